@@ -753,6 +753,46 @@ void keepSaveFolder(const QString& source, const QString& target)
     std::printf("\n");
 }
 
+// The CPU time between the database's progress steps of a save or a load, so the growth of either shows by file.
+class StepClock
+{
+public:
+    explicit StepClock(DATABASE* db)
+    {
+        m_last = Clock::now();
+        m_connection = QObject::connect(db, &DATABASE::UpdateProgressBar, [this](int, const QString& text) {
+            close();
+            m_current = text;
+        });
+    }
+    ~StepClock() { QObject::disconnect(m_connection); }
+    // Ends the running step and prints the largest ones under the title.
+    void print(const char* title)
+    {
+        close();
+        std::vector<std::pair<double, QString>> steps;
+        for (auto it = m_spent.cbegin(); it != m_spent.cend(); ++it)
+            steps.emplace_back(it.value(), it.key());
+        std::sort(steps.rbegin(), steps.rend());
+        std::printf("  %s's largest steps (CPU ms):", title);
+        for (size_t i = 0; i < std::min<size_t>(8, steps.size()); ++i)
+            std::printf("%s %s %.0f", i ? ";" : "", qPrintable(steps[i].second.trimmed()), steps[i].first);
+        std::printf("\n");
+    }
+
+private:
+    void close()
+    {
+        const Clock now = Clock::now();
+        m_spent[m_current.isEmpty() ? QStringLiteral("(before the first step)") : m_current] += (now - m_last).cpu;
+        m_last = now;
+    }
+    QMetaObject::Connection m_connection;
+    QHash<QString, double> m_spent;
+    QString m_current;
+    Clock m_last;
+};
+
 SaveFigures measureSaveAndLoad(const QString& keepIn)
 {
     SaveFigures figures;
@@ -765,9 +805,12 @@ SaveFigures measureSaveAndLoad(const QString& keepIn)
     if (child == 0) {
         close(channel[0]);
         SaveFigures measured;
+        auto* saveSteps = new StepClock(g_DATABASE);
         Clock before = Clock::now();
         const bool saved = g_DATABASE->SaveGame();
         Clock spent = Clock::now() - before;
+        saveSteps->print("save");
+        delete saveSteps;
         measured.saveMs = saved ? spent.wall : -1.0;
         measured.saveCpuMs = saved ? spent.cpu : -1.0;
         measured.textsSaved = saved ? int32_t(g_DATABASE->m_lMessages.size()) : 0;
@@ -780,9 +823,12 @@ SaveFigures measureSaveAndLoad(const QString& keepIn)
             delete g_DATABASE;
             g_DATABASE = new DATABASE(name);
             g_DATABASE->CreateGameFolders();
+            StepClock loadSteps(g_DATABASE);
             before = Clock::now();
             const bool loaded = g_DATABASE->LoadGame(false);
             spent = Clock::now() - before;
+            loadSteps.print("load");
+            std::fflush(stdout);
             measured.loadMs = loaded ? spent.wall : -1.0;
             measured.loadCpuMs = loaded ? spent.cpu : -1.0;
         }

@@ -1,5 +1,6 @@
 // DATABASE: construction, folders, world-list lookups, inbox storage, the world and message files and clearing.
 #include "database/database.h"
+#include "platform/folder_files.h"
 #include "foundation/file_utils.h"
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
@@ -696,14 +697,15 @@ QString DATABASE::MessageTextProblem() const
         return QString();
     // Every letter kept in the game has its text file from the save that stored it (a text that could not be
     // written fails that save); a letter deleted or still marked as changed has none to look for.
+    // A long career keeps tens of thousands of letters: each is looked up in the open folder by its name.
+    const platform::FolderFiles texts(m_pMessagesDir->absolutePath());
     QStringList names;
     for (int i = 0; i < m_lMessages.size(); ++i) {
         const Message* message = m_lMessages.at(i);
         if (!message || (h.isDeleted && h.isDeleted(*message)) || (h.textChanged && h.textChanged(*message)))
             continue;
         const QString name = QStringLiteral("message%1.txt").arg(i + 1);
-        const QFileInfo file(m_pMessagesDir->filePath(name));
-        if (!file.isFile() || file.size() == 0)
+        if (texts.regularFileSize(name) <= 0)
             names.append(QStringLiteral("messages/") + name);
     }
     if (names.isEmpty())

@@ -55,6 +55,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts);
@@ -68,6 +69,30 @@ const QString kTmp = QStringLiteral("tmp_");
 const QString kStorylinesFileName = QStringLiteral("storylines.dat");
 const QString kTextStateFileName = QStringLiteral("text_state.dat");
 constexpr int32_t kCentralScoutingVersion = 7;
+
+// An open world file's bytes in memory as the device to read from. Read whole rather than mapped: a file another
+// program shortens while it is mapped would stop the game where its bytes are touched.
+class WorldFileBytes
+{
+public:
+    explicit WorldFileBytes(QFile& file) : m_device(&file)
+    {
+        const qint64 size = file.size();
+        if (size <= 0 || size >= qint64(std::numeric_limits<int>::max()))
+            return;  // nothing to read, or more than a byte array holds: read from the file itself
+        // The bytes there are when read: a file cut short meanwhile is read as cut short.
+        m_bytes = file.readAll();
+        m_buffer.setBuffer(&m_bytes);
+        if (m_buffer.open(QIODevice::ReadOnly))
+            m_device = &m_buffer;
+    }
+    QIODevice* device() const { return m_device; }
+
+private:
+    QByteArray m_bytes;
+    QBuffer m_buffer;
+    QIODevice* m_device;
+};
 
 // The settings a save writes: the game's own, or defaults made only when there are none. A settings object made
 // needlessly would empty the face system's beard-style list (its construction starts a game's list afresh) and
@@ -631,7 +656,10 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         }
         if (!file.open(QIODevice::ReadOnly))
             return failLoad(tr("The saved game cannot be read: %1 cannot be opened.").arg(f.name));
-        QDataStream in(&file);
+        // The records are read from the file's bytes in memory: a file device costs more per value than the
+        // value itself, and the larger files hold hundreds of thousands of small values.
+        WorldFileBytes bytes(file);
+        QDataStream in(bytes.device());
         if (!f.read(in) || !streamOk(in))
             return failLoad(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
         // Bytes after the last record mean the counts do not describe the file (a quick start reads only the

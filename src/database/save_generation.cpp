@@ -6,6 +6,7 @@
 #include "foundation/file_utils.h"
 #include "foundation/stream_utils.h"
 #include "platform/durable_files.h"
+#include "platform/folder_files.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
@@ -139,9 +140,10 @@ bool finishCommit(const QDir& folder, const QStringList& listed, QString& failed
     return true;
 }
 
+// The messages folder of a long career holds tens of thousands of files: one pass over the names.
 QStringList stagedFilesOf(const QDir& folder)
 {
-    return folder.entryList({kStagedFilePrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::Name);
+    return platform::FolderFiles(folder.absolutePath()).regularFilesStartingWith(kStagedFilePrefix);
 }
 
 // The lead's staged file goes last: while it is there, the folder's own files are the previous generation.

@@ -5,8 +5,11 @@
 #include "foundation/stream_utils.h"
 
 #include <QtCore/QDataStream>
+#include <QtCore/QtEndian>
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -53,6 +56,238 @@ template <class Line>
 void readKey(QDataStream& in, Line& line)
 {
     in >> line.year >> line.teamId >> line.leagueId >> line.gameKind >> line.sequence >> line.competitionId;
+}
+
+// The stream form of a season line is a fixed run of plain values. Lines are written and read as one block of
+// those values, in the stream's byte order, instead of one stream call each: a long career holds hundreds of
+// thousands of lines. The field lists below give the order once for both directions.
+class BlockWriter
+{
+public:
+    template <class T>
+    void operator()(const T& value)
+    {
+        static_assert(std::is_integral<T>::value || std::is_same<T, double>::value, "a plain stream value");
+        if constexpr (std::is_same<T, bool>::value) {
+            m_bytes[m_size++] = char(value ? 1 : 0);
+        } else if constexpr (std::is_same<T, double>::value) {
+            quint64 bits = 0;
+            std::memcpy(&bits, &value, sizeof bits);
+            put(bits);
+        } else {
+            put(typename std::make_unsigned<T>::type(value));
+        }
+    }
+    template <class T, std::size_t N>
+    void operator()(const T (&values)[N])
+    {
+        for (const T& value : values)
+            (*this)(value);
+    }
+    void writeTo(QDataStream& out) const { out.writeRawData(m_bytes, m_size); }
+
+private:
+    template <class U>
+    void put(U value)
+    {
+        qToBigEndian(value, m_bytes + m_size);
+        m_size += int(sizeof(U));
+    }
+    char m_bytes[160];
+    int m_size = 0;
+};
+
+class BlockReader
+{
+public:
+    // Reads the block of `size` bytes; a short stream leaves the rest zero (and the stream failed).
+    BlockReader(QDataStream& in, int size)
+    {
+        std::memset(m_bytes, 0, sizeof m_bytes);
+        in.readRawData(m_bytes, std::min(size, int(sizeof m_bytes)));
+    }
+    template <class T>
+    void operator()(T& value)
+    {
+        static_assert(std::is_integral<T>::value || std::is_same<T, double>::value, "a plain stream value");
+        if constexpr (std::is_same<T, bool>::value) {
+            value = m_bytes[m_pos++] != 0;
+        } else if constexpr (std::is_same<T, double>::value) {
+            const quint64 bits = take<quint64>();
+            std::memcpy(&value, &bits, sizeof value);
+        } else {
+            value = T(take<typename std::make_unsigned<T>::type>());
+        }
+    }
+    template <class T, std::size_t N>
+    void operator()(T (&values)[N])
+    {
+        for (T& value : values)
+            (*this)(value);
+    }
+
+private:
+    template <class U>
+    U take()
+    {
+        const U value = qFromBigEndian<U>(m_bytes + m_pos);
+        m_pos += int(sizeof(U));
+        return value;
+    }
+    char m_bytes[160];
+    int m_pos = 0;
+};
+
+// Counts the bytes of a field list.
+class BlockSize
+{
+public:
+    template <class T>
+    void operator()(const T&)
+    {
+        m_size += std::is_same<T, bool>::value ? 1 : int(sizeof(T));
+    }
+    template <class T, std::size_t N>
+    void operator()(const T (&values)[N])
+    {
+        for (const T& value : values)
+            (*this)(value);
+    }
+    int size() const { return m_size; }
+
+private:
+    int m_size = 0;
+};
+
+// The block form is the stream's own only in its default encoding (big-endian, doubles in 64 bits); any other
+// stream gets the values one by one.
+bool blockFormFits(const QDataStream& stream)
+{
+    return stream.byteOrder() == QDataStream::BigEndian &&
+           stream.floatingPointPrecision() == QDataStream::DoublePrecision;
+}
+
+class StreamWriter
+{
+public:
+    explicit StreamWriter(QDataStream& out) : m_out(out) {}
+    template <class T>
+    void operator()(const T& value) { m_out << value; }
+    template <class T, std::size_t N>
+    void operator()(const T (&values)[N]) { writeEach(m_out, values); }
+
+private:
+    QDataStream& m_out;
+};
+
+class StreamReader
+{
+public:
+    explicit StreamReader(QDataStream& in) : m_in(in) {}
+    template <class T>
+    void operator()(T& value) { m_in >> value; }
+    template <class T, std::size_t N>
+    void operator()(T (&values)[N]) { readEach(m_in, values); }
+
+private:
+    QDataStream& m_in;
+};
+
+template <class Line, class Fields>
+void keyFields(Line& line, Fields& f)
+{
+    f(line.year);
+    f(line.teamId);
+    f(line.leagueId);
+    f(line.gameKind);
+    f(line.sequence);
+    f(line.competitionId);
+}
+
+template <class Line, class Fields>
+void skaterSeasonFields(Line& l, Fields& f)
+{
+    keyFields(l, f);
+    f(l.gamesPlayed);
+    f(l.goals);
+    f(l.assists);
+    f(l.penaltyMinutes);
+    f(l.powerPlayGoals);
+    f(l.shorthandedGoals);
+    f(l.powerPlayAssists);
+    f(l.shorthandedAssists);
+    f(l.gameWinningGoals);
+    f(l.extraCountersA);
+    f(l.faceoffs);
+    f(l.faceoffsWon);
+    f(l.firstGoals);
+    f(l.hits);
+    f(l.giveaways);
+    f(l.takeaways);
+    f(l.shotsBlocked);
+    f(l.timeOnIce);
+    f(l.powerPlayTimeOnIce);
+    f(l.shorthandedTimeOnIce);
+    f(l.fights);
+    f(l.fightsWon);
+    f(l.plusMinus);
+    f(l.extraCountersC);
+    f(l.seasonDoubles);
+    f(l.shotsOnGoal);
+    f(l.gameRating);
+    f(l.ratingDoubles);
+    f(l.tailValues);
+    f(l.flags);
+}
+
+// withExtraValue: records of file version kGoalieSeasonLineExtraValueVersion and later end with it.
+template <class Line, class Fields>
+void goalieSeasonFields(Line& l, Fields& f, bool withExtraValue)
+{
+    keyFields(l, f);
+    f(l.gamesPlayed);
+    f(l.gamesStarted);
+    f(l.timePlayed);
+    f(l.wins);
+    f(l.losses);
+    f(l.tiesOvertimeLosses);
+    f(l.emptyNetGoals);
+    f(l.shutouts);
+    f(l.goalsAgainst);
+    f(l.shotsAgainst);
+    f(l.extraCounters);
+    f(l.gameRating);
+    if (withExtraValue)
+        f(l.extraValue);
+}
+
+// Writes or reads a line by its field list, as a block where the stream's encoding allows.
+template <class Line, class List>
+void writeLineFields(QDataStream& out, const Line& line, List list)
+{
+    Line& fields = const_cast<Line&>(line);  // the writers only read the fields
+    if (blockFormFits(out)) {
+        BlockWriter block;
+        list(fields, block);
+        block.writeTo(out);
+    } else {
+        StreamWriter stream(out);
+        list(fields, stream);
+    }
+}
+
+template <class Line, class List>
+void readLineFields(QDataStream& in, Line& line, List list)
+{
+    if (blockFormFits(in)) {
+        BlockSize size;
+        list(line, size);
+        BlockReader block(in, size.size());
+        list(line, block);
+    } else {
+        StreamReader stream(in);
+        list(line, stream);
+    }
 }
 
 void traceDamaged(const QString& what)
@@ -104,38 +339,14 @@ void SkaterSeasonLine::AddGame(const SkaterGameLine& g)
 
 bool SkaterSeasonLine::Save(QDataStream& out) const
 {
-    writeKey(out, *this);
-    out << gamesPlayed << goals << assists << penaltyMinutes << powerPlayGoals << shorthandedGoals
-        << powerPlayAssists << shorthandedAssists << gameWinningGoals;
-    writeEach(out, extraCountersA);
-    out << faceoffs << faceoffsWon << firstGoals << hits << giveaways << takeaways << shotsBlocked;
-    out << timeOnIce << powerPlayTimeOnIce << shorthandedTimeOnIce;
-    out << fights << fightsWon << plusMinus;
-    writeEach(out, extraCountersC);
-    writeEach(out, seasonDoubles);
-    out << shotsOnGoal << gameRating;
-    writeEach(out, ratingDoubles);
-    writeEach(out, tailValues);
-    writeEach(out, flags);
+    writeLineFields(out, *this, [](SkaterSeasonLine& l, auto& f) { skaterSeasonFields(l, f); });
     return streamOk(out);
 }
 
 bool SkaterSeasonLine::Load(QDataStream& in, int /*playerFileVersion: the layout never changed*/)
 {
     *this = SkaterSeasonLine();
-    readKey(in, *this);
-    in >> gamesPlayed >> goals >> assists >> penaltyMinutes >> powerPlayGoals >> shorthandedGoals >>
-        powerPlayAssists >> shorthandedAssists >> gameWinningGoals;
-    readEach(in, extraCountersA);
-    in >> faceoffs >> faceoffsWon >> firstGoals >> hits >> giveaways >> takeaways >> shotsBlocked;
-    in >> timeOnIce >> powerPlayTimeOnIce >> shorthandedTimeOnIce;
-    in >> fights >> fightsWon >> plusMinus;
-    readEach(in, extraCountersC);
-    readEach(in, seasonDoubles);
-    in >> shotsOnGoal >> gameRating;
-    readEach(in, ratingDoubles);
-    readEach(in, tailValues);
-    readEach(in, flags);
+    readLineFields(in, *this, [](SkaterSeasonLine& l, auto& f) { skaterSeasonFields(l, f); });
     return streamOk(in);
 }
 
@@ -160,24 +371,16 @@ void GoalieSeasonLine::AddGame(const GoalieGameLine& g)
 
 bool GoalieSeasonLine::Save(QDataStream& out) const
 {
-    writeKey(out, *this);
-    out << gamesPlayed << gamesStarted << timePlayed;
-    out << wins << losses << tiesOvertimeLosses << emptyNetGoals << shutouts << goalsAgainst << shotsAgainst;
-    writeEach(out, extraCounters);
-    out << gameRating << extraValue;
+    writeLineFields(out, *this, [](GoalieSeasonLine& l, auto& f) { goalieSeasonFields(l, f, true); });
     return streamOk(out);
 }
 
 bool GoalieSeasonLine::Load(QDataStream& in, int playerFileVersion)
 {
     *this = GoalieSeasonLine();
-    readKey(in, *this);
-    in >> gamesPlayed >> gamesStarted >> timePlayed;
-    in >> wins >> losses >> tiesOvertimeLosses >> emptyNetGoals >> shutouts >> goalsAgainst >> shotsAgainst;
-    readEach(in, extraCounters);
-    in >> gameRating;
-    if (playerFileVersion >= kGoalieSeasonLineExtraValueVersion)
-        in >> extraValue;
+    const bool withExtraValue = playerFileVersion >= kGoalieSeasonLineExtraValueVersion;
+    readLineFields(in, *this,
+                   [withExtraValue](GoalieSeasonLine& l, auto& f) { goalieSeasonFields(l, f, withExtraValue); });
     return streamOk(in);
 }
 

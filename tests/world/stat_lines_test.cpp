@@ -385,6 +385,61 @@ TEST(StatLineStreams, StoredOrderOfSwappedAndSplitFields)
     EXPECT_EQ(eventBytes.mid(28, 2), QByteArray("\x00\x09", 2));
 }
 
+// The season lines go to and from the stream as one block each; the block holds the very bytes of their values
+// written one by one (the writer below), and a stream of another encoding still gets the values one by one.
+TEST(StatLineStreams, SeasonLinesWriteTheBytesOfTheirValuesOneByOne)
+{
+    const SkaterSeasonLine skater = filledSkaterSeason();
+    const QByteArray skaterValues = bytesOfStatLines([&](QDataStream& out) {
+        const SkaterSeasonLine& l = skater;
+        out << l.year << l.teamId << l.leagueId << l.gameKind << l.sequence << l.competitionId;
+        out << l.gamesPlayed << l.goals << l.assists << l.penaltyMinutes << l.powerPlayGoals << l.shorthandedGoals
+            << l.powerPlayAssists << l.shorthandedAssists << l.gameWinningGoals;
+        for (uint16_t v : l.extraCountersA)
+            out << v;
+        out << l.faceoffs << l.faceoffsWon << l.firstGoals << l.hits << l.giveaways << l.takeaways << l.shotsBlocked;
+        out << l.timeOnIce << l.powerPlayTimeOnIce << l.shorthandedTimeOnIce << l.fights << l.fightsWon << l.plusMinus;
+        for (uint16_t v : l.extraCountersC)
+            out << v;
+        for (double v : l.seasonDoubles)
+            out << v;
+        out << l.shotsOnGoal << l.gameRating << l.ratingDoubles[0] << l.ratingDoubles[1] << l.tailValues[0]
+            << l.tailValues[1] << l.flags[0] << l.flags[1];
+    });
+    EXPECT_EQ(bytesOfStatLines([&](QDataStream& out) { skater.Save(out); }), skaterValues);
+
+    const GoalieSeasonLine goalie = filledGoalieSeason();
+    const QByteArray goalieValues = bytesOfStatLines([&](QDataStream& out) {
+        const GoalieSeasonLine& l = goalie;
+        out << l.year << l.teamId << l.leagueId << l.gameKind << l.sequence << l.competitionId;
+        out << l.gamesPlayed << l.gamesStarted << l.timePlayed << l.wins << l.losses << l.tiesOvertimeLosses
+            << l.emptyNetGoals << l.shutouts << l.goalsAgainst << l.shotsAgainst;
+        for (uint16_t v : l.extraCounters)
+            out << v;
+        out << l.gameRating << l.extraValue;
+    });
+    EXPECT_EQ(bytesOfStatLines([&](QDataStream& out) { goalie.Save(out); }), goalieValues);
+
+    // Little-endian, value by value: the same line comes back.
+    QByteArray little;
+    {
+        QDataStream out(&little, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        ASSERT_TRUE(skater.Save(out));
+        ASSERT_TRUE(goalie.Save(out));
+    }
+    EXPECT_EQ(little.size(), skaterValues.size() + goalieValues.size());
+    EXPECT_NE(little.left(skaterValues.size()), skaterValues);
+    QDataStream in(little);
+    in.setByteOrder(QDataStream::LittleEndian);
+    SkaterSeasonLine skaterBack;
+    GoalieSeasonLine goalieBack;
+    ASSERT_TRUE(skaterBack.Load(in, kNewestPlayerFile));
+    ASSERT_TRUE(goalieBack.Load(in, kNewestPlayerFile));
+    EXPECT_EQ(bytesOfStatLines([&](QDataStream& out) { skaterBack.Save(out); }), skaterValues);
+    EXPECT_EQ(bytesOfStatLines([&](QDataStream& out) { goalieBack.Save(out); }), goalieValues);
+}
+
 TEST(StatLineStreams, NewRecordsHaveTheirDefaults)
 {
     const GameEvent event;

@@ -1,6 +1,7 @@
 // CPlayer: construction, reuse of a record, and the accessors of positions, injuries, history, rights,
 // contracts, transactions, potentials, absences and line chemistry.
 #include "world/players/player.h"
+#include "world/players/transaction_texts.h"
 #include "world/players/player_slots.h"
 
 #include "foundation/globals.h"
@@ -624,7 +625,7 @@ void CPlayer::AddTransaction(uint8_t kind, int32_t personId, int32_t fromTeam, i
     transaction.PersonId = personId;
     transaction.FromTeamId = fromTeam;
     transaction.ToTeamId = toTeam;
-    transaction.Text = text;
+    transaction.Text = sharedTransactionText(text);
     transaction.ExtraValue = extra;
     Transactions.append(transaction);
 }

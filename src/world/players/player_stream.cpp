@@ -1,6 +1,7 @@
 // CPlayer record streams: the player record of the player files (every older record version is read in
 // CPlayer::Load), his small records, and his blocks of the scouting and line-chemistry files.
 #include "world/players/player.h"
+#include "world/players/transaction_texts.h"
 
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
@@ -8,6 +9,8 @@
 #include "world/stat_lines.h"
 
 #include <QtCore/QDataStream>
+#include <QtCore/QMutex>
+#include <QtCore/QSet>
 #include <QtCore/QtAlgorithms>
 
 namespace {
@@ -47,10 +50,12 @@ void writeOwnedLines(QDataStream& out, const QList<T*>& list)
 }
 
 // Reads count, then that many value records read with Load(in).
-template <class T>
-void readValueRecords(QDataStream& in, int64_t minBytes, QList<T>& list)
+template <class Container>
+void readValueRecords(QDataStream& in, int64_t minBytes, Container& list)
 {
+    using T = typename Container::value_type;
     const int32_t count = readCount(in, minBytes);
+    list.reserve(list.size() + count);
     for (int32_t i = 0; i < count && streamOk(in); ++i) {
         T record;
         record.Load(in);
@@ -58,11 +63,11 @@ void readValueRecords(QDataStream& in, int64_t minBytes, QList<T>& list)
     }
 }
 
-template <class T>
-void writeValueRecords(QDataStream& out, const QList<T>& list)
+template <class Container>
+void writeValueRecords(QDataStream& out, const Container& list)
 {
     out << int32_t(list.size());
-    for (const T& record : list)
+    for (const auto& record : list)
         record.Save(out);
 }
 
@@ -123,7 +128,22 @@ bool PlayerTransaction::Load(QDataStream& in)
 {
     Date = readDate(in);
     in >> Kind >> PersonId >> FromTeamId >> ToTeamId >> Text >> ExtraValue;
+    Text = sharedTransactionText(Text);
     return streamOk(in);
+}
+
+QString sharedTransactionText(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    // The games of a day run on several threads; a transaction may be recorded from any of them.
+    static QMutex guard;
+    static QSet<QString> texts;
+    const QMutexLocker lock(&guard);
+    auto it = texts.constFind(text);
+    if (it == texts.constEnd())
+        it = texts.insert(text);
+    return *it;
 }
 
 bool StatusEntry::Save(QDataStream& out) const

@@ -296,6 +296,37 @@ TEST(PlayerFiles, PopulatedPlayerSurvivesTheRoundTrip)
     EXPECT_EQ(playersFileBytes(read.players), bytes);
 }
 
+// A long career holds the same few transaction texts hundreds of thousands of times: each is kept once, for the
+// transactions the game records and for those a load reads.
+TEST(PlayerFiles, EqualTransactionTextsShareOneStringInPlayAndAfterALoad)
+{
+    PlayerList written;
+    for (int i = 0; i < 2; ++i) {
+        written.players.append(new CPlayer);
+        written.players[i]->id = i;
+        // Built afresh each time, as a translated text is.
+        const QString text = QStringLiteral("Sent") + QStringLiteral(" Down");
+        written.players[i]->AddTransaction(TRANSACTION_SIGNING, i, -1, 11, text, 0);
+        written.players[i]->AddTransaction(TRANSACTION_SIGNING, i, 11, 12, QString::number(40 + i), 0);
+    }
+    const QString& first = written.players[0]->Transactions[0].Text;
+    EXPECT_EQ(first, QStringLiteral("Sent Down"));
+    EXPECT_TRUE(first.isSharedWith(written.players[1]->Transactions[0].Text));
+    EXPECT_EQ(written.players[1]->Transactions[1].Text, QStringLiteral("41"));  // other texts stay themselves
+    EXPECT_FALSE(written.players[0]->Transactions[1].Text.isSharedWith(written.players[1]->Transactions[1].Text));
+
+    const QByteArray bytes = playersFileBytes(written.players);
+    QDataStream in(bytes);
+    PlayerList read;
+    ASSERT_TRUE(readPlayersFile(in, read.players, true, nullptr));
+    ASSERT_EQ(read.players.size(), 2);
+    ASSERT_EQ(read.players[1]->Transactions.size(), 2);
+    EXPECT_EQ(read.players[1]->Transactions[0].Text, QStringLiteral("Sent Down"));
+    EXPECT_TRUE(read.players[1]->Transactions[0].Text.isSharedWith(first));
+    EXPECT_EQ(read.players[0]->Transactions[1].Text, QStringLiteral("40"));
+    EXPECT_EQ(playersFileBytes(read.players), bytes);
+}
+
 TEST(PlayerFiles, LoadingFixesDraftHistoryRightsAndFreeSlots)
 {
     CPlayer source;

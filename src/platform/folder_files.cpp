@@ -1,0 +1,71 @@
+// FolderFiles: one descriptor for the folder, each name looked up relative to it.
+#include "platform/folder_files.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+FolderFiles::FolderFiles(const QString& folder) : m_folder(folder)
+{
+    m_descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+FolderFiles::~FolderFiles()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+qint64 FolderFiles::regularFileSize(const QString& name) const
+{
+    if (m_descriptor < 0) {
+        // The folder could not be opened as such: the name's own path says what is there.
+        const QFileInfo file(QDir(m_folder).filePath(name));
+        return file.isFile() ? file.size() : -1;
+    }
+    struct stat status {};
+    if (::fstatat(m_descriptor, QFile::encodeName(name).constData(), &status, 0) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    return qint64(status.st_size);
+}
+
+QStringList FolderFiles::regularFilesStartingWith(const QString& prefix) const
+{
+    QStringList names;
+    if (m_descriptor < 0) {
+        const QDir folder(m_folder);
+        return folder.exists() ? folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::Name)
+                               : names;
+    }
+    // A descriptor of its own: the listing moves its position, and the lookups keep theirs.
+    const int listing = ::openat(m_descriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!entries) {
+        if (listing >= 0)
+            ::close(listing);
+        return names;
+    }
+    const QByteArray encodedPrefix = QFile::encodeName(prefix);
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArray encoded(entry->d_name);
+        if (!encoded.startsWith(encodedPrefix))
+            continue;
+        const QString name = QFile::decodeName(encoded);
+        const bool regular = entry->d_type == DT_REG ||
+                             ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) && regularFileSize(name) >= 0);
+        if (regular)
+            names.append(name);
+    }
+    ::closedir(entries);
+    names.sort();
+    return names;
+}
+
+}  // namespace platform

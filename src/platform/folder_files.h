@@ -1,0 +1,29 @@
+// Files of one open folder looked up by their names in it, without a path walk for each.
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QtGlobal>
+
+namespace platform {
+
+class FolderFiles
+{
+public:
+    explicit FolderFiles(const QString& folder);
+    ~FolderFiles();
+    FolderFiles(const FolderFiles&) = delete;
+    FolderFiles& operator=(const FolderFiles&) = delete;
+
+    // The size of the regular file of this name in the folder; -1 when there is none (or the folder is gone).
+    qint64 regularFileSize(const QString& name) const;
+    // The names of the folder's regular files (hidden ones too) that begin with the prefix, in name order. One
+    // pass over the entries, none of them looked at beyond its name unless its kind is not told.
+    QStringList regularFilesStartingWith(const QString& prefix) const;
+
+private:
+    QString m_folder;
+    int m_descriptor = -1;
+};
+
+}  // namespace platform
