@@ -95,16 +95,3 @@ struct InboxAnswerSubject {
 };
 InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, int32_t answerCode);
 
-// What follows an answer link once the answer is carried out.
-enum class InboxFollowUp {
-    Inbox,          // the inbox again
-    ContractOffer,  // the contract offer screen (on the player the answer selected)
-    TradeOffer,
-    ApplyForJob,    // the apply-for-job dialog for the message
-    SignStaff,      // the staff contract dialog for the message
-    Scouting,
-    NominateForHof,
-    VoteForHof,
-    AssignNumbers,
-    ChangeNumbers,
-};

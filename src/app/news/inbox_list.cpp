@@ -372,8 +372,12 @@ bool answerInboxStoryline(int messageId, int replyIndex)
     return true;
 }
 
-InboxFollowUp inboxAnswerFollowUp(int messageId, int code)
+InboxFollowUpRequest inboxAnswerFollowUp(int messageId, int code)
 {
+    InboxFollowUpRequest next;
+    next.message = messageId;
+    next.screen = ScreenRequest::news(messageId, -1, -1);
+    // The follow-ups open their screens without a strip of their own, so the sub-menu strip on view stays.
     switch (code) {
     case 4: {
         const Message* message = g_DATABASE && messageId >= 1 ? g_DATABASE->GetMessage(messageId) : nullptr;
@@ -382,21 +386,23 @@ InboxFollowUp inboxAnswerFollowUp(int messageId, int code)
         // A human buyer's accepted transfer leaves him an agreement: he signs the player on the contract screen.
         const CTeam* buyer = offer ? CTeam::get(offer->proposerTeamId) : nullptr;
         if (!player || !buyer || !buyer->humanTeam)
-            return InboxFollowUp::Inbox;
+            break;
         g_SelectedPlayerId = offer->mainPlayerId;
-        return InboxFollowUp::ContractOffer;
+        next.screen = ScreenRequest::contractOffer();
+        break;
     }
-    case 6: return InboxFollowUp::TradeOffer;
+    case 6: next.screen = ScreenRequest::tradeOffer(); break;
     case 11:
-    case 13: return InboxFollowUp::ApplyForJob;
-    case 15: return InboxFollowUp::SignStaff;
-    case 17: return InboxFollowUp::ContractOffer;
-    case 18: return InboxFollowUp::Scouting;
-    case 21: return InboxFollowUp::NominateForHof;
-    case 22: return InboxFollowUp::VoteForHof;
-    case 23: return InboxFollowUp::AssignNumbers;
-    case 24: return InboxFollowUp::ChangeNumbers;
-    default: return InboxFollowUp::Inbox;
+    case 13: next.dialog = DialogRequest::applyForJob(messageId); break;
+    case 15: next.dialog = DialogRequest::signStaff(messageId); break;
+    case 17: next.screen = ScreenRequest::contractOffer(); break;
+    case 18: next.screen = ScreenRequest::scouting(); break;
+    case 21: next.dialog = DialogRequest::nominateForHof(messageId); break;
+    case 22: next.dialog = DialogRequest::voteForHof(messageId); break;
+    case 23: next.dialog = DialogRequest::assignNumbers(messageId); break;
+    case 24: next.dialog = DialogRequest::changeNumbers(messageId); break;
+    default: break;
     }
+    return next;
 }
 

@@ -2,6 +2,8 @@
 // stepping over the rows, reading and deleting, and what the fact boxes beside a message show.
 #pragma once
 
+#include "app/navigation/dialog_request.h"
+#include "app/navigation/screen_request.h"
 #include "news/inbox_answers.h"
 
 #include <QtCore/QDate>
@@ -120,6 +122,21 @@ QList<QPair<int32_t, QString>> inboxStoryReplies(const Message& message);
 // message leaves the story. False, changing nothing, for a message, story or reply that does not exist.
 bool answerInboxStoryline(int messageId, int replyIndex);
 
-// The follow-up of an answer code. "Finalize Offer" (4) leads to the contract of the offer's player only when
-// his club is run by a human manager; then it selects him.
-InboxFollowUp inboxAnswerFollowUp(int messageId, int code);
+// What follows an answer link once the answer is carried out: the dialog when one is asked for, else the screen
+// (the inbox again, with the answered message on view and its confirmation under it).
+struct InboxFollowUpRequest
+{
+    ScreenRequest screen;
+    DialogRequest dialog;
+    int message = -1;  // the answered message
+
+    bool opensDialog() const { return dialog.kind != DialogRequest::None; }
+    bool operator==(const InboxFollowUpRequest& o) const
+    {
+        return screen == o.screen && dialog == o.dialog && message == o.message;
+    }
+};
+
+// The follow-up of an answer code to the message `messageId`. "Finalize Offer" (4) leads to the contract of the
+// offer's player only when his club is run by a human manager; then it selects him.
+InboxFollowUpRequest inboxAnswerFollowUp(int messageId, int code);

@@ -166,12 +166,6 @@ public slots:
     void closeGameScreen();
     // --- end refresh ---
 
-    // --- Inbox follow-ups (base_screen_news.cpp) ---
-    // After an answer link of message `messageId` was carried out: the screen or dialog that completes it
-    // (InboxFollowUp), or the inbox again, also for a follow-up whose screen or dialog is not part of the program.
-    void openInboxAnswerFollowUp(int messageId, int followUp);
-    // --- end inbox follow-ups ---
-
 
     void updateBackground(CTeam* t, CLeague* l);
     void updateStartScreen();

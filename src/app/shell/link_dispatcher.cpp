@@ -5,6 +5,7 @@
 #include "app/shell/player_card_host.h"
 #include "app/shell/shell_parts.h"
 
+#include "ai/trade_offer.h"
 #include "app/navigation/app_globals.h"
 #include "app/news/inbox_list.h"
 #include "app/news/inbox_answer_selection.h"
@@ -12,6 +13,7 @@
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "news/inbox_answers.h"
+#include "news/message.h"
 #include "ui/screens/news/manager_news_screen.h"
 #include "ui/navigation/upper_area.h"
 #include "world/personal.h"
@@ -83,7 +85,7 @@ void LinkDispatcher::openUrl(QUrl link)
         return;
     case LinkKind::PrivateMessageAnswer:
         answerInboxMessage(target.number, target.second);
-        m_shell->openInboxAnswerFollowUp(target.number, int(inboxAnswerFollowUp(target.number, target.second)));
+        openFollowUp(inboxAnswerFollowUp(target.number, target.second));
         return;
     case LinkKind::Draft:
         g_SelectedDraftId = target.number;
@@ -184,4 +186,24 @@ void LinkDispatcher::openUrl(QUrl link)
         m_shell->upperArea()->closeSubMenuStrip();  // the inbox opens without a sub-menu strip
     if (request.screen != ScreenId::None)
         ::openScreen(request);
+}
+
+void LinkDispatcher::openFollowUp(const InboxFollowUpRequest& next)
+{
+    if (next.opensDialog()) {
+        m_shell->openDialog(next.dialog);
+        return;
+    }
+    if (next.screen.screen == ScreenId::TradeOffer) {
+        // "Discuss Trade" opens the offer its letter was written about, which the answer itself made the current
+        // offer (ProcessInboxAnswer); an answer that did not, or an offer closed meanwhile, opens nothing.
+        const Message* message = g_DATABASE ? g_DATABASE->GetMessage(next.message) : nullptr;
+        const TradeOffer* offer = message ? TradeOffer::get(message->action) : nullptr;
+        if (!offer || offer->status == TRADE_STATUS_CLOSED || g_CurrentTradeOfferId != offer->id) {
+            m_shell->openMessageDialog(tr("Attention!"), tr("This trade offer is closed."), QString(), tr("CANCEL"),
+                                       QString());
+            return;
+        }
+    }
+    m_shell->openScreen(next.screen);
 }

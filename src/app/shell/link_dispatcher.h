@@ -6,6 +6,7 @@
 #include <QtCore/QUrl>
 
 class BaseScreen;
+struct InboxFollowUpRequest;
 
 // The shell owns one; the top bar's, the live game's and every screen's links reach it (standard_rows.h).
 class LinkDispatcher : public QObject
@@ -20,6 +21,9 @@ public:
     void open(QString link);
     // The same for a link given as a URL (the inbox's letters).
     void openUrl(QUrl link);
+    // After an answer link was carried out: the dialog or screen that completes it, or the inbox again. "Discuss
+    // Trade" opens only the offer its letter made current, and only while it is open.
+    void openFollowUp(const InboxFollowUpRequest& next);
 
 private:
     BaseScreen* m_shell;

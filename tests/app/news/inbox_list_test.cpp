@@ -319,19 +319,31 @@ TEST_F(InboxList, FilterEntriesAndModes)
 TEST_F(InboxList, TheFollowUpOfAnAnswer)
 {
     world.generateRosters();
+    const ScreenRequest inbox = ScreenRequest::news(1, -1, -1);
     struct Case
     {
         int code;
-        InboxFollowUp followUp;
+        ScreenRequest screen;
+        DialogRequest dialog;
     };
     const Case cases[] = {
-        {3, InboxFollowUp::Inbox},          {5, InboxFollowUp::Inbox},      {6, InboxFollowUp::TradeOffer},
-        {11, InboxFollowUp::ApplyForJob},   {13, InboxFollowUp::ApplyForJob}, {15, InboxFollowUp::SignStaff},
-        {17, InboxFollowUp::ContractOffer}, {18, InboxFollowUp::Scouting},  {24, InboxFollowUp::ChangeNumbers},
-        {99, InboxFollowUp::Inbox},
+        {3, inbox, {}},
+        {5, inbox, {}},
+        {6, ScreenRequest::tradeOffer(), {}},
+        {11, inbox, DialogRequest::applyForJob(1)},
+        {13, inbox, DialogRequest::applyForJob(1)},
+        {15, inbox, DialogRequest::signStaff(1)},
+        {17, ScreenRequest::contractOffer(), {}},
+        {18, ScreenRequest::scouting(), {}},
+        {24, inbox, DialogRequest::changeNumbers(1)},
+        {99, inbox, {}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(inboxAnswerFollowUp(1, c.code), c.followUp) << c.code;
+    for (const Case& c : cases) {
+        const InboxFollowUpRequest next = inboxAnswerFollowUp(1, c.code);
+        EXPECT_EQ(next.screen, c.screen) << c.code << ": " << qPrintable(next.screen.describe());
+        EXPECT_EQ(next.dialog, c.dialog) << c.code << ": " << qPrintable(next.dialog.describe());
+        EXPECT_EQ(next.opensDialog(), c.dialog.kind != DialogRequest::None) << c.code;
+    }
 
     // "Finalize Offer": the contract of the offer's player, only when a human club bought him.
     CPlayer* player = world.rosterOf(world.teams.at(1)).first();
@@ -344,15 +356,16 @@ TEST_F(InboxList, TheFollowUpOfAnAnswer)
     Message* m = letter(0, false, CategoryTransactions);
     m->action = 0;
     g_SelectedPlayerId = -1;
-    EXPECT_EQ(inboxAnswerFollowUp(m->id, 4), InboxFollowUp::Inbox);
+    EXPECT_EQ(inboxAnswerFollowUp(m->id, 4).screen, ScreenRequest::news(m->id, -1, -1));
     EXPECT_EQ(g_SelectedPlayerId, -1);
     world.teams.at(1)->humanTeam = true;  // the human club sold him: nothing to sign
-    EXPECT_EQ(inboxAnswerFollowUp(m->id, 4), InboxFollowUp::Inbox);
+    EXPECT_EQ(inboxAnswerFollowUp(m->id, 4).screen, ScreenRequest::news(m->id, -1, -1));
     world.teams.at(2)->humanTeam = true;
-    EXPECT_EQ(inboxAnswerFollowUp(m->id, 4), InboxFollowUp::ContractOffer);
+    EXPECT_EQ(inboxAnswerFollowUp(m->id, 4).screen, ScreenRequest::contractOffer());
+    EXPECT_FALSE(inboxAnswerFollowUp(m->id, 4).opensDialog());
     EXPECT_EQ(g_SelectedPlayerId, player->id);
     g_SelectedPlayerId = -1;
-    EXPECT_EQ(inboxAnswerFollowUp(4711, 4), InboxFollowUp::Inbox);  // no such message
+    EXPECT_EQ(inboxAnswerFollowUp(4711, 4).screen, ScreenRequest::news(4711, -1, -1));  // no such message
 }
 
 TEST_F(InboxList, AStoryReplyToAMessageWithoutAStoryDoesNothing)

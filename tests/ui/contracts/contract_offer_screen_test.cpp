@@ -3,7 +3,9 @@
 // free agent's demand met, asked and submitted goes back and waits for his day, a matched offer sheet opens the
 // home screen, and a stale selection shows its reason without making an offer.
 #include "commands/contract_offer.h"
+#include "app/news/inbox_list.h"
 #include "app/shell/base_screen.h"
+#include "app/shell/link_dispatcher.h"
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
 #include "news/inbox_answers.h"
@@ -208,7 +210,7 @@ TEST_F(ContractOfferScreenTest, TheInboxsNegotiateOfferOpensTheTalksWithTheLette
     rkv_test::ConnectionGuard guard;
     CPlayer* player = freeAgent();
     g_SelectedPlayerId = player->id;
-    base->openInboxAnswerFollowUp(1, int(InboxFollowUp::ContractOffer));
+    base->links()->openFollowUp(inboxAnswerFollowUp(1, 17));  // "Negotiate Offer"
     settle();
     auto* screen = qobject_cast<ContractOfferScreen*>(base->currentScreen());
     ASSERT_NE(screen, nullptr);

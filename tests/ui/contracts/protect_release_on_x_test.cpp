@@ -1,6 +1,8 @@
 // Pictures of the expansion-draft protection list, the release of players and the two jersey number dialogs at
 // 1440 x 900 and 1920 x 1080 in the started program on the X server, each passing the structural check.
+#include "app/news/inbox_list.h"
 #include "app/shell/base_screen.h"
+#include "app/shell/link_dispatcher.h"
 #include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"
 #include "database/league_event_calendar.h"
@@ -104,7 +106,7 @@ protected:
             roster.at(0)->PreferredNumber = 61;
             club->retiredNumbers = {RetiredNumber{2011, 61, RetiredNumber::Honoured,
                                                   RetiredNumber::PersonOfActivePlayer(roster.at(5)->id)}};
-            base->openInboxAnswerFollowUp(-1, int(InboxFollowUp::AssignNumbers));
+            base->links()->openFollowUp(inboxAnswerFollowUp(-1, 23));  // "Assign Numbers"
             settle();
             check(window, base->currentDialog(), "assign_numbers", size);
             // The reactions once he has his number: the fans, the owner and the teammate who lost it.
@@ -118,7 +120,7 @@ protected:
             settle();
             roster.at(0)->JerseyNumber = 3;
             roster.at(2)->NumberProposal = 17;
-            base->openInboxAnswerFollowUp(-1, int(InboxFollowUp::ChangeNumbers));
+            base->links()->openFollowUp(inboxAnswerFollowUp(-1, 24));  // "Change Numbers"
             settle();
             check(window, base->currentDialog(), "change_numbers", size);
             base->closeDialog();

@@ -1,7 +1,9 @@
 // The jersey number dialogs in the running program, opened by the inbox's "Assign Numbers" and "Review Changes":
 // a newcomer given the number a teammate wears, the teammate choosing another, CANCEL leaving the next one without
 // a number, an unofficially retired number, and a request for another number agreed to.
+#include "app/news/inbox_list.h"
 #include "app/shell/base_screen.h"
+#include "app/shell/link_dispatcher.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "news/inbox_answers.h"
@@ -22,6 +24,10 @@
 #include <memory>
 
 namespace {
+
+// The answer codes of the numbers letters' links.
+constexpr int kAssignNumbersAnswer = 23;
+constexpr int kChangeNumbersAnswer = 24;
 
 class JerseyNumberDialogs : public ::testing::Test
 {
@@ -56,9 +62,9 @@ protected:
         QCoreApplication::processEvents();
     }
     template <class Dialog>
-    Dialog* open(InboxFollowUp kind)
+    Dialog* open(int answerCode)
     {
-        base->openInboxAnswerFollowUp(-1, int(kind));
+        base->links()->openFollowUp(inboxAnswerFollowUp(-1, answerCode));
         settle();
         return qobject_cast<Dialog*>(base->currentDialog());
     }
@@ -93,7 +99,7 @@ TEST_F(JerseyNumberDialogs, ANewcomerTakesAWornNumberAndTheHolderChoosesAnother)
     next->JerseyNumber = 0;
     next->PreferredNumber = 8;
 
-    auto* dialog = open<AssignNumbersDialog>(InboxFollowUp::AssignNumbers);
+    auto* dialog = open<AssignNumbersDialog>(kAssignNumbersAnswer);
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(dialog->pending(), (QList<CPlayer*>{newcomer, next}));
     EXPECT_EQ(dialog->view().holder, holder);
@@ -152,7 +158,7 @@ TEST_F(JerseyNumberDialogs, AnUnofficiallyRetiredNumberIsOfferedWithTheFansWarni
     club->retiredNumbers = {RetiredNumber{2011, 12, RetiredNumber::Honoured, RetiredNumber::PersonOfActivePlayer(legend->id)},
                             RetiredNumber{2001, 9, RetiredNumber::Retired, -1}};
     club->fans = 1;
-    auto* dialog = open<AssignNumbersDialog>(InboxFollowUp::AssignNumbers);
+    auto* dialog = open<AssignNumbersDialog>(kAssignNumbersAnswer);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->view().unofficiallyRetired);
     auto* hint = dialog->panel()->findChildren<QLabel*>(QStringLiteral("hint_box")).value(0);
@@ -178,7 +184,7 @@ TEST_F(JerseyNumberDialogs, ReviewChangesAgreesToARequestAndClosesAfterTheLast)
     rkv_test::ConnectionGuard guard;
     CPlayer* asks = roster.at(0);
     asks->NumberProposal = 17;
-    auto* dialog = open<ChangeNumbersDialog>(InboxFollowUp::ChangeNumbers);
+    auto* dialog = open<ChangeNumbersDialog>(kChangeNumbersAnswer);
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(dialog->requests(), QList<CPlayer*>{asks});
     auto* text = dialog->panel()->findChild<QLabel*>(QStringLiteral("hint_box"));
