@@ -85,7 +85,7 @@ AssignReaction reactToNumber(CTeam& club, AssignNumberView& view, const QList<CP
             }
             if (manager && draw() * 20.0 + 1.0 > manager->selfPreservation) {
                 lowerFans(club);
-                lines << tr("Your owner is not pleased with the way the way you handled this decision, and you get "
+                lines << tr("Your owner is not pleased with the way you handled this decision, and you get "
                             "the feeling that your job is a little less safe.");
             }
             club.RemoveUnofficialRetiredNumber(view.desired);
