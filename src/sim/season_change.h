@@ -66,14 +66,11 @@ void spreadJuniorProspectPotentials(CPlayer& player);
 // (Canada, at 0.00195, about 1 in 100 of its juniors; a weak hockey nation next to none; twice as many made the world's
 // great players outnumber the opening world's within fifteen seasons and go on growing), and an exceptional skater's
 // skill potentials add up to a total drawn evenly in the range below (his split kept, never lowered), after the cut to
-// the junior share: development carries a young player to his potentials, so these are the totals he reaches. The
-// range reaches past the opening world's best: the league those players grow into is deeper than the opening one (its
-// dressed skaters' mean ability climbs from 6.8 to about 7.5 while the top holds), and a game measures a player against
-// the league's level and his linemates, so a great player of the opening world's totals scores a fifth less there.
+// the junior share: development carries a young player to his potentials, so these are the totals he reaches.
 constexpr int kTopTalentLevel = 10;  // the last of the ten talent levels the world sources give a nation
 constexpr double kExceptionalProspectsPerTopTalent = 5.0;
-constexpr double kExceptionalProspectLowest = 1500.0;
-constexpr double kExceptionalProspectHighest = 1800.0;
+constexpr double kExceptionalProspectLowest = 1450.0;
+constexpr double kExceptionalProspectHighest = 1650.0;
 // One draw for every skater: the exceptional one gets his new total. Returns whether he is exceptional.
 bool raiseExceptionalJuniorProspect(CPlayer& player, const Nation* home);
 // A junior club's youngster of the given age, invented as a draft class's prospect is, his potentials spread and

@@ -395,22 +395,6 @@ TEST_F(SeasonChangeTest, TheJuniorClubsOfANationOfTopTalentGetExceptionalProspec
     EXPECT_GT(pastTheSpread, made.size() / 4);
 }
 
-// The exceptional prospects reach past the opening world's best totals (1500-1650), as the deeper league they grow
-// into asks: drawn evenly up to 1800, about half of them pass 1650, and none falls short of the range.
-TEST_F(SeasonChangeTest, TheExceptionalProspectsReachPastTheOpeningWorldsGreatPlayers)
-{
-    const QList<const CPlayer*> made = newJuniorSkatersAtTheChange(world, 0.5);
-    ASSERT_GT(made.size(), 30);
-    int pastTheOpeningBest = 0, best = 0;
-    for (const CPlayer* player : made) {
-        best = std::max(best, int(skillTotal(*player)));
-        pastTheOpeningBest += skillTotal(*player) > 1650;
-    }
-    EXPECT_GT(pastTheOpeningBest, made.size() / 4) << "the best total is " << best;
-    EXPECT_LT(pastTheOpeningBest, made.size() * 3 / 4) << "the best total is " << best;
-    EXPECT_GT(best, 1750);
-}
-
 TEST_F(SeasonChangeTest, TheJuniorClubsOfANationWithoutTopTalentGetOnlyTheSpreadDraw)
 {
     const QList<const CPlayer*> made = newJuniorSkatersAtTheChange(world, 0.0);
