@@ -88,8 +88,11 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // lines more of the even-strength time and its last two less, which every game's line changes follow
     // (0x37eeedcb95be8083 before); and once when the world-data tool began to even the top league's clubs by
     // trading their leading skaters and to open each club's best skaters in their prime, which every game of the
-    // league and the summer's moves follow (0x2e1267e0f9242bc2 before).
-    EXPECT_EQ(signature, 0x7bc02f9b0bfba4feull);
+    // league and the summer's moves follow (0x2e1267e0f9242bc2 before); and once when the summer's junior intake
+    // began to keep less of the draft prospects' skill potentials and to let its exceptional prospects reach past the
+    // opening world's great players, whose juniors the month's games and roster moves read (0x7bc02f9b0bfba4fe
+    // before).
+    EXPECT_EQ(signature, 0x50d0bbd80de89bb6ull);
 }
 
 }  // namespace
