@@ -1097,6 +1097,155 @@ void printLeaderLines(const CLeague* top)
                     l.player->Ability, int(l.player->GetBestPosition()), int(l.player->Stamina),
                     int(l.player->Condition), int(l.player->GetAge()));
     }
+    {
+        // Where the leaders stand in their clubs' lines at the season's end: the forward line (or defence pair) and
+        // his linemates' ability, the power-play unit, his rank among the club's dressed forwards by ability, and
+        // his shooting percentage.
+        const auto slotOf = [](const CTeam* team, int list, int32_t id) {
+            const QVector<int32_t>& ids = team->lines.lists[list];
+            for (int i = 0; i < ids.size(); ++i)
+                if (ids.at(i) == id)
+                    return i;
+            return -1;
+        };
+        std::printf("  the leaders' places (line, linemates' ability, power-play unit, rank by ability among the "
+                    "club's forwards, shooting %%):\n");
+        for (size_t i = 0; i < std::min<size_t>(10, lines.size()); ++i) {
+            const Line& l = lines[i];
+            const CTeam* team = CTeam::get(l.player->GetTeamId());
+            if (!team)
+                continue;
+            const int32_t id = l.player->GetId();
+            const int forward = slotOf(team, TeamLineSet::Forwards, id);
+            const int pp = slotOf(team, TeamLineSet::PowerPlay5on4, id);
+            double mates = 0;
+            int mateCount = 0, rank = 1;
+            if (forward >= 0)
+                for (int m = forward / 3 * 3; m < forward / 3 * 3 + 3; ++m)
+                    if (m != forward)
+                        if (const CPlayer* mate = CPlayer::get(team->lines.lists[TeamLineSet::Forwards].at(m))) {
+                            mates += mate->Ability;
+                            ++mateCount;
+                        }
+            for (const int32_t other : team->lines.lists[TeamLineSet::Forwards])
+                if (const CPlayer* o = CPlayer::get(other))
+                    rank += o != l.player && o->Ability > l.player->Ability;
+            std::printf("   %2zu %s L%d mates %.2f PP%d rank %d sh %.1f %%\n", i + 1, qPrintable(team->abbreviation),
+                        forward >= 0 ? forward / 3 + 1 : 0, mateCount ? mates / mateCount : 0.0,
+                        pp >= 0 ? pp / 5 + 1 : 0, forward >= 0 ? rank : 0,
+                        l.shots ? 100.0 * l.goals / l.shots : 0.0);
+        }
+        // Over the clubs: how many of each club's three best dressed forwards by ability play on its first line and
+        // its first power-play unit, and the great skaters (8.5 or more) of the league's clubs who are not dressed
+        // as forwards or defencemen or play on a third or fourth line.
+        int clubs = 0, onFirst = 0, onFirstPP = 0, great = 0, undressed = 0, low = 0;
+        for (const CTeam* team : qAsConst(g_TeamList)) {
+            if (!team || !team->active || team->leagueId != top->GetId())
+                continue;
+            std::vector<const CPlayer*> dressed;
+            for (const int32_t id : team->lines.lists[TeamLineSet::Forwards])
+                if (const CPlayer* p = CPlayer::get(id))
+                    dressed.push_back(p);
+            if (dressed.size() < 12)
+                continue;
+            ++clubs;
+            std::sort(dressed.begin(), dressed.end(),
+                      [](const CPlayer* a, const CPlayer* b) { return a->Ability > b->Ability; });
+            for (size_t k = 0; k < 3; ++k) {
+                const int32_t id = dressed[k]->GetId();
+                const int f = slotOf(team, TeamLineSet::Forwards, id);
+                onFirst += f >= 0 && f < 3;
+                const int pp = slotOf(team, TeamLineSet::PowerPlay5on4, id);
+                onFirstPP += pp >= 0 && pp < 5;
+            }
+        }
+        // Of the clubs' three best forwards by ability who do not play on the first line: their age and position
+        // beside the first-line forwards of lower ability who do, by the club's ambition (the youth weight).
+        {
+            int off[3] = {}, over[3] = {}, offAgeSum[3] = {}, overAgeSum[3] = {}, clubsBy[3] = {};
+            double offAbility[3] = {}, overAbility[3] = {};
+            int samePosition = 0;
+            for (const CTeam* team : qAsConst(g_TeamList)) {
+                if (!team || !team->active || team->leagueId != top->GetId())
+                    continue;
+                std::vector<const CPlayer*> dressed;
+                for (const int32_t id : team->lines.lists[TeamLineSet::Forwards])
+                    if (const CPlayer* p = CPlayer::get(id))
+                        dressed.push_back(p);
+                if (dressed.size() < 12)
+                    continue;
+                const int a = std::min(2, std::max(0, int(team->ambitionLevel)));
+                ++clubsBy[a];
+                std::vector<const CPlayer*> sorted = dressed;
+                std::sort(sorted.begin(), sorted.end(),
+                          [](const CPlayer* x, const CPlayer* y) { return x->Ability > y->Ability; });
+                const double third = sorted[2]->Ability;
+                for (size_t k = 0; k < 3; ++k) {
+                    const int f = slotOf(team, TeamLineSet::Forwards, sorted[k]->GetId());
+                    if (f >= 3) {
+                        ++off[a];
+                        offAgeSum[a] += int(sorted[k]->GetAge());
+                        offAbility[a] += sorted[k]->Ability;
+                    }
+                }
+                for (int f = 0; f < 3; ++f) {
+                    const CPlayer* p = dressed[size_t(f)];
+                    if (p->Ability < third) {
+                        ++over[a];
+                        overAgeSum[a] += int(p->GetAge());
+                        overAbility[a] += p->Ability;
+                        for (size_t k = 0; k < 3; ++k)
+                            if (slotOf(team, TeamLineSet::Forwards, sorted[k]->GetId()) >= 3 &&
+                                sorted[k]->GetBestPosition() == p->GetBestPosition())
+                                ++samePosition;
+                    }
+                }
+            }
+            std::printf("  best three forwards off the first line by the club's ambition (clubs, off: age/ability; the "
+                        "first-liners below them: age/ability):");
+            for (int a = 0; a < 3; ++a)
+                std::printf(" [%d] %d clubs, %d off %.1f/%.2f, %d below %.1f/%.2f", a, clubsBy[a], off[a],
+                            off[a] ? double(offAgeSum[a]) / off[a] : 0.0, off[a] ? offAbility[a] / off[a] : 0.0,
+                            over[a], over[a] ? double(overAgeSum[a]) / over[a] : 0.0,
+                            over[a] ? overAbility[a] / over[a] : 0.0);
+            std::printf("; of the same best position as a star off the line %d\n", samePosition);
+        }
+        for (const CPlayer* player : qAsConst(g_PlayerList)) {
+            if (!player || player->IsSlotFree() || player->retired || player->Position < POSITION_LEFT_DEFENCE ||
+                player->Ability < 8.5)
+                continue;
+            const CTeam* owner = CTeam::get(player->GetFranchiseId());
+            if (!owner || !owner->active || owner->leagueId != top->GetId())
+                continue;
+            ++great;
+            const CTeam* team = CTeam::get(player->GetTeamId());
+            const int f = team ? slotOf(team, TeamLineSet::Forwards, player->GetId()) : -1;
+            const int d = team ? slotOf(team, TeamLineSet::Defence, player->GetId()) : -1;
+            if (f < 0 && d < 0) {
+                ++undressed;
+                if (undressed <= 5)
+                    std::printf("   not dressed: %s ability %.2f age %d club %s franchise %s available %d\n",
+                                qPrintable(player->GetFullName().left(22)), player->Ability, int(player->GetAge()),
+                                team ? qPrintable(team->abbreviation) : "none", qPrintable(owner->abbreviation),
+                                int(player->IsGameAvailable()));
+            } else if (f >= 6 || d >= 4) {
+                ++low;
+            }
+        }
+        double leaderOffence = 0;
+        const size_t counted = std::min<size_t>(10, lines.size());
+        for (size_t i = 0; i < counted; ++i)
+            leaderOffence += lines[i].player->GetOffensiveRating(false);
+        std::printf("  the league's offence level %d (%d on the 20-point scale the games measure against), defence "
+                    "level %d (%d); the 10 leaders' offence %.0f\n",
+                    int(top->GetRatingLevel(RATING_OFFENSE, RATING_AVERAGE)), int(top->GetOffenseAverage()),
+                    int(top->GetRatingLevel(RATING_DEFENSE, RATING_AVERAGE)), int(top->GetDefenseAverage()),
+                    counted ? leaderOffence / double(counted) : 0.0);
+        std::printf("  clubs' three best dressed forwards on the first line %.2f and the first power-play unit %.2f "
+                    "(of 3); great skaters of the clubs %d, not dressed %d, on a third or fourth line or pair %d\n",
+                    clubs ? double(onFirst) / clubs : 0.0, clubs ? double(onFirstPP) / clubs : 0.0, great, undressed,
+                    low);
+    }
     std::map<int, std::vector<const Line*>> byClub;
     for (const Line& l : lines)
         byClub[l.club].push_back(&l);

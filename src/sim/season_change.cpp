@@ -345,8 +345,9 @@ void spreadJuniorProspectPotentials(CPlayer& player)
 
 void cutToJuniorProspectShare(CPlayer& player)
 {
-    for (int32_t* potential : {&player.OffensivePotential, &player.DefensivePotential, &player.GoaliePotential})
+    for (int32_t* potential : {&player.OffensivePotential, &player.DefensivePotential})
         *potential = int32_t(*potential * kJuniorProspectPotentialShare);
+    player.GoaliePotential = int32_t(player.GoaliePotential * kJuniorGoaliePotentialShare);
 }
 
 bool raiseExceptionalJuniorProspect(CPlayer& player, const Nation* home)

@@ -47,12 +47,17 @@ int fillGeneratedJuniorClubs();
 // player to his potentials (the top league's skaters made in the world stand at their skill potentials by 21,
 // where the invented pros stand at 0.97 of theirs) and the top league takes the best of each generation: at the
 // full potentials the generations grown up in the world outgrow the invented players they replace, and the top
-// league's mean ability climbs season after season.
-constexpr double kJuniorProspectPotentialShare = 0.95;
-// The player's three potentials cut to that share.
+// league's mean ability climbs season after season. Even at 0.95 its dressed skaters' mean climbed from 6.8 to 7.5
+// in fifteen seasons (their 10th percentile from 5.4 to 6.3) while its best held: the third and fourth lines grew
+// as good as the second, and the stars' points went to them.
+constexpr double kJuniorProspectPotentialShare = 0.92;
+// A goalie's potential keeps the larger share: the skaters' depth is what grew, and goalies cut with them left a
+// club of a played league short of a dressed team.
+constexpr double kJuniorGoaliePotentialShare = 0.95;
+// The player's skill potentials cut to the first share, his goalie potential to the goalie's.
 void cutToJuniorProspectShare(CPlayer& player);
 // A draft prospect's skill potentials (offence and defence) add up to 1004-1564, most often near the middle of
-// 1284; cut to the share above, no new youngster's would pass 1486, while the stars the opening world starts with
+// 1284; cut to the share above, no new youngster's would pass 1439, while the stars the opening world starts with
 // stand at 1500-1650. Before the cut, a new youngster's distance from that middle is widened by this factor (his
 // split kept, never below the levels he plays at): the generations keep their mean and hold as many future stars
 // as the world loses to age.
@@ -66,11 +71,14 @@ void spreadJuniorProspectPotentials(CPlayer& player);
 // (Canada, at 0.00195, about 1 in 100 of its juniors; a weak hockey nation next to none; twice as many made the world's
 // great players outnumber the opening world's within fifteen seasons and go on growing), and an exceptional skater's
 // skill potentials add up to a total drawn evenly in the range below (his split kept, never lowered), after the cut to
-// the junior share: development carries a young player to his potentials, so these are the totals he reaches.
+// the junior share: development carries a young player to his potentials, so these are the totals he reaches. The
+// range reaches past the opening world's best: the league those players grow into is deeper than the opening one (its
+// dressed skaters' mean ability climbs from 6.8 to about 7.5 while the top holds), and a game measures a player against
+// the league's level and his linemates, so a great player of the opening world's totals scores a fifth less there.
 constexpr int kTopTalentLevel = 10;  // the last of the ten talent levels the world sources give a nation
 constexpr double kExceptionalProspectsPerTopTalent = 5.0;
-constexpr double kExceptionalProspectLowest = 1450.0;
-constexpr double kExceptionalProspectHighest = 1650.0;
+constexpr double kExceptionalProspectLowest = 1500.0;
+constexpr double kExceptionalProspectHighest = 1800.0;
 // One draw for every skater: the exceptional one gets his new total. Returns whether he is exceptional.
 bool raiseExceptionalJuniorProspect(CPlayer& player, const Nation* home);
 // A junior club's youngster of the given age, invented as a draft class's prospect is, his potentials spread and

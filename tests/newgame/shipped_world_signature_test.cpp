@@ -90,8 +90,11 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // trading their leading skaters and to open each club's best skaters in their prime, which every game of the
     // league and the summer's moves follow (0x2e1267e0f9242bc2 before); and once when the world-data tool began to
     // fit each club's payroll again after its roster check, so that no club opens below the salary floor for the
-    // salaries its roster check buried, which the clubs' signings weigh (0x7bc02f9b0bfba4fe before).
-    EXPECT_EQ(signature, 0xdced58de658a03b5ull);
+    // salaries its roster check buried, which the clubs' signings weigh (0x7bc02f9b0bfba4fe before); and once when
+    // the summer's junior intake began to keep less of the draft prospects' skill potentials and to let its
+    // exceptional prospects reach past the opening world's great players, whose juniors the month's games and
+    // roster moves read (0xdced58de658a03b5 before).
+    EXPECT_EQ(signature, 0x3356dbec57b94b9eull);
 }
 
 }  // namespace

@@ -287,13 +287,13 @@ TEST(JuniorProspectShareTest, TheTotalSpreadsAboutTheMiddleBeforeTheCut)
         uint16_t offenceLevel, defenceLevel;
         int32_t expectedOffence, expectedDefence, expectedGoalie;
     };
-    // Middle 1284: spread and cut, 1284 stays 1219.8 in all; 1564 (the most a prospect is drawn with) becomes
-    // (1284 + 1.35 x 280) x 0.95 = 1578.9; 1004 becomes (1284 - 378) x 0.95 = 860.7 unless his levels are higher.
+    // Middle 1284: spread and cut, 1284 stays 1181.3 in all; 1564 (the most a prospect is drawn with) becomes
+    // (1284 + 1.35 x 280) x 0.92 = 1529.0; 1004 becomes (1284 - 378) x 0.92 = 833.5 unless his levels are higher.
     const Case cases[] = {
-        {"at the middle", 642, 642, 0, 400, 400, 609, 609, 0},
-        {"the best drawn", 782, 782, 0, 500, 500, 789, 789, 0},
-        {"the weakest drawn", 502, 502, 0, 300, 300, 430, 430, 0},
-        {"the weakest drawn, playing above it", 502, 502, 0, 480, 470, 456, 446, 0},
+        {"at the middle", 642, 642, 0, 400, 400, 591, 591, 0},
+        {"the best drawn", 782, 782, 0, 500, 500, 764, 764, 0},
+        {"the weakest drawn", 502, 502, 0, 300, 300, 417, 417, 0},
+        {"the weakest drawn, playing above it", 502, 502, 0, 480, 470, 442, 432, 0},
         {"a goalie: his potential only cut", 0, 0, 700, 0, 0, 0, 0, 665},
     };
     for (const Case& c : cases) {
@@ -351,7 +351,7 @@ TEST_F(SeasonChangeTest, TheYearlyJuniorsOfTheTopTalentGoPastTheNewGameCaps)
 // change of season; a few of them are exceptional, as often as the nation's share of people at the top talent
 // level says: a nation with a share of 0.5 there (the chance past every draw) gives every new skater the
 // skill potentials of the opening world's great players, often past what the spread draw alone ever gives
-// (1578.9), and a nation without top talent none of them.
+// (1529.0), and a nation without top talent none of them.
 int32_t skillTotal(const CPlayer& player)
 {
     return player.OffensivePotential + player.DefensivePotential;
@@ -390,9 +390,25 @@ TEST_F(SeasonChangeTest, TheJuniorClubsOfANationOfTopTalentGetExceptionalProspec
     for (const CPlayer* player : made) {
         EXPECT_GE(skillTotal(*player), int(kExceptionalProspectLowest) - 1) << qPrintable(player->GetFullName());
         EXPECT_LE(skillTotal(*player), int(kExceptionalProspectHighest)) << qPrintable(player->GetFullName());
-        pastTheSpread += skillTotal(*player) > 1579;
+        pastTheSpread += skillTotal(*player) > 1529;
     }
     EXPECT_GT(pastTheSpread, made.size() / 4);
+}
+
+// The exceptional prospects reach past the opening world's best totals (1500-1650), as the deeper league they grow
+// into asks: drawn evenly up to 1800, about half of them pass 1650, and none falls short of the range.
+TEST_F(SeasonChangeTest, TheExceptionalProspectsReachPastTheOpeningWorldsGreatPlayers)
+{
+    const QList<const CPlayer*> made = newJuniorSkatersAtTheChange(world, 0.5);
+    ASSERT_GT(made.size(), 30);
+    int pastTheOpeningBest = 0, best = 0;
+    for (const CPlayer* player : made) {
+        best = std::max(best, int(skillTotal(*player)));
+        pastTheOpeningBest += skillTotal(*player) > 1650;
+    }
+    EXPECT_GT(pastTheOpeningBest, made.size() / 4) << "the best total is " << best;
+    EXPECT_LT(pastTheOpeningBest, made.size() * 3 / 4) << "the best total is " << best;
+    EXPECT_GT(best, 1750);
 }
 
 TEST_F(SeasonChangeTest, TheJuniorClubsOfANationWithoutTopTalentGetOnlyTheSpreadDraw)
@@ -401,11 +417,11 @@ TEST_F(SeasonChangeTest, TheJuniorClubsOfANationWithoutTopTalentGetOnlyTheSpread
     ASSERT_GT(made.size(), 30);
     double sum = 0.0;
     for (const CPlayer* player : made) {
-        EXPECT_LE(skillTotal(*player), 1579) << qPrintable(player->GetFullName());
+        EXPECT_LE(skillTotal(*player), 1529) << qPrintable(player->GetFullName());
         sum += skillTotal(*player);
     }
-    // The spread keeps the draw's middle, 1284 cut to 1219.8; a junior's levels may hold a weak one's total up.
-    EXPECT_NEAR(sum / made.size(), 1220.0, 60.0);
+    // The spread keeps the draw's middle, 1284 cut to 1181.3; a junior's levels may hold a weak one's total up.
+    EXPECT_NEAR(sum / made.size(), 1181.0, 60.0);
 }
 
 }  // namespace
