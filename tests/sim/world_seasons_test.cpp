@@ -442,6 +442,7 @@ struct ContractsLeft {
     std::vector<int64_t> contracts;
     uint64_t listsTaken = 0;  // times the lists by contract club were taken again from every player
     int offersMade = 0;
+    int signings = 0;  // free agents of the eve of free agency holding a current contract at its end
     bool operator==(const ContractsLeft& other) const { return contracts == other.contracts; }
 };
 
@@ -468,6 +469,10 @@ public:
             for (int i = 0; i < 4 && i < roster.size(); ++i)
                 roster.at(roster.size() - 1 - i)->Release(true, false);
         }
+        std::vector<const CPlayer*> freeAgents;
+        for (const CPlayer* player : qAsConst(g_PlayerList))
+            if (player && !player->IsSlotFree() && !player->retired && player->teamId < 0 && player->FranchiseId < 0)
+                freeAgents.push_back(player);
         const uint64_t takenBefore = contractClubListsTaken();
         for (QDate day = changeDay.addDays(-2); day < changeDay.addDays(12); day = day.addDays(1)) {
             SCOPED_TRACE(qPrintable(day.toString(Qt::ISODate)));
@@ -499,6 +504,8 @@ public:
             }
         }
         left.listsTaken = contractClubListsTaken() - takenBefore;
+        for (const CPlayer* player : freeAgents)
+            left.signings += player->GetContract(false, false) != nullptr;
         for (const CPlayer* player : qAsConst(g_PlayerList))
             if (player)
                 for (const Contract& contract : player->Contracts)
@@ -526,10 +533,12 @@ TEST(ContractClubListsKeptTest, OffersAndSigningsKeepTheListsByContractClubWithF
         kept = run.play(true);
     }
     EXPECT_GT(kept.offersMade, 0) << "the clubs made offers";
+    EXPECT_GT(kept.signings, 0) << "free agents signed";
     EXPECT_FALSE(kept.contracts.empty());
     EXPECT_TRUE(kept == walked) << "keeping the lists moves no contract";
     EXPECT_LT(kept.listsTaken, walked.listsTaken) << "kept lists are taken again less often";
-    std::printf("lists by contract club taken again: %llu kept, %llu without keeping\n",
+    std::printf("%d offers, %d signed; lists by contract club taken again: %llu kept, %llu without keeping\n",
+                kept.offersMade, kept.signings,
                 static_cast<unsigned long long>(kept.listsTaken), static_cast<unsigned long long>(walked.listsTaken));
 }
 
