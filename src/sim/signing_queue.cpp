@@ -76,9 +76,12 @@ void signPlayer(CTeam& club, const CLeague& league, const LeagueRules& rules, CP
         if (senior && !player.Contracts.isEmpty())
             player.SignWithTeam(&player.Contracts.last(), true, true);
     } else {
-        player.AddContract();
+        {
+            const ContractClubsKept kept(player);
+            player.AddContract();
+            player.Contracts.last().TeamId = club.id;
+        }
         Contract& contract = player.Contracts.last();
-        contract.TeamId = club.id;
         contract.Status = CONTRACT_STATUS_OFFER;
         contract.MajorRole = club.ChoosePrimaryRole(&player);
         contract.SupplementaryRole = club.ChooseSecondaryRole(&player);

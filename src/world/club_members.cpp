@@ -248,6 +248,28 @@ public:
             places[next[pair.club - lowest]++] = pair.place;
     }
 
+    // Fresh lists but for the one player at `place` given a contract with `clubId`: his place joins the club's
+    // places in list order, where taking the lists again would put it. False, the lists left as they are, when a
+    // place of the player list changed since they were taken or the club has no places kept.
+    bool keep(int32_t place, int32_t clubId)
+    {
+        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+        if (m_placeChanges != s_placeChanges || m_storage != storage || m_size != g_PlayerList.size())
+            return false;
+        if (clubId < m_floor || clubId < m_lowest || int64_t(clubId) - m_lowest + 1 >= m_starts.size())
+            return false;
+        const int bucket = clubId - m_lowest;
+        const int32_t* first = m_places.constData() + m_starts.at(bucket);
+        const int32_t* last = m_places.constData() + m_starts.at(bucket + 1);
+        const int32_t* found = std::lower_bound(first, last, place);
+        if (found != last && *found == place)
+            return true;
+        m_places.insert(int(found - m_places.constData()), place);  // a caller's shared copy keeps its places
+        for (int b = bucket + 1; b < m_starts.size(); ++b)
+            ++m_starts[b];
+        return true;
+    }
+
     ClubPlaces of(int32_t clubId) const
     {
         if (clubId < m_lowest || int64_t(clubId) - m_lowest + 1 >= m_starts.size())
@@ -355,13 +377,98 @@ ClubPlaces playerPlacesOfOrganisation(int32_t clubId)
     return playersByOrganisation().of(clubId);
 }
 
+namespace {
+
+PlacesByNamedClub& keptPlayersByContractClub()
+{
+    static PlacesByNamedClub places(RIGHTS_RELEASED);
+    return places;
+}
+
+uint64_t g_contractClubListsTaken = 0;
+
+thread_local ContractClubsKept* t_contractClubsKept = nullptr;
+std::atomic<bool> g_contractClubListsKept{true};
+
+}  // namespace
+
+uint64_t contractClubListsTaken()
+{
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
+    return g_contractClubListsTaken;
+}
+
+void setContractClubListsKept(bool kept)
+{
+    g_contractClubListsKept.store(kept, std::memory_order_relaxed);
+}
+
+ContractClubsKept::ContractClubsKept(const CPlayer& player)
+    : m_player(player), m_outer(t_contractClubsKept), m_active(g_contractClubListsKept.load(std::memory_order_relaxed))
+{
+    if (m_active)
+        t_contractClubsKept = this;
+}
+
+ContractClubsKept::~ContractClubsKept()
+{
+    if (!m_active)
+        return;
+    {
+        const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
+        settle();
+    }
+    t_contractClubsKept = m_outer;
+}
+
+ContractClubsKept* ContractClubsKept::current()
+{
+    return t_contractClubsKept;
+}
+
+void ContractClubsKept::named(int32_t clubId)
+{
+    for (int i = 0; i < m_namedCount; ++i)
+        if (m_named[i] == clubId)
+            return;
+    if (m_namedCount == int(std::size(m_named))) {
+        contractClubsTouched().touch(clubId);  // more clubs than kept here: named as without keeping
+        return;
+    }
+    m_named[m_namedCount++] = clubId;
+}
+
+void ContractClubsKept::settle()
+{
+    if (m_namedCount == 0)
+        return;
+    const int32_t place = m_player.id;
+    const bool known = place >= 0 && place < g_PlayerList.size() && g_PlayerList.at(place) == &m_player;
+    PlacesByNamedClub& places = keptPlayersByContractClub();
+    const int first = m_player.FirstUnendedContract();
+    for (int n = 0; n < m_namedCount; ++n) {
+        const int32_t club = m_named[n];
+        bool holds = false;
+        for (int i = first; i < m_player.Contracts.size() && !holds; ++i)
+            holds = m_player.Contracts.at(i).TeamId == club;
+        if (!holds)
+            continue;  // a contract he does not hold, or one taken from him: the lists may keep him
+        if (!known || !places.keep(place, club))
+            contractClubsTouched().touch(club);
+    }
+    m_namedCount = 0;
+}
+
 ClubPlaces playerPlacesWithContractOf(int32_t clubId)
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
-    static PlacesByNamedClub places(RIGHTS_RELEASED);
+    for (ContractClubsKept* kept = ContractClubsKept::current(); kept; kept = kept->outer())
+        kept->settle();
+    PlacesByNamedClub& places = keptPlayersByContractClub();
     if (!places.isFresh(g_contractClubChanges, contractClubsTouched(), clubId)) {
         // Timed apart: a walk over every player, taken again as often as the changes name the clubs asked for.
         RKV_TIME_ROUTINE("players by contract club: taken again");
+        ++g_contractClubListsTaken;
         places.retake(g_contractClubChanges, contractClubsTouched(), [](const CPlayer& player, const auto& add) {
             // Every contract past the ended and withdrawn ones that lead his list, whatever its status: a declined
             // offer may be reopened and a tryout agreement become his contract without its club changing, and
@@ -478,7 +585,10 @@ ClubPlaces playerPlacesReleasedIn(int32_t leagueId)
 
 void noteContractClubTouched(int32_t clubId)
 {
-    contractClubsTouched().touch(clubId);
+    if (ContractClubsKept* kept = ContractClubsKept::current())
+        kept->named(clubId);
+    else
+        contractClubsTouched().touch(clubId);
 }
 
 void noteRightsTeamTouched(int32_t teamId)

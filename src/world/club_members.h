@@ -48,6 +48,45 @@ ClubPlaces playerPlacesOfOrganisation(int32_t clubId);
 // given another club since it was last taken named this club (g_contractClubChanges counts those changes).
 ClubPlaces playerPlacesWithContractOf(int32_t clubId);
 
+// How many times the lists by contract club were taken again from every player, for tests and reports.
+uint64_t contractClubListsTaken();
+
+// Whether the making of a known player's contracts keeps the lists by contract club fresh (ContractClubsKept; on
+// unless turned off). Off, every change names its clubs as it is made: a test compares the walks keeping spares.
+void setContractClubListsKept(bool kept);
+
+// Kept over the making of one known player's contracts (an offer, a signing, a contract copied or carried to another
+// club): the clubs the contracts made, copied or given another club on this thread name meanwhile do not take the
+// lists by contract club again; before the lists are next read and when it ends, his place joins, in list order,
+// the places of each such club he then holds a contract with past his ended ones, as taking the lists again would
+// put it (the others were named by contracts he does not hold, or took one from him: a list may keep him). Where
+// his place is not known (he is not at his id's place of the player list) or the lists are not fresh, the clubs are
+// named as without it. Only his contracts may be made meanwhile: one handed to another player inside would be
+// missed.
+class ContractClubsKept
+{
+public:
+    explicit ContractClubsKept(const CPlayer& player);
+    ~ContractClubsKept();
+    ContractClubsKept(const ContractClubsKept&) = delete;
+    ContractClubsKept& operator=(const ContractClubsKept&) = delete;
+
+    // Called for each club a change names while this is the thread's innermost keeping.
+    void named(int32_t clubId);
+    // Places him with the clubs named so far (the lists' lock held).
+    void settle();
+    static ContractClubsKept* current();
+    ContractClubsKept* outer() const { return m_outer; }
+
+private:
+    const CPlayer& m_player;
+    ContractClubsKept* m_outer;
+    bool m_active;
+    int32_t m_named[8];
+    int m_namedCount = 0;
+    bool m_overflow = false;
+};
+
 // The places of the players whose rights in some league the team holds (LeagueRightsEntry::TeamId; RIGHTS_RELEASED
 // names the players released to any club), in list order, and of some who were so when the list was taken: a
 // caller reads each player's rights afresh. Taken again as the lists by contract (g_rightsTeamChanges), when a

@@ -420,4 +420,126 @@ TEST_F(WorldSeasonsTest, TheListsByContractAndByRightsFindWhatAWalkOverEveryPlay
     EXPECT_GT(releasedSeen, 0) << "some players' rights in the league were released";
 }
 
+// The players holding a contract with the club past the ended ones that lead their lists, in list order.
+std::vector<int32_t> holdersOf(int32_t club)
+{
+    std::vector<int32_t> holders;
+    for (int place = 0; place < g_PlayerList.size(); ++place) {
+        const CPlayer* player = g_PlayerList.at(place);
+        if (!player)
+            continue;
+        for (int i = player->FirstUnendedContract(); i < player->Contracts.size(); ++i)
+            if (player->Contracts.at(i).TeamId == club) {
+                holders.push_back(place);
+                break;
+            }
+    }
+    return holders;
+}
+
+// What a run of free agency left: every player's contracts, club by club, with their status and first salary.
+struct ContractsLeft {
+    std::vector<int64_t> contracts;
+    uint64_t listsTaken = 0;  // times the lists by contract club were taken again from every player
+    int offersMade = 0;
+    int signings = 0;  // free agents of the eve of free agency holding a current contract at its end
+    bool operator==(const ContractsLeft& other) const { return contracts == other.contracts; }
+};
+
+// The fixture world's free agency played day by day, with the making of contracts keeping the lists by contract
+// club or not; the lists read after every day hold every player a walk finds holding a contract with the club.
+class FreeAgencyRun : public WorldSeasonsTest
+{
+public:
+    void TestBody() override {}
+
+    ContractsLeft play(bool keepLists)
+    {
+        setContractClubListsKept(keepLists);
+        notePlayerPlaceReplaced();  // the lists of a world tested before are not this world's
+        ContractsLeft left;
+        world.generateRosters(5);
+        for (CTeam* club : qAsConst(world.teams))
+            for (CPlayer* player : world.rosterOf(club))
+                player->GenerateFictionalContract(club);
+        const QDate changeDay(2021, 7, 1);
+        g_WorldState->current_date = changeDay.addDays(-2);
+        for (CTeam* club : qAsConst(world.teams)) {
+            const QList<CPlayer*> roster = world.rosterOf(club);
+            for (int i = 0; i < 4 && i < roster.size(); ++i)
+                roster.at(roster.size() - 1 - i)->Release(true, false);
+        }
+        std::vector<const CPlayer*> freeAgents;
+        for (const CPlayer* player : qAsConst(g_PlayerList))
+            if (player && !player->IsSlotFree() && !player->retired && player->teamId < 0 && player->FranchiseId < 0)
+                freeAgents.push_back(player);
+        const uint64_t takenBefore = contractClubListsTaken();
+        for (QDate day = changeDay.addDays(-2); day < changeDay.addDays(12); day = day.addDays(1)) {
+            SCOPED_TRACE(qPrintable(day.toString(Qt::ISODate)));
+            world.league->m_FreeAgencyDate = changeDay;
+            g_WorldState->current_date = day;
+            // Each club offers a free agent a contract and reads at once whether it has an offer out, as a
+            // club's signing turn does.
+            if (day >= changeDay)
+                for (CTeam* club : qAsConst(world.teams))
+                    for (CPlayer* player : qAsConst(g_PlayerList))
+                        if (player && !player->IsSlotFree() && !player->retired && player->teamId < 0 &&
+                            player->FranchiseId < 0 && club->GetContractOffer(player->id) < 0) {
+                            player->SetNewContractOfferIni(club->id);
+                            player->Contracts.last().SetSalary(0, 0, 900000);
+                            player->Contracts.last().SetSalary(0, 1, 900000);
+                            player->Contracts.last().DaysUntilAnswer = 2;
+                            ++left.offersMade;
+                            EXPECT_TRUE(club->HasOpenContractOffer()) << club->id;
+                            break;
+                        }
+            AdvanceWorldDate();
+            for (const CTeam* club : qAsConst(world.teams)) {
+                const ClubPlaces kept = playerPlacesWithContractOf(club->id);
+                const std::vector<int32_t> read(kept.begin(), kept.end());
+                EXPECT_TRUE(std::is_sorted(read.cbegin(), read.cend())) << club->id;
+                EXPECT_TRUE(std::adjacent_find(read.cbegin(), read.cend()) == read.cend()) << club->id;
+                const std::vector<int32_t> walked = holdersOf(club->id);
+                EXPECT_TRUE(std::includes(read.cbegin(), read.cend(), walked.cbegin(), walked.cend())) << club->id;
+            }
+        }
+        left.listsTaken = contractClubListsTaken() - takenBefore;
+        for (const CPlayer* player : freeAgents)
+            left.signings += player->GetContract(false, false) != nullptr;
+        for (const CPlayer* player : qAsConst(g_PlayerList))
+            if (player)
+                for (const Contract& contract : player->Contracts)
+                    left.contracts.insert(left.contracts.end(),
+                                          {player->id, contract.TeamId, contract.Status,
+                                           contract.GetSalary(contract.CurrentSeason, 0)});
+        setContractClubListsKept(true);
+        return left;
+    }
+};
+
+// A free agency of offers and signings made through the players' contract routines and the clubs' own: the
+// lists by contract club kept through them hold every player with a contract there, the same contracts are made
+// as when every change takes the lists again, and the lists are taken again from every player less often.
+TEST(ContractClubListsKeptTest, OffersAndSigningsKeepTheListsByContractClubWithFewerWalks)
+{
+    ContractsLeft walked;
+    {
+        FreeAgencyRun run;
+        walked = run.play(false);
+    }
+    ContractsLeft kept;
+    {
+        FreeAgencyRun run;
+        kept = run.play(true);
+    }
+    EXPECT_GT(kept.offersMade, 0) << "the clubs made offers";
+    EXPECT_GT(kept.signings, 0) << "free agents signed";
+    EXPECT_FALSE(kept.contracts.empty());
+    EXPECT_TRUE(kept == walked) << "keeping the lists moves no contract";
+    EXPECT_LT(kept.listsTaken, walked.listsTaken) << "kept lists are taken again less often";
+    std::printf("%d offers, %d signed; lists by contract club taken again: %llu kept, %llu without keeping\n",
+                kept.offersMade, kept.signings,
+                static_cast<unsigned long long>(kept.listsTaken), static_cast<unsigned long long>(walked.listsTaken));
+}
+
 }  // namespace

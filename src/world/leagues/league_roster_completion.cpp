@@ -2,6 +2,7 @@
 // prospects and signs the best players whose rights it holds, within the salary cap, its budget and the
 // league's contract rules.
 #include "foundation/globals.h"
+#include "world/club_members.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -130,9 +131,12 @@ void CLeague::KiCompleteRosters()
             if (player->IsEntryLevelEligible(team)) {
                 team->KiSignPlayer(player);
             } else {
-                player->AddContract();
+                {
+                    const ContractClubsKept kept(*player);
+                    player->AddContract();
+                    player->Contracts.last().TeamId = team->id;
+                }
                 Contract& contract = player->Contracts.last();
-                contract.TeamId = team->id;
                 contract.TerminationLeague = -1;
                 contract.Status = kContractOffer;
                 int seasons;

@@ -1,6 +1,7 @@
 // CPlayer: construction, reuse of a record, and the accessors of positions, injuries, history, rights,
 // contracts, transactions, potentials, absences and line chemistry.
 #include "world/players/player.h"
+#include "world/club_members.h"
 #include "world/players/transaction_texts.h"
 #include "world/players/player_slots.h"
 
@@ -513,6 +514,7 @@ void CPlayer::SetLeagueRightsTeam(int32_t leagueId, int32_t teamId)
 
 void CPlayer::AddContract()
 {
+    const ContractClubsKept kept(*this);
     Contract contract;
     contract.Index = Contracts.size();
     Contracts.append(contract);
@@ -520,6 +522,7 @@ void CPlayer::AddContract()
 
 void CPlayer::AddTryoutContract(int32_t teamId)
 {
+    const ContractClubsKept kept(*this);
     Contract contract;
     contract.Index = Contracts.size();
     contract.TeamId = teamId;

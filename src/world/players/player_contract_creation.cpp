@@ -1,6 +1,7 @@
 // Where a player's contracts come from: a contract with his organisation, a club's open offer, a generated
 // running contract for a new player, the small upkeep of his contract list, and the releases of a folding league.
 #include "world/players/player.h"
+#include "world/club_members.h"
 
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
@@ -66,6 +67,7 @@ void CPlayer::CreateNewContract(bool professional, uint16_t years, bool noEntryL
     const LeagueRules* rules = contracts::rulesOfLeague(league);
     const CTeam* playsFor = contracts::clubOf(*this);
 
+    const ContractClubsKept kept(*this);
     if (Contract* current = GetContract(false, false)) {
         current->Status = CONTRACT_STATUS_ENDED;
         current->EndDate = contracts::today();
@@ -134,6 +136,7 @@ void CPlayer::SetNewContractOfferIni(int32_t teamId)
         trace("SetNewContractOfferIni - Team -> NULL ");
         return;
     }
+    const ContractClubsKept kept(*this);
     AddContract();
     const int index = Contracts.size() - 1;
     Contract& c = Contracts[index];
@@ -153,6 +156,7 @@ void CPlayer::GenerateFictionalContract(CTeam* team)
         trace("GenerateFictionalContract: League -> NULL");
         return;
     }
+    const ContractClubsKept kept(*this);
     const int before = Contracts.size();
     SetNewContractOfferIni(team->id);
     if (Contracts.size() <= before)
@@ -210,6 +214,7 @@ void CPlayer::GenerateFictionalContract(CTeam* team)
 
 void CPlayer::CopyContract()
 {
+    const ContractClubsKept kept(*this);
     for (int i = 0; i < Contracts.size(); ++i) {
         if (Contracts.at(i).Status != CONTRACT_STATUS_CURRENT)
             continue;
@@ -227,6 +232,7 @@ void CPlayer::CarryContractTo(int32_t teamId, const QDate& date)
 {
     if (!GetContract(false, false))
         return;
+    const ContractClubsKept kept(*this);
     CopyContract();
     if (Contract* current = GetContract(false, false)) {
         current->TeamId = teamId;

@@ -249,9 +249,12 @@ int32_t CTeam::KiSignCheapFreeAgent(CPlayer* player, int32_t maxSalary, int32_t 
             offeredMoneySum -= std::max<int32_t>(0, contract.GetSalary(contract.CurrentSeason, 0));
         }
     }
-    player->AddContract();
-    const int index = player->Contracts.size() - 1;
-    player->Contracts[index].TeamId = id;
+    const int index = player->Contracts.size();
+    {
+        const ContractClubsKept kept(*player);
+        player->AddContract();
+        player->Contracts[index].TeamId = id;
+    }
     player->SetContractDemand(index, false, false);
 
     int64_t salary = atMinimumSalary ? rules->MinimumSalary : player->Contracts.at(index).Demand;
