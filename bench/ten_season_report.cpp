@@ -1138,15 +1138,22 @@ void printLeaderLines(const CLeague* top)
         // Over the clubs: how many of each club's three best dressed forwards by ability play on its first line and
         // its first power-play unit, and the great skaters (8.5 or more) of the league's clubs who are not dressed
         // as forwards or defencemen or play on a third or fourth line.
-        int clubs = 0, onFirst = 0, onFirstPP = 0, great = 0, undressed = 0, low = 0;
-        for (const CTeam* team : qAsConst(g_TeamList)) {
-            if (!team || !team->active || team->leagueId != top->GetId())
-                continue;
+        // A top-league club's dressed forwards in line order; empty for another club or one short of twelve.
+        const auto dressedForwards = [&](const CTeam* team) {
             std::vector<const CPlayer*> dressed;
+            if (!team || !team->active || team->leagueId != top->GetId())
+                return dressed;
             for (const int32_t id : team->lines.lists[TeamLineSet::Forwards])
                 if (const CPlayer* p = CPlayer::get(id))
                     dressed.push_back(p);
             if (dressed.size() < 12)
+                dressed.clear();
+            return dressed;
+        };
+        int clubs = 0, onFirst = 0, onFirstPP = 0, great = 0, undressed = 0, low = 0;
+        for (const CTeam* team : qAsConst(g_TeamList)) {
+            std::vector<const CPlayer*> dressed = dressedForwards(team);
+            if (dressed.empty())
                 continue;
             ++clubs;
             std::sort(dressed.begin(), dressed.end(),
@@ -1166,13 +1173,8 @@ void printLeaderLines(const CLeague* top)
             double offAbility[3] = {}, overAbility[3] = {};
             int samePosition = 0;
             for (const CTeam* team : qAsConst(g_TeamList)) {
-                if (!team || !team->active || team->leagueId != top->GetId())
-                    continue;
-                std::vector<const CPlayer*> dressed;
-                for (const int32_t id : team->lines.lists[TeamLineSet::Forwards])
-                    if (const CPlayer* p = CPlayer::get(id))
-                        dressed.push_back(p);
-                if (dressed.size() < 12)
+                const std::vector<const CPlayer*> dressed = dressedForwards(team);
+                if (dressed.empty())
                     continue;
                 const int a = std::min(2, std::max(0, int(team->ambitionLevel)));
                 ++clubsBy[a];
