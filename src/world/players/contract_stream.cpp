@@ -1,5 +1,6 @@
 // Contract stream form (one layout; it has never changed).
 #include "world/players/contract.h"
+#include "world/players/contract_record.h"
 
 #include "foundation/stream_utils.h"
 
@@ -20,57 +21,11 @@ QDataStream& operator<<(QDataStream& out, const ContractClubIdField& field)
 
 bool Contract::Save(QDataStream& out) const
 {
-    out << Index << TeamId << Status << Type << TerminationLeague << int32_t(CreatedDate.year())
-        << int32_t(CreatedDate.month()) << int32_t(CreatedDate.day()) << EndDate;
-    out << int32_t(Salaries.size());
-    for (int32_t salary : Salaries)
-        out << salary;
-    out << SlotCount << CurrentSeason << TeamStanding << DaysUntilAnswer << RoundsLeft << ChosenOffer
-        << EntryLevelValue << Demand << DemandedYears << NewProposal << WillSign << Score << PreviousScore
-        << LengthMood << SalaryMood << TwoWayAcceptable << OwnOrganisation << OfferSheet << TwoWayOffered
-        << DemandedRole << NoTradeClause << NoMovementClause << FixedCapHit << WantsNoTradeClause
-        << WantsNoMovementClause;
-    out << int32_t(NoTradeTeams.size());
-    for (int32_t team : NoTradeTeams)
-        out << team;
-    out << RetirementCapCharge << JuniorTeamId << JuniorReturnAge << LastAnsweredAverage << LastResponse
-        << ResponseFlag << BridgeContract << MajorRole << SupplementaryRole << DemandedSupplementaryRole
-        << ScreenFlag << TwoWay;
+    writeContractRecord(out, *this);
     return streamOk(out);
 }
 
 bool Contract::Load(QDataStream& in)
 {
-    int32_t year = 0, month = 0, day = 0;
-    in >> Index >> TeamId >> Status >> Type >> TerminationLeague >> year >> month >> day;
-    CreatedDate = dateFromFile(year, month, day);
-    EndDate = readDate(in);
-
-    // A table larger than fourteen slots is not a contract this program wrote.
-    const int32_t salaryCount = readCount(in, 4);
-    if (salaryCount > kMaxStoredSalaryValues) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
-    for (int32_t i = 0; i < salaryCount; ++i)
-        in >> Salaries[i];
-
-    in >> SlotCount >> CurrentSeason >> TeamStanding >> DaysUntilAnswer >> RoundsLeft >> ChosenOffer
-        >> EntryLevelValue >> Demand >> DemandedYears >> NewProposal >> WillSign >> Score >> PreviousScore
-        >> LengthMood >> SalaryMood >> TwoWayAcceptable >> OwnOrganisation >> OfferSheet >> TwoWayOffered
-        >> DemandedRole >> NoTradeClause >> NoMovementClause >> FixedCapHit >> WantsNoTradeClause
-        >> WantsNoMovementClause;
-
-    // The team ids are kept as stored: the teams are read after the players.
-    NoTradeTeams.clear();
-    const int32_t teamCount = readCount(in, 4);
-    for (int32_t i = 0; i < teamCount && streamOk(in); ++i) {
-        int32_t team = -1;
-        in >> team;
-        NoTradeTeams.append(team);
-    }
-    in >> RetirementCapCharge >> JuniorTeamId >> JuniorReturnAge >> LastAnsweredAverage >> LastResponse
-        >> ResponseFlag >> BridgeContract >> MajorRole >> SupplementaryRole >> DemandedSupplementaryRole
-        >> ScreenFlag >> TwoWay;
-    return streamOk(in);
+    return readContractRecord(in, *this);
 }

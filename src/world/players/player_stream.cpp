@@ -1,6 +1,8 @@
 // CPlayer record streams: the player record of the player files (every older record version is read in
 // CPlayer::Load), his small records, and his blocks of the scouting and line-chemistry files.
 #include "world/players/player.h"
+#include "world/players/contract_record.h"
+#include "world/players/record_codec.h"
 #include "world/players/transaction_texts.h"
 
 #include "foundation/globals.h"
@@ -8,6 +10,7 @@
 #include "world/teams/scout_report.h"
 #include "world/stat_lines.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
 #include <QtCore/QMutex>
 #include <QtCore/QSet>
@@ -49,30 +52,74 @@ void writeOwnedLines(QDataStream& out, const QList<T*>& list)
             line->Save(out);
 }
 
-// Reads count, then that many value records read with Load(in).
-template <class Container>
-void readValueRecords(QDataStream& in, int64_t minBytes, Container& list)
+using record_codec::resumeAfter;
+using record_codec::streamOf;
+
+// The small records of a player, one body for a stream and for the record writer and reader.
+template <class Out>
+void writeRecord(Out& out, const PlayerTransaction& t)
+{
+    out << t.Date << t.Kind << t.PersonId << t.FromTeamId << t.ToTeamId << t.Text << t.ExtraValue;
+}
+
+template <class In>
+void readRecord(In& in, PlayerTransaction& t)
+{
+    t.Date = readDate(in);
+    in >> t.Kind >> t.PersonId >> t.FromTeamId >> t.ToTeamId >> t.Text >> t.ExtraValue;
+    t.Text = sharedTransactionText(t.Text);
+}
+
+template <class Out>
+void writeRecord(Out& out, const StatusEntry& e)
+{
+    out << e.LeagueId << e.Kind << e.Count << e.Ended << e.StartDate << e.EndDate;
+}
+
+template <class In>
+void readRecord(In& in, StatusEntry& e)
+{
+    in >> e.LeagueId >> e.Kind >> e.Count >> e.Ended;
+    e.StartDate = readDate(in);
+    e.EndDate = readDate(in);
+}
+
+template <class Out>
+void writeRecord(Out& out, const AbsenceEntry& e)
+{
+    out << e.Kind << e.Count;
+}
+
+template <class In>
+void readRecord(In& in, AbsenceEntry& e)
+{
+    in >> e.Kind >> e.Count;
+}
+
+// Reads count, then that many value records.
+template <class In, class Container>
+void readValueRecords(In& in, int64_t minBytes, Container& list)
 {
     using T = typename Container::value_type;
     const int32_t count = readCount(in, minBytes);
     list.reserve(list.size() + count);
     for (int32_t i = 0; i < count && streamOk(in); ++i) {
         T record;
-        record.Load(in);
+        readRecord(in, record);
         list.append(record);
     }
 }
 
-template <class Container>
-void writeValueRecords(QDataStream& out, const Container& list)
+template <class Out, class Container>
+void writeValueRecords(Out& out, const Container& list)
 {
     out << int32_t(list.size());
     for (const auto& record : list)
-        record.Save(out);
+        writeRecord(out, record);
 }
 
-template <class Container>
-void readValues(QDataStream& in, int64_t bytesPerValue, Container& values)
+template <class In, class Container>
+void readValues(In& in, int64_t bytesPerValue, Container& values)
 {
     const int32_t count = readCount(in, bytesPerValue);
     for (int32_t i = 0; i < count && streamOk(in); ++i) {
@@ -82,35 +129,37 @@ void readValues(QDataStream& in, int64_t bytesPerValue, Container& values)
     }
 }
 
-template <class Container>
-void writeValues(QDataStream& out, const Container& values)
+template <class Out, class Container>
+void writeValues(Out& out, const Container& values)
 {
     out << int32_t(values.size());
     for (const auto& value : values)
         out << value;
 }
 
-void writeDateParts(QDataStream& out, const QDate& date)
+template <class Out>
+void writeDateParts(Out& out, const QDate& date)
 {
     out << int32_t(date.year()) << int32_t(date.month()) << int32_t(date.day());
 }
 
-QDate readDateParts(QDataStream& in)
+template <class In>
+QDate readDateParts(In& in)
 {
     int32_t year = 0, month = 0, day = 0;
     in >> year >> month >> day;
     return dateFromFile(year, month, day);
 }
 
-template <size_t N, class T>
-void writeArray(QDataStream& out, const T (&values)[N])
+template <class Out, size_t N, class T>
+void writeArray(Out& out, const T (&values)[N])
 {
     for (const T& value : values)
         out << value;
 }
 
-template <size_t N, class T>
-void readArray(QDataStream& in, T (&values)[N])
+template <class In, size_t N, class T>
+void readArray(In& in, T (&values)[N])
 {
     for (T& value : values)
         in >> value;
@@ -120,15 +169,13 @@ void readArray(QDataStream& in, T (&values)[N])
 
 bool PlayerTransaction::Save(QDataStream& out) const
 {
-    out << Date << Kind << PersonId << FromTeamId << ToTeamId << Text << ExtraValue;
+    writeRecord(out, *this);
     return streamOk(out);
 }
 
 bool PlayerTransaction::Load(QDataStream& in)
 {
-    Date = readDate(in);
-    in >> Kind >> PersonId >> FromTeamId >> ToTeamId >> Text >> ExtraValue;
-    Text = sharedTransactionText(Text);
+    readRecord(in, *this);
     return streamOk(in);
 }
 
@@ -148,121 +195,129 @@ QString sharedTransactionText(const QString& text)
 
 bool StatusEntry::Save(QDataStream& out) const
 {
-    out << LeagueId << Kind << Count << Ended << StartDate << EndDate;
+    writeRecord(out, *this);
     return streamOk(out);
 }
 
 bool StatusEntry::Load(QDataStream& in)
 {
-    in >> LeagueId >> Kind >> Count >> Ended;
-    StartDate = readDate(in);
-    EndDate = readDate(in);
+    readRecord(in, *this);
     return streamOk(in);
 }
 
 bool AbsenceEntry::Save(QDataStream& out) const
 {
-    out << Kind << Count;
+    writeRecord(out, *this);
     return streamOk(out);
 }
 
 bool AbsenceEntry::Load(QDataStream& in)
 {
-    in >> Kind >> Count;
+    readRecord(in, *this);
     return streamOk(in);
 }
 
 bool CPlayer::Save(QDataStream& out) const
 {
-    SaveNameIds(out);
-    SaveBirthDate(out);
-    out << nation << secondNation << thirdNation;
-    out << birthCity << personValue1 << personValue2 << personValue3 << teamId << personValue4;
-    out << contentment << happiness << id;
-    out << HistoricalId << HistoricalName << HistoricalTeam;
-    out << weight << height << Shoots;
-    writeValues(out, PositionRatings);
-    out << PositionCount << JerseyNumber << InUse << FranchiseId << RosterStatus << Dressed;
-    writeValues(out, DraftHistory);
-    out << DraftHistoryCount << Reputation << Fitness << InjuryId << InjuryDaysLeft << InjuryDate
-        << InjuryRecovering << InjuryOnHold;
+    const auto fields = [this](auto& out) {
+        SaveNameIds(streamOf(out));
+        SaveBirthDate(streamOf(out));
+        out << nation << secondNation << thirdNation;
+        out << birthCity << personValue1 << personValue2 << personValue3 << teamId << personValue4;
+        out << contentment << happiness << id;
+        out << HistoricalId << HistoricalName << HistoricalTeam;
+        out << weight << height << Shoots;
+        writeValues(out, PositionRatings);
+        out << PositionCount << JerseyNumber << InUse << FranchiseId << RosterStatus << Dressed;
+        writeValues(out, DraftHistory);
+        out << DraftHistoryCount << Reputation << Fitness << InjuryId << InjuryDaysLeft << InjuryDate
+            << InjuryRecovering << InjuryOnHold;
 
-    out << int32_t(Contracts.size());
-    for (const Contract& contract : Contracts)
-        contract.Save(out);
+        out << int32_t(Contracts.size());
+        for (const Contract& contract : Contracts)
+            writeContractRecord(out, contract);
 
-    out << StoredValueB << NoTradeTeamCount << WantedTerminationLeague << PrefersStrongerLeague << AcceptsTwoWay
-        << DemandMode;
-    out << BigGames << Consistency << Greed << Adaptability << Loyalty << Coachability << Aging << Sportmanship
-        << PassShootTendency;
-    out << Aggression << Bravery << Determination << Teamplayer << Leadership << Temperament << Professionalism
-        << Ambition;
-    out << Acceleration << Agility << Balance << Speed << Stamina << Strength << Fighting;
-    out << Reflexes << GoalieStamina;
-    out << Screening << GettingOpen << Passing << Puckhandling << ShootingAccuracy << ShootingRange
-        << OffensiveRead;
-    out << Checking << Faceoffs << Hitting << Positioning << ShotBlocking << Stickchecking << DefensiveRead;
-    out << GPositioning << GPassing << GPokecheck << Blocker << Glove << Rebound << Recovery << GPuckhandling
-        << LowShots;
-    out << MentalToughness << GSkating;
-    out << DefensivePotential << OffensivePotential << GoaliePotential;
-    writeArray(out, DevelopmentCounters);
-    out << InjuryProneness << ProneLeg << ProneTorso << ProneArm << ProneHead;
-    writeValues(out, InjuryHistory);
-    out << InjuryHistoryCount << ContractState << InjuredReserveDaysLeft;
+        out << StoredValueB << NoTradeTeamCount << WantedTerminationLeague << PrefersStrongerLeague << AcceptsTwoWay
+            << DemandMode;
+        out << BigGames << Consistency << Greed << Adaptability << Loyalty << Coachability << Aging << Sportmanship
+            << PassShootTendency;
+        out << Aggression << Bravery << Determination << Teamplayer << Leadership << Temperament << Professionalism
+            << Ambition;
+        out << Acceleration << Agility << Balance << Speed << Stamina << Strength << Fighting;
+        out << Reflexes << GoalieStamina;
+        out << Screening << GettingOpen << Passing << Puckhandling << ShootingAccuracy << ShootingRange
+            << OffensiveRead;
+        out << Checking << Faceoffs << Hitting << Positioning << ShotBlocking << Stickchecking << DefensiveRead;
+        out << GPositioning << GPassing << GPokecheck << Blocker << Glove << Rebound << Recovery << GPuckhandling
+            << LowShots;
+        out << MentalToughness << GSkating;
+        out << DefensivePotential << OffensivePotential << GoaliePotential;
+        writeArray(out, DevelopmentCounters);
+        out << InjuryProneness << ProneLeg << ProneTorso << ProneArm << ProneHead;
+        writeValues(out, InjuryHistory);
+        out << InjuryHistoryCount << ContractState << InjuredReserveDaysLeft;
 
-    out << int32_t(LeagueRights.size());
-    for (const LeagueRightsEntry& entry : LeagueRights)
-        out << entry.LeagueId << entry.TeamId;
-    writeDateParts(out, WaiverDate);
-    out << WaiverClaimTeam;
+        out << int32_t(LeagueRights.size());
+        for (const LeagueRightsEntry& entry : LeagueRights)
+            out << entry.LeagueId << entry.TeamId;
+        writeDateParts(out, WaiverDate);
+        out << WaiverClaimTeam;
 
-    writeOwnedLines(out, SkaterSeasonLines);
-    writeOwnedLines(out, GoalieSeasonLines);
-    writeOwnedLines(out, SkaterStatLines);
-    writeOwnedLines(out, GoalieStatLines);
+        QDataStream& lines = streamOf(out);  // each line writes itself as one block
+        writeOwnedLines(lines, SkaterSeasonLines);
+        writeOwnedLines(lines, GoalieSeasonLines);
+        writeOwnedLines(lines, SkaterStatLines);
+        writeOwnedLines(lines, GoalieStatLines);
 
-    out << SignedTeam << JuniorStatus << IsSlotFree() << retired << Position;
-    out << HistDebutYear << HistBreakthroughYear << HistPrimeYear << HistDeclineYear << HistLateYear << HistOffence
-        << HistDefence << HistGoalie << HistPhysical << HistMental;
-    out << TemplateIndex << MentalLevel << PhysicalLevel << OffenceLevel << DefenceLevel << GoalieLevel;
-    writeValues(out, OfferTeams);
-    out << WaiverFlags[0] << WaiverFlags[1] << AwaitingAnswer;
-    writeValues(out, AskingSalaries);
-    out << LapsingCount << LapsingCountDate;
-    writeArray(out, DevelopmentRates);
-    out << PendingTeam << PendingTeam2 << RetirementDate << UnrestrictedAtEnd << PendingLeague << PendingFlag;
-    out << Overall << PotentialOverall << DefaultNumber << PendingCount << Ability << PotentialRating
-        << ScoutingError << TradedThisSeason;
-    writeArray(out, ReviewFlags);
-    out << StoredValueA << JuniorTeamLeague << LinkedId;
-    writeArray(out, Training.FirstFlags);
-    writeArray(out, Training.FirstValues);
-    writeArray(out, Training.SecondFlags);
-    writeArray(out, Training.SecondValues);
-    writeArray(out, Training.LastFlags);
-    SavePictureFields(out);
-    out << StoredValueC;
-    writeArray(out, TemplateCounters);
-    out << CreatedYear;
-    writeArray(out, GrowthRates);
-    out << HappinessModifierCount;
-    writeValues(out, HappinessModifiers);
-    writeArray(out, DeclineBalances);
-    out << PeakAgeMonths << PhysicalPeakAgeMonths << MentalPeakAgeMonths << PrimeAgeMonths;
-    writeValueRecords(out, Transactions);
-    out << IceTimeCounter << MoveReluctance << MoveFlag << Role << SecondRole << Condition << CurveFlag
-        << JuniorValue;
-    writeArray(out, BaseGrowthRates);
-    out << LineupChanged << StoredFlag << RoleDate;
-    writeValueRecords(out, Absences);
-    out << NationalTeamIndex;
-    writeValueRecords(out, StatusEntries);
-    out << InjuryStage << PotentialSurprise << SeasonFlag << StreakCounter << PreferredNumber << Nickname2
-        << StoredValueD << WaiverSeason << AgingGrowthStopped << PlacementMarker << InjuryReplacement
-        << PostseasonCounter;
-    writeArray(out, DevelopmentPoints);
-    out << int32_t(NumberProposal);
+        out << SignedTeam << JuniorStatus << IsSlotFree() << retired << Position;
+        out << HistDebutYear << HistBreakthroughYear << HistPrimeYear << HistDeclineYear << HistLateYear << HistOffence
+            << HistDefence << HistGoalie << HistPhysical << HistMental;
+        out << TemplateIndex << MentalLevel << PhysicalLevel << OffenceLevel << DefenceLevel << GoalieLevel;
+        writeValues(out, OfferTeams);
+        out << WaiverFlags[0] << WaiverFlags[1] << AwaitingAnswer;
+        writeValues(out, AskingSalaries);
+        out << LapsingCount << LapsingCountDate;
+        writeArray(out, DevelopmentRates);
+        out << PendingTeam << PendingTeam2 << RetirementDate << UnrestrictedAtEnd << PendingLeague << PendingFlag;
+        out << Overall << PotentialOverall << DefaultNumber << PendingCount << Ability << PotentialRating
+            << ScoutingError << TradedThisSeason;
+        writeArray(out, ReviewFlags);
+        out << StoredValueA << JuniorTeamLeague << LinkedId;
+        writeArray(out, Training.FirstFlags);
+        writeArray(out, Training.FirstValues);
+        writeArray(out, Training.SecondFlags);
+        writeArray(out, Training.SecondValues);
+        writeArray(out, Training.LastFlags);
+        SavePictureFields(streamOf(out));
+        out << StoredValueC;
+        writeArray(out, TemplateCounters);
+        out << CreatedYear;
+        writeArray(out, GrowthRates);
+        out << HappinessModifierCount;
+        writeValues(out, HappinessModifiers);
+        writeArray(out, DeclineBalances);
+        out << PeakAgeMonths << PhysicalPeakAgeMonths << MentalPeakAgeMonths << PrimeAgeMonths;
+        writeValueRecords(out, Transactions);
+        out << IceTimeCounter << MoveReluctance << MoveFlag << Role << SecondRole << Condition << CurveFlag
+            << JuniorValue;
+        writeArray(out, BaseGrowthRates);
+        out << LineupChanged << StoredFlag << RoleDate;
+        writeValueRecords(out, Absences);
+        out << NationalTeamIndex;
+        writeValueRecords(out, StatusEntries);
+        out << InjuryStage << PotentialSurprise << SeasonFlag << StreakCounter << PreferredNumber << Nickname2
+            << StoredValueD << WaiverSeason << AgingGrowthStopped << PlacementMarker << InjuryReplacement
+            << PostseasonCounter;
+        writeArray(out, DevelopmentPoints);
+        out << int32_t(NumberProposal);
+    };
+    if (record_codec::defaultEncoding(out) && streamOk(out)) {
+        record_codec::Writer writer(out);
+        fields(writer);
+        writer.flush();
+    } else {
+        fields(out);
+    }
     return streamOk(out);
 }
 
@@ -271,179 +326,195 @@ bool CPlayer::Save(QDataStream& out) const
 // read and discarded where they stood.
 bool CPlayer::Load(QDataStream& in, int32_t version)
 {
-    LoadNameIds(in);
-    LoadBirthDate(in);
-    in >> nation >> secondNation >> thirdNation;
-    in >> birthCity >> personValue1 >> personValue2 >> personValue3 >> teamId >> personValue4;
-    in >> contentment >> happiness >> id;
-    in >> HistoricalId >> HistoricalName >> HistoricalTeam;
-    in >> weight >> height >> Shoots;
+    const auto fields = [this, version](auto& in) {
+        LoadNameIds(streamOf(in));
+        resumeAfter(in);
+        LoadBirthDate(streamOf(in));
+        resumeAfter(in);
+        in >> nation >> secondNation >> thirdNation;
+        in >> birthCity >> personValue1 >> personValue2 >> personValue3 >> teamId >> personValue4;
+        in >> contentment >> happiness >> id;
+        in >> HistoricalId >> HistoricalName >> HistoricalTeam;
+        in >> weight >> height >> Shoots;
 
-    // Each stored rating replaces the default at its place; values past the six rows are dropped.
-    const int32_t ratingCount = readCount(in, 2);
-    for (int32_t i = 0; i < ratingCount && streamOk(in); ++i) {
-        uint16_t rating = 0;
-        in >> rating;
-        if (i < PositionRatings.size())
-            PositionRatings[i] = rating;
-    }
-    in >> PositionCount >> JerseyNumber >> InUse >> FranchiseId >> RosterStatus >> Dressed;
+        // Each stored rating replaces the default at its place; values past the six rows are dropped.
+        const int32_t ratingCount = readCount(in, 2);
+        for (int32_t i = 0; i < ratingCount && streamOk(in); ++i) {
+            uint16_t rating = 0;
+            in >> rating;
+            if (i < PositionRatings.size())
+                PositionRatings[i] = rating;
+        }
+        in >> PositionCount >> JerseyNumber >> InUse >> FranchiseId >> RosterStatus >> Dressed;
 
-    QVector<int32_t> draftValues;
-    readValues(in, 4, draftValues);
-    in >> DraftHistoryCount >> Reputation >> Fitness;
-    const int rowValues = kDraftHistoryColumns * DraftHistoryCount;
-    if (draftValues.size() > rowValues) {
-        for (int32_t& value : draftValues)
-            if (value < -1)
-                value = -1;
-        draftValues.resize(rowValues);
-    }
-    DraftHistory = draftValues;
+        QVector<int32_t> draftValues;
+        readValues(in, 4, draftValues);
+        in >> DraftHistoryCount >> Reputation >> Fitness;
+        const int rowValues = kDraftHistoryColumns * DraftHistoryCount;
+        if (draftValues.size() > rowValues) {
+            for (int32_t& value : draftValues)
+                if (value < -1)
+                    value = -1;
+            draftValues.resize(rowValues);
+        }
+        DraftHistory = draftValues;
 
-    in >> InjuryId >> InjuryDaysLeft;
-    InjuryDate = readDate(in);
-    in >> InjuryRecovering;
-    if (version < 10) {
-        uint16_t dropped = 0;
-        in >> dropped;
-    }
-    in >> InjuryOnHold;
-
-    const int32_t contractCount = readCount(in, kMinContractBytes);
-    for (int32_t i = 0; i < contractCount && streamOk(in); ++i) {
-        Contracts.append(Contract());
-        Contracts.last().Load(in);
-    }
-
-    in >> StoredValueB >> NoTradeTeamCount >> WantedTerminationLeague >> PrefersStrongerLeague >> AcceptsTwoWay
-        >> DemandMode;
-    in >> BigGames >> Consistency >> Greed >> Adaptability >> Loyalty >> Coachability >> Aging >> Sportmanship
-        >> PassShootTendency;
-    in >> Aggression >> Bravery >> Determination >> Teamplayer >> Leadership >> Temperament >> Professionalism
-        >> Ambition;
-    in >> Acceleration >> Agility >> Balance >> Speed >> Stamina >> Strength >> Fighting;
-    in >> Reflexes >> GoalieStamina;
-    in >> Screening >> GettingOpen >> Passing >> Puckhandling >> ShootingAccuracy >> ShootingRange >> OffensiveRead;
-    in >> Checking >> Faceoffs >> Hitting >> Positioning >> ShotBlocking >> Stickchecking >> DefensiveRead;
-    in >> GPositioning >> GPassing >> GPokecheck >> Blocker >> Glove >> Rebound >> Recovery >> GPuckhandling
-        >> LowShots;
-    in >> MentalToughness >> GSkating;
-    in >> DefensivePotential >> OffensivePotential >> GoaliePotential;
-    readArray(in, DevelopmentCounters);
-    in >> InjuryProneness >> ProneLeg >> ProneTorso >> ProneArm >> ProneHead;
-
-    // The history keeps small non-negative numbers: the low 16 bits.
-    QVector<int32_t> injuryValues;
-    readValues(in, 4, injuryValues);
-    for (int32_t value : injuryValues)
-        InjuryHistory.append(value & 0xFFFF);
-    in >> InjuryHistoryCount >> ContractState >> InjuredReserveDaysLeft;
-
-    // Through SetLeagueRightsTeam: a pair without a team removes, a repeated league keeps the last team.
-    const int32_t rightsCount = readCount(in, 8);
-    for (int32_t i = 0; i < rightsCount && streamOk(in); ++i) {
-        int32_t league = -1, team = -1;
-        in >> league >> team;
-        SetLeagueRightsTeam(league, team);
-    }
-    WaiverDate = readDateParts(in);
-    in >> WaiverClaimTeam;
-
-    readOwnedLines(in, version, SkaterSeasonLines);
-    readOwnedLines(in, version, GoalieSeasonLines);
-    readOwnedLines(in, version, SkaterStatLines);
-    readOwnedLines(in, version, GoalieStatLines);
-
-    bool slotFree = false;
-    in >> SignedTeam >> JuniorStatus >> slotFree >> retired >> Position;
-    SetSlotFree(slotFree);
-    // Other records index position tables with it: anything but none or a position means a damaged record.
-    if (streamOk(in) && (Position < -1 || Position >= POSITION_COUNT))
-        in.setStatus(QDataStream::ReadCorruptData);
-
-    in >> HistDebutYear >> HistBreakthroughYear >> HistPrimeYear >> HistDeclineYear >> HistLateYear >> HistOffence
-        >> HistDefence >> HistGoalie >> HistPhysical >> HistMental;
-    in >> TemplateIndex >> MentalLevel >> PhysicalLevel >> OffenceLevel >> DefenceLevel >> GoalieLevel;
-    readValues(in, 4, OfferTeams);
-    in >> WaiverFlags[0] >> WaiverFlags[1] >> AwaitingAnswer;
-    readValues(in, 4, AskingSalaries);
-    in >> LapsingCount;
-    LapsingCountDate = readDate(in);
-    readArray(in, DevelopmentRates);
-    in >> PendingTeam >> PendingTeam2;
-    RetirementDate = readDate(in);
-    in >> UnrestrictedAtEnd >> PendingLeague >> PendingFlag;
-    in >> Overall >> PotentialOverall >> DefaultNumber >> PendingCount >> Ability >> PotentialRating
-        >> ScoutingError >> TradedThisSeason;
-    if (version < 2)
-        LoadScoutReports(in, version);
-    readArray(in, ReviewFlags);
-    in >> StoredValueA >> JuniorTeamLeague >> LinkedId;
-    readArray(in, Training.FirstFlags);
-    readArray(in, Training.FirstValues);
-    readArray(in, Training.SecondFlags);
-    readArray(in, Training.SecondValues);
-    readArray(in, Training.LastFlags);
-    LoadPictureFields(in);
-    if (version < 17) {
-        int32_t dropped = 0;
-        in >> dropped;
-        const int32_t droppedCount = readCount(in, 4);
-        for (int32_t i = 0; i < droppedCount && streamOk(in); ++i)
+        in >> InjuryId >> InjuryDaysLeft;
+        InjuryDate = readDate(in);
+        in >> InjuryRecovering;
+        if (version < 10) {
+            uint16_t dropped = 0;
             in >> dropped;
+        }
+        in >> InjuryOnHold;
+
+        const int32_t contractCount = readCount(in, kMinContractBytes);
+        for (int32_t i = 0; i < contractCount && streamOk(in); ++i) {
+            Contracts.append(Contract());
+            readContractRecord(in, Contracts.last());
+        }
+
+        in >> StoredValueB >> NoTradeTeamCount >> WantedTerminationLeague >> PrefersStrongerLeague >> AcceptsTwoWay
+            >> DemandMode;
+        in >> BigGames >> Consistency >> Greed >> Adaptability >> Loyalty >> Coachability >> Aging >> Sportmanship
+            >> PassShootTendency;
+        in >> Aggression >> Bravery >> Determination >> Teamplayer >> Leadership >> Temperament >> Professionalism
+            >> Ambition;
+        in >> Acceleration >> Agility >> Balance >> Speed >> Stamina >> Strength >> Fighting;
+        in >> Reflexes >> GoalieStamina;
+        in >> Screening >> GettingOpen >> Passing >> Puckhandling >> ShootingAccuracy >> ShootingRange >> OffensiveRead;
+        in >> Checking >> Faceoffs >> Hitting >> Positioning >> ShotBlocking >> Stickchecking >> DefensiveRead;
+        in >> GPositioning >> GPassing >> GPokecheck >> Blocker >> Glove >> Rebound >> Recovery >> GPuckhandling
+            >> LowShots;
+        in >> MentalToughness >> GSkating;
+        in >> DefensivePotential >> OffensivePotential >> GoaliePotential;
+        readArray(in, DevelopmentCounters);
+        in >> InjuryProneness >> ProneLeg >> ProneTorso >> ProneArm >> ProneHead;
+
+        // The history keeps small non-negative numbers: the low 16 bits.
+        QVector<int32_t> injuryValues;
+        readValues(in, 4, injuryValues);
+        for (int32_t value : injuryValues)
+            InjuryHistory.append(value & 0xFFFF);
+        in >> InjuryHistoryCount >> ContractState >> InjuredReserveDaysLeft;
+
+        // Through SetLeagueRightsTeam: a pair without a team removes, a repeated league keeps the last team.
+        const int32_t rightsCount = readCount(in, 8);
+        for (int32_t i = 0; i < rightsCount && streamOk(in); ++i) {
+            int32_t league = -1, team = -1;
+            in >> league >> team;
+            SetLeagueRightsTeam(league, team);
+        }
+        WaiverDate = readDateParts(in);
+        in >> WaiverClaimTeam;
+
+        QDataStream& lines = streamOf(in);  // each line reads itself as one block
+        readOwnedLines(lines, version, SkaterSeasonLines);
+        readOwnedLines(lines, version, GoalieSeasonLines);
+        readOwnedLines(lines, version, SkaterStatLines);
+        readOwnedLines(lines, version, GoalieStatLines);
+        resumeAfter(in);
+
+        bool slotFree = false;
+        in >> SignedTeam >> JuniorStatus >> slotFree >> retired >> Position;
+        SetSlotFree(slotFree);
+        // Other records index position tables with it: anything but none or a position means a damaged record.
+        if (streamOk(in) && (Position < -1 || Position >= POSITION_COUNT))
+            in.setStatus(QDataStream::ReadCorruptData);
+
+        in >> HistDebutYear >> HistBreakthroughYear >> HistPrimeYear >> HistDeclineYear >> HistLateYear >> HistOffence
+            >> HistDefence >> HistGoalie >> HistPhysical >> HistMental;
+        in >> TemplateIndex >> MentalLevel >> PhysicalLevel >> OffenceLevel >> DefenceLevel >> GoalieLevel;
+        readValues(in, 4, OfferTeams);
+        in >> WaiverFlags[0] >> WaiverFlags[1] >> AwaitingAnswer;
+        readValues(in, 4, AskingSalaries);
+        in >> LapsingCount;
+        LapsingCountDate = readDate(in);
+        readArray(in, DevelopmentRates);
+        in >> PendingTeam >> PendingTeam2;
+        RetirementDate = readDate(in);
+        in >> UnrestrictedAtEnd >> PendingLeague >> PendingFlag;
+        in >> Overall >> PotentialOverall >> DefaultNumber >> PendingCount >> Ability >> PotentialRating
+            >> ScoutingError >> TradedThisSeason;
+        if (version < 2) {
+            LoadScoutReports(streamOf(in), version);
+            resumeAfter(in);
+        }
+        readArray(in, ReviewFlags);
+        in >> StoredValueA >> JuniorTeamLeague >> LinkedId;
+        readArray(in, Training.FirstFlags);
+        readArray(in, Training.FirstValues);
+        readArray(in, Training.SecondFlags);
+        readArray(in, Training.SecondValues);
+        readArray(in, Training.LastFlags);
+        LoadPictureFields(streamOf(in));
+        resumeAfter(in);
+        if (version < 17) {
+            int32_t dropped = 0;
+            in >> dropped;
+            const int32_t droppedCount = readCount(in, 4);
+            for (int32_t i = 0; i < droppedCount && streamOk(in); ++i)
+                in >> dropped;
+        }
+        in >> StoredValueC;
+        if (version < 9) {
+            double dropped = 0.0;
+            in >> dropped;
+        }
+        readArray(in, TemplateCounters);
+        in >> CreatedYear;
+        readArray(in, GrowthRates);
+        in >> HappinessModifierCount;
+        readValues(in, 2, HappinessModifiers);
+        readArray(in, DeclineBalances);
+        in >> PeakAgeMonths >> PhysicalPeakAgeMonths >> MentalPeakAgeMonths >> PrimeAgeMonths;
+        readValueRecords(in, kMinTransactionBytes, Transactions);
+        in >> IceTimeCounter >> MoveReluctance >> MoveFlag;
+        if (version < 21) {
+            bool dropped = false;
+            in >> dropped;
+        }
+        in >> Role >> SecondRole >> Condition >> CurveFlag >> JuniorValue;
+        readArray(in, BaseGrowthRates);
+        in >> LineupChanged >> StoredFlag;
+        RoleDate = readDate(in);
+        readValueRecords(in, kMinAbsenceBytes, Absences);
+        if (version >= 1)
+            in >> NationalTeamIndex;
+        if (version >= 4)
+            readValueRecords(in, kMinStatusEntryBytes, StatusEntries);
+        if (version >= 6)
+            in >> InjuryStage;
+        if (version >= 7)
+            in >> PotentialSurprise;
+        if (version >= 8)
+            in >> SeasonFlag;
+        if (version >= 12)
+            in >> StreakCounter;
+        if (version >= 13)
+            in >> PreferredNumber;
+        if (version >= 16)
+            in >> Nickname2;
+        if (version >= 20)
+            in >> StoredValueD;
+        if (version >= 22)
+            in >> WaiverSeason;
+        if (version >= 23)
+            in >> AgingGrowthStopped >> PlacementMarker;
+        if (version >= 24)
+            in >> InjuryReplacement >> PostseasonCounter;
+        if (version >= 25)
+            readArray(in, DevelopmentPoints);
+        if (version >= 26)
+            in >> NumberProposal;
+
+    };
+    if (QBuffer* buffer = record_codec::Reader::bufferOf(in)) {
+        record_codec::Reader reader(in, *buffer);
+        fields(reader);
+    } else {
+        fields(in);
     }
-    in >> StoredValueC;
-    if (version < 9) {
-        double dropped = 0.0;
-        in >> dropped;
-    }
-    readArray(in, TemplateCounters);
-    in >> CreatedYear;
-    readArray(in, GrowthRates);
-    in >> HappinessModifierCount;
-    readValues(in, 2, HappinessModifiers);
-    readArray(in, DeclineBalances);
-    in >> PeakAgeMonths >> PhysicalPeakAgeMonths >> MentalPeakAgeMonths >> PrimeAgeMonths;
-    readValueRecords(in, kMinTransactionBytes, Transactions);
-    in >> IceTimeCounter >> MoveReluctance >> MoveFlag;
-    if (version < 21) {
-        bool dropped = false;
-        in >> dropped;
-    }
-    in >> Role >> SecondRole >> Condition >> CurveFlag >> JuniorValue;
-    readArray(in, BaseGrowthRates);
-    in >> LineupChanged >> StoredFlag;
-    RoleDate = readDate(in);
-    readValueRecords(in, kMinAbsenceBytes, Absences);
-    if (version >= 1)
-        in >> NationalTeamIndex;
-    if (version >= 4)
-        readValueRecords(in, kMinStatusEntryBytes, StatusEntries);
-    if (version >= 6)
-        in >> InjuryStage;
-    if (version >= 7)
-        in >> PotentialSurprise;
-    if (version >= 8)
-        in >> SeasonFlag;
-    if (version >= 12)
-        in >> StreakCounter;
-    if (version >= 13)
-        in >> PreferredNumber;
-    if (version >= 16)
-        in >> Nickname2;
-    if (version >= 20)
-        in >> StoredValueD;
-    if (version >= 22)
-        in >> WaiverSeason;
-    if (version >= 23)
-        in >> AgingGrowthStopped >> PlacementMarker;
-    if (version >= 24)
-        in >> InjuryReplacement >> PostseasonCounter;
-    if (version >= 25)
-        readArray(in, DevelopmentPoints);
-    if (version >= 26)
-        in >> NumberProposal;
 
     if (IsSlotFree())
         InUse = false;
