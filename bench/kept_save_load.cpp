@@ -1,5 +1,5 @@
-// Loads a kept save folder, saves it and loads it again, printing the CPU time of each step, the heap in use and
-// the files' sizes, and which files the save wrote differently from the folder it loaded.
+// Loads a kept save folder, saves it, loads it again and saves it again, printing the CPU time of each step, the
+// heap in use, the player files' bytes by part, and which files each save wrote differently from the folder before.
 //
 //   kept_save_load [--keep DIR] FOLDER [FOLDER...]
 //
@@ -180,7 +180,7 @@ int measure(const QString& source, const QString& keepIn)
     copyFolder(source, folder);
     const QMap<QString, QByteArray> before = folderFiles(folder);
     std::printf("%s\n", qPrintable(source));
-    for (const QString file : {QStringLiteral("players.dat"), QStringLiteral("retired.dat")})
+    for (const QString& file : {QStringLiteral("players.dat"), QStringLiteral("retired.dat")})
         std::printf("  %s %.2f MiB\n", qPrintable(file), double(before.value(file).size()) / (1024.0 * 1024.0));
     if (!load(name, "load")) {
         std::printf("  the load failed\n");
@@ -214,6 +214,19 @@ int measure(const QString& source, const QString& keepIn)
     }
     if (!load(name, "second load"))
         return 1;
+    // What the second load read, saved again, gives the files of the first save.
+    if (!g_DATABASE->SaveGame()) {
+        std::printf("  the second save failed\n");
+        return 1;
+    }
+    const QMap<QString, QByteArray> again = folderFiles(folder);
+    QStringList changedAgain;
+    for (auto it = again.cbegin(); it != again.cend(); ++it)
+        if (!it.key().startsWith(QStringLiteral("messages/")) && after.value(it.key()) != it.value())
+            changedAgain.append(it.key());
+    std::printf("  the second save wrote differently from the first: %s; retired.dat %.2f MiB\n",
+                changedAgain.isEmpty() ? "none" : qPrintable(changedAgain.join(QStringLiteral(", "))),
+                double(again.value(QStringLiteral("retired.dat")).size()) / (1024.0 * 1024.0));
     g_DATABASE->CloseGame(false);
     delete g_DATABASE;
     g_DATABASE = nullptr;

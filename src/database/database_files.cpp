@@ -25,6 +25,7 @@
 #include "world/players/player.h"
 #include "world/players/player_role.h"
 #include "world/players/player_template.h"
+#include "world/players/retired_players_file.h"
 #include "world/record_book.h"
 #include "world/region.h"
 #include "foundation/settings.h"
@@ -216,7 +217,7 @@ QList<SaveFile> worldFiles(DATABASE& db, const GameSettings& settings)
         {QStringLiteral("players.dat"), 7, "Save Players ...", [](QDataStream& o) { return writePlayersFile(o, g_PlayerList); }},
         {QStringLiteral("template.dat"), 7, "Save Templates ...", [](QDataStream& o) { return writePlayerTemplatesFile(o, g_PlayerTemplateList); }},
         {QStringLiteral("personal.dat"), 8, "Save Personnel ...", [](QDataStream& o) { return writePersonalFile(o); }},
-        {QStringLiteral("retired.dat"), 9, "Save Retired Players ...", [](QDataStream& o) { return writePlayersFile(o, g_RetiredPlayerList); }},
+        {QStringLiteral("retired.dat"), 9, "Save Retired Players ...", [](QDataStream& o) { return writeRetiredPlayersFile(o, g_RetiredPlayerList); }},
         {QStringLiteral("line_chemistry.dat"), 9, "Save Line Chemistry ...", [](QDataStream& o) { return writeLineChemistryFile(o, g_PlayerList, g_RetiredPlayerList); }},
         {QStringLiteral("rules.dat"), 10, "Save Rules ...", [](QDataStream& o) { return writeLeagueRulesFile(o, g_RulesList); }},
         {QStringLiteral("tournaments.dat"), 11, "Save Tournaments ...", [](QDataStream& o) { return writeTournamentsFile(o, g_TournamentList); }},

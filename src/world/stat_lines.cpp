@@ -1,5 +1,6 @@
 // Adding up statistics lines, and the stream forms of every line, the staff season record and the game event.
 #include "world/stat_lines.h"
+#include "world/season_line_fields.h"
 
 #include "foundation/trace_log.h"
 #include "foundation/stream_utils.h"
@@ -193,73 +194,6 @@ private:
     QDataStream& m_in;
 };
 
-template <class Line, class Fields>
-void keyFields(Line& line, Fields& f)
-{
-    f(line.year);
-    f(line.teamId);
-    f(line.leagueId);
-    f(line.gameKind);
-    f(line.sequence);
-    f(line.competitionId);
-}
-
-template <class Line, class Fields>
-void skaterSeasonFields(Line& l, Fields& f)
-{
-    keyFields(l, f);
-    f(l.gamesPlayed);
-    f(l.goals);
-    f(l.assists);
-    f(l.penaltyMinutes);
-    f(l.powerPlayGoals);
-    f(l.shorthandedGoals);
-    f(l.powerPlayAssists);
-    f(l.shorthandedAssists);
-    f(l.gameWinningGoals);
-    f(l.extraCountersA);
-    f(l.faceoffs);
-    f(l.faceoffsWon);
-    f(l.firstGoals);
-    f(l.hits);
-    f(l.giveaways);
-    f(l.takeaways);
-    f(l.shotsBlocked);
-    f(l.timeOnIce);
-    f(l.powerPlayTimeOnIce);
-    f(l.shorthandedTimeOnIce);
-    f(l.fights);
-    f(l.fightsWon);
-    f(l.plusMinus);
-    f(l.extraCountersC);
-    f(l.seasonDoubles);
-    f(l.shotsOnGoal);
-    f(l.gameRating);
-    f(l.ratingDoubles);
-    f(l.tailValues);
-    f(l.flags);
-}
-
-// withExtraValue: records of file version kGoalieSeasonLineExtraValueVersion and later end with it.
-template <class Line, class Fields>
-void goalieSeasonFields(Line& l, Fields& f, bool withExtraValue)
-{
-    keyFields(l, f);
-    f(l.gamesPlayed);
-    f(l.gamesStarted);
-    f(l.timePlayed);
-    f(l.wins);
-    f(l.losses);
-    f(l.tiesOvertimeLosses);
-    f(l.emptyNetGoals);
-    f(l.shutouts);
-    f(l.goalsAgainst);
-    f(l.shotsAgainst);
-    f(l.extraCounters);
-    f(l.gameRating);
-    if (withExtraValue)
-        f(l.extraValue);
-}
 
 // Writes or reads a line by its field list, as a block where the stream's encoding allows.
 template <class Line, class List>
@@ -339,14 +273,16 @@ void SkaterSeasonLine::AddGame(const SkaterGameLine& g)
 
 bool SkaterSeasonLine::Save(QDataStream& out) const
 {
-    writeLineFields(out, *this, [](SkaterSeasonLine& l, auto& f) { skaterSeasonFields(l, f); });
+    writeLineFields(out, *this,
+                    [](SkaterSeasonLine& l, auto& f) { season_line_fields::skaterSeasonFields(l, f); });
     return streamOk(out);
 }
 
 bool SkaterSeasonLine::Load(QDataStream& in, int /*playerFileVersion: the layout never changed*/)
 {
     *this = SkaterSeasonLine();
-    readLineFields(in, *this, [](SkaterSeasonLine& l, auto& f) { skaterSeasonFields(l, f); });
+    readLineFields(in, *this,
+                   [](SkaterSeasonLine& l, auto& f) { season_line_fields::skaterSeasonFields(l, f); });
     return streamOk(in);
 }
 
@@ -371,7 +307,8 @@ void GoalieSeasonLine::AddGame(const GoalieGameLine& g)
 
 bool GoalieSeasonLine::Save(QDataStream& out) const
 {
-    writeLineFields(out, *this, [](GoalieSeasonLine& l, auto& f) { goalieSeasonFields(l, f, true); });
+    writeLineFields(out, *this,
+                    [](GoalieSeasonLine& l, auto& f) { season_line_fields::goalieSeasonFields(l, f, true); });
     return streamOk(out);
 }
 
@@ -380,7 +317,9 @@ bool GoalieSeasonLine::Load(QDataStream& in, int playerFileVersion)
     *this = GoalieSeasonLine();
     const bool withExtraValue = playerFileVersion >= kGoalieSeasonLineExtraValueVersion;
     readLineFields(in, *this,
-                   [withExtraValue](GoalieSeasonLine& l, auto& f) { goalieSeasonFields(l, f, withExtraValue); });
+                   [withExtraValue](GoalieSeasonLine& l, auto& f) {
+                       season_line_fields::goalieSeasonFields(l, f, withExtraValue);
+                   });
     return streamOk(in);
 }
 

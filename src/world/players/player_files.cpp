@@ -1,12 +1,17 @@
-// The player files: "players.dat", "retired.dat", "scouting.dat" and "line_chemistry.dat".
+// The player files: "players.dat", "retired.dat" (its compact records too), "scouting.dat" and "line_chemistry.dat".
 #include "world/players/player.h"
+#include "world/players/player_record_form.h"
+#include "world/players/retired_players_file.h"
 
 #include "foundation/stream_utils.h"
+#include "world/players/record_codec.h"
 #include "world/teams/scout_report.h"
 #include "world/world_file_frame.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
 #include <QtCore/QtAlgorithms>
+#include <optional>
 
 namespace {
 
@@ -17,6 +22,7 @@ const QString kLineChemistryFile = QStringLiteral("line_chemistry.dat");
 
 // Far below the size of the smallest player record of any version; bounds the count of a damaged file.
 constexpr int64_t kMinPlayerRecordBytes = 256;
+constexpr int64_t kMinCompactPlayerRecordBytes = 128;
 constexpr int64_t kMinBlockBytes = 4;  // a block's own count
 
 // The block count of a per-player file must match the list the blocks belong to.
@@ -37,13 +43,56 @@ bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList
 {
     const QString& fileName = retiredList ? kRetiredFile : kPlayersFile;
     WorldFileFrame frame;
-    if (!readWorldFileFrame(in, fileName, 0, CPlayer::kRecordVersion, kMinPlayerRecordBytes, frame))
+    if (!readWorldFileFrame(in, fileName, 0, retiredList ? kCompactRetiredFileVersion : CPlayer::kRecordVersion,
+                            retiredList ? kMinCompactPlayerRecordBytes : kMinPlayerRecordBytes, frame))
         return false;
-    const int32_t version = frame.version;
-    if (!readWorldRecords(in, fileName, frame.count, players, [&in, version, retiredList](CPlayer& player) {
-            player.Load(in, version);
+    const bool compact = frame.version == kCompactRetiredFileVersion;
+    int32_t version = frame.version;
+    if (compact) {
+        in >> version;
+        if (!streamOk(in) || version < 0 || version > CPlayer::kRecordVersion) {
+            in.setStatus(QDataStream::ReadCorruptData);
+            return worldFileFailure(fileName, QStringLiteral("the record version of the compact records is damaged"));
+        }
+    } else if (version > CPlayer::kRecordVersion) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return worldFileFailure(fileName, QStringLiteral("unknown record version %1").arg(version));
+    }
+
+    // The compact records are read from the file's bytes in memory: a stream on any other device has them copied,
+    // and the device is put back after the records.
+    QByteArray copied;
+    QBuffer copy(&copied);
+    QDataStream fromCopy(&copy);
+    QDataStream* records = &in;
+    QIODevice* device = in.device();
+    qint64 start = -1;
+    if (compact && !record_codec::CompactReader::bufferOf(in) && streamOk(in) && device) {
+        start = device->isSequential() ? -1 : device->pos();
+        copied = device->readAll();
+        copy.open(QIODevice::ReadOnly);
+        fromCopy.setByteOrder(in.byteOrder());
+        fromCopy.setFloatingPointPrecision(in.floatingPointPrecision());
+        fromCopy.setVersion(in.version());
+        records = &fromCopy;
+    }
+    bool read = false;
+    {
+        const std::optional<CompactPlayerRecords> form =
+            compact ? std::make_optional<CompactPlayerRecords>() : std::nullopt;
+        QDataStream& from = *records;
+        read = readWorldRecords(from, fileName, frame.count, players, [&from, version, retiredList](CPlayer& player) {
+            player.Load(from, version);
             player.InRetiredList = retiredList ? 1 : 0;
-        }))
+        });
+    }
+    if (records != &in) {
+        if (start >= 0)
+            device->seek(start + copy.pos());  // the bytes after the records stay the stream's
+        if (!read)
+            in.setStatus(QDataStream::ReadCorruptData);
+    }
+    if (!read)
         return false;
     if (versionOut)
         *versionOut = version;
@@ -53,6 +102,14 @@ bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList
 bool writePlayersFile(QDataStream& out, const QList<CPlayer*>& players)
 {
     writeWorldFileFrame(out, CPlayer::kRecordVersion, players.size());
+    return writeWorldRecords(out, players);
+}
+
+bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
+{
+    writeWorldFileFrame(out, kCompactRetiredFileVersion, players.size());
+    out << CPlayer::kRecordVersion;
+    const CompactPlayerRecords form;
     return writeWorldRecords(out, players);
 }
 

@@ -2,12 +2,14 @@
 // CPlayer::Load), his small records, and his blocks of the scouting and line-chemistry files.
 #include "world/players/player.h"
 #include "world/players/contract_record.h"
+#include "world/players/player_record_form.h"
 #include "world/players/record_codec.h"
 #include "world/players/transaction_texts.h"
 
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "world/teams/scout_report.h"
+#include "world/season_line_fields.h"
 #include "world/stat_lines.h"
 
 #include <QtCore/QBuffer>
@@ -15,6 +17,7 @@
 #include <QtCore/QMutex>
 #include <QtCore/QSet>
 #include <QtCore/QtAlgorithms>
+#include <type_traits>
 
 namespace {
 
@@ -54,6 +57,70 @@ void writeOwnedLines(QDataStream& out, const QList<T*>& list)
 
 using record_codec::resumeAfter;
 using record_codec::streamOf;
+
+template <class Stream>
+constexpr bool compactForm = record_codec::IsCompact<Stream>::value;
+
+// Feeds a season line's field list to a record writer or reader.
+template <class Out>
+struct FieldWriter {
+    Out& out;
+    template <class T>
+    void operator()(const T& value)
+    {
+        out << value;
+    }
+    template <class T, size_t N>
+    void operator()(const T (&values)[N])
+    {
+        for (const T& value : values)
+            out << value;
+    }
+};
+
+template <class In>
+struct FieldReader {
+    In& in;
+    template <class T>
+    void operator()(T& value)
+    {
+        in >> value;
+    }
+    template <class T, size_t N>
+    void operator()(T (&values)[N])
+    {
+        for (T& value : values)
+            in >> value;
+    }
+};
+
+// The season lines of a compact record: count, then each line's fields.
+template <class Out, class Line, class Fields>
+void writeCompactLines(Out& out, const QList<Line*>& list, Fields fields)
+{
+    int32_t count = 0;
+    for (const Line* line : list)
+        if (line)
+            ++count;
+    out << count;
+    FieldWriter<Out> writer{out};
+    for (const Line* line : list)
+        if (line)
+            fields(const_cast<Line&>(*line), writer);  // the writer only reads the fields
+}
+
+template <class In, class Line, class Fields>
+void readCompactLines(In& in, QList<Line*>& list, Fields fields)
+{
+    const int32_t count = readCount(in, 1);
+    list.reserve(list.size() + count);
+    FieldReader<In> reader{in};
+    for (int32_t i = 0; i < count && streamOk(in); ++i) {
+        Line* line = new Line;
+        fields(*line, reader);
+        list.append(line);
+    }
+}
 
 // The small records of a player, one body for a stream and for the record writer and reader.
 template <class Out>
@@ -263,11 +330,22 @@ bool CPlayer::Save(QDataStream& out) const
         writeDateParts(out, WaiverDate);
         out << WaiverClaimTeam;
 
-        QDataStream& lines = streamOf(out);  // each line writes itself as one block
-        writeOwnedLines(lines, SkaterSeasonLines);
-        writeOwnedLines(lines, GoalieSeasonLines);
-        writeOwnedLines(lines, SkaterStatLines);
-        writeOwnedLines(lines, GoalieStatLines);
+        if constexpr (compactForm<std::decay_t<decltype(out)>>) {
+            writeCompactLines(out, SkaterSeasonLines,
+                              [](SkaterSeasonLine& l, auto& f) { season_line_fields::skaterSeasonFields(l, f); });
+            writeCompactLines(out, GoalieSeasonLines, [](GoalieSeasonLine& l, auto& f) {
+                season_line_fields::goalieSeasonFields(l, f, true);
+            });
+            QDataStream& lines = streamOf(out);
+            writeOwnedLines(lines, SkaterStatLines);
+            writeOwnedLines(lines, GoalieStatLines);
+        } else {
+            QDataStream& lines = streamOf(out);  // each line writes itself as one block
+            writeOwnedLines(lines, SkaterSeasonLines);
+            writeOwnedLines(lines, GoalieSeasonLines);
+            writeOwnedLines(lines, SkaterStatLines);
+            writeOwnedLines(lines, GoalieStatLines);
+        }
 
         out << SignedTeam << JuniorStatus << IsSlotFree() << retired << Position;
         out << HistDebutYear << HistBreakthroughYear << HistPrimeYear << HistDeclineYear << HistLateYear << HistOffence
@@ -311,7 +389,11 @@ bool CPlayer::Save(QDataStream& out) const
         writeArray(out, DevelopmentPoints);
         out << int32_t(NumberProposal);
     };
-    if (record_codec::defaultEncoding(out) && streamOk(out)) {
+    if (CompactPlayerRecords::active()) {
+        record_codec::CompactWriter writer(out);
+        fields(writer);
+        writer.flush();
+    } else if (record_codec::defaultEncoding(out) && streamOk(out)) {
         record_codec::Writer writer(out);
         fields(writer);
         writer.flush();
@@ -408,11 +490,23 @@ bool CPlayer::Load(QDataStream& in, int32_t version)
         WaiverDate = readDateParts(in);
         in >> WaiverClaimTeam;
 
-        QDataStream& lines = streamOf(in);  // each line reads itself as one block
-        readOwnedLines(lines, version, SkaterSeasonLines);
-        readOwnedLines(lines, version, GoalieSeasonLines);
-        readOwnedLines(lines, version, SkaterStatLines);
-        readOwnedLines(lines, version, GoalieStatLines);
+        if constexpr (compactForm<std::decay_t<decltype(in)>>) {
+            readCompactLines(in, SkaterSeasonLines,
+                             [](SkaterSeasonLine& l, auto& f) { season_line_fields::skaterSeasonFields(l, f); });
+            const bool withExtraValue = version >= kGoalieSeasonLineExtraValueVersion;
+            readCompactLines(in, GoalieSeasonLines, [withExtraValue](GoalieSeasonLine& l, auto& f) {
+                season_line_fields::goalieSeasonFields(l, f, withExtraValue);
+            });
+            QDataStream& lines = streamOf(in);
+            readOwnedLines(lines, version, SkaterStatLines);
+            readOwnedLines(lines, version, GoalieStatLines);
+        } else {
+            QDataStream& lines = streamOf(in);  // each line reads itself as one block
+            readOwnedLines(lines, version, SkaterSeasonLines);
+            readOwnedLines(lines, version, GoalieSeasonLines);
+            readOwnedLines(lines, version, SkaterStatLines);
+            readOwnedLines(lines, version, GoalieStatLines);
+        }
         resumeAfter(in);
 
         bool slotFree = false;
@@ -509,7 +603,16 @@ bool CPlayer::Load(QDataStream& in, int32_t version)
             in >> NumberProposal;
 
     };
-    if (QBuffer* buffer = record_codec::Reader::bufferOf(in)) {
+    if (CompactPlayerRecords::active()) {
+        // The file's reader gives the compact records a buffer to read from.
+        QBuffer* buffer = record_codec::CompactReader::bufferOf(in);
+        if (!buffer) {
+            in.setStatus(QDataStream::ReadCorruptData);
+            return false;
+        }
+        record_codec::CompactReader reader(in, *buffer);
+        fields(reader);
+    } else if (QBuffer* buffer = record_codec::Reader::bufferOf(in)) {
         record_codec::Reader reader(in, *buffer);
         fields(reader);
     } else {

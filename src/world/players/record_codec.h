@@ -1,4 +1,4 @@
-// Record writer and reader that give a QDataStream's own bytes for the plain values of a record at memory speed.
+// Record writers and readers at memory speed: a QDataStream's own bytes, or the compact form of the retired records.
 #pragma once
 
 #include "foundation/stream_utils.h"
@@ -8,18 +8,25 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QDataStream>
 #include <QtCore/QDate>
+#include <QtCore/QLatin1String>
 #include <QtCore/QString>
 #include <QtCore/QtEndian>
+#include <algorithm>
 #include <cstring>
-#include <limits>
 #include <type_traits>
 
-// A stream call costs a device call, and a long career's player files hold millions of small values: the player
+// A stream call costs a device call, and a long career's player files hold millions of small values: a player
 // record is encoded into one byte array and written with one call, and read straight from the bytes of the file in
-// memory. The bytes are those of a QDataStream in its default encoding (big-endian, doubles in 64 bits, the forms of
-// Qt 5 for strings and dates); a stream in any other encoding, or one not reading from a buffer, is served by the
-// stream itself. Pieces read or written by code of their own (names, pictures, season lines) go through the
-// stream, which the writer brings up to date first and the reader then follows.
+// memory.
+//
+// The stream form gives the bytes of a QDataStream in its default encoding (big-endian, doubles in 64 bits, the forms
+// of Qt 5 for strings and dates); a stream in any other encoding, or one not reading from a buffer, is served by the
+// stream itself. The compact form, of the records that only grow (the retired players'), holds the same values in
+// fewer bytes: integers as variable-length numbers (seven bits a byte, signed ones folded so that small negative
+// numbers stay short), the characters of a text likewise, dates as their day numbers, doubles as their 64 bits.
+//
+// Pieces read or written by code of their own (names, pictures, game lines) go through the stream, in the stream's
+// encoding: the writer brings the stream up to date first, and the reader then follows the stream.
 namespace record_codec {
 
 inline bool defaultEncoding(const QDataStream& stream)
@@ -34,22 +41,38 @@ struct IsCountedId : std::false_type {};
 template <uint64_t* Changes, typename Names>
 struct IsCountedId<CountedClubId<Changes, Names>> : std::true_type {};
 
-class Writer
+inline uint64_t folded(int64_t value)
+{
+    return (uint64_t(value) << 1) ^ uint64_t(value >> 63);
+}
+
+inline int64_t unfolded(uint64_t value)
+{
+    return int64_t(value >> 1) ^ -int64_t(value & 1);
+}
+
+template <bool Compact>
+class BasicWriter
 {
 public:
-    explicit Writer(QDataStream& out) : m_out(out) { m_bytes.reserve(8192); }
-    Writer(const Writer&) = delete;
-    Writer& operator=(const Writer&) = delete;
+    explicit BasicWriter(QDataStream& out) : m_out(out) { m_bytes.reserve(8192); }
+    BasicWriter(const BasicWriter&) = delete;
+    BasicWriter& operator=(const BasicWriter&) = delete;
 
     template <class T>
-    Writer& operator<<(const T& value)
+    BasicWriter& operator<<(const T& value)
     {
         if constexpr (std::is_same<T, bool>::value) {
             put(uint8_t(value ? 1 : 0));
         } else if constexpr (std::is_enum<T>::value) {
             *this << typename std::underlying_type<T>::type(value);
         } else if constexpr (std::is_integral<T>::value) {
-            put(typename std::make_unsigned<T>::type(value));
+            if constexpr (!Compact)
+                put(typename std::make_unsigned<T>::type(value));
+            else if constexpr (std::is_signed<T>::value)
+                putNumber(folded(int64_t(value)));
+            else
+                putNumber(uint64_t(value));
         } else if constexpr (std::is_same<T, double>::value) {
             quint64 bits = 0;
             std::memcpy(&bits, &value, sizeof bits);
@@ -57,9 +80,9 @@ public:
         } else if constexpr (std::is_same<T, QString>::value) {
             putString(value);
         } else if constexpr (std::is_same<T, QDate>::value) {
-            put(quint64(value.toJulianDay()));
+            *this << qint64(value.toJulianDay());
         } else if constexpr (IsCountedId<T>::value) {
-            put(quint32(qint32(value.value())));
+            *this << qint32(value.value());
         } else {
             static_assert(sizeof(T) == 0, "a value the record writer does not know");
         }
@@ -88,18 +111,35 @@ private:
         m_bytes.resize(at + int(sizeof(U)));
         qToBigEndian(value, m_bytes.data() + at);
     }
+    void putNumber(uint64_t value)
+    {
+        char bytes[10];
+        int size = 0;
+        while (value >= 0x80) {
+            bytes[size++] = char(uint8_t(value) | 0x80);
+            value >>= 7;
+        }
+        bytes[size++] = char(uint8_t(value));
+        m_bytes.append(bytes, size);
+    }
     void putString(const QString& text)
     {
+        const int units = text.size();
+        const ushort* from = text.utf16();
+        if constexpr (Compact) {
+            putNumber(text.isNull() ? 0 : uint64_t(units) + 1);  // 0 a null text, else the length and one
+            for (int i = 0; i < units; ++i)
+                putNumber(from[i]);
+            return;
+        }
         if (text.isNull()) {
             put(quint32(0xFFFFFFFFu));
             return;
         }
-        const int units = text.size();
         put(quint32(units) * 2u);
         const int at = m_bytes.size();
         m_bytes.resize(at + 2 * units);
         char* to = m_bytes.data() + at;
-        const ushort* from = text.utf16();
         for (int i = 0; i < units; ++i)
             qToBigEndian(quint16(from[i]), to + 2 * i);
     }
@@ -108,16 +148,21 @@ private:
     QByteArray m_bytes;
 };
 
+using Writer = BasicWriter<false>;
+using CompactWriter = BasicWriter<true>;
+
 // Reads from the bytes of the buffer the stream reads from; the stream's device follows when the reader is done
 // or hands over to the stream. A read past the end gives zero, and the stream's status then says why, as the
 // stream's own reads would: past the end, or damaged.
-class Reader
+template <bool Compact>
+class BasicReader
 {
 public:
-    // The buffer a stream in the default encoding reads from, or null when the stream must read for itself.
+    // The buffer a stream reads from, when the reader may read it (the stream form only in the default encoding);
+    // null when the stream must read for itself.
     static QBuffer* bufferOf(QDataStream& in)
     {
-        if (!defaultEncoding(in) || !streamOk(in))
+        if ((!Compact && !defaultEncoding(in)) || !streamOk(in))
             return nullptr;
         auto* buffer = qobject_cast<QBuffer*>(in.device());
         if (!buffer || !buffer->isReadable() || buffer->isSequential() || buffer->isTransactionStarted())
@@ -125,13 +170,13 @@ public:
         return buffer;
     }
 
-    Reader(QDataStream& in, QBuffer& buffer) : m_in(in), m_buffer(buffer) { resume(); }
-    ~Reader() { stream(); }
-    Reader(const Reader&) = delete;
-    Reader& operator=(const Reader&) = delete;
+    BasicReader(QDataStream& in, QBuffer& buffer) : m_in(in), m_buffer(buffer) { resume(); }
+    ~BasicReader() { stream(); }
+    BasicReader(const BasicReader&) = delete;
+    BasicReader& operator=(const BasicReader&) = delete;
 
     template <class T>
-    Reader& operator>>(T& value)
+    BasicReader& operator>>(T& value)
     {
         if constexpr (std::is_same<T, bool>::value) {
             value = take<uint8_t>() != 0;
@@ -140,7 +185,12 @@ public:
             *this >> raw;
             value = T(raw);
         } else if constexpr (std::is_integral<T>::value) {
-            value = T(take<typename std::make_unsigned<T>::type>());
+            if constexpr (!Compact)
+                value = T(take<typename std::make_unsigned<T>::type>());
+            else if constexpr (std::is_signed<T>::value)
+                value = T(unfolded(takeNumber()));
+            else
+                value = T(takeNumber());
         } else if constexpr (std::is_same<T, double>::value) {
             const quint64 bits = take<quint64>();
             double read = 0.0;
@@ -149,10 +199,13 @@ public:
         } else if constexpr (std::is_same<T, QString>::value) {
             takeString(value);
         } else if constexpr (std::is_same<T, QDate>::value) {
-            const qint64 day = qint64(take<quint64>());
+            qint64 day = 0;
+            *this >> day;
             value = QDate::fromJulianDay(day);
         } else if constexpr (IsCountedId<T>::value) {
-            value = qint32(take<quint32>());
+            qint32 id = -1;
+            *this >> id;
+            value = id;
         } else {
             static_assert(sizeof(T) == 0, "a value the record reader does not know");
         }
@@ -202,22 +255,59 @@ private:
         m_at += sizeof(U);
         return value;
     }
+    uint64_t takeNumber()
+    {
+        uint64_t value = 0;
+        for (int shift = 0; m_status == QDataStream::Ok; shift += 7) {
+            if (m_at == m_end) {
+                setStatus(QDataStream::ReadPastEnd);
+                return 0;
+            }
+            const uint8_t byte = uint8_t(*m_at++);
+            if (shift == 63 && byte > 1) {  // more than 64 bits: no number the writer made
+                setStatus(QDataStream::ReadCorruptData);
+                return 0;
+            }
+            value |= uint64_t(byte & 0x7F) << shift;
+            if (!(byte & 0x80))
+                return value;
+        }
+        return 0;
+    }
     void takeString(QString& text)
     {
-        const quint32 bytes = take<quint32>();
-        if (m_status != QDataStream::Ok || bytes == 0xFFFFFFFFu) {
-            text = QString();
+        text = QString();
+        if constexpr (Compact) {
+            const uint64_t lengthAndOne = takeNumber();
+            if (m_status != QDataStream::Ok || lengthAndOne == 0)
+                return;
+            const uint64_t units = lengthAndOne - 1;
+            if (units > uint64_t(bytesLeft())) {  // each character takes a byte at least
+                setStatus(QDataStream::ReadCorruptData);
+                return;
+            }
+            if (units == 0) {
+                text = QString(QLatin1String(""));  // empty, not null
+                return;
+            }
+            QString read(int(units), Qt::Uninitialized);
+            ushort* to = reinterpret_cast<ushort*>(read.data());
+            for (uint64_t i = 0; i < units; ++i)
+                to[i] = ushort(takeNumber());
+            if (m_status == QDataStream::Ok)
+                text = read;
             return;
         }
+        const quint32 bytes = take<quint32>();
+        if (m_status != QDataStream::Ok || bytes == 0xFFFFFFFFu)
+            return;
         if (bytes & 1u) {
             setStatus(QDataStream::ReadCorruptData);
-            text = QString();
             return;
         }
         if (quint64(m_end - m_at) < bytes) {
             setStatus(QDataStream::ReadPastEnd);
             m_at = m_end;
-            text = QString();
             return;
         }
         const int units = int(bytes / 2u);
@@ -240,26 +330,34 @@ private:
     QDataStream::Status m_status = QDataStream::Ok;
 };
 
-inline bool streamOk(const Reader& in)
+using Reader = BasicReader<false>;
+using CompactReader = BasicReader<true>;
+
+template <bool Compact>
+bool streamOk(const BasicReader<Compact>& in)
 {
     return in.status() == QDataStream::Ok;
 }
 
-// As readCount of a stream: a negative count, or more than the bytes left hold, marks the record damaged.
-inline int32_t readCount(Reader& in, int64_t minBytesPerItem = 1)
+// As readCount of a stream: a negative count, or more than the bytes left hold, marks the record damaged. An item
+// of the compact form may take a single byte.
+template <bool Compact>
+int32_t readCount(BasicReader<Compact>& in, int64_t minBytesPerItem = 1)
 {
     int32_t count = 0;
     in >> count;
     if (!streamOk(in))
         return 0;
-    if (count < 0 || (minBytesPerItem > 0 && int64_t(count) * minBytesPerItem > in.bytesLeft())) {
+    const int64_t minBytes = Compact ? std::min<int64_t>(minBytesPerItem, 1) : minBytesPerItem;
+    if (count < 0 || (minBytes > 0 && int64_t(count) * minBytes > in.bytesLeft())) {
         in.setStatus(QDataStream::ReadCorruptData);
         return 0;
     }
     return count;
 }
 
-inline QDate readDate(Reader& in)
+template <bool Compact>
+QDate readDate(BasicReader<Compact>& in)
 {
     QDate date;
     in >> date;
@@ -271,18 +369,28 @@ inline QDataStream& streamOf(QDataStream& stream)
 {
     return stream;
 }
-inline QDataStream& streamOf(Writer& out)
+template <bool Compact>
+QDataStream& streamOf(BasicWriter<Compact>& out)
 {
     return out.stream();
 }
-inline QDataStream& streamOf(Reader& in)
+template <bool Compact>
+QDataStream& streamOf(BasicReader<Compact>& in)
 {
     return in.stream();
 }
 inline void resumeAfter(QDataStream&) {}
-inline void resumeAfter(Reader& in)
+template <bool Compact>
+void resumeAfter(BasicReader<Compact>& in)
 {
     in.resume();
 }
+
+template <class Stream>
+struct IsCompact : std::false_type {};
+template <>
+struct IsCompact<CompactWriter> : std::true_type {};
+template <>
+struct IsCompact<CompactReader> : std::true_type {};
 
 }  // namespace record_codec
