@@ -1,0 +1,189 @@
+// The retired players' compact records through the game's own save and load: players who end their careers by the
+// game's road are saved, loaded and saved again to the same files; a save of the stream form every earlier build
+// wrote loads and is saved compact; a damaged retired file fails the load and loses nothing.
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "support/saved_game_folder.h"
+#include "world/players/player.h"
+#include "world/players/retired_players_file.h"
+#include "world/stat_lines.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QMap>
+#include <gtest/gtest.h>
+
+namespace retired_records_save_test {
+
+using FolderBytes = QMap<QString, QByteArray>;
+
+const QString kRetiredFile = QStringLiteral("retired.dat");
+
+FolderBytes worldFiles(const QDir& dir)
+{
+    FolderBytes files;
+    for (const QString& name : dir.entryList({QStringLiteral("*.dat")}, QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(name, file.readAll());
+    }
+    return files;
+}
+
+bool writeFile(const QDir& dir, const QString& name, const QByteArray& bytes)
+{
+    QFile file(dir.filePath(name));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The names of the files that differ between two folders' files.
+QStringList differingFiles(const FolderBytes& a, const FolderBytes& b)
+{
+    QStringList names;
+    for (auto it = a.cbegin(); it != a.cend(); ++it)
+        if (b.value(it.key()) != it.value())
+            names.append(it.key());
+    for (auto it = b.cbegin(); it != b.cend(); ++it)
+        if (!a.contains(it.key()))
+            names.append(it.key());
+    return names;
+}
+
+int32_t fileVersion(const QByteArray& bytes)
+{
+    QDataStream in(bytes);
+    int32_t version = -1;
+    in >> version;
+    return version;
+}
+
+// Every stored value of each retired player, as the stream form writes it.
+QList<QByteArray> retiredRecords()
+{
+    QList<QByteArray> records;
+    for (const CPlayer* player : qAsConst(g_RetiredPlayerList)) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        EXPECT_NE(player, nullptr);
+        if (player)
+            player->Save(out);
+        records.append(bytes);
+    }
+    return records;
+}
+
+class RetiredRecordsSaveTest : public ::testing::Test
+{
+protected:
+    // The first players of the world end their careers after seasons with their clubs, by the game's own road.
+    void SetUp() override
+    {
+        const int before = g_RetiredPlayerList.size();
+        for (int i = 0; i < 3; ++i) {
+            CPlayer* player = g_PlayerList.value(i, nullptr);
+            ASSERT_NE(player, nullptr);
+            CTeam* team = g_TeamList.value(player->teamId, nullptr);
+            ASSERT_NE(team, nullptr);
+            for (int year = 2015; year < 2020; ++year) {
+                auto* line = new SkaterSeasonLine;
+                line->year = uint16_t(year);
+                line->teamId = uint16_t(team->id);
+                line->leagueId = 0;
+                line->gameKind = 1;
+                line->gamesPlayed = 80;
+                line->goals = uint16_t(10 + i + year % 7);
+                line->plusMinus = int16_t(-7 + i);
+                line->timeOnIce = 80 * 1100;
+                line->gameRating = 480.5;
+                player->SkaterSeasonLines.append(line);
+            }
+            player->AddTransaction(TRANSACTION_SIGNING, player->id, -1, team->id, QStringLiteral("Signing"), -1);
+            player->ArchiveRetiredPlayer(team, true);
+        }
+        ASSERT_EQ(g_RetiredPlayerList.size(), before + 3);
+        ASSERT_GE(g_RetiredPlayerList.last()->SkaterSeasonLines.size(), 5);
+    }
+
+    QDir gameDir() const { return m_game.gameDir(); }
+
+    rkv_test::SavedGameFolder m_game;
+};
+
+
+TEST_F(RetiredRecordsSaveTest, RetiredPlayersAreSavedCompactAndASaveOfTheLoadedGameGivesTheSameFiles)
+{
+    ASSERT_TRUE(m_game.db->SaveGame());
+    const FolderBytes first = worldFiles(gameDir());
+    EXPECT_EQ(fileVersion(first.value(kRetiredFile)), kCompactRetiredFileVersion);
+
+    ASSERT_TRUE(m_game.reload());
+    const QList<QByteArray> loaded = retiredRecords();
+    ASSERT_EQ(loaded.size(), 4);  // the saved world's own retired player and the three of this test
+    for (int i = 0; i < g_RetiredPlayerList.size(); ++i) {
+        EXPECT_EQ(g_RetiredPlayerList.at(i)->InRetiredList, 1);
+        EXPECT_EQ(g_RetiredPlayerList.at(i)->id, i);
+    }
+    ASSERT_GE(g_RetiredPlayerList.last()->SkaterSeasonLines.size(), 5);
+    EXPECT_EQ(g_RetiredPlayerList.last()->SkaterSeasonLines.last()->year, 2019);
+    EXPECT_EQ(g_RetiredPlayerList.last()->SkaterSeasonLines.last()->plusMinus, -5);
+
+    ASSERT_TRUE(m_game.db->SaveGame());
+    EXPECT_EQ(differingFiles(worldFiles(gameDir()), first), QStringList());
+    ASSERT_TRUE(m_game.reload());
+    EXPECT_EQ(retiredRecords(), loaded);
+}
+
+// Every earlier build wrote "retired.dat" in the stream form.
+TEST_F(RetiredRecordsSaveTest, ASaveWithTheRetiredFileOfTheStreamFormLoadsAndIsSavedCompact)
+{
+    ASSERT_TRUE(m_game.db->SaveGame());
+    const FolderBytes compact = worldFiles(gameDir());
+    ASSERT_TRUE(m_game.reload());
+    const QList<QByteArray> loaded = retiredRecords();
+
+    QByteArray streamForm;
+    {
+        QDataStream out(&streamForm, QIODevice::WriteOnly);
+        ASSERT_TRUE(writePlayersFile(out, g_RetiredPlayerList));
+    }
+    EXPECT_EQ(fileVersion(streamForm), CPlayer::kRecordVersion);
+    EXPECT_GT(streamForm.size(), compact.value(kRetiredFile).size());
+    ASSERT_TRUE(writeFile(gameDir(), kRetiredFile, streamForm));
+
+    ASSERT_TRUE(m_game.reload());
+    EXPECT_EQ(retiredRecords(), loaded);
+    ASSERT_TRUE(m_game.db->SaveGame());
+    EXPECT_EQ(differingFiles(worldFiles(gameDir()), compact), QStringList());
+}
+
+TEST_F(RetiredRecordsSaveTest, ADamagedCompactRetiredFileFailsTheLoadAndLosesNothing)
+{
+    ASSERT_TRUE(m_game.db->SaveGame());
+    const FolderBytes saved = worldFiles(gameDir());
+    const QByteArray good = saved.value(kRetiredFile);
+    ASSERT_GT(good.size(), 64);
+
+    QByteArray garbled = good;
+    for (int i = good.size() / 2; i < good.size() / 2 + 16; ++i)
+        garbled[i] = char(0xFF);
+    for (const QByteArray& damaged : {good.left(good.size() - 3), good.left(20), garbled}) {
+        ASSERT_TRUE(writeFile(gameDir(), kRetiredFile, damaged));
+        EXPECT_FALSE(m_game.reload());
+        EXPECT_TRUE(m_game.db->LastError().contains(kRetiredFile)) << m_game.db->LastError().toStdString();
+        EXPECT_TRUE(rkv_test::worldListsEmpty());
+        // The failed load wrote nothing into the folder.
+        FolderBytes after = worldFiles(gameDir());
+        EXPECT_EQ(after.take(kRetiredFile), damaged);
+        FolderBytes others = saved;
+        others.remove(kRetiredFile);
+        EXPECT_EQ(differingFiles(after, others), QStringList());
+    }
+
+    ASSERT_TRUE(writeFile(gameDir(), kRetiredFile, good));
+    ASSERT_TRUE(m_game.reload());
+    EXPECT_EQ(g_RetiredPlayerList.size(), 4);
+}
+
+}  // namespace retired_records_save_test
