@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 // A stream call costs a device call, and a long career's player files hold millions of small values: a player
 // record is encoded into one byte array and written with one call, and read straight from the bytes of the file in
@@ -55,7 +56,8 @@ template <bool Compact>
 class BasicWriter
 {
 public:
-    explicit BasicWriter(QDataStream& out) : m_out(out) { m_bytes.reserve(8192); }
+    explicit BasicWriter(QDataStream& out) : m_out(out), m_bytes(scratch()) {}
+    ~BasicWriter() { flush(); }
     BasicWriter(const BasicWriter&) = delete;
     BasicWriter& operator=(const BasicWriter&) = delete;
 
@@ -97,30 +99,42 @@ public:
     }
     void flush()
     {
-        if (!m_bytes.isEmpty()) {
-            m_out.writeRawData(m_bytes.constData(), int(m_bytes.size()));
-            m_bytes.resize(0);
+        if (m_size > 0) {
+            m_out.writeRawData(m_bytes.data(), int(m_size));
+            m_size = 0;
         }
     }
 
 private:
+    // The bytes of the records being written, kept for the next record of the thread.
+    static std::vector<char>& scratch()
+    {
+        thread_local std::vector<char> bytes(8192);
+        return bytes;
+    }
+    char* room(size_t bytes)
+    {
+        if (m_size + bytes > m_bytes.size())
+            m_bytes.resize(std::max(2 * m_bytes.size(), m_size + bytes));
+        char* at = m_bytes.data() + m_size;
+        m_size += bytes;
+        return at;
+    }
     template <class U>
     void put(U value)
     {
-        const int at = m_bytes.size();
-        m_bytes.resize(at + int(sizeof(U)));
-        qToBigEndian(value, m_bytes.data() + at);
+        qToBigEndian(value, room(sizeof(U)));
     }
     void putNumber(uint64_t value)
     {
-        char bytes[10];
-        int size = 0;
+        char* at = room(10);
+        size_t size = 0;
         while (value >= 0x80) {
-            bytes[size++] = char(uint8_t(value) | 0x80);
+            at[size++] = char(uint8_t(value) | 0x80);
             value >>= 7;
         }
-        bytes[size++] = char(uint8_t(value));
-        m_bytes.append(bytes, size);
+        at[size++] = char(uint8_t(value));
+        m_size -= 10 - size;
     }
     void putString(const QString& text)
     {
@@ -137,15 +151,14 @@ private:
             return;
         }
         put(quint32(units) * 2u);
-        const int at = m_bytes.size();
-        m_bytes.resize(at + 2 * units);
-        char* to = m_bytes.data() + at;
+        char* to = room(2 * size_t(units));
         for (int i = 0; i < units; ++i)
             qToBigEndian(quint16(from[i]), to + 2 * i);
     }
 
     QDataStream& m_out;
-    QByteArray m_bytes;
+    std::vector<char>& m_bytes;
+    size_t m_size = 0;
 };
 
 using Writer = BasicWriter<false>;
