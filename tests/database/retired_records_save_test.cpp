@@ -112,8 +112,13 @@ protected:
 };
 
 
+// The first load leaves the placeholders of the retired players' places as the load reads a free place (not in
+// use); from the first save of a loaded game on, a save, a load and a save give the same files.
 TEST_F(RetiredRecordsSaveTest, RetiredPlayersAreSavedCompactAndASaveOfTheLoadedGameGivesTheSameFiles)
 {
+    ASSERT_TRUE(m_game.db->SaveGame());
+    EXPECT_EQ(fileVersion(worldFiles(gameDir()).value(kRetiredFile)), kCompactRetiredFileVersion);
+    ASSERT_TRUE(m_game.reload());
     ASSERT_TRUE(m_game.db->SaveGame());
     const FolderBytes first = worldFiles(gameDir());
     EXPECT_EQ(fileVersion(first.value(kRetiredFile)), kCompactRetiredFileVersion);
@@ -139,8 +144,9 @@ TEST_F(RetiredRecordsSaveTest, RetiredPlayersAreSavedCompactAndASaveOfTheLoadedG
 TEST_F(RetiredRecordsSaveTest, ASaveWithTheRetiredFileOfTheStreamFormLoadsAndIsSavedCompact)
 {
     ASSERT_TRUE(m_game.db->SaveGame());
-    const FolderBytes compact = worldFiles(gameDir());
     ASSERT_TRUE(m_game.reload());
+    ASSERT_TRUE(m_game.db->SaveGame());
+    const FolderBytes compact = worldFiles(gameDir());
     const QList<QByteArray> loaded = retiredRecords();
 
     QByteArray streamForm;

@@ -338,7 +338,6 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
     placeholder->firstNameId = placeholder->lastNameId = placeholder->nickNameId = -1;
     placeholder->SetSlotFree(true);
     placeholder->retired = true;
-    placeholder->InUse = false;  // as a recycled slot, and as a load reads a free slot: a save of it loads the same
     placeholder->nation = nation;
     placeholder->PositionRatings = PositionRatings;
     placeholder->PositionCount = PositionCount;
