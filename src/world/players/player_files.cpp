@@ -23,6 +23,8 @@ const QString kLineChemistryFile = QStringLiteral("line_chemistry.dat");
 // Far below the size of the smallest player record of any version; bounds the count of a damaged file.
 constexpr int64_t kMinPlayerRecordBytes = 256;
 constexpr int64_t kMinCompactPlayerRecordBytes = 128;
+static_assert(CPlayer::kRecordVersion < kCompactRetiredFileVersion,
+              "the stream form's record versions lie below the compact retired file's version");
 constexpr int64_t kMinBlockBytes = 4;  // a block's own count
 
 // The block count of a per-player file must match the list the blocks belong to.
