@@ -1,5 +1,5 @@
-// CPlayer record streams: the player record of the player files (every older record version is read in
-// CPlayer::Load), his small records, and his blocks of the scouting and line-chemistry files.
+// CPlayer record streams: the player record of the player files in the stream form and the compact form (every older
+// record version is read in CPlayer::Load), his small records, and his blocks of the scouting and line-chemistry files.
 #include "world/players/player.h"
 #include "world/players/contract_record.h"
 #include "world/players/player_record_form.h"
@@ -601,7 +601,6 @@ bool CPlayer::Load(QDataStream& in, int32_t version)
             readArray(in, DevelopmentPoints);
         if (version >= 26)
             in >> NumberProposal;
-
     };
     if (CompactPlayerRecords::active()) {
         // The file's reader gives the compact records a buffer to read from.
