@@ -71,16 +71,16 @@ void spreadJuniorProspectPotentials(CPlayer& player);
 // together, about 1500-1650) of the opening world's great players, while those, most of them past thirty, fade with age
 // (56 skaters of ability 8.5 or more at the start, 11 five seasons on): the world would not make them again. So a few
 // of each intake are exceptional: the chance is the nation's share of people at the top talent level times this factor
-// (Canada, at 0.00195, about 1 in 64 of its juniors; a weak hockey nation next to none). At 5 the junior share of
-// 0.90 above left the top league's dressed skaters' 90th percentile 0.33-0.36 below the first season's by seasons
-// 16-20, as the cut thins the band just under the great players; at 8 it ends 0.05 below and 0.17 above it (two
-// seeds). Ten made the world's great players outnumber the opening world's within fifteen seasons and go on
-// growing. An exceptional skater's skill potentials add up to a total drawn evenly in the range below (his split
-// kept, never lowered), after the cut to
-// the junior share: development carries a young player to his potentials, so these are the totals he reaches. The
-// range reaches past the opening world's best: the league those players grow into is deeper than the opening one (its
-// dressed skaters' mean ability climbs from 6.8 to about 7.5 while the top holds), and a game measures a player against
-// the league's level and his linemates, so a great player of the opening world's totals scores a fifth less there.
+// (Canada, at 0.00195, about 1 in 64 of its juniors; a weak hockey nation next to none). At 5 the junior share of 0.90
+// above (the opening world's juniors cut to it too) left the top league's dressed skaters' 90th percentile 0.33-0.36
+// below the first season's by seasons 16-20, as the cut thins the band just under the great players; at 8 it ends 0.05
+// below and 0.17 above it (two seeds). Ten made the world's great players outnumber the opening world's within fifteen
+// seasons and go on growing. An exceptional skater's skill potentials add up to a total drawn evenly in the range below
+// (his split kept, never lowered), after the cut to the junior share: development carries a young player to his
+// potentials, so these are the totals he reaches. The range reaches past the opening world's best: the league those
+// players grow into is deeper than the opening one (its dressed skaters' mean ability climbs from 6.8 to about 7.5
+// while the top holds), and a game measures a player against the league's level and his linemates, so a great player of
+// the opening world's totals scores a fifth less there.
 constexpr int kTopTalentLevel = 10;  // the last of the ten talent levels the world sources give a nation
 constexpr double kExceptionalProspectsPerTopTalent = 8.0;
 constexpr double kExceptionalProspectLowest = 1500.0;
