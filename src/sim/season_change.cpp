@@ -343,10 +343,10 @@ void spreadJuniorProspectPotentials(CPlayer& player)
     player.DefensivePotential = std::max<int32_t>(int32_t(player.DefensivePotential * scale), player.DefenceLevel);
 }
 
-void cutToJuniorProspectShare(CPlayer& player)
+void cutToJuniorProspectShare(CPlayer& player, double skaterShare)
 {
     for (int32_t* potential : {&player.OffensivePotential, &player.DefensivePotential})
-        *potential = int32_t(*potential * kJuniorProspectPotentialShare);
+        *potential = int32_t(*potential * skaterShare);
     player.GoaliePotential = int32_t(player.GoaliePotential * kJuniorGoaliePotentialShare);
 }
 

@@ -49,15 +49,18 @@ int fillGeneratedJuniorClubs();
 // full potentials the generations grown up in the world outgrow the invented players they replace, and the top
 // league's mean ability climbs season after season. Even at 0.95 its dressed skaters' mean climbed from 6.8 to 7.5
 // in fifteen seasons (their 10th percentile from 5.4 to 6.3) while its best held: the third and fourth lines grew
-// as good as the second, and the stars' points went to them.
-constexpr double kJuniorProspectPotentialShare = 0.92;
+// as good as the second, and the stars' points went to them. At 0.92 the late league still shared its points out
+// too evenly: over seasons 16-20 of a twenty-season run its top scorer made 108 points a season, its 10th 84, and
+// two skaters a season reached 100; at 0.90, with more exceptional prospects below, 114 and 125, 91 and 99, and 4
+// and 9 (two seeds). The opening world's junior clubs keep the share they were matched to (the world-data tool).
+constexpr double kJuniorProspectPotentialShare = 0.90;
 // A goalie's potential keeps the larger share: the skaters' depth is what grew, and goalies cut with them left a
 // club of a played league short of a dressed team.
 constexpr double kJuniorGoaliePotentialShare = 0.95;
-// The player's skill potentials cut to the first share, his goalie potential to the goalie's.
-void cutToJuniorProspectShare(CPlayer& player);
+// The player's skill potentials cut to the first share (or the one given), his goalie potential to the goalie's.
+void cutToJuniorProspectShare(CPlayer& player, double skaterShare = kJuniorProspectPotentialShare);
 // A draft prospect's skill potentials (offence and defence) add up to 1004-1564, most often near the middle of
-// 1284; cut to the share above, no new youngster's would pass 1439, while the stars the opening world starts with
+// 1284; cut to the share above, no new youngster's would pass 1407, while the stars the opening world starts with
 // stand at 1500-1650. Before the cut, a new youngster's distance from that middle is widened by this factor (his
 // split kept, never below the levels he plays at): the generations keep their mean and hold as many future stars
 // as the world loses to age.
@@ -68,15 +71,18 @@ void spreadJuniorProspectPotentials(CPlayer& player);
 // together, about 1500-1650) of the opening world's great players, while those, most of them past thirty, fade with age
 // (56 skaters of ability 8.5 or more at the start, 11 five seasons on): the world would not make them again. So a few
 // of each intake are exceptional: the chance is the nation's share of people at the top talent level times this factor
-// (Canada, at 0.00195, about 1 in 100 of its juniors; a weak hockey nation next to none; twice as many made the world's
-// great players outnumber the opening world's within fifteen seasons and go on growing), and an exceptional skater's
-// skill potentials add up to a total drawn evenly in the range below (his split kept, never lowered), after the cut to
-// the junior share: development carries a young player to his potentials, so these are the totals he reaches. The
-// range reaches past the opening world's best: the league those players grow into is deeper than the opening one (its
-// dressed skaters' mean ability climbs from 6.8 to about 7.5 while the top holds), and a game measures a player against
-// the league's level and his linemates, so a great player of the opening world's totals scores a fifth less there.
+// (Canada, at 0.00195, about 1 in 64 of its juniors; a weak hockey nation next to none). At 5 the junior share of 0.90
+// above (the opening world's juniors cut to it too) left the top league's dressed skaters' 90th percentile 0.33-0.36
+// below the first season's by seasons 16-20, as the cut thins the band just under the great players; at 8 it ends 0.05
+// below and 0.17 above it (two seeds). Ten made the world's great players outnumber the opening world's within fifteen
+// seasons and go on growing. An exceptional skater's skill potentials add up to a total drawn evenly in the range below
+// (his split kept, never lowered), after the cut to the junior share: development carries a young player to his
+// potentials, so these are the totals he reaches. The range reaches past the opening world's best: the league those
+// players grow into is deeper than the opening one (its dressed skaters' mean ability climbs from 6.8 to about 7.5
+// while the top holds), and a game measures a player against the league's level and his linemates, so a great player of
+// the opening world's totals scores a fifth less there.
 constexpr int kTopTalentLevel = 10;  // the last of the ten talent levels the world sources give a nation
-constexpr double kExceptionalProspectsPerTopTalent = 5.0;
+constexpr double kExceptionalProspectsPerTopTalent = 8.0;
 constexpr double kExceptionalProspectLowest = 1500.0;
 constexpr double kExceptionalProspectHighest = 1800.0;
 // One draw for every skater: the exceptional one gets his new total. Returns whether he is exceptional.

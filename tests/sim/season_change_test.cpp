@@ -287,13 +287,13 @@ TEST(JuniorProspectShareTest, TheTotalSpreadsAboutTheMiddleBeforeTheCut)
         uint16_t offenceLevel, defenceLevel;
         int32_t expectedOffence, expectedDefence, expectedGoalie;
     };
-    // Middle 1284: spread and cut, 1284 stays 1181.3 in all; 1564 (the most a prospect is drawn with) becomes
-    // (1284 + 1.35 x 280) x 0.92 = 1529.0; 1004 becomes (1284 - 378) x 0.92 = 833.5 unless his levels are higher.
+    // Middle 1284: spread and cut, 1284 stays 1155.6 in all; 1564 (the most a prospect is drawn with) becomes
+    // (1284 + 1.35 x 280) x 0.90 = 1495.8; 1004 becomes (1284 - 378) x 0.90 = 815.4 unless his levels are higher.
     const Case cases[] = {
-        {"at the middle", 642, 642, 0, 400, 400, 591, 591, 0},
-        {"the best drawn", 782, 782, 0, 500, 500, 764, 764, 0},
-        {"the weakest drawn", 502, 502, 0, 300, 300, 417, 417, 0},
-        {"the weakest drawn, playing above it", 502, 502, 0, 480, 470, 442, 432, 0},
+        {"at the middle", 642, 642, 0, 400, 400, 577, 577, 0},
+        {"the best drawn", 782, 782, 0, 500, 500, 747, 747, 0},
+        {"the weakest drawn", 502, 502, 0, 300, 300, 407, 407, 0},
+        {"the weakest drawn, playing above it", 502, 502, 0, 480, 470, 432, 423, 0},
         {"a goalie: his potential only cut", 0, 0, 700, 0, 0, 0, 0, 665},
     };
     for (const Case& c : cases) {
@@ -310,6 +310,24 @@ TEST(JuniorProspectShareTest, TheTotalSpreadsAboutTheMiddleBeforeTheCut)
         EXPECT_NEAR(player.DefensivePotential, c.expectedDefence, 1);
         EXPECT_EQ(player.GoaliePotential, c.expectedGoalie);
     }
+}
+
+// The opening world's junior clubs are cut to a share of their own: the skill potentials follow the share given,
+// the goalie's potential keeps the goalie's share.
+TEST(JuniorProspectShareTest, AGivenShareCutsTheSkillPotentialsOnly)
+{
+    CPlayer skater;
+    skater.OffensivePotential = 642;
+    skater.DefensivePotential = 600;
+    cutToJuniorProspectShare(skater, 0.92);
+    EXPECT_EQ(skater.OffensivePotential, 590);  // 590.64
+    EXPECT_EQ(skater.DefensivePotential, 552);
+    CPlayer goalie;
+    goalie.OffensivePotential = goalie.DefensivePotential = 0;
+    goalie.GoaliePotential = 700;
+    cutToJuniorProspectShare(goalie, 0.5);
+    EXPECT_EQ(goalie.GoaliePotential, 665);
+    EXPECT_EQ(goalie.OffensivePotential, 0);
 }
 
 // The juniors the change of season makes grow towards the whole range of talent: a nation whose every junior is
@@ -351,7 +369,7 @@ TEST_F(SeasonChangeTest, TheYearlyJuniorsOfTheTopTalentGoPastTheNewGameCaps)
 // change of season; a few of them are exceptional, as often as the nation's share of people at the top talent
 // level says: a nation with a share of 0.5 there (the chance past every draw) gives every new skater the
 // skill potentials of the opening world's great players, often past what the spread draw alone ever gives
-// (1529.0), and a nation without top talent none of them.
+// (1495.8), and a nation without top talent none of them.
 int32_t skillTotal(const CPlayer& player)
 {
     return player.OffensivePotential + player.DefensivePotential;
@@ -390,7 +408,7 @@ TEST_F(SeasonChangeTest, TheJuniorClubsOfANationOfTopTalentGetExceptionalProspec
     for (const CPlayer* player : made) {
         EXPECT_GE(skillTotal(*player), int(kExceptionalProspectLowest) - 1) << qPrintable(player->GetFullName());
         EXPECT_LE(skillTotal(*player), int(kExceptionalProspectHighest)) << qPrintable(player->GetFullName());
-        pastTheSpread += skillTotal(*player) > 1529;
+        pastTheSpread += skillTotal(*player) > 1496;
     }
     EXPECT_GT(pastTheSpread, made.size() / 4);
 }
@@ -417,11 +435,11 @@ TEST_F(SeasonChangeTest, TheJuniorClubsOfANationWithoutTopTalentGetOnlyTheSpread
     ASSERT_GT(made.size(), 30);
     double sum = 0.0;
     for (const CPlayer* player : made) {
-        EXPECT_LE(skillTotal(*player), 1529) << qPrintable(player->GetFullName());
+        EXPECT_LE(skillTotal(*player), 1496) << qPrintable(player->GetFullName());
         sum += skillTotal(*player);
     }
-    // The spread keeps the draw's middle, 1284 cut to 1181.3; a junior's levels may hold a weak one's total up.
-    EXPECT_NEAR(sum / made.size(), 1181.0, 60.0);
+    // The spread keeps the draw's middle, 1284 cut to 1155.6; a junior's levels may hold a weak one's total up.
+    EXPECT_NEAR(sum / made.size(), 1156.0, 60.0);
 }
 
 }  // namespace

@@ -144,7 +144,11 @@ bool fieldsNationalTeam(const Nation& nation)
 // quality every club's roster is made on, the junior clubs would hold a third of the world's skaters of skill
 // potential 1380 or more (331 of 988, the top league 276) and carry them into the top league as they grow up;
 // the intake's prospects keep a share of the potentials a draft prospect is invented with, and so do they, their
-// group levels with them.
+// group levels with them. They keep 0.92, the share the intake kept when they were matched to it: they grow up into
+// the league of the first seasons, still the opening world's invented players, whose depth the lower share of the
+// later intake answers. (At the intake's 0.90 the opening world's payrolls also came out otherwise, and one club
+// opened its new game over the cap.)
+constexpr double kOpeningJuniorPotentialShare = 0.92;
 void matchJuniorsToIntake(CTeam& club)
 {
     const CLeague* league = CLeague::get(club.leagueId);
@@ -153,10 +157,10 @@ void matchJuniorsToIntake(CTeam& club)
     for (CPlayer* player : club.franchiseRoster) {
         if (!player)
             continue;
-        cutToJuniorProspectShare(*player);
+        cutToJuniorProspectShare(*player, kOpeningJuniorPotentialShare);
         for (uint16_t* level : {&player->OffenceLevel, &player->DefenceLevel, &player->PhysicalLevel,
                                 &player->MentalLevel, &player->GoalieLevel})
-            *level = uint16_t(std::max(1.0, *level * kJuniorProspectPotentialShare));
+            *level = uint16_t(std::max(1.0, *level * kOpeningJuniorPotentialShare));
         player->FitAttributesToLevels();
         player->CalculateOverallRating(true);
         player->UpdateAbilityRating(true);
