@@ -16,7 +16,6 @@
 
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
-#include <QtCore/QTextStream>
 #include <iterator>
 
 namespace {
@@ -321,12 +320,14 @@ bool saveMessageText(Message& message, const QString& path)
     title.replace(QLatin1String("\r\n"), QLatin1String(" "));
     title.replace(QLatin1Char('\n'), QLatin1Char(' '));
     title.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    QTextStream out(&file);
-    out.setCodec("UTF-8");
-    out << title << '\n' << message.body;
-    out.flush();
+    // One write of the UTF-8 bytes: a season's save writes thousands of these small files, and a text stream
+    // costs more to set up than the text is to write.
+    QByteArray bytes = title.toUtf8();
+    bytes.append('\n');
+    bytes.append(message.body.toUtf8());
+    const bool written = file.write(bytes) == bytes.size();
     file.close();
-    if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError)
+    if (!written || file.error() != QFileDevice::NoError)
         return false;
     message.textDirty = false;
     return true;

@@ -171,6 +171,35 @@ bool syncFile(const QString& path)
     return outcomeOf(FileStep::Sync, path) == FileStepOutcome::Proceed && syncPath(path, O_RDONLY);
 }
 
+bool syncFilesOfFolder(const QStringList& paths, int& failed)
+{
+    failed = -1;
+    if (paths.isEmpty())
+        return true;
+    for (int i = 0; i < paths.size(); ++i)
+        if (outcomeOf(FileStep::Sync, paths.at(i)) != FileStepOutcome::Proceed) {
+            failed = i;
+            return false;
+        }
+    if (!syncsWait())
+        return true;
+    failed = int(paths.size()) - 1;
+    // Any of the files names the file system; its sync writes every one of them (and reports their write errors).
+    const int fd = ::open(QFile::encodeName(paths.first()).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return failedWith(errno);
+    int result;
+    do
+        result = ::syncfs(fd);
+    while (result != 0 && errno == EINTR);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0)
+        return failedWith(error);
+    failed = -1;
+    return true;
+}
+
 bool renameReplacing(const QString& from, const QString& to)
 {
     if (outcomeOf(FileStep::Rename, to) != FileStepOutcome::Proceed)
