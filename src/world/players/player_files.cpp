@@ -1,12 +1,14 @@
 // The player files: "players.dat", "retired.dat", "scouting.dat" and "line_chemistry.dat".
 #include "world/players/player.h"
 
+#include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "world/teams/scout_report.h"
 #include "world/world_file_frame.h"
 
 #include <QtCore/QDataStream>
 #include <QtCore/QtAlgorithms>
+#include <QtCore/QtEndian>
 
 namespace {
 
@@ -96,6 +98,63 @@ bool writeScoutingFile(QDataStream& out, const QList<CPlayer*>& players)
     return streamOk(out);
 }
 
+namespace {
+
+// A line chemistry entry in the file: the mate's list (retired or not, as a byte), his id and the value.
+constexpr int kChemistryEntryBytes = 1 + 4 + 1;
+
+// Whether the stream writes the values as the blocks below do (the stream's own form of a bool, an int32 and a
+// byte, big-endian).
+bool chemistryBlockForm(const QDataStream& stream)
+{
+    return stream.byteOrder() == QDataStream::BigEndian;
+}
+
+// A player's line chemistry as one block of bytes: its count, then the entries. Every player of a long career's
+// lists has his ten entries, and one stream call each would cost more than the bytes.
+void writeChemistryBlock(QDataStream& out, const CPlayer& player, QByteArray& bytes)
+{
+    const QList<ChemistryEntry>& entries = player.LineChemistry;
+    bytes.resize(4 + kChemistryEntryBytes * entries.size());
+    char* at = bytes.data();
+    qToBigEndian(quint32(entries.size()), at);
+    at += 4;
+    for (const ChemistryEntry& entry : entries) {
+        const bool mateRetired = entry.LineMate && entry.LineMate->InRetiredList != 0;
+        const int32_t mateId = entry.LineMate ? entry.LineMate->id : -1;
+        *at++ = char(mateRetired ? 1 : 0);
+        qToBigEndian(quint32(mateId), at);
+        at += 4;
+        *at++ = char(entry.Value);
+    }
+    out.writeRawData(bytes.constData(), bytes.size());
+}
+
+bool readChemistryBlock(QDataStream& in, CPlayer& player, QByteArray& bytes)
+{
+    const int32_t count = readCount(in, kChemistryEntryBytes);
+    if (!streamOk(in))
+        return false;
+    bytes.resize(kChemistryEntryBytes * count);
+    if (in.readRawData(bytes.data(), bytes.size()) != bytes.size())
+        return false;
+    const char* at = bytes.constData();
+    player.LineChemistry.reserve(count);
+    for (int32_t i = 0; i < count; ++i) {
+        const bool mateRetired = *at++ != 0;
+        const int32_t mateId = int32_t(qFromBigEndian<quint32>(at));
+        at += 4;
+        ChemistryEntry entry;
+        entry.Value = uint8_t(*at++);
+        // An id outside the list gives an entry without a line mate.
+        entry.LineMate = (mateRetired ? g_RetiredPlayerList : g_PlayerList).value(mateId, nullptr);
+        player.LineChemistry.append(entry);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool readLineChemistryFile(QDataStream& in, const QList<CPlayer*>& active, const QList<CPlayer*>& retired)
 {
     int32_t version = 0;
@@ -109,15 +168,19 @@ bool readLineChemistryFile(QDataStream& in, const QList<CPlayer*>& active, const
     QList<CPlayer*> touched;
     QList<QList<ChemistryEntry>> previous;
     CPlayer scratch;  // reads the block of a missing player
+    const bool blocks = chemistryBlockForm(in);
+    QByteArray bytes;
     auto readBlocks = [&](const QList<CPlayer*>& players) {
         if (!readBlockCount(in, kLineChemistryFile, players.size()))
             return false;
+        touched.reserve(touched.size() + players.size());
+        previous.reserve(previous.size() + players.size());
         for (CPlayer* listed : players) {
             CPlayer* player = listed ? listed : &scratch;
             touched.append(player);
             previous.append(player->LineChemistry);
             player->LineChemistry.clear();
-            if (!player->LoadLineChemistry(in))
+            if (!(blocks ? readChemistryBlock(in, *player, bytes) : player->LoadLineChemistry(in)))
                 return worldFileFailure(kLineChemistryFile, QStringLiteral("a player block is damaged or cut short"));
         }
         return true;
@@ -133,10 +196,16 @@ bool writeLineChemistryFile(QDataStream& out, const QList<CPlayer*>& active, con
 {
     out << CPlayer::kRecordVersion;
     const CPlayer blank;
+    const bool blocks = chemistryBlockForm(out);
+    QByteArray bytes;
     for (const QList<CPlayer*>* players : {&active, &retired}) {
         out << int32_t(players->size());
-        for (const CPlayer* player : *players)
-            (player ? player : &blank)->SaveLineChemistry(out);
+        for (const CPlayer* player : *players) {
+            if (blocks)
+                writeChemistryBlock(out, player ? *player : blank, bytes);
+            else
+                (player ? player : &blank)->SaveLineChemistry(out);
+        }
     }
     return streamOk(out);
 }
