@@ -36,6 +36,16 @@ qint64 FolderFiles::regularFileSize(const QString& name) const
     return qint64(status.st_size);
 }
 
+qint64 FolderFiles::regularFileSize(const char* encodedName) const
+{
+    if (m_descriptor < 0)
+        return regularFileSize(QFile::decodeName(encodedName));
+    struct stat status {};
+    if (::fstatat(m_descriptor, encodedName, &status, 0) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    return qint64(status.st_size);
+}
+
 QStringList FolderFiles::regularFilesStartingWith(const QString& prefix) const
 {
     QStringList names;

@@ -9,7 +9,10 @@
 #include "world/stat_lines.h"
 
 #include <QtCore/QDataStream>
+#include <QtCore/QVarLengthArray>
 #include <QtCore/QtAlgorithms>
+#include <QtCore/QtEndian>
+#include <algorithm>
 
 namespace {
 
@@ -21,23 +24,63 @@ void traceGameFailure(const QString& problem)
         writeTraceLine(QStringLiteral("Game::Load"), problem);
 }
 
+// A run of int32 values written as one block in the stream's (big-endian) byte order: the games of a long career
+// name tens of thousands of lineups, and one stream call a value costs more than the value.
+void writeInt32s(QDataStream& out, const int32_t* values, int count)
+{
+    if (out.byteOrder() != QDataStream::BigEndian) {
+        for (int i = 0; i < count; ++i)
+            out << values[i];
+        return;
+    }
+    char bytes[256];
+    while (count > 0) {
+        const int n = std::min(count, int(sizeof bytes / 4));
+        for (int i = 0; i < n; ++i)
+            qToBigEndian(quint32(values[i]), bytes + 4 * i);
+        out.writeRawData(bytes, 4 * n);
+        values += n;
+        count -= n;
+    }
+}
+
+// Reads `count` int32 values (a count readCount gave): one block where the device bounds the count (a file read
+// into memory), value by value otherwise, grown as they come, since on a sequential device the count is not
+// bounded.
+bool readInt32s(QDataStream& in, int32_t count, QVector<int32_t>& values)
+{
+    values.clear();
+    const QIODevice* device = in.device();
+    if (device && !device->isSequential() && in.byteOrder() == QDataStream::BigEndian) {
+        values.resize(count);
+        char* bytes = reinterpret_cast<char*>(values.data());
+        if (in.readRawData(bytes, 4 * count) != 4 * count)
+            return false;
+        for (int32_t& value : values)
+            value = int32_t(qFromBigEndian<quint32>(&value));
+        return streamOk(in);
+    }
+    for (int32_t i = 0; i < count && streamOk(in); ++i) {
+        int32_t value = 0;
+        in >> value;
+        values.append(value);
+    }
+    return streamOk(in);
+}
+
 void writeTable(QDataStream& out, const QVector<int32_t>& values, uint16_t rows)
 {
     out << int32_t(values.size());
-    for (int32_t value : values)
-        out << value;
+    writeInt32s(out, values.constData(), values.size());
     out << rows;
 }
 
 bool readTable(QDataStream& in, QVector<int32_t>& values, uint16_t& rows)
 {
     const int32_t count = readCount(in, 4);
-    QVector<int32_t> read;  // grown value by value: on a sequential device the count is not bounded
-    for (int32_t i = 0; i < count && streamOk(in); ++i) {
-        int32_t value = 0;
-        in >> value;
-        read.append(value);
-    }
+    QVector<int32_t> read;
+    if (!readInt32s(in, count, read))
+        return false;
     in >> rows;
     if (!streamOk(in))
         return false;
@@ -83,8 +126,10 @@ bool Game::Save(QDataStream& out) const
     // A dressed player who has retired since (a play-off game of the season before stays past the change of
     // season) is named in the retired list: the lineup comes back whole.
     out << int32_t(m_lPlayers.size());
+    QVarLengthArray<int32_t, 64> ids;
     for (const CPlayer* player : m_lPlayers)
-        out << playerIdForStreamWithRetired(player);
+        ids.append(playerIdForStreamWithRetired(player));
+    writeInt32s(out, ids.constData(), ids.size());
     out << m_iArenaId << m_iValueA << m_dTicketPrice;
     return streamOk(out);
 }
@@ -127,12 +172,12 @@ bool Game::Load(QDataStream& in, int playerFileVersion)
 
     const int32_t players = readCount(in, 4);
     m_lPlayers.clear();
-    for (int32_t i = 0; i < players && streamOk(in); ++i) {
-        int32_t id = -1;
-        in >> id;
+    QVector<int32_t> ids;
+    readInt32s(in, players, ids);  // a list cut short fails the stream, and the game below
+    m_lPlayers.reserve(ids.size());
+    for (int32_t id : qAsConst(ids))
         if (CPlayer* player = playerFromStreamWithRetired(id))
             m_lPlayers.append(player);
-    }
     in >> m_iArenaId >> m_iValueA >> m_dTicketPrice;
     if (!streamOk(in)) {
         traceGameFailure(QStringLiteral("game %1: damaged or cut short").arg(m_iId));
