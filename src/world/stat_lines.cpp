@@ -643,8 +643,40 @@ namespace {
 constexpr int64_t kStaffSeasonRecordMinBytes = 5 * 2 + 4 + 3 + 2 + 6 * 2 + 2;
 }  // namespace
 
+namespace {
+// The current layout's values in their stream order, for the block form.
+template <class Record, class Fields>
+void staffSeasonFields(Record& r, Fields& f)
+{
+    f(r.year);
+    f(r.teamId);
+    f(r.leagueId);
+    f(r.gameKind);
+    f(r.stint);
+    f(r.competitionId);
+    f(r.fired);
+    f(r.champion);
+    f(r.managerOfYear);
+    f(r.score);
+    f(r.gamesPlayed);
+    f(r.wins);
+    f(r.losses);
+    f(r.ties);
+    f(r.overtimeLosses);
+    f(r.points);
+    f(r.job);
+}
+}  // namespace
+
 bool writeStaffSeasonRecord(QDataStream& out, const StaffSeasonRecord& r)
 {
+    // Staff keep a record a season each for as long as they are in the world: one block each.
+    if (blockFormFits(out)) {
+        BlockWriter w;
+        staffSeasonFields(r, w);
+        w.writeTo(out);
+        return streamOk(out);
+    }
     out << r.year << r.teamId << r.leagueId << r.gameKind << r.stint << r.competitionId;
     out << r.fired << r.champion << r.managerOfYear << r.score;
     out << r.gamesPlayed << r.wins << r.losses << r.ties << r.overtimeLosses << r.points << r.job;
@@ -654,6 +686,13 @@ bool writeStaffSeasonRecord(QDataStream& out, const StaffSeasonRecord& r)
 bool readStaffSeasonRecord(QDataStream& in, StaffSeasonRecord& r, int personalFileVersion)
 {
     r = StaffSeasonRecord();
+    if (personalFileVersion >= kStaffSeasonRecordVersion && blockFormFits(in)) {
+        BlockSize size;
+        staffSeasonFields(r, size);
+        BlockReader block(in, size.size());
+        staffSeasonFields(r, block);
+        return streamOk(in);
+    }
     in >> r.year >> r.teamId >> r.leagueId >> r.gameKind >> r.stint >> r.competitionId;
     in >> r.fired >> r.champion >> r.managerOfYear >> r.score;
     if (personalFileVersion < kStaffSeasonRecordVersion) {

@@ -130,27 +130,45 @@ void writeChemistryBlock(QDataStream& out, const CPlayer& player, QByteArray& by
     out.writeRawData(bytes.constData(), bytes.size());
 }
 
-bool readChemistryBlock(QDataStream& in, CPlayer& player, QByteArray& bytes)
+// Reads a player's block into the flat list of entries (bytes of kChemistryEntryBytes each) and his count.
+bool readChemistryBlock(QDataStream& in, QByteArray& entries, QVector<int32_t>& counts)
 {
     const int32_t count = readCount(in, kChemistryEntryBytes);
     if (!streamOk(in))
         return false;
-    bytes.resize(kChemistryEntryBytes * count);
-    if (in.readRawData(bytes.data(), bytes.size()) != bytes.size())
+    const int at = entries.size();
+    entries.resize(at + kChemistryEntryBytes * count);
+    if (in.readRawData(entries.data() + at, kChemistryEntryBytes * count) != kChemistryEntryBytes * count)
         return false;
-    const char* at = bytes.constData();
-    player.LineChemistry.reserve(count);
-    for (int32_t i = 0; i < count; ++i) {
-        const bool mateRetired = *at++ != 0;
-        const int32_t mateId = int32_t(qFromBigEndian<quint32>(at));
-        at += 4;
-        ChemistryEntry entry;
-        entry.Value = uint8_t(*at++);
-        // An id outside the list gives an entry without a line mate.
-        entry.LineMate = (mateRetired ? g_RetiredPlayerList : g_PlayerList).value(mateId, nullptr);
-        player.LineChemistry.append(entry);
-    }
+    counts.append(count);
     return true;
+}
+
+ChemistryEntry chemistryEntryAt(const char* at)
+{
+    const bool mateRetired = at[0] != 0;
+    const int32_t mateId = int32_t(qFromBigEndian<quint32>(at + 1));
+    ChemistryEntry entry;
+    entry.Value = uint8_t(at[5]);
+    // An id outside the list gives an entry without a line mate.
+    entry.LineMate = (mateRetired ? g_RetiredPlayerList : g_PlayerList).value(mateId, nullptr);
+    return entry;
+}
+
+// Gives the player the entries read. A list of as many entries (every player holds his ten) takes them in its own
+// places: a long career's tens of thousands of players would otherwise give up and take again ten entries each.
+void takeChemistry(CPlayer& player, const char* at, int32_t count)
+{
+    QList<ChemistryEntry>& list = player.LineChemistry;
+    if (list.size() != count) {
+        list.clear();
+        list.reserve(count);
+        for (int32_t i = 0; i < count; ++i, at += kChemistryEntryBytes)
+            list.append(chemistryEntryAt(at));
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i, at += kChemistryEntryBytes)
+        list[i] = chemistryEntryAt(at);
 }
 
 }  // namespace
@@ -164,23 +182,43 @@ bool readLineChemistryFile(QDataStream& in, const QList<CPlayer*>& active, const
     if (version < 0 || version > CPlayer::kRecordVersion)
         return worldFileFailure(kLineChemistryFile, QStringLiteral("record version %1 is not known").arg(version));
 
+    // In the stream's own form the whole file is read before any player's list changes: a damaged file changes
+    // nothing.
+    if (chemistryBlockForm(in)) {
+        QByteArray entries;
+        QVector<int32_t> counts;
+        for (const QList<CPlayer*>* players : {&active, &retired}) {
+            if (!readBlockCount(in, kLineChemistryFile, players->size()))
+                return false;
+            for (int i = 0; i < players->size(); ++i)
+                if (!readChemistryBlock(in, entries, counts))
+                    return worldFileFailure(kLineChemistryFile,
+                                            QStringLiteral("a player block is damaged or cut short"));
+        }
+        const char* at = entries.constData();
+        int block = 0;
+        for (const QList<CPlayer*>* players : {&active, &retired})
+            for (CPlayer* player : *players) {
+                const int32_t count = counts.at(block++);
+                if (player)
+                    takeChemistry(*player, at, count);
+                at += kChemistryEntryBytes * count;
+            }
+        return true;
+    }
     // Each block replaces the player's list; the old lists come back if the file turns out damaged.
     QList<CPlayer*> touched;
     QList<QList<ChemistryEntry>> previous;
     CPlayer scratch;  // reads the block of a missing player
-    const bool blocks = chemistryBlockForm(in);
-    QByteArray bytes;
     auto readBlocks = [&](const QList<CPlayer*>& players) {
         if (!readBlockCount(in, kLineChemistryFile, players.size()))
             return false;
-        touched.reserve(touched.size() + players.size());
-        previous.reserve(previous.size() + players.size());
         for (CPlayer* listed : players) {
             CPlayer* player = listed ? listed : &scratch;
             touched.append(player);
             previous.append(player->LineChemistry);
             player->LineChemistry.clear();
-            if (!(blocks ? readChemistryBlock(in, *player, bytes) : player->LoadLineChemistry(in)))
+            if (!player->LoadLineChemistry(in))
                 return worldFileFailure(kLineChemistryFile, QStringLiteral("a player block is damaged or cut short"));
         }
         return true;
