@@ -590,6 +590,19 @@ uint16_t TeamStatLine::GetResultBlockCounter(int n) const
 
 bool TeamStatLine::Save(QDataStream& out) const
 {
+    // A club keeps a line a season and competition for as long as the world lives: one block each.
+    if (blockFormFits(out)) {
+        BlockWriter w;
+        w(kind);
+        w(tournamentId);
+        for (int pos = 1; pos <= 21; ++pos)
+            w(block21(pos));
+        w(statTotals);
+        for (int pos = 1; pos <= 20; ++pos)
+            w(block20(pos));
+        w.writeTo(out);
+        return streamOk(out);
+    }
     out << kind << tournamentId;
     for (int pos = 1; pos <= 21; ++pos)
         out << block21(pos);
@@ -602,6 +615,18 @@ bool TeamStatLine::Save(QDataStream& out) const
 bool TeamStatLine::Load(QDataStream& in)
 {
     *this = TeamStatLine();
+    if (blockFormFits(in)) {
+        constexpr int kBytes = 2 + 4 + 21 * 2 + 2 * 4 + 20 * 2;
+        BlockReader r(in, kBytes);
+        r(kind);
+        r(tournamentId);
+        for (int pos = 1; pos <= 21; ++pos)
+            r(block21(pos));
+        r(statTotals);
+        for (int pos = 1; pos <= 20; ++pos)
+            r(block20(pos));
+        return streamOk(in);
+    }
     in >> kind >> tournamentId;
     for (int pos = 1; pos <= 21; ++pos)
         in >> block21(pos);

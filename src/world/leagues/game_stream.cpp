@@ -68,6 +68,25 @@ bool readInt32s(QDataStream& in, int32_t count, QVector<int32_t>& values)
     return streamOk(in);
 }
 
+// The fixed head of a game record in the stream's big-endian form, one block for its twenty-one values.
+constexpr int kHeadBytes = 6 * 4 + 1 + 3 * 2 + 5 * 4 + 3 * 2 + 3 * 4;
+
+class HeadBytes
+{
+public:
+    void put(int32_t v) { qToBigEndian(quint32(v), m_bytes + m_pos), m_pos += 4; }
+    void put(uint16_t v) { qToBigEndian(v, m_bytes + m_pos), m_pos += 2; }
+    void put(bool v) { m_bytes[m_pos++] = char(v ? 1 : 0); }
+    void take(int32_t& v) { v = int32_t(qFromBigEndian<quint32>(m_bytes + m_pos)), m_pos += 4; }
+    void take(uint16_t& v) { v = qFromBigEndian<quint16>(m_bytes + m_pos), m_pos += 2; }
+    void take(bool& v) { v = m_bytes[m_pos++] != 0; }
+    char* bytes() { return m_bytes; }
+
+private:
+    char m_bytes[kHeadBytes] = {};
+    int m_pos = 0;
+};
+
 void writeTable(QDataStream& out, const QVector<int32_t>& values, uint16_t rows)
 {
     out << int32_t(values.size());
@@ -100,13 +119,33 @@ int32_t activePlayerIdForStream(const CPlayer* player)
 
 bool Game::Save(QDataStream& out) const
 {
-    out << m_iId << int32_t(m_Date.year()) << int32_t(m_Date.month()) << int32_t(m_Date.day());
-    out << m_iLeagueId << m_iTournamentId;
-    out << m_bPlayed;
-    out << m_nReserved << m_nHomeGoals << m_nAwayGoals;
-    out << m_iAttendance << m_iGateRevenue << m_iConcessionsRevenue << m_iLuxuryBoxRevenue << m_iMerchandisingRevenue;
-    out << m_nHomeTeamId << m_nAwayTeamId << m_nType;
-    out << m_iValueB << m_iValueC << m_iValueD;
+    if (out.byteOrder() == QDataStream::BigEndian) {
+        // A long career keeps every game of its tournaments: the head goes as one block.
+        HeadBytes head;
+        for (int32_t v : {m_iId, int32_t(m_Date.year()), int32_t(m_Date.month()), int32_t(m_Date.day()), m_iLeagueId,
+                          m_iTournamentId})
+            head.put(v);
+        head.put(m_bPlayed);
+        for (uint16_t v : {m_nReserved, m_nHomeGoals, m_nAwayGoals})
+            head.put(v);
+        for (int32_t v : {m_iAttendance, m_iGateRevenue, m_iConcessionsRevenue, m_iLuxuryBoxRevenue,
+                          m_iMerchandisingRevenue})
+            head.put(v);
+        for (uint16_t v : {m_nHomeTeamId, m_nAwayTeamId, m_nType})
+            head.put(v);
+        for (int32_t v : {m_iValueB, m_iValueC, m_iValueD})
+            head.put(v);
+        out.writeRawData(head.bytes(), kHeadBytes);
+    } else {
+        out << m_iId << int32_t(m_Date.year()) << int32_t(m_Date.month()) << int32_t(m_Date.day());
+        out << m_iLeagueId << m_iTournamentId;
+        out << m_bPlayed;
+        out << m_nReserved << m_nHomeGoals << m_nAwayGoals;
+        out << m_iAttendance << m_iGateRevenue << m_iConcessionsRevenue << m_iLuxuryBoxRevenue
+            << m_iMerchandisingRevenue;
+        out << m_nHomeTeamId << m_nAwayTeamId << m_nType;
+        out << m_iValueB << m_iValueC << m_iValueD;
+    }
     writeTable(out, m_vTable1, m_nTable1Rows);
     writeTable(out, m_vTable2, m_nTable2Rows);
     writeTable(out, m_vGoalTable, m_nGoalTableRows);
@@ -137,14 +176,33 @@ bool Game::Save(QDataStream& out) const
 bool Game::Load(QDataStream& in, int playerFileVersion)
 {
     int32_t year = 0, month = 0, day = 0;
-    in >> m_iId >> year >> month >> day;
-    m_Date = dateFromFile(year, month, day);
-    in >> m_iLeagueId >> m_iTournamentId;
-    in >> m_bPlayed;
-    in >> m_nReserved >> m_nHomeGoals >> m_nAwayGoals;
-    in >> m_iAttendance >> m_iGateRevenue >> m_iConcessionsRevenue >> m_iLuxuryBoxRevenue >> m_iMerchandisingRevenue;
-    in >> m_nHomeTeamId >> m_nAwayTeamId >> m_nType;
-    in >> m_iValueB >> m_iValueC >> m_iValueD;
+    if (in.byteOrder() == QDataStream::BigEndian) {
+        HeadBytes head;
+        in.readRawData(head.bytes(), kHeadBytes);  // a head cut short leaves zeros and the stream failed
+        for (int32_t* v : {&m_iId, &year, &month, &day, &m_iLeagueId, &m_iTournamentId})
+            head.take(*v);
+        head.take(m_bPlayed);
+        for (uint16_t* v : {&m_nReserved, &m_nHomeGoals, &m_nAwayGoals})
+            head.take(*v);
+        for (int32_t* v : {&m_iAttendance, &m_iGateRevenue, &m_iConcessionsRevenue, &m_iLuxuryBoxRevenue,
+                           &m_iMerchandisingRevenue})
+            head.take(*v);
+        for (uint16_t* v : {&m_nHomeTeamId, &m_nAwayTeamId, &m_nType})
+            head.take(*v);
+        for (int32_t* v : {&m_iValueB, &m_iValueC, &m_iValueD})
+            head.take(*v);
+        m_Date = dateFromFile(year, month, day);
+    } else {
+        in >> m_iId >> year >> month >> day;
+        m_Date = dateFromFile(year, month, day);
+        in >> m_iLeagueId >> m_iTournamentId;
+        in >> m_bPlayed;
+        in >> m_nReserved >> m_nHomeGoals >> m_nAwayGoals;
+        in >> m_iAttendance >> m_iGateRevenue >> m_iConcessionsRevenue >> m_iLuxuryBoxRevenue >>
+            m_iMerchandisingRevenue;
+        in >> m_nHomeTeamId >> m_nAwayTeamId >> m_nType;
+        in >> m_iValueB >> m_iValueC >> m_iValueD;
+    }
     if (!readTable(in, m_vTable1, m_nTable1Rows) || !readTable(in, m_vTable2, m_nTable2Rows) ||
         !readTable(in, m_vGoalTable, m_nGoalTableRows) || !readTable(in, m_vTable4, m_nTable4Rows)) {
         traceGameFailure(QStringLiteral("game %1: damaged result table").arg(m_iId));
