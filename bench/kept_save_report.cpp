@@ -43,7 +43,7 @@ class StepClock
 public:
     explicit StepClock(DATABASE* db)
     {
-        m_last = Clock::now();
+        m_start = m_last = Clock::now();
         m_connection = QObject::connect(db, &DATABASE::UpdateProgressBar,
                                         [this](int, const QString& text) { close(text.trimmed()); });
     }
@@ -54,7 +54,7 @@ public:
         double total = 0.0;
         for (const auto& step : m_steps)
             total += step.second;
-        std::printf("  %s, CPU %.0f ms:", title, total);
+        std::printf("  %s, CPU %.0f ms (wall %.0f ms):", title, total, (m_last - m_start).wall);
         for (const auto& step : m_steps)
             if (step.second >= 0.5)
                 std::printf(" %s %.0f;", qPrintable(step.first), step.second);
@@ -77,6 +77,7 @@ private:
     QMetaObject::Connection m_connection;
     std::vector<std::pair<QString, double>> m_steps;
     QString m_current;
+    Clock m_start;
     Clock m_last;
 };
 
