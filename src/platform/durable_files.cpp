@@ -2,14 +2,21 @@
 #include "platform/durable_files.h"
 
 #include <QtCore/QFile>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
 namespace {
+
+// The threads that sync a folder's many files together (beside the calling one), one for each this many files.
+constexpr int kMostSyncThreads = 7;
+constexpr int kFilesPerSyncThread = 32;
 
 FileStepSeam& seam()
 {
@@ -174,29 +181,48 @@ bool syncFile(const QString& path)
 bool syncFilesOfFolder(const QStringList& paths, int& failed)
 {
     failed = -1;
-    if (paths.isEmpty())
-        return true;
     for (int i = 0; i < paths.size(); ++i)
         if (outcomeOf(FileStep::Sync, paths.at(i)) != FileStepOutcome::Proceed) {
             failed = i;
             return false;
         }
-    if (!syncsWait())
+    if (!syncsWait() || paths.isEmpty())
         return true;
-    failed = int(paths.size()) - 1;
-    // Any of the files names the file system; its sync writes every one of them (and reports their write errors).
-    const int fd = ::open(QFile::encodeName(paths.first()).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return failedWith(errno);
-    int result;
-    do
-        result = ::syncfs(fd);
-    while (result != 0 && errno == EINTR);
-    const int error = errno;
-    ::close(fd);
-    if (result != 0)
-        return failedWith(error);
-    failed = -1;
+    // The files are synced from several threads at once: the file system's journal takes the syncs that wait
+    // together into one commit, where one after another each would wait for a commit of its own. Nothing but these
+    // files is waited for.
+    std::vector<QByteArray> names;
+    names.reserve(size_t(paths.size()));
+    for (const QString& path : paths)
+        names.push_back(QFile::encodeName(path));
+    std::vector<int> errors(names.size(), 0);
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < names.size(); i = next++) {
+            const int fd = ::open(names[i].constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) {
+                errors[i] = errno ? errno : EIO;
+                continue;
+            }
+            if (!syncDescriptor(fd))
+                errors[i] = errno ? errno : EIO;
+            if (::close(fd) != 0 && errors[i] == 0)
+                errors[i] = errno ? errno : EIO;
+        }
+    };
+    const int helpers = std::min(kMostSyncThreads, int(names.size() / kFilesPerSyncThread));
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(std::max(0, helpers)));
+    for (int t = 0; t < helpers; ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+    for (size_t i = 0; i < errors.size(); ++i)
+        if (errors[i] != 0) {
+            failed = int(i);
+            return failedWith(errors[i]);
+        }
     return true;
 }
 

@@ -39,10 +39,9 @@ bool isDiskFullError(int error);
 bool writeFileSynced(const QString& path, const QByteArray& bytes);
 // Syncs a file written by other code to disk (a sync step).
 bool syncFile(const QString& path);
-// Syncs many files of one folder written by other code to disk (a sync step for each, in order), with one sync
-// of their file system rather than one wait for each file: a save of a long career stages thousands of small
-// letter texts, and each file's own sync would wait for the disk's journal once more. On failure `failed` is the
-// index of the path whose step failed (the last one when the file system's sync failed).
+// Syncs many files written by other code to disk (a sync step for each, in order): several at once, so that the
+// disk's journal takes them in few commits rather than one commit a file (a save of a long career stages
+// thousands of small letter texts). On failure `failed` is the index of the path whose step or sync failed.
 bool syncFilesOfFolder(const QStringList& paths, int& failed);
 // Renames the file over the target in one step, so a reader sees either the old or the new file (a rename
 // step).
