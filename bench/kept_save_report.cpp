@@ -18,6 +18,9 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/message.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/scout_report.h"
 #include "world/texts/text_engine.h"
 
 #include <QtCore/QDir>
@@ -25,6 +28,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -130,6 +134,36 @@ void printMemory(const char* when)
                 double(heap.uordblks + heap.hblkhd) / 1048576.0, rkv_bench::peakMemoryKb() / 1024.0);
 }
 
+// What the loaded world keeps of its history, for telling which part grows.
+void printHistory()
+{
+    int32_t hidden = 0, reports = 0, repeated = 0, playersWithReports = 0;
+    for (const Message* letter : qAsConst(g_DATABASE->m_lMessages))
+        hidden += letter && letter->hidden ? 1 : 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player)
+            continue;
+        QSet<int32_t> clubs;
+        for (const ScoutReport* report : player->ScoutReports) {
+            if (!report)
+                continue;
+            ++reports;
+            if (clubs.contains(report->teamId))
+                ++repeated;
+            clubs.insert(report->teamId);
+        }
+        playersWithReports += player->ScoutReports.isEmpty() ? 0 : 1;
+    }
+    int32_t retiredReports = 0;
+    for (const CPlayer* player : qAsConst(g_RetiredPlayerList))
+        retiredReports += player ? player->ScoutReports.size() : 0;
+    std::printf("  history: %d letters (%d deleted), %d links; %d active and %d retired players, %d staff; scouting "
+                "reports %d on %d players (%d a club's second on the same player), %d held by retired players\n",
+                int(g_DATABASE->m_lMessages.size()), hidden, int(g_DATABASE->m_lMessageLinks.size()),
+                int(g_PlayerList.size()), int(g_RetiredPlayerList.size()), int(g_PersonalList.size()), reports,
+                playersWithReports, repeated, retiredReports);
+}
+
 bool loadAndSave(int round)
 {
     delete g_TextEngine;
@@ -148,6 +182,8 @@ bool loadAndSave(int round)
         return false;
     }
     printMemory("after the load");
+    if (round == 0)
+        printHistory();
     QList<Message*>& letters = g_DATABASE->m_lMessages;
     for (int i = std::max(0, int(letters.size()) - g_changedLetters); i < letters.size(); ++i)
         if (Message* letter = letters.at(i))
