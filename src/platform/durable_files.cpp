@@ -2,21 +2,17 @@
 #include "platform/durable_files.h"
 
 #include <QtCore/QFile>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <thread>
 #include <unistd.h>
-#include <vector>
 
 namespace platform {
 
 namespace {
 
-// The threads that sync a folder's many files together (beside the calling one), one for each this many files.
-constexpr int kMostSyncThreads = 7;
-constexpr int kFilesPerSyncThread = 32;
+// From this many files of one folder on, one sync of their file system takes the place of a sync of each.
+constexpr int kFilesForOneSync = 64;
 
 FileStepSeam& seam()
 {
@@ -188,41 +184,31 @@ bool syncFilesOfFolder(const QStringList& paths, int& failed)
         }
     if (!syncsWait() || paths.isEmpty())
         return true;
-    // The files are synced from several threads at once: the file system's journal takes the syncs that wait
-    // together into one commit, where one after another each would wait for a commit of its own. Nothing but these
-    // files is waited for.
-    std::vector<QByteArray> names;
-    names.reserve(size_t(paths.size()));
-    for (const QString& path : paths)
-        names.push_back(QFile::encodeName(path));
-    std::vector<int> errors(names.size(), 0);
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        for (size_t i = next++; i < names.size(); i = next++) {
-            const int fd = ::open(names[i].constData(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0) {
-                errors[i] = errno ? errno : EIO;
-                continue;
+    if (paths.size() < kFilesForOneSync) {
+        for (int i = 0; i < paths.size(); ++i)
+            if (!syncPath(paths.at(i), O_RDONLY)) {
+                failed = i;
+                return failedWith(errno);
             }
-            if (!syncDescriptor(fd))
-                errors[i] = errno ? errno : EIO;
-            if (::close(fd) != 0 && errors[i] == 0)
-                errors[i] = errno ? errno : EIO;
-        }
-    };
-    const int helpers = std::min(kMostSyncThreads, int(names.size() / kFilesPerSyncThread));
-    std::vector<std::thread> threads;
-    threads.reserve(size_t(std::max(0, helpers)));
-    for (int t = 0; t < helpers; ++t)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& thread : threads)
-        thread.join();
-    for (size_t i = 0; i < errors.size(); ++i)
-        if (errors[i] != 0) {
-            failed = int(i);
-            return failedWith(errors[i]);
-        }
+        return true;
+    }
+    // Many files: one sync of their file system writes every one of them (and reports their write errors), where
+    // a sync of each would wait for a commit of the disk's journal each.
+    const int fd = ::open(QFile::encodeName(paths.first()).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        failed = 0;
+        return failedWith(errno);
+    }
+    int result;
+    do
+        result = ::syncfs(fd);
+    while (result != 0 && errno == EINTR);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0) {
+        failed = int(paths.size()) - 1;
+        return failedWith(error);
+    }
     return true;
 }
 

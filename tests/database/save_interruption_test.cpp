@@ -420,6 +420,36 @@ TEST_F(SaveInterruptionTest, ASaveAfterAFailedOneClearsTheTextsThatOneLeftWithou
     EXPECT_TRUE(g.db->MessageTextProblem().isEmpty()) << g.db->MessageTextProblem().toStdString();
 }
 
+// A season's news: many changed letters, whose staged texts are synced together. A sync step of one of them that
+// fails keeps the previous save whole and leaves nothing staged; the next save puts every text in place.
+TEST_F(SaveInterruptionTest, ASaveOfManyLettersKeepsThePreviousSaveWhenOneTextsSyncFailsAndPutsThemAllInPlaceNext)
+{
+    startOver();
+    g.settings.settings.rolling_saves = 0;
+    for (int i = 0; i < 150; ++i)
+        deliverLetter(QStringLiteral("Letter %1").arg(i), QStringLiteral("The news of day %1.").arg(i));
+    const QStringList expected = letters();
+    const rkv_test::FolderFiles before = rkv_test::folderFiles(g.gameDir());
+    const QDir texts(g.gameDir().filePath(QStringLiteral("messages")));
+    int textSyncs = 0;
+    platform::setFileStepSeam([&textSyncs](FileStep s, const QString& path) {
+        const bool text = s == FileStep::Sync && path.contains(QStringLiteral("/messages/") + kStagedFilePrefix);
+        return text && ++textSyncs == 100 ? FileStepOutcome::Fail : FileStepOutcome::Proceed;
+    });
+    EXPECT_FALSE(g.db->SaveGame());
+    platform::setFileStepSeam(nullptr);
+    EXPECT_EQ(textSyncs, 100);  // no text's sync is asked for after the one that failed
+    EXPECT_TRUE(g.db->LastError().contains(QStringLiteral("messages/message"))) << g.db->LastError().toStdString();
+    EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), before);
+    EXPECT_TRUE(texts.entryList({kStagedFilePrefix + QLatin1Char('*')}, QDir::Files).isEmpty());
+
+    ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+    ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+    EXPECT_EQ(letters(), expected);
+    EXPECT_EQ(g.db->m_lMessages.size(), expected.size());
+    EXPECT_TRUE(g.db->MessageTextProblem().isEmpty()) << g.db->MessageTextProblem().toStdString();
+}
+
 TEST_F(SaveInterruptionTest, ADamagedRecordBesideAWholeSaveLeavesThatSave)
 {
     startOver();
