@@ -697,16 +697,18 @@ QString DATABASE::MessageTextProblem() const
         return QString();
     // Every letter kept in the game has its text file from the save that stored it (a text that could not be
     // written fails that save); a letter deleted or still marked as changed has none to look for.
-    // A long career keeps tens of thousands of letters: each is looked up in the open folder by its name.
+    // A long career keeps tens of thousands of letters: each is looked up in the open folder by its name, and the
+    // name is made in place, without a text of its own.
     const platform::FolderFiles texts(m_pMessagesDir->absolutePath());
     QStringList names;
+    char name[32];
     for (int i = 0; i < m_lMessages.size(); ++i) {
         const Message* message = m_lMessages.at(i);
         if (!message || (h.isDeleted && h.isDeleted(*message)) || (h.textChanged && h.textChanged(*message)))
             continue;
-        const QString name = QStringLiteral("message%1.txt").arg(i + 1);
+        std::snprintf(name, sizeof name, "message%d.txt", i + 1);
         if (texts.regularFileSize(name) <= 0)
-            names.append(QStringLiteral("messages/") + name);
+            names.append(QStringLiteral("messages/") + QLatin1String(name));
     }
     if (names.isEmpty())
         return QString();

@@ -149,6 +149,14 @@ bool readCentralScouting(QDataStream& in)
     return true;
 }
 
+// The held game folder a game object last loaded or saved whole: its messages folder holds no staged texts, and
+// the object's next save need not look through the letters' files for any.
+struct FolderKnownWhole {
+    const DATABASE* db = nullptr;
+    QString folder;
+};
+FolderKnownWhole g_folderKnownWhole;
+
 struct SaveFile {
     QString name;
     int step;  // 0: no progress report
@@ -333,6 +341,8 @@ bool DATABASE::takeGameLock()
     auto lock = std::make_unique<platform::FolderLock>();
     switch (lock->take(folder, GameLockFileName())) {
     case platform::FolderLock::Outcome::Taken:
+        // While the folder was not held another copy may have staged files in it.
+        g_folderKnownWhole = FolderKnownWhole();
         if (lock->tookOverStale() && g_trace_mode)
             writeTraceLine(QStringLiteral("GameLock"),
                            QStringLiteral("took over the lock of %1 left by a program that ended").arg(m_sGameFolder));
@@ -380,9 +390,14 @@ bool DATABASE::SaveGame(void*)
     // Another running copy that holds the game would mix its files with this one's: nothing is written.
     if (!takeGameLock())
         return false;
-    // An earlier save that was interrupted is finished (or its leftovers removed) before anything is copied.
+    // An earlier save that was interrupted is finished (or its leftovers removed) before anything is copied. A
+    // folder this object loaded or saved whole, and has held since, has no staged letter texts to look for among
+    // the tens of thousands of a long career.
+    const bool textsWhole =
+        m_gameLock && g_folderKnownWhole.db == this && g_folderKnownWhole.folder == game.absolutePath();
+    g_folderKnownWhole = FolderKnownWhole();
     QString error;
-    if (!recoverSaveFolder(game, {QStringLiteral("messages")}, error))
+    if (!recoverSaveFolder(game, textsWhole ? QStringList() : QStringList{QStringLiteral("messages")}, error))
         return fail(error);
 
     // Rolling backup of the previous save. A backup that cannot be refreshed keeps its older copy whole and
@@ -457,13 +472,19 @@ bool DATABASE::SaveGame(void*)
         stagedBytes += bytes.size();
     }
     // The changed message texts were staged beside their files while messages.dat was written.
-    for (const StagedMessageText& t : qAsConst(m_lStagedMessageTexts)) {
-        const QString target = game.relativeFilePath(t.target);
-        if (!platform::syncFile(t.staged)) {
+    {
+        QStringList staged;
+        staged.reserve(m_lStagedMessageTexts.size());
+        for (const StagedMessageText& t : qAsConst(m_lStagedMessageTexts))
+            staged.append(t.staged);
+        int failed = -1;
+        if (!platform::syncFilesOfFolder(staged, failed)) {
+            const QString target = game.relativeFilePath(m_lStagedMessageTexts.value(failed).target);
             discard();
             return fail(tr("The game could not be saved: %1 could not be written.").arg(target));
         }
-        targets.append(target);
+        for (const StagedMessageText& t : qAsConst(m_lStagedMessageTexts))
+            targets.append(game.relativeFilePath(t.target));
     }
     if (!platform::syncFolder(game.absolutePath()) ||
         (m_pMessagesDir && !m_lStagedMessageTexts.isEmpty() && !platform::syncFolder(m_pMessagesDir->absolutePath()))) {
@@ -484,6 +505,7 @@ bool DATABASE::SaveGame(void*)
     if (!complete)
         return fail(tr("The game was saved but not completed: %1 could not be put in place. It is completed when "
                        "the game is loaded.").arg(failedStep));
+    g_folderKnownWhole = FolderKnownWhole{this, game.absolutePath()};
     ReleaseSavedMessageTexts();
 
     progress(16, tr("Save Settings ..."));
@@ -521,6 +543,7 @@ bool DATABASE::failLoad(const QString& message)
 
 bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
 {
+    g_folderKnownWhole = FolderKnownWhole();
     forgetLoadedGenerator();
     m_sLastError.clear();
     m_bOtherDataVersion = false;
@@ -759,6 +782,8 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         }
     }
     restoreLoadedGenerator();
+    // The load finished or removed whatever an interrupted save had staged in the folder it holds.
+    g_folderKnownWhole = saved && !fromSlot ? FolderKnownWhole{this, source.absolutePath()} : FolderKnownWhole();
     m_bKeepBackupsOnNextSave = fromSlot;
     if (fromSlot && g_trace_mode)
         writeTraceLine(QStringLiteral("LoadGame"), QStringLiteral("loaded the backup %1 of %2").arg(m_sLoadSlot, m_sGameFolder));

@@ -13,6 +13,7 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 
 const QString kSaveCommitRecordName = QStringLiteral("save_commit.dat");
@@ -147,10 +148,12 @@ QStringList stagedFilesOf(const QDir& folder)
 }
 
 // The lead's staged file goes last: while it is there, the folder's own files are the previous generation.
-void removeStagedFiles(const QDir& folder)
+// `staged` is the folder's staged files when they were just listed.
+void removeStagedFiles(const QDir& folder, const QStringList* staged = nullptr)
 {
     const QString lead = kStagedFilePrefix + kGenerationLeadName;
-    for (const QString& name : stagedFilesOf(folder))
+    const QStringList listed = staged ? *staged : stagedFilesOf(folder);
+    for (const QString& name : listed)
         if (name != lead)
             platform::removeFile(folder.absoluteFilePath(name));
     if (folder.exists(lead))
@@ -221,10 +224,16 @@ bool recoverSaveFolder(const QDir& folder, const QStringList& subFolders, QStrin
         // lead is there (or nothing is staged) the folder's own files are the previous generation whole; once
         // it is gone with other files still staged, in the folder or in a sub-folder (whose files are renamed
         // last), the renames had begun, and only the new generation is whole again.
+        // A sub-folder's listing is kept for the removal below: the messages folder of a long career holds tens
+        // of thousands of files.
+        QHash<QString, QStringList> listedSubFolders;
         bool anyStaged = !stagedFilesOf(folder).isEmpty();
         for (const QString& sub : subFolders)
-            if (!anyStaged && folder.exists(sub))
-                anyStaged = !stagedFilesOf(QDir(folder.absoluteFilePath(sub))).isEmpty();
+            if (!anyStaged && folder.exists(sub)) {
+                const QStringList staged = stagedFilesOf(QDir(folder.absoluteFilePath(sub)));
+                listedSubFolders.insert(sub, staged);
+                anyStaged = !staged.isEmpty();
+            }
         const bool renamesBegun = anyStaged && !folder.exists(kStagedFilePrefix + kGenerationLeadName) &&
                                   folder.exists(kGenerationLeadName);
         QString failedStep;
@@ -237,9 +246,14 @@ bool recoverSaveFolder(const QDir& folder, const QStringList& subFolders, QStrin
         }
         if (!renamesBegun) {
             removeStagedFiles(folder);
-            for (const QString& sub : subFolders)
+            for (const QString& sub : subFolders) {
+                const auto listed = listedSubFolders.constFind(sub);
+                if (listed != listedSubFolders.cend() && listed->isEmpty())
+                    continue;  // just listed: nothing staged there
                 if (folder.exists(sub))
-                    removeStagedFiles(QDir(folder.absoluteFilePath(sub)));
+                    removeStagedFiles(QDir(folder.absoluteFilePath(sub)),
+                                      listed != listedSubFolders.cend() ? &*listed : nullptr);
+            }
         }
         if (recordThere && (!platform::removeFile(record) || !platform::syncFolder(folder.absolutePath()))) {
             error = QCoreApplication::translate("DATABASE", "The saved game is damaged: %1 could not be read.")

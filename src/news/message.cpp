@@ -16,7 +16,7 @@
 
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
-#include <QtCore/QTextStream>
+#include <QtCore/QtEndian>
 #include <iterator>
 
 namespace {
@@ -234,8 +234,85 @@ void Message::StampPersonal(const CPersonal* manager)
     newsLevel = 99;
 }
 
+namespace {
+
+// The record of the current file version is a fixed run of plain values: a long career's tens of thousands of
+// messages are written and read one block each, in the stream's byte order, instead of one stream call a value.
+constexpr int32_t kBlockRecordVersion = 3;  // the record version of messages.dat that the block form reads
+constexpr int kRecordBytes = 4 + 4 * Message::kPlayerSlots + 4 * Message::kTeamSlots + 4 * Message::kLeagueSlots +
+                             6 * 4 + 8 + 1 + 1 + 1 + 4 + 1 + 4 * Message::kTournamentSlots + 4;
+
+// Whether the stream writes the record's values as the block does: big-endian, dates as 64-bit day numbers.
+bool blockForm(const QDataStream& stream)
+{
+    return stream.byteOrder() == QDataStream::BigEndian && stream.version() >= QDataStream::Qt_5_0;
+}
+
+class RecordWriter
+{
+public:
+    void put(int32_t v) { put(quint32(v)); }
+    void put(quint32 v) { qToBigEndian(v, m_bytes + m_size), m_size += 4; }
+    void put(qint64 v) { qToBigEndian(quint64(v), m_bytes + m_size), m_size += 8; }
+    void put(uint8_t v) { m_bytes[m_size++] = char(v); }
+    void put(bool v) { m_bytes[m_size++] = char(v ? 1 : 0); }
+    template <int N>
+    void put(const int32_t (&values)[N])
+    {
+        for (int32_t v : values)
+            put(v);
+    }
+    const char* bytes() const { return m_bytes; }
+    int size() const { return m_size; }
+
+private:
+    char m_bytes[kRecordBytes];
+    int m_size = 0;
+};
+
+class RecordReader
+{
+public:
+    explicit RecordReader(const char* bytes) : m_bytes(bytes) {}
+    void take(int32_t& v) { v = int32_t(qFromBigEndian<quint32>(m_bytes + m_pos)), m_pos += 4; }
+    void take(qint64& v) { v = qint64(qFromBigEndian<quint64>(m_bytes + m_pos)), m_pos += 8; }
+    void take(uint8_t& v) { v = uint8_t(m_bytes[m_pos++]); }
+    void take(bool& v) { v = m_bytes[m_pos++] != 0; }
+    template <int N>
+    void take(int32_t (&values)[N])
+    {
+        for (int32_t& v : values)
+            take(v);
+    }
+
+private:
+    const char* m_bytes;
+    int m_pos = 0;
+};
+
+}  // namespace
+
 bool Message::Write(QDataStream& out) const
 {
+    if (blockForm(out)) {
+        RecordWriter w;
+        w.put(id);
+        w.put(playerIds);
+        w.put(teamIds);
+        w.put(leagueIds);
+        for (int32_t v : {delivery, category, senderKind, senderId, recipientId, action})
+            w.put(v);
+        w.put(qint64(date.toJulianDay()));
+        w.put(hidden);
+        w.put(bool(textDirty));
+        w.put(newsLevel);
+        w.put(textId);
+        w.put(teamListKind);
+        w.put(tournamentIds);
+        w.put(storyId);
+        out.writeRawData(w.bytes(), w.size());
+        return out.status() == QDataStream::Ok;
+    }
     out << id;
     for (int32_t v : playerIds)
         out << v;
@@ -253,6 +330,33 @@ bool Message::Write(QDataStream& out) const
 
 bool Message::Read(QDataStream& in)
 {
+    if (g_iMessageFileVersion == kBlockRecordVersion && blockForm(in)) {
+        char bytes[kRecordBytes] = {};
+        in.readRawData(bytes, kRecordBytes);  // a record cut short leaves the stream failed
+        RecordReader r(bytes);
+        r.take(id);
+        r.take(playerIds);
+        r.take(teamIds);
+        r.take(leagueIds);
+        for (int32_t* v : {&delivery, &category, &senderKind, &senderId, &recipientId, &action})
+            r.take(*v);
+        qint64 day = 0;
+        r.take(day);
+        date = clampedFileDate(QDate::fromJulianDay(day));
+        bool dirty = false;
+        r.take(hidden);
+        r.take(dirty);
+        textDirty = dirty;
+        r.take(newsLevel);
+        r.take(textId);
+        r.take(teamListKind);
+        r.take(tournamentIds);
+        r.take(storyId);
+        textLoaded = false;
+        title.clear();
+        body.clear();
+        return in.status() == QDataStream::Ok;
+    }
     in >> id;
     for (int32_t& v : playerIds)
         in >> v;
@@ -321,12 +425,14 @@ bool saveMessageText(Message& message, const QString& path)
     title.replace(QLatin1String("\r\n"), QLatin1String(" "));
     title.replace(QLatin1Char('\n'), QLatin1Char(' '));
     title.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    QTextStream out(&file);
-    out.setCodec("UTF-8");
-    out << title << '\n' << message.body;
-    out.flush();
+    // One write of the UTF-8 bytes: a season's save writes thousands of these small files, and a text stream
+    // costs more to set up than the text is to write.
+    QByteArray bytes = title.toUtf8();
+    bytes.append('\n');
+    bytes.append(message.body.toUtf8());
+    const bool written = file.write(bytes) == bytes.size();
     file.close();
-    if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError)
+    if (!written || file.error() != QFileDevice::NoError)
         return false;
     message.textDirty = false;
     return true;

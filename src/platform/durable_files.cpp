@@ -11,6 +11,9 @@ namespace platform {
 
 namespace {
 
+// From this many files of one folder on, one sync of their file system takes the place of a sync of each.
+constexpr int kFilesForOneSync = 64;
+
 FileStepSeam& seam()
 {
     static FileStepSeam s;
@@ -169,6 +172,44 @@ bool writeFileSynced(const QString& path, const QByteArray& bytes)
 bool syncFile(const QString& path)
 {
     return outcomeOf(FileStep::Sync, path) == FileStepOutcome::Proceed && syncPath(path, O_RDONLY);
+}
+
+bool syncFilesOfFolder(const QStringList& paths, int& failed)
+{
+    failed = -1;
+    for (int i = 0; i < paths.size(); ++i)
+        if (outcomeOf(FileStep::Sync, paths.at(i)) != FileStepOutcome::Proceed) {
+            failed = i;
+            return false;
+        }
+    if (!syncsWait() || paths.isEmpty())
+        return true;
+    if (paths.size() < kFilesForOneSync) {
+        for (int i = 0; i < paths.size(); ++i)
+            if (!syncPath(paths.at(i), O_RDONLY)) {
+                failed = i;
+                return failedWith(errno);
+            }
+        return true;
+    }
+    // Many files: one sync of their file system writes every one of them (and reports their write errors), where
+    // a sync of each would wait for a commit of the disk's journal each.
+    const int fd = ::open(QFile::encodeName(paths.first()).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        failed = 0;
+        return failedWith(errno);
+    }
+    int result;
+    do
+        result = ::syncfs(fd);
+    while (result != 0 && errno == EINTR);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0) {
+        failed = int(paths.size()) - 1;
+        return failedWith(error);
+    }
+    return true;
 }
 
 bool renameReplacing(const QString& from, const QString& to)

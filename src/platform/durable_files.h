@@ -4,6 +4,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <functional>
 
 namespace platform {
@@ -38,6 +39,11 @@ bool isDiskFullError(int error);
 bool writeFileSynced(const QString& path, const QByteArray& bytes);
 // Syncs a file written by other code to disk (a sync step).
 bool syncFile(const QString& path);
+// Syncs files of one folder written by other code to disk (a sync step for each, in order). Many of them (a save of
+// a long career stages thousands of small letter texts) are synced with one sync of their file system, which also
+// writes what other programs left to write there, rather than one wait for the disk's journal a file. On failure
+// `failed` is the index of the path whose step or sync failed (the last one when the file system's sync failed).
+bool syncFilesOfFolder(const QStringList& paths, int& failed);
 // Renames the file over the target in one step, so a reader sees either the old or the new file (a rename
 // step).
 bool renameReplacing(const QString& from, const QString& to);

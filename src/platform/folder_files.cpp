@@ -5,6 +5,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,6 +37,16 @@ qint64 FolderFiles::regularFileSize(const QString& name) const
     return qint64(status.st_size);
 }
 
+qint64 FolderFiles::regularFileSize(const char* encodedName) const
+{
+    if (m_descriptor < 0)
+        return regularFileSize(QFile::decodeName(encodedName));
+    struct stat status {};
+    if (::fstatat(m_descriptor, encodedName, &status, 0) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    return qint64(status.st_size);
+}
+
 QStringList FolderFiles::regularFilesStartingWith(const QString& prefix) const
 {
     QStringList names;
@@ -54,10 +65,10 @@ QStringList FolderFiles::regularFilesStartingWith(const QString& prefix) const
     }
     const QByteArray encodedPrefix = QFile::encodeName(prefix);
     while (const dirent* entry = ::readdir(entries)) {
-        const QByteArray encoded(entry->d_name);
-        if (!encoded.startsWith(encodedPrefix))
+        // Compared in place: a folder of tens of thousands of files has few of the prefix.
+        if (std::strncmp(entry->d_name, encodedPrefix.constData(), size_t(encodedPrefix.size())) != 0)
             continue;
-        const QString name = QFile::decodeName(encoded);
+        const QString name = QFile::decodeName(entry->d_name);
         const bool regular = entry->d_type == DT_REG ||
                              ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) && regularFileSize(name) >= 0);
         if (regular)

@@ -17,6 +17,8 @@ public:
 
     // The size of the regular file of this name in the folder; -1 when there is none (or the folder is gone).
     qint64 regularFileSize(const QString& name) const;
+    // The same for a name already in the file system's encoding: no text conversion for each of many names.
+    qint64 regularFileSize(const char* encodedName) const;
     // The names of the folder's regular files (hidden ones too) that begin with the prefix, in name order. One
     // pass over the entries, none of them looked at beyond its name unless its kind is not told.
     QStringList regularFilesStartingWith(const QString& prefix) const;

@@ -529,6 +529,19 @@ uint16_t TeamStatLine::GetResultBlockCounter(int n) const
 
 bool TeamStatLine::Save(QDataStream& out) const
 {
+    // A club keeps a line a season and competition for as long as the world lives: one block each.
+    if (blockFormFits(out)) {
+        BlockWriter w;
+        w(kind);
+        w(tournamentId);
+        for (int pos = 1; pos <= 21; ++pos)
+            w(block21(pos));
+        w(statTotals);
+        for (int pos = 1; pos <= 20; ++pos)
+            w(block20(pos));
+        w.writeTo(out);
+        return streamOk(out);
+    }
     out << kind << tournamentId;
     for (int pos = 1; pos <= 21; ++pos)
         out << block21(pos);
@@ -541,6 +554,18 @@ bool TeamStatLine::Save(QDataStream& out) const
 bool TeamStatLine::Load(QDataStream& in)
 {
     *this = TeamStatLine();
+    if (blockFormFits(in)) {
+        constexpr int kBytes = 2 + 4 + 21 * 2 + 2 * 4 + 20 * 2;
+        BlockReader r(in, kBytes);
+        r(kind);
+        r(tournamentId);
+        for (int pos = 1; pos <= 21; ++pos)
+            r(block21(pos));
+        r(statTotals);
+        for (int pos = 1; pos <= 20; ++pos)
+            r(block20(pos));
+        return streamOk(in);
+    }
     in >> kind >> tournamentId;
     for (int pos = 1; pos <= 21; ++pos)
         in >> block21(pos);
@@ -582,8 +607,40 @@ namespace {
 constexpr int64_t kStaffSeasonRecordMinBytes = 5 * 2 + 4 + 3 + 2 + 6 * 2 + 2;
 }  // namespace
 
+namespace {
+// The current layout's values in their stream order, for the block form.
+template <class Record, class Fields>
+void staffSeasonFields(Record& r, Fields& f)
+{
+    f(r.year);
+    f(r.teamId);
+    f(r.leagueId);
+    f(r.gameKind);
+    f(r.stint);
+    f(r.competitionId);
+    f(r.fired);
+    f(r.champion);
+    f(r.managerOfYear);
+    f(r.score);
+    f(r.gamesPlayed);
+    f(r.wins);
+    f(r.losses);
+    f(r.ties);
+    f(r.overtimeLosses);
+    f(r.points);
+    f(r.job);
+}
+}  // namespace
+
 bool writeStaffSeasonRecord(QDataStream& out, const StaffSeasonRecord& r)
 {
+    // Staff keep a record a season each for as long as they are in the world: one block each.
+    if (blockFormFits(out)) {
+        BlockWriter w;
+        staffSeasonFields(r, w);
+        w.writeTo(out);
+        return streamOk(out);
+    }
     out << r.year << r.teamId << r.leagueId << r.gameKind << r.stint << r.competitionId;
     out << r.fired << r.champion << r.managerOfYear << r.score;
     out << r.gamesPlayed << r.wins << r.losses << r.ties << r.overtimeLosses << r.points << r.job;
@@ -593,6 +650,13 @@ bool writeStaffSeasonRecord(QDataStream& out, const StaffSeasonRecord& r)
 bool readStaffSeasonRecord(QDataStream& in, StaffSeasonRecord& r, int personalFileVersion)
 {
     r = StaffSeasonRecord();
+    if (personalFileVersion >= kStaffSeasonRecordVersion && blockFormFits(in)) {
+        BlockSize size;
+        staffSeasonFields(r, size);
+        BlockReader block(in, size.size());
+        staffSeasonFields(r, block);
+        return streamOk(in);
+    }
     in >> r.year >> r.teamId >> r.leagueId >> r.gameKind >> r.stint >> r.competitionId;
     in >> r.fired >> r.champion >> r.managerOfYear >> r.score;
     if (personalFileVersion < kStaffSeasonRecordVersion) {

@@ -385,6 +385,71 @@ TEST_F(SaveInterruptionTest, ARecordIntactDamagedOrLostAtEveryRenameLoadsThePrev
 
 // A whole save followed by a damaged record (the record is the only damage): the folder's files, the new save,
 // stand and load.
+// A save that fails at the sync of its letters' texts, one of whose staged texts could not be removed: the next save
+// of the same open game, with no load between, still looks through the messages folder and clears what was left
+// before it stages its own (only a folder loaded or saved whole is trusted to hold none), and the game then loads
+// as that save, letters whole.
+TEST_F(SaveInterruptionTest, ASaveAfterAFailedOneClearsTheTextsThatOneLeftWithoutALoad)
+{
+    startOver();
+    g.settings.settings.rolling_saves = 0;
+    const QDir texts(g.gameDir().filePath(QStringLiteral("messages")));
+    const auto staged = [&texts] { return texts.entryList({kStagedFilePrefix + QLatin1Char('*')}, QDir::Files); };
+    const QStringList expected = letters();
+    int textSyncs = 0;
+    platform::setFileStepSeam([&textSyncs](FileStep s, const QString& path) {
+        if (s != FileStep::Sync || !path.contains(QStringLiteral("/messages/") + kStagedFilePrefix))
+            return FileStepOutcome::Proceed;
+        ++textSyncs;
+        return FileStepOutcome::Fail;
+    });
+    EXPECT_FALSE(g.db->SaveGame());
+    platform::setFileStepSeam(nullptr);
+    EXPECT_EQ(textSyncs, 1);
+    EXPECT_TRUE(staged().isEmpty()) << qPrintable(staged().join(QLatin1Char(' ')));
+    // What a removal that failed would have left.
+    QFile left(texts.filePath(kStagedFilePrefix + QStringLiteral("message3.txt")));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("Injury\nYour goalie is out for a w");
+    left.close();
+
+    ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+    EXPECT_TRUE(staged().isEmpty()) << qPrintable(staged().join(QLatin1Char(' ')));
+    ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+    EXPECT_EQ(letters(), expected);
+    EXPECT_TRUE(g.db->MessageTextProblem().isEmpty()) << g.db->MessageTextProblem().toStdString();
+}
+
+// A season's news: many changed letters, whose staged texts are synced together. A sync step of one of them that
+// fails keeps the previous save whole and leaves nothing staged; the next save puts every text in place.
+TEST_F(SaveInterruptionTest, ASaveOfManyLettersKeepsThePreviousSaveWhenOneTextsSyncFailsAndPutsThemAllInPlaceNext)
+{
+    startOver();
+    g.settings.settings.rolling_saves = 0;
+    for (int i = 0; i < 150; ++i)
+        deliverLetter(QStringLiteral("Letter %1").arg(i), QStringLiteral("The news of day %1.").arg(i));
+    const QStringList expected = letters();
+    const rkv_test::FolderFiles before = rkv_test::folderFiles(g.gameDir());
+    const QDir texts(g.gameDir().filePath(QStringLiteral("messages")));
+    int textSyncs = 0;
+    platform::setFileStepSeam([&textSyncs](FileStep s, const QString& path) {
+        const bool text = s == FileStep::Sync && path.contains(QStringLiteral("/messages/") + kStagedFilePrefix);
+        return text && ++textSyncs == 100 ? FileStepOutcome::Fail : FileStepOutcome::Proceed;
+    });
+    EXPECT_FALSE(g.db->SaveGame());
+    platform::setFileStepSeam(nullptr);
+    EXPECT_EQ(textSyncs, 100);  // no text's sync is asked for after the one that failed
+    EXPECT_TRUE(g.db->LastError().contains(QStringLiteral("messages/message"))) << g.db->LastError().toStdString();
+    EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), before);
+    EXPECT_TRUE(texts.entryList({kStagedFilePrefix + QLatin1Char('*')}, QDir::Files).isEmpty());
+
+    ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+    ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+    EXPECT_EQ(letters(), expected);
+    EXPECT_EQ(g.db->m_lMessages.size(), expected.size());
+    EXPECT_TRUE(g.db->MessageTextProblem().isEmpty()) << g.db->MessageTextProblem().toStdString();
+}
+
 TEST_F(SaveInterruptionTest, ADamagedRecordBesideAWholeSaveLeavesThatSave)
 {
     startOver();

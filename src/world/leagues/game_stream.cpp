@@ -9,7 +9,10 @@
 #include "world/stat_lines.h"
 
 #include <QtCore/QDataStream>
+#include <QtCore/QVarLengthArray>
 #include <QtCore/QtAlgorithms>
+#include <QtCore/QtEndian>
+#include <algorithm>
 
 namespace {
 
@@ -21,23 +24,82 @@ void traceGameFailure(const QString& problem)
         writeTraceLine(QStringLiteral("Game::Load"), problem);
 }
 
+// A run of int32 values written as one block in the stream's (big-endian) byte order: the games of a long career
+// name tens of thousands of lineups, and one stream call a value costs more than the value.
+void writeInt32s(QDataStream& out, const int32_t* values, int count)
+{
+    if (out.byteOrder() != QDataStream::BigEndian) {
+        for (int i = 0; i < count; ++i)
+            out << values[i];
+        return;
+    }
+    char bytes[256];
+    while (count > 0) {
+        const int n = std::min(count, int(sizeof bytes / 4));
+        for (int i = 0; i < n; ++i)
+            qToBigEndian(quint32(values[i]), bytes + 4 * i);
+        out.writeRawData(bytes, 4 * n);
+        values += n;
+        count -= n;
+    }
+}
+
+// Reads `count` int32 values (a count readCount gave): one block where the device bounds the count (a file read
+// into memory), value by value otherwise, grown as they come, since on a sequential device the count is not
+// bounded.
+bool readInt32s(QDataStream& in, int32_t count, QVector<int32_t>& values)
+{
+    values.clear();
+    const QIODevice* device = in.device();
+    if (device && !device->isSequential() && in.byteOrder() == QDataStream::BigEndian) {
+        values.resize(count);
+        char* bytes = reinterpret_cast<char*>(values.data());
+        if (in.readRawData(bytes, 4 * count) != 4 * count)
+            return false;
+        for (int32_t& value : values)
+            value = int32_t(qFromBigEndian<quint32>(&value));
+        return streamOk(in);
+    }
+    for (int32_t i = 0; i < count && streamOk(in); ++i) {
+        int32_t value = 0;
+        in >> value;
+        values.append(value);
+    }
+    return streamOk(in);
+}
+
+// The fixed head of a game record in the stream's big-endian form, one block for its twenty-one values.
+constexpr int kHeadBytes = 6 * 4 + 1 + 3 * 2 + 5 * 4 + 3 * 2 + 3 * 4;
+
+class HeadBytes
+{
+public:
+    void put(int32_t v) { qToBigEndian(quint32(v), m_bytes + m_pos), m_pos += 4; }
+    void put(uint16_t v) { qToBigEndian(v, m_bytes + m_pos), m_pos += 2; }
+    void put(bool v) { m_bytes[m_pos++] = char(v ? 1 : 0); }
+    void take(int32_t& v) { v = int32_t(qFromBigEndian<quint32>(m_bytes + m_pos)), m_pos += 4; }
+    void take(uint16_t& v) { v = qFromBigEndian<quint16>(m_bytes + m_pos), m_pos += 2; }
+    void take(bool& v) { v = m_bytes[m_pos++] != 0; }
+    char* bytes() { return m_bytes; }
+
+private:
+    char m_bytes[kHeadBytes] = {};
+    int m_pos = 0;
+};
+
 void writeTable(QDataStream& out, const QVector<int32_t>& values, uint16_t rows)
 {
     out << int32_t(values.size());
-    for (int32_t value : values)
-        out << value;
+    writeInt32s(out, values.constData(), values.size());
     out << rows;
 }
 
 bool readTable(QDataStream& in, QVector<int32_t>& values, uint16_t& rows)
 {
     const int32_t count = readCount(in, 4);
-    QVector<int32_t> read;  // grown value by value: on a sequential device the count is not bounded
-    for (int32_t i = 0; i < count && streamOk(in); ++i) {
-        int32_t value = 0;
-        in >> value;
-        read.append(value);
-    }
+    QVector<int32_t> read;
+    if (!readInt32s(in, count, read))
+        return false;
     in >> rows;
     if (!streamOk(in))
         return false;
@@ -57,13 +119,33 @@ int32_t activePlayerIdForStream(const CPlayer* player)
 
 bool Game::Save(QDataStream& out) const
 {
-    out << m_iId << int32_t(m_Date.year()) << int32_t(m_Date.month()) << int32_t(m_Date.day());
-    out << m_iLeagueId << m_iTournamentId;
-    out << m_bPlayed;
-    out << m_nReserved << m_nHomeGoals << m_nAwayGoals;
-    out << m_iAttendance << m_iGateRevenue << m_iConcessionsRevenue << m_iLuxuryBoxRevenue << m_iMerchandisingRevenue;
-    out << m_nHomeTeamId << m_nAwayTeamId << m_nType;
-    out << m_iValueB << m_iValueC << m_iValueD;
+    if (out.byteOrder() == QDataStream::BigEndian) {
+        // A long career keeps every game of its tournaments: the head goes as one block.
+        HeadBytes head;
+        for (int32_t v : {m_iId, int32_t(m_Date.year()), int32_t(m_Date.month()), int32_t(m_Date.day()), m_iLeagueId,
+                          m_iTournamentId})
+            head.put(v);
+        head.put(m_bPlayed);
+        for (uint16_t v : {m_nReserved, m_nHomeGoals, m_nAwayGoals})
+            head.put(v);
+        for (int32_t v : {m_iAttendance, m_iGateRevenue, m_iConcessionsRevenue, m_iLuxuryBoxRevenue,
+                          m_iMerchandisingRevenue})
+            head.put(v);
+        for (uint16_t v : {m_nHomeTeamId, m_nAwayTeamId, m_nType})
+            head.put(v);
+        for (int32_t v : {m_iValueB, m_iValueC, m_iValueD})
+            head.put(v);
+        out.writeRawData(head.bytes(), kHeadBytes);
+    } else {
+        out << m_iId << int32_t(m_Date.year()) << int32_t(m_Date.month()) << int32_t(m_Date.day());
+        out << m_iLeagueId << m_iTournamentId;
+        out << m_bPlayed;
+        out << m_nReserved << m_nHomeGoals << m_nAwayGoals;
+        out << m_iAttendance << m_iGateRevenue << m_iConcessionsRevenue << m_iLuxuryBoxRevenue
+            << m_iMerchandisingRevenue;
+        out << m_nHomeTeamId << m_nAwayTeamId << m_nType;
+        out << m_iValueB << m_iValueC << m_iValueD;
+    }
     writeTable(out, m_vTable1, m_nTable1Rows);
     writeTable(out, m_vTable2, m_nTable2Rows);
     writeTable(out, m_vGoalTable, m_nGoalTableRows);
@@ -83,8 +165,10 @@ bool Game::Save(QDataStream& out) const
     // A dressed player who has retired since (a play-off game of the season before stays past the change of
     // season) is named in the retired list: the lineup comes back whole.
     out << int32_t(m_lPlayers.size());
+    QVarLengthArray<int32_t, 64> ids;
     for (const CPlayer* player : m_lPlayers)
-        out << playerIdForStreamWithRetired(player);
+        ids.append(playerIdForStreamWithRetired(player));
+    writeInt32s(out, ids.constData(), ids.size());
     out << m_iArenaId << m_iValueA << m_dTicketPrice;
     return streamOk(out);
 }
@@ -92,14 +176,33 @@ bool Game::Save(QDataStream& out) const
 bool Game::Load(QDataStream& in, int playerFileVersion)
 {
     int32_t year = 0, month = 0, day = 0;
-    in >> m_iId >> year >> month >> day;
-    m_Date = dateFromFile(year, month, day);
-    in >> m_iLeagueId >> m_iTournamentId;
-    in >> m_bPlayed;
-    in >> m_nReserved >> m_nHomeGoals >> m_nAwayGoals;
-    in >> m_iAttendance >> m_iGateRevenue >> m_iConcessionsRevenue >> m_iLuxuryBoxRevenue >> m_iMerchandisingRevenue;
-    in >> m_nHomeTeamId >> m_nAwayTeamId >> m_nType;
-    in >> m_iValueB >> m_iValueC >> m_iValueD;
+    if (in.byteOrder() == QDataStream::BigEndian) {
+        HeadBytes head;
+        in.readRawData(head.bytes(), kHeadBytes);  // a head cut short leaves zeros and the stream failed
+        for (int32_t* v : {&m_iId, &year, &month, &day, &m_iLeagueId, &m_iTournamentId})
+            head.take(*v);
+        head.take(m_bPlayed);
+        for (uint16_t* v : {&m_nReserved, &m_nHomeGoals, &m_nAwayGoals})
+            head.take(*v);
+        for (int32_t* v : {&m_iAttendance, &m_iGateRevenue, &m_iConcessionsRevenue, &m_iLuxuryBoxRevenue,
+                           &m_iMerchandisingRevenue})
+            head.take(*v);
+        for (uint16_t* v : {&m_nHomeTeamId, &m_nAwayTeamId, &m_nType})
+            head.take(*v);
+        for (int32_t* v : {&m_iValueB, &m_iValueC, &m_iValueD})
+            head.take(*v);
+        m_Date = dateFromFile(year, month, day);
+    } else {
+        in >> m_iId >> year >> month >> day;
+        m_Date = dateFromFile(year, month, day);
+        in >> m_iLeagueId >> m_iTournamentId;
+        in >> m_bPlayed;
+        in >> m_nReserved >> m_nHomeGoals >> m_nAwayGoals;
+        in >> m_iAttendance >> m_iGateRevenue >> m_iConcessionsRevenue >> m_iLuxuryBoxRevenue >>
+            m_iMerchandisingRevenue;
+        in >> m_nHomeTeamId >> m_nAwayTeamId >> m_nType;
+        in >> m_iValueB >> m_iValueC >> m_iValueD;
+    }
     if (!readTable(in, m_vTable1, m_nTable1Rows) || !readTable(in, m_vTable2, m_nTable2Rows) ||
         !readTable(in, m_vGoalTable, m_nGoalTableRows) || !readTable(in, m_vTable4, m_nTable4Rows)) {
         traceGameFailure(QStringLiteral("game %1: damaged result table").arg(m_iId));
@@ -127,12 +230,12 @@ bool Game::Load(QDataStream& in, int playerFileVersion)
 
     const int32_t players = readCount(in, 4);
     m_lPlayers.clear();
-    for (int32_t i = 0; i < players && streamOk(in); ++i) {
-        int32_t id = -1;
-        in >> id;
+    QVector<int32_t> ids;
+    readInt32s(in, players, ids);  // a list cut short fails the stream, and the game below
+    m_lPlayers.reserve(ids.size());
+    for (int32_t id : qAsConst(ids))
         if (CPlayer* player = playerFromStreamWithRetired(id))
             m_lPlayers.append(player);
-    }
     in >> m_iArenaId >> m_iValueA >> m_dTicketPrice;
     if (!streamOk(in)) {
         traceGameFailure(QStringLiteral("game %1: damaged or cut short").arg(m_iId));

@@ -3,6 +3,7 @@
 #include "world/players/player_record_form.h"
 #include "world/players/retired_players_file.h"
 
+#include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "world/players/record_codec.h"
 #include "world/teams/scout_report.h"
@@ -11,6 +12,8 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
 #include <QtCore/QtAlgorithms>
+#include <QtCore/QtEndian>
+
 #include <optional>
 
 namespace {
@@ -155,6 +158,81 @@ bool writeScoutingFile(QDataStream& out, const QList<CPlayer*>& players)
     return streamOk(out);
 }
 
+namespace {
+
+// A line chemistry entry in the file: the mate's list (retired or not, as a byte), his id and the value.
+constexpr int kChemistryEntryBytes = 1 + 4 + 1;
+
+// Whether the stream writes the values as the blocks below do (the stream's own form of a bool, an int32 and a
+// byte, big-endian).
+bool chemistryBlockForm(const QDataStream& stream)
+{
+    return stream.byteOrder() == QDataStream::BigEndian;
+}
+
+// A player's line chemistry as one block of bytes: its count, then the entries. Every player of a long career's
+// lists has his ten entries, and one stream call each would cost more than the bytes.
+void writeChemistryBlock(QDataStream& out, const CPlayer& player, QByteArray& bytes)
+{
+    const QList<ChemistryEntry>& entries = player.LineChemistry;
+    bytes.resize(4 + kChemistryEntryBytes * entries.size());
+    char* at = bytes.data();
+    qToBigEndian(quint32(entries.size()), at);
+    at += 4;
+    for (const ChemistryEntry& entry : entries) {
+        const bool mateRetired = entry.LineMate && entry.LineMate->InRetiredList != 0;
+        const int32_t mateId = entry.LineMate ? entry.LineMate->id : -1;
+        *at++ = char(mateRetired ? 1 : 0);
+        qToBigEndian(quint32(mateId), at);
+        at += 4;
+        *at++ = char(entry.Value);
+    }
+    out.writeRawData(bytes.constData(), bytes.size());
+}
+
+// Reads a player's block into the flat list of entries (bytes of kChemistryEntryBytes each) and his count.
+bool readChemistryBlock(QDataStream& in, QByteArray& entries, QVector<int32_t>& counts)
+{
+    const int32_t count = readCount(in, kChemistryEntryBytes);
+    if (!streamOk(in))
+        return false;
+    const int at = entries.size();
+    entries.resize(at + kChemistryEntryBytes * count);
+    if (in.readRawData(entries.data() + at, kChemistryEntryBytes * count) != kChemistryEntryBytes * count)
+        return false;
+    counts.append(count);
+    return true;
+}
+
+ChemistryEntry chemistryEntryAt(const char* at)
+{
+    const bool mateRetired = at[0] != 0;
+    const int32_t mateId = int32_t(qFromBigEndian<quint32>(at + 1));
+    ChemistryEntry entry;
+    entry.Value = uint8_t(at[5]);
+    // An id outside the list gives an entry without a line mate.
+    entry.LineMate = (mateRetired ? g_RetiredPlayerList : g_PlayerList).value(mateId, nullptr);
+    return entry;
+}
+
+// Gives the player the entries read. A list of as many entries (every player holds his ten) takes them in its own
+// places: a long career's tens of thousands of players would otherwise give up and take again ten entries each.
+void takeChemistry(CPlayer& player, const char* at, int32_t count)
+{
+    QList<ChemistryEntry>& list = player.LineChemistry;
+    if (list.size() != count) {
+        list.clear();
+        list.reserve(count);
+        for (int32_t i = 0; i < count; ++i, at += kChemistryEntryBytes)
+            list.append(chemistryEntryAt(at));
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i, at += kChemistryEntryBytes)
+        list[i] = chemistryEntryAt(at);
+}
+
+}  // namespace
+
 bool readLineChemistryFile(QDataStream& in, const QList<CPlayer*>& active, const QList<CPlayer*>& retired)
 {
     int32_t version = 0;
@@ -164,6 +242,30 @@ bool readLineChemistryFile(QDataStream& in, const QList<CPlayer*>& active, const
     if (version < 0 || version > CPlayer::kRecordVersion)
         return worldFileFailure(kLineChemistryFile, QStringLiteral("record version %1 is not known").arg(version));
 
+    // In the stream's own form the whole file is read before any player's list changes: a damaged file changes
+    // nothing.
+    if (chemistryBlockForm(in)) {
+        QByteArray entries;
+        QVector<int32_t> counts;
+        for (const QList<CPlayer*>* players : {&active, &retired}) {
+            if (!readBlockCount(in, kLineChemistryFile, players->size()))
+                return false;
+            for (int i = 0; i < players->size(); ++i)
+                if (!readChemistryBlock(in, entries, counts))
+                    return worldFileFailure(kLineChemistryFile,
+                                            QStringLiteral("a player block is damaged or cut short"));
+        }
+        const char* at = entries.constData();
+        int block = 0;
+        for (const QList<CPlayer*>* players : {&active, &retired})
+            for (CPlayer* player : *players) {
+                const int32_t count = counts.at(block++);
+                if (player)
+                    takeChemistry(*player, at, count);
+                at += kChemistryEntryBytes * count;
+            }
+        return true;
+    }
     // Each block replaces the player's list; the old lists come back if the file turns out damaged.
     QList<CPlayer*> touched;
     QList<QList<ChemistryEntry>> previous;
@@ -192,10 +294,16 @@ bool writeLineChemistryFile(QDataStream& out, const QList<CPlayer*>& active, con
 {
     out << CPlayer::kRecordVersion;
     const CPlayer blank;
+    const bool blocks = chemistryBlockForm(out);
+    QByteArray bytes;
     for (const QList<CPlayer*>* players : {&active, &retired}) {
         out << int32_t(players->size());
-        for (const CPlayer* player : *players)
-            (player ? player : &blank)->SaveLineChemistry(out);
+        for (const CPlayer* player : *players) {
+            if (blocks)
+                writeChemistryBlock(out, player ? *player : blank, bytes);
+            else
+                (player ? player : &blank)->SaveLineChemistry(out);
+        }
     }
     return streamOk(out);
 }
