@@ -26,10 +26,14 @@
 #include <cstring>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
-// Copies every file of the kept folder but the lock of the program that wrote it.
-bool copyFolder(const QString& source, const QString& target)
+// Copies every file of the kept folder but the lock of the program that wrote it; linked instead when asked (a
+// folder of many message files copies slowly, and the game replaces the files it writes rather than writing into
+// them: link only a scratch copy all the same).
+bool copyFolder(const QString& source, const QString& target, bool linked)
 {
     QDirIterator it(source, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     int copied = 0;
@@ -39,7 +43,9 @@ bool copyFolder(const QString& source, const QString& target)
             continue;
         const QString relative = QDir(source).relativeFilePath(file);
         QDir().mkpath(QFileInfo(QDir(target).filePath(relative)).absolutePath());
-        if (!QFile::copy(file, QDir(target).filePath(relative)))
+        const QString to = QDir(target).filePath(relative);
+        if (linked ? ::link(QFile::encodeName(file).constData(), QFile::encodeName(to).constData()) != 0
+                   : !QFile::copy(file, to))
             return false;
         ++copied;
     }
@@ -65,6 +71,7 @@ int main(int argc, char** argv)
     QString kept;
     int days = 60;
     size_t rows = 25;
+    bool linked = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--save") == 0 && i + 1 < argc)
             kept = QString::fromLocal8Bit(argv[++i]);
@@ -72,9 +79,11 @@ int main(int argc, char** argv)
             days = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--routines") == 0 && i + 1 < argc)
             rows = size_t(std::max(1, std::atoi(argv[++i])));
+        else if (std::strcmp(argv[i], "--link") == 0)
+            linked = true;
     }
     if (kept.isEmpty()) {
-        std::fprintf(stderr, "usage: kept_save_days_report --save <kept save folder> [--days N] [--routines N]\n");
+        std::fprintf(stderr, "usage: kept_save_days_report --save <kept save folder> [--days N] [--routines N] [--link]\n");
         return 2;
     }
     int qtArgc = 1;
@@ -84,7 +93,7 @@ int main(int argc, char** argv)
     rkv_test::NewGameWorkplace workplace;
     const QString name = QStringLiteral("Kept.lg");
     const QString folder = QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(name);
-    if (!copyFolder(kept, folder)) {
+    if (!copyFolder(kept, folder, linked)) {
         std::fprintf(stderr, "the kept save %s cannot be copied\n", qPrintable(kept));
         return 1;
     }

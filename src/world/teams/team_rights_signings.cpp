@@ -49,10 +49,6 @@ void CTeam::KiSignRightsPlayers()
     const LeagueRules* rules = rulesOf(league);
     if (!league || !rules)
         return;
-    QList<CPlayer*> contracted;
-    GetContractedPlayers(contracted);
-    const bool limited = rules->ContractMaximum > 0 && rules->ContractMaximum < 99;
-    bool full = limited && contracted.size() >= rules->ContractMaximum;
     const bool junior = league->m_iLeagueType != LEAGUE_SENIOR;
     const bool normalGame = !g_WorldState || g_WorldState->game_mode == 0;
 
@@ -94,6 +90,13 @@ void CTeam::KiSignRightsPlayers()
         player->sortValue = potential;
         candidates << player;
     }
+    // Most turns find nobody: the club's contracted players are read only for a candidate.
+    if (candidates.isEmpty())
+        return;
+    QList<CPlayer*> contracted;
+    GetContractedPlayers(contracted);
+    const bool limited = rules->ContractMaximum > 0 && rules->ContractMaximum < 99;
+    bool full = limited && contracted.size() >= rules->ContractMaximum;
     std::sort(candidates.begin(), candidates.end(), higherFirst);
     for (CPlayer* player : qAsConst(candidates)) {
         if (GetContractOffer(player->id) >= 0)
