@@ -64,6 +64,24 @@ void printRoutines(size_t count)
                     double(routine.ownNs) / 1e9, double(routine.totalNs) / 1e9, routine.calls);
 }
 
+// The driver's hooks as the user meets them, timing the day advance as the season reports do: from the end of the
+// day's games to the day's end.
+class TimedStops : public rkv_test::StopsTold
+{
+public:
+    void dayGamesPlayed() override { m_gamesEnd = Clock::now(); }
+    void dayDone(const QDate&) override
+    {
+        advance += Clock::now() - m_gamesEnd;
+        ++days;
+    }
+    Clock advance;
+    int days = 0;
+
+private:
+    Clock m_gamesEnd;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -118,7 +136,7 @@ int main(int argc, char** argv)
                 rkv_test::worldSignature());
 
     routine_clock::clear();
-    rkv_test::StopsTold hooks;
+    TimedStops hooks;
     const QDate end = workplace.state.current_date.addDays(days);
     Clock spent;
     int stuck = 0;
@@ -143,9 +161,10 @@ int main(int argc, char** argv)
             rkv_test::answerClubStop(club, told);
         }
     }
-    std::printf("%d days to %s in %.1f s (CPU %.1f s); signature %016" PRIx64 "\n", days,
-                qPrintable(workplace.state.current_date.toString(Qt::ISODate)), spent.wall / 1e3, spent.cpu / 1e3,
-                rkv_test::worldSignature());
+    std::printf("%d days to %s in %.1f s (CPU %.1f s), day advance %.1f s wall (CPU %.1f s); signature %016" PRIx64
+                "\n",
+                hooks.days, qPrintable(workplace.state.current_date.toString(Qt::ISODate)), spent.wall / 1e3,
+                spent.cpu / 1e3, hooks.advance.wall / 1e3, hooks.advance.cpu / 1e3, rkv_test::worldSignature());
     printRoutines(rows);
     return 0;
 }
