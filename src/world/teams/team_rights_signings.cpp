@@ -167,8 +167,11 @@ void CTeam::KiRecruitJuniors()
     const double bars[3] = {roster::juniorRecruitBar(0, rosterGoalies.size(), weakest(rosterGoalies)),
                             roster::juniorRecruitBar(1, rosterDefencemen.size(), weakest(rosterDefencemen)),
                             roster::juniorRecruitBar(2, rosterForwards.size(), weakest(rosterForwards))};
+    // A recruit's rights in the league are released to any of its clubs: the list of those players, in list order,
+    // holds every one of them.
     QList<CPlayer*> candidates;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    for (const int32_t place : playerPlacesReleasedIn(league->m_iId)) {
+        CPlayer* player = place >= 0 && place < g_PlayerList.size() ? g_PlayerList.at(place) : nullptr;
         if (!player || player->IsSlotFree() || player->retired)
             continue;
         const CTeam* club = roster::clubAt(player->teamId);
