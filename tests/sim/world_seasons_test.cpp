@@ -382,6 +382,14 @@ TEST_F(WorldSeasonsTest, TheListsByContractAndByRightsFindWhatAWalkOverEveryPlay
             }
             EXPECT_TRUE(std::includes(ownOrHeld.cbegin(), ownOrHeld.cend(), ownOrHolder.cbegin(), ownOrHolder.cend()))
                 << club->id;
+            // A junior club's recruiting reads only the list of those released in its league: it holds them all.
+            const ClubPlaces releasedList = playerPlacesReleasedIn(leagueId);
+            std::vector<int32_t> released;
+            for (const int32_t place : walked)
+                if (g_PlayerList.at(place)->GetLeagueRightsTeam(leagueId) == RIGHTS_RELEASED)
+                    released.push_back(place);
+            EXPECT_TRUE(std::includes(releasedList.begin(), releasedList.end(), released.cbegin(), released.cend()))
+                << club->id;
             releasedSeen += std::count_if(walked.cbegin(), walked.cend(), [&](int32_t place) {
                 return g_PlayerList.at(place)->GetLeagueRightsTeam(leagueId) == RIGHTS_RELEASED;
             });
