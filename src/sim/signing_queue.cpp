@@ -55,15 +55,36 @@ bool bornInRegion(const CPlayer& player, const CLeague& league)
     return region && city && region->ContainsCity(*city);
 }
 
+// A place a club's turn reads, and whether it came from the club's own lists (its organisation's and the rights
+// it holds in its league) rather than only from the players released in its league.
+struct TurnPlace
+{
+    int32_t place;
+    bool held;
+};
+
 // The places of the players a club's turn reads, in list order: those of its organisation, those whose rights in
 // its league it holds and those released to any club of its league. Any other player is neither counted nor a
 // candidate of the turn: it reads a player's rights in its own league only, so the rights the club holds in
 // other leagues (which pile up season by season) bring nobody the turn would not skip unread.
-QVector<int32_t> turnPlaces(int32_t clubId, int32_t leagueId)
+QVector<TurnPlace> turnPlaces(int32_t clubId, int32_t leagueId)
 {
-    const QVector<int32_t> ownOrHeld =
+    const QVector<int32_t> held =
         unitedPlaces(playerPlacesOfOrganisation(clubId), playerPlacesWithRightsOf(clubId, leagueId));
-    return unitedPlaces(ClubPlaces(ownOrHeld, 0, ownOrHeld.size()), playerPlacesReleasedIn(leagueId));
+    const ClubPlaces released = playerPlacesReleasedIn(leagueId);
+    QVector<TurnPlace> places;
+    places.reserve(held.size() + released.size());
+    const int32_t* r = released.begin();
+    for (const int32_t place : held) {
+        for (; r != released.end() && *r < place; ++r)
+            places.append({*r, false});
+        if (r != released.end() && *r == place)
+            ++r;
+        places.append({place, true});
+    }
+    for (; r != released.end(); ++r)
+        places.append({*r, false});
+    return places;
 }
 
 // Signs the chosen player: an entry-level contract by the club's own signing, else a two-season offer (senior)
@@ -136,10 +157,21 @@ void takeTurn(CTeam* club)
     QList<CPlayer*> unattached;
     QList<CPlayer*> attached;
     int contracted = 0;
-    for (const int32_t place : turnPlaces(club->id, league->m_iId)) {
-        CPlayer* player = g_PlayerList.at(place);
+    for (const TurnPlace& turnPlace : turnPlaces(club->id, league->m_iId)) {
+        CPlayer* player = g_PlayerList.at(turnPlace.place);
         if (!player || player->IsSlotFree() || player->retired)
             continue;
+        // A player found only among those released in the league is neither the club's nor one whose rights it
+        // holds (its lists hold all of those), so he is open to it or nothing. Under contract elsewhere he is open
+        // only from a league of free signings and born in the region: the released players pile up season by
+        // season, most of them under contract elsewhere, and those are passed over before their rights are read.
+        if (!turnPlace.held && player->FranchiseId >= 0 && player->FranchiseId != club->id) {
+            const CTeam* organisation = CTeam::get(player->FranchiseId);
+            const int32_t relation =
+                organisation ? league->m_lLeagueRelations.value(organisation->GetLeagueId(), 0) : 0;
+            if (relation != RELATION_FREE_SIGNING || !bornInRegion(*player, *league))
+                continue;
+        }
         const bool own = player->FranchiseId == club->id;
         const int32_t holder = player->GetLeagueRightsTeam(league->m_iId);
         const bool rightsCandidate = holder == club->id && player->teamId != club->id && player->FranchiseId != club->id;

@@ -1226,6 +1226,50 @@ TEST_F(ContractYearDay, TheShortlistTakesAStarAskingMoreThanOneAndAHalfTimesTheT
     }
 }
 
+// The shortlist is sorted from the players who pass its checks: the best value first, equal values by last name,
+// first name and id, whatever the order of the player list; a free agent valued under 5.5 is not listed.
+TEST_F(ContractYearDay, TheShortlistIsTheBestValueFirstAndEqualValuesGoByName)
+{
+    const int32_t levels[] = {550000, 2200000, 5500000, 8700000};
+    for (int i = 0; i < 4; ++i)
+        league()->m_iSalaryAnchors[i] = levels[i];
+    rules().SalaryCap = 0;
+    club->playerBudget = 400000000;
+    QList<CPlayer*> agents;
+    for (const double ability : {6.5, 7.0, 5.0, 7.0, 6.5, 7.0}) {
+        CPlayer* agent = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 7, 27);
+        agent->FranchiseId = -1;
+        agent->teamId = -1;
+        agent->Contracts.clear();
+        agent->Ability = agent->PotentialRating = ability;
+        agent->ScoutingError = 0;
+        agent->AskingSalaries.clear();
+        for (int l = 0; l < g_LeagueList.size(); ++l)
+            agent->AskingSalaries << 600000;
+        agents << agent;
+    }
+    club->KiPlanRosterNeeds(true);
+    QList<CPlayer*> listed;
+    for (CPlayer* player : qAsConst(club->freeAgentShortlist))
+        if (agents.contains(player))
+            listed << player;
+    QList<CPlayer*> expected = agents;
+    expected.removeAt(2);  // valued 5.0
+    std::sort(expected.begin(), expected.end(), [&](const CPlayer* a, const CPlayer* b) {
+        const double va = a->GetPerceivedAbility(club, league()), vb = b->GetPerceivedAbility(club, league());
+        if (va != vb)
+            return va > vb;
+        if (a->GetLastName() != b->GetLastName())
+            return a->GetLastName() < b->GetLastName();
+        if (a->GetFirstName() != b->GetFirstName())
+            return a->GetFirstName() < b->GetFirstName();
+        return a->id < b->id;
+    });
+    ASSERT_EQ(listed.size(), 5) << "every free agent worth an offer is listed, the one valued 5.0 not";
+    EXPECT_EQ(listed, expected);
+    EXPECT_GT(listed.first()->Ability, listed.last()->Ability);
+}
+
 // A free agent has passed the club's offer over; open, it still holds its money: the club's review closes it as
 // turned down and gives the money back once, and the need row it waited on is open again.
 TEST_F(ContractYearDay, ATurnedDownOfferGivesItsMoneyBackOnceAndFreesItsNeedRow)

@@ -371,6 +371,25 @@ TEST_F(WorldSeasonsTest, TheListsByContractAndByRightsFindWhatAWalkOverEveryPlay
                     walked.push_back(place);
             }
             EXPECT_TRUE(std::includes(read.cbegin(), read.cend(), walked.cbegin(), walked.cend())) << club->id;
+            // The turn passes a player it finds only among those released in the league as one who can only be
+            // open to the club: every player of its organisation or whose rights in the league it holds is in its
+            // own lists.
+            std::vector<int32_t> ownOrHolder;
+            for (const int32_t place : walked) {
+                const CPlayer* player = g_PlayerList.at(place);
+                if (player->FranchiseId == club->id || player->GetLeagueRightsTeam(leagueId) == club->id)
+                    ownOrHolder.push_back(place);
+            }
+            EXPECT_TRUE(std::includes(ownOrHeld.cbegin(), ownOrHeld.cend(), ownOrHolder.cbegin(), ownOrHolder.cend()))
+                << club->id;
+            // A junior club's recruiting reads only the list of those released in its league: it holds them all.
+            const ClubPlaces releasedList = playerPlacesReleasedIn(leagueId);
+            std::vector<int32_t> released;
+            for (const int32_t place : walked)
+                if (g_PlayerList.at(place)->GetLeagueRightsTeam(leagueId) == RIGHTS_RELEASED)
+                    released.push_back(place);
+            EXPECT_TRUE(std::includes(releasedList.begin(), releasedList.end(), released.cbegin(), released.cend()))
+                << club->id;
             releasedSeen += std::count_if(walked.cbegin(), walked.cend(), [&](int32_t place) {
                 return g_PlayerList.at(place)->GetLeagueRightsTeam(leagueId) == RIGHTS_RELEASED;
             });

@@ -269,9 +269,12 @@ void CTeam::KiClearPlayerProtectedList()
     const LeagueRules* rules = rulesOf(league);
     if (!rules || rules->PlayerProtectedList == 0)
         return;
+    // The players whose rights in the league the club holds, in list order, from the list by rights holder: not a
+    // walk of every player of the world.
     QList<CPlayer*> list;
-    for (CPlayer* player : qAsConst(g_PlayerList))
-        if (player && !isInactive(*player) && player->GetLeagueRightsTeam(leagueId) == id)
+    for (const int32_t place : playerPlacesWithRightsOf(id, leagueId))
+        if (CPlayer* player = place >= 0 && place < g_PlayerList.size() ? g_PlayerList.at(place) : nullptr;
+            player && !isInactive(*player) && player->GetLeagueRightsTeam(leagueId) == id)
             list.append(player);
     for (CPlayer* player : list)
         player->sortValue = player->PotentialOverall;

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,17 +27,6 @@ constexpr int32_t kAnySkater = -1;
 
 // Equal keys leave the order to the last name, then the first name, then the id, so no run depends on the list's
 // earlier order.
-bool higherKeyFirst(const CPlayer* a, const CPlayer* b)
-{
-    if (a->sortValue != b->sortValue)
-        return a->sortValue > b->sortValue;
-    if (a->GetLastName() != b->GetLastName())
-        return a->GetLastName() < b->GetLastName();
-    if (a->GetFirstName() != b->GetFirstName())
-        return a->GetFirstName() < b->GetFirstName();
-    return a->id < b->id;
-}
-
 bool lowerKeyFirst(const CPlayer* a, const CPlayer* b)
 {
     if (a->sortValue != b->sortValue)
@@ -304,7 +295,10 @@ void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
     freeAgentShortlist.clear();
     if (!rules)
         return;
-    QList<CPlayer*> candidates;
+    // The candidates with the value they are listed by. That order is a total one (the id decides last), so only
+    // the few who pass the checks below are sorted, not every free agent: the checks are reads without draws. A
+    // player valued under 5.5 is never listed unless the offer sheets may key him by an ability of 7 or more.
+    std::vector<std::pair<double, CPlayer*>> candidates;
     for (CPlayer* player : qAsConst(g_PlayerList)) {
         if (!player || player->IsSlotFree() || player->retired || player->FranchiseId != -1)
             continue;
@@ -314,9 +308,9 @@ void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
             value += (player->GetPerceivedPotential(this, league) - value) * 0.5;
         player->sortValue = value;
         player->secondSortValue = ability;
-        candidates << player;
+        if (!(value < 5.5) || !(ability < kOfferSheetAbility))
+            candidates.emplace_back(value, player);
     }
-    std::sort(candidates.begin(), candidates.end(), higherKeyFirst);
     KiDecideOfferSheets();
     // The sheets' amounts are set aside before the free agents are priced.
     int64_t sheets = 0;
@@ -327,7 +321,9 @@ void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
     const int32_t money = int32_t(std::max<int64_t>(
         INT32_MIN, int64_t(capped(rules) ? capRoomOf(*this, rules) : GetAvailableMoneyFas(true)) - sheets));
     const uint16_t foreignLimit = roster::foreignerLimitOf(*this, league, rules);
-    for (CPlayer* player : qAsConst(candidates)) {
+    std::vector<std::pair<double, CPlayer*>> listed;
+    for (const auto& [listValue, player] : candidates) {
+        // The key the offer sheets left, as the list has always been checked by it.
         const double value = player->sortValue;
         const bool foreigner = league->IsPlayerForeigner(player, this);
         if ((value > 10.0 && league->m_dLevel != 1.0) || value < 5.5)
@@ -343,8 +339,20 @@ void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
             continue;
         if (player->CalculateSalaryValue(league, this, true, false, false) * 1.15 < demand)
             continue;
-        freeAgentShortlist << player;
+        listed.emplace_back(listValue, player);
     }
+    // The best value first; equal values by last name, first name and id.
+    std::sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first > b.first;
+        if (a.second->GetLastName() != b.second->GetLastName())
+            return a.second->GetLastName() < b.second->GetLastName();
+        if (a.second->GetFirstName() != b.second->GetFirstName())
+            return a.second->GetFirstName() < b.second->GetFirstName();
+        return a.second->id < b.second->id;
+    });
+    for (const auto& entry : listed)
+        freeAgentShortlist << entry.second;
 }
 
 void CTeam::KiDecideOfferSheets()
@@ -417,7 +425,9 @@ void CTeam::KiSignFreeAgents()
     RKV_TIME_ROUTINE("CTeam::KiSignFreeAgents");
     const CLeague* league = roster::leagueOf(this);
     bool turnedDown = false;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    // The club's offers are contracts naming it: the players holding one, in list order, not every player.
+    for (const int32_t place : playerPlacesWithContractOf(id)) {
+        CPlayer* player = place >= 0 && place < g_PlayerList.size() ? g_PlayerList.at(place) : nullptr;
         if (!player || player->IsSlotFree() || player->retired || player->FranchiseId != -1)
             continue;
         const int index = GetContractOffer(player->id);

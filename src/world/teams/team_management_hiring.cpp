@@ -160,6 +160,22 @@ void sortCandidates(QList<Candidate>& list)
                      [](const Candidate& a, const Candidate& b) { return LessByStaffSortKey(a.person, b.person); });
 }
 
+// The first `count` candidates as sortCandidates orders them (every candidate gets his score as his staff sort key),
+// the others after them in no order.
+void sortBestCandidates(QList<Candidate>& list, int count)
+{
+    for (const Candidate& candidate : qAsConst(list))
+        candidate.person->sortKey = candidate.score;
+    const int sorted = std::min(count, int(list.size()));
+    std::partial_sort(list.begin(), list.begin() + sorted, list.end(), [](const Candidate& a, const Candidate& b) {
+        if (LessByStaffSortKey(a.person, b.person))
+            return true;
+        if (LessByStaffSortKey(b.person, a.person))
+            return false;
+        return a.id < b.id;
+    });
+}
+
 CPersonal* currentHumanManager()
 {
     return CPersonal::get(g_CurrentManagerIndex);
@@ -279,7 +295,13 @@ CPersonal* searchCandidates(const CTeam& team, const CLeague& league, Search sea
         }
         list.append({person, i, score});
     }
-    sortCandidates(list);
+    // Only the head of the sorted list is read: five candidates, past the human managers who may be passed over.
+    // The stable order is that of the score, the last name and the place in the staff list, so those are sorted out
+    // of the pool (which grows with the unemployed staff of the years) and the rest is left as it is.
+    int humans = 0;
+    for (const Candidate& candidate : qAsConst(list))
+        humans += candidate.person->humanManager ? 1 : 0;
+    sortBestCandidates(list, 5 + humans);
 
     QList<Candidate> taken;
     bool humanMet = false;

@@ -49,10 +49,6 @@ void CTeam::KiSignRightsPlayers()
     const LeagueRules* rules = rulesOf(league);
     if (!league || !rules)
         return;
-    QList<CPlayer*> contracted;
-    GetContractedPlayers(contracted);
-    const bool limited = rules->ContractMaximum > 0 && rules->ContractMaximum < 99;
-    bool full = limited && contracted.size() >= rules->ContractMaximum;
     const bool junior = league->m_iLeagueType != LEAGUE_SENIOR;
     const bool normalGame = !g_WorldState || g_WorldState->game_mode == 0;
 
@@ -94,6 +90,13 @@ void CTeam::KiSignRightsPlayers()
         player->sortValue = potential;
         candidates << player;
     }
+    // Most turns find nobody: the club's contracted players are read only for a candidate.
+    if (candidates.isEmpty())
+        return;
+    QList<CPlayer*> contracted;
+    GetContractedPlayers(contracted);
+    const bool limited = rules->ContractMaximum > 0 && rules->ContractMaximum < 99;
+    bool full = limited && contracted.size() >= rules->ContractMaximum;
     std::sort(candidates.begin(), candidates.end(), higherFirst);
     for (CPlayer* player : qAsConst(candidates)) {
         if (GetContractOffer(player->id) >= 0)
@@ -164,8 +167,11 @@ void CTeam::KiRecruitJuniors()
     const double bars[3] = {roster::juniorRecruitBar(0, rosterGoalies.size(), weakest(rosterGoalies)),
                             roster::juniorRecruitBar(1, rosterDefencemen.size(), weakest(rosterDefencemen)),
                             roster::juniorRecruitBar(2, rosterForwards.size(), weakest(rosterForwards))};
+    // A recruit's rights in the league are released to any of its clubs: the list of those players, in list order,
+    // holds every one of them.
     QList<CPlayer*> candidates;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    for (const int32_t place : playerPlacesReleasedIn(league->m_iId)) {
+        CPlayer* player = place >= 0 && place < g_PlayerList.size() ? g_PlayerList.at(place) : nullptr;
         if (!player || player->IsSlotFree() || player->retired)
             continue;
         const CTeam* club = roster::clubAt(player->teamId);

@@ -70,19 +70,34 @@ struct Candidate
     int score;
 };
 
+bool bestCandidateFirst(const Candidate& a, const Candidate& b)
+{
+    if (LessByStaffSortKey(a.person, b.person))
+        return true;
+    if (LessByStaffSortKey(b.person, a.person))
+        return false;
+    return a.person->id < b.person->id;
+}
+
 void sortCandidates(QList<Candidate>& list)
 {
     // The best score first, equal scores by last name, then the earlier staff id, so that a second sort never
     // depends on the order of the first: each candidate's score is his staff sort key.
     for (const Candidate& candidate : qAsConst(list))
         candidate.person->sortKey = candidate.score;
-    std::sort(list.begin(), list.end(), [](const Candidate& a, const Candidate& b) {
-        if (LessByStaffSortKey(a.person, b.person))
-            return true;
-        if (LessByStaffSortKey(b.person, a.person))
-            return false;
-        return a.person->id < b.person->id;
-    });
+    std::sort(list.begin(), list.end(), bestCandidateFirst);
+}
+
+// The `count` best of the list in the order sortCandidates gives them, the others dropped. The order is a total one,
+// so only the best are sorted out of a pool of candidates that grows with the unemployed staff of the years;
+// every candidate still gets his score as his staff sort key.
+void keepBestCandidates(QList<Candidate>& list, int count)
+{
+    for (const Candidate& candidate : qAsConst(list))
+        candidate.person->sortKey = candidate.score;
+    const int kept = std::min(count, int(list.size()));
+    std::partial_sort(list.begin(), list.begin() + kept, list.end(), bestCandidateFirst);
+    list.erase(list.begin() + kept, list.end());
 }
 
 }  // namespace
@@ -187,9 +202,7 @@ CTeam* CTeam::KiHireAssistantCoach(bool freeOnly, int postType)
             coachingStaffSlots[slot] = created->id;
         return nullptr;
     }
-    sortCandidates(list);
-    while (list.size() > 20)
-        list.removeLast();
+    keepBestCandidates(list, 20);
     if (postType >= 1 && postType <= 4) {
         for (Candidate& candidate : list)
             candidate.score = postSkill(*candidate.person, postType);
