@@ -493,9 +493,15 @@ int32_t releasedInLeagueKey(int32_t leagueId)
 
 // The rights by holder, taken again as the list by contract when a change named the holder asked for; the released
 // rights by league only when a change named RIGHTS_RELEASED (a rights entry's league is set with its holder).
-PlacesByNamedClub& playersByRights(int32_t askedHolder)
+PlacesByNamedClub& keptPlayersByRights()
 {
     static PlacesByNamedClub places(std::numeric_limits<int32_t>::min());
+    return places;
+}
+
+PlacesByNamedClub& playersByRights(int32_t askedHolder)
+{
+    PlacesByNamedClub& places = keptPlayersByRights();
     if (!places.isFresh(g_rightsTeamChanges, rightsTeamsTouched(), std::max<int32_t>(askedHolder, RIGHTS_RELEASED))) {
         RKV_TIME_ROUTINE("players by rights holder: taken again");
         places.retake(g_rightsTeamChanges, rightsTeamsTouched(), [](const CPlayer& player, const auto& add) {
@@ -527,6 +533,18 @@ TouchedKeys& leagueRightsTeamsTouched()
     return keys;
 }
 
+// The lists by holder and league, and the stride of their keys (holder * stride + league) they were taken with.
+PlacesByNamedClub& keptPlayersByRightsAndLeague()
+{
+    static PlacesByNamedClub places(0);
+    return places;
+}
+int32_t& rightsLeagueStride()
+{
+    static int32_t stride = 0;
+    return stride;
+}
+
 // The leagues' ids run from 0 below this: each holder's rights are kept in one bucket per league.
 int32_t leagueKeyStride()
 {
@@ -546,7 +564,7 @@ ClubPlaces playerPlacesWithRightsOf(int32_t teamId, int32_t leagueId)
         return ClubPlaces();
     // A key per holder and league, the holder's leagues side by side: a league added since the lists were taken
     // widens the keys, and the lists are taken again with it.
-    static int32_t stride = 0;
+    int32_t& stride = rightsLeagueStride();
     const int32_t wanted = leagueKeyStride();
     if (wanted != stride) {
         stride = wanted;
@@ -554,10 +572,10 @@ ClubPlaces playerPlacesWithRightsOf(int32_t teamId, int32_t leagueId)
     }
     if (leagueId < 0 || leagueId >= stride)
         return playerPlacesWithRightsOf(teamId);
-    static PlacesByNamedClub places(0);
+    PlacesByNamedClub& places = keptPlayersByRightsAndLeague();
     if (!places.isFresh(g_rightsTeamChanges, leagueRightsTeamsTouched(), teamId)) {
         RKV_TIME_ROUTINE("players by rights holder and league: taken again");
-        places.retake(g_rightsTeamChanges, leagueRightsTeamsTouched(), [](const CPlayer& player, const auto& add) {
+        places.retake(g_rightsTeamChanges, leagueRightsTeamsTouched(), [stride](const CPlayer& player, const auto& add) {
             // His rights in a league are the first entry naming it (CPlayer::GetLeagueRightsTeam).
             for (int i = 0; i < player.LeagueRights.size(); ++i) {
                 const LeagueRightsEntry& entry = player.LeagueRights.at(i);
@@ -593,8 +611,91 @@ void noteContractClubTouched(int32_t clubId)
 
 void noteRightsTeamTouched(int32_t teamId)
 {
+    if (RightsHoldersKept* kept = RightsHoldersKept::current()) {
+        kept->named(teamId);
+        return;
+    }
     rightsTeamsTouched().touch(teamId);
     leagueRightsTeamsTouched().touch(teamId);
+}
+
+namespace {
+
+thread_local RightsHoldersKept* t_rightsHoldersKept = nullptr;
+
+}  // namespace
+
+RightsHoldersKept::RightsHoldersKept(const CPlayer& player)
+    : m_player(player), m_outer(t_rightsHoldersKept), m_active(g_contractClubListsKept.load(std::memory_order_relaxed))
+{
+    if (m_active)
+        t_rightsHoldersKept = this;
+}
+
+RightsHoldersKept::~RightsHoldersKept()
+{
+    if (!m_active)
+        return;
+    t_rightsHoldersKept = m_outer;
+    if (m_namedCount == 0)
+        return;
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
+    const int32_t place = m_player.id;
+    const bool known = place >= 0 && place < g_PlayerList.size() && g_PlayerList.at(place) == &m_player;
+    const int32_t stride = rightsLeagueStride();
+    for (int n = 0; n < m_namedCount; ++n) {
+        const int32_t team = m_named[n];
+        if (!known) {
+            rightsTeamsTouched().touch(team);
+            leagueRightsTeamsTouched().touch(team);
+            continue;
+        }
+        // A team none of his entries names now had his rights taken from it: a list may keep him.
+        bool keptByHolder = true;
+        bool keptByLeague = true;
+        for (int i = 0; i < m_player.LeagueRights.size(); ++i) {
+            const LeagueRightsEntry& entry = m_player.LeagueRights.at(i);
+            if (entry.TeamId != team)
+                continue;
+            if (team >= RIGHTS_RELEASED && !keptPlayersByRights().keep(place, team))
+                keptByHolder = false;
+            if (team == RIGHTS_RELEASED && entry.LeagueId >= 0 &&
+                !keptPlayersByRights().keep(place, releasedInLeagueKey(entry.LeagueId)))
+                keptByHolder = false;
+            // Under his first entry of the league only, as the lists by holder and league take them.
+            bool first = true;
+            for (int j = 0; j < i && first; ++j)
+                first = m_player.LeagueRights.at(j).LeagueId != entry.LeagueId;
+            if (team < 0 || !first || entry.LeagueId < 0)
+                continue;
+            if (entry.LeagueId >= stride ||
+                int64_t(team) * stride + entry.LeagueId > std::numeric_limits<int32_t>::max() ||
+                !keptPlayersByRightsAndLeague().keep(place, team * stride + entry.LeagueId))
+                keptByLeague = false;
+        }
+        if (!keptByHolder)
+            rightsTeamsTouched().touch(team);
+        if (!keptByLeague)
+            leagueRightsTeamsTouched().touch(team);
+    }
+}
+
+RightsHoldersKept* RightsHoldersKept::current()
+{
+    return t_rightsHoldersKept;
+}
+
+void RightsHoldersKept::named(int32_t teamId)
+{
+    for (int i = 0; i < m_namedCount; ++i)
+        if (m_named[i] == teamId)
+            return;
+    if (m_namedCount == int(std::size(m_named))) {
+        rightsTeamsTouched().touch(teamId);  // more teams than kept here: named as without keeping
+        leagueRightsTeamsTouched().touch(teamId);
+        return;
+    }
+    m_named[m_namedCount++] = teamId;
 }
 
 void notePlayerPlaceReplaced()

@@ -87,6 +87,32 @@ private:
     bool m_overflow = false;
 };
 
+// Kept over a change of one known player's rights (CPlayer::SetLeagueRightsTeam): the teams the entries made,
+// copied or given another team on this thread name meanwhile do not take the lists by rights again; when it ends,
+// his place joins, in list order, the places of each such team whose rights he then holds (and, for rights
+// released, the places released in each such league), as taking the lists again would put it. A team whose rights
+// he no longer holds was named by rights taken from him: a list may keep him. Where his place is not known or the
+// lists are not fresh, the teams are named as without it; kept as ContractClubsKept (and turned off with it).
+class RightsHoldersKept
+{
+public:
+    explicit RightsHoldersKept(const CPlayer& player);
+    ~RightsHoldersKept();
+    RightsHoldersKept(const RightsHoldersKept&) = delete;
+    RightsHoldersKept& operator=(const RightsHoldersKept&) = delete;
+
+    // Called for each team a change names while this is the thread's innermost keeping.
+    void named(int32_t teamId);
+    static RightsHoldersKept* current();
+
+private:
+    const CPlayer& m_player;
+    RightsHoldersKept* m_outer;
+    bool m_active;
+    int32_t m_named[8];
+    int m_namedCount = 0;
+};
+
 // The places of the players whose rights in some league the team holds (LeagueRightsEntry::TeamId; RIGHTS_RELEASED
 // names the players released to any club), in list order, and of some who were so when the list was taken: a
 // caller reads each player's rights afresh. Taken again as the lists by contract (g_rightsTeamChanges), when a
