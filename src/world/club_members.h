@@ -51,8 +51,9 @@ ClubPlaces playerPlacesWithContractOf(int32_t clubId);
 // How many times the lists by contract club were taken again from every player, for tests and reports.
 uint64_t contractClubListsTaken();
 
-// Whether the making of a known player's contracts keeps the lists by contract club fresh (ContractClubsKept; on
-// unless turned off). Off, every change names its clubs as it is made: a test compares the walks keeping spares.
+// Whether the making of a known player's contracts keeps the lists by contract club fresh (ContractClubsKept), and
+// a change of his rights the lists by rights holder (RightsHoldersKept); on unless turned off. Off, every change
+// names its clubs as it is made: a test compares the walks keeping spares.
 void setContractClubListsKept(bool kept);
 
 // Kept over the making of one known player's contracts (an offer, a signing, a contract copied or carried to another
