@@ -270,6 +270,34 @@ public:
         return true;
     }
 
+    // Fresh lists but for the one player at `place` whose contract or rights with `clubId` ended: his place leaves
+    // the club's places, as taking the lists again would leave it out. False, the lists left as they are, when a
+    // place of the player list changed since they were taken.
+    bool drop(int32_t place, int32_t clubId)
+    {
+        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+        if (m_placeChanges != s_placeChanges || m_storage != storage || m_size != g_PlayerList.size())
+            return false;
+        if (clubId < m_lowest || int64_t(clubId) - m_lowest + 1 >= m_starts.size())
+            return true;  // the club has no places: he is not among them
+        const int bucket = clubId - m_lowest;
+        const int32_t* first = m_places.constData() + m_starts.at(bucket);
+        const int32_t* last = m_places.constData() + m_starts.at(bucket + 1);
+        const int32_t* found = std::lower_bound(first, last, place);
+        if (found == last || *found != place)
+            return true;
+        m_places.remove(int(found - m_places.constData()));  // a caller's shared copy keeps its places
+        for (int b = bucket + 1; b < m_starts.size(); ++b)
+            --m_starts[b];
+        return true;
+    }
+
+    // The lowest key the lists hold places for.
+    int32_t lowestKey() const { return m_lowest; }
+
+    // His place among the club's places as taking the lists again would give it: kept when `holds`, else dropped.
+    bool settle(int32_t place, int32_t clubId, bool holds) { return holds ? keep(place, clubId) : drop(place, clubId); }
+
     ClubPlaces of(int32_t clubId) const
     {
         if (clubId < m_lowest || int64_t(clubId) - m_lowest + 1 >= m_starts.size())
@@ -643,35 +671,49 @@ RightsHoldersKept::~RightsHoldersKept()
     const int32_t place = m_player.id;
     const bool known = place >= 0 && place < g_PlayerList.size() && g_PlayerList.at(place) == &m_player;
     const int32_t stride = rightsLeagueStride();
+    const auto& rights = m_player.LeagueRights;
+    // The team his first entry of the league names, as the lists by holder and league read him.
+    const auto holderIn = [&](int32_t leagueId) {
+        for (const LeagueRightsEntry& entry : rights)
+            if (entry.LeagueId == leagueId)
+                return int32_t(entry.TeamId);
+        return int32_t(RIGHTS_NOBODY);
+    };
     for (int n = 0; n < m_namedCount; ++n) {
         const int32_t team = m_named[n];
-        if (!known) {
-            rightsTeamsTouched().touch(team);
-            leagueRightsTeamsTouched().touch(team);
-            continue;
+        bool keptByHolder = known;
+        bool keptByLeague = known;
+        if (known && team >= RIGHTS_RELEASED) {
+            // His place with the team, and for released rights with each league they are released in, as taking
+            // the lists again would leave it: the change may have given him to the team or taken him from it.
+            const bool holds = std::any_of(rights.cbegin(), rights.cend(),
+                                           [&](const LeagueRightsEntry& entry) { return entry.TeamId == team; });
+            PlacesByNamedClub& places = keptPlayersByRights();
+            keptByHolder = places.settle(place, team, holds);
+            if (team == RIGHTS_RELEASED) {
+                // Released in a league the lists hold no key for yet: taken again.
+                for (const LeagueRightsEntry& entry : rights)
+                    if (entry.TeamId == RIGHTS_RELEASED && entry.LeagueId >= 0 &&
+                        releasedInLeagueKey(entry.LeagueId) < places.lowestKey())
+                        keptByHolder = false;
+                for (int32_t key = places.lowestKey(); keptByHolder && key < RIGHTS_RELEASED; ++key) {
+                    const int32_t league = RIGHTS_RELEASED - 1 - key;
+                    const bool released = std::any_of(rights.cbegin(), rights.cend(), [&](const LeagueRightsEntry& e) {
+                        return e.LeagueId == league && e.TeamId == RIGHTS_RELEASED;
+                    });
+                    keptByHolder = places.settle(place, key, released);
+                }
+            }
         }
-        // A team none of his entries names now had his rights taken from it: a list may keep him.
-        bool keptByHolder = true;
-        bool keptByLeague = true;
-        for (int i = 0; i < m_player.LeagueRights.size(); ++i) {
-            const LeagueRightsEntry& entry = m_player.LeagueRights.at(i);
-            if (entry.TeamId != team)
-                continue;
-            if (team >= RIGHTS_RELEASED && !keptPlayersByRights().keep(place, team))
-                keptByHolder = false;
-            if (team == RIGHTS_RELEASED && entry.LeagueId >= 0 &&
-                !keptPlayersByRights().keep(place, releasedInLeagueKey(entry.LeagueId)))
-                keptByHolder = false;
-            // Under his first entry of the league only, as the lists by holder and league take them.
-            bool first = true;
-            for (int j = 0; j < i && first; ++j)
-                first = m_player.LeagueRights.at(j).LeagueId != entry.LeagueId;
-            if (team < 0 || !first || entry.LeagueId < 0)
-                continue;
-            if (entry.LeagueId >= stride ||
-                int64_t(team) * stride + entry.LeagueId > std::numeric_limits<int32_t>::max() ||
-                !keptPlayersByRightsAndLeague().keep(place, team * stride + entry.LeagueId))
-                keptByLeague = false;
+        if (known && team >= 0) {
+            for (int32_t league = 0; keptByLeague && league < stride; ++league) {
+                if (int64_t(team) * stride + league > std::numeric_limits<int32_t>::max()) {
+                    keptByLeague = false;
+                    break;
+                }
+                keptByLeague = keptPlayersByRightsAndLeague().settle(place, team * stride + league,
+                                                                     holderIn(league) == team);
+            }
         }
         if (!keptByHolder)
             rightsTeamsTouched().touch(team);

@@ -90,10 +90,9 @@ private:
 
 // Kept over a change of one known player's rights (CPlayer::SetLeagueRightsTeam): the teams the entries made,
 // copied or given another team on this thread name meanwhile do not take the lists by rights again; when it ends,
-// his place joins, in list order, the places of each such team whose rights he then holds (and, for rights
-// released, the places released in each such league), as taking the lists again would put it. A team whose rights
-// he no longer holds was named by rights taken from him: a list may keep him. Where his place is not known or the
-// lists are not fresh, the teams are named as without it; kept as ContractClubsKept (and turned off with it).
+// his place joins or leaves, in list order, the places of each such team (by holder, by holder and league, and for
+// rights released the places released in each league), as taking the lists again would leave it. Where his place is
+// not known or the lists are not fresh, the teams are named as without it; turned off with ContractClubsKept.
 class RightsHoldersKept
 {
 public:
