@@ -1,14 +1,23 @@
-// A kept save folder loaded and played on day by day by the continue driver, the manager's club left to the
-// computer; prints the day advance's largest routines, so an early and a late world can be set side by side.
+// Kept-save days report: a saved game folder (one that ten_season_report --keep-saves kept) loaded and played on by
+// the continue driver, the manager's club left to the computer, and over a stretch of days the day advance's largest
+// routines, so that an early and a late world can be profiled and compared routine by routine.
+//
+//   kept_save_days_report --save DIR [--start YYYY-MM-DD] [--days N] [--routines N] [--census]
+//
+// --census prints, for the loaded players of an organisation, how many contracts they hold, how many ended ones lead
+// their lists and how many a walk for the current one passes, by status and type.
+// The folder is copied into a private program folder first; DIR is only read. The days before --start (15 November
+// of the save's season without it) are played untimed; then --days days (60 without it) are timed.
 #include "process_clock.h"
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/opening_season.h"
 #include "../tests/support/shipped_signature.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/routine_clock.h"
-#include "sim/continue_driver.h"
 #include "world/personal.h"
+#include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -18,90 +27,68 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
-// Copies every file of the kept folder but the lock of the program that wrote it; linked instead when asked (a
-// folder of many message files copies slowly, and the game replaces the files it writes rather than writing into
-// them: link only a scratch copy all the same).
-bool copyFolder(const QString& source, const QString& target, bool linked)
+bool copyFolder(const QString& from, const QString& to)
 {
-    QDirIterator it(source, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    int copied = 0;
+    const QDir source(from);
+    if (!source.exists())
+        return false;
+    QDirIterator it(source.absolutePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString file = it.next();
-        if (it.fileName() == DATABASE::GameLockFileName())
-            continue;
-        const QString relative = QDir(source).relativeFilePath(file);
-        QDir().mkpath(QFileInfo(QDir(target).filePath(relative)).absolutePath());
-        const QString to = QDir(target).filePath(relative);
-        if (linked ? ::link(QFile::encodeName(file).constData(), QFile::encodeName(to).constData()) != 0
-                   : !QFile::copy(file, to))
+        const QString path = it.next();
+        const QString target = QDir(to).filePath(source.relativeFilePath(path));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!QFile::copy(path, target))
             return false;
-        ++copied;
     }
-    return copied > 0;
+    return true;
 }
 
-void printRoutines(size_t count)
+void printLargestRoutines(size_t count)
 {
     std::vector<routine_clock::Routine> largest = routine_clock::routines();
     std::sort(largest.begin(), largest.end(),
               [](const routine_clock::Routine& a, const routine_clock::Routine& b) { return a.ownNs > b.ownNs; });
-    if (largest.size() > count)
-        largest.resize(count);
+    largest.resize(std::min<size_t>(count, largest.size()));
+    std::printf("the day advance's largest routines (own wall s / with what they call / calls):\n");
     for (const routine_clock::Routine& routine : largest)
-        std::printf("  %-48s own %7.3f s  with callees %7.3f s  calls %" PRId64 "\n", routine.name,
-                    double(routine.ownNs) / 1e9, double(routine.totalNs) / 1e9, routine.calls);
+        std::printf("  %-48s %6.3f %6.3f %10" PRId64 "\n", routine.name, routine.ownNs / 1e9, routine.totalNs / 1e9,
+                    routine.calls);
 }
-
-// The driver's hooks as the user meets them, timing the day advance as the season reports do: from the end of the
-// day's games to the day's end.
-class TimedStops : public rkv_test::StopsTold
-{
-public:
-    void dayGamesPlayed() override { m_gamesEnd = Clock::now(); }
-    void dayDone(const QDate&) override
-    {
-        advance += Clock::now() - m_gamesEnd;
-        ++days;
-    }
-    Clock advance;
-    int days = 0;
-
-private:
-    Clock m_gamesEnd;
-};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QString kept;
+    QString saveDir;
+    QDate start;
     int days = 60;
-    size_t rows = 25;
-    bool linked = false;
+    size_t routineRows = 25;
+    bool census = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--save") == 0 && i + 1 < argc)
-            kept = QString::fromLocal8Bit(argv[++i]);
+            saveDir = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--start") == 0 && i + 1 < argc)
+            start = QDate::fromString(QString::fromLatin1(argv[++i]), Qt::ISODate);
         else if (std::strcmp(argv[i], "--days") == 0 && i + 1 < argc)
             days = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--census") == 0)
+            census = true;
         else if (std::strcmp(argv[i], "--routines") == 0 && i + 1 < argc)
-            rows = size_t(std::max(1, std::atoi(argv[++i])));
-        else if (std::strcmp(argv[i], "--link") == 0)
-            linked = true;
+            routineRows = size_t(std::max(1, std::atoi(argv[++i])));
     }
-    if (kept.isEmpty()) {
-        std::fprintf(stderr, "usage: kept_save_days_report --save <kept save folder> [--days N] [--routines N] [--link]\n");
+    if (saveDir.isEmpty()) {
+        std::fprintf(stderr, "usage: kept_save_days_report --save DIR [--start YYYY-MM-DD] [--days N] "
+                             "[--routines N] [--census]\n");
         return 2;
     }
     int qtArgc = 1;
@@ -109,62 +96,82 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     rkv_test::NewGameWorkplace workplace;
-    const QString name = QStringLiteral("Kept.lg");
-    const QString folder = QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(name);
-    if (!copyFolder(kept, folder, linked)) {
-        std::fprintf(stderr, "the kept save %s cannot be copied\n", qPrintable(kept));
+    const QString name = QStringLiteral("KeptSave");
+    if (!copyFolder(saveDir, QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(name))) {
+        std::fprintf(stderr, "the save folder %s cannot be copied\n", qPrintable(saveDir));
         return 1;
     }
     g_DATABASE = new DATABASE(name);
     g_DATABASE->CreateGameFolders();
+    Clock before = Clock::now();
     if (!g_DATABASE->LoadGame(false)) {
-        std::fprintf(stderr, "the kept save %s does not load\n", qPrintable(kept));
+        std::fprintf(stderr, "the save folder %s does not load\n", qPrintable(saveDir));
         return 1;
     }
+    const Clock loaded = Clock::now() - before;
     workplace.gameSettings.day_by_day = true;
     workplace.gameSettings.autosave_frequency = 4;  // never
-    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     CTeam* club = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
-    int active = 0, freeAgents = 0;
-    for (const CPlayer* player : qAsConst(g_PlayerList))
-        if (player && !player->IsSlotFree() && !player->retired) {
-            ++active;
-            freeAgents += player->FranchiseId == -1;
-        }
-    std::printf("%s at %s: %d active players, %d free agents; signature %016" PRIx64 "\n", qPrintable(kept),
-                qPrintable(workplace.state.current_date.toString(Qt::ISODate)), active, freeAgents,
-                rkv_test::worldSignature());
-
-    routine_clock::clear();
-    TimedStops hooks;
-    const QDate end = workplace.state.current_date.addDays(days);
-    Clock spent;
-    int stuck = 0;
-    while (workplace.state.current_date < end) {
-        hooks.told.clear();
-        const Clock before = Clock::now();
-        const ContinueRun run = progressWorld(PROGRESS_CONTINUE, hooks);
-        spent += Clock::now() - before;
-        if (run.daysSimulated > 0) {
-            stuck = 0;
-            continue;
-        }
-        if (++stuck >= 6) {
-            std::fprintf(stderr, "the driver does not move on from %s: %s\n",
-                         qPrintable(workplace.state.current_date.toString(Qt::ISODate)),
-                         qPrintable(hooks.told.join(QStringLiteral("; "))));
-            return 1;
-        }
-        for (const QString& told : qAsConst(hooks.told)) {
-            if (club && club->humanTeam && told.contains(QLatin1String("Salary Floor")) && stuck >= 3)
-                club->humanTeam = false;
-            rkv_test::answerClubStop(club, told);
-        }
+    // A manager out of work answers the stops for the club in focus, or the first club of the top league.
+    if (!club)
+        club = CTeam::get(g_CurrentTeam);
+    for (int i = 0; !club && i < g_TeamList.size(); ++i)
+        if (CTeam* team = g_TeamList.at(i); team && team->active && team->leagueId == 0)
+            club = team;
+    if (!club) {
+        std::fprintf(stderr, "the loaded game has no manager's club\n");
+        return 1;
     }
-    std::printf("%d days to %s in %.1f s (CPU %.1f s), day advance %.1f s wall (CPU %.1f s); signature %016" PRIx64
-                "\n",
-                hooks.days, qPrintable(workplace.state.current_date.toString(Qt::ISODate)), spent.wall / 1e3,
-                spent.cpu / 1e3, hooks.advance.wall / 1e3, hooks.advance.cpu / 1e3, rkv_test::worldSignature());
-    printRoutines(rows);
+    const QDate loadedOn = workplace.state.current_date;
+    if (!start.isValid())
+        start = QDate(loadedOn.month() >= 7 ? loadedOn.year() : loadedOn.year() - 1, 11, 15);
+    std::printf("loaded %s on %s in %.0f ms (CPU %.0f ms): %d players, %d retired\n", qPrintable(saveDir),
+                qPrintable(loadedOn.toString(Qt::ISODate)), loaded.wall, loaded.cpu, int(g_PlayerList.size()),
+                int(g_RetiredPlayerList.size()));
+    if (census) {
+        long players = 0, contracts = 0, lead = 0, walked = 0, noCurrent = 0, noCurrentWalk = 0;
+        std::map<int, int> statusBeforeCurrent;
+        for (const CPlayer* player : qAsConst(g_PlayerList)) {
+            if (!player || player->IsSlotFree() || player->retired || player->FranchiseId < 0)
+                continue;
+            ++players;
+            contracts += player->Contracts.size();
+            const int first = player->FirstLiveContract();
+            lead += first;
+            int i = first;
+            while (i < player->Contracts.size() && player->Contracts.at(i).Status != CONTRACT_STATUS_CURRENT) {
+                ++statusBeforeCurrent[player->Contracts.at(i).Status * 10 + player->Contracts.at(i).Type];
+                ++i;
+            }
+            if (i == player->Contracts.size()) {
+                ++noCurrent;
+                noCurrentWalk += i - first;
+            }
+            walked += i - first;
+        }
+        std::printf("census: %ld players with an organisation, %ld contracts, lead %ld, walked past %ld; %ld without "
+                    "a current one (walk %ld)\n", players, contracts, lead, walked, noCurrent, noCurrentWalk);
+        for (const auto& [key, count] : statusBeforeCurrent)
+            std::printf("  status %d type %d: %d\n", key / 10, key % 10, count);
+    }
+    QString error;
+    if (start > loadedOn && !rkv_test::continueOpeningGame(workplace, club, start, error)) {
+        std::fprintf(stderr, "the days up to %s do not play: %s\n", qPrintable(start.toString(Qt::ISODate)),
+                     qPrintable(error));
+        return 1;
+    }
+    routine_clock::clear();
+    const QDate from = workplace.state.current_date;
+    before = Clock::now();
+    if (!rkv_test::continueOpeningGame(workplace, club, from.addDays(days), error)) {
+        std::fprintf(stderr, "the timed days do not play: %s\n", qPrintable(error));
+        return 1;
+    }
+    const Clock spent = Clock::now() - before;
+    std::printf("%d days from %s in %.2f s (CPU %.2f s)\n", days, qPrintable(from.toString(Qt::ISODate)),
+                spent.wall / 1e3, spent.cpu / 1e3);
+    printLargestRoutines(routineRows);
+    std::printf("world signature %016" PRIx64 "\n", rkv_test::worldSignature());
     return 0;
 }

@@ -37,6 +37,8 @@
 #include "world/world_state.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 #include <limits>
 #include <vector>
 
@@ -261,6 +263,60 @@ void dayStaffPass(DayContext& day)
     }
 }
 
+namespace {
+
+// Where a Qt container's shared block lies, read from the container's own bytes (one pointer) without reading the
+// block: a hint for the prefetches below, which never fault and change nothing.
+template <typename Container>
+const char* sharedBlockOf(const Container& container)
+{
+    static_assert(sizeof(Container) == sizeof(void*), "the container holds one pointer to its shared block");
+    const char* block = nullptr;
+    std::memcpy(&block, &container, sizeof block);
+    return block;
+}
+
+// A player's day of salary (CPlayer::PayDailySalary) reads his contract list, his current contract and its salary
+// table, three blocks apart from him and from each other, and further apart as his ended contracts pile up before
+// the current one season by season: the pass waits for each read in turn. It asks for them ahead instead, a stage a
+// few players apart (the player, then his list and current contract, then the salary table), each stage reading
+// only what the one before brought in. Hints only: nothing of the world is written, and what they miss is read as
+// before.
+void prefetchPlayerPay(int place)
+{
+    constexpr int kStage = 4;
+    const int count = g_PlayerList.size();
+    if (place + 2 * kStage < count)
+        if (const CPlayer* far = g_PlayerList.at(place + 2 * kStage)) {
+            __builtin_prefetch(&far->Contracts);
+            __builtin_prefetch(&far->FranchiseId);
+        }
+    if (place + kStage < count)
+        if (const CPlayer* near = g_PlayerList.at(place + kStage); near && near->FranchiseId >= 0) {
+            const char* block = sharedBlockOf(near->Contracts);
+            __builtin_prefetch(block);
+            const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
+            // Where in a contract its status and its salary table's pointer lie, measured once on a contract.
+            static const std::pair<ptrdiff_t, ptrdiff_t> fields = [] {
+                const Contract probe;
+                const char* start = reinterpret_cast<const char*>(&probe);
+                return std::make_pair(reinterpret_cast<const char*>(&probe.Status) - start,
+                                      reinterpret_cast<const char*>(&probe.Salaries) - start);
+            }();
+            const char* current = block + sizeof(QArrayData) + size_t(lead) * sizeof(Contract);
+            __builtin_prefetch(current + fields.first);
+            __builtin_prefetch(current + fields.second);
+        }
+    if (place + 1 < count)
+        if (const CPlayer* next = g_PlayerList.at(place + 1); next && next->FranchiseId >= 0) {
+            const int lead = next->m_endedContractsLead.value.load(std::memory_order_relaxed);
+            if (lead < next->Contracts.size())
+                __builtin_prefetch(sharedBlockOf(next->Contracts.at(lead).Salaries));
+        }
+}
+
+}  // namespace
+
 // By index: a player who retires on 30 June is archived on the spot, and his place in the list holds a free
 // record that the pass skips.
 void dayPlayerPass(DayContext& day)
@@ -270,6 +326,7 @@ void dayPlayerPass(DayContext& day)
     report.humanClub = day.human.team;
     const PreseasonEveMemory eves;  // each league's calendar is searched once in the pass
     for (int i = 0; i < g_PlayerList.size(); ++i) {
+        prefetchPlayerPay(i);
         CPlayer* player = g_PlayerList.at(i);
         if (!player)
             continue;

@@ -270,6 +270,34 @@ public:
         return true;
     }
 
+    // Fresh lists but for the one player at `place` whose contract or rights with `clubId` ended: his place leaves
+    // the club's places, as taking the lists again would leave it out. False, the lists left as they are, when a
+    // place of the player list changed since they were taken.
+    bool drop(int32_t place, int32_t clubId)
+    {
+        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+        if (m_placeChanges != s_placeChanges || m_storage != storage || m_size != g_PlayerList.size())
+            return false;
+        if (clubId < m_lowest || int64_t(clubId) - m_lowest + 1 >= m_starts.size())
+            return true;  // the club has no places: he is not among them
+        const int bucket = clubId - m_lowest;
+        const int32_t* first = m_places.constData() + m_starts.at(bucket);
+        const int32_t* last = m_places.constData() + m_starts.at(bucket + 1);
+        const int32_t* found = std::lower_bound(first, last, place);
+        if (found == last || *found != place)
+            return true;
+        m_places.remove(int(found - m_places.constData()));  // a caller's shared copy keeps its places
+        for (int b = bucket + 1; b < m_starts.size(); ++b)
+            --m_starts[b];
+        return true;
+    }
+
+    // The lowest key the lists hold places for.
+    int32_t lowestKey() const { return m_lowest; }
+
+    // His place among the club's places as taking the lists again would give it: kept when `holds`, else dropped.
+    bool settle(int32_t place, int32_t clubId, bool holds) { return holds ? keep(place, clubId) : drop(place, clubId); }
+
     ClubPlaces of(int32_t clubId) const
     {
         if (clubId < m_lowest || int64_t(clubId) - m_lowest + 1 >= m_starts.size())
@@ -493,9 +521,15 @@ int32_t releasedInLeagueKey(int32_t leagueId)
 
 // The rights by holder, taken again as the list by contract when a change named the holder asked for; the released
 // rights by league only when a change named RIGHTS_RELEASED (a rights entry's league is set with its holder).
-PlacesByNamedClub& playersByRights(int32_t askedHolder)
+PlacesByNamedClub& keptPlayersByRights()
 {
     static PlacesByNamedClub places(std::numeric_limits<int32_t>::min());
+    return places;
+}
+
+PlacesByNamedClub& playersByRights(int32_t askedHolder)
+{
+    PlacesByNamedClub& places = keptPlayersByRights();
     if (!places.isFresh(g_rightsTeamChanges, rightsTeamsTouched(), std::max<int32_t>(askedHolder, RIGHTS_RELEASED))) {
         RKV_TIME_ROUTINE("players by rights holder: taken again");
         places.retake(g_rightsTeamChanges, rightsTeamsTouched(), [](const CPlayer& player, const auto& add) {
@@ -527,6 +561,18 @@ TouchedKeys& leagueRightsTeamsTouched()
     return keys;
 }
 
+// The lists by holder and league, and the stride of their keys (holder * stride + league) they were taken with.
+PlacesByNamedClub& keptPlayersByRightsAndLeague()
+{
+    static PlacesByNamedClub places(0);
+    return places;
+}
+int32_t& rightsLeagueStride()
+{
+    static int32_t stride = 0;
+    return stride;
+}
+
 // The leagues' ids run from 0 below this: each holder's rights are kept in one bucket per league.
 int32_t leagueKeyStride()
 {
@@ -546,7 +592,7 @@ ClubPlaces playerPlacesWithRightsOf(int32_t teamId, int32_t leagueId)
         return ClubPlaces();
     // A key per holder and league, the holder's leagues side by side: a league added since the lists were taken
     // widens the keys, and the lists are taken again with it.
-    static int32_t stride = 0;
+    int32_t& stride = rightsLeagueStride();
     const int32_t wanted = leagueKeyStride();
     if (wanted != stride) {
         stride = wanted;
@@ -554,10 +600,10 @@ ClubPlaces playerPlacesWithRightsOf(int32_t teamId, int32_t leagueId)
     }
     if (leagueId < 0 || leagueId >= stride)
         return playerPlacesWithRightsOf(teamId);
-    static PlacesByNamedClub places(0);
+    PlacesByNamedClub& places = keptPlayersByRightsAndLeague();
     if (!places.isFresh(g_rightsTeamChanges, leagueRightsTeamsTouched(), teamId)) {
         RKV_TIME_ROUTINE("players by rights holder and league: taken again");
-        places.retake(g_rightsTeamChanges, leagueRightsTeamsTouched(), [](const CPlayer& player, const auto& add) {
+        places.retake(g_rightsTeamChanges, leagueRightsTeamsTouched(), [stride](const CPlayer& player, const auto& add) {
             // His rights in a league are the first entry naming it (CPlayer::GetLeagueRightsTeam).
             for (int i = 0; i < player.LeagueRights.size(); ++i) {
                 const LeagueRightsEntry& entry = player.LeagueRights.at(i);
@@ -593,8 +639,105 @@ void noteContractClubTouched(int32_t clubId)
 
 void noteRightsTeamTouched(int32_t teamId)
 {
+    if (RightsHoldersKept* kept = RightsHoldersKept::current()) {
+        kept->named(teamId);
+        return;
+    }
     rightsTeamsTouched().touch(teamId);
     leagueRightsTeamsTouched().touch(teamId);
+}
+
+namespace {
+
+thread_local RightsHoldersKept* t_rightsHoldersKept = nullptr;
+
+}  // namespace
+
+RightsHoldersKept::RightsHoldersKept(const CPlayer& player)
+    : m_player(player), m_outer(t_rightsHoldersKept), m_active(g_contractClubListsKept.load(std::memory_order_relaxed))
+{
+    if (m_active)
+        t_rightsHoldersKept = this;
+}
+
+RightsHoldersKept::~RightsHoldersKept()
+{
+    if (!m_active)
+        return;
+    t_rightsHoldersKept = m_outer;
+    if (m_namedCount == 0)
+        return;
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
+    const int32_t place = m_player.id;
+    const bool known = place >= 0 && place < g_PlayerList.size() && g_PlayerList.at(place) == &m_player;
+    const int32_t stride = rightsLeagueStride();
+    const auto& rights = m_player.LeagueRights;
+    // The team his first entry of the league names, as the lists by holder and league read him.
+    const auto holderIn = [&](int32_t leagueId) {
+        for (const LeagueRightsEntry& entry : rights)
+            if (entry.LeagueId == leagueId)
+                return int32_t(entry.TeamId);
+        return int32_t(RIGHTS_NOBODY);
+    };
+    for (int n = 0; n < m_namedCount; ++n) {
+        const int32_t team = m_named[n];
+        bool keptByHolder = known;
+        bool keptByLeague = known;
+        if (known && team >= RIGHTS_RELEASED) {
+            // His place with the team, and for released rights with each league they are released in, as taking
+            // the lists again would leave it: the change may have given him to the team or taken him from it.
+            const bool holds = std::any_of(rights.cbegin(), rights.cend(),
+                                           [&](const LeagueRightsEntry& entry) { return entry.TeamId == team; });
+            PlacesByNamedClub& places = keptPlayersByRights();
+            keptByHolder = places.settle(place, team, holds);
+            if (team == RIGHTS_RELEASED) {
+                // Released in a league the lists hold no key for yet: taken again.
+                for (const LeagueRightsEntry& entry : rights)
+                    if (entry.TeamId == RIGHTS_RELEASED && entry.LeagueId >= 0 &&
+                        releasedInLeagueKey(entry.LeagueId) < places.lowestKey())
+                        keptByHolder = false;
+                for (int32_t key = places.lowestKey(); keptByHolder && key < RIGHTS_RELEASED; ++key) {
+                    const int32_t league = RIGHTS_RELEASED - 1 - key;
+                    const bool released = std::any_of(rights.cbegin(), rights.cend(), [&](const LeagueRightsEntry& e) {
+                        return e.LeagueId == league && e.TeamId == RIGHTS_RELEASED;
+                    });
+                    keptByHolder = places.settle(place, key, released);
+                }
+            }
+        }
+        if (known && team >= 0) {
+            for (int32_t league = 0; keptByLeague && league < stride; ++league) {
+                if (int64_t(team) * stride + league > std::numeric_limits<int32_t>::max()) {
+                    keptByLeague = false;
+                    break;
+                }
+                keptByLeague = keptPlayersByRightsAndLeague().settle(place, team * stride + league,
+                                                                     holderIn(league) == team);
+            }
+        }
+        if (!keptByHolder)
+            rightsTeamsTouched().touch(team);
+        if (!keptByLeague)
+            leagueRightsTeamsTouched().touch(team);
+    }
+}
+
+RightsHoldersKept* RightsHoldersKept::current()
+{
+    return t_rightsHoldersKept;
+}
+
+void RightsHoldersKept::named(int32_t teamId)
+{
+    for (int i = 0; i < m_namedCount; ++i)
+        if (m_named[i] == teamId)
+            return;
+    if (m_namedCount == int(std::size(m_named))) {
+        rightsTeamsTouched().touch(teamId);  // more teams than kept here: named as without keeping
+        leagueRightsTeamsTouched().touch(teamId);
+        return;
+    }
+    m_named[m_namedCount++] = teamId;
 }
 
 void notePlayerPlaceReplaced()

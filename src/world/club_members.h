@@ -51,8 +51,9 @@ ClubPlaces playerPlacesWithContractOf(int32_t clubId);
 // How many times the lists by contract club were taken again from every player, for tests and reports.
 uint64_t contractClubListsTaken();
 
-// Whether the making of a known player's contracts keeps the lists by contract club fresh (ContractClubsKept; on
-// unless turned off). Off, every change names its clubs as it is made: a test compares the walks keeping spares.
+// Whether the making of a known player's contracts keeps the lists by contract club fresh (ContractClubsKept), and
+// a change of his rights the lists by rights holder (RightsHoldersKept); on unless turned off. Off, every change
+// names its clubs as it is made: a test compares the walks keeping spares.
 void setContractClubListsKept(bool kept);
 
 // Kept over the making of one known player's contracts (an offer, a signing, a contract copied or carried to another
@@ -85,6 +86,31 @@ private:
     int32_t m_named[8];
     int m_namedCount = 0;
     bool m_overflow = false;
+};
+
+// Kept over a change of one known player's rights (CPlayer::SetLeagueRightsTeam): the teams the entries made,
+// copied or given another team on this thread name meanwhile do not take the lists by rights again; when it ends,
+// his place joins or leaves, in list order, the places of each such team (by holder, by holder and league, and for
+// rights released the places released in each league), as taking the lists again would leave it. Where his place is
+// not known or the lists are not fresh, the teams are named as without it; turned off with ContractClubsKept.
+class RightsHoldersKept
+{
+public:
+    explicit RightsHoldersKept(const CPlayer& player);
+    ~RightsHoldersKept();
+    RightsHoldersKept(const RightsHoldersKept&) = delete;
+    RightsHoldersKept& operator=(const RightsHoldersKept&) = delete;
+
+    // Called for each team a change names while this is the thread's innermost keeping.
+    void named(int32_t teamId);
+    static RightsHoldersKept* current();
+
+private:
+    const CPlayer& m_player;
+    RightsHoldersKept* m_outer;
+    bool m_active;
+    int32_t m_named[8];
+    int m_namedCount = 0;
 };
 
 // The places of the players whose rights in some league the team holds (LeagueRightsEntry::TeamId; RIGHTS_RELEASED

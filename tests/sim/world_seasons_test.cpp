@@ -462,6 +462,7 @@ struct ContractsLeft {
     uint64_t listsTaken = 0;  // times the lists by contract club were taken again from every player
     int offersMade = 0;
     int signings = 0;  // free agents of the eve of free agency holding a current contract at its end
+    int released = 0;  // players whose rights in the league were released, counted after every day
     bool operator==(const ContractsLeft& other) const { return contracts == other.contracts; }
 };
 
@@ -520,7 +521,26 @@ public:
                 EXPECT_TRUE(std::adjacent_find(read.cbegin(), read.cend()) == read.cend()) << club->id;
                 const std::vector<int32_t> walked = holdersOf(club->id);
                 EXPECT_TRUE(std::includes(read.cbegin(), read.cend(), walked.cbegin(), walked.cend())) << club->id;
+                // The lists by rights, kept through the releases and signings of the day, find the rights a walk
+                // finds: the club's anywhere, in its league, and the players released there.
+                const int32_t leagueId = world.league->m_iId;
+                const ClubPlaces byRights = playerPlacesWithRightsOf(club->id);
+                EXPECT_EQ(rightsAmong(std::vector<int32_t>(byRights.begin(), byRights.end()), club->id),
+                          rightsAmong(everyPlace(), club->id))
+                    << club->id;
+                const ClubPlaces inLeague = playerPlacesWithRightsOf(club->id, leagueId);
+                EXPECT_EQ(rightsInLeagueAmong(std::vector<int32_t>(inLeague.begin(), inLeague.end()), club->id,
+                                              leagueId),
+                          rightsInLeagueAmong(everyPlace(), club->id, leagueId))
+                    << club->id;
             }
+            const ClubPlaces released = playerPlacesReleasedIn(world.league->m_iId);
+            const std::vector<int32_t> releasedRead(released.begin(), released.end());
+            const std::vector<int32_t> releasedWalked = rightsInLeagueAmong(everyPlace(), RIGHTS_RELEASED,
+                                                                            world.league->m_iId);
+            EXPECT_TRUE(std::includes(releasedRead.cbegin(), releasedRead.cend(), releasedWalked.cbegin(),
+                                      releasedWalked.cend()));
+            left.released += int(releasedWalked.size());
         }
         left.listsTaken = contractClubListsTaken() - takenBefore;
         for (const CPlayer* player : freeAgents)
@@ -553,12 +573,124 @@ TEST(ContractClubListsKeptTest, OffersAndSigningsKeepTheListsByContractClubWithF
     }
     EXPECT_GT(kept.offersMade, 0) << "the clubs made offers";
     EXPECT_GT(kept.signings, 0) << "free agents signed";
+    EXPECT_GT(kept.released, 0) << "rights in the league were released";
     EXPECT_FALSE(kept.contracts.empty());
     EXPECT_TRUE(kept == walked) << "keeping the lists moves no contract";
     EXPECT_LT(kept.listsTaken, walked.listsTaken) << "kept lists are taken again less often";
     std::printf("%d offers, %d signed; lists by contract club taken again: %llu kept, %llu without keeping\n",
                 kept.offersMade, kept.signings,
                 static_cast<unsigned long long>(kept.listsTaken), static_cast<unsigned long long>(walked.listsTaken));
+}
+
+// The index of the player's first contract of the tryout type, by a walk over all of them; -1 without one.
+int walkedTryout(const CPlayer& player)
+{
+    for (int i = 0; i < player.Contracts.size(); ++i)
+        if (player.Contracts.at(i).Type == CONTRACT_TYPE_TRYOUT)
+            return i;
+    return -1;
+}
+
+// Day by day, with clubs signing players on tryouts, releasing them and reusing an ended tryout's contract as a new
+// tryout, every player's tryout contract as his kept index gives it is the one a walk over every contract he ever
+// had finds.
+TEST_F(WorldSeasonsTest, TheTryoutContractKeptIsTheOneAWalkOverEveryContractFindsDayByDay)
+{
+    world.generateRosters(5);
+    for (CTeam* club : qAsConst(world.teams))
+        for (CPlayer* player : world.rosterOf(club))
+            player->GenerateFictionalContract(club);
+    // Free agents, some of whom leave the list on the way.
+    for (CTeam* club : qAsConst(world.teams)) {
+        const QList<CPlayer*> roster = world.rosterOf(club);
+        for (int i = 0; i < 2 && i < roster.size(); ++i)
+            roster.at(i)->Release(true, false);
+    }
+    int tryoutsSeen = 0;
+    int reusedSeen = 0;
+    int tryoutPlacesTaken = 0;  // tryouts made in a freed place rather than at the list's end
+    const auto checkTryouts = [&] {
+        for (const CPlayer* player : qAsConst(g_PlayerList)) {
+            if (!player)
+                continue;
+            const int walked = walkedTryout(*player);
+            EXPECT_EQ(player->HasTryoutContract(), walked >= 0) << player->id;
+            EXPECT_EQ(player->GetContract(false, true),
+                      walked >= 0 ? &player->Contracts.at(walked) : player->GetContract(false, false))
+                << player->id;
+            EXPECT_EQ(const_cast<CPlayer*>(player)->GetTryoutContract(),
+                      walked >= 0 ? &const_cast<CPlayer*>(player)->Contracts[walked] : nullptr)
+                << player->id;
+            tryoutsSeen += walked >= 0;
+        }
+    };
+    QDate day(2021, 10, 1);
+    g_WorldState->current_date = day;
+    checkTryouts();
+    for (int n = 0; n < 24; ++n, day = day.addDays(1)) {
+        SCOPED_TRACE(qPrintable(day.toString(Qt::ISODate)));
+        world.league->m_FreeAgencyDate = QDate(day.year() + 1, 7, 1);
+        g_WorldState->current_date = day;
+        CTeam* club = world.teams.at((n / 3) % world.teams.size());
+        switch (n % 3) {
+        case 0: {
+            // A club brings in a new player on a tryout, in the first free place of the list a walk finds (the
+            // list's end without one).
+            int firstFree = g_PlayerList.size();
+            for (int i = 0; i < g_PlayerList.size() && firstFree == g_PlayerList.size(); ++i)
+                if (g_PlayerList.at(i) && g_PlayerList.at(i)->IsSlotFree())
+                    firstFree = i;
+            club->CreateTryoutPlayer(n % 2 == 0 ? POSITION_CENTRE : POSITION_LEFT_DEFENCE, false);
+            ASSERT_LT(firstFree, g_PlayerList.size());
+            const CPlayer* made = g_PlayerList.at(firstFree);
+            EXPECT_FALSE(made->IsSlotFree());
+            EXPECT_EQ(made->id, firstFree);
+            const Contract* tryout = made->GetContract(false, true);
+            EXPECT_TRUE(tryout && tryout->Type == CONTRACT_TYPE_TRYOUT && tryout->TeamId == club->id)
+                << "the tryout took the first free place";
+            tryoutPlacesTaken += firstFree < g_PlayerList.size() - 1;
+            break;
+        }
+        case 1:
+            // A free agent early in the list leaves it: his place is the first free one again.
+            for (CPlayer* player : qAsConst(g_PlayerList))
+                if (player && !player->IsSlotFree() && !player->retired && player->teamId < 0 &&
+                    player->FranchiseId < 0 && !player->HasTryoutContract()) {
+                    player->Recycle();
+                    break;
+                }
+            // A tryout ends with a release: the contract stays with him, ended, as a released tryout.
+            for (CPlayer* player : qAsConst(g_PlayerList))
+                if (player && !player->IsSlotFree() && !player->retired && player->teamId >= 0 &&
+                    player->HasTryoutContract()) {
+                    player->Release(true, false);
+                    break;
+                }
+            break;
+        default:
+            // A released tryout's slot is reused: his ended contract takes the tryout type again, as a club's
+            // tryout signing does with it.
+            for (CPlayer* player : qAsConst(g_PlayerList))
+                if (player && !player->IsSlotFree() && !player->retired && !player->HasTryoutContract())
+                    if (Contract* ended = [&]() -> Contract* {
+                            for (Contract& contract : player->Contracts)
+                                if (contract.Type == CONTRACT_TYPE_RELEASED_TRYOUT)
+                                    return &contract;
+                            return nullptr;
+                        }()) {
+                        ended->Type = CONTRACT_TYPE_TRYOUT;
+                        ++reusedSeen;
+                        break;
+                    }
+            break;
+        }
+        checkTryouts();
+        AdvanceWorldDate();
+        checkTryouts();
+    }
+    EXPECT_GT(tryoutsSeen, 0) << "players held tryout contracts";
+    EXPECT_GT(reusedSeen, 0) << "an ended tryout was reused";
+    EXPECT_GT(tryoutPlacesTaken, 0) << "a tryout took a place another player had left";
 }
 
 }  // namespace

@@ -295,7 +295,7 @@ void transferPlayer(Stream& s, CPlayer& p, RecordContext& context, const QList<C
     clubOfVariant(s, now);
     s.boolean(now.active);
     const Contract* own = s.writing() ? p.GetContract(false, false) : nullptr;
-    uint16_t type = own ? own->Type : 0;
+    uint16_t type = own ? uint16_t(own->Type) : uint16_t(0);
     s.u16(type);
     s.i32(p.personValue2);
     s.i32(p.personValue3);

@@ -5,6 +5,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QVector>
+#include <atomic>
 #include <cstdint>
 
 #include "world/person.h"
@@ -44,6 +45,43 @@ struct ContractClubNames {
 using ContractClubIdField = CountedClubId<&g_contractClubChanges, ContractClubNames>;
 QDataStream& operator>>(QDataStream& in, ContractClubIdField& field);
 QDataStream& operator<<(QDataStream& out, const ContractClubIdField& field);
+
+// How many times a contract took or left the tryout type, or a contract of the tryout type was made or copied: a
+// player's walk for his tryout contract over all his contracts (an ended one may take the type again when its
+// tryout slot is reused) is kept until this count moves (CPlayer::HasTryoutContract). Contracts are copied on the
+// games' threads too: the count is atomic.
+inline std::atomic<uint64_t> g_tryoutTypeChanges{0};
+
+// A contract's type (ContractType) that counts in g_tryoutTypeChanges the changes to and from the tryout type and
+// the copies of a tryout; it reads and compares as the value it holds.
+class ContractTypeField
+{
+public:
+    ContractTypeField(uint16_t value = CONTRACT_TYPE_STANDARD) : m_value(value) { countTryout(value); }
+    ContractTypeField(const ContractTypeField& other) : m_value(other.m_value) { countTryout(m_value); }
+    ContractTypeField& operator=(uint16_t value)
+    {
+        if (value != m_value) {
+            countTryout(m_value);
+            countTryout(value);
+            m_value = value;
+        }
+        return *this;
+    }
+    ContractTypeField& operator=(const ContractTypeField& other) { return *this = other.m_value; }
+    operator uint16_t() const { return m_value; }
+
+private:
+    static void countTryout(uint16_t value)
+    {
+        if (value == CONTRACT_TYPE_TRYOUT)
+            g_tryoutTypeChanges.fetch_add(1, std::memory_order_relaxed);
+    }
+
+    uint16_t m_value;
+};
+QDataStream& operator>>(QDataStream& in, ContractTypeField& field);
+QDataStream& operator<<(QDataStream& out, const ContractTypeField& field);
 
 class Contract
 {
@@ -128,7 +166,7 @@ public:
     ContractClubIdField TeamId;
     bool OwnOrganisation;
     uint16_t Status;
-    uint16_t Type;
+    ContractTypeField Type;
     int32_t TerminationLeague;
     QDate CreatedDate;
     QVector<int32_t> Salaries;  // {major, minor} per slot

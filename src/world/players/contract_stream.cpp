@@ -19,6 +19,19 @@ QDataStream& operator<<(QDataStream& out, const ContractClubIdField& field)
     return out << qint32(field.value());
 }
 
+QDataStream& operator>>(QDataStream& in, ContractTypeField& field)
+{
+    quint16 value = CONTRACT_TYPE_STANDARD;
+    in >> value;
+    field = value;
+    return in;
+}
+
+QDataStream& operator<<(QDataStream& out, const ContractTypeField& field)
+{
+    return out << quint16(field);
+}
+
 bool Contract::Save(QDataStream& out) const
 {
     writeContractRecord(out, *this);

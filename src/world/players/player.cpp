@@ -471,6 +471,7 @@ void CPlayer::SetRightsLeagueAt(int i, int32_t leagueId)
 
 void CPlayer::SetLeagueRightsTeamAt(int i, int32_t teamId)
 {
+    const RightsHoldersKept kept(*this);
     if (i >= 0 && i < LeagueRights.size())
         LeagueRights[i].TeamId = teamId;
 }
@@ -485,6 +486,7 @@ int32_t CPlayer::GetLeagueRightsTeam(int32_t leagueId) const
 
 void CPlayer::SetLeagueRightsTeam(int32_t leagueId, int32_t teamId)
 {
+    const RightsHoldersKept kept(*this);
     if (teamId == RIGHTS_NOBODY) {
         // Ended rights leave the lists by rights holder too: they are taken again for the holders named.
         bool named = false;
@@ -544,13 +546,38 @@ const Contract* CPlayer::GetContractAt(uint16_t index) const
     return index < Contracts.size() ? &Contracts.at(index) : nullptr;
 }
 
+int CPlayer::FirstTryoutContract() const
+{
+    // The walk goes over every contract he ever had (an ended one takes the tryout type again when its tryout
+    // slot is reused), so its answer is kept until a contract anywhere takes or leaves the type, or a tryout is
+    // made or copied, or his list is reshaped. The kept index is checked before it is given: a list cleared or
+    // cut without a word leaves it past the end.
+    const uint64_t stamp = g_tryoutTypeChanges.load(std::memory_order_relaxed) & (~uint64_t(0) >> 16);
+    const uint64_t kept = m_tryoutContractKept.value.load(std::memory_order_relaxed);
+    const int count = Contracts.size();
+    if (kept != TryoutContractKept::kUnknown && (kept >> 16) == stamp) {
+        const int index = int(kept & 0xffff) - 1;
+        if (index < 0)
+            return -1;
+        if (index < count && Contracts.at(index).Type == CONTRACT_TYPE_TRYOUT)
+            return index;
+    }
+    int found = -1;
+    for (int i = 0; i < count && found < 0; ++i)
+        if (Contracts.at(i).Type == CONTRACT_TYPE_TRYOUT)
+            found = i;
+    if (found < 0xffff)
+        m_tryoutContractKept.value.store((stamp << 16) | uint64_t(found + 1), std::memory_order_relaxed);
+    return found;
+}
+
 const Contract* CPlayer::GetContract(bool next, bool tryoutFirst) const
 {
     // A tryout goes first only when the current contract is asked for.
     if (tryoutFirst && !next) {
-        for (const Contract& contract : Contracts)
-            if (contract.Type == CONTRACT_TYPE_TRYOUT)
-                return &contract;
+        const int tryout = FirstTryoutContract();
+        if (tryout >= 0)
+            return &Contracts.at(tryout);
     }
     // A next or current contract is never among the ended ones that lead the list.
     const uint16_t wanted = next ? CONTRACT_STATUS_NEXT : CONTRACT_STATUS_CURRENT;
@@ -567,18 +594,13 @@ Contract* CPlayer::GetContract(bool next, bool tryoutFirst)
 
 Contract* CPlayer::GetTryoutContract()
 {
-    for (Contract& contract : Contracts)
-        if (contract.Type == CONTRACT_TYPE_TRYOUT)
-            return &contract;
-    return nullptr;
+    const int tryout = FirstTryoutContract();
+    return tryout >= 0 ? &Contracts[tryout] : nullptr;
 }
 
 bool CPlayer::HasTryoutContract() const
 {
-    for (const Contract& contract : Contracts)
-        if (contract.Type == CONTRACT_TYPE_TRYOUT)
-            return true;
-    return false;
+    return FirstTryoutContract() >= 0;
 }
 
 uint16_t CPlayer::GetContractYearsLeft(bool current) const
@@ -694,7 +716,16 @@ uint8_t CPlayer::GetLineChemistry(const CPlayer* lineMate) const
 
 CPlayer* takePlayerSlot()
 {
-    for (int i = 0; i < g_PlayerList.size(); ++i) {
+    // Every place below `taken` held a player when it was last found, and stays so until a place is set free or the
+    // list is another: the walk starts there instead of at the first place, which made each new player a walk over
+    // nearly every player once the list is full.
+    static int taken = 0;
+    static uint64_t freedThen = ~uint64_t(0);
+    static const void* storageThen = nullptr;
+    const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+    if (freedThen != g_playerSlotsFreed || storageThen != storage || taken > g_PlayerList.size())
+        taken = 0;
+    for (int i = taken; i < g_PlayerList.size(); ++i) {
         CPlayer* player = g_PlayerList.at(i);
         if (player && player->IsSlotFree()) {
             player->ResetForReuse();
@@ -702,11 +733,17 @@ CPlayer* takePlayerSlot()
             player->SetSlotFree(false);
             player->retired = false;
             player->InUse = true;
+            taken = i + 1;
+            freedThen = g_playerSlotsFreed;
+            storageThen = storage;
             return player;
         }
     }
     auto* player = new CPlayer;
     g_PlayerList.append(player);
+    taken = g_PlayerList.size();
+    freedThen = g_playerSlotsFreed;
+    storageThen = &g_PlayerList.first();
     player->id = int32_t(g_PlayerList.size() - 1);
     return player;
 }

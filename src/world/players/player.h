@@ -194,6 +194,10 @@ struct DressingClubFacts {
     static DressingClubFacts of(const class CTeam* team, const class Game* game);
 };
 
+// How many times a place of the player list was set free (CPlayer::SetSlotFree): takePlayerSlot keeps how far the
+// places were all taken until this moves.
+inline uint64_t g_playerSlotsFreed = 0;
+
 class CPlayer : public CPerson
 {
 public:
@@ -220,7 +224,12 @@ public:
     // Identity, slot state and ages. In the person part, playerFlag is the free-slot flag, contentment the
     // contract mood, and personValue1 to personValue3 the favourite, second favourite and disliked team ids.
     bool IsSlotFree() const { return playerFlag; }
-    void SetSlotFree(bool free) { playerFlag = free; }
+    void SetSlotFree(bool free)
+    {
+        playerFlag = free;
+        if (free)
+            ++g_playerSlotsFreed;
+    }
     int32_t GetFavouriteTeam() const { return personValue1; }
     int32_t GetFavouriteTeam2() const { return personValue2; }
     int32_t GetDislikedTeam() const { return personValue3; }
@@ -338,7 +347,11 @@ public:
         Contract* data = Contracts.data();
         return {data + first, data + Contracts.size()};
     }
-    void NoteContractsReshaped() { m_endedContractsLead.value.store(0, std::memory_order_relaxed); }
+    void NoteContractsReshaped()
+    {
+        m_endedContractsLead.value.store(0, std::memory_order_relaxed);
+        m_tryoutContractKept.value.store(TryoutContractKept::kUnknown, std::memory_order_relaxed);
+    }
 
     // Transactions.
     void AddTransaction(uint8_t kind, int32_t personId, int32_t fromTeam, int32_t toTeam, const QString& text,
@@ -387,6 +400,24 @@ public:
         mutable std::atomic<int> value{0};
     };
     EndedContractsLead m_endedContractsLead;
+    // Not stored: the index of his first contract of the tryout type as his last walk for it found it, beside the
+    // count of tryout-type changes it stood for (g_tryoutTypeChanges): bits 16 and up the count, the low bits the
+    // index plus one (0: none). Read on several threads, hence atomic; NoteContractsReshaped forgets it.
+    struct TryoutContractKept
+    {
+        static constexpr uint64_t kUnknown = ~uint64_t(0);
+        TryoutContractKept() = default;
+        TryoutContractKept(const TryoutContractKept& other) : value(other.value.load(std::memory_order_relaxed)) {}
+        TryoutContractKept& operator=(const TryoutContractKept& other)
+        {
+            value.store(other.value.load(std::memory_order_relaxed), std::memory_order_relaxed);
+            return *this;
+        }
+        mutable std::atomic<uint64_t> value{kUnknown};
+    };
+    TryoutContractKept m_tryoutContractKept;
+    // The index of his first contract of the tryout type, -1 when he holds none (player.cpp).
+    int FirstTryoutContract() const;
     // Not stored: HasPlayedInLeague's last answer, with its league and the season lists as they stood (each list's
     // length, its first line and the line at its end).
     struct LeagueLinesKept

@@ -127,6 +127,8 @@ void CPlayer::ProcessContractOffers()
 {
     RKV_TIME_ROUTINE("CPlayer::ProcessContractOffers");
     const QDate today = contracts::today();
+    // Every walk below reads open offers only, and an offer is never among the ended contracts that lead his list
+    // and grow with his career: each walk starts at FirstLiveContract.
     // Passing over an offer: he no longer stands by it and asks anew; a computer club takes its money back
     // and the offer ends, unless its league's season is over and the new one's market has opened: then it
     // stays open, no longer standing. Its money comes back either way, since closing an offer that is not
@@ -155,7 +157,7 @@ void CPlayer::ProcessContractOffers()
     const auto findChoice = [&](auto isCandidate, int& chosen, int& best) {
         chosen = -1;
         best = -1;
-        for (int i = 0; i < Contracts.size(); ++i) {
+        for (int i = FirstLiveContract(); i < Contracts.size(); ++i) {
             if (!isCandidate(Contracts.at(i)))
                 continue;
             if (Contracts.at(i).ChosenOffer)
@@ -175,7 +177,7 @@ void CPlayer::ProcessContractOffers()
             Contracts[best].ChosenOffer = true;
             IndexList passedOver;
             if (chosen < 0) {
-                for (int i = 0; i < Contracts.size(); ++i) {
+                for (int i = FirstLiveContract(); i < Contracts.size(); ++i) {
                     if (i == best || !isStanding(Contracts.at(i)) || Contracts.at(i).ChosenOffer)
                         continue;
                     dropOffer(i, true);
@@ -189,7 +191,7 @@ void CPlayer::ProcessContractOffers()
                 for (int i : passedOver)
                     PostOfferDeclinedMessage(this, &Contracts.at(i));
         } else if (best >= 0) {
-            for (int i = 0; i < Contracts.size(); ++i) {
+            for (int i = FirstLiveContract(); i < Contracts.size(); ++i) {
                 const Contract& offer = Contracts.at(i);
                 if (offer.Status != CONTRACT_STATUS_OFFER || offer.ChosenOffer || !offer.WillSign ||
                     !isUserClub(CTeam::get(offer.TeamId)))
@@ -203,14 +205,14 @@ void CPlayer::ProcessContractOffers()
         if (chosen >= 0) {
             if (best == chosen) {
                 --Contracts[best].DaysUntilAnswer;
-                for (int i = 0; i < Contracts.size(); ++i)
+                for (int i = FirstLiveContract(); i < Contracts.size(); ++i)
                     if (i != best && isStanding(Contracts.at(i)) && !Contracts.at(i).ChosenOffer)
                         dropOffer(i, true);
             } else {
                 Contracts[chosen].ChosenOffer = false;
                 Contracts[chosen].LastResponse = false;
                 const int32_t winnerClub = Contracts.at(best).TeamId;
-                for (int i = 0; i < Contracts.size(); ++i) {
+                for (int i = FirstLiveContract(); i < Contracts.size(); ++i) {
                     if (i == best || !isStanding(Contracts.at(i)) || Contracts.at(i).ChosenOffer)
                         continue;
                     dropOffer(i, true);
@@ -259,7 +261,7 @@ void CPlayer::ProcessContractOffers()
     }
 
     // A player with an organisation: first his answers to its extension offers.
-    for (int i = 0; i < Contracts.size(); ++i) {
+    for (int i = FirstLiveContract(); i < Contracts.size(); ++i) {
         const Contract& seen = Contracts.at(i);
         if (!isStanding(seen) || seen.OfferSheet || !seen.OwnOrganisation)
             continue;
@@ -316,7 +318,7 @@ void CPlayer::ProcessContractOffers()
     // passed over is returned (the first of them).
     const auto passOver = [&](int winner) {
         int userOffer = -1;
-        for (int i = 0; i < Contracts.size(); ++i) {
+        for (int i = FirstLiveContract(); i < Contracts.size(); ++i) {
             Contract& offer = Contracts[i];
             if (i == winner || !isStanding(offer) || offer.ChosenOffer)
                 continue;
@@ -366,7 +368,7 @@ void CPlayer::ProcessContractOffers()
         club->offeredMoneySum -= firstSlotSalary(offer);
         return;
     }
-    for (int i = 0; i < Contracts.size(); ++i) {
+    for (int i = FirstLiveContract(); i < Contracts.size(); ++i) {
         Contract& other = Contracts[i];
         if (i == best || other.Status != CONTRACT_STATUS_OFFER || other.ChosenOffer)
             continue;
