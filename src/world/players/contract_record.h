@@ -10,7 +10,7 @@
 template <class Out>
 void writeContractRecord(Out& out, const Contract& c)
 {
-    out << c.Index << c.TeamId << c.Status << c.Type << c.TerminationLeague << int32_t(c.CreatedDate.year())
+    out << c.Index << c.TeamId << c.Status << uint16_t(c.Type) << c.TerminationLeague << int32_t(c.CreatedDate.year())
         << int32_t(c.CreatedDate.month()) << int32_t(c.CreatedDate.day()) << c.EndDate;
     out << int32_t(c.Salaries.size());
     for (int32_t salary : c.Salaries)
@@ -33,7 +33,9 @@ template <class In>
 bool readContractRecord(In& in, Contract& c)
 {
     int32_t year = 0, month = 0, day = 0;
-    in >> c.Index >> c.TeamId >> c.Status >> c.Type >> c.TerminationLeague >> year >> month >> day;
+    uint16_t type = 0;  // read as its value, so that the type field counts the change as any other assignment
+    in >> c.Index >> c.TeamId >> c.Status >> type >> c.TerminationLeague >> year >> month >> day;
+    c.Type = type;
     c.CreatedDate = dateFromFile(year, month, day);
     c.EndDate = readDate(in);
 
