@@ -1,15 +1,18 @@
-// Loads a kept save folder (a copy of a played game's folder) and saves it again, printing the CPU time of every
-// step of the load and of the save, the folder's size and the memory the loaded world holds.
+// Loads kept save folders (copies of played games' folders) and saves them again, printing the CPU time of every
+// step of each load and save, the folder's size, the memory the loaded world holds, the player files' bytes by
+// part, and the files each save wrote differently from the folder before it.
 //
-//   kept_save_report [FOLDER] [--rounds N] [--in-place] [--changed-letters N]
+//   kept_save_report [FOLDER...] [--rounds N] [--in-place] [--changed-letters N] [--keep DIR]
 //
-// FOLDER is copied into a private saved-games folder first, so the kept folder itself is never written; with
+// Each FOLDER is copied into a private saved-games folder first, so the kept folder itself is never written; with
 // --in-place the saved-games folder links to FOLDER instead, and the loads and saves read and write it there (for
 // a profile of the loads and saves alone, on a copy of one's own). --changed-letters N marks the texts of the
-// last N letters changed after each load, as a season's news leaves them for the save that follows it. Without
-// a folder the small saved world of the tests is saved and loaded (the smoke run). Each round loads the game
-// into a new game object and saves it; the first save writes what a load leaves to write, the later ones show
-// a save of a world that has not changed since its last save.
+// last N letters changed after each load, as a season's news leaves them for the save that follows it. --keep
+// copies each folder as its first save wrote it to DIR/<the folder's name>, to be compared with another build's.
+// Without a folder the small saved world of the tests is saved and put through two rounds (the smoke run). Each
+// round loads the game into a new game object and saves it twice; the first save writes what a load leaves to
+// write, the second shows a save of a world that has not changed since its last save, and a second round's load
+// and save tell whether what a save wrote loads and saves to the same bytes.
 #include "bench_application.h"
 #include "peak_memory.h"
 #include "process_clock.h"
@@ -19,21 +22,29 @@
 #include "foundation/globals.h"
 #include "news/message.h"
 #include "world/personal.h"
+#include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/players/player_record_form.h"
+#include "world/stat_lines.h"
 #include "world/teams/scout_report.h"
 #include "world/texts/text_engine.h"
 
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
+#include <QtCore/QMap>
 #include <QtCore/QSet>
+#include <QtCore/QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -164,8 +175,157 @@ void printHistory()
                 playersWithReports, repeated, retiredReports);
 }
 
-bool loadAndSave(int round)
+// The folder's files (without the letter texts, which printFolder counts) by their path inside it: each file's size
+// and a hash of its bytes, so that a save's changes are told without holding a second copy of the folder in memory.
+struct FileMark {
+    qint64 size = 0;
+    QByteArray hash;
+};
+using FolderMarks = QMap<QString, FileMark>;
+
+FolderMarks folderMarks(const QString& folder)
 {
+    FolderMarks marks;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString relative = QDir(folder).relativeFilePath(file);
+        if (it.fileName() == DATABASE::GameLockFileName() || relative.startsWith(QStringLiteral("messages/")))
+            continue;
+        QFile in(file);
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        if (in.open(QIODevice::ReadOnly))
+            hash.addData(&in);
+        marks.insert(relative, FileMark{it.fileInfo().size(), hash.result()});
+    }
+    return marks;
+}
+
+// The files a save wrote differently from the folder before it, with their sizes before and after.
+void printChanges(const char* title, const FolderMarks& before, const FolderMarks& after)
+{
+    QStringList changed;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const auto was = before.constFind(it.key());
+        if (was == before.cend())
+            changed.append(QStringLiteral("%1 (new, %2 bytes)").arg(it.key()).arg(it.value().size));
+        else if (was.value().hash != it.value().hash)
+            changed.append(
+                QStringLiteral("%1 (%2 -> %3 bytes)").arg(it.key()).arg(was.value().size).arg(it.value().size));
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (!after.contains(it.key()))
+            changed.append(QStringLiteral("%1 (gone)").arg(it.key()));
+    std::printf("  %s wrote differently from the folder before it: %s\n", title,
+                changed.isEmpty() ? "none" : qPrintable(changed.join(QStringLiteral(", "))));
+}
+
+// The bytes of one player record in the form the current scope writes.
+qint64 recordBytes(const CPlayer& player)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    player.Save(out);
+    return bytes.size();
+}
+
+// The bytes a record loses without one of its lists: the list is taken out for the measure and put back, so the
+// part is counted in the file's own encoding (the compact form of the retired file included).
+template <class List>
+qint64 partBytes(CPlayer& player, List& list, qint64 whole)
+{
+    List taken;
+    taken.swap(list);
+    const qint64 without = recordBytes(player);
+    taken.swap(list);
+    return whole - without;
+}
+
+// The same for a part held in two lists (the skater's and the goalie's lines).
+template <class First, class Second>
+qint64 partBytes(CPlayer& player, First& first, Second& second, qint64 whole)
+{
+    First takenFirst;
+    Second takenSecond;
+    takenFirst.swap(first);
+    takenSecond.swap(second);
+    const qint64 without = recordBytes(player);
+    takenFirst.swap(first);
+    takenSecond.swap(second);
+    return whole - without;
+}
+
+// What the players' records of a list hold in their file, by part, in MiB; fileBytes is the file's size beside it.
+void printRecordParts(const char* title, const QList<CPlayer*>& players, qint64 fileBytes)
+{
+    qint64 whole = 0, contracts = 0, seasonLines = 0, gameLines = 0, transactions = 0, texts = 0, streaks = 0;
+    qint64 contractCount = 0, lineCount = 0, transactionCount = 0, recordCount = 0;
+    for (CPlayer* player : players) {
+        if (!player)
+            continue;
+        ++recordCount;
+        const qint64 bytes = recordBytes(*player);
+        whole += bytes;
+        contracts += partBytes(*player, player->Contracts, bytes);
+        contractCount += player->Contracts.size();
+        seasonLines += partBytes(*player, player->SkaterSeasonLines, player->GoalieSeasonLines, bytes);
+        lineCount += player->SkaterSeasonLines.size() + player->GoalieSeasonLines.size();
+        gameLines += partBytes(*player, player->SkaterStatLines, player->GoalieStatLines, bytes);
+        transactions += partBytes(*player, player->Transactions, bytes);
+        transactionCount += player->Transactions.size();
+        if (!player->Transactions.isEmpty()) {
+            // The texts alone: the same transactions with empty texts.
+            const QList<PlayerTransaction> kept = player->Transactions;
+            for (PlayerTransaction& transaction : player->Transactions)
+                transaction.Text.clear();
+            texts += bytes - recordBytes(*player);
+            player->Transactions = kept;
+        }
+        streaks += partBytes(*player, player->StatusEntries, bytes);
+    }
+    const double mib = 1024.0 * 1024.0;
+    const qint64 rest = whole - contracts - seasonLines - gameLines - transactions - streaks;
+    std::printf("  %s: %lld records %.2f MiB of the file's %.2f: contracts %.2f (%lld), season lines %.2f (%lld), "
+                "game lines %.2f, transactions %.2f (%lld, of it texts %.2f), streaks %.2f, the rest %.2f (%.0f "
+                "bytes a record)\n",
+                title, recordCount, whole / mib, fileBytes / mib, contracts / mib, contractCount, seasonLines / mib,
+                lineCount, gameLines / mib, transactions / mib, transactionCount, texts / mib, streaks / mib,
+                rest / mib, recordCount ? double(rest) / double(recordCount) : 0.0);
+}
+
+void printPlayerFiles(const QString& folder)
+{
+    printRecordParts("players.dat", g_PlayerList, QFileInfo(QDir(folder).filePath(QStringLiteral("players.dat"))).size());
+    // The retired file holds its records in the compact form.
+    const CompactPlayerRecords form;
+    printRecordParts("retired.dat", g_RetiredPlayerList,
+                     QFileInfo(QDir(folder).filePath(QStringLiteral("retired.dat"))).size());
+}
+
+// Copies the game folder as its save wrote it out to keepIn/<name>.
+bool keepFolder(const QString& folder, const QString& keepIn, const QString& name)
+{
+    const QString kept = QDir(keepIn).filePath(name);
+    QDir(kept).removeRecursively();
+    if (!copyFolder(folder, kept)) {
+        std::fprintf(stderr, "the saved folder could not be copied to %s\n", qPrintable(kept));
+        return false;
+    }
+    std::printf("  the saved folder copied to %s\n", qPrintable(kept));
+    return true;
+}
+
+struct Options {
+    int rounds = 1;
+    bool inPlace = false;
+    QString keepIn;
+};
+
+// One round: the folder loaded into a new game object and saved twice; marks holds the folder's files as the last
+// save (or the copy) left them and is brought up to date.
+bool loadAndSave(int round, const QString& source, const Options& options, FolderMarks& marks)
+{
+    const QString folder = QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(kGameFolder);
     delete g_TextEngine;
     g_TextEngine = new TextEngine;
     g_TextEngine->Load();
@@ -189,65 +349,130 @@ bool loadAndSave(int round)
         if (Message* letter = letters.at(i))
             letter->SetBody(letter->GetBody());  // read from its file, then marked changed
     for (int save = 0; save < 2; ++save) {
-        StepClock steps(g_DATABASE);
-        const bool saved = g_DATABASE->SaveGame();
-        steps.print(save == 0 ? "save" : "save again");
-        if (!saved) {
-            std::fprintf(stderr, "the save failed: %s\n", qPrintable(g_DATABASE->LastError()));
-            return false;
+        const char* title = save == 0 ? "save" : "save again";
+        {
+            StepClock steps(g_DATABASE);
+            const bool saved = g_DATABASE->SaveGame();
+            steps.print(title);
+            if (!saved) {
+                std::fprintf(stderr, "the save failed: %s\n", qPrintable(g_DATABASE->LastError()));
+                return false;
+            }
         }
+        FolderMarks after = folderMarks(folder);
+        printChanges(title, marks, after);
+        marks = std::move(after);
+        // The records by part beside the files as this build wrote them (a kept folder may hold an older form).
+        if (round == 0 && save == 0)
+            printPlayerFiles(folder);
+        if (round == 0 && save == 0 && !options.keepIn.isEmpty() &&
+            !keepFolder(folder, options.keepIn, QFileInfo(source).fileName()))
+            return false;
     }
-    printFolder(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(kGameFolder));
+    printFolder(folder);
     g_DATABASE->CloseGame(false);
     delete g_DATABASE;
     g_DATABASE = nullptr;
     return true;
 }
 
+// One kept folder through its rounds, in the saved-games folder of the workplace.
+bool measure(const QString& source, const Options& options)
+{
+    const QString target = QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(kGameFolder);
+    if (!QFileInfo(source).isDir()) {
+        std::fprintf(stderr, "%s is not a folder\n", qPrintable(source));
+        return false;
+    }
+    if (!(options.inPlace ? QFile::link(source, target) : copyFolder(source, target))) {
+        std::fprintf(stderr, "%s cannot be %s\n", qPrintable(source), options.inPlace ? "linked" : "copied");
+        return false;
+    }
+    std::printf("%s\n", qPrintable(source));
+    printFolder(target);
+    FolderMarks marks = folderMarks(target);
+    bool ok = true;
+    for (int round = 0; round < options.rounds && ok; ++round)
+        ok = loadAndSave(round, source, options, marks);
+    if (g_DATABASE) {
+        g_DATABASE->CloseGame(false);
+        delete g_DATABASE;
+        g_DATABASE = nullptr;
+    }
+    // The link of --in-place goes, never the folder it points to.
+    if (options.inPlace)
+        QFile::remove(target);
+    else
+        QDir(target).removeRecursively();
+    return ok;
+}
+
+int usage(const char* why)
+{
+    std::fprintf(stderr, "%s\nusage: kept_save_report [FOLDER...] [--rounds N] [--in-place] [--changed-letters N] "
+                         "[--keep DIR]\n", why);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QString kept;
-    int rounds = 1;
-    bool inPlace = false;
+    Options options;
+    QStringList folders;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
-            rounds = std::max(1, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--changed-letters") == 0 && i + 1 < argc)
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--rounds") == 0 && hasValue)
+            options.rounds = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--changed-letters") == 0 && hasValue)
             g_changedLetters = std::max(0, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--in-place") == 0)
-            inPlace = true;
-        else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc)
+            options.inPlace = true;
+        else if (std::strcmp(argv[i], "--keep") == 0 && hasValue)
+            options.keepIn = QFileInfo(QString::fromLocal8Bit(argv[++i])).absoluteFilePath();
+        else if (std::strcmp(argv[i], "--games") == 0 && hasValue)
             ++i;  // the smoke run's argument of the reports
         else if (argv[i][0] != '-')
-            kept = QFileInfo(QString::fromLocal8Bit(argv[i])).absoluteFilePath();
+            folders.append(QFileInfo(QString::fromLocal8Bit(argv[i])).absoluteFilePath());
+        else
+            return usage(qPrintable(QStringLiteral("unknown option or missing value: %1").arg(argv[i])));
+    }
+    // --keep writes DIR/<name> afresh: two folders of one name would overwrite each other, and a kept folder that
+    // is its own source would be removed before it is copied.
+    QSet<QString> keptNames;
+    for (const QString& folder : qAsConst(folders)) {
+        const QString name = QFileInfo(folder).fileName();
+        if (options.keepIn.isEmpty())
+            break;
+        if (keptNames.contains(name))
+            return usage(qPrintable(QStringLiteral("two folders named %1 would be kept in one place").arg(name)));
+        keptNames.insert(name);
+        const QString kept = QFileInfo(QDir(options.keepIn).filePath(name)).canonicalFilePath();
+        const QString own = QFileInfo(folder).canonicalFilePath();
+        if (!kept.isEmpty() && (kept == own || own.startsWith(kept + QLatin1Char('/'))))
+            return usage(qPrintable(QStringLiteral("--keep would overwrite %1 itself").arg(folder)));
     }
     rkv_bench::application();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (kept.isEmpty()) {
-        // The smoke run: the small saved world, saved and loaded through the same steps.
-        rkv_test::SavedGameFolder game;
-        if (!game.db->SaveGame() || !game.reload()) {
-            std::fprintf(stderr, "the small world could not be saved and loaded\n");
-            return 1;
+    QTemporaryDir smoke;
+    if (folders.isEmpty()) {
+        // The smoke run: the small saved world, saved, copied out and put through the folder's rounds.
+        {
+            rkv_test::SavedGameFolder game;
+            if (!game.db->SaveGame() || !copyFolder(game.gameDir().absolutePath(), smoke.filePath("Small.lg"))) {
+                std::fprintf(stderr, "the small world could not be saved\n");
+                return 1;
+            }
         }
-        StepClock steps(game.db);
-        const bool saved = game.db->SaveGame();
-        steps.print("save");
-        return saved ? 0 : 1;
+        folders.append(smoke.filePath("Small.lg"));
+        options.rounds = std::max(options.rounds, 2);
+        if (options.keepIn.isEmpty())
+            options.keepIn = smoke.filePath("kept");
     }
     rkv_test::NewGameWorkplace workplace;
-    const QString target = QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(kGameFolder);
-    if (!QFileInfo(kept).isDir() || !(inPlace ? QFile::link(kept, target) : copyFolder(kept, target))) {
-        std::fprintf(stderr, "%s cannot be copied\n", qPrintable(kept));
-        return 1;
-    }
-    std::printf("%s\n", qPrintable(kept));
-    printFolder(target);
-    for (int round = 0; round < rounds; ++round)
-        if (!loadAndSave(round))
-            return 1;
+    int failures = 0;
+    for (const QString& folder : qAsConst(folders))
+        failures += measure(folder, options) ? 0 : 1;
     printMemory("at the end");
-    return 0;
+    return failures == 0 ? 0 : 1;
 }
