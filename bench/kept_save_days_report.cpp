@@ -14,6 +14,7 @@
 #include "../tests/support/shipped_signature.h"
 #include "app/navigation/app_globals.h"
 #include "database/database.h"
+#include "foundation/folder_copy.h"
 #include "foundation/globals.h"
 #include "foundation/routine_clock.h"
 #include "world/personal.h"
@@ -24,7 +25,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <algorithm>
@@ -37,20 +37,12 @@
 
 namespace {
 
-bool copyFolder(const QString& from, const QString& to)
+// Copies the kept folder with its sub-folders; the lock of the program that wrote it names a program that ended.
+bool copyKeptFolder(const QString& source, const QString& target)
 {
-    const QDir source(from);
-    if (!source.exists())
-        return false;
-    QDirIterator it(source.absolutePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = QDir(to).filePath(source.relativeFilePath(path));
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(path, target))
-            return false;
-    }
-    return true;
+    FolderCopyCounts counts;
+    return QDir().mkpath(target) && copyFolder(source, target, counts, true, true) && counts.fileErrors == 0 &&
+           counts.folderErrors == 0;
 }
 
 void printLargestRoutines(size_t count)
@@ -97,7 +89,7 @@ int main(int argc, char** argv)
 
     rkv_test::NewGameWorkplace workplace;
     const QString name = QStringLiteral("KeptSave");
-    if (!copyFolder(saveDir, QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(name))) {
+    if (!copyKeptFolder(saveDir, QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(name))) {
         std::fprintf(stderr, "the save folder %s cannot be copied\n", qPrintable(saveDir));
         return 1;
     }

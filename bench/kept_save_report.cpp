@@ -19,6 +19,7 @@
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/saved_game_folder.h"
 #include "database/database.h"
+#include "foundation/folder_copy.h"
 #include "foundation/globals.h"
 #include "news/message.h"
 #include "world/personal.h"
@@ -96,20 +97,15 @@ private:
     Clock m_last;
 };
 
-// Copies a folder with its sub-folders.
+// Copies a folder with its sub-folders, without the lock of the program that wrote it.
 bool copyFolder(const QString& source, const QString& target)
 {
-    QDirIterator it(source, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        if (it.fileName() == DATABASE::GameLockFileName())
-            continue;
-        const QString to = QDir(target).filePath(QDir(source).relativeFilePath(file));
-        QDir().mkpath(QFileInfo(to).absolutePath());
-        if (!QFile::copy(file, to))
-            return false;
-    }
-    return true;
+    FolderCopyCounts counts;
+    if (!QDir().mkpath(target) || !::copyFolder(source, target, counts, true, true) || counts.fileErrors > 0 ||
+        counts.folderErrors > 0)
+        return false;
+    const QString lock = QDir(target).filePath(DATABASE::GameLockFileName());
+    return !QFile::exists(lock) || QFile::remove(lock);
 }
 
 // The folder's bytes without its backup slots, and the message texts among them.
