@@ -1,6 +1,7 @@
 // The message record in memory and its delivery into the open game's message list and inboxes.
 #include "news/message.h"
 #include "foundation/stream_utils.h"
+#include "foundation/value_block.h"
 
 #include "database/database.h"
 #include "foundation/trace_log.h"
@@ -16,7 +17,6 @@
 
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
-#include <QtCore/QtEndian>
 #include <iterator>
 
 namespace {
@@ -242,75 +242,33 @@ constexpr int32_t kBlockRecordVersion = 3;  // the record version of messages.da
 constexpr int kRecordBytes = 4 + 4 * Message::kPlayerSlots + 4 * Message::kTeamSlots + 4 * Message::kLeagueSlots +
                              6 * 4 + 8 + 1 + 1 + 1 + 4 + 1 + 4 * Message::kTournamentSlots + 4;
 
-// Whether the stream writes the record's values as the block does: big-endian, dates as 64-bit day numbers.
+// Whether the stream writes the record's values as the block does, dates as 64-bit day numbers among them.
 bool blockForm(const QDataStream& stream)
 {
-    return stream.byteOrder() == QDataStream::BigEndian && stream.version() >= QDataStream::Qt_5_0;
+    return value_block::fits(stream) && stream.version() >= QDataStream::Qt_5_0;
 }
-
-class RecordWriter
-{
-public:
-    void put(int32_t v) { put(quint32(v)); }
-    void put(quint32 v) { qToBigEndian(v, m_bytes + m_size), m_size += 4; }
-    void put(qint64 v) { qToBigEndian(quint64(v), m_bytes + m_size), m_size += 8; }
-    void put(uint8_t v) { m_bytes[m_size++] = char(v); }
-    void put(bool v) { m_bytes[m_size++] = char(v ? 1 : 0); }
-    template <int N>
-    void put(const int32_t (&values)[N])
-    {
-        for (int32_t v : values)
-            put(v);
-    }
-    const char* bytes() const { return m_bytes; }
-    int size() const { return m_size; }
-
-private:
-    char m_bytes[kRecordBytes];
-    int m_size = 0;
-};
-
-class RecordReader
-{
-public:
-    explicit RecordReader(const char* bytes) : m_bytes(bytes) {}
-    void take(int32_t& v) { v = int32_t(qFromBigEndian<quint32>(m_bytes + m_pos)), m_pos += 4; }
-    void take(qint64& v) { v = qint64(qFromBigEndian<quint64>(m_bytes + m_pos)), m_pos += 8; }
-    void take(uint8_t& v) { v = uint8_t(m_bytes[m_pos++]); }
-    void take(bool& v) { v = m_bytes[m_pos++] != 0; }
-    template <int N>
-    void take(int32_t (&values)[N])
-    {
-        for (int32_t& v : values)
-            take(v);
-    }
-
-private:
-    const char* m_bytes;
-    int m_pos = 0;
-};
 
 }  // namespace
 
 bool Message::Write(QDataStream& out) const
 {
     if (blockForm(out)) {
-        RecordWriter w;
-        w.put(id);
-        w.put(playerIds);
-        w.put(teamIds);
-        w.put(leagueIds);
+        value_block::Writer<kRecordBytes> w;
+        w(id);
+        w(playerIds);
+        w(teamIds);
+        w(leagueIds);
         for (int32_t v : {delivery, category, senderKind, senderId, recipientId, action})
-            w.put(v);
-        w.put(qint64(date.toJulianDay()));
-        w.put(hidden);
-        w.put(bool(textDirty));
-        w.put(newsLevel);
-        w.put(textId);
-        w.put(teamListKind);
-        w.put(tournamentIds);
-        w.put(storyId);
-        out.writeRawData(w.bytes(), w.size());
+            w(v);
+        w(qint64(date.toJulianDay()));
+        w(hidden);
+        w(bool(textDirty));
+        w(newsLevel);
+        w(textId);
+        w(teamListKind);
+        w(tournamentIds);
+        w(storyId);
+        w.writeTo(out);
         return out.status() == QDataStream::Ok;
     }
     out << id;
@@ -331,27 +289,25 @@ bool Message::Write(QDataStream& out) const
 bool Message::Read(QDataStream& in)
 {
     if (g_iMessageFileVersion == kBlockRecordVersion && blockForm(in)) {
-        char bytes[kRecordBytes] = {};
-        in.readRawData(bytes, kRecordBytes);  // a record cut short leaves the stream failed
-        RecordReader r(bytes);
-        r.take(id);
-        r.take(playerIds);
-        r.take(teamIds);
-        r.take(leagueIds);
+        value_block::Reader<kRecordBytes> r(in, kRecordBytes);  // a record cut short leaves the stream failed
+        r(id);
+        r(playerIds);
+        r(teamIds);
+        r(leagueIds);
         for (int32_t* v : {&delivery, &category, &senderKind, &senderId, &recipientId, &action})
-            r.take(*v);
+            r(*v);
         qint64 day = 0;
-        r.take(day);
+        r(day);
         date = clampedFileDate(QDate::fromJulianDay(day));
         bool dirty = false;
-        r.take(hidden);
-        r.take(dirty);
+        r(hidden);
+        r(dirty);
         textDirty = dirty;
-        r.take(newsLevel);
-        r.take(textId);
-        r.take(teamListKind);
-        r.take(tournamentIds);
-        r.take(storyId);
+        r(newsLevel);
+        r(textId);
+        r(teamListKind);
+        r(tournamentIds);
+        r(storyId);
         textLoaded = false;
         title.clear();
         body.clear();

@@ -4,9 +4,9 @@
 
 #include "foundation/trace_log.h"
 #include "foundation/stream_utils.h"
+#include "foundation/value_block.h"
 
 #include <QtCore/QDataStream>
-#include <QtCore/QtEndian>
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -62,111 +62,9 @@ void readKey(QDataStream& in, Line& line)
 // The stream form of a season line is a fixed run of plain values. Lines are written and read as one block of
 // those values, in the stream's byte order, instead of one stream call each: a long career holds hundreds of
 // thousands of lines. The field lists below give the order once for both directions.
-class BlockWriter
-{
-public:
-    template <class T>
-    void operator()(const T& value)
-    {
-        static_assert(std::is_integral<T>::value || std::is_same<T, double>::value, "a plain stream value");
-        if constexpr (std::is_same<T, bool>::value) {
-            m_bytes[m_size++] = char(value ? 1 : 0);
-        } else if constexpr (std::is_same<T, double>::value) {
-            quint64 bits = 0;
-            std::memcpy(&bits, &value, sizeof bits);
-            put(bits);
-        } else {
-            put(typename std::make_unsigned<T>::type(value));
-        }
-    }
-    template <class T, std::size_t N>
-    void operator()(const T (&values)[N])
-    {
-        for (const T& value : values)
-            (*this)(value);
-    }
-    void writeTo(QDataStream& out) const { out.writeRawData(m_bytes, m_size); }
-
-private:
-    template <class U>
-    void put(U value)
-    {
-        qToBigEndian(value, m_bytes + m_size);
-        m_size += int(sizeof(U));
-    }
-    char m_bytes[160];
-    int m_size = 0;
-};
-
-class BlockReader
-{
-public:
-    // Reads the block of `size` bytes; a short stream leaves the rest zero (and the stream failed).
-    BlockReader(QDataStream& in, int size)
-    {
-        std::memset(m_bytes, 0, sizeof m_bytes);
-        in.readRawData(m_bytes, std::min(size, int(sizeof m_bytes)));
-    }
-    template <class T>
-    void operator()(T& value)
-    {
-        static_assert(std::is_integral<T>::value || std::is_same<T, double>::value, "a plain stream value");
-        if constexpr (std::is_same<T, bool>::value) {
-            value = m_bytes[m_pos++] != 0;
-        } else if constexpr (std::is_same<T, double>::value) {
-            const quint64 bits = take<quint64>();
-            std::memcpy(&value, &bits, sizeof value);
-        } else {
-            value = T(take<typename std::make_unsigned<T>::type>());
-        }
-    }
-    template <class T, std::size_t N>
-    void operator()(T (&values)[N])
-    {
-        for (T& value : values)
-            (*this)(value);
-    }
-
-private:
-    template <class U>
-    U take()
-    {
-        const U value = qFromBigEndian<U>(m_bytes + m_pos);
-        m_pos += int(sizeof(U));
-        return value;
-    }
-    char m_bytes[160];
-    int m_pos = 0;
-};
-
-// Counts the bytes of a field list.
-class BlockSize
-{
-public:
-    template <class T>
-    void operator()(const T&)
-    {
-        m_size += std::is_same<T, bool>::value ? 1 : int(sizeof(T));
-    }
-    template <class T, std::size_t N>
-    void operator()(const T (&values)[N])
-    {
-        for (const T& value : values)
-            (*this)(value);
-    }
-    int size() const { return m_size; }
-
-private:
-    int m_size = 0;
-};
-
-// The block form is the stream's own only in its default encoding (big-endian, doubles in 64 bits); any other
-// stream gets the values one by one.
-bool blockFormFits(const QDataStream& stream)
-{
-    return stream.byteOrder() == QDataStream::BigEndian &&
-           stream.floatingPointPrecision() == QDataStream::DoublePrecision;
-}
+using BlockWriter = value_block::Writer<160>;
+using BlockReader = value_block::Reader<160>;
+using BlockSize = value_block::Size;
 
 class StreamWriter
 {
@@ -200,7 +98,7 @@ template <class Line, class List>
 void writeLineFields(QDataStream& out, const Line& line, List list)
 {
     Line& fields = const_cast<Line&>(line);  // the writers only read the fields
-    if (blockFormFits(out)) {
+    if (value_block::fits(out)) {
         BlockWriter block;
         list(fields, block);
         block.writeTo(out);
@@ -213,7 +111,7 @@ void writeLineFields(QDataStream& out, const Line& line, List list)
 template <class Line, class List>
 void readLineFields(QDataStream& in, Line& line, List list)
 {
-    if (blockFormFits(in)) {
+    if (value_block::fits(in)) {
         BlockSize size;
         list(line, size);
         BlockReader block(in, size.size());
@@ -530,7 +428,7 @@ uint16_t TeamStatLine::GetResultBlockCounter(int n) const
 bool TeamStatLine::Save(QDataStream& out) const
 {
     // A club keeps a line a season and competition for as long as the world lives: one block each.
-    if (blockFormFits(out)) {
+    if (value_block::fits(out)) {
         BlockWriter w;
         w(kind);
         w(tournamentId);
@@ -554,7 +452,7 @@ bool TeamStatLine::Save(QDataStream& out) const
 bool TeamStatLine::Load(QDataStream& in)
 {
     *this = TeamStatLine();
-    if (blockFormFits(in)) {
+    if (value_block::fits(in)) {
         constexpr int kBytes = 2 + 4 + 21 * 2 + 2 * 4 + 20 * 2;
         BlockReader r(in, kBytes);
         r(kind);
@@ -635,7 +533,7 @@ void staffSeasonFields(Record& r, Fields& f)
 bool writeStaffSeasonRecord(QDataStream& out, const StaffSeasonRecord& r)
 {
     // Staff keep a record a season each for as long as they are in the world: one block each.
-    if (blockFormFits(out)) {
+    if (value_block::fits(out)) {
         BlockWriter w;
         staffSeasonFields(r, w);
         w.writeTo(out);
@@ -650,7 +548,7 @@ bool writeStaffSeasonRecord(QDataStream& out, const StaffSeasonRecord& r)
 bool readStaffSeasonRecord(QDataStream& in, StaffSeasonRecord& r, int personalFileVersion)
 {
     r = StaffSeasonRecord();
-    if (personalFileVersion >= kStaffSeasonRecordVersion && blockFormFits(in)) {
+    if (personalFileVersion >= kStaffSeasonRecordVersion && value_block::fits(in)) {
         BlockSize size;
         staffSeasonFields(r, size);
         BlockReader block(in, size.size());

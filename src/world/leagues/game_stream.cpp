@@ -4,6 +4,7 @@
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
+#include "foundation/value_block.h"
 #include "world/players/player.h"
 #include "world/players/player_stream_ids.h"
 #include "world/stat_lines.h"
@@ -71,22 +72,6 @@ bool readInt32s(QDataStream& in, int32_t count, QVector<int32_t>& values)
 // The fixed head of a game record in the stream's big-endian form, one block for its twenty-one values.
 constexpr int kHeadBytes = 6 * 4 + 1 + 3 * 2 + 5 * 4 + 3 * 2 + 3 * 4;
 
-class HeadBytes
-{
-public:
-    void put(int32_t v) { qToBigEndian(quint32(v), m_bytes + m_pos), m_pos += 4; }
-    void put(uint16_t v) { qToBigEndian(v, m_bytes + m_pos), m_pos += 2; }
-    void put(bool v) { m_bytes[m_pos++] = char(v ? 1 : 0); }
-    void take(int32_t& v) { v = int32_t(qFromBigEndian<quint32>(m_bytes + m_pos)), m_pos += 4; }
-    void take(uint16_t& v) { v = qFromBigEndian<quint16>(m_bytes + m_pos), m_pos += 2; }
-    void take(bool& v) { v = m_bytes[m_pos++] != 0; }
-    char* bytes() { return m_bytes; }
-
-private:
-    char m_bytes[kHeadBytes] = {};
-    int m_pos = 0;
-};
-
 void writeTable(QDataStream& out, const QVector<int32_t>& values, uint16_t rows)
 {
     out << int32_t(values.size());
@@ -121,21 +106,21 @@ bool Game::Save(QDataStream& out) const
 {
     if (out.byteOrder() == QDataStream::BigEndian) {
         // A long career keeps every game of its tournaments: the head goes as one block.
-        HeadBytes head;
+        value_block::Writer<kHeadBytes> head;
         for (int32_t v : {m_iId, int32_t(m_Date.year()), int32_t(m_Date.month()), int32_t(m_Date.day()), m_iLeagueId,
                           m_iTournamentId})
-            head.put(v);
-        head.put(m_bPlayed);
+            head(v);
+        head(m_bPlayed);
         for (uint16_t v : {m_nReserved, m_nHomeGoals, m_nAwayGoals})
-            head.put(v);
+            head(v);
         for (int32_t v : {m_iAttendance, m_iGateRevenue, m_iConcessionsRevenue, m_iLuxuryBoxRevenue,
                           m_iMerchandisingRevenue})
-            head.put(v);
+            head(v);
         for (uint16_t v : {m_nHomeTeamId, m_nAwayTeamId, m_nType})
-            head.put(v);
+            head(v);
         for (int32_t v : {m_iValueB, m_iValueC, m_iValueD})
-            head.put(v);
-        out.writeRawData(head.bytes(), kHeadBytes);
+            head(v);
+        head.writeTo(out);
     } else {
         out << m_iId << int32_t(m_Date.year()) << int32_t(m_Date.month()) << int32_t(m_Date.day());
         out << m_iLeagueId << m_iTournamentId;
@@ -177,20 +162,19 @@ bool Game::Load(QDataStream& in, int playerFileVersion)
 {
     int32_t year = 0, month = 0, day = 0;
     if (in.byteOrder() == QDataStream::BigEndian) {
-        HeadBytes head;
-        in.readRawData(head.bytes(), kHeadBytes);  // a head cut short leaves zeros and the stream failed
+        value_block::Reader<kHeadBytes> head(in, kHeadBytes);  // a head cut short leaves zeros and the stream failed
         for (int32_t* v : {&m_iId, &year, &month, &day, &m_iLeagueId, &m_iTournamentId})
-            head.take(*v);
-        head.take(m_bPlayed);
+            head(*v);
+        head(m_bPlayed);
         for (uint16_t* v : {&m_nReserved, &m_nHomeGoals, &m_nAwayGoals})
-            head.take(*v);
+            head(*v);
         for (int32_t* v : {&m_iAttendance, &m_iGateRevenue, &m_iConcessionsRevenue, &m_iLuxuryBoxRevenue,
                            &m_iMerchandisingRevenue})
-            head.take(*v);
+            head(*v);
         for (uint16_t* v : {&m_nHomeTeamId, &m_nAwayTeamId, &m_nType})
-            head.take(*v);
+            head(*v);
         for (int32_t* v : {&m_iValueB, &m_iValueC, &m_iValueD})
-            head.take(*v);
+            head(*v);
         m_Date = dateFromFile(year, month, day);
     } else {
         in >> m_iId >> year >> month >> day;
