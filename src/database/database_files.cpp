@@ -420,6 +420,13 @@ bool DATABASE::SaveGame(void*)
 
     std::optional<GameSettings> defaults;
     const QList<SaveFile> files = worldFiles(*this, settingsToSave(defaults));
+    // The retired records this object wrote or read last into the folder it has held since are taken from its file
+    // where they have not changed.
+    const QString retiredPath = game.absoluteFilePath(QStringLiteral("retired.dat"));
+    setRetiredFileSource(textsWhole ? retiredPath : QString());
+    struct SourceEnd {
+        ~SourceEnd() { setRetiredFileSource(QString()); }
+    } sourceEnd;
 
     // Every file is written and synced under its staged name first; the previous save stays whole until the
     // commit record of the new one is in place.
@@ -464,6 +471,12 @@ bool DATABASE::SaveGame(void*)
             discard();
             return fail(tr("The game could not be saved: %1 could not be written.").arg(f.name));
         }
+        // The retired file holds the records as they are (checked against it): it stays as it is and is no part
+        // of the new generation's renames.
+        if (f.name == QStringLiteral("retired.dat") && retiredFileWrittenUnchanged()) {
+            targets.removeLast();
+            continue;
+        }
         if (!platform::writeFileSynced(game.absoluteFilePath(kTmp + f.name), bytes)) {
             const QString message = writeFailure(i, f.name, bytes.size());
             discard();
@@ -502,9 +515,12 @@ bool DATABASE::SaveGame(void*)
         DiscardStagedMessageTexts();
         return fail(message);
     }
-    if (!complete)
+    if (!complete) {
+        forgetRetiredFileMemo();
         return fail(tr("The game was saved but not completed: %1 could not be put in place. It is completed when "
                        "the game is loaded.").arg(failedStep));
+    }
+    keepWrittenRetiredFile(retiredPath);
     g_folderKnownWhole = FolderKnownWhole{this, game.absolutePath()};
     ReleaseSavedMessageTexts();
 
@@ -544,6 +560,7 @@ bool DATABASE::failLoad(const QString& message)
 bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
 {
     g_folderKnownWhole = FolderKnownWhole();
+    forgetRetiredFileMemo();
     forgetLoadedGenerator();
     m_sLastError.clear();
     m_bOtherDataVersion = false;
@@ -784,6 +801,10 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     restoreLoadedGenerator();
     // The load finished or removed whatever an interrupted save had staged in the folder it holds.
     g_folderKnownWhole = saved && !fromSlot ? FolderKnownWhole{this, source.absolutePath()} : FolderKnownWhole();
+    if (saved && !fromSlot)
+        keepReadRetiredFile(source.absoluteFilePath(QStringLiteral("retired.dat")), g_RetiredPlayerList);
+    else
+        forgetRetiredFileMemo();
     m_bKeepBackupsOnNextSave = fromSlot;
     if (fromSlot && g_trace_mode)
         writeTraceLine(QStringLiteral("LoadGame"), QStringLiteral("loaded the backup %1 of %2").arg(m_sLoadSlot, m_sGameFolder));

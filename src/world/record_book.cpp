@@ -5,9 +5,11 @@
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "world/players/player.h"
+#include "world/players/record_codec.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QDataStream>
+#include <QtCore/QHash>
 
 namespace {
 
@@ -29,15 +31,44 @@ T* listAt(const QList<T*>& list, int32_t index)
     return index >= 0 && index < list.size() ? list.at(index) : nullptr;
 }
 
+// The first place of each object of a list, taken once when a place is not found at the object's id.
+class FirstPlaces
+{
+public:
+    template <class T>
+    int32_t of(const QList<T*>& list, const T* item)
+    {
+        if (!m_taken) {
+            m_taken = true;
+            m_places.reserve(list.size());
+            // From the back, so that the first place of an object listed twice is the one kept.
+            for (int32_t i = int32_t(list.size()) - 1; i >= 0; --i)
+                if (const T* each = list.at(i))
+                    m_places.insert(each, i);
+        }
+        return m_places.value(item, -1);
+    }
+
+private:
+    bool m_taken = false;
+    QHash<const void*, int32_t> m_places;
+};
+
+// The places the references of one save are found at: the world's lists do not change while the record books
+// are written, and the books name thousands of players and clubs, in lists that grow with the years.
+struct RefPlaces {
+    FirstPlaces clubs, nationalTeams, allStarTeams, active, retired, leagues;
+};
+thread_local RefPlaces* t_places = nullptr;
+
 // The place of `item` in `list`: the place its id names when it holds it there (a record's id is its place in
-// its list), else the first place that holds it, -1 for none. The record books name thousands of players and
-// clubs, in lists that grow with the years; reading the id first spares a save a search for each of them.
+// its list), else the first place that holds it, -1 for none.
 template <class T>
-int32_t placeIn(const QList<T*>& list, const T* item, int32_t id)
+int32_t placeIn(const QList<T*>& list, const T* item, int32_t id, FirstPlaces* places)
 {
     if (id >= 0 && id < list.size() && list.at(id) == item)
         return id;
-    return int32_t(list.indexOf(const_cast<T*>(item)));
+    return places ? places->of(list, item) : int32_t(list.indexOf(const_cast<T*>(item)));
 }
 
 void traceFailure(const QString& what, const QString& why)
@@ -46,8 +77,101 @@ void traceFailure(const QString& what, const QString& why)
         writeTraceLine(what, why);
 }
 
-template <class Entry>
-void writeEntries(QDataStream& out, const QList<Entry*>& list)
+template <class Out>
+void putTeamRef(Out& out, const CTeam* team)
+{
+    RefPlaces* places = t_places;
+    uint16_t kind = kClubTeamKind;
+    int32_t index = -1;
+    if (team) {
+        if ((index = placeIn(g_TeamList, team, team->id, places ? &places->clubs : nullptr)) >= 0)
+            kind = kClubTeamKind;
+        else if ((index = placeIn(g_NationalTeamList, team, team->id, places ? &places->nationalTeams : nullptr)) >= 0)
+            kind = kNationalTeamKind;
+        else if ((index = placeIn(g_AllStarTeamList, team, team->id, places ? &places->allStarTeams : nullptr)) >= 0)
+            kind = kAllStarTeamKind;
+    }
+    out << kind << index;
+}
+
+template <class Out>
+void putPlayerRef(Out& out, const CPlayer* player)
+{
+    RefPlaces* places = t_places;
+    bool retired = false;
+    int32_t index = -1;
+    if (player) {
+        // A record of either list may be named. One that stands at his id in the active list is an active player
+        // (a record is in one list only), and the retired list, which grows season by season, is not searched.
+        const int32_t id = player->id;
+        const bool active = id >= 0 && id < g_PlayerList.size() && g_PlayerList.at(id) == player;
+        index = active ? -1 : placeIn(g_RetiredPlayerList, player, id, places ? &places->retired : nullptr);
+        retired = index >= 0;
+        if (!retired)
+            index = active ? id : placeIn(g_PlayerList, player, -1, places ? &places->active : nullptr);
+    }
+    out << retired << index;
+}
+
+template <class Out>
+void putLeagueRef(Out& out, const CLeague* league)
+{
+    RefPlaces* places = t_places;
+    out << int32_t(league ? placeIn(g_LeagueList, league, -1, places ? &places->leagues : nullptr) : -1);
+}
+
+template <class Out>
+void putGameRecord(Out& out, const GameRecordEntry& e)
+{
+    out << e.kind << e.extra << e.date;
+    putTeamRef(out, e.team);
+    putLeagueRef(out, e.league);
+    out << e.value;
+    putPlayerRef(out, e.player);
+    putTeamRef(out, e.opponent);
+}
+
+template <class Out>
+void putBoard(Out& out, const RecordBoardEntry& e)
+{
+    out << e.kind;
+    putTeamRef(out, e.team);
+    putLeagueRef(out, e.league);
+    out << e.value << int32_t(e.holders.size());
+    for (const RecordHolder& h : e.holders) {
+        putPlayerRef(out, h.player);
+        putTeamRef(out, h.team);
+        out << h.value;
+    }
+}
+
+template <class Out>
+void putBoard(Out& out, const RecordBoardEntry2& e)
+{
+    out << e.kind;
+    putTeamRef(out, e.team);
+    putLeagueRef(out, e.league);
+    out << e.value << int32_t(e.holders.size());
+    for (const RecordHolder2& h : e.holders) {
+        putPlayerRef(out, h.player);
+        putTeamRef(out, h.team);
+        out << h.value_b << h.value_a;
+    }
+}
+
+template <class Out>
+void putEntry(Out& out, const GameRecordEntry& e)
+{
+    putGameRecord(out, e);
+}
+template <class Out, class Entry>
+void putEntry(Out& out, const Entry& e)
+{
+    putBoard(out, e);
+}
+
+template <class Out, class Entry>
+void writeEntries(Out& out, const QList<Entry*>& list)
 {
     int32_t present = 0;
     for (const Entry* e : list)
@@ -55,8 +179,20 @@ void writeEntries(QDataStream& out, const QList<Entry*>& list)
     out << present;
     for (const Entry* e : list) {
         if (e)
-            e->Save(out);
+            putEntry(out, *e);
     }
+}
+
+template <class Out>
+void writeLists(Out& out, const RecordLists& lists)
+{
+    out << kRecordListsVersion;
+    for (const auto& list : lists.gameRecords)
+        writeEntries(out, list);
+    for (const auto& list : lists.boards)
+        writeEntries(out, list);
+    for (const auto& list : lists.boards2)
+        writeEntries(out, list);
 }
 
 // Appends what it reads; the caller discards the list when this fails.
@@ -79,17 +215,7 @@ bool readEntries(QDataStream& in, QList<Entry*>& list, int64_t minBytes)
 
 void writeTeamRef(QDataStream& out, const CTeam* team)
 {
-    uint16_t kind = kClubTeamKind;
-    int32_t index = -1;
-    if (team) {
-        if ((index = placeIn(g_TeamList, team, team->id)) >= 0)
-            kind = kClubTeamKind;
-        else if ((index = placeIn(g_NationalTeamList, team, team->id)) >= 0)
-            kind = kNationalTeamKind;
-        else if ((index = placeIn(g_AllStarTeamList, team, team->id)) >= 0)
-            kind = kAllStarTeamKind;
-    }
-    out << kind << index;
+    putTeamRef(out, team);
 }
 
 CTeam* readTeamRef(QDataStream& in)
@@ -109,19 +235,7 @@ CTeam* readTeamRef(QDataStream& in)
 
 void writePlayerRef(QDataStream& out, const CPlayer* player)
 {
-    bool retired = false;
-    int32_t index = -1;
-    if (player) {
-        // A record of either list may be named. One that stands at his id in the active list is an active player
-        // (a record is in one list only), and the retired list, which grows season by season, is not searched.
-        const int32_t id = player->id;
-        const bool active = id >= 0 && id < g_PlayerList.size() && g_PlayerList.at(id) == player;
-        index = active ? -1 : placeIn(g_RetiredPlayerList, player, id);
-        retired = index >= 0;
-        if (!retired)
-            index = active ? id : int32_t(g_PlayerList.indexOf(const_cast<CPlayer*>(player)));
-    }
-    out << retired << index;
+    putPlayerRef(out, player);
 }
 
 CPlayer* readPlayerRef(QDataStream& in)
@@ -136,7 +250,7 @@ CPlayer* readPlayerRef(QDataStream& in)
 
 void writeLeagueRef(QDataStream& out, const CLeague* league)
 {
-    out << int32_t(league ? g_LeagueList.indexOf(const_cast<CLeague*>(league)) : -1);
+    putLeagueRef(out, league);
 }
 
 CLeague* readLeagueRef(QDataStream& in)
@@ -151,12 +265,7 @@ CLeague* readLeagueRef(QDataStream& in)
 
 bool GameRecordEntry::Save(QDataStream& out) const
 {
-    out << kind << extra << date;
-    writeTeamRef(out, team);
-    writeLeagueRef(out, league);
-    out << value;
-    writePlayerRef(out, player);
-    writeTeamRef(out, opponent);
+    putGameRecord(out, *this);
     return streamOk(out);
 }
 
@@ -178,15 +287,7 @@ bool GameRecordEntry::Load(QDataStream& in)
 
 bool RecordBoardEntry::Save(QDataStream& out) const
 {
-    out << kind;
-    writeTeamRef(out, team);
-    writeLeagueRef(out, league);
-    out << value << int32_t(holders.size());
-    for (const RecordHolder& h : holders) {
-        writePlayerRef(out, h.player);
-        writeTeamRef(out, h.team);
-        out << h.value;
-    }
+    putBoard(out, *this);
     return streamOk(out);
 }
 
@@ -210,15 +311,7 @@ bool RecordBoardEntry::Load(QDataStream& in)
 
 bool RecordBoardEntry2::Save(QDataStream& out) const
 {
-    out << kind;
-    writeTeamRef(out, team);
-    writeLeagueRef(out, league);
-    out << value << int32_t(holders.size());
-    for (const RecordHolder2& h : holders) {
-        writePlayerRef(out, h.player);
-        writeTeamRef(out, h.team);
-        out << h.value_b << h.value_a;
-    }
+    putBoard(out, *this);
     return streamOk(out);
 }
 
@@ -296,13 +389,19 @@ void RecordLists::swap(RecordLists& other) noexcept
 
 bool saveRecordLists(QDataStream& out, const RecordLists& lists)
 {
-    out << kRecordListsVersion;
-    for (const auto& list : lists.gameRecords)
-        writeEntries(out, list);
-    for (const auto& list : lists.boards)
-        writeEntries(out, list);
-    for (const auto& list : lists.boards2)
-        writeEntries(out, list);
+    // The entries are encoded into bytes in memory and written at once, and every reference of the save is looked
+    // up in the same places.
+    RefPlaces places;
+    RefPlaces* const outer = t_places;
+    t_places = &places;
+    if (record_codec::defaultEncoding(out) && streamOk(out)) {
+        record_codec::Writer writer(out);
+        writeLists(writer, lists);
+        writer.flush();
+    } else {
+        writeLists(out, lists);
+    }
+    t_places = outer;
     if (!streamOk(out)) {
         traceFailure(QStringLiteral("records.dat"), QStringLiteral("write failed"));
         return false;

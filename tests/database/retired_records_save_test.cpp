@@ -9,7 +9,9 @@
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QMap>
@@ -188,6 +190,83 @@ TEST_F(RetiredRecordsSaveTest, ADamagedCompactRetiredFileFailsTheLoadAndLosesNot
     }
 
     ASSERT_TRUE(writeFile(gameDir(), kRetiredFile, good));
+    ASSERT_TRUE(m_game.reload());
+    EXPECT_EQ(g_RetiredPlayerList.size(), 4);
+}
+
+// The retired list as a save with nothing to take from a file writes it.
+QByteArray encodedRetiredFile()
+{
+    setRetiredFileSource(QString());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    EXPECT_TRUE(writeRetiredPlayersFile(out, g_RetiredPlayerList));
+    EXPECT_EQ(retiredRecordsTakenFromFile(), 0);
+    return bytes;
+}
+
+// A save into the folder a game loaded or saved takes the retired records that did not change from the file, and
+// writes the bytes a save that encodes them all writes.
+TEST_F(RetiredRecordsSaveTest, ASaveTakesTheUnchangedRetiredRecordsFromTheFolderAndWritesTheSameBytes)
+{
+    ASSERT_TRUE(m_game.db->SaveGame());
+    ASSERT_TRUE(m_game.reload());
+    ASSERT_TRUE(m_game.db->SaveGame());
+    EXPECT_EQ(retiredRecordsTakenFromFile(), g_RetiredPlayerList.size());
+    const FolderBytes first = worldFiles(gameDir());
+    EXPECT_EQ(first.value(kRetiredFile), encodedRetiredFile());
+
+    // One record changes, one more player retires: those two are encoded, the others taken.
+    ASSERT_EQ(g_RetiredPlayerList.size(), 4);
+    CPlayer* changed = g_RetiredPlayerList.at(1);
+    changed->AddTransaction(TRANSACTION_SIGNING, changed->id, -1, 0, QStringLiteral("Late entry"), -1);
+    changed->Reputation = uint16_t(changed->Reputation + 3);
+    CPlayer* leaving = g_PlayerList.value(5, nullptr);
+    ASSERT_NE(leaving, nullptr);
+    auto* line = new SkaterSeasonLine;
+    line->year = 2019;
+    line->gamesPlayed = 60;
+    leaving->SkaterSeasonLines.append(line);
+    leaving->ArchiveRetiredPlayer(g_TeamList.value(leaving->teamId, nullptr), true);
+    ASSERT_EQ(g_RetiredPlayerList.size(), 5);
+
+    ASSERT_TRUE(m_game.db->SaveGame());
+    EXPECT_EQ(retiredRecordsTakenFromFile(), 3);
+    const QByteArray saved = worldFiles(gameDir()).value(kRetiredFile);
+    EXPECT_NE(saved, first.value(kRetiredFile));
+    EXPECT_EQ(saved, encodedRetiredFile());
+    const QList<QByteArray> records = retiredRecords();
+    ASSERT_TRUE(m_game.reload());
+    EXPECT_EQ(retiredRecords(), records);
+    EXPECT_EQ(g_RetiredPlayerList.at(1)->Transactions.last().Text, QStringLiteral("Late entry"));
+}
+
+// A retired file changed behind the game's back, even to the same size and time, is never copied from.
+TEST_F(RetiredRecordsSaveTest, ARetiredFileChangedSinceTheLastSaveIsNotCopiedFrom)
+{
+    ASSERT_TRUE(m_game.db->SaveGame());
+    ASSERT_TRUE(m_game.reload());
+    ASSERT_TRUE(m_game.db->SaveGame());
+    const QString path = gameDir().filePath(kRetiredFile);
+    QByteArray bytes = worldFiles(gameDir()).value(kRetiredFile);
+    ASSERT_GT(bytes.size(), 64);
+    QDateTime modified;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        modified = file.fileTime(QFileDevice::FileModificationTime);
+        bytes[bytes.size() - 10] = char(bytes.at(bytes.size() - 10) ^ 0x5A);
+        ASSERT_TRUE(file.seek(0));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(m_game.db->SaveGame());
+    EXPECT_EQ(retiredRecordsTakenFromFile(), 0);
+    EXPECT_EQ(worldFiles(gameDir()).value(kRetiredFile), encodedRetiredFile());
     ASSERT_TRUE(m_game.reload());
     EXPECT_EQ(g_RetiredPlayerList.size(), 4);
 }

@@ -295,6 +295,74 @@ TEST_F(RecordBookTest, RecordsFileRoundTripsAllEighteenLists)
     EXPECT_EQ(bytesOf([&](QDataStream& out) { saveRecordLists(out, empty); }), QByteArray(4 + 18 * 4, '\0'));
 }
 
+// The file is written from bytes in memory, its references looked up once per save: it holds exactly what each
+// entry writes on its own, for objects at the places their ids name and for those elsewhere (found by a search).
+TEST_F(RecordBookTest, RecordsFileHoldsWhatEachEntryWritesWhereverItsObjectsStand)
+{
+    g_TeamList[1]->id = 0;           // names the first club's place
+    g_NationalTeamList[1]->id = 7;   // names no place
+    g_AllStarTeamList[0]->id = 1;    // names a club's place
+    g_PlayerList[2]->id = 0;         // names the first player's place
+    g_RetiredPlayerList[3]->id = 1;  // names another retired player's place
+    g_RetiredPlayerList[4]->id = 2;  // names an active player's place
+    CPlayer outside;
+    outside.id = 1;
+    RecordLists lists;
+    for (int i = 0; i < RecordLists::kGameRecordListCount; ++i) {
+        GameRecordEntry* e = newGameRecord(i);
+        e->team = i % 2 ? g_TeamList[1] : g_AllStarTeamList[0];
+        e->opponent = g_NationalTeamList[i % 2];
+        e->player = i % 3 == 0 ? g_RetiredPlayerList[3] : i % 3 == 1 ? g_PlayerList[2] : &outside;
+        e->league = i % 2 ? g_LeagueList[0] : nullptr;
+        lists.gameRecords[i].append(e);
+    }
+    for (int i = 0; i < RecordLists::kBoardListCount; ++i) {
+        RecordBoardEntry* e = newBoard(100 + i);
+        e->holders.append({g_RetiredPlayerList[4], g_NationalTeamList[1], 700 + i});
+        e->holders.append({g_PlayerList[2], g_AllStarTeamList[0], 600 + i});
+        lists.boards[i].append(e);
+    }
+    for (int i = 0; i < RecordLists::kBoard2ListCount; ++i) {
+        RecordBoardEntry2* e = newBoard2(200 + i);
+        e->holders.append({g_RetiredPlayerList[3], g_TeamList[1], 3, 4});
+        lists.boards2[i].append(e);
+    }
+    const QByteArray file = bytesOf([&](QDataStream& out) { ASSERT_TRUE(saveRecordLists(out, lists)); });
+    const QByteArray oneByOne = bytesOf([&](QDataStream& out) {
+        out << kRecordListsVersion;
+        for (const auto& list : lists.gameRecords) {
+            out << int32_t(list.size());
+            for (const GameRecordEntry* e : list)
+                e->Save(out);
+        }
+        for (const auto& list : lists.boards) {
+            out << int32_t(list.size());
+            for (const RecordBoardEntry* e : list)
+                e->Save(out);
+        }
+        for (const auto& list : lists.boards2) {
+            out << int32_t(list.size());
+            for (const RecordBoardEntry2* e : list)
+                e->Save(out);
+        }
+    });
+    EXPECT_EQ(file, oneByOne);
+    // And the references read back as the objects they name.
+    QDataStream in(file);
+    RecordLists read;
+    ASSERT_TRUE(loadRecordLists(in, read));
+    EXPECT_EQ(read.gameRecords[0][0]->player, g_RetiredPlayerList[3]);
+    EXPECT_EQ(read.gameRecords[1][0]->player, g_PlayerList[2]);
+    EXPECT_EQ(read.gameRecords[2][0]->player, nullptr);
+    EXPECT_EQ(read.gameRecords[0][0]->team, g_AllStarTeamList[0]);
+    EXPECT_EQ(read.gameRecords[1][0]->team, g_TeamList[1]);
+    EXPECT_EQ(read.gameRecords[1][0]->opponent, g_NationalTeamList[1]);
+    EXPECT_EQ(read.gameRecords[1][0]->league, g_LeagueList[0]);
+    EXPECT_EQ(read.boards[0][0]->holders.last().team, g_AllStarTeamList[0]);
+    EXPECT_EQ(read.boards[0][0]->holders.at(2).player, g_RetiredPlayerList[4]);
+    EXPECT_EQ(read.boards2[0][0]->holders.last().player, g_RetiredPlayerList[3]);
+}
+
 TEST_F(RecordBookTest, DamagedRecordsFileFailsAndKeepsTheLists)
 {
     RecordLists source;

@@ -7,14 +7,20 @@
 #include "foundation/stream_utils.h"
 #include "world/players/record_codec.h"
 #include "world/teams/scout_report.h"
+#include "world/stat_lines.h"
 #include "world/world_file_frame.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QtAlgorithms>
 #include <QtCore/QtEndian>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -42,7 +48,252 @@ bool readBlockCount(QDataStream& in, const QString& fileName, int32_t expected)
     return true;
 }
 
+// ---- the memo of the retired file ----
+
+// A fingerprint of a retired record in memory: its own bytes, and the sizes and bytes of what it owns. Any change
+// of a value the record writes changes one of them (a list that grew or was given new room, a value changed in
+// place), so an equal fingerprint means the bytes the record would write are the ones written last time.
+class Fingerprint
+{
+public:
+    void add(const void* data, size_t bytes)
+    {
+        const auto* at = static_cast<const unsigned char*>(data);
+        // Four words at a time in four lanes, so that the multiplications do not wait on each other.
+        uint64_t lanes[4] = {m_hash, m_hash ^ 0x9E3779B97F4A7C15ull, m_hash + 0xC2B2AE3D27D4EB4Full, ~m_hash};
+        for (; bytes >= 32; at += 32, bytes -= 32) {
+            for (int lane = 0; lane < 4; ++lane) {
+                uint64_t word = 0;
+                std::memcpy(&word, at + 8 * lane, 8);
+                lanes[lane] = (lanes[lane] ^ word) * 0x9E3779B97F4A7C15ull;
+                lanes[lane] ^= lanes[lane] >> 31;
+            }
+        }
+        m_hash = lanes[0];
+        for (int lane = 1; lane < 4; ++lane)
+            mix(lanes[lane]);
+        for (; bytes >= 8; at += 8, bytes -= 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, at, 8);
+            mix(word);
+        }
+        uint64_t tail = bytes;
+        std::memcpy(&tail, at, bytes);
+        mix(tail ^ (uint64_t(bytes) << 56));
+    }
+    void addCount(qsizetype count) { mix(uint64_t(count) ^ 0xa5a5a5a5u); }
+    template <class T>
+    void addValues(const T& values)
+    {
+        addCount(values.size());
+        for (const auto& value : values)
+            add(&value, sizeof value);
+    }
+    template <class T>
+    void addOwned(const QList<T*>& items)
+    {
+        addCount(items.size());
+        for (const T* item : items) {
+            if (item)
+                add(item, sizeof *item);
+            else
+                mix(0);
+        }
+    }
+    uint64_t value() const { return m_hash; }
+
+private:
+    void mix(uint64_t word)
+    {
+        m_hash = (m_hash ^ word) * 0x9E3779B97F4A7C15ull;
+        m_hash ^= m_hash >> 29;
+    }
+    uint64_t m_hash = 0x2545F4914F6CDD1Dull;
+};
+
+template <class T>
+void addLines(Fingerprint& print, const T& lines)
+{
+    if constexpr (std::is_pointer<typename T::value_type>::value)
+        print.addOwned(lines);
+    else
+        print.addValues(lines);
+}
+
+uint64_t fingerprintOf(const CPlayer* player)
+{
+    Fingerprint print;
+    if (!player)
+        return print.value();
+    // Its own bytes without the values it holds for the moment and never writes (the names it is linked to, the
+    // lists of the other files, the routines' scratch), so that a load's linking or a sort leaves it as it was.
+    thread_local std::vector<unsigned char> own(sizeof(CPlayer));
+    std::memcpy(own.data(), static_cast<const void*>(player), sizeof(CPlayer));
+    const auto blankOut = [player](const auto& member) {
+        const auto at = reinterpret_cast<const unsigned char*>(&member) - reinterpret_cast<const unsigned char*>(player);
+        std::memset(own.data() + at, 0, sizeof member);
+    };
+    blankOut(player->firstName);
+    blankOut(player->lastName);
+    blankOut(player->nickName);
+    blankOut(player->LineChemistry);
+    blankOut(player->ScoutReports);
+    blankOut(player->RunningGoalNumber);
+    blankOut(player->RunningAssistNumber);
+    blankOut(player->sortValue);
+    blankOut(player->secondSortValue);
+    blankOut(player->workScore);
+    blankOut(player->listRank);
+    blankOut(player->listRank2);
+    blankOut(player->listValue);
+    blankOut(player->listValue2);
+    print.add(own.data(), own.size());
+    print.addValues(player->Contracts);
+    print.addValues(player->Transactions);
+    print.addValues(player->Absences);
+    print.addValues(player->StatusEntries);
+    print.addValues(player->LeagueRights);
+    print.addValues(player->OfferTeams);
+    print.addValues(player->AskingSalaries);
+    print.addValues(player->HappinessModifiers);
+    print.addValues(player->PositionRatings);
+    print.addValues(player->DraftHistory);
+    print.addValues(player->InjuryHistory);
+    addLines(print, player->SkaterSeasonLines);
+    addLines(print, player->GoalieSeasonLines);
+    addLines(print, player->SkaterStatLines);
+    addLines(print, player->GoalieStatLines);
+    // Texts a record holds by reference: their characters.
+    print.add(player->HistoricalName.constData(), size_t(player->HistoricalName.size()) * sizeof(QChar));
+    print.add(player->HistoricalTeam.constData(), size_t(player->HistoricalTeam.size()) * sizeof(QChar));
+    for (const PlayerTransaction& transaction : player->Transactions)
+        print.add(transaction.Text.constData(), size_t(transaction.Text.size()) * sizeof(QChar));
+    return print.value();
+}
+
+// What a file of retired records holds, as written or read: the place the records start at, each record's end, the
+// record it was and its fingerprint then.
+struct RetiredRecordsMemo {
+    qint64 start = -1;
+    QVector<qint64> ends;
+    QVector<const CPlayer*> records;
+    QVector<uint64_t> prints;
+    uint64_t bytesPrint = 0;  // of the file's record bytes
+    void clear() { *this = RetiredRecordsMemo(); }
+};
+
+// The memo of the folder's file, and the file as it was then.
+struct RetiredFileMemo {
+    QString path;
+    qint64 size = -1;
+    qint64 modified = -1;
+    RetiredRecordsMemo records;
+};
+
+RetiredFileMemo g_retiredMemo;
+RetiredRecordsMemo g_retiredWritten;  // by the last write, kept once its file is committed
+QString g_retiredSource;
+int g_retiredTaken = 0;
+bool g_retiredUnchanged = false;
+
+// The file's size and time of last change, to tell whether it is still the file the memo knows.
+bool fileStamp(const QString& path, qint64& size, qint64& modified)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    size = info.size();
+    modified = info.lastModified().toMSecsSinceEpoch();
+    return true;
+}
+
+uint64_t bytesPrintOf(const char* data, qint64 size)
+{
+    Fingerprint print;
+    print.add(data, size_t(size));
+    return print.value();
+}
+
+// The record bytes of the memo's file (from the records' start), when the file is still the one the memo knows and
+// the writer may take records from it; empty otherwise.
+QByteArray keptRecordBytes(qint64 start)
+{
+    const RetiredFileMemo& memo = g_retiredMemo;
+    if (g_retiredSource.isEmpty() || g_retiredSource != memo.path || memo.records.start != start ||
+        memo.records.ends.isEmpty())
+        return QByteArray();
+    qint64 size = -1;
+    qint64 modified = -1;
+    if (!fileStamp(memo.path, size, modified) || size != memo.size || modified != memo.modified)
+        return QByteArray();
+    QFile file(memo.path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(start))
+        return QByteArray();
+    // The whole of the records' bytes is read and checked, so that a file changed behind its stamp is never copied.
+    const qint64 all = memo.records.ends.last() - start;
+    QByteArray bytes = file.read(all);
+    if (bytes.size() != all || bytesPrintOf(bytes.constData(), all) != memo.records.bytesPrint)
+        return QByteArray();
+    return bytes;
+}
+
 }  // namespace
+
+bool retiredFileWrittenUnchanged()
+{
+    return g_retiredUnchanged;
+}
+
+int retiredRecordsTakenFromFile()
+{
+    return g_retiredTaken;
+}
+
+void setRetiredFileSource(const QString& path)
+{
+    g_retiredSource = path;
+}
+
+void keepWrittenRetiredFile(const QString& path)
+{
+    RetiredFileMemo memo;
+    memo.path = path;
+    if (g_retiredWritten.start >= 0 && fileStamp(path, memo.size, memo.modified)) {
+        memo.records = std::move(g_retiredWritten);
+        g_retiredMemo = std::move(memo);
+    } else {
+        g_retiredMemo = RetiredFileMemo();
+    }
+    g_retiredWritten.clear();
+}
+
+void keepReadRetiredFile(const QString& path, const QList<CPlayer*>& players)
+{
+    RetiredRecordsMemo records = std::move(g_retiredWritten);
+    g_retiredWritten.clear();
+    RetiredFileMemo memo;
+    memo.path = path;
+    if (records.start < 0 || records.records.size() != players.size() || !fileStamp(path, memo.size, memo.modified)) {
+        g_retiredMemo = RetiredFileMemo();
+        return;
+    }
+    // The fingerprints are those the records had as read: whatever the load changed since is written anew.
+    for (int i = 0; i < players.size(); ++i) {
+        if (records.records.at(i) != players.at(i)) {
+            g_retiredMemo = RetiredFileMemo();
+            return;
+        }
+    }
+    memo.records = std::move(records);
+    g_retiredMemo = std::move(memo);
+}
+
+void forgetRetiredFileMemo()
+{
+    g_retiredMemo = RetiredFileMemo();
+    g_retiredWritten.clear();
+    g_retiredSource.clear();
+}
 
 bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList, int32_t* versionOut)
 {
@@ -82,14 +333,39 @@ bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList
         records = &fromCopy;
     }
     bool read = false;
+    // Where each compact record ends in the file, for the memo of the folder's file.
+    RetiredRecordsMemo memo;
+    QBuffer* const whole = records == &in ? qobject_cast<QBuffer*>(device) : nullptr;
+    const bool noteEnds = compact && retiredList && (whole ? whole->pos() >= 0 : start >= 0);
+    const auto fileOffset = [&]() { return whole ? whole->pos() : start + copy.pos(); };
+    if (noteEnds) {
+        memo.start = fileOffset();
+        memo.ends.reserve(frame.count);
+        memo.records.reserve(frame.count);
+        memo.prints.reserve(frame.count);
+    }
     {
         const std::optional<CompactPlayerRecords> form =
             compact ? std::make_optional<CompactPlayerRecords>() : std::nullopt;
         QDataStream& from = *records;
-        read = readWorldRecords(from, fileName, frame.count, players, [&from, version, retiredList](CPlayer& player) {
-            player.Load(from, version);
-            player.InRetiredList = retiredList ? 1 : 0;
-        });
+        read = readWorldRecords(from, fileName, frame.count, players,
+                                [&from, version, retiredList, noteEnds, &memo, &fileOffset](CPlayer& player) {
+                                    player.Load(from, version);
+                                    player.InRetiredList = retiredList ? 1 : 0;
+                                    if (noteEnds) {
+                                        memo.ends.append(fileOffset());
+                                        memo.records.append(&player);
+                                        memo.prints.append(fingerprintOf(&player));
+                                    }
+                                });
+    }
+    if (retiredList)
+        g_retiredWritten.clear();
+    if (read && noteEnds && !memo.ends.isEmpty()) {
+        const QByteArray& bytes = whole ? whole->data() : copied;
+        const qint64 base = whole ? 0 : start;
+        memo.bytesPrint = bytesPrintOf(bytes.constData() + (memo.start - base), memo.ends.last() - memo.start);
+        g_retiredWritten = std::move(memo);
     }
     if (records != &in) {
         if (start >= 0)
@@ -112,10 +388,74 @@ bool writePlayersFile(QDataStream& out, const QList<CPlayer*>& players)
 
 bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
 {
+    g_retiredWritten.clear();
+    g_retiredTaken = 0;
+    g_retiredUnchanged = false;
     writeWorldFileFrame(out, kCompactRetiredFileVersion, players.size());
     out << CPlayer::kRecordVersion;
     const CompactPlayerRecords form;
-    return writeWorldRecords(out, players);
+    auto* buffer = qobject_cast<QBuffer*>(out.device());
+    if (!buffer || !streamOk(out))
+        return writeWorldRecords(out, players);
+    // Into a buffer each record's end is noted; the records the folder's file holds unchanged are copied from it.
+    RetiredRecordsMemo memo;
+    memo.start = buffer->pos();
+    memo.ends.reserve(players.size());
+    memo.records.reserve(players.size());
+    memo.prints.reserve(players.size());
+    const RetiredRecordsMemo& known = g_retiredMemo.records;
+    QVector<uint64_t> prints;
+    prints.reserve(players.size());
+    bool allKnown = !g_retiredSource.isEmpty() && players.size() == known.records.size();
+    for (int i = 0; i < players.size(); ++i) {
+        prints.append(fingerprintOf(players.at(i)));
+        allKnown = allKnown && known.records.at(i) == players.at(i) && known.prints.at(i) == prints.at(i);
+    }
+    const QByteArray kept = keptRecordBytes(memo.start);
+    const int knownCount = kept.isEmpty() ? 0 : std::min<int>(players.size(), known.ends.size());
+    if (allKnown && !kept.isEmpty()) {
+        // Nothing changed since the folder's file was written or read: it stays as it is, and its bytes are not
+        // copied.
+        g_retiredTaken = players.size();
+        g_retiredUnchanged = true;
+        g_retiredWritten = known;
+        return true;
+    }
+    const CPlayer blank;
+    // A run of records kept from the file is written at once, when the first record to encode (or the end) comes.
+    qint64 runFrom = -1;
+    qint64 runTo = -1;
+    const auto writeRun = [&]() {
+        if (runFrom >= 0)
+            out.writeRawData(kept.constData() + (runFrom - memo.start), int(runTo - runFrom));
+        runFrom = runTo = -1;
+    };
+    for (int i = 0; i < players.size() && streamOk(out); ++i) {
+        const CPlayer* player = players.at(i);
+        const uint64_t print = prints.at(i);
+        if (i < knownCount && known.records.at(i) == player && known.prints.at(i) == print) {
+            const qint64 from = i == 0 ? known.start : known.ends.at(i - 1);
+            if (runFrom < 0)
+                runFrom = from;
+            runTo = known.ends.at(i);
+            ++g_retiredTaken;
+            memo.ends.append(buffer->pos() + (runTo - runFrom));
+        } else {
+            writeRun();
+            (player ? *player : blank).Save(out);
+            memo.ends.append(buffer->pos());
+        }
+        memo.records.append(player);
+        memo.prints.append(print);
+    }
+    writeRun();
+    if (!streamOk(out))
+        return false;
+    if (!memo.ends.isEmpty()) {
+        memo.bytesPrint = bytesPrintOf(buffer->data().constData() + memo.start, memo.ends.last() - memo.start);
+        g_retiredWritten = std::move(memo);
+    }
+    return true;
 }
 
 bool readScoutingFile(QDataStream& in, const QList<CPlayer*>& players)

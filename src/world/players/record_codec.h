@@ -374,7 +374,13 @@ QDate readDate(BasicReader<Compact>& in)
 {
     QDate date;
     in >> date;
-    return streamOk(in) ? clampedFileDate(date) : QDate();
+    if (!streamOk(in))
+        return QDate();
+    // Most dates lie well inside the allowed years: their day number says so without working out the year.
+    static const qint64 firstDay = QDate(kFirstFileYear, 1, 1).toJulianDay();
+    static const qint64 lastDay = QDate(kLastFileYear, 12, 31).toJulianDay();
+    const qint64 day = date.toJulianDay();
+    return day >= firstDay && day <= lastDay ? date : clampedFileDate(date);
 }
 
 // A piece read or written by code of its own goes through the stream; the reader then follows the stream.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <QtCore/QString>
 #include <cstdint>
 
 class CPlayer;
@@ -15,3 +16,23 @@ constexpr int32_t kCompactRetiredFileVersion = 100;
 
 // Writes the retired list in the compact form.
 bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players);
+
+// A save need not encode again the retired records it wrote into the same folder before: archived records do not
+// change. The memo keeps, for the "retired.dat" of a folder as the last load or save left it, each record's end in
+// the file and a fingerprint of the record in memory (its own bytes, the sizes and the bytes of the items it owns).
+// The next save into that folder copies the file's bytes of the leading records whose fingerprints still hold and
+// encodes the rest; a file that is not as the memo knew it is not read, and the records are all encoded.
+//
+// Names the folder's file the next writeRetiredPlayersFile may take its leading records from (empty: none).
+void setRetiredFileSource(const QString& path);
+// The records just written become the memo of the file at `path`, which now holds them (after its commit).
+void keepWrittenRetiredFile(const QString& path);
+// The records just read from the file at `path` become its memo; called once the loaded world is complete.
+void keepReadRetiredFile(const QString& path, const QList<CPlayer*>& players);
+// Forgets the memo and any records written or read since (a failed save, a new load).
+void forgetRetiredFileMemo();
+// The records the last writeRetiredPlayersFile took from the folder's file rather than encoding them.
+int retiredRecordsTakenFromFile();
+// Whether the last writeRetiredPlayersFile found every record as the folder's file holds it (checked against the
+// file) and wrote only the file's head: the save must then leave that file as it is, and not write the bytes.
+bool retiredFileWrittenUnchanged();
