@@ -3,6 +3,7 @@
 // wrote loads and is saved compact; a damaged retired file fails the load and loses nothing.
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "platform/durable_files.h"
 #include "support/saved_game_folder.h"
 #include "world/players/player.h"
 #include "world/players/retired_players_file.h"
@@ -213,10 +214,27 @@ TEST_F(RetiredRecordsSaveTest, ASaveTakesTheUnchangedRetiredRecordsFromTheFolder
 {
     ASSERT_TRUE(m_game.db->SaveGame());
     ASSERT_TRUE(m_game.reload());
+    // Nothing changed since the load: the retired file is neither staged nor renamed, the rest of the save is.
+    QStringList stepsOnRetired;
+    int stagedOthers = 0;
+    platform::setFileStepSeam([&](platform::FileStep, const QString& path) {
+        if (path.endsWith(kRetiredFile))
+            stepsOnRetired.append(path);
+        else if (path.endsWith(QStringLiteral("tmp_players.dat")))
+            ++stagedOthers;
+        return platform::FileStepOutcome::Proceed;
+    });
     ASSERT_TRUE(m_game.db->SaveGame());
+    platform::setFileStepSeam(nullptr);
     EXPECT_EQ(retiredRecordsTakenFromFile(), g_RetiredPlayerList.size());
+    EXPECT_TRUE(retiredFileWrittenUnchanged());
+    EXPECT_EQ(stepsOnRetired, QStringList());
+    EXPECT_GT(stagedOthers, 0);
     const FolderBytes first = worldFiles(gameDir());
     EXPECT_EQ(first.value(kRetiredFile), encodedRetiredFile());
+    ASSERT_TRUE(m_game.reload());
+    EXPECT_EQ(g_RetiredPlayerList.size(), 4);
+    EXPECT_EQ(worldFiles(gameDir()), first);
 
     // One record changes, one more player retires: those two are encoded, the others taken.
     ASSERT_EQ(g_RetiredPlayerList.size(), 4);
@@ -234,6 +252,7 @@ TEST_F(RetiredRecordsSaveTest, ASaveTakesTheUnchangedRetiredRecordsFromTheFolder
 
     ASSERT_TRUE(m_game.db->SaveGame());
     EXPECT_EQ(retiredRecordsTakenFromFile(), 3);
+    EXPECT_FALSE(retiredFileWrittenUnchanged());
     const QByteArray saved = worldFiles(gameDir()).value(kRetiredFile);
     EXPECT_NE(saved, first.value(kRetiredFile));
     EXPECT_EQ(saved, encodedRetiredFile());

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -207,34 +208,73 @@ bool fileStamp(const QString& path, qint64& size, qint64& modified)
     return true;
 }
 
+// A file's bytes are checked a piece at a time, so that a check need not hold the whole file.
+constexpr qint64 kCheckPieceBytes = qint64(1) << 20;
+
 uint64_t bytesPrintOf(const char* data, qint64 size)
 {
     Fingerprint print;
-    print.add(data, size_t(size));
+    for (qint64 at = 0; at < size; at += kCheckPieceBytes)
+        print.add(data + at, size_t(std::min(kCheckPieceBytes, size - at)));
     return print.value();
 }
 
-// The record bytes of the memo's file (from the records' start), when the file is still the one the memo knows and
-// the writer may take records from it; empty otherwise.
-QByteArray keptRecordBytes(qint64 start)
+bool readFully(QFile& file, char* into, qint64 bytes)
+{
+    for (qint64 got = 0; got < bytes;) {
+        const qint64 read = file.read(into + got, bytes - got);
+        if (read <= 0)
+            return false;
+        got += read;
+    }
+    return true;
+}
+
+// The memo's file opened, when it is still the one the memo knows and the writer may take records from it; null
+// otherwise. The whole of the records' bytes is read and checked first, a piece at a time, so that a file changed
+// behind its stamp is never taken from.
+std::unique_ptr<QFile> checkedKeptFile(qint64 start)
 {
     const RetiredFileMemo& memo = g_retiredMemo;
     if (g_retiredSource.isEmpty() || g_retiredSource != memo.path || memo.records.start != start ||
         memo.records.ends.isEmpty())
-        return QByteArray();
+        return nullptr;
     qint64 size = -1;
     qint64 modified = -1;
     if (!fileStamp(memo.path, size, modified) || size != memo.size || modified != memo.modified)
-        return QByteArray();
-    QFile file(memo.path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(start))
-        return QByteArray();
-    // The whole of the records' bytes is read and checked, so that a file changed behind its stamp is never copied.
+        return nullptr;
+    auto file = std::make_unique<QFile>(memo.path);
+    if (!file->open(QIODevice::ReadOnly) || !file->seek(start))
+        return nullptr;
     const qint64 all = memo.records.ends.last() - start;
-    QByteArray bytes = file.read(all);
-    if (bytes.size() != all || bytesPrintOf(bytes.constData(), all) != memo.records.bytesPrint)
-        return QByteArray();
-    return bytes;
+    Fingerprint print;
+    QByteArray piece(int(std::min(kCheckPieceBytes, all)), Qt::Uninitialized);
+    for (qint64 left = all; left > 0;) {
+        const qint64 want = std::min(kCheckPieceBytes, left);
+        if (!readFully(*file, piece.data(), want))
+            return nullptr;
+        print.add(piece.constData(), size_t(want));
+        left -= want;
+    }
+    if (print.value() != memo.records.bytesPrint)
+        return nullptr;
+    return file;
+}
+
+// Copies the file's bytes from `from` to `to` into the stream, a piece at a time.
+bool copyFileBytes(QFile& file, qint64 from, qint64 to, QDataStream& out)
+{
+    if (!file.seek(from))
+        return false;
+    QByteArray piece(int(std::min(kCheckPieceBytes, to - from)), Qt::Uninitialized);
+    for (qint64 left = to - from; left > 0;) {
+        const qint64 want = std::min(kCheckPieceBytes, left);
+        if (!readFully(file, piece.data(), want))
+            return false;
+        out.writeRawData(piece.constData(), int(want));
+        left -= want;
+    }
+    return streamOk(out);
 }
 
 }  // namespace
@@ -411,23 +451,24 @@ bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
         prints.append(fingerprintOf(players.at(i)));
         allKnown = allKnown && known.records.at(i) == players.at(i) && known.prints.at(i) == prints.at(i);
     }
-    const QByteArray kept = keptRecordBytes(memo.start);
-    const int knownCount = kept.isEmpty() ? 0 : std::min<int>(players.size(), known.ends.size());
-    if (allKnown && !kept.isEmpty()) {
-        // Nothing changed since the folder's file was written or read: it stays as it is, and its bytes are not
-        // copied.
+    // The folder's file, checked whole before anything is taken from it.
+    const std::unique_ptr<QFile> kept = checkedKeptFile(memo.start);
+    if (allKnown && kept) {
+        // Nothing changed since the folder's file was written or read: it stays as it is, and no byte is copied.
         g_retiredTaken = players.size();
         g_retiredUnchanged = true;
         g_retiredWritten = known;
         return true;
     }
+    const int knownCount = kept ? std::min<int>(players.size(), known.ends.size()) : 0;
     const CPlayer blank;
-    // A run of records kept from the file is written at once, when the first record to encode (or the end) comes.
+    // A run of records kept from the file is copied at once, when the first record to encode (or the end) comes.
     qint64 runFrom = -1;
     qint64 runTo = -1;
+    bool copied = true;
     const auto writeRun = [&]() {
         if (runFrom >= 0)
-            out.writeRawData(kept.constData() + (runFrom - memo.start), int(runTo - runFrom));
+            copied = copyFileBytes(*kept, runFrom, runTo, out) && copied;
         runFrom = runTo = -1;
     };
     for (int i = 0; i < players.size() && streamOk(out); ++i) {
@@ -449,8 +490,10 @@ bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
         memo.prints.append(print);
     }
     writeRun();
-    if (!streamOk(out))
+    if (!copied || !streamOk(out)) {
+        out.setStatus(QDataStream::WriteFailed);
         return false;
+    }
     if (!memo.ends.isEmpty()) {
         memo.bytesPrint = bytesPrintOf(buffer->data().constData() + memo.start, memo.ends.last() - memo.start);
         g_retiredWritten = std::move(memo);
