@@ -41,6 +41,7 @@
 #include "world/players/player.h"
 #include "world/players/player_role.h"
 #include "world/players/player_template.h"
+#include "world/players/retired_players_file.h"
 #include "world/record_book.h"
 #include "world/region.h"
 #include "world/save_slot_index.h"
@@ -950,6 +951,7 @@ void DATABASE::CloseGame(bool showProgress)
 {
     m_gameLock.reset();  // the game may be opened by another copy from now on
     m_sLockedFolder.clear();
+    forgetRetiredFileMemo();  // its records go with the world
     auto step = [&](int n, const char* text) {
         if (showProgress)
             progress(n, tr(text));
