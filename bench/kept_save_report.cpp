@@ -2,12 +2,13 @@
 // step of each load and save, the folder's size, the memory the loaded world holds, the player files' bytes by
 // part, and the files each save wrote differently from the folder before it.
 //
-//   kept_save_report [FOLDER...] [--rounds N] [--in-place] [--changed-letters N] [--keep DIR]
+//   kept_save_report [FOLDER...] [--rounds N] [--in-place] [--changed-letters N] [--retire N] [--keep DIR]
 //
 // Each FOLDER is copied into a private saved-games folder first, so the kept folder itself is never written; with
 // --in-place the saved-games folder links to FOLDER instead, and the loads and saves read and write it there (for
 // a profile of the loads and saves alone, on a copy of one's own). --changed-letters N marks the texts of the
-// last N letters changed after each load, as a season's news leaves them for the save that follows it. --keep
+// last N letters changed after each load, as a season's news leaves them for the save that follows it; --retire N
+// archives N more active players after each load, as a season's retirements leave the retired list for its save. --keep
 // copies each folder as its first save wrote it to DIR/<the folder's name>, to be compared with another build's.
 // Without a folder the small saved world of the tests is saved and put through two rounds (the smoke run). Each
 // round loads the game into a new game object and saves it twice; the first save writes what a load leaves to
@@ -52,6 +53,7 @@ namespace {
 
 const QString kGameFolder = QStringLiteral("Kept.lg");
 int g_changedLetters = 0;
+int g_retiring = 0;
 
 // The CPU time between the database's progress steps, in the order the steps came.
 class StepClock
@@ -344,6 +346,17 @@ bool loadAndSave(int round, const QString& source, const Options& options, Folde
     for (int i = std::max(0, int(letters.size()) - g_changedLetters); i < letters.size(); ++i)
         if (Message* letter = letters.at(i))
             letter->SetBody(letter->GetBody());  // read from its file, then marked changed
+    int archived = 0;
+    for (int i = 0; i < g_PlayerList.size() && archived < g_retiring; ++i) {
+        CPlayer* player = g_PlayerList.at(i);
+        if (!player || player->IsSlotFree() || player->retired || player->InRetiredList)
+            continue;
+        const int before = g_RetiredPlayerList.size();
+        player->ArchiveRetiredPlayer(nullptr, false);
+        archived += g_RetiredPlayerList.size() > before ? 1 : 0;
+    }
+    if (g_retiring > 0)
+        std::printf("  %d players archived after the load\n", archived);
     for (int save = 0; save < 2; ++save) {
         const char* title = save == 0 ? "save" : "save again";
         {
@@ -405,7 +418,7 @@ bool measure(const QString& source, const Options& options)
 
 int usage(const char* why)
 {
-    std::fprintf(stderr, "%s\nusage: kept_save_report [FOLDER...] [--rounds N] [--in-place] [--changed-letters N] "
+    std::fprintf(stderr, "%s\nusage: kept_save_report [FOLDER...] [--rounds N] [--in-place] [--changed-letters N] [--retire N] "
                          "[--keep DIR]\n", why);
     return 2;
 }
@@ -422,6 +435,8 @@ int main(int argc, char** argv)
             options.rounds = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--changed-letters") == 0 && hasValue)
             g_changedLetters = std::max(0, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--retire") == 0 && hasValue)
+            g_retiring = std::max(0, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--in-place") == 0)
             options.inPlace = true;
         else if (std::strcmp(argv[i], "--keep") == 0 && hasValue)
