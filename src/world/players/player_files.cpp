@@ -1,4 +1,4 @@
-// The player files: "players.dat", "retired.dat" (its compact records too), "scouting.dat" and "line_chemistry.dat".
+// The player files: "players.dat", "retired.dat" (compact, with its memo), "scouting.dat" and "line_chemistry.dat".
 #include "world/players/player.h"
 #include "world/players/player_record_form.h"
 #include "world/players/retired_players_file.h"
@@ -131,7 +131,8 @@ uint64_t fingerprintOf(const CPlayer* player)
     thread_local std::vector<unsigned char> own(sizeof(CPlayer));
     std::memcpy(own.data(), static_cast<const void*>(player), sizeof(CPlayer));
     const auto blankOut = [player](const auto& member) {
-        const auto at = reinterpret_cast<const unsigned char*>(&member) - reinterpret_cast<const unsigned char*>(player);
+        const auto at =
+            reinterpret_cast<const unsigned char*>(&member) - reinterpret_cast<const unsigned char*>(player);
         std::memset(own.data() + at, 0, sizeof member);
     };
     blankOut(player->firstName);
