@@ -231,8 +231,8 @@ void CTeam::match_offer_sheet(CPlayer* player, Contract* offer)
         return;
     }
     {
-        // The sheet is one of his contracts: the lists by contract club move his place to this club instead of
-        // being taken again from every player.
+        // Where the sheet is one of his contracts, the lists by contract club move his place to this club instead
+        // of being taken again from every player (a sheet kept elsewhere names its clubs as any change does).
         std::optional<ContractClubsKept> kept;
         if (std::any_of(player->Contracts.cbegin(), player->Contracts.cend(),
                         [offer](const Contract& contract) { return &contract == offer; }))
