@@ -149,8 +149,11 @@ void detachFromClubs(CPlayer& player)
         league->RemoveFromWaivers(player.id);
 }
 
+// Only his contracts change: the lists by contract club take his place with the new club instead of being taken
+// again from every player.
 void setContractTeams(CPlayer& player, int32_t teamId)
 {
+    const ContractClubsKept kept(player);
     if (Contract* current = player.GetContract(false, false))
         current->TeamId = teamId;
     if (Contract* next = player.GetContract(true, false))

@@ -18,6 +18,7 @@
 #include "world/world_state.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -63,26 +64,69 @@ struct TurnPlace
     bool held;
 };
 
+}  // namespace
+
+// The places released in the league whose players a turn may take up without holding them: a player of no
+// organisation, or one under contract with a club of a league from which the league signs freely (the turn
+// then asks where he was born). Any other released player is under contract elsewhere and the turn passes over
+// him unread; those pile up season by season, so they are left out by the lists by organisation, which hold every
+// player of each organisation, instead of being read one by one. The clubs of such leagues are few or none.
+QVector<int32_t> signingTurnReleasedPlaces(const CLeague& league)
+{
+    const ClubPlaces released = playerPlacesReleasedIn(league.m_iId);
+    const ClubPlaces unattached = playerPlacesWithoutOrganisation();
+    std::vector<int32_t> freeSigning;
+    bool anyFreeSigning = false;
+    for (const int32_t relation : league.m_lLeagueRelations)
+        anyFreeSigning = anyFreeSigning || relation == RELATION_FREE_SIGNING;
+    if (anyFreeSigning) {
+        for (const CTeam* team : qAsConst(g_TeamList)) {
+            if (!team || CTeam::get(team->id) != team ||
+                league.m_lLeagueRelations.value(team->GetLeagueId(), 0) != RELATION_FREE_SIGNING)
+                continue;
+            const ClubPlaces places = playerPlacesOfOrganisation(team->id);
+            freeSigning.insert(freeSigning.end(), places.begin(), places.end());
+        }
+        std::sort(freeSigning.begin(), freeSigning.end());
+    }
+    // Plain merges of sorted places, written through a pointer into room for them all, then cut to length.
+    QVector<int32_t> open(released.size());
+    int32_t* end = std::set_intersection(released.begin(), released.end(), unattached.begin(), unattached.end(),
+                                         open.data());
+    if (!freeSigning.empty()) {
+        std::vector<int32_t> signable(size_t(released.size()));
+        const auto signableEnd = std::set_intersection(released.begin(), released.end(), freeSigning.cbegin(),
+                                                       freeSigning.cend(), signable.begin());
+        const std::vector<int32_t> unattachedOpen(open.data(), end);
+        end = std::set_union(unattachedOpen.cbegin(), unattachedOpen.cend(), signable.begin(), signableEnd,
+                             open.data());
+    }
+    open.resize(int(end - open.constData()));
+    return open;
+}
+
+namespace {
+
 // The places of the players a club's turn reads, in list order: those of its organisation, those whose rights in
-// its league it holds and those released to any club of its league. Any other player is neither counted nor a
-// candidate of the turn: it reads a player's rights in its own league only, so the rights the club holds in
-// other leagues (which pile up season by season) bring nobody the turn would not skip unread.
-QVector<TurnPlace> turnPlaces(int32_t clubId, int32_t leagueId)
+// its league it holds and those released to any club of its league that it may take up. Any other player is
+// neither counted nor a candidate of the turn: it reads a player's rights in its own league only, so the rights
+// the club holds in other leagues (which pile up season by season) bring nobody the turn would not skip unread.
+QVector<TurnPlace> turnPlaces(int32_t clubId, const CLeague& league)
 {
     const QVector<int32_t> held =
-        unitedPlaces(playerPlacesOfOrganisation(clubId), playerPlacesWithRightsOf(clubId, leagueId));
-    const ClubPlaces released = playerPlacesReleasedIn(leagueId);
+        unitedPlaces(playerPlacesOfOrganisation(clubId), playerPlacesWithRightsOf(clubId, league.m_iId));
+    const QVector<int32_t> released = signingTurnReleasedPlaces(league);
     QVector<TurnPlace> places;
     places.reserve(held.size() + released.size());
-    const int32_t* r = released.begin();
+    const int32_t* r = released.cbegin();
     for (const int32_t place : held) {
-        for (; r != released.end() && *r < place; ++r)
+        for (; r != released.cend() && *r < place; ++r)
             places.append({*r, false});
-        if (r != released.end() && *r == place)
+        if (r != released.cend() && *r == place)
             ++r;
         places.append({place, true});
     }
-    for (; r != released.end(); ++r)
+    for (; r != released.cend(); ++r)
         places.append({*r, false});
     return places;
 }
@@ -157,7 +201,7 @@ void takeTurn(CTeam* club)
     QList<CPlayer*> unattached;
     QList<CPlayer*> attached;
     int contracted = 0;
-    for (const TurnPlace& turnPlace : turnPlaces(club->id, league->m_iId)) {
+    for (const TurnPlace& turnPlace : turnPlaces(club->id, *league)) {
         CPlayer* player = g_PlayerList.at(turnPlace.place);
         if (!player || player->IsSlotFree() || player->retired)
             continue;

@@ -1,6 +1,11 @@
 // The computer clubs' in-season signings: the month's queue of club turns and the day's turns from it.
 #pragma once
 
+#include <QtCore/QVector>
+#include <cstdint>
+
+class CLeague;
+
 // On a month's first day (outside July and August): the clubs that may sign (active, a playable league whose
 // regular season has not ended, no parent club, a general manager), ordered by their manager's negotiating and
 // judgement times their league's level, three times over; the daily quota spreads the queue over the month's
@@ -9,3 +14,7 @@ void buildSigningQueue();
 // Every day outside July and August: the next clubs of the queue get one turn each, signing at most one player
 // better than their weakest of his group, within their contract maximum, cap and money.
 void runQueuedSignings();
+// The places, in list order, of the players released in the league whom a turn may take up without holding them
+// (those of no organisation and those under contract with a club of a league the league signs freely from): the
+// turn reads these and its club's own lists, and passes over every other released player unread.
+QVector<int32_t> signingTurnReleasedPlaces(const CLeague& league);

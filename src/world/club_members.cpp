@@ -405,6 +405,12 @@ ClubPlaces playerPlacesOfOrganisation(int32_t clubId)
     return playersByOrganisation().of(clubId);
 }
 
+ClubPlaces playerPlacesWithoutOrganisation()
+{
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
+    return playersByOrganisation().ofNone();
+}
+
 namespace {
 
 PlacesByNamedClub& keptPlayersByContractClub()

@@ -42,6 +42,9 @@ QVector<int32_t> unitedPlaces(const ClubPlaces& first, const ClubPlaces& second)
 // in list order, kept as the lists by club.
 ClubPlaces playerPlacesOfOrganisation(int32_t clubId);
 
+// The places of the players under contract with no organisation (a FranchiseId below 0), kept as the others.
+ClubPlaces playerPlacesWithoutOrganisation();
+
 // The places of the players holding a contract with the club (Contract::TeamId) past the ended ones that lead
 // their lists, in list order, and of some who held one when the list was taken: a caller reads each player's
 // contracts afresh. Taken again when a place of the player list changes, or when a contract made or copied or

@@ -3,9 +3,13 @@
 #include "ai/trade_world.h"
 #include "ai/trade_planner.h"
 #include "news/trade_news.h"
+#include "world/club_members.h"
+#include "world/leagues/league.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -132,6 +136,60 @@ TEST_F(ExecutionWorld, ATwoForOneTradeWithAPickAndMoneyMovesEverythingAndTidiesB
             letter = m;
     ASSERT_NE(letter, nullptr);
     EXPECT_TRUE(letter->GetBody().endsWith(QStringLiteral("<br><br>This trade offer is canceled!")));
+}
+
+// The places of the players holding a contract with the club past the ended ones that lead their lists.
+std::vector<int32_t> contractHoldersOf(int32_t clubId)
+{
+    std::vector<int32_t> holders;
+    for (int place = 0; place < g_PlayerList.size(); ++place)
+        if (const CPlayer* player = g_PlayerList.at(place))
+            for (int i = player->FirstUnendedContract(); i < player->Contracts.size(); ++i)
+                if (player->Contracts.at(i).TeamId == clubId) {
+                    holders.push_back(place);
+                    break;
+                }
+    return holders;
+}
+
+// Those of the places whose players hold a contract with the club past their ended ones.
+std::vector<int32_t> contractHoldersAmong(const ClubPlaces& places, int32_t clubId)
+{
+    std::vector<int32_t> holders;
+    const std::vector<int32_t> all = contractHoldersOf(clubId);
+    for (const int32_t place : places)
+        if (std::binary_search(all.cbegin(), all.cend(), place))
+            holders.push_back(place);
+    return holders;
+}
+
+// A trade and a move of a player to another club change only the moved players' contracts: the lists by contract
+// club, kept through them, hold the players a walk over every player finds holding a contract with each club.
+TEST_F(ExecutionWorld, ATradeAndAMoveKeepTheListsByContractClubAsAWalkFindsThem)
+{
+    CPlayer* forward = w.addPlayer(a, 4, 6.0, 27, 100000, 2);
+    CPlayer* defender = w.addPlayer(b, 1, 6.0, 27, 100000, 2);
+    CPlayer* mover = w.addPlayer(a, 3, 5.0, 24, 80000, 2);
+    const auto listsAsWalked = [&](const char* what) {
+        for (const CTeam* club : {a, b, loanClub, human})
+            EXPECT_EQ(contractHoldersAmong(playerPlacesWithContractOf(club->id), club->id),
+                      contractHoldersOf(club->id))
+                << what << ' ' << club->id;
+    };
+    listsAsWalked("before");
+
+    TradeOffer* deal = newOffer(a, b);
+    deal->proposerPlayers = {forward->id};
+    deal->partnerPlayers = {defender->id};
+    deal->status = TRADE_STATUS_AGREED;
+    deal->Execute();
+    ASSERT_EQ(forward->GetContract(false, false)->TeamId, b->id);
+    ASSERT_EQ(defender->GetContract(false, false)->TeamId, a->id);
+    listsAsWalked("after the trade");
+
+    ASSERT_TRUE(w.league->MovePlayer(mover, loanClub, false));
+    ASSERT_EQ(mover->GetContract(false, false)->TeamId, loanClub->id);
+    listsAsWalked("after the move");
 }
 
 TEST_F(ExecutionWorld, AnOfferNamingAMissingPlayerOrPickIsClosedNeverExecuted)

@@ -11,6 +11,7 @@
 #include "world/game_settings.h"
 #include "world/players/contract.h"
 #include "world/club_members.h"
+#include "sim/signing_queue.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -336,8 +337,18 @@ TEST_F(WorldSeasonsTest, TheListsByContractAndByRightsFindWhatAWalkOverEveryPlay
                                                                       world.teams.at((i + 1) % 4)->id);
     int checksWithOffers = 0;
     long releasedSeen = 0;  // players released in the league, counted at every check
+    long turnReleasedSeen = 0;  // of them those a signing turn may take up, counted at every check
+    long withoutOrganisationSeen = 0;  // players of no organisation, counted at every check
     const auto checkLists = [&] {
         bool anyOffer = false;
+        // The list of players of no organisation is the one a walk finds.
+        std::vector<int32_t> withoutOrganisation;
+        for (const int32_t place : everyPlace())
+            if (const CPlayer* player = g_PlayerList.at(place); player && player->FranchiseId < 0)
+                withoutOrganisation.push_back(place);
+        const ClubPlaces unattached = playerPlacesWithoutOrganisation();
+        EXPECT_EQ(std::vector<int32_t>(unattached.begin(), unattached.end()), withoutOrganisation);
+        withoutOrganisationSeen += long(withoutOrganisation.size());
         for (const CTeam* club : qAsConst(world.teams)) {
             const ClubPlaces byContract = playerPlacesWithContractOf(club->id);
             const ClubPlaces byRights = playerPlacesWithRightsOf(club->id);
@@ -382,6 +393,35 @@ TEST_F(WorldSeasonsTest, TheListsByContractAndByRightsFindWhatAWalkOverEveryPlay
             }
             EXPECT_TRUE(std::includes(ownOrHeld.cbegin(), ownOrHeld.cend(), ownOrHolder.cbegin(), ownOrHolder.cend()))
                 << club->id;
+            // Of the players released in the league the turn reads only those it may take up without holding them:
+            // every one of no organisation, and where the league signs freely from a club's league every one of
+            // that club, with and without such a league; the rest it passed over unread.
+            const auto turnReleasedHoldsEveryOpenPlayer = [&](const char* what) {
+                const QVector<int32_t> open = signingTurnReleasedPlaces(*world.league);
+                std::vector<int32_t> expected;
+                for (const int32_t place : walked) {
+                    const CPlayer* player = g_PlayerList.at(place);
+                    const CTeam* organisation = CTeam::get(player->FranchiseId);
+                    if (player->GetLeagueRightsTeam(leagueId) == RIGHTS_RELEASED &&
+                        (player->FranchiseId < 0 ||
+                         (organisation && world.league->m_lLeagueRelations.value(organisation->GetLeagueId(), 0) ==
+                                              RELATION_FREE_SIGNING)))
+                        expected.push_back(place);
+                }
+                EXPECT_TRUE(std::includes(open.cbegin(), open.cend(), expected.cbegin(), expected.cend()))
+                    << club->id << ' ' << what;
+                const ClubPlaces releasedIn = playerPlacesReleasedIn(leagueId);
+                EXPECT_TRUE(std::includes(releasedIn.begin(), releasedIn.end(), open.cbegin(), open.cend()))
+                    << club->id << ' ' << what;
+                turnReleasedSeen += long(expected.size());
+            };
+            turnReleasedHoldsEveryOpenPlayer("no league signs freely");
+            const QList<int32_t> relations = world.league->m_lLeagueRelations;
+            while (world.league->m_lLeagueRelations.size() <= leagueId)
+                world.league->m_lLeagueRelations.append(0);
+            world.league->m_lLeagueRelations[leagueId] = RELATION_FREE_SIGNING;
+            turnReleasedHoldsEveryOpenPlayer("the league signs freely from itself");
+            world.league->m_lLeagueRelations = relations;
             // A junior club's recruiting reads only the list of those released in its league: it holds them all.
             const ClubPlaces releasedList = playerPlacesReleasedIn(leagueId);
             std::vector<int32_t> released;
@@ -437,6 +477,8 @@ TEST_F(WorldSeasonsTest, TheListsByContractAndByRightsFindWhatAWalkOverEveryPlay
     }
     EXPECT_GT(checksWithOffers, 0) << "the clubs made offers in free agency";
     EXPECT_GT(releasedSeen, 0) << "some players' rights in the league were released";
+    EXPECT_GT(turnReleasedSeen, 0) << "some released players were open to a signing turn";
+    EXPECT_GT(withoutOrganisationSeen, 0) << "some players were of no organisation";
 }
 
 // The players holding a contract with the club past the ended ones that lead their lists, in list order.

@@ -3,6 +3,7 @@
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
+#include "world/club_members.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/players/contract.h"
@@ -132,15 +133,20 @@ bool CLeague::MovePlayer(CPlayer* player, CTeam* club, bool loan)
     if (!loan)
         player->FranchiseId = club->id;
 
-    // A player who comes without a contract gets one with the club, on the terms its league sets below.
-    if (!loan && !player->GetContract(false, false))
-        player->AddContract();
-    Contract* contract = loan ? nullptr : player->GetContract(false, false);
-    if (contract) {
-        adaptContract(*player, *contract, *club, *league);
-        if (rules && rules->UsesPlayerRights())
-            player->SetLeagueRightsTeam(league->m_iId, club->id);
+    // A player who comes without a contract gets one with the club, on the terms its league sets below. Only his
+    // contracts change meanwhile: the lists by contract club take his place with the club instead of being taken
+    // again from every player.
+    Contract* contract = nullptr;
+    {
+        const ContractClubsKept kept(*player);
+        if (!loan && !player->GetContract(false, false))
+            player->AddContract();
+        contract = loan ? nullptr : player->GetContract(false, false);
+        if (contract)
+            adaptContract(*player, *contract, *club, *league);
     }
+    if (contract && rules && rules->UsesPlayerRights())
+        player->SetLeagueRightsTeam(league->m_iId, club->id);
 
     if (!loan && !club->franchiseRoster.contains(player))
         club->AddToFranchiseRoster(player);

@@ -264,9 +264,13 @@ void CPlayer::SignWithTeam(Contract* contract, bool placed, bool news)
                 return i;
         return -1;
     }();
-    // Copied: the list keeps its size below, but the old contract's terms are read after it has ended.
+    // Copied: the list keeps its size below, but the old contract's terms are read after it has ended. The copy is
+    // no one's contract: kept, it leaves the lists by contract club as they are instead of having them taken again.
     const bool hadCurrent = currentIndex >= 0;
-    const Contract previous = hadCurrent ? Contracts.at(currentIndex) : Contract();
+    const Contract previous = [&] {
+        const ContractClubsKept kept(*this);
+        return hadCurrent ? Contracts.at(currentIndex) : Contract();
+    }();
     CTeam* oldTeam = contracts::clubOf(*this);
     CTeam* oldOrganisation = contracts::organisationOf(*this);
     const CLeague* oldTeamLeague = contracts::leagueOfTeam(oldTeam);

@@ -3,6 +3,7 @@
 #include "world/teams/team.h"
 
 #include "foundation/trace_log.h"
+#include "world/club_members.h"
 #include "world/leagues/draft.h"
 #include "foundation/globals.h"
 #include "news/news_frame.h"
@@ -14,6 +15,7 @@
 #include "world/players/player_contract_support.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -228,7 +230,15 @@ void CTeam::match_offer_sheet(CPlayer* player, Contract* offer)
         trace(QStringLiteral("match_offer_sheet - Player -> NULL "));
         return;
     }
-    TakeOverOfferSheet(*offer);
+    {
+        // Where the sheet is one of his contracts, the lists by contract club move his place to this club instead
+        // of being taken again from every player (a sheet kept elsewhere names its clubs as any change does).
+        std::optional<ContractClubsKept> kept;
+        if (std::any_of(player->Contracts.cbegin(), player->Contracts.cend(),
+                        [offer](const Contract& contract) { return &contract == offer; }))
+            kept.emplace(*player);
+        TakeOverOfferSheet(*offer);
+    }
     player->SignWithTeam(offer, false, false);  // the matched news tells of it
 }
 
