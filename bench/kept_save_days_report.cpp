@@ -6,6 +6,9 @@
 //
 // --census prints, for the loaded players of an organisation, how many contracts they hold, how many ended ones lead
 // their lists and how many a walk for the current one passes, by status and type.
+// The timed days' CPU is split into the games (the day's start to the end of its games: the stops' checks and
+// simulateDay, with the games' own CPU by part on all their threads) and the day advance (the record boards'
+// sort and AdvanceWorldDate).
 // The folder is copied into a private program folder first; DIR is only read. The days before --start (15 November
 // of the save's season without it) are played untimed; then --days days (60 without it) are timed.
 #include "process_clock.h"
@@ -17,6 +20,8 @@
 #include "foundation/folder_copy.h"
 #include "foundation/globals.h"
 #include "foundation/routine_clock.h"
+#include "sim/continue_driver.h"
+#include "sim/day_games.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
@@ -55,6 +60,64 @@ void printLargestRoutines(size_t count)
     for (const routine_clock::Routine& routine : largest)
         std::printf("  %-48s %6.3f %6.3f %10" PRId64 "\n", routine.name, routine.ownNs / 1e9, routine.totalNs / 1e9,
                     routine.calls);
+}
+
+// The driver's hooks for the timed days: each day's CPU split at the end of its games.
+class SplitHooks : public rkv_test::StopsTold
+{
+public:
+    void dayGamesPlayed() override
+    {
+        const Clock now = Clock::now();
+        games += now - m_dayStart;
+        m_gamesEnd = now;
+    }
+    void dayDone(const QDate&) override
+    {
+        const Clock now = Clock::now();
+        advance += now - m_gamesEnd;
+        m_dayStart = now;
+        ++days;
+    }
+    void start() { m_dayStart = Clock::now(); }
+
+    Clock games;
+    Clock advance;
+    int days = 0;
+
+private:
+    Clock m_dayStart;
+    Clock m_gamesEnd;
+};
+
+// Plays on day by day to `until` as the opening season's driver does, the stops answered for the club.
+bool playTimedDays(rkv_test::NewGameWorkplace& workplace, CTeam* club, const QDate& until, SplitHooks& hooks,
+                   QString& error)
+{
+    int stuck = 0;
+    while (workplace.state.current_date < until) {
+        hooks.told.clear();
+        hooks.start();
+        const ContinueRun run = progressWorld(PROGRESS_CONTINUE, hooks);
+        if (run.daysSimulated > 0) {
+            stuck = 0;
+            continue;
+        }
+        if (++stuck >= 6) {
+            error = QStringLiteral("the driver does not move on from %1: %2")
+                        .arg(workplace.state.current_date.toString(Qt::ISODate), hooks.told.join(QStringLiteral("; ")));
+            return false;
+        }
+        for (const QString& told : qAsConst(hooks.told))
+            rkv_test::answerClubStop(club, told);
+        QString refusal;
+        if (club->HasGameToday() && !rkv_test::playOwnGameOfToday(workplace.sim, club, &refusal)) {
+            error = QStringLiteral("the manager's game of %1 cannot be played: %2")
+                        .arg(workplace.state.current_date.toString(Qt::ISODate), refusal);
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -154,15 +217,24 @@ int main(int argc, char** argv)
         return 1;
     }
     routine_clock::clear();
+    clearDayGamesCpu();
     const QDate from = workplace.state.current_date;
+    SplitHooks hooks;
     before = Clock::now();
-    if (!rkv_test::continueOpeningGame(workplace, club, from.addDays(days), error)) {
+    if (!playTimedDays(workplace, club, from.addDays(days), hooks, error)) {
         std::fprintf(stderr, "the timed days do not play: %s\n", qPrintable(error));
         return 1;
     }
     const Clock spent = Clock::now() - before;
+    const DayGamesCpu gamesCpu = dayGamesCpu();
     std::printf("%d days from %s in %.2f s (CPU %.2f s)\n", days, qPrintable(from.toString(Qt::ISODate)),
                 spent.wall / 1e3, spent.cpu / 1e3);
+    std::printf("  the games' side %.2f s wall (CPU %.2f s): %" PRId64 " games (%" PRId64 " steps), their rosters %.2f s, "
+                "play %.2f s (of it preparing %.2f s) and recording %.2f s CPU on all threads; the day advance %.2f s wall (CPU %.2f s); between the "
+                "days %.2f s CPU\n",
+                hooks.games.wall / 1e3, hooks.games.cpu / 1e3, gamesCpu.games, gamesCpu.steps,
+                gamesCpu.rostersNs / 1e9, gamesCpu.playNs / 1e9, gamesCpu.prepareNs / 1e9, gamesCpu.recordNs / 1e9, hooks.advance.wall / 1e3, hooks.advance.cpu / 1e3,
+                (spent.cpu - hooks.games.cpu - hooks.advance.cpu) / 1e3);
     printLargestRoutines(routineRows);
     std::printf("world signature %016" PRIx64 "\n", rkv_test::worldSignature());
     return 0;

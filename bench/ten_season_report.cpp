@@ -39,6 +39,7 @@
 #include "foundation/user_messages.h"
 #include "news/message.h"
 #include "sim/continue_driver.h"
+#include "sim/day_games.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -895,6 +896,8 @@ struct Season {
     double best = 0.0, worst = 0.0;
     long peak = 0;
     HeldMemory held;  // at the season's end
+    DayGamesCpu games;  // the games' CPU by part, on all the threads they ran on
+    Clock reading;      // the report's own reading of the world during the season, left out of its figures
     SaveFigures saved;  // a save and a load of the world at the season's end
     uint64_t signature = 0;  // the world's signature at the season's end
 };
@@ -907,6 +910,17 @@ public:
     void dayGamesPlayed() override
     {
         m_gamesEnd = Clock::now();
+        // This reading is the report's, not the season's: its time is left out of the day's.
+        struct Reading {
+            SeasonHooks& hooks;
+            ~Reading()
+            {
+                const Clock spent = Clock::now() - hooks.m_gamesEnd;
+                hooks.m_readToday += spent;
+                if (hooks.season)
+                    hooks.season->reading += spent;
+            }
+        } reading{*this};
         if (!season || !top)
             return;
         const auto found = gamesByDay.find(today.toJulianDay());
@@ -957,10 +971,11 @@ public:
     {
         const Clock end = Clock::now();
         if (season) {
-            season->total += end - m_dayStart;
-            season->advance += end - m_gamesEnd;
+            season->total += end - m_dayStart - m_readToday;
+            season->advance += end - m_gamesEnd - m_readToday;
             ++season->days;
         }
+        m_readToday = Clock();
         today = newDate;
         m_dayStart = Clock::now();
     }
@@ -969,6 +984,7 @@ public:
         today = date;
         m_dayStart = Clock::now();
         m_gamesEnd = m_dayStart;
+        m_readToday = Clock();
     }
     // The top league's regular-season games of the season by day.
     void readSchedule()
@@ -992,6 +1008,7 @@ public:
 private:
     Clock m_dayStart;
     Clock m_gamesEnd;
+    Clock m_readToday;  // the report's own reading within the day
 };
 
 double percentile(std::vector<double> values, double share)
@@ -1508,12 +1525,13 @@ int main(int argc, char** argv)
         const QDate end(year + 1, 7, 1);
         hooks.season = &season;
         routine_clock::clear();
-        hooks.start(workplace.state.current_date);
+        clearDayGamesCpu();
         bool counted = false;
         AgeBook ages;
         QHash<int32_t, TeamStatLine> lines;
         int stuck = 0;
         while (workplace.state.current_date < end) {
+            const Clock loopTop = Clock::now();
             if (!counted && workplace.state.current_date >= start) {
                 counted = true;
                 season.start = census(top, year);
@@ -1554,7 +1572,9 @@ int main(int argc, char** argv)
                                 qPrintable(rkv_test::figureTable(rkv_test::figureRows(figures))));
                 lines.clear();
             }
+            season.reading += Clock::now() - loopTop;
             hooks.told.clear();
+            hooks.start(workplace.state.current_date);
             const ContinueRun run = progressWorld(PROGRESS_CONTINUE, hooks);
             if (run.daysSimulated > 0) {
                 stuck = 0;
@@ -1584,13 +1604,13 @@ int main(int argc, char** argv)
                 }
                 rkv_test::answerClubStop(game.club, told);
             }
-            hooks.start(workplace.state.current_date);
         }
         season.dressedMean = mean(season.dressedAbility);
         season.dressedTenth = percentile(season.dressedAbility, 0.1);
         leaders[size_t(s)].dressedNinetieth = percentile(season.dressedAbility, 0.9);
         season.dressedAll = season.dressedAbility.size();
         std::vector<double>().swap(season.dressedAbility);
+        season.games = dayGamesCpu();
         season.peak = peakMemoryMiB();
         season.held = heldMemoryMiB();
         printHistory();
@@ -1630,6 +1650,18 @@ int main(int argc, char** argv)
                     "at the end %ld MiB resident and %ld MiB of heap in use\n",
                     season.days, season.total.wall / 1e3, season.total.cpu / 1e3, season.advance.wall / 1e3,
                     season.advance.cpu / 1e3, season.peak, season.held.resident, season.held.heapInUse);
+        // The season's CPU outside the day advance: the games on all the threads they ran on (a game's CPU on a
+        // shared machine stretches with the threads busy beside it), and what is left of the day before the games'
+        // end (the stops' checks, the walks for today's games, tournaments' rounds, this report's own reading).
+        const DayGamesCpu& games = season.games;
+        const double gamesSide = (season.total.cpu - season.advance.cpu) / 1e3;
+        std::printf("  the games' side CPU %.1f s: %" PRId64 " games of %.0f steps, their rosters %.2f s, preparing "
+                    "%.2f s, playing %.2f s, recording %.2f s; the rest %.2f s (the report's own reading, left "
+                    "out, %.2f s)\n",
+                    gamesSide, games.games, games.games ? double(games.steps) / games.games : 0.0,
+                    games.rostersNs / 1e9, games.prepareNs / 1e9, (games.playNs - games.prepareNs) / 1e9,
+                    games.recordNs / 1e9,
+                    gamesSide - (games.rostersNs + games.playNs + games.recordNs) / 1e9, season.reading.cpu / 1e3);
         std::printf("  save %.0f ms (CPU %.0f ms), load %.0f ms (CPU %.0f ms), save folder %.1f MiB (%.1f MiB on "
                     "disk); world signature %016" PRIx64 "\n",
                     season.saved.saveMs, season.saved.saveCpuMs, season.saved.loadMs, season.saved.loadCpuMs,

@@ -13,12 +13,52 @@
 #include <QtCore/QRunnable>
 #include <QtCore/QThreadPool>
 
+#include <atomic>
 #include <condition_variable>
+#include <ctime>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace {
+
+// The calling thread's CPU time in nanoseconds.
+int64_t threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+struct GamesCpuCounters {
+    std::atomic<int64_t> rostersNs{0};
+    std::atomic<int64_t> playNs{0};
+    std::atomic<int64_t> recordNs{0};
+    std::atomic<int64_t> prepareNs{0};
+    std::atomic<int64_t> games{0};
+    std::atomic<int64_t> steps{0};
+};
+
+GamesCpuCounters& gamesCpu()
+{
+    static GamesCpuCounters counters;
+    return counters;
+}
+
+// Adds the CPU time the calling thread spends in its scope to a counter.
+class CpuSpent
+{
+public:
+    explicit CpuSpent(std::atomic<int64_t>& counter) : m_counter(counter), m_start(threadCpuNs()) {}
+    ~CpuSpent() { m_counter.fetch_add(threadCpuNs() - m_start, std::memory_order_relaxed); }
+    CpuSpent(const CpuSpent&) = delete;
+    CpuSpent& operator=(const CpuSpent&) = delete;
+
+private:
+    std::atomic<int64_t>& m_counter;
+    int64_t m_start;
+};
 
 // One place of a run: its simulation object and generator are kept from day to day (their storage is reused), and
 // each game starts them afresh, so a game never depends on the one the place played before. The last game of a
@@ -121,17 +161,24 @@ bool recordsAsGamesEnd(const QVector<DayGame>& games, int first, int end)
 // The part of a game that touches only its two clubs and their players.
 void playOnPlace(GamePlace& place, bool quiet)
 {
+    const CpuSpent spent(gamesCpu().playNs);
     const ScopedDeferredWork leftForLater(place.deferred);
     const ScopedRandomStream stream(place.stream);
     const ScopedPlayingSim playing(place.sim);
-    place.sim->prepareGame();
-    place.sim->initGame();
+    {
+        const CpuSpent preparing(gamesCpu().prepareNs);
+        place.sim->prepareGame();
+        place.sim->initGame();
+    }
     place.sim->playGameSteps(quiet);
+    gamesCpu().steps.fetch_add(place.sim->lastGameSteps, std::memory_order_relaxed);
 }
 
 // The part of a game that writes outside its two clubs: the work its play left, then the result.
 void recordOnPlace(GamePlace& place, const DayGame& day)
 {
+    const CpuSpent spent(gamesCpu().recordNs);
+    gamesCpu().games.fetch_add(1, std::memory_order_relaxed);
     const ScopedRandomStream stream(place.stream);
     const ScopedPlayingSim playing(place.sim);
     place.sim->textOn = true;
@@ -167,6 +214,7 @@ void playDayGames(CSim& caller, const QVector<DayGame>& games, bool quiet)
 
     for (int first = 0; first < games.size();) {
         const int end = runEnd(games, first);
+        std::optional<CpuSpent> rosters(std::in_place, gamesCpu().rostersNs);
         for (int i = first; i < end; ++i) {
             GamePlace& place = *list[size_t(i)];
             const DayGame& day = games.at(i);
@@ -178,6 +226,7 @@ void playDayGames(CSim& caller, const QVector<DayGame>& games, bool quiet)
             place.sim->textOn = g_trace_mode;
             place.sim->prepareRosters();
         }
+        rosters.reset();
         if (threads <= 1 || end - first == 1) {
             for (int i = first; i < end; ++i)
                 playOnPlace(*list[size_t(i)], quiet);
@@ -277,6 +326,30 @@ void runOnGameThreads(int count, const std::function<void(int)>& work)
             met.allDone.notify_one();
         }));
     meeting.allDone.wait(waiting, [&] { return meeting.done == count; });
+}
+
+DayGamesCpu dayGamesCpu()
+{
+    const GamesCpuCounters& counters = gamesCpu();
+    DayGamesCpu cpu;
+    cpu.rostersNs = counters.rostersNs.load(std::memory_order_relaxed);
+    cpu.playNs = counters.playNs.load(std::memory_order_relaxed);
+    cpu.recordNs = counters.recordNs.load(std::memory_order_relaxed);
+    cpu.prepareNs = counters.prepareNs.load(std::memory_order_relaxed);
+    cpu.games = counters.games.load(std::memory_order_relaxed);
+    cpu.steps = counters.steps.load(std::memory_order_relaxed);
+    return cpu;
+}
+
+void clearDayGamesCpu()
+{
+    GamesCpuCounters& counters = gamesCpu();
+    counters.rostersNs = 0;
+    counters.playNs = 0;
+    counters.recordNs = 0;
+    counters.prepareNs = 0;
+    counters.games = 0;
+    counters.steps = 0;
 }
 
 void releaseDayGameSims()

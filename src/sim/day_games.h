@@ -3,6 +3,7 @@
 
 #include <QtCore/QVector>
 
+#include <cstdint>
 #include <functional>
 
 class CLeague;
@@ -32,6 +33,19 @@ void playDayGames(CSim& caller, const QVector<DayGame>& games, bool quiet);
 // Runs work(0) to work(count - 1) at once on the game threads (on this thread with one) and returns when all have
 // run. For work whose parts touch nothing in common, so that the result is the same for any number of threads.
 void runOnGameThreads(int count, const std::function<void(int)>& work);
+
+// The CPU time the day's games took, by part and summed over the threads they ran on, since the last clear: the
+// reports split a season's work with it.
+struct DayGamesCpu {
+    int64_t rostersNs = 0;  // the roster moves before each run
+    int64_t playNs = 0;     // preparing and playing the games
+    int64_t prepareNs = 0;  // of it the preparing (lineups, the game's set-up)
+    int64_t recordNs = 0;   // the work the games left, and recording their results
+    int64_t games = 0;
+    int64_t steps = 0;      // the steps the games played
+};
+DayGamesCpu dayGamesCpu();
+void clearDayGamesCpu();
 
 // Drops the simulation objects the day's games kept, so none points into a closed world.
 void releaseDayGameSims();

@@ -148,6 +148,26 @@ TEST_F(DayGamesOnThreads, TheSeasonIsTheSameForOneTwoAndFourThreads)
     }
 }
 
+TEST_F(DayGamesOnThreads, TheGamesCountTheirCpuByPartOnEveryThread)
+{
+    clearDayGamesCpu();
+    const Season season = playSeason(2);
+    const DayGamesCpu cpu = dayGamesCpu();
+    EXPECT_EQ(cpu.games, season.played) << "every recorded game is counted once";
+    EXPECT_GT(cpu.steps, int64_t(100) * season.played) << "a game plays many steps";
+    EXPECT_GT(cpu.playNs, 0);
+    EXPECT_GT(cpu.prepareNs, 0);
+    EXPECT_LE(cpu.prepareNs, cpu.playNs) << "the preparing is part of the play";
+    EXPECT_GT(cpu.recordNs, 0);
+    EXPECT_GT(cpu.rostersNs, 0);
+    clearDayGamesCpu();
+    const DayGamesCpu cleared = dayGamesCpu();
+    EXPECT_EQ(cleared.games, 0);
+    EXPECT_EQ(cleared.steps, 0);
+    EXPECT_EQ(cleared.playNs, 0);
+    EXPECT_EQ(cleared.recordNs, 0);
+}
+
 TEST(GameThreadCount, ASettingOverridesTheEnvironmentAndStaysWithinOneToEight)
 {
     setGameThreadCount(3);

@@ -56,9 +56,30 @@ bool isMajorLeague(const CLeague& league)
     return league.m_dLevel >= kMajorLeagueLevel;
 }
 
+// The seasons of a player's earlier lines, told apart up to three: the rookie rule asks for one, two or more, and
+// a game's recording asks it of every dressed player, so the count keeps no set.
+class DistinctSeasons
+{
+public:
+    void insert(int year)
+    {
+        if (m_count >= 3)
+            return;
+        for (int i = 0; i < m_count; ++i)
+            if (m_years[i] == year)
+                return;
+        m_years[m_count++] = year;
+    }
+    int size() const { return m_count; }
+
+private:
+    int m_years[3] = {};
+    int m_count = 0;
+};
+
 template <class Line>
 void countEarlierGames(const QList<Line*>& lines, const CLeague& league, int32_t leagueId, int season, int& games,
-                       QSet<int>& seasons)
+                       DistinctSeasons& seasons)
 {
     for (const Line* line : lines) {
         if (!line || line->gameKind != kRegularSeasonLine || int(line->year) >= season)
@@ -88,7 +109,7 @@ bool CPlayer::IsRookie(int32_t leagueId) const
     if (limit > 0 && age > limit + (league->m_iLeagueType == LEAGUE_SENIOR ? 7 : 2))
         return false;
     int games = 0;
-    QSet<int> seasons;
+    DistinctSeasons seasons;
     if (Position == POSITION_GOALIE)
         countEarlierGames(GoalieSeasonLines, *league, leagueId, season, games, seasons);
     else
