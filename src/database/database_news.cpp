@@ -10,7 +10,6 @@
 #include "news/text_category_news.h"
 #include "world/personal.h"
 #include "world/players/player.h"
-#include "world/players/walk_prefetch.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -157,11 +156,7 @@ void DATABASE::DeliverMessage(Message* message, uint8_t needsAnswer)
     AddMessage(message);
     // A new message most often lands at the end of the list: looked for from there.
     message->id = int32_t(m_lMessages.lastIndexOf(message)) + 1;
-    // The human managers are found by a walk over every staff member, retired ones too; each entry is a record far
-    // from the last, so the walk asks for its records a few entries ahead.
-    for (int place = 0; place < g_PersonalList.size(); ++place) {
-        walk_prefetch::members(g_PersonalList, place, &CPersonal::humanManager);
-        CPersonal* manager = g_PersonalList.at(place);
+    for (CPersonal* manager : qAsConst(g_PersonalList)) {
         if (!manager || !manager->humanManager)
             continue;
         bool linked = false;
