@@ -156,7 +156,8 @@ void CPlayer::Retire()
     // lists, few keep shortlists: the kept places of those, not every record); the empty test still comes before
     // any search. The staff's lists are taken out in one walk: nothing below until the contracts reads or writes
     // them.
-    for (const int place : staff_player_lists::placesMayHold()) {
+    const QVector<int> holders = staff_player_lists::placesMayHold();
+    for (const int place : holders) {
         CPersonal* staff = g_PersonalList.value(place, nullptr);
         if (!staff)
             continue;
