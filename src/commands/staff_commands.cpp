@@ -2,6 +2,7 @@
 #include "commands/staff_commands.h"
 
 #include "world/personal.h"
+#include "world/staff_player_lists.h"
 #include "world/players/player.h"
 #include "world/teams/roster_moves.h"
 #include "world/teams/team.h"
@@ -46,6 +47,7 @@ CommandResult putFirstOnScoutsList(CPersonal* scout, const CPlayer& player, cons
                                      false, 0, false, false, false);
     }
     scout->scoutCandidates.prepend(player.GetId());
+    staff_player_lists::noteMayGrow();
     return CommandResult::done();
 }
 

@@ -276,7 +276,8 @@ const char* sharedBlockOf(const Container& container)
     return block;
 }
 
-// A player's day of salary (CPlayer::PayDailySalary) reads his contract list, his current contract and its salary
+// A player's day reads a dozen places of his record and the blocks of his lists, and his day of salary
+// (CPlayer::PayDailySalary) reads his contract list, his current contract and its salary
 // table, three blocks apart from him and from each other, and further apart as his ended contracts pile up before
 // the current one season by season: the pass waits for each read in turn. It asks for them ahead instead, a stage a
 // few players apart (the player, then his list and current contract, then the salary table), each stage reading
@@ -290,6 +291,23 @@ void prefetchPlayerPay(int place)
         if (const CPlayer* far = g_PlayerList.at(place + 2 * kStage)) {
             __builtin_prefetch(&far->Contracts);
             __builtin_prefetch(&far->FranchiseId);
+            // The rest of his record that every day of his reads, wherever it lies in the record: the first test
+            // (free or retired), his absences, concerns, condition, injury, asking fee and scouting reports.
+            __builtin_prefetch(&far->retired);
+            __builtin_prefetch(&far->Absences);
+            __builtin_prefetch(&far->HappinessModifiers);
+            __builtin_prefetch(&far->Condition);
+            __builtin_prefetch(&far->InjuryId);
+            __builtin_prefetch(&far->askingFee);
+            __builtin_prefetch(&far->ScoutReports);
+        }
+    if (place + kStage < count)
+        if (const CPlayer* near = g_PlayerList.at(place + kStage); near && !near->retired) {
+            // His absences and concerns are walked every day; an empty list reads no block.
+            if (!near->Absences.isEmpty())
+                __builtin_prefetch(sharedBlockOf(near->Absences));
+            if (!near->HappinessModifiers.isEmpty())
+                __builtin_prefetch(sharedBlockOf(near->HappinessModifiers));
         }
     if (place + kStage < count)
         if (const CPlayer* near = g_PlayerList.at(place + kStage); near && near->FranchiseId >= 0) {
@@ -312,6 +330,30 @@ void prefetchPlayerPay(int place)
             const int lead = next->m_endedContractsLead.value.load(std::memory_order_relaxed);
             if (lead < next->Contracts.size())
                 __builtin_prefetch(sharedBlockOf(next->Contracts.at(lead).Salaries));
+        }
+}
+
+// The second pass reads, of every player, his record's first test and then his contracts from the first live one
+// on (an open offer, or the offers of a free agent), and of a free agent without an offer his asking salaries: the
+// same stages as the pay's, the record first, then the blocks it names.
+void prefetchContractAnswers(int place)
+{
+    constexpr int kStage = 4;
+    const int count = g_PlayerList.size();
+    if (place + 2 * kStage < count)
+        if (const CPlayer* far = g_PlayerList.at(place + 2 * kStage)) {
+            __builtin_prefetch(&far->retired);
+            __builtin_prefetch(&far->Contracts);
+            __builtin_prefetch(&far->FranchiseId);
+            __builtin_prefetch(&far->AskingSalaries);
+        }
+    if (place + kStage < count)
+        if (const CPlayer* near = g_PlayerList.at(place + kStage); near && !near->retired) {
+            const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
+            if (lead < near->Contracts.size())
+                __builtin_prefetch(sharedBlockOf(near->Contracts) + sizeof(QArrayData) + size_t(lead) * sizeof(Contract));
+            if (near->FranchiseId < 0 && !near->AskingSalaries.isEmpty())
+                __builtin_prefetch(sharedBlockOf(near->AskingSalaries));
         }
 }
 
@@ -347,6 +389,7 @@ void daySecondPlayerPass(DayContext& day)
     const bool julyFirst = day.today.month() == 7 && day.today.day() == 1;
     const int seasonYear = g_WorldState ? g_WorldState->current_year : 0;
     for (int i = 0; i < g_PlayerList.size(); ++i) {
+        prefetchContractAnswers(i);
         CPlayer* player = g_PlayerList.at(i);
         if (!player || player->IsSlotFree() || player->retired)
             continue;

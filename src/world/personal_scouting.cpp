@@ -10,6 +10,7 @@
 #include "world/personal_scouting.h"
 #include "world/players/player.h"
 #include "world/region.h"
+#include "world/staff_player_lists.h"
 #include "world/state.h"
 #include "world/teams/team.h"
 
@@ -124,6 +125,7 @@ void CPersonal::ScoutPlayer(const CPlayer* player)
     scoutCandidates.append(player->id);
     for (const CPlayer* mate : qAsConst(mates))
         scoutCandidates.append(mate->id);
+    staff_player_lists::noteMayGrow();
 }
 
 bool CPersonal::IsInScoutingArea(const Region* region, const CLeague* league, const CTeam* team) const

@@ -11,6 +11,7 @@
 #include "world/personal_scouting.h"
 #include "world/players/player.h"
 #include "world/region.h"
+#include "world/staff_player_lists.h"
 #include "world/teams/scout_report.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -80,8 +81,10 @@ void pickCandidates(CPersonal& scout, int quota, const CTeam* team, bool withSho
         --n;
         if (!player)
             continue;
-        if (!scout.scoutedPlayers.contains(player->id))
+        if (!scout.scoutedPlayers.contains(player->id)) {
             scout.scoutedPlayers.append(player->id);
+            staff_player_lists::noteMayGrow();
+        }
         ScoutReport* report = findReport(*player, team ? team->id : -1);
         if (!report) {
             report = new ScoutReport;
@@ -276,6 +279,7 @@ uint16_t CPersonal::RunScoutingWeek(int32_t& playerId)
         scouting::orderCandidates(*this, pool);
         for (const CPlayer* player : qAsConst(pool))
             scoutCandidates.append(player->id);
+        staff_player_lists::noteMayGrow();
     }
     if (isSinglePlayer(*this) && !scoutCandidates.isEmpty())
         scoutedPlayers.clear();
@@ -301,6 +305,7 @@ uint16_t CPersonal::RunCentralScoutingWeek(int32_t& playerId, const CLeague* lea
         scouting::orderCandidates(*this, pool);
         for (const CPlayer* player : qAsConst(pool))
             scoutCandidates.append(player->id);
+        staff_player_lists::noteMayGrow();
     }
     if (isSinglePlayer(*this) && !scoutCandidates.isEmpty())
         scoutedPlayers.clear();

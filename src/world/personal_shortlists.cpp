@@ -3,6 +3,7 @@
 
 #include "world/players/player.h"
 #include "world/shortlist.h"
+#include "world/staff_player_lists.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ Shortlist* shortlistAt(const QList<Shortlist*>& lists, int index)
 void CPersonal::CreateShortlist(const QString& shortlistName)
 {
     shortlists.append(new Shortlist(shortlistName));
+    staff_player_lists::noteMayGrow();
 }
 
 void CPersonal::DeleteShortlist(int index)

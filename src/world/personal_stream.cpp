@@ -9,6 +9,7 @@
 #include "world/news_subscription.h"
 #include "world/world_file_frame.h"
 #include "world/shortlist.h"
+#include "world/staff_player_lists.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
@@ -177,6 +178,7 @@ bool CPersonal::Save(QDataStream& out) const
 bool CPersonal::Load(QDataStream& in)
 {
     const int32_t v = g_iPersonalFileVersion;
+    staff_player_lists::noteMayGrow();  // the record brings his scouting lists and shortlists
 
     LoadNameIds(in);
     LoadBirthDate(in);

@@ -17,11 +17,15 @@
 #include "world/leagues/league.h"
 #include "world/person_services.h"
 #include "world/personal.h"
+#include "world/players/player.h"
 #include "world/save_slot_index.h"
+#include "world/shortlist.h"
+#include "world/staff_player_lists.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <QtCore/QMap>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -333,6 +337,75 @@ TEST_F(ClubStaffDayTest, AScoutHiredAndSentOutWritesHisReportsInTheWeeksScouting
     // "Clear Assignments" ends every job of the club.
     club->ClearScoutJobs();
     EXPECT_FALSE(scout->hasAssignment);
+}
+
+// Whether any staff member's scouting candidates, scouted players or shortlists name the player, by a walk.
+bool namedByAnyStaff(const CPlayer& player)
+{
+    for (const CPersonal* staff : qAsConst(g_PersonalList)) {
+        if (!staff)
+            continue;
+        if (staff->scoutCandidates.contains(player.id) || staff->scoutedPlayers.contains(player.id))
+            return true;
+        for (const Shortlist* list : staff->shortlists)
+            if (list && list->players.contains(player.id))
+                return true;
+    }
+    return false;
+}
+
+// A retirement reads only the kept places of the staff who may hold players in their lists. Day by day through the
+// day advance, with scouts starting and finishing their work, a manager's shortlist, a scout hired mid-way and
+// players retiring, the kept places hold every place a walk over the staff finds, and each retirement leaves the
+// retired player in no staff member's list.
+TEST_F(ClubStaffDayTest, TheStaffWhoMayHoldPlayerListsKeptAreThoseAWalkFindsDayByDay)
+{
+    g_WorldState->current_date = QDate(2020, 9, 3);
+    addScout(QDate(2020, 9, 3));
+    addScout(QDate(2020, 9, 10));
+    manager->CreateShortlist(QStringLiteral("Targets"));
+    const QList<CPlayer*> roster = world.rosterOf(world.teams.at(1));
+    ASSERT_GE(roster.size(), 8);
+    manager->AddToShortlist(0, roster.at(0));
+    int heldSeen = 0;
+    int retiredNamed = 0;
+    const auto checkKept = [&] {
+        const QVector<int> kept = staff_player_lists::placesMayHold();
+        const QVector<int> walked = staff_player_lists::placesHoldingNow();
+        EXPECT_TRUE(std::is_sorted(kept.cbegin(), kept.cend()));
+        EXPECT_TRUE(std::includes(kept.cbegin(), kept.cend(), walked.cbegin(), walked.cend()))
+            << kept.size() << " kept, " << walked.size() << " walked";
+        EXPECT_LT(kept.size(), g_PersonalList.size()) << "owners and managers without lists are left out";
+        heldSeen = std::max(heldSeen, int(walked.size()));
+    };
+    checkKept();
+    for (int d = 0; d < 5 * 7; ++d) {
+        SCOPED_TRACE(d);
+        if (d == 9) {
+            // A scout hired and sent out mid-way: the staff list grows.
+            CPersonal* late = addScout(g_WorldState->current_date);
+            late->hasAssignment = 1;
+        }
+        if (d % 6 == 5) {
+            // A player some scout has in his lists retires (the first named one of the other clubs).
+            CPlayer* named = nullptr;
+            for (CPlayer* player : world.rosterOf(world.teams.at(1 + (d / 6) % 3)))
+                if (!player->retired && namedByAnyStaff(*player)) {
+                    named = player;
+                    break;
+                }
+            if (named) {
+                checkKept();
+                named->Retire();
+                EXPECT_FALSE(namedByAnyStaff(*named)) << "the retired player is in no staff member's list";
+                ++retiredNamed;
+            }
+        }
+        AdvanceWorldDate();
+        checkKept();
+    }
+    EXPECT_GE(heldSeen, 3) << "the scouts and the manager held lists";
+    EXPECT_GE(retiredNamed, 2) << "players named in staff lists retired";
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "news/storyline.h"
 #include "world/leagues/draft.h"
 #include "world/personal.h"
+#include "world/staff_player_lists.h"
 #include "world/players/player_contract_support.h"
+#include "world/players/walk_prefetch.h"
 #include "world/stat_lines.h"
 #include "world/teams/scout_report.h"
 
@@ -136,20 +138,27 @@ void CPlayer::Retire()
     for (TradeOffer* offer : qAsConst(g_TradeOfferList))
         if (offer && offer->status != TRADE_STATUS_CLOSED && offer->ContainsPlayer(*this))
             offer->status = TRADE_STATUS_CLOSED;
+    // The pools and the staff are walked with their records asked for a few entries ahead: the staff list keeps
+    // every retired man too and grows season by season, and each entry is one read of a record far from the last.
     for (Draft* draft : qAsConst(g_DraftList)) {
         if (!draft)
             continue;
-        for (int i = 0; i < draft->m_lPool.size(); ++i) {
-            if (draft->m_lPool.at(i) && draft->m_lPool.at(i)->id == id) {
+        const QList<CPlayer*>& pool = draft->m_lPool;
+        for (int i = 0; i < pool.size(); ++i) {
+            walk_prefetch::members(pool, i, &CPlayer::id);
+            if (pool.at(i) && pool.at(i)->id == id) {
                 draft->m_lPool.removeAt(i);
                 break;
             }
         }
     }
-    // A retirement walks every staff member and club; most of their lists are empty (only scouts keep scouting
-    // lists, few keep shortlists), so the empty test comes before any search. The staff's lists are taken out in
-    // one walk: nothing below until the contracts reads or writes them.
-    for (CPersonal* staff : qAsConst(g_PersonalList)) {
+    // A retirement takes him out of the lists of every staff member who may hold any (only scouts keep scouting
+    // lists, few keep shortlists: the kept places of those, not every record); the empty test still comes before
+    // any search. The staff's lists are taken out in one walk: nothing below until the contracts reads or writes
+    // them.
+    const QVector<int> holders = staff_player_lists::placesMayHold();
+    for (const int place : holders) {
+        CPersonal* staff = g_PersonalList.value(place, nullptr);
         if (!staff)
             continue;
         if (!staff->scoutCandidates.isEmpty())
