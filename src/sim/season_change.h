@@ -80,11 +80,14 @@ void spreadJuniorProspectPotentials(CPlayer& player);
 // potentials, so these are the totals he reaches. The range reaches past the opening world's best: the league those
 // players grow into is deeper than the opening one (its dressed skaters' mean ability climbs from 6.8 to about 7.5
 // while the top holds), and a game measures a player against the league's level and his linemates, so a great player of
-// the opening world's totals scores a fifth less there.
+// the opening world's totals scores a fifth less there. With the range's top at 1800 the top league's scoring leader
+// of seasons 16-20 made 114 and 125 points on average (two seeds), at the low end of real leaders; at 1900 he makes
+// 126, 130 and 119 (three seeds), with the early seasons' leaders unchanged within the seeds' spread and the dressed
+// skaters' 90th percentile of seasons 16-20 0.16 and 0.22 above the first season's and 0.13 below it.
 constexpr int kTopTalentLevel = 10;  // the last of the ten talent levels the world sources give a nation
 constexpr double kExceptionalProspectsPerTopTalent = 8.0;
 constexpr double kExceptionalProspectLowest = 1500.0;
-constexpr double kExceptionalProspectHighest = 1800.0;
+constexpr double kExceptionalProspectHighest = 1900.0;
 // One draw for every skater: the exceptional one gets his new total. Returns whether he is exceptional.
 bool raiseExceptionalJuniorProspect(CPlayer& player, const Nation* home);
 // A junior club's youngster of the given age, invented as a draft class's prospect is, his potentials spread and

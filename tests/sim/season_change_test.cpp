@@ -414,7 +414,7 @@ TEST_F(SeasonChangeTest, TheJuniorClubsOfANationOfTopTalentGetExceptionalProspec
 }
 
 // The exceptional prospects reach past the opening world's best totals (1500-1650), as the deeper league they grow
-// into asks: drawn evenly up to 1800, about half of them pass 1650, and none falls short of the range.
+// into asks: drawn evenly up to 1900, more than half of them pass 1650, and none falls short of the range.
 TEST_F(SeasonChangeTest, TheExceptionalProspectsReachPastTheOpeningWorldsGreatPlayers)
 {
     const QList<const CPlayer*> made = newJuniorSkatersAtTheChange(world, 0.5);
@@ -426,7 +426,7 @@ TEST_F(SeasonChangeTest, TheExceptionalProspectsReachPastTheOpeningWorldsGreatPl
     }
     EXPECT_GT(pastTheOpeningBest, made.size() / 4) << "the best total is " << best;
     EXPECT_LT(pastTheOpeningBest, made.size() * 3 / 4) << "the best total is " << best;
-    EXPECT_GT(best, 1750);
+    EXPECT_GT(best, 1850);
 }
 
 TEST_F(SeasonChangeTest, TheJuniorClubsOfANationWithoutTopTalentGetOnlyTheSpreadDraw)
