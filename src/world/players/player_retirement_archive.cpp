@@ -388,9 +388,11 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
 
     g_PlayerList[oldId] = placeholder;
     notePlayerPlaceReplaced();
-    // The archived record keeps its contracts for good and takes no new ones: kept at their number, not at the
-    // room the list grew to.
+    // The archived record keeps its contracts, transactions and streaks for good and takes no new ones: kept at
+    // their number, not at the room the lists grew to.
     Contracts.squeeze();
+    Transactions.squeeze();
+    StatusEntries.squeeze();
 
     if (goalie)
         considerNumbers(*this, GoalieSeasonLines);

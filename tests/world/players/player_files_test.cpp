@@ -296,6 +296,57 @@ TEST(PlayerFiles, PopulatedPlayerSurvivesTheRoundTrip)
     EXPECT_EQ(playersFileBytes(read.players), bytes);
 }
 
+// A long career keeps every player's history for good: a loaded record holds its contracts, transactions, streaks,
+// season lines and line chemistry at their number, each entry in its list's own array, with nothing left over.
+TEST(PlayerFiles, ALoadedRecordHoldsItsHistoryAtItsLength)
+{
+    PlayerList written;
+    written.players.append(new CPlayer);
+    CPlayer& p = *written.players[0];
+    populatePlayerFiles(p);
+    for (int i = 0; i < 6; ++i) {
+        p.AddContract();
+        p.AddTransaction(TRANSACTION_SIGNING, 0, -1, 11 + i, QStringLiteral("Signing"), i);
+        auto* line = new SkaterSeasonLine;
+        line->year = uint16_t(2010 + i);
+        line->gamesPlayed = uint16_t(60 + i);
+        line->seasonDoubles[2] = 0.25 * i;
+        line->ratingDoubles[1] = 1.5 + i;
+        line->flags[1] = i % 2 == 1;
+        line->tailValues[0] = uint16_t(9 + i);
+        p.SkaterSeasonLines.append(line);
+    }
+    for (int i = 0; i < 5; ++i)
+        p.UpdateStreak(STREAK_POINTS, 40 + i, true);
+
+    const QByteArray bytes = playersFileBytes(written.players);
+    QDataStream in(bytes);
+    PlayerList read;
+    ASSERT_TRUE(readPlayersFile(in, read.players, false));
+    ASSERT_EQ(read.players.size(), 1);
+    const CPlayer& q = *read.players[0];
+    expectSameStored(p, q);
+    ASSERT_EQ(q.Contracts.size(), p.Contracts.size());
+    EXPECT_EQ(q.Contracts.capacity(), q.Contracts.size());
+    ASSERT_EQ(q.Transactions.size(), p.Transactions.size());
+    EXPECT_EQ(q.Transactions.capacity(), q.Transactions.size());
+    EXPECT_EQ(q.Transactions.last().ToTeamId, 16);
+    EXPECT_EQ(q.Transactions.last().ExtraValue, 5);
+    ASSERT_EQ(q.StatusEntries.size(), 5);
+    EXPECT_EQ(q.StatusEntries.capacity(), q.StatusEntries.size());
+    EXPECT_EQ(q.LineChemistry.size(), CPlayer::kLineChemistrySlots);
+    EXPECT_EQ(q.LineChemistry.capacity(), CPlayer::kLineChemistrySlots);
+    ASSERT_EQ(q.SkaterSeasonLines.size(), p.SkaterSeasonLines.size());
+    const SkaterSeasonLine& last = *q.SkaterSeasonLines.last();
+    EXPECT_EQ(last.year, 2015);
+    EXPECT_EQ(last.gamesPlayed, 65);
+    EXPECT_EQ(last.seasonDoubles[2], 1.25);
+    EXPECT_EQ(last.ratingDoubles[1], 6.5);
+    EXPECT_TRUE(last.flags[1]);
+    EXPECT_EQ(last.tailValues[0], 14);
+    EXPECT_EQ(playersFileBytes(read.players), bytes);
+}
+
 // A long career holds the same few transaction texts hundreds of thousands of times: each is kept once, for the
 // transactions the game records and for those a load reads.
 TEST(PlayerFiles, EqualTransactionTextsShareOneStringInPlayAndAfterALoad)

@@ -418,6 +418,37 @@ TEST(PlayerRetirementArchive, EveryReferenceToHisOldIdMovesToHisRetiredId)
     EXPECT_EQ(w.other->retiredNumbers.first().Person(), w.player);
 }
 
+// The archived record takes no new contracts, transactions or streaks: its lists give up the room they grew into,
+// and keep every entry.
+TEST(PlayerRetirementArchive, TheArchivedRecordKeepsItsHistoryAtItsLength)
+{
+    ArchiveWorld w;
+    const int32_t oldId = w.player->id;
+    for (int i = 0; i < 5; ++i) {
+        w.player->AddContract();
+        w.player->Contracts.last().TeamId = w.club->id;
+        w.player->AddTransaction(TRANSACTION_SIGNING, oldId, -1, w.club->id, QStringLiteral("Signing"), i);
+        w.player->UpdateStreak(STREAK_GOALS, 30 + i, true);
+    }
+
+    w.player->ArchiveRetiredPlayer(w.club, true);
+
+    ASSERT_EQ(g_RetiredPlayerList.last(), w.player);
+    EXPECT_EQ(w.player->Contracts.size(), 5);
+    EXPECT_EQ(w.player->Contracts.capacity(), 5);
+    ASSERT_EQ(w.player->Transactions.size(), 6);  // the archive's own last
+    EXPECT_EQ(w.player->Transactions.capacity(), 6);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(w.player->Transactions.at(i).PersonId, w.player->id);
+        EXPECT_EQ(w.player->Transactions.at(i).ExtraValue, i);
+        EXPECT_EQ(w.player->Transactions.at(i).Text, QStringLiteral("Signing"));
+    }
+    EXPECT_EQ(w.player->Transactions.last().Kind, TRANSACTION_RETIREMENT_ARCHIVED);
+    ASSERT_EQ(w.player->StatusEntries.size(), 5);
+    EXPECT_EQ(w.player->StatusEntries.capacity(), 5);
+    EXPECT_EQ(w.player->StatusEntries.last().LeagueId, 34);
+}
+
 TEST(PlayerRetirementArchive, APlayerWhoseIdNamesAnotherRecordIsNotArchived)
 {
     ArchiveWorld w;
