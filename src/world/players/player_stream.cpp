@@ -459,7 +459,9 @@ bool CPlayer::Load(QDataStream& in, int32_t version)
         Contracts.reserve(Contracts.size() + std::min<int32_t>(contractCount, 256));
         for (int32_t i = 0; i < contractCount && streamOk(in); ++i) {
             Contracts.append(Contract());
-            readContractRecord(in, Contracts.last());
+            Contract& read = Contracts.last();
+            readContractRecord(in, read);
+            read.Salaries = sharedSalaryTable(read.Salaries);
         }
 
         in >> StoredValueB >> NoTradeTeamCount >> WantedTerminationLeague >> PrefersStrongerLeague >> AcceptsTwoWay

@@ -347,6 +347,46 @@ TEST(PlayerFiles, ALoadedRecordHoldsItsHistoryAtItsLength)
     EXPECT_EQ(playersFileBytes(read.players), bytes);
 }
 
+// Contracts hold the same few salary tables again and again: the contracts a load reads share one table for equal
+// salaries, and a salary set on one of them changes only that contract.
+TEST(PlayerFiles, EqualSalaryTablesShareOneTableAfterALoadAndPartAtAChange)
+{
+    PlayerList written;
+    for (int i = 0; i < 3; ++i) {
+        written.players.append(new CPlayer);
+        written.players[i]->id = i;
+        written.players[i]->AddContract();
+        Contract& c = written.players[i]->Contracts.last();
+        c.SetSalary(0, 0, i == 2 ? 800000 : 750000);
+        c.SetSalary(1, 0, 775000);
+    }
+    // A new contract's unset table is one for all until its first salary.
+    Contract fresh;
+    Contract another;
+    EXPECT_TRUE(fresh.Salaries.isSharedWith(another.Salaries));
+    another.SetSalary(0, 0, 1);
+    EXPECT_FALSE(fresh.Salaries.isSharedWith(another.Salaries));
+    EXPECT_EQ(fresh.Salaries.value(0), -1);
+
+    const QByteArray bytes = playersFileBytes(written.players);
+    QDataStream in(bytes);
+    PlayerList read;
+    ASSERT_TRUE(readPlayersFile(in, read.players, false));
+    ASSERT_EQ(read.players.size(), 3);
+    Contract& first = read.players[0]->Contracts.last();
+    Contract& second = read.players[1]->Contracts.last();
+    const Contract& third = read.players[2]->Contracts.last();
+    EXPECT_TRUE(first.Salaries.isSharedWith(second.Salaries));
+    EXPECT_FALSE(first.Salaries.isSharedWith(third.Salaries));
+    EXPECT_EQ(third.Salaries, written.players[2]->Contracts.last().Salaries);
+    EXPECT_EQ(playersFileBytes(read.players), bytes);
+
+    second.SetSalary(1, 0, 900000);
+    EXPECT_FALSE(first.Salaries.isSharedWith(second.Salaries));
+    EXPECT_EQ(first.Salaries, written.players[0]->Contracts.last().Salaries);
+    EXPECT_NE(second.Salaries, first.Salaries);
+}
+
 // A long career holds the same few transaction texts hundreds of thousands of times: each is kept once, for the
 // transactions the game records and for those a load reads.
 TEST(PlayerFiles, EqualTransactionTextsShareOneStringInPlayAndAfterALoad)

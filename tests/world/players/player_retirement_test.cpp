@@ -427,6 +427,7 @@ TEST(PlayerRetirementArchive, TheArchivedRecordKeepsItsHistoryAtItsLength)
     for (int i = 0; i < 5; ++i) {
         w.player->AddContract();
         w.player->Contracts.last().TeamId = w.club->id;
+        w.player->Contracts.last().SetSalary(0, 0, i < 2 ? 500000 : 600000 + i);
         w.player->AddTransaction(TRANSACTION_SIGNING, oldId, -1, w.club->id, QStringLiteral("Signing"), i);
         w.player->UpdateStreak(STREAK_GOALS, 30 + i, true);
     }
@@ -436,6 +437,11 @@ TEST(PlayerRetirementArchive, TheArchivedRecordKeepsItsHistoryAtItsLength)
     ASSERT_EQ(g_RetiredPlayerList.last(), w.player);
     EXPECT_EQ(w.player->Contracts.size(), 5);
     EXPECT_EQ(w.player->Contracts.capacity(), 5);
+    // Equal salary tables are kept once; the others stay as they were.
+    EXPECT_TRUE(w.player->Contracts.at(0).Salaries.isSharedWith(w.player->Contracts.at(1).Salaries));
+    EXPECT_FALSE(w.player->Contracts.at(1).Salaries.isSharedWith(w.player->Contracts.at(2).Salaries));
+    EXPECT_EQ(w.player->Contracts.at(1).GetSalary(0, 0), 500000);
+    EXPECT_EQ(w.player->Contracts.at(4).GetSalary(0, 0), 600004);
     ASSERT_EQ(w.player->Transactions.size(), 6);  // the archive's own last
     EXPECT_EQ(w.player->Transactions.capacity(), 6);
     for (int i = 0; i < 5; ++i) {
