@@ -484,6 +484,7 @@ bool CPlayer::Load(QDataStream& in, int32_t version)
         // The history keeps small non-negative numbers: the low 16 bits.
         QVector<int32_t> injuryValues;
         readValues(in, 4, injuryValues);
+        InjuryHistory.reserve(InjuryHistory.size() + injuryValues.size());
         for (int32_t value : injuryValues)
             InjuryHistory.append(value & 0xFFFF);
         in >> InjuryHistoryCount >> ContractState >> InjuredReserveDaysLeft;
