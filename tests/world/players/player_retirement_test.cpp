@@ -424,6 +424,7 @@ TEST(PlayerRetirementArchive, TheArchivedRecordKeepsItsHistoryAtItsLength)
 {
     ArchiveWorld w;
     const int32_t oldId = w.player->id;
+    addSkaterLine(w.player, 2019, w.club->id, w.league->m_iId, 10);  // he played where he is kept
     for (int i = 0; i < 5; ++i) {
         w.player->AddContract();
         w.player->Contracts.last().TeamId = w.club->id;
@@ -434,6 +435,7 @@ TEST(PlayerRetirementArchive, TheArchivedRecordKeepsItsHistoryAtItsLength)
 
     w.player->ArchiveRetiredPlayer(w.club, true);
 
+    ASSERT_FALSE(g_RetiredPlayerList.isEmpty());
     ASSERT_EQ(g_RetiredPlayerList.last(), w.player);
     EXPECT_EQ(w.player->Contracts.size(), 5);
     EXPECT_EQ(w.player->Contracts.capacity(), 5);
