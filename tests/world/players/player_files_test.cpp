@@ -790,6 +790,40 @@ TEST(PlayerFiles, ScoutingReportsRoundTripAndDamage)
     target.players.removeLast();
 }
 
+// The reports of a long career say the same few texts over and over: the reports a load reads keep each once.
+TEST(PlayerFiles, EqualScoutingTextsShareOneStringAfterALoad)
+{
+    TwoLists lists;
+    for (int i = 0; i < 2; ++i) {
+        auto* report = new ScoutReport;
+        report->texts[0] = QStringLiteral("The strongest part of his game is his skating.");
+        report->texts[1] = i == 0 ? QStringLiteral("He shoots well.") : QStringLiteral("He passes well.");
+        g_PlayerList[i]->ScoutReports.append(report);
+    }
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    ASSERT_TRUE(writeScoutingFile(out, g_PlayerList));
+
+    PlayerList target;
+    for (int i = 0; i < 3; ++i)
+        target.players.append(new CPlayer);
+    QDataStream in(bytes);
+    ASSERT_TRUE(readScoutingFile(in, target.players));
+    ASSERT_EQ(target.players[0]->ScoutReports.size(), 1);
+    ASSERT_EQ(target.players[1]->ScoutReports.size(), 1);
+    ScoutReport& first = *target.players[0]->ScoutReports[0];
+    const ScoutReport& second = *target.players[1]->ScoutReports[0];
+    EXPECT_EQ(first.texts[0], QStringLiteral("The strongest part of his game is his skating."));
+    EXPECT_TRUE(first.texts[0].isSharedWith(second.texts[0]));
+    EXPECT_EQ(first.texts[1], QStringLiteral("He shoots well."));
+    EXPECT_EQ(second.texts[1], QStringLiteral("He passes well."));
+    EXPECT_FALSE(first.texts[1].isSharedWith(second.texts[1]));
+
+    // A text written again is the report's own.
+    first.texts[0] += QStringLiteral(" And his hands.");
+    EXPECT_EQ(second.texts[0], QStringLiteral("The strongest part of his game is his skating."));
+}
+
 TEST(ScoutReportStream, OlderVersionsLayout)
 {
     struct Case {
