@@ -273,7 +273,7 @@ void printRecordParts(const char* title, const QList<CPlayer*>& players, qint64 
         transactionCount += player->Transactions.size();
         if (!player->Transactions.isEmpty()) {
             // The texts alone: the same transactions with empty texts.
-            const QList<PlayerTransaction> kept = player->Transactions;
+            const QVector<PlayerTransaction> kept = player->Transactions;
             for (PlayerTransaction& transaction : player->Transactions)
                 transaction.Text.clear();
             texts += bytes - recordBytes(*player);

@@ -33,7 +33,7 @@ bool inDefenceGroup(const CPlayer* player)
     return player->Position <= 2;
 }
 
-int entryIndexOf(const QList<ChemistryEntry>& list, const CPlayer* partner, int from, int to)
+int entryIndexOf(const QVector<ChemistryEntry>& list, const CPlayer* partner, int from, int to)
 {
     for (int i = from; i <= to && i < list.size(); ++i)
         if (list.at(i).LineMate == partner)
@@ -64,7 +64,7 @@ void sortByWeight(PartnerList& list)
 }
 
 // The walk over one candidate list; wanted[0] defence-group places, wanted[1] forward-group places.
-void takeCandidates(QList<ChemistryEntry>& chemistry, const PartnerList& candidates, int wanted[2], int& k,
+void takeCandidates(QVector<ChemistryEntry>& chemistry, const PartnerList& candidates, int wanted[2], int& k,
                     KeptList& kept)
 {
     for (const Partner& candidate : candidates) {
@@ -98,7 +98,7 @@ void takeCandidates(QList<ChemistryEntry>& chemistry, const PartnerList& candida
 
 // Highest value first within entries from..to, equal values in their order: the stable order, sorted in a copy
 // of the block (at most the ten slots) by insertion and written back.
-void sortBlock(QList<ChemistryEntry>& chemistry, int from, int to)
+void sortBlock(QVector<ChemistryEntry>& chemistry, int from, int to)
 {
     const int count = to - from + 1;
     // A block already in order is what the sort gives back: nothing to write.
@@ -186,7 +186,7 @@ void CSim::updateLineChemistry(CPlayer* p)
     if (!p || !game)
         return;
     settlePairTimes(p->GameIsHome ? SIDE_HOME : SIDE_AWAY);
-    QList<ChemistryEntry>& chemistry = p->LineChemistry;
+    QVector<ChemistryEntry>& chemistry = p->LineChemistry;
     while (chemistry.size() < kChemistrySlots)
         chemistry.append(ChemistryEntry());
 

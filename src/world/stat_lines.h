@@ -37,6 +37,8 @@ public:
     bool Save(QDataStream& out) const;
     bool Load(QDataStream& in, int playerFileVersion);
 
+    // The fields are laid out by size, not in stream order (season_line_fields.h gives that): a long career
+    // keeps hundreds of thousands of these, and this order leaves no padding but the word before the doubles.
     uint16_t year = 0;
     uint16_t teamId = 0;
     uint16_t leagueId = 0;
@@ -61,21 +63,22 @@ public:
     uint16_t giveaways = 0;     // "GvA"
     uint16_t takeaways = 0;     // "TkA"
     uint16_t shotsBlocked = 0;  // "SB"
-
-    int32_t timeOnIce = 0;             // "TOI", seconds
-    int32_t powerPlayTimeOnIce = 0;    // "PPTOI"
-    int32_t shorthandedTimeOnIce = 0;  // "SHTOI"
+    uint16_t shotsOnGoal = 0;   // "SOG"
 
     uint16_t fights = 0;     // "Fights"
     uint16_t fightsWon = 0;  // "Fights Won"
     int16_t plusMinus = 0;   // "+/-"
     uint16_t extraCountersC[4] = {};  // the first four of a game line's block of twenty
-    double seasonDoubles[3] = {};     // not fed by games
-    uint16_t shotsOnGoal = 0;         // "SOG"
-    double gameRating = 0.0;          // "GR": the sum of the games' ratings
-    double ratingDoubles[2] = {};
     uint16_t tailValues[2] = {};
     bool flags[2] = {};
+
+    int32_t timeOnIce = 0;             // "TOI", seconds
+    int32_t powerPlayTimeOnIce = 0;    // "PPTOI"
+    int32_t shorthandedTimeOnIce = 0;  // "SHTOI"
+
+    double seasonDoubles[3] = {};  // not fed by games
+    double gameRating = 0.0;       // "GR": the sum of the games' ratings
+    double ratingDoubles[2] = {};
 };
 
 // One goaltender line per season, team, league and game kind.
@@ -90,6 +93,7 @@ public:
     bool Save(QDataStream& out) const;
     bool Load(QDataStream& in, int playerFileVersion);
 
+    // Laid out by size like the skater line; the stream order is season_line_fields.h's.
     uint16_t year = 0;
     uint16_t teamId = 0;
     uint16_t leagueId = 0;
@@ -108,8 +112,8 @@ public:
     uint16_t goalsAgainst = 0;        // "GA"
     uint16_t shotsAgainst = 0;        // "SA"
     uint16_t extraCounters[3] = {};
-    double gameRating = 0.0;  // "GR"
     uint16_t extraValue = 0;  // stored from file version kGoalieSeasonLineExtraValueVersion
+    double gameRating = 0.0;  // "GR"
 };
 
 // The detailed skater line in which one game's statistics are collected and summed.
@@ -325,3 +329,7 @@ public:
     int32_t m_iPlayer3 = -1;
     int32_t m_iGoalieId = -1;
 };
+
+// A long career keeps every season line: their sizes are held here so that a new field is placed with care.
+static_assert(sizeof(SkaterSeasonLine) <= 136, "a skater season line grew past its padding-free size");
+static_assert(sizeof(GoalieSeasonLine) <= 56, "a goaltender season line grew past its padding-free size");

@@ -118,7 +118,7 @@ void addLine(QVector<ProfileHistoryLine>& lines, const QDate& date, const QStrin
 
 void addTransactionLines(QVector<ProfileHistoryLine>& lines, const CPlayer& player)
 {
-    QList<PlayerTransaction> sorted = player.Transactions;
+    QVector<PlayerTransaction> sorted = player.Transactions;
     std::stable_sort(sorted.begin(), sorted.end(), LessByTransactionDateDesc);
     for (const PlayerTransaction& t : qAsConst(sorted))
         if (t.PersonId == player.id && completeHistoryShowsKind(t.Kind))
@@ -350,7 +350,7 @@ QVector<ProfileTransactionRow> transactionViewRows(const CPlayer* player, bool r
     QVector<ProfileTransactionRow> rows;
     if (!player)
         return rows;
-    QList<PlayerTransaction> entries = player->Transactions;
+    QVector<PlayerTransaction> entries = player->Transactions;
     for (const TradeHistoryEntry* entry : qAsConst(g_TradeHistoryList))
         if (entry && entry->date.daysTo(today) <= 365 && entry->InvolvesPlayer(*player, false, retired))
             entries.append(entry->ToPlayerTransaction(*player));

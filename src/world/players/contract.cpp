@@ -10,6 +10,17 @@
 #include <QtCore/QCoreApplication>
 #include <algorithm>
 
+namespace {
+
+// Every new contract starts from the one table of unset slots; it takes a table of its own at its first salary.
+const QVector<int32_t>& unsetSalaryTable()
+{
+    static const QVector<int32_t> table(2 * Contract::kSlotCount, -1);
+    return table;
+}
+
+}  // namespace
+
 Contract::Contract()
     : TwoWay(false),
       TwoWayOffered(false),
@@ -39,7 +50,7 @@ Contract::Contract()
       Type(CONTRACT_TYPE_STANDARD),
       TerminationLeague(-1),
       CreatedDate(worldCurrentDate()),
-      Salaries(2 * kSlotCount, -1),
+      Salaries(unsetSalaryTable()),
       SlotCount(kSlotCount),
       CurrentSeason(0),
       TeamStanding(2),

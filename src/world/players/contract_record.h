@@ -6,6 +6,13 @@
 #include "world/players/contract.h"
 
 #include <QtCore/QDataStream>
+#include <QtCore/QVector>
+
+// The kept copy of a salary table equal to `table`, taken as it is when there is none yet. A long career's
+// contracts hold a few thousand different tables between them (the same league minimums and scales again and
+// again): the contracts a load reads and those of archived players share them, and a contract whose salaries
+// change takes its own table again at the change. Tables no contract holds any more are let go as the set grows.
+QVector<int32_t> sharedSalaryTable(const QVector<int32_t>& table);
 
 template <class Out>
 void writeContractRecord(Out& out, const Contract& c)

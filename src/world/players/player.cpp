@@ -700,6 +700,7 @@ void CPlayer::AdvanceAbsences()
 void CPlayer::ResetLineChemistry()
 {
     LineChemistry.clear();
+    LineChemistry.reserve(kLineChemistrySlots);
     for (int i = 0; i < kLineChemistrySlots; ++i)
         LineChemistry.append(ChemistryEntry());
 }

@@ -96,15 +96,18 @@ struct PlayerTransaction {
     bool Save(QDataStream& out) const;
     bool Load(QDataStream& in);
 
+    // Laid out by size (the stream order is Save's): every player keeps his whole history of these.
     QDate Date;
-    uint8_t Kind = TRANSACTION_SIGNING;
+    QString Text;
     int32_t PersonId = -1;
     int32_t FromTeamId = -1;
     int32_t ToTeamId = -1;
     int32_t ExtraValue = -1;
-    QString Text;
     int32_t UnstoredValue = -1;  // not stored
+    uint8_t Kind = TRANSACTION_SIGNING;
 };
+// Held in the list itself (QString and QDate move as bytes): a long career keeps hundreds of thousands.
+Q_DECLARE_TYPEINFO(PlayerTransaction, Q_MOVABLE_TYPE);
 
 // A scoring streak, running or the best ended one.
 struct StatusEntry {
@@ -118,6 +121,8 @@ struct StatusEntry {
     QDate StartDate;
     QDate EndDate;
 };
+// Held in the list itself, as the other small records of a player.
+Q_DECLARE_TYPEINFO(StatusEntry, Q_MOVABLE_TYPE);
 
 // A suspension or other absence.
 struct AbsenceEntry {
@@ -154,6 +159,8 @@ struct ChemistryEntry {
     CPlayer* LineMate = nullptr;
     uint8_t Value = 0;
 };
+// Held in the list itself: every player, retired ones too, keeps his ten.
+Q_DECLARE_TYPEINFO(ChemistryEntry, Q_MOVABLE_TYPE);
 
 // Individual training choices and their values.
 struct TrainingSettings {
@@ -536,7 +543,7 @@ public:
     int32_t DefensivePotential;  // 0-1000
     int32_t OffensivePotential;
     int32_t GoaliePotential;
-    QList<StatusEntry> StatusEntries;
+    QVector<StatusEntry> StatusEntries;
     QList<SkaterSeasonLine*> SkaterSeasonLines;  // owned
     QList<GoalieSeasonLine*> GoalieSeasonLines;  // owned
     QList<SkaterGameLine*> SkaterStatLines;      // owned
@@ -611,9 +618,9 @@ public:
     bool StoredFlag;
     int32_t LinkedId;
     QString Nickname2;
-    QList<ChemistryEntry> LineChemistry;  // stored in line_chemistry.dat
+    QVector<ChemistryEntry> LineChemistry;  // stored in line_chemistry.dat
     uint16_t StoredValueC;
-    QList<PlayerTransaction> Transactions;
+    QVector<PlayerTransaction> Transactions;
     uint16_t IceTimeCounter;
     uint16_t MoveReluctance;
     bool MoveFlag;  // willing to leave his club (RollWillingToLeave); false: he refuses to leave it

@@ -558,7 +558,7 @@ bool chemistryBlockForm(const QDataStream& stream)
 // lists has his ten entries, and one stream call each would cost more than the bytes.
 void writeChemistryBlock(QDataStream& out, const CPlayer& player, QByteArray& bytes)
 {
-    const QList<ChemistryEntry>& entries = player.LineChemistry;
+    const QVector<ChemistryEntry>& entries = player.LineChemistry;
     bytes.resize(4 + kChemistryEntryBytes * entries.size());
     char* at = bytes.data();
     qToBigEndian(quint32(entries.size()), at);
@@ -603,7 +603,7 @@ ChemistryEntry chemistryEntryAt(const char* at)
 // places: a long career's tens of thousands of players would otherwise give up and take again ten entries each.
 void takeChemistry(CPlayer& player, const char* at, int32_t count)
 {
-    QList<ChemistryEntry>& list = player.LineChemistry;
+    QVector<ChemistryEntry>& list = player.LineChemistry;
     if (list.size() != count) {
         list.clear();
         list.reserve(count);
@@ -652,7 +652,7 @@ bool readLineChemistryFile(QDataStream& in, const QList<CPlayer*>& active, const
     }
     // Each block replaces the player's list; the old lists come back if the file turns out damaged.
     QList<CPlayer*> touched;
-    QList<QList<ChemistryEntry>> previous;
+    QList<QVector<ChemistryEntry>> previous;
     CPlayer scratch;  // reads the block of a missing player
     auto readBlocks = [&](const QList<CPlayer*>& players) {
         if (!readBlockCount(in, kLineChemistryFile, players.size()))

@@ -13,6 +13,7 @@
 #include "world/club_members.h"
 #include "world/leagues/award.h"
 #include "world/personal.h"
+#include "world/players/contract_record.h"
 #include "world/players/player_contract_support.h"
 #include "world/players/player_template.h"
 #include "world/region.h"
@@ -388,9 +389,13 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
 
     g_PlayerList[oldId] = placeholder;
     notePlayerPlaceReplaced();
-    // The archived record keeps its contracts for good and takes no new ones: kept at their number, not at the
-    // room the list grew to.
+    // The archived record keeps its contracts, transactions and streaks for good and takes no new ones: kept at
+    // their number, not at the room the lists grew to.
     Contracts.squeeze();
+    for (Contract& contract : Contracts)
+        contract.Salaries = sharedSalaryTable(contract.Salaries);
+    Transactions.squeeze();
+    StatusEntries.squeeze();
 
     if (goalie)
         considerNumbers(*this, GoalieSeasonLines);

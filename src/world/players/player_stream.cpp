@@ -35,6 +35,7 @@ template <class T>
 void readOwnedLines(QDataStream& in, int32_t version, QList<T*>& list)
 {
     const int32_t count = readCount(in, kMinStatLineBytes);
+    list.reserve(list.size() + count);
     for (int32_t i = 0; i < count && streamOk(in); ++i) {
         T* line = new T;
         line->Load(in, version);
@@ -189,6 +190,8 @@ template <class In, class Container>
 void readValues(In& in, int64_t bytesPerValue, Container& values)
 {
     const int32_t count = readCount(in, bytesPerValue);
+    // Held at their length (a damaged count is not trusted with much room in advance).
+    values.reserve(values.size() + std::min<int32_t>(count, 4096));
     for (int32_t i = 0; i < count && streamOk(in); ++i) {
         typename Container::value_type value{};
         in >> value;
@@ -451,9 +454,14 @@ bool CPlayer::Load(QDataStream& in, int32_t version)
         in >> InjuryOnHold;
 
         const int32_t contractCount = readCount(in, kMinContractBytes);
+        // The list is held at its length: a retired player's contracts are kept for good. A damaged count is
+        // not trusted with more than a career's worth in advance.
+        Contracts.reserve(Contracts.size() + std::min<int32_t>(contractCount, 256));
         for (int32_t i = 0; i < contractCount && streamOk(in); ++i) {
             Contracts.append(Contract());
-            readContractRecord(in, Contracts.last());
+            Contract& read = Contracts.last();
+            readContractRecord(in, read);
+            read.Salaries = sharedSalaryTable(read.Salaries);
         }
 
         in >> StoredValueB >> NoTradeTeamCount >> WantedTerminationLeague >> PrefersStrongerLeague >> AcceptsTwoWay
@@ -476,6 +484,7 @@ bool CPlayer::Load(QDataStream& in, int32_t version)
         // The history keeps small non-negative numbers: the low 16 bits.
         QVector<int32_t> injuryValues;
         readValues(in, 4, injuryValues);
+        InjuryHistory.reserve(InjuryHistory.size() + injuryValues.size());
         for (int32_t value : injuryValues)
             InjuryHistory.append(value & 0xFFFF);
         in >> InjuryHistoryCount >> ContractState >> InjuredReserveDaysLeft;

@@ -11,8 +11,37 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
+#include <QtCore/QMutex>
+#include <QtCore/QSet>
+#include <algorithm>
 
 namespace {
+
+// The kept copy of a report text equal to `text`. A long career's reports say a few hundred texts between them,
+// tens of thousands of times: the reports a load reads share them. Texts no report holds any more are let go as
+// the set grows.
+QString sharedReportText(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    static QMutex guard;
+    static QSet<QString> texts;
+    static int pruneAt = 1024;
+    const QMutexLocker lock(&guard);
+    auto found = texts.constFind(text);
+    if (found != texts.constEnd())
+        return *found;
+    if (texts.size() >= pruneAt) {
+        for (auto it = texts.begin(); it != texts.end();) {
+            if (it->isDetached())
+                it = texts.erase(it);
+            else
+                ++it;
+        }
+        pruneAt = std::max(1024, 2 * int(texts.size()));
+    }
+    return *texts.insert(text);
+}
 
 // Where the file finds the scout: a central scout by his league and his place in its staff, a club scout by
 // his place in the staff list.
@@ -70,8 +99,10 @@ bool ScoutReport::Load(QDataStream& in, int32_t version)
     in >> year >> month >> day;
     updateDate = dateFromFile(year, month, day);
     in >> reliable >> perceivedAbility >> perceivedPotential >> teamId >> level >> abilityError >> potentialError;
-    for (QString& text : texts)
+    for (QString& text : texts) {
         in >> text;
+        text = sharedReportText(text);
+    }
     if (version == 2) {
         bool droppedFlag = false;
         int32_t droppedValue = 0;

@@ -236,7 +236,7 @@ TEST(TransferSummary, EveryClubsGainsAndLossesOverNinetyDays)
     transfer->teamB = c->id;
     transfer->playersToB << bought->id;
     g_TradeHistoryList << transfer;
-    const QList<PlayerTransaction> orderBefore = left->Transactions;
+    const QVector<PlayerTransaction> orderBefore = left->Transactions;
 
     const QList<TransferSummaryClub> clubs = transferSummaryClubs(*world.league, today);
     const auto clubOf = [&](const CTeam* team) {

@@ -134,7 +134,7 @@ TEST_F(ProfileHistory, TheCompleteHistoryIsNewestFirstAndLeavesHisOwnListAlone)
     player->AddInjuryHistoryEntry(QDate(2020, 2, 10), 0, 14);
     addDraftRow(0, 2016, club(2)->id, 12);
     addAward(world.league, AWARDS_TYPE_MVP, QStringLiteral("Most Valuable Player"))->AddWinner(2018, player->id);
-    const QList<PlayerTransaction> before = player->Transactions;
+    const QVector<PlayerTransaction> before = player->Transactions;
 
     const QVector<ProfileHistoryLine> lines = completeHistoryLines(player, false);
 

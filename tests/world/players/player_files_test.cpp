@@ -296,6 +296,96 @@ TEST(PlayerFiles, PopulatedPlayerSurvivesTheRoundTrip)
     EXPECT_EQ(playersFileBytes(read.players), bytes);
 }
 
+// A long career keeps every player's history for good: a loaded record holds its contracts, transactions, streaks,
+// season lines and line chemistry at their number, each entry in its list's own array, with nothing left over.
+TEST(PlayerFiles, ALoadedRecordHoldsItsHistoryAtItsLength)
+{
+    PlayerList written;
+    written.players.append(new CPlayer);
+    CPlayer& p = *written.players[0];
+    populatePlayerFiles(p);
+    for (int i = 0; i < 6; ++i) {
+        p.AddContract();
+        p.AddTransaction(TRANSACTION_SIGNING, 0, -1, 11 + i, QStringLiteral("Signing"), i);
+        auto* line = new SkaterSeasonLine;
+        line->year = uint16_t(2010 + i);
+        line->gamesPlayed = uint16_t(60 + i);
+        line->seasonDoubles[2] = 0.25 * i;
+        line->ratingDoubles[1] = 1.5 + i;
+        line->flags[1] = i % 2 == 1;
+        line->tailValues[0] = uint16_t(9 + i);
+        p.SkaterSeasonLines.append(line);
+    }
+    for (int i = 0; i < 5; ++i)
+        p.UpdateStreak(STREAK_POINTS, 40 + i, true);
+
+    const QByteArray bytes = playersFileBytes(written.players);
+    QDataStream in(bytes);
+    PlayerList read;
+    ASSERT_TRUE(readPlayersFile(in, read.players, false));
+    ASSERT_EQ(read.players.size(), 1);
+    const CPlayer& q = *read.players[0];
+    ASSERT_EQ(q.Contracts.size(), p.Contracts.size());
+    EXPECT_EQ(q.Contracts.capacity(), q.Contracts.size());
+    ASSERT_EQ(q.Transactions.size(), p.Transactions.size());
+    EXPECT_EQ(q.Transactions.capacity(), q.Transactions.size());
+    EXPECT_EQ(q.Transactions.last().ToTeamId, 16);
+    EXPECT_EQ(q.Transactions.last().ExtraValue, 5);
+    ASSERT_EQ(q.StatusEntries.size(), p.StatusEntries.size());
+    EXPECT_EQ(q.StatusEntries.capacity(), q.StatusEntries.size());
+    EXPECT_EQ(q.LineChemistry.size(), CPlayer::kLineChemistrySlots);
+    EXPECT_EQ(q.LineChemistry.capacity(), CPlayer::kLineChemistrySlots);
+    ASSERT_EQ(q.SkaterSeasonLines.size(), p.SkaterSeasonLines.size());
+    const SkaterSeasonLine& last = *q.SkaterSeasonLines.last();
+    EXPECT_EQ(last.year, 2015);
+    EXPECT_EQ(last.gamesPlayed, 65);
+    EXPECT_EQ(last.seasonDoubles[2], 1.25);
+    EXPECT_EQ(last.ratingDoubles[1], 6.5);
+    EXPECT_TRUE(last.flags[1]);
+    EXPECT_EQ(last.tailValues[0], 14);
+    EXPECT_EQ(playersFileBytes(read.players), bytes);
+}
+
+// Contracts hold the same few salary tables again and again: the contracts a load reads share one table for equal
+// salaries, and a salary set on one of them changes only that contract.
+TEST(PlayerFiles, EqualSalaryTablesShareOneTableAfterALoadAndPartAtAChange)
+{
+    PlayerList written;
+    for (int i = 0; i < 3; ++i) {
+        written.players.append(new CPlayer);
+        written.players[i]->id = i;
+        written.players[i]->AddContract();
+        Contract& c = written.players[i]->Contracts.last();
+        c.SetSalary(0, 0, i == 2 ? 800000 : 750000);
+        c.SetSalary(1, 0, 775000);
+    }
+    // A new contract's unset table is one for all until its first salary.
+    Contract fresh;
+    Contract another;
+    EXPECT_TRUE(fresh.Salaries.isSharedWith(another.Salaries));
+    another.SetSalary(0, 0, 1);
+    EXPECT_FALSE(fresh.Salaries.isSharedWith(another.Salaries));
+    EXPECT_EQ(fresh.Salaries.value(0), -1);
+
+    const QByteArray bytes = playersFileBytes(written.players);
+    QDataStream in(bytes);
+    PlayerList read;
+    ASSERT_TRUE(readPlayersFile(in, read.players, false));
+    ASSERT_EQ(read.players.size(), 3);
+    Contract& first = read.players[0]->Contracts.last();
+    Contract& second = read.players[1]->Contracts.last();
+    const Contract& third = read.players[2]->Contracts.last();
+    EXPECT_TRUE(first.Salaries.isSharedWith(second.Salaries));
+    EXPECT_FALSE(first.Salaries.isSharedWith(third.Salaries));
+    EXPECT_EQ(third.Salaries, written.players[2]->Contracts.last().Salaries);
+    EXPECT_EQ(playersFileBytes(read.players), bytes);
+
+    second.SetSalary(1, 0, 900000);
+    EXPECT_FALSE(first.Salaries.isSharedWith(second.Salaries));
+    EXPECT_EQ(first.Salaries, written.players[0]->Contracts.last().Salaries);
+    EXPECT_NE(second.Salaries, first.Salaries);
+}
+
 // A long career holds the same few transaction texts hundreds of thousands of times: each is kept once, for the
 // transactions the game records and for those a load reads.
 TEST(PlayerFiles, EqualTransactionTextsShareOneStringInPlayAndAfterALoad)
@@ -698,6 +788,40 @@ TEST(PlayerFiles, ScoutingReportsRoundTripAndDamage)
     QDataStream mismatch(bytes);
     EXPECT_FALSE(readScoutingFile(mismatch, target.players));
     target.players.removeLast();
+}
+
+// The reports of a long career say the same few texts over and over: the reports a load reads keep each once.
+TEST(PlayerFiles, EqualScoutingTextsShareOneStringAfterALoad)
+{
+    TwoLists lists;
+    for (int i = 0; i < 2; ++i) {
+        auto* report = new ScoutReport;
+        report->texts[0] = QStringLiteral("The strongest part of his game is his skating.");
+        report->texts[1] = i == 0 ? QStringLiteral("He shoots well.") : QStringLiteral("He passes well.");
+        g_PlayerList[i]->ScoutReports.append(report);
+    }
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    ASSERT_TRUE(writeScoutingFile(out, g_PlayerList));
+
+    PlayerList target;
+    for (int i = 0; i < 3; ++i)
+        target.players.append(new CPlayer);
+    QDataStream in(bytes);
+    ASSERT_TRUE(readScoutingFile(in, target.players));
+    ASSERT_EQ(target.players[0]->ScoutReports.size(), 1);
+    ASSERT_EQ(target.players[1]->ScoutReports.size(), 1);
+    ScoutReport& first = *target.players[0]->ScoutReports[0];
+    const ScoutReport& second = *target.players[1]->ScoutReports[0];
+    EXPECT_EQ(first.texts[0], QStringLiteral("The strongest part of his game is his skating."));
+    EXPECT_TRUE(first.texts[0].isSharedWith(second.texts[0]));
+    EXPECT_EQ(first.texts[1], QStringLiteral("He shoots well."));
+    EXPECT_EQ(second.texts[1], QStringLiteral("He passes well."));
+    EXPECT_FALSE(first.texts[1].isSharedWith(second.texts[1]));
+
+    // A text written again is the report's own.
+    first.texts[0] += QStringLiteral(" And his hands.");
+    EXPECT_EQ(second.texts[0], QStringLiteral("The strongest part of his game is his skating."));
 }
 
 TEST(ScoutReportStream, OlderVersionsLayout)

@@ -418,6 +418,45 @@ TEST(PlayerRetirementArchive, EveryReferenceToHisOldIdMovesToHisRetiredId)
     EXPECT_EQ(w.other->retiredNumbers.first().Person(), w.player);
 }
 
+// The archived record takes no new contracts, transactions or streaks: its lists give up the room they grew into,
+// and keep every entry.
+TEST(PlayerRetirementArchive, TheArchivedRecordKeepsItsHistoryAtItsLength)
+{
+    ArchiveWorld w;
+    const int32_t oldId = w.player->id;
+    addSkaterLine(w.player, 2019, w.club->id, w.league->m_iId, 10);  // he played where he is kept
+    for (int i = 0; i < 5; ++i) {
+        w.player->AddContract();
+        w.player->Contracts.last().TeamId = w.club->id;
+        w.player->Contracts.last().SetSalary(0, 0, i < 2 ? 500000 : 600000 + i);
+        w.player->AddTransaction(TRANSACTION_SIGNING, oldId, -1, w.club->id, QStringLiteral("Signing"), i);
+        w.player->UpdateStreak(STREAK_GOALS, 30 + i, true);
+    }
+
+    w.player->ArchiveRetiredPlayer(w.club, true);
+
+    ASSERT_FALSE(g_RetiredPlayerList.isEmpty());
+    ASSERT_EQ(g_RetiredPlayerList.last(), w.player);
+    EXPECT_EQ(w.player->Contracts.size(), 5);
+    EXPECT_EQ(w.player->Contracts.capacity(), 5);
+    // Equal salary tables are kept once; the others stay as they were.
+    EXPECT_TRUE(w.player->Contracts.at(0).Salaries.isSharedWith(w.player->Contracts.at(1).Salaries));
+    EXPECT_FALSE(w.player->Contracts.at(1).Salaries.isSharedWith(w.player->Contracts.at(2).Salaries));
+    EXPECT_EQ(w.player->Contracts.at(1).GetSalary(0, 0), 500000);
+    EXPECT_EQ(w.player->Contracts.at(4).GetSalary(0, 0), 600004);
+    ASSERT_EQ(w.player->Transactions.size(), 6);  // the archive's own last
+    EXPECT_EQ(w.player->Transactions.capacity(), 6);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(w.player->Transactions.at(i).PersonId, w.player->id);
+        EXPECT_EQ(w.player->Transactions.at(i).ExtraValue, i);
+        EXPECT_EQ(w.player->Transactions.at(i).Text, QStringLiteral("Signing"));
+    }
+    EXPECT_EQ(w.player->Transactions.last().Kind, TRANSACTION_RETIREMENT_ARCHIVED);
+    ASSERT_EQ(w.player->StatusEntries.size(), 5);
+    EXPECT_EQ(w.player->StatusEntries.capacity(), 5);
+    EXPECT_EQ(w.player->StatusEntries.last().LeagueId, 34);
+}
+
 TEST(PlayerRetirementArchive, APlayerWhoseIdNamesAnotherRecordIsNotArchived)
 {
     ArchiveWorld w;
