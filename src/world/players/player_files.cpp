@@ -165,6 +165,11 @@ uint64_t fingerprintOf(const CPlayer* player)
     addLines(print, player->GoalieSeasonLines);
     addLines(print, player->SkaterStatLines);
     addLines(print, player->GoalieStatLines);
+    // Lists a contract holds by reference: their values (a table changed in place keeps its address).
+    for (const Contract& contract : player->Contracts) {
+        print.addValues(contract.Salaries);
+        print.addValues(contract.NoTradeTeams);
+    }
     // Texts a record holds by reference: their characters.
     print.add(player->HistoricalName.constData(), size_t(player->HistoricalName.size()) * sizeof(QChar));
     print.add(player->HistoricalTeam.constData(), size_t(player->HistoricalTeam.size()) * sizeof(QChar));
