@@ -64,9 +64,11 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libglapi.so\nleak:QOpenGLFunctions::glDrawArrays\nleak:QOpenGLFunctions::glGenerateMipmap\n";
 }
 #else
+// The image reading of the picture tests loads Qt's format plugins and lets them go again: as with the OpenGL driver
+// above, the thread-local block record they leave behind can point at memory that is gone by the leak check.
 extern "C" const char* __asan_default_options()
 {
-    return "detect_leaks=1:abort_on_error=0:strict_string_checks=1";
+    return "detect_leaks=1:abort_on_error=0:strict_string_checks=1:intercept_tls_get_addr=0";
 }
 
 // Leaks inside system libraries that the program cannot free.
