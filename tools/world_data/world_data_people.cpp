@@ -4,6 +4,7 @@
 
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "foundation/number_text.h"
 #include "foundation/random_generator.h"
 #include "sim/season_change.h"
 #include "world/city.h"
@@ -388,6 +389,54 @@ void createNationalTeams()
     }
 }
 
+namespace {
+
+// The salaries a club's organisation owes over the whole coming season, as the new game counts them once the
+// season's dates are set: each player under a current contract with it (a tryout counts nowhere) at his current
+// season's salary, the minor one when he plays away from the organisation.
+int64_t seasonSalaries(const CTeam& club)
+{
+    int64_t total = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->retired || player->FranchiseId != club.id)
+            continue;
+        const Contract* current = nullptr;
+        bool tryout = false;
+        for (const Contract& contract : player->Contracts) {
+            tryout = tryout || contract.Type == CONTRACT_TYPE_TRYOUT;
+            if (!current && contract.Status == CONTRACT_STATUS_CURRENT)
+                current = &contract;
+        }
+        if (!current || tryout)
+            continue;
+        const int kind = player->teamId == player->FranchiseId ? 0 : 1;
+        total += std::max<int32_t>(0, current->GetSalary(current->CurrentSeason, kind));
+    }
+    return total;
+}
+
+// A club's budget drawn with its market and fans knows nothing of the payroll fitted afterwards under the cap, and
+// the payroll fit weighs the money before the season's dates exist, when none of the season's salaries is still to
+// pay. A club whose budget fell short of its salaries would open the new game with no money for free agents, and
+// the computer's summer signings go by cap room alone. Each club of a playable league with a cap keeps a tenth of
+// its season's salaries above them.
+void coverSeasonSalaries(const QList<CTeam*>& clubs)
+{
+    for (CTeam* club : clubs) {
+        const CLeague* league = CLeague::get(club->leagueId);
+        const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
+        if (isFarmLeague(*club) || !rules || !rules->HasSalaryCap())
+            continue;
+        const int64_t needed = seasonSalaries(*club) * 11 / 10;
+        if (needed <= club->playerBudget)
+            continue;
+        club->playerBudget = roundMoney(int32_t(std::min<int64_t>(needed, 2147483647)), true);
+        club->CalculateStaffBudget();
+    }
+}
+
+}  // namespace
+
 void fillClubs()
 {
     const QList<CTeam*> clubs = activeClubs();
@@ -438,6 +487,7 @@ void fillClubs()
     for (CTeam* club : clubs)
         if (!isFarmLeague(*club))
             club->FitFictionalPayroll();
+    coverSeasonSalaries(clubs);
     for (CTeam* club : clubs)
         club->AssignCoachingStaff();
     // Each slot's tactic is one of its kind, as the computer chooses it for the club's players and head coach;
