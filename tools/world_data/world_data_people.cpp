@@ -415,27 +415,30 @@ int64_t seasonSalaries(const CTeam& club)
     return total;
 }
 
+}  // namespace
+
 // A club's budget drawn with its market and fans knows nothing of the payroll fitted afterwards under the cap, and
 // the payroll fit weighs the money before the season's dates exist, when none of the season's salaries is still to
 // pay. A club whose budget fell short of its salaries would open the new game with no money for free agents, and
-// the computer's summer signings go by cap room alone. Each club of a playable league with a cap keeps a tenth of
-// its season's salaries above them.
-void coverSeasonSalaries(const QList<CTeam*>& clubs)
+// the computer's summer signings go by cap room alone. Each top-league club keeps a tenth of its season's salaries
+// above them.
+QHash<CTeam*, QPair<int32_t, int32_t>> coverSeasonSalaries()
 {
-    for (CTeam* club : clubs) {
+    QHash<CTeam*, QPair<int32_t, int32_t>> drawn;
+    for (CTeam* club : activeClubs()) {
         const CLeague* league = CLeague::get(club->leagueId);
         const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
-        if (isFarmLeague(*club) || !rules || !rules->HasSalaryCap())
+        if (club->leagueId != 0 || !rules || !rules->HasSalaryCap())
             continue;
         const int64_t needed = seasonSalaries(*club) * 11 / 10;
         if (needed <= club->playerBudget)
             continue;
+        drawn.insert(club, qMakePair(club->playerBudget, club->staffBudget));
         club->playerBudget = roundMoney(int32_t(std::min<int64_t>(needed, 2147483647)), true);
         club->CalculateStaffBudget();
     }
+    return drawn;
 }
-
-}  // namespace
 
 void fillClubs()
 {
@@ -487,7 +490,6 @@ void fillClubs()
     for (CTeam* club : clubs)
         if (!isFarmLeague(*club))
             club->FitFictionalPayroll();
-    coverSeasonSalaries(clubs);
     for (CTeam* club : clubs)
         club->AssignCoachingStaff();
     // Each slot's tactic is one of its kind, as the computer chooses it for the club's players and head coach;
