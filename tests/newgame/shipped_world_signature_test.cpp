@@ -93,8 +93,11 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // salaries its roster check buried, which the clubs' signings weigh (0x7bc02f9b0bfba4fe before); and once when
     // the summer's junior intake began to keep less of the draft prospects' skill potentials and to let its
     // exceptional prospects reach past the opening world's great players, whose juniors the month's games and
-    // roster moves read (0xdced58de658a03b5 before).
-    EXPECT_EQ(signature, 0x3356dbec57b94b9eull);
+    // roster moves read (0xdced58de658a03b5 before); and once when the world-data tool began to raise each
+    // top-league club's budget to a tenth above its season's salaries, where the drawn budget fell short and the
+    // club opened the new game with no money for free agents, which the clubs' signings and offers weigh
+    // (0x3356dbec57b94b9e before).
+    EXPECT_EQ(signature, 0x8a5c15f71ce47b8cull);
 }
 
 }  // namespace

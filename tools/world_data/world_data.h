@@ -13,7 +13,9 @@ class LeagueRules;
 class WorldState;
 
 #include <QtCore/QDate>
+#include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 #include <cstdint>
 
@@ -80,6 +82,10 @@ bool readCentralScouts(const QString& folder, SourceProblem& problem);
 // payrolls fitted to the means, the roster check, coaching slots, draft picks, team roles and the two
 // All-Star teams.
 void fillClubs();
+
+// Raises each top-league club's budget to a tenth above the salaries it owes over the coming season, where the
+// budget drawn with its market and fans falls short; returns the budgets (player, staff) it replaced.
+QHash<CTeam*, QPair<int32_t, int32_t>> coverSeasonSalaries();
 // The strength a club's skaters carry onto the ice: its twelve best forwards weighed by the share of the
 // even-strength time of the line each would skate on (.36, .32, .21, .11), its six best defencemen by their pair's
 // (.40, .33, .27); abilities as they stand, goalies left out.

@@ -275,9 +275,16 @@ bool buildInScope(const Options& options, BuildScope& scope, SourceProblem& prob
         league->CreateSeasonEvents(false);
     DATABASE::CreateRecordBooks(true);
 
+    // The opening day's clubs can pay their season; the master databases written below keep the drawn budgets,
+    // which the starts made from them set again on their own roads.
+    const QHash<CTeam*, QPair<int32_t, int32_t>> drawnBudgets = coverSeasonSalaries();
     if (!scope.database->SaveQuickStart(quickStart, QStringLiteral("Opening Day %1").arg(openingDate().year()))) {
         problem = {quickStart + QStringLiteral(".quick"), 0, scope.database->LastError()};
         return false;
+    }
+    for (auto it = drawnBudgets.cbegin(); it != drawnBudgets.cend(); ++it) {
+        it.key()->playerBudget = it.value().first;
+        it.key()->staffBudget = it.value().second;
     }
     // The world's own table of leagues that follow each other in the playable-leagues choice.
     if (!copyLeagueCouplings(options.sourceFolder,
