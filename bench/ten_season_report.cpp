@@ -1683,6 +1683,22 @@ int main(int argc, char** argv)
                     season.saved.saveMs, season.saved.saveCpuMs, season.saved.loadMs, season.saved.loadCpuMs,
                     season.saved.folderMiB, season.saved.folderDiskMiB);
     }
+    // One season's best and worst club are as much a draw of their 82 games as of the clubs' strengths: clubs of
+    // equal strength end a season about .65 at the top and .43 at the bottom, each with a spread of .025, so the
+    // league's parity is read over stretches of seasons too.
+    const auto spreadMean = [&](int from, int to) {
+        double best = 0.0, worst = 0.0;
+        for (int s = from; s < to; ++s) {
+            best += played[size_t(s)].best;
+            worst += played[size_t(s)].worst;
+        }
+        std::printf(" %.3f/%.3f", best / std::max(1, to - from), worst / std::max(1, to - from));
+    };
+    std::printf("best/worst club's points share, mean over seasons 1-5, the last five and all:");
+    spreadMean(0, std::min(5, seasons));
+    spreadMean(std::max(0, seasons - 5), seasons);
+    spreadMean(0, seasons);
+    std::printf("\n");
     printScoringTable(leaders);
     std::printf("world signature %016" PRIx64 "\n", rkv_test::worldSignature());
     return 0;
