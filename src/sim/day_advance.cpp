@@ -276,6 +276,13 @@ const char* sharedBlockOf(const Container& container)
     return block;
 }
 
+// Where in his contract list's block a player's contract `index` lies, without reading the block (the hint must not
+// wait for it).
+const char* contractInBlock(const CPlayer& player, int index)
+{
+    return sharedBlockOf(player.Contracts) + sizeof(QArrayData) + size_t(index) * sizeof(Contract);
+}
+
 // A player's day reads a dozen places of his record and the blocks of his lists, and his day of salary
 // (CPlayer::PayDailySalary) reads his contract list, his current contract and its salary
 // table, three blocks apart from him and from each other, and further apart as his ended contracts pile up before
@@ -311,8 +318,7 @@ void prefetchPlayerPay(int place)
         }
     if (place + kStage < count)
         if (const CPlayer* near = g_PlayerList.at(place + kStage); near && near->FranchiseId >= 0) {
-            const char* block = sharedBlockOf(near->Contracts);
-            __builtin_prefetch(block);
+            __builtin_prefetch(sharedBlockOf(near->Contracts));
             const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
             // Where in a contract its status and its salary table's pointer lie, measured once on a contract.
             static const std::pair<ptrdiff_t, ptrdiff_t> fields = [] {
@@ -321,7 +327,7 @@ void prefetchPlayerPay(int place)
                 return std::make_pair(reinterpret_cast<const char*>(&probe.Status) - start,
                                       reinterpret_cast<const char*>(&probe.Salaries) - start);
             }();
-            const char* current = block + sizeof(QArrayData) + size_t(lead) * sizeof(Contract);
+            const char* current = contractInBlock(*near, lead);
             __builtin_prefetch(current + fields.first);
             __builtin_prefetch(current + fields.second);
         }
@@ -351,7 +357,7 @@ void prefetchContractAnswers(int place)
         if (const CPlayer* near = g_PlayerList.at(place + kStage); near && !near->retired) {
             const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
             if (lead < near->Contracts.size())
-                __builtin_prefetch(sharedBlockOf(near->Contracts) + sizeof(QArrayData) + size_t(lead) * sizeof(Contract));
+                __builtin_prefetch(contractInBlock(*near, lead));
             if (near->FranchiseId < 0 && !near->AskingSalaries.isEmpty())
                 __builtin_prefetch(sharedBlockOf(near->AskingSalaries));
         }

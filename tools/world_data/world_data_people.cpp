@@ -389,34 +389,6 @@ void createNationalTeams()
     }
 }
 
-namespace {
-
-// The salaries a club's organisation owes over the whole coming season, as the new game counts them once the
-// season's dates are set: each player under a current contract with it (a tryout counts nowhere) at his current
-// season's salary, the minor one when he plays away from the organisation.
-int64_t seasonSalaries(const CTeam& club)
-{
-    int64_t total = 0;
-    for (const CPlayer* player : qAsConst(g_PlayerList)) {
-        if (!player || player->retired || player->FranchiseId != club.id)
-            continue;
-        const Contract* current = nullptr;
-        bool tryout = false;
-        for (const Contract& contract : player->Contracts) {
-            tryout = tryout || contract.Type == CONTRACT_TYPE_TRYOUT;
-            if (!current && contract.Status == CONTRACT_STATUS_CURRENT)
-                current = &contract;
-        }
-        if (!current || tryout)
-            continue;
-        const int kind = player->teamId == player->FranchiseId ? 0 : 1;
-        total += std::max<int32_t>(0, current->GetSalary(current->CurrentSeason, kind));
-    }
-    return total;
-}
-
-}  // namespace
-
 // A club's budget drawn with its market and fans knows nothing of the payroll fitted afterwards under the cap, and
 // the payroll fit weighs the money before the season's dates exist, when none of the season's salaries is still to
 // pay. A club whose budget fell short of its salaries would open the new game with no money for free agents, and
@@ -430,7 +402,7 @@ QHash<CTeam*, QPair<int32_t, int32_t>> coverSeasonSalaries()
         const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
         if (club->leagueId != 0 || !rules || !rules->HasSalaryCap())
             continue;
-        const int64_t needed = seasonSalaries(*club) * 11 / 10;
+        const int64_t needed = club->GetSeasonSalaries() * 11 / 10;
         if (needed <= club->playerBudget)
             continue;
         drawn.insert(club, qMakePair(club->playerBudget, club->staffBudget));

@@ -4,32 +4,14 @@
 
 #include "foundation/stream_utils.h"
 
+#include "foundation/shared_values.h"
+
 #include <QtCore/QDataStream>
-#include <algorithm>
-#include <QtCore/QMutex>
-#include <QtCore/QSet>
 
 QVector<int32_t> sharedSalaryTable(const QVector<int32_t>& table)
 {
-    // Loads and archives ask from the main thread; the guard keeps the set safe from any other, as the
-    // transaction texts' set is.
-    static QMutex guard;
-    static QSet<QVector<int32_t>> tables;
-    static int pruneAt = 4096;
-    const QMutexLocker lock(&guard);
-    auto found = tables.constFind(table);
-    if (found != tables.constEnd())
-        return *found;
-    if (tables.size() >= pruneAt) {
-        for (auto it = tables.begin(); it != tables.end();) {
-            if (it->isDetached())
-                it = tables.erase(it);
-            else
-                ++it;
-        }
-        pruneAt = std::max(4096, 2 * tables.size());
-    }
-    return *tables.insert(table);
+    static SharedValues<QVector<int32_t>> tables(4096);
+    return tables.share(table);
 }
 
 QDataStream& operator>>(QDataStream& in, ContractClubIdField& field)

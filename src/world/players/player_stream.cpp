@@ -7,6 +7,7 @@
 #include "world/players/transaction_texts.h"
 
 #include "foundation/globals.h"
+#include "foundation/shared_values.h"
 #include "foundation/stream_utils.h"
 #include "world/teams/scout_report.h"
 #include "world/season_line_fields.h"
@@ -14,9 +15,8 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
-#include <QtCore/QMutex>
-#include <QtCore/QSet>
 #include <QtCore/QtAlgorithms>
+#include <algorithm>
 #include <type_traits>
 
 namespace {
@@ -253,14 +253,10 @@ QString sharedTransactionText(const QString& text)
 {
     if (text.isEmpty())
         return text;
-    // The games of a day run on several threads; a transaction may be recorded from any of them.
-    static QMutex guard;
-    static QSet<QString> texts;
-    const QMutexLocker lock(&guard);
-    auto it = texts.constFind(text);
-    if (it == texts.constEnd())
-        it = texts.insert(text);
-    return *it;
+    // The games of a day run on several threads; a transaction may be recorded from any of them. A transaction
+    // keeps its text for good, so the set lets none go.
+    static SharedValues<QString> texts(0);
+    return texts.share(text);
 }
 
 bool StatusEntry::Save(QDataStream& out) const

@@ -20,8 +20,8 @@ bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players);
 // A save need not encode again the retired records it wrote into the same folder before: archived records do not
 // change. The memo keeps, for the "retired.dat" of a folder as the last load or save left it, each record's end in
 // the file and a fingerprint of the record in memory (its own bytes, the sizes and the bytes of the items it owns).
-// The next save into that folder copies the file's bytes of the leading records whose fingerprints still hold and
-// encodes the rest; a file that is not as the memo knew it is not read, and the records are all encoded.
+// The next save into that folder copies the file's bytes of the records whose fingerprints still hold at their
+// places and encodes the rest; a file that is not as the memo knew it is not read, and the records are all encoded.
 //
 // Names the folder's file the next writeRetiredPlayersFile may take its leading records from (empty: none).
 void setRetiredFileSource(const QString& path);

@@ -3,6 +3,7 @@
 
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
+#include "foundation/shared_values.h"
 #include "foundation/stream_utils.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
@@ -11,9 +12,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
-#include <QtCore/QMutex>
-#include <QtCore/QSet>
-#include <algorithm>
 
 namespace {
 
@@ -24,23 +22,8 @@ QString sharedReportText(const QString& text)
 {
     if (text.isEmpty())
         return text;
-    static QMutex guard;
-    static QSet<QString> texts;
-    static int pruneAt = 1024;
-    const QMutexLocker lock(&guard);
-    auto found = texts.constFind(text);
-    if (found != texts.constEnd())
-        return *found;
-    if (texts.size() >= pruneAt) {
-        for (auto it = texts.begin(); it != texts.end();) {
-            if (it->isDetached())
-                it = texts.erase(it);
-            else
-                ++it;
-        }
-        pruneAt = std::max(1024, 2 * int(texts.size()));
-    }
-    return *texts.insert(text);
+    static SharedValues<QString> texts(1024);
+    return texts.share(text);
 }
 
 // Where the file finds the scout: a central scout by his league and his place in its staff, a club scout by

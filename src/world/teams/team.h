@@ -1145,6 +1145,9 @@ public:
     static constexpr int32_t kNoCapSpace = 99000000;
     int32_t GetPayroll(bool organisation, bool capHits, bool wholeCapPayroll) const;
     int32_t GetRemainingExpenses(bool prorated) const;
+    // The whole current season's salaries of the organisation's players, as GetRemainingExpenses(true) counts them
+    // for each day left: the figure a season starting today leaves still to pay.
+    int64_t GetSeasonSalaries() const;
     int32_t GetSalaryCap(bool allowOverage, bool withOverage) const;
     int32_t GetSalaryCapSpare(bool allowOverage) const;
     int32_t GetSalaryCapSpareNext(bool minorRate) const;

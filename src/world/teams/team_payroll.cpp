@@ -64,6 +64,23 @@ const Contract* countedContract(const CPlayer& player)
     return current;
 }
 
+// Calls f(salary) with the current season's salary of each player under contract with the club's organisation, in
+// list order: the minor one for a player away from it, none for a tryout or without a current contract.
+template <class F>
+void forEachSeasonSalary(const CTeam& club, F&& f)
+{
+    for (const int32_t place : organisationPlayerPlaces(club.id)) {
+        const CPlayer* player = g_PlayerList.at(place);
+        if (!player || player->FranchiseId != club.id || player->retired)
+            continue;
+        const Contract* contract = countedContract(*player);
+        if (!contract)
+            continue;
+        const int kind = player->teamId == player->FranchiseId ? 0 : 1;
+        f(std::max<int32_t>(0, contract->GetSalary(contract->CurrentSeason, kind)));
+    }
+}
+
 // The first season of a contract that follows on (a signed extension) or the second of the running one.
 int32_t committedSalary(const Contract& contract, int slot, bool useMinor)
 {
@@ -173,18 +190,17 @@ int32_t CTeam::GetRemainingExpenses(bool prorated) const
         return clampMoney(days * int64_t(todaysPlayerSalaries));
 
     int64_t total = 0;
-    for (const int32_t place : organisationPlayerPlaces(id)) {
-        const CPlayer* player = g_PlayerList.at(place);
-        if (!player || player->FranchiseId != id || player->retired)
-            continue;
-        const Contract* contract = countedContract(*player);
-        if (!contract)
-            continue;
-        const int kind = player->teamId == player->FranchiseId ? 0 : 1;
-        const int32_t salary = std::max<int32_t>(0, contract->GetSalary(contract->CurrentSeason, kind));
+    forEachSeasonSalary(*this, [&](int32_t salary) {
         total = clampMoney(double(salary) / 365.0 * double(days) + double(total));
-    }
+    });
     return clampMoney(total);
+}
+
+int64_t CTeam::GetSeasonSalaries() const
+{
+    int64_t total = 0;
+    forEachSeasonSalary(*this, [&](int32_t salary) { total += salary; });
+    return total;
 }
 
 int32_t CTeam::GetSalaryCap(bool allowOverage, bool withOverage) const
