@@ -209,6 +209,19 @@ int main(int argc, char** argv)
                     "a current one (walk %ld)\n", players, contracts, lead, walked, noCurrent, noCurrentWalk);
         for (const auto& [key, count] : statusBeforeCurrent)
             std::printf("  status %d type %d: %d\n", key / 10, key % 10, count);
+        // The free agents' contracts: the day's answer to offers reads them from the first live one on.
+        long freeAgents = 0, freeContracts = 0, freeLead = 0, freeLive = 0;
+        for (const CPlayer* player : qAsConst(g_PlayerList)) {
+            if (!player || player->IsSlotFree() || player->retired || player->FranchiseId >= 0)
+                continue;
+            ++freeAgents;
+            freeContracts += player->Contracts.size();
+            const int first = player->FirstLiveContract();
+            freeLead += first;
+            freeLive += player->Contracts.size() - first;
+        }
+        std::printf("census: %ld free agents, %ld contracts, lead %ld, read from the first live one %ld\n", freeAgents,
+                    freeContracts, freeLead, freeLive);
     }
     QString error;
     if (start > loadedOn && !rkv_test::continueOpeningGame(workplace, club, start, error)) {

@@ -5,6 +5,7 @@
 #include "commands/staff_contract.h"
 #include "database/database.h"
 #include "world/personal.h"
+#include "world/staff_day_places.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 
@@ -19,6 +20,7 @@ void releaseStaff(CTeam& team, CPersonal& staff, int32_t)
 void hireStaff(CTeam& team, CPersonal& staff, int32_t salary)
 {
     staff.teamId = team.id;
+    staff_day_places::noteClubGiven(staff);
     staff.salary = salary;
 }
 

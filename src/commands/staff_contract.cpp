@@ -6,6 +6,7 @@
 #include "news/message.h"
 #include "world/person_services.h"
 #include "world/personal.h"
+#include "world/staff_day_places.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QCoreApplication>
@@ -76,6 +77,7 @@ StaffSigningResult SignStaffContract(CPersonal* member, CTeam* team, int32_t sal
     result.renewal = member->teamId == team->id;
     member->contractYears = uint16_t(qBound(0, seasons + (result.renewal ? 1 : 0), 0xFFFF));
     member->teamId = team->id;
+    staff_day_places::noteClubGiven(*member);
     member->salary = salary;
     if (!result.renewal) {
         const QDate today = worldCurrentDate();

@@ -6,6 +6,7 @@
 #include "database/name_draw.h"
 #include "foundation/globals.h"
 #include "world/personal.h"
+#include "world/staff_day_places.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -133,6 +134,7 @@ void joinClub(CPersonal& staff, CTeam& club)
     default: break;
     }
     staff.teamId = club.id;
+    staff_day_places::noteClubGiven(staff);  // the editor may give a retired man a club
     const QDate today = g_WorldState ? g_WorldState->current_date : QDate();
     staff.AddJobHistoryEntry(club.id, staff.salary, today.year(), today.month(), today.day());
 }

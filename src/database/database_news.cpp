@@ -9,6 +9,7 @@
 #include "news/offer_sheet_letters.h"
 #include "news/text_category_news.h"
 #include "world/personal.h"
+#include "world/staff_day_places.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -156,7 +157,10 @@ void DATABASE::DeliverMessage(Message* message, uint8_t needsAnswer)
     AddMessage(message);
     // A new message most often lands at the end of the list: looked for from there.
     message->id = int32_t(m_lMessages.lastIndexOf(message)) + 1;
-    for (CPersonal* manager : qAsConst(g_PersonalList)) {
+    // The human managers are read from their kept places, in list order, not by a walk over every staff member.
+    const QVector<int> places = staff_day_places::humanManagerPlaces();
+    for (const int place : places) {
+        CPersonal* manager = g_PersonalList.value(place, nullptr);
         if (!manager || !manager->humanManager)
             continue;
         bool linked = false;

@@ -29,6 +29,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
+#include "world/staff_day_places.h"
 #include "world/players/player.h"
 #include "world/players/preferred_number.h"
 #include "world/teams/team.h"
@@ -246,7 +247,11 @@ void fillVacantGeneralManager(CTeam& club)
 void dayStaffPass(DayContext& day)
 {
     RKV_TIME_ROUTINE("dayStaffPass");
-    for (CPersonal* person : qAsConst(g_PersonalList)) {
+    // Every step below needs a club or a human manager, so a member retired for good has none to take: the pass
+    // reads the kept places of the others, in list order, and not the retired men who pile up season by season.
+    const QVector<int> places = staff_day_places::mayWorkPlaces();
+    for (const int place : places) {
+        CPersonal* person = g_PersonalList.value(place, nullptr);
         if (!person)
             continue;
         postStaffContractReminder(*person, day.today);

@@ -182,9 +182,11 @@ void chooseMonthlyGoalieRotation(CTeam& club, const QDate& today)
 
 void postStaffContractReminder(CPersonal& person, const QDate& today)
 {
-    RKV_TIME_ROUTINE("postStaffContractReminder");
+    // Most members are not in their contract's last year: they are passed over before the routine's clock, which
+    // would cost more than the test.
     if (person.contractYears != 1 || person.job == JOB_TEAM_OWNER)
         return;
+    RKV_TIME_ROUTINE("postStaffContractReminder");
     CTeam* club = CTeam::get(person.teamId);
     const CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
     if (!league || !league->m_FreeAgencyDate.isValid())

@@ -13,6 +13,7 @@
 #include "world/leagues/league.h"
 #include "world/person_services.h"
 #include "world/personal.h"
+#include "world/staff_day_places.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/teams/scout_report.h"
@@ -259,6 +260,7 @@ JobContractOutcome AcceptJobContract(CPersonal& manager, CTeam& club, int32_t me
         }
 
         manager.teamId = club.id;
+        staff_day_places::noteClubGiven(manager);
         if (owner)
             owner->confidence = 70;
         club.gmOfferFlag = false;

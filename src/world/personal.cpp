@@ -1,5 +1,6 @@
 // CPersonal: defaults, philosophies, the delegation table, the league of his team, pictures and the lists.
 #include "world/personal.h"
+#include "world/staff_day_places.h"
 #include "world/staff_departures.h"
 
 #include "foundation/globals.h"
@@ -111,6 +112,9 @@ CPersonal::CPersonal()
     nation = 9999;
     contentment = 50;
     birthDate = QDate(1970, 1, 1);
+    // A new member (of a new world, perhaps in the storage and at the length of the last) takes the kept places of
+    // the staff again.
+    staff_day_places::noteMayWork();
 }
 
 CPersonal::~CPersonal()

@@ -1,6 +1,7 @@
 // CPersonal: a staff member or a human manager, with his ratings, job-market data, settings and records.
 #pragma once
 
+#include "world/counted_flag.h"
 #include "world/person.h"
 #include "world/stat_lines.h"
 
@@ -18,6 +19,10 @@ class Region;
 class Shortlist;
 class QDataStream;
 class QImage;
+
+// How many times a staff member's human-manager flag changed in the program's run: the kept places of the human
+// managers (world/staff_day_places.h) are taken again when it moved.
+inline uint64_t g_humanManagerChanges = 0;
 
 // One player-evaluation philosophy of a staff member. The six trait values are 2 for the primary trait,
 // 1 for the secondary one and 0 for a trait not used.
@@ -234,7 +239,7 @@ public:
     int32_t storedInt3;
     bool active;
     uint16_t storedWord9;
-    bool humanManager;
+    CountedFlag<&g_humanManagerChanges> humanManager;
     bool commissionerMode;
     int32_t salary;
     int32_t storedInt4;

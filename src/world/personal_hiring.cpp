@@ -1,6 +1,7 @@
 // A human manager's way in and out of a club: hired, leaving, taking a club over, and the job offers he receives
 // while he has none.
 #include "world/personal.h"
+#include "world/staff_day_places.h"
 
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
@@ -94,6 +95,7 @@ void CPersonal::HireByTeam(CTeam* team, bool postRulesNews, bool keepHeadCoach)
         return;
     const int32_t me = personIndex(this);
     teamId = team->id;
+    staff_day_places::noteClubGiven(*this);
     if (!(keepHeadCoach && team->headCoachId >= 0))
         team->headCoachId = me;
     team->generalManagerId = me;
@@ -168,6 +170,7 @@ bool CPersonal::TakeOverTeam(CTeam* team)
     }
 
     teamId = team->id;
+    staff_day_places::noteClubGiven(*this);
     team->headCoachId = me;
     team->generalManagerId = me;
     owner->confidence = 70;

@@ -9,6 +9,7 @@
 #include "world/news_subscription.h"
 #include "world/world_file_frame.h"
 #include "world/shortlist.h"
+#include "world/staff_day_places.h"
 #include "world/staff_player_lists.h"
 
 #include <QtCore/QCoreApplication>
@@ -179,6 +180,7 @@ bool CPersonal::Load(QDataStream& in)
 {
     const int32_t v = g_iPersonalFileVersion;
     staff_player_lists::noteMayGrow();  // the record brings his scouting lists and shortlists
+    staff_day_places::noteMayWork();    // and his club, his retirement and his human-manager flag
 
     LoadNameIds(in);
     LoadBirthDate(in);

@@ -20,6 +20,7 @@
 #include "world/players/player.h"
 #include "world/save_slot_index.h"
 #include "world/shortlist.h"
+#include "world/staff_day_places.h"
 #include "world/staff_player_lists.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -406,6 +407,99 @@ TEST_F(ClubStaffDayTest, TheStaffWhoMayHoldPlayerListsKeptAreThoseAWalkFindsDayB
     }
     EXPECT_GE(heldSeen, 3) << "the scouts and the manager held lists";
     EXPECT_GE(retiredNamed, 2) << "players named in staff lists retired";
+}
+
+// The staff pass and the letters' delivery read kept places: the human managers, and every member not retired for
+// good. Day by day through the day advance, with members retiring, a man made a human manager and one no longer, and
+// a retired man signed by a club, the kept human managers are exactly those a walk finds, the kept working members
+// hold every member a walk finds not retired for good, the retired men are left out, and the pass and the letters
+// reach whom they should.
+TEST_F(ClubStaffDayTest, TheStaffPassAndTheLettersReadTheKeptPlacesAWalkFindsDayByDay)
+{
+    g_WorldState->current_date = QDate(2020, 10, 5);
+    // Retired men of the years behind, none with a club.
+    QList<CPersonal*> retiredMen;
+    for (int i = 0; i < 6; ++i) {
+        CPersonal* old = addStaff(i % 2 ? JOB_SCOUT : JOB_HEAD_COACH, nullptr);
+        old->staffRetired = true;
+        old->retired = true;
+        retiredMen.append(old);
+    }
+    CPersonal* unemployed = addStaff(JOB_GENERAL_MANAGER, nullptr);
+    CPersonal* coach = addStaff(JOB_HEAD_COACH, world.teams.at(1));
+    const auto linksOf = [this](const CPersonal* person) {
+        int n = 0;
+        for (const MessageLink* link : qAsConst(m_db->m_lMessageLinks))
+            if (link && link->personId == person->id)
+                ++n;
+        return n;
+    };
+    const auto newsToAll = [this] {
+        auto* news = new Message;
+        news->StampNews(CategoryGeneralNews, DeliverToAll, 1);
+        m_db->DeliverMessage(news, 0);
+    };
+    int humanSeen = 0;
+    const auto checkKept = [&] {
+        const QVector<int> humans = staff_day_places::humanManagerPlaces();
+        EXPECT_EQ(humans, staff_day_places::humanManagerPlacesNow());
+        humanSeen = std::max(humanSeen, int(humans.size()));
+        const QVector<int> kept = staff_day_places::mayWorkPlaces();
+        const QVector<int> walked = staff_day_places::mayWorkPlacesNow();
+        EXPECT_TRUE(std::is_sorted(kept.cbegin(), kept.cend()));
+        EXPECT_TRUE(std::includes(kept.cbegin(), kept.cend(), walked.cbegin(), walked.cend()))
+            << kept.size() << " kept, " << walked.size() << " walked";
+        // Whom the kept places leave out has nothing the staff pass could do: no club, no human manager.
+        for (int place = 0; place < g_PersonalList.size(); ++place)
+            if (!std::binary_search(kept.cbegin(), kept.cend(), place)) {
+                const CPersonal* person = g_PersonalList.at(place);
+                EXPECT_TRUE(person->staffRetired && person->teamId < 0 && !person->humanManager) << place;
+            }
+    };
+    checkKept();
+    EXPECT_LE(staff_day_places::mayWorkPlaces().size(), g_PersonalList.size() - retiredMen.size())
+        << "the retired men are left out";
+    int paidBefore = 0;
+    for (int d = 0; d < 30; ++d) {
+        SCOPED_TRACE(d);
+        if (d == 4) {
+            // An unemployed man becomes a second human manager: the letters to everybody reach him.
+            unemployed->humanManager = true;
+            checkKept();
+            const int before = linksOf(unemployed);
+            newsToAll();
+            EXPECT_EQ(linksOf(unemployed), before + 1);
+        }
+        if (d == 9) {
+            // A working coach retires as the change of season retires him.
+            coach->staffRetired = true;
+            world.teams.at(1)->RemoveStaffMember(coach->id);
+            coach->teamId = -1;
+        }
+        if (d == 14) {
+            // A retired man is signed by the manager's club: the staff pass pays him from the next day.
+            CPersonal* signedOn = retiredMen.at(0);
+            ASSERT_TRUE(SignStaffContract(signedOn, club, 365000, 2, -1).signedOn);
+            checkKept();
+            paidBefore = signedOn->salaryPaid;
+        }
+        if (d == 20) {
+            // The second human manager is one no longer: the letters pass him over.
+            unemployed->humanManager = false;
+            checkKept();
+            const int before = linksOf(unemployed);
+            const int managersBefore = linksOf(manager);
+            newsToAll();
+            EXPECT_EQ(linksOf(unemployed), before);
+            EXPECT_EQ(linksOf(manager), managersBefore + 1);
+        }
+        AdvanceWorldDate();
+        checkKept();
+    }
+    EXPECT_EQ(humanSeen, 2);
+    EXPECT_GE(retiredMen.at(0)->salaryPaid - paidBefore, 10 * (365000 / 366)) << "the retired man signed is paid";
+    for (int i = 1; i < retiredMen.size(); ++i)
+        EXPECT_EQ(retiredMen.at(i)->salaryPaid, 0) << "a retired man without a club draws nothing";
 }
 
 }  // namespace

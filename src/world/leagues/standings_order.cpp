@@ -64,11 +64,25 @@ int32_t GetStandingsGoalDifference(const CTeam& team)
 
 const TeamSeasonRecord* GetPreviousSeasonRecord(const CTeam& team)
 {
+    // The records grow by a season a year and the previous-season orders ask for them in every comparison (the
+    // trade planner recounts the standings by them over the summer): the place found is kept while the list's
+    // storage and length and the year stay.
     const int32_t year = currentYear() - 1;
-    for (const TeamSeasonRecord* record : team.seasonRecords)
-        if (record && record->seasonYear == year)
-            return record;
-    return nullptr;
+    const QList<TeamSeasonRecord*>& records = team.seasonRecords;
+    const void* storage = records.isEmpty() ? nullptr : static_cast<const void*>(&records.first());
+    CTeam::SeasonRecordMemo& memo = team.previousSeasonMemo;
+    if (memo.storage != storage || memo.size != records.size() || memo.year != year) {
+        memo.storage = storage;
+        memo.size = records.size();
+        memo.year = year;
+        memo.index = -1;
+        for (int i = 0; i < records.size(); ++i)
+            if (records.at(i) && records.at(i)->seasonYear == year) {
+                memo.index = i;
+                break;
+            }
+    }
+    return memo.index >= 0 ? records.at(memo.index) : nullptr;
 }
 
 bool LessByStandingsPercentage(const CTeam* a, const CTeam* b)

@@ -432,6 +432,15 @@ public:
     QList<RetiredNumber> retiredNumbers;      // stored from record version 11
     QList<CPlayer*> draftList;
     QList<TeamSeasonRecord*> seasonRecords;  // owned
+    // Not stored: which of seasonRecords GetPreviousSeasonRecord last found for a year (-1 none), with the list's
+    // storage and length it searched; records only come and go with the length, and never change their year.
+    struct SeasonRecordMemo {
+        const void* storage = nullptr;
+        int size = -1;
+        int32_t year = 0;
+        int index = -1;
+    };
+    mutable SeasonRecordMemo previousSeasonMemo;
     TeamStatLine currentStatLine;
     TeamStatLine summaryStatLine;             // not stored
     QList<TeamStatLine*> competitionRecords;  // owned

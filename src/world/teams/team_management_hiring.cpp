@@ -16,6 +16,7 @@
 #include "world/orders/staff_orders.h"
 #include "world/person_services.h"
 #include "world/personal.h"
+#include "world/staff_day_places.h"
 #include "world/region.h"
 #include "world/stat_lines.h"
 #include "world/teams/team_hiring_support.h"
@@ -235,8 +236,10 @@ CPersonal* searchCandidates(const CTeam& team, const CLeague& league, Search sea
     const double level = league.m_dLevel;
     const Nation* teamNation = team.GetNation();
     QList<Candidate> list;
-    for (int i = 0; i < g_PersonalList.size(); ++i) {
-        CPersonal* person = g_PersonalList.at(i);
+    // Retired men are never hired: the search reads the kept places of the members who may work, in list order.
+    const QVector<int> places = staff_day_places::mayWorkPlaces();
+    for (const int i : places) {
+        CPersonal* person = g_PersonalList.value(i, nullptr);
         // Persons out of play are never hired, whatever their staff flags say.
         if (!person || person->staffRetired || person->retired)
             continue;
@@ -343,6 +346,7 @@ void takeOnHire(CTeam& team, const CLeague& league, CPersonal& hire, int32_t hir
         }
     }
     hire.teamId = team.id;
+    staff_day_places::noteClubGiven(hire);
     if (job == JOB_GENERAL_MANAGER)
         team.generalManagerId = hireId;
     else
@@ -415,8 +419,10 @@ CPersonal* promoteGeneralManager(const CTeam& team, bool chained)
 CPersonal* promoteHeadCoach(const CTeam& team)
 {
     QList<Candidate> list;
-    for (int i = 0; i < g_PersonalList.size(); ++i) {
-        CPersonal* person = g_PersonalList.at(i);
+    // Only the club's own men count: the kept places of the members who may work hold them all, in list order.
+    const QVector<int> places = staff_day_places::mayWorkPlaces();
+    for (const int i : places) {
+        CPersonal* person = g_PersonalList.value(i, nullptr);
         if (person && person->teamId == team.id && person->job == JOB_ASSISTANT_COACH && !person->staffRetired &&
             !person->retired)
             list.append({person, i, person->reputation});
@@ -662,8 +668,9 @@ void CTeam::FireHeadCoach()
     // The assistants of the dismissed staff face the draw in staff-list order; those hired during the
     // refills are not among them.
     QList<int32_t> assistants;
-    for (int i = 0; i < g_PersonalList.size(); ++i) {
-        const CPersonal* person = g_PersonalList.at(i);
+    const QVector<int> places = staff_day_places::mayWorkPlaces();  // the club's men are all among them
+    for (const int i : places) {
+        const CPersonal* person = g_PersonalList.value(i, nullptr);
         if (person && person->teamId == id && person->job == JOB_ASSISTANT_COACH)
             assistants.append(i);
     }

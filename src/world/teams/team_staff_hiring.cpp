@@ -7,6 +7,7 @@
 #include "world/nation.h"
 #include "world/orders/staff_orders.h"
 #include "world/personal.h"
+#include "world/staff_day_places.h"
 #include "world/teams/team_hiring_support.h"
 
 #include <QtCore/QList>
@@ -121,7 +122,10 @@ void CTeam::KiHireStaff(int32_t job)
     int lowestSum = 0;
     CPersonal* cheapest = nullptr;
     int32_t cheapestDemand = 9999999;
-    for (CPersonal* person : qAsConst(g_PersonalList)) {
+    // Retired men are never hired: the search reads the kept places of the members who may work, in list order.
+    const QVector<int> places = staff_day_places::mayWorkPlaces();
+    for (const int place : places) {
+        CPersonal* person = g_PersonalList.value(place, nullptr);
         if (!person || person->teamId >= 0 || person->job != job || person->staffRetired || person->retired ||
             person->humanManager)
             continue;
@@ -144,6 +148,7 @@ void CTeam::KiHireStaff(int32_t job)
         return;
     }
     hire->teamId = id;
+    staff_day_places::noteClubGiven(*hire);
     hire->salary = affordable ? affordableDemand : 3000;
     startJob(*hire, *this);
 }
@@ -160,7 +165,10 @@ CTeam* CTeam::KiHireAssistantCoach(bool freeOnly, int postType)
     const double reach = std::max(11.0, 90.0 * level);
     const Nation* teamNation = GetNation();
     QList<Candidate> list;
-    for (CPersonal* person : qAsConst(g_PersonalList)) {
+    // Retired men are never hired: the search reads the kept places of the members who may work, in list order.
+    const QVector<int> places = staff_day_places::mayWorkPlaces();
+    for (const int place : places) {
+        CPersonal* person = g_PersonalList.value(place, nullptr);
         if (!person || person->staffRetired || person->retired || person->humanManager)
             continue;
         const int32_t job = person->job;
@@ -215,6 +223,7 @@ CTeam* CTeam::KiHireAssistantCoach(bool freeOnly, int postType)
     CTeam* former = CTeam::get(hire->teamId);
     leaveClub(*hire, hireId, former);
     hire->teamId = id;
+    staff_day_places::noteClubGiven(*hire);
     hire->job = JOB_ASSISTANT_COACH;
     hire->salary = hire->GetSalaryDemand(league);
     startJob(*hire, *this);

@@ -190,6 +190,41 @@ TEST_F(StandingsTest, LastSeasonOrdersPutClubsWithoutARecordLastAndTieThem)
     }
 }
 
+// The previous season's record is kept where it was found; it follows records added and taken away and the change
+// of year, and is always the first record of last season a walk over the club's records finds.
+TEST_F(StandingsTest, ThePreviousSeasonsRecordFollowsTheRecordsAndTheYear)
+{
+    CTeam* team = addTeams(1).at(0);
+    const auto walked = [team]() -> const TeamSeasonRecord* {
+        for (const TeamSeasonRecord* record : team->seasonRecords)
+            if (record && record->seasonYear == g_WorldState->current_year - 1)
+                return record;
+        return nullptr;
+    };
+    EXPECT_EQ(GetPreviousSeasonRecord(*team), nullptr);
+    addPast(team, {2016, 1, 1, 0, 0, 0, 0, 0, 2});
+    addPast(team, {2017, 2, 1, 0, 0, 0, 0, 0, 4});
+    EXPECT_EQ(GetPreviousSeasonRecord(*team), nullptr);
+    addPast(team, {2018, 3, 1, 0, 0, 0, 0, 0, 6});
+    ASSERT_NE(GetPreviousSeasonRecord(*team), nullptr);
+    EXPECT_EQ(GetPreviousSeasonRecord(*team)->points, 6);
+    addPast(team, {2018, 9, 1, 0, 0, 0, 0, 0, 18});  // a second record of the season: the first still counts
+    EXPECT_EQ(GetPreviousSeasonRecord(*team), walked());
+    EXPECT_EQ(GetPreviousSeasonRecord(*team)->points, 6);
+    delete team->seasonRecords.takeAt(2);  // the first one goes: the second is found
+    EXPECT_EQ(GetPreviousSeasonRecord(*team), walked());
+    EXPECT_EQ(GetPreviousSeasonRecord(*team)->points, 18);
+    const int32_t year = g_WorldState->current_year;
+    g_WorldState->current_year = 2018;  // a year earlier: 2017's record
+    EXPECT_EQ(GetPreviousSeasonRecord(*team), walked());
+    EXPECT_EQ(GetPreviousSeasonRecord(*team)->points, 4);
+    g_WorldState->current_year = year;
+    EXPECT_EQ(GetPreviousSeasonRecord(*team)->points, 18);
+    qDeleteAll(team->seasonRecords);
+    team->seasonRecords.clear();
+    EXPECT_EQ(GetPreviousSeasonRecord(*team), nullptr);
+}
+
 TEST_F(StandingsTest, RulesIndexPastTheListUsesThePointsOrder)
 {
     rules()->StandingsByPercentage = true;

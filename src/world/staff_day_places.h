@@ -1,0 +1,41 @@
+// The kept places of the staff members the day reads: the human managers, and every member who still may work.
+#pragma once
+
+#include <QtCore/QVector>
+#include <cstdint>
+
+class CPersonal;
+
+// The staff list keeps every man who ever worked, retired ones too, and its retired part grows season by season
+// while the working part stays near its size. The day's walks that can only concern human managers (the letters'
+// delivery) or members who hold or may take a post (the staff pass, the hiring searches) read these places, in
+// list order, instead of every record.
+//
+// A member is retired for good when he has retired from the staff, holds no club and is no human manager: no
+// search of the computer's hires him again (they pass over retired staff), so the kept places of the members who
+// may work leave him out. They are taken again whenever the staff list's length or storage changes, a human
+// manager's flag changes, or noteMayWork is called: by a staff record read from a file, and by noteClubGiven, which
+// every hire calls and which counts a retired member given a club (an editor's or a command's doing).
+namespace staff_day_places {
+
+// Called wherever a member may be given a club or a post outside the computer's searches, and when a staff record
+// is read from a file.
+void noteMayWork();
+// Called wherever a member is given a club: notes it when he is a retired member.
+void noteClubGiven(const CPersonal& staff);
+
+// True when the member is retired for good (see above): a retired member without a club who is no human manager.
+bool retiredForGood(const CPersonal& staff);
+
+// The places in g_PersonalList, in list order, of every human manager. Exact.
+QVector<int> humanManagerPlaces();
+// The same by a walk over every staff member now.
+QVector<int> humanManagerPlacesNow();
+
+// The places in g_PersonalList, in list order, of every member not retired for good. It may name more: a member
+// who retired since the places were taken (the caller reads each member as before).
+QVector<int> mayWorkPlaces();
+// The places of the members not retired for good, by a walk over every staff member now.
+QVector<int> mayWorkPlacesNow();
+
+}  // namespace staff_day_places
