@@ -3,6 +3,7 @@
 
 #include "foundation/globals.h"
 #include "world/leagues/league_rules.h"
+#include "world/tournaments/tournaments_by_league.h"
 #include "world/world_state.h"
 
 #include <QtGui/QImage>
@@ -67,11 +68,13 @@ CTournament::CTournament()
         m_iEngineSetting[i] = kDefaultEngineSettings[i];
     for (int i = 0; i < kEngineTargetCount; ++i)
         m_dEngineTarget[i] = kDefaultEngineTargets[i];
+    tournaments_by_league::noteChanged();
 }
 
 CTournament::~CTournament()
 {
     delete m_pLogo;
+    tournaments_by_league::noteChanged();
 }
 
 void CTournament::DropLogo()
@@ -151,7 +154,7 @@ void CTournament::CopyFromPreviousEdition(const CTournament& previous)
     m_sName = previous.m_sName;
     m_iType = previous.m_iType;
     m_iLinkedTournamentId = previous.m_iLinkedTournamentId;
-    m_iLeagueId = previous.m_iLeagueId;
+    tournaments_by_league::setLeague(*this, previous.m_iLeagueId);
     m_iSecondLeagueId = previous.m_iSecondLeagueId;
     m_bHomeAndAway = previous.m_bHomeAndAway;
     m_iCarriedSetting1 = previous.m_iCarriedSetting1;
