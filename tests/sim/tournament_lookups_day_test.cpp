@@ -1,6 +1,7 @@
 // Two leagues played day by day with their past tournament editions kept in the world's list: each league's
 // tournament lookups and each club's recent games, read through the lists by league, are what a walk over every
-// edition finds, also after a new edition is added and after a cup takes its host's league.
+// edition finds, also after a new edition is added and after a cup takes its host's league; and the players'
+// career sums after their games, the figures taken once, are the sums recomputed line by line.
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
@@ -11,11 +12,16 @@
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/players/player.h"
+#include "world/players/player_totals.h"
+#include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/teams/team_recent_games.h"
 #include "world/tournaments/tournament.h"
+#include "world/person_services.h"
 #include "world/world_state.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,15 +62,19 @@ CTournament* walkedFirst(Test test)
     return nullptr;
 }
 
+// Relegation, pre-relegation and club competitions: no playoff of the league itself.
 bool nonPlayoffType(int32_t type)
 {
-    return type == 38 || type == 78 || type == 81 || type == 97;
+    for (const int32_t code : {25, 27, 30, 31, 32, 34, 37, 38, 39, 78, 81, 85, 92, 94, 96, 97})
+        if (type == code)
+            return true;
+    return false;
 }
 
 // The club's games since a date and its last played game, by a walk over the league's schedule and every edition.
 void walkedGamesSince(const CTeam& team, const QDate& date, uint16_t& count, Game*& last)
 {
-    const QDate today = g_WorldState->current_date;
+    const QDate today = worldCurrentDate();
     count = 0;
     last = nullptr;
     const auto visit = [&](Game* game) {
@@ -271,6 +281,87 @@ TEST_F(TournamentLookupsDayTest, LeaguesFindTheirEditionsAsAWalkOverEveryEdition
         for (const Game* game : league->m_lGames)
             played += game->m_bPlayed;
     EXPECT_EQ(played, 2 * kRounds * kClubs / 2) << "every league game of the season was played";
+}
+
+
+// A skater's career in his league, summed line by line with the figures after each, as the totals did before they
+// took their figures once.
+SkaterTotals careerLineByLine(const CPlayer& player, int32_t league)
+{
+    SkaterTotals totals;
+    for (const SkaterSeasonLine* line : player.SkaterSeasonLines)
+        if (line && line->leagueId == uint16_t(league) && (line->gameKind == 1 || line->gameKind == 0))
+            totals.AddSeasonLine(*line);
+    return totals;
+}
+
+void expectSameTotals(const SkaterTotals& a, const SkaterTotals& b, int32_t playerId)
+{
+    EXPECT_EQ(a.Year, b.Year) << playerId;
+    EXPECT_EQ(a.LeagueId, b.LeagueId) << playerId;
+    EXPECT_EQ(a.Order, b.Order) << playerId;
+    EXPECT_EQ(a.GamesPlayed, b.GamesPlayed) << playerId;
+    EXPECT_EQ(a.Goals, b.Goals) << playerId;
+    EXPECT_EQ(a.Points, b.Points) << playerId;
+    EXPECT_EQ(a.Faceoffs, b.Faceoffs) << playerId;
+    EXPECT_EQ(a.PlusMinus, b.PlusMinus) << playerId;
+    EXPECT_EQ(a.EvenStrengthTime, b.EvenStrengthTime) << playerId;
+    // The figures bit for bit.
+    for (const auto field : {&SkaterTotals::GameRatingSum, &SkaterTotals::OffensiveRatingSum, &SkaterTotals::PDO,
+                             &SkaterTotals::CorsiOn, &SkaterTotals::GoalsForPer60, &SkaterTotals::CorsiRelative,
+                             &SkaterTotals::FaceoffPercentage, &SkaterTotals::AverageTimeOnIce,
+                             &SkaterTotals::ShootingPercentage})
+        EXPECT_EQ(std::memcmp(&(a.*field), &(b.*field), sizeof(double)), 0) << playerId << " " << a.*field << " "
+                                                                            << b.*field;
+}
+
+TEST_F(TournamentLookupsDayTest, CareerSumsAfterTheGamesAreTheSumsLineByLine)
+{
+    // Earlier seasons in the league before this one's games: some with every count, one whose games wrap the
+    // count past 65,535, so that its sum is taken again line by line.
+    int withPast = 0;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || !player->IsSkater() || player->teamId < 0)
+            continue;
+        const int32_t league = g_TeamList.at(player->teamId)->leagueId;
+        for (int back = 1; back <= 3; ++back) {
+            auto* line = new SkaterSeasonLine;
+            line->year = uint16_t(g_WorldState->current_year - back);
+            line->teamId = uint16_t(player->teamId);
+            line->leagueId = uint16_t(league);
+            line->gameKind = 1;
+            line->gamesPlayed = uint16_t(player->id == 5 ? 30000 : 60 + back + player->id % 7);
+            line->goals = uint16_t(back * 3 + player->id % 11);
+            line->assists = uint16_t(back * 5);
+            line->faceoffs = uint16_t(player->id % 3 == 0 ? 0 : 400 + back);
+            line->faceoffsWon = uint16_t(line->faceoffs / 2);
+            line->shotsOnGoal = uint16_t(100 + back);
+            line->timeOnIce = 60 * 900 + back;
+            line->gameRating = 0.1 * back + player->id * 0.01;
+            line->ratingDoubles[0] = 0.3 / back;
+            player->SkaterSeasonLines.insert(0, line);
+        }
+        ++withPast;
+    }
+    ASSERT_GT(withPast, 10);
+    ASSERT_EQ(g_PlayerList.at(5)->IsSkater() && g_PlayerList.at(5)->teamId >= 0, true);
+    for (int n = 0; n < kDays; ++n) {
+        sim.simulateDay(false);
+        sortRecordBoards();
+        AdvanceWorldDate();
+    }
+    int compared = 0;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || !player->IsSkater() || player->teamId < 0)
+            continue;
+        const int32_t league = g_TeamList.at(player->teamId)->leagueId;
+        player->SumCareerSkaterStats(league, 1, -1, -1);
+        expectSameTotals(player->SkaterTotals, careerLineByLine(*player, league), player->id);
+        EXPECT_EQ(player->CareerFirstSeason, g_WorldState->current_year - 3) << player->id;
+        compared += player->SkaterTotals.GamesPlayed > 3 * 60;
+    }
+    EXPECT_GT(compared, 10) << "the games of the season were summed with the earlier seasons";
+    EXPECT_LT(g_PlayerList.at(5)->SkaterTotals.GamesPlayed, 30000) << "his count wrapped past 65,535";
 }
 
 }  // namespace

@@ -68,13 +68,11 @@ CTournament::CTournament()
         m_iEngineSetting[i] = kDefaultEngineSettings[i];
     for (int i = 0; i < kEngineTargetCount; ++i)
         m_dEngineTarget[i] = kDefaultEngineTargets[i];
-    tournaments_by_league::noteChanged();
 }
 
 CTournament::~CTournament()
 {
     delete m_pLogo;
-    tournaments_by_league::noteChanged();
 }
 
 void CTournament::DropLogo()

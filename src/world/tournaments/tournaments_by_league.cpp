@@ -22,17 +22,32 @@ struct Kept {
     CTournament* const* data = nullptr;
     CTournament* first = nullptr;
     CTournament* last = nullptr;
+    uint64_t firstInstance = 0;
+    uint64_t lastInstance = 0;
     std::vector<std::vector<CTournament*>> byLeague;
+    std::vector<CTournament*> far;  // of league ids past kDirectLeagues, together
 };
 
-// The list itself is compared by its size, its storage and its ends: every way the program changes it (an
-// appended edition, a load, a new world) moves one of them or makes or frees a tournament.
+// League ids below this have a list each; a damaged file's huge id shares one list with the others past it.
+constexpr size_t kDirectLeagues = 4096;
+
+uint64_t instanceOf(const CTournament* tournament)
+{
+    return tournament ? tournament->m_nInstance : 0;
+}
+
+// The list itself is compared by its size, its storage and its ends, the objects there told from any made
+// before at the same address: every way the program changes it (an appended edition, a load, a new world)
+// moves one of them. The tournaments the program makes for a moment and never lists change nothing.
 bool holds(const Kept& kept, uint64_t now)
 {
     const int size = g_TournamentList.size();
-    return kept.changes == now && kept.size == size && kept.data == (size ? &g_TournamentList.at(0) : nullptr) &&
-           kept.first == (size ? g_TournamentList.first() : nullptr) &&
-           kept.last == (size ? g_TournamentList.last() : nullptr);
+    if (kept.changes != now || kept.size != size || kept.data != (size ? &g_TournamentList.at(0) : nullptr))
+        return false;
+    const CTournament* first = size ? g_TournamentList.constFirst() : nullptr;
+    const CTournament* last = size ? g_TournamentList.constLast() : nullptr;
+    return kept.first == first && kept.last == last && kept.firstInstance == instanceOf(first) &&
+           kept.lastInstance == instanceOf(last);
 }
 
 }  // namespace
@@ -45,10 +60,15 @@ const std::vector<CTournament*>& of(int32_t leagueId)
     if (!holds(kept, now)) {
         for (std::vector<CTournament*>& list : kept.byLeague)
             list.clear();
+        kept.far.clear();
         for (CTournament* tournament : qAsConst(g_TournamentList)) {
             if (!tournament || tournament->m_iLeagueId < 0)
                 continue;
             const size_t league = size_t(tournament->m_iLeagueId);
+            if (league >= kDirectLeagues) {
+                kept.far.push_back(tournament);
+                continue;
+            }
             if (league >= kept.byLeague.size())
                 kept.byLeague.resize(league + 1);
             kept.byLeague[league].push_back(tournament);
@@ -57,10 +77,16 @@ const std::vector<CTournament*>& of(int32_t leagueId)
         kept.changes = now;
         kept.size = size;
         kept.data = size ? &g_TournamentList.at(0) : nullptr;
-        kept.first = size ? g_TournamentList.first() : nullptr;
-        kept.last = size ? g_TournamentList.last() : nullptr;
+        kept.first = size ? g_TournamentList.constFirst() : nullptr;
+        kept.last = size ? g_TournamentList.constLast() : nullptr;
+        kept.firstInstance = instanceOf(kept.first);
+        kept.lastInstance = instanceOf(kept.last);
     }
-    if (leagueId < 0 || size_t(leagueId) >= kept.byLeague.size())
+    if (leagueId < 0)
+        return none;
+    if (size_t(leagueId) >= kDirectLeagues)
+        return kept.far;
+    if (size_t(leagueId) >= kept.byLeague.size())
         return none;
     return kept.byLeague[size_t(leagueId)];
 }
