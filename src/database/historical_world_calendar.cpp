@@ -13,6 +13,7 @@
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
+#include "world/tournaments/tournaments_by_league.h"
 
 #include <algorithm>
 
@@ -74,7 +75,7 @@ void createLeagueEvents(DATABASE& db, const Work& work)
             if (CTournament* playoffs = league->GetPlayoffTournament()) {
                 playoffs->m_dateStart = league->GetRegularSeasonEnd().addDays(3);
                 playoffs->m_bActive = true;
-                playoffs->m_iLeagueId = league->m_iId;
+                tournaments_by_league::setLeague(*playoffs, league->m_iId);
                 addEvent(db, playoffs->m_dateStart, 17, league->m_iId, playoffs->GetNameWithoutYear());
             }
         if (CTournament* cup = rules ? CTournament::get(rules->InterLeagueTournament) : nullptr) {

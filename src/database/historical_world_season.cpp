@@ -18,6 +18,7 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_lookups.h"
 #include "world/world_state.h"
+#include "world/tournaments/tournaments_by_league.h"
 
 #include <algorithm>
 
@@ -150,7 +151,7 @@ void buildSchedules(const Work& work)
 {
     for (CTournament* tournament : qAsConst(g_TournamentList))
         if (tournament)
-            tournament->m_iLeagueId = -1;
+            tournaments_by_league::setLeague(*tournament, -1);
 
     for (CLeague* league : qAsConst(g_LeagueList)) {
         if (!league)
@@ -176,7 +177,7 @@ void buildSchedules(const Work& work)
                 if (rules->EntryLevelContracts && rules->EntryLevelMax == 0)
                     rules->EntryLevelContracts = false;
                 if (CTournament* playoffs = CTournament::get(rules->PlayoffsTournament)) {
-                    playoffs->m_iLeagueId = league->m_iId;
+                    tournaments_by_league::setLeague(*playoffs, league->m_iId);
                     playoffs->m_dateStart = dateInYear(playoffs->m_dateStart, work.year + 1);
                 }
             }

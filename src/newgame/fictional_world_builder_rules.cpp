@@ -7,6 +7,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/tournaments/tournament.h"
+#include "world/tournaments/tournaments_by_league.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -23,7 +24,7 @@ CTournament* appendTournament(CTournament* tournament, int32_t leagueId)
 {
     tournament->m_iId = g_TournamentList.size();
     tournament->m_iKey = tournament->m_iId;
-    tournament->m_iLeagueId = leagueId;
+    tournaments_by_league::setLeague(*tournament, leagueId);
     g_TournamentList.append(tournament);
     return tournament;
 }

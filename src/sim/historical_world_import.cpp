@@ -29,6 +29,7 @@
 #include "world/teams/team_files.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
+#include "world/tournaments/tournaments_by_league.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
@@ -547,7 +548,7 @@ CTournament* editionFromTemplate(CTournament& model, const CTournament* closed, 
     g_TournamentList.append(edition);
     edition->CopyFromPreviousEdition(model);
     edition->m_iKey = closed ? closed->m_iKey : edition->m_iId;
-    edition->m_iLeagueId = leagueId;
+    tournaments_by_league::setLeague(*edition, leagueId);
     edition->m_bActive = true;
     edition->m_bNotHeld = false;
     edition->m_bArchived = false;

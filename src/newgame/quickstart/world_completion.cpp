@@ -10,6 +10,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
+#include "world/tournaments/tournaments_by_league.h"
 
 #include <QtGui/QColor>
 #include <algorithm>
@@ -68,7 +69,7 @@ void linkPlayoffTournaments()
         if (!rules)
             continue;
         if (CTournament* playoffs = CTournament::get(rules->PlayoffsTournament))
-            playoffs->m_iLeagueId = league->m_iId;
+            tournaments_by_league::setLeague(*playoffs, league->m_iId);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "world/teams/draft_pick.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
+#include "world/tournaments/tournaments_by_league.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSet>
@@ -379,7 +380,7 @@ int remapWorldIds(const IndexMaps& maps, ProgressSink& progress)
     trace(QStringLiteral("----Adjust Tournament-----------------------------------------"));
     for (CTournament* tournament : qAsConst(g_TournamentList)) {
         if (maps.historical)
-            tournament->m_iLeagueId = mappedOr(maps.leagues, tournament->m_iLeagueId, -1);
+            tournaments_by_league::setLeague(*tournament, mappedOr(maps.leagues, tournament->m_iLeagueId, -1));
         else
             remapField(maps.leagues, tournament->m_iLeagueId);
         remapField(maps.leagues, tournament->m_iSecondLeagueId);

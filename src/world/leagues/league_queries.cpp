@@ -12,6 +12,7 @@
 #include "world/region.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
+#include "world/tournaments/tournaments_by_league.h"
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
@@ -66,6 +67,17 @@ CTournament* firstTournament(Test test)
 {
     for (CTournament* tournament : g_TournamentList)
         if (tournament && test(*tournament))
+            return tournament;
+    return nullptr;
+}
+
+// The first of the league's own editions, in the list's order, that passes the test; the test still reads the
+// league of each, so it finds what a walk of the whole list would.
+template <typename Test>
+CTournament* firstTournamentOfLeague(int32_t leagueId, Test test)
+{
+    for (CTournament* tournament : tournaments_by_league::of(leagueId))
+        if (tournament && tournament->m_iLeagueId == leagueId && test(*tournament))
             return tournament;
     return nullptr;
 }
@@ -414,8 +426,8 @@ bool CLeague::HasHumanOnTradingBlock() const
 
 CTournament* CLeague::GetPlayoffTournament() const
 {
-    return firstTournament([this](const CTournament& t) {
-        return t.IsRunning() && t.m_iLeagueId == m_iId && !isNonPlayoffType(t.m_iType);
+    return firstTournamentOfLeague(m_iId, [](const CTournament& t) {
+        return t.IsRunning() && !isNonPlayoffType(t.m_iType);
     });
 }
 
@@ -435,14 +447,13 @@ CTournament* CLeague::GetClubTournamentOfYear(uint16_t year) const
 
 CTournament* CLeague::GetPreRelegationTournament() const
 {
-    return firstTournament(
-        [this](const CTournament& t) { return t.IsRunning() && t.m_iType == 31 && t.m_iLeagueId == m_iId; });
+    return firstTournamentOfLeague(m_iId, [](const CTournament& t) { return t.IsRunning() && t.m_iType == 31; });
 }
 
 CTournament* CLeague::GetRelegationTournament() const
 {
-    return firstTournament([this](const CTournament& t) {
-        return t.IsRunning() && t.IsRelegationTournament() && t.m_iLeagueId == m_iId;
+    return firstTournamentOfLeague(m_iId, [](const CTournament& t) {
+        return t.IsRunning() && t.IsRelegationTournament();
     });
 }
 
@@ -455,15 +466,15 @@ CTournament* CLeague::GetPromotionTournament() const
 
 CTournament* CLeague::GetRelegationTournamentOfYear(uint16_t year) const
 {
-    return firstTournament([this, year](const CTournament& t) {
-        return !t.m_bNotHeld && t.IsRelegationTournament() && t.m_iLeagueId == m_iId && t.m_dateStart.year() == year;
+    return firstTournamentOfLeague(m_iId, [year](const CTournament& t) {
+        return !t.m_bNotHeld && t.IsRelegationTournament() && t.m_dateStart.year() == year;
     });
 }
 
 CTournament* CLeague::GetPlayoffTournamentOfYear(uint16_t year) const
 {
-    return firstTournament([this, year](const CTournament& t) {
-        return t.m_iLeagueId == m_iId && t.m_dateStart.year() == year && t.IsPlayoffType();
+    return firstTournamentOfLeague(m_iId, [year](const CTournament& t) {
+        return t.m_dateStart.year() == year && t.IsPlayoffType();
     });
 }
 

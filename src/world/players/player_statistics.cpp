@@ -167,11 +167,13 @@ void sumRecentGameLines(const QList<Line*>& lines, Totals& totals, const QDate& 
     }
 }
 
-template <class Line, class Totals>
-void sumCareerLines(const QList<Line*>& lines, Totals& totals, int32_t& first, int32_t& last, int32_t league,
-                    int32_t kind, int32_t team, int32_t tournament)
+void addSkaterSeasonCounts(SkaterTotals& t, const SkaterSeasonLine& l);
+
+// The lines of a career sum, in the list's order, each handed to `add`; the first and last seasons of them.
+template <class Line, class Add>
+void walkCareerLines(const QList<Line*>& lines, int32_t& first, int32_t& last, int32_t league, int32_t kind,
+                     int32_t team, int32_t tournament, Add add)
 {
-    totals.Clear();
     first = 0;
     last = 0;
     bool any = false;
@@ -182,14 +184,59 @@ void sumCareerLines(const QList<Line*>& lines, Totals& totals, int32_t& first, i
             continue;
         if (tournament != -1 && (line->competitionId != tournament || (kind != kKindPlayoffs && kind != kKindNational)))
             continue;
-        // Straight into the sum: adding the line to empty totals and those to the sum gives the same counts, the
-        // same figures after each line and the same key, at twice the work for every past season on every game.
-        totals.AddSeasonLine(*line);
+        add(*line);
         if (!any)
             first = line->year;
         last = any ? std::max<int32_t>(last, line->year) : line->year;
         any = true;
     }
+}
+
+template <class Line, class Totals>
+void sumCareerLines(const QList<Line*>& lines, Totals& totals, int32_t& first, int32_t& last, int32_t league,
+                    int32_t kind, int32_t team, int32_t tournament)
+{
+    totals.Clear();
+    // Straight into the sum: adding the line to empty totals and those to the sum gives the same counts, the
+    // same figures after each line and the same key, at twice the work for every past season on every game.
+    walkCareerLines(lines, first, last, league, kind, team, tournament,
+                    [&](const Line& line) { totals.AddSeasonLine(line); });
+}
+
+// A skater's career: the counts of every line but the last, then the last line with the figures. They come out
+// as they do recomputed after every line: a season line carries no on-ice counts, so the figures of the
+// even-strength minutes are 0 either way, and every other figure is taken when its count is not 0, from the
+// counts as they stand, which a later line only raises. Only a count that wraps past 65,535 could leave an
+// earlier figure standing; then the lines are summed again, the figures after each.
+template <>
+void sumCareerLines(const QList<SkaterSeasonLine*>& lines, SkaterTotals& totals, int32_t& first, int32_t& last,
+                    int32_t league, int32_t kind, int32_t team, int32_t tournament)
+{
+    totals.Clear();
+    bool wrapped = false;
+    const SkaterSeasonLine* pending = nullptr;
+    const auto add = [&](const SkaterSeasonLine& line, bool figures) {
+        const uint16_t games = totals.GamesPlayed;
+        const uint16_t faceoffs = totals.Faceoffs;
+        const uint16_t shots = totals.Shots;
+        if (figures)
+            totals.AddSeasonLine(line);
+        else
+            addSkaterSeasonCounts(totals, line);
+        wrapped = wrapped || totals.GamesPlayed < games || totals.Faceoffs < faceoffs || totals.Shots < shots;
+    };
+    walkCareerLines(lines, first, last, league, kind, team, tournament, [&](const SkaterSeasonLine& line) {
+        if (pending)
+            add(*pending, false);
+        pending = &line;
+    });
+    if (pending)
+        add(*pending, true);
+    if (!wrapped)
+        return;
+    totals.Clear();
+    walkCareerLines(lines, first, last, league, kind, team, tournament,
+                    [&](const SkaterSeasonLine& line) { totals.AddSeasonLine(line); });
 }
 
 template <class Line>
@@ -386,6 +433,23 @@ void addCommonSkaterCounters(SkaterTotals& t, const Line& l)
     add16(t.Shots, l.shotsOnGoal);
 }
 
+// A season line's counts added to skater totals, without their figures.
+void addSkaterSeasonCounts(SkaterTotals& t, const SkaterSeasonLine& l)
+{
+    addCommonSkaterCounters(t, l);
+    add16(t.MinorPenalties, l.extraCountersC[0]);
+    add16(t.MajorPenalties, l.extraCountersC[1]);
+    add16(t.Misconducts, l.extraCountersC[2]);
+    add16(t.GameMisconducts, l.extraCountersC[3]);
+    add16(t.PlusMinus, l.plusMinus);
+    add32(t.EvenStrengthTime, l.timeOnIce);
+    add32(t.PowerPlayTime, l.powerPlayTimeOnIce);
+    add32(t.ShorthandedTime, l.shorthandedTimeOnIce);
+    t.GameRatingSum += l.gameRating;
+    t.OffensiveRatingSum += l.ratingDoubles[0];
+    t.DefensiveRatingSum += l.ratingDoubles[1];
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -393,18 +457,7 @@ void addCommonSkaterCounters(SkaterTotals& t, const Line& l)
 
 void SkaterTotals::AddSeasonLine(const SkaterSeasonLine& l)
 {
-    addCommonSkaterCounters(*this, l);
-    add16(MinorPenalties, l.extraCountersC[0]);
-    add16(MajorPenalties, l.extraCountersC[1]);
-    add16(Misconducts, l.extraCountersC[2]);
-    add16(GameMisconducts, l.extraCountersC[3]);
-    add16(PlusMinus, l.plusMinus);
-    add32(EvenStrengthTime, l.timeOnIce);
-    add32(PowerPlayTime, l.powerPlayTimeOnIce);
-    add32(ShorthandedTime, l.shorthandedTimeOnIce);
-    GameRatingSum += l.gameRating;
-    OffensiveRatingSum += l.ratingDoubles[0];
-    DefensiveRatingSum += l.ratingDoubles[1];
+    addSkaterSeasonCounts(*this, l);
     Recompute();
 }
 

@@ -10,6 +10,7 @@
 #include "world/orders/calendar_orders.h"
 #include "world/person_services.h"
 #include "world/tournaments/tournament.h"
+#include "world/tournaments/tournaments_by_league.h"
 #include "world/world_state.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ QDate finishedThrough(const CTournament& tournament)
     return through;
 }
 
-// The league's schedule first, then every tournament of the league, in list order. `passOver` says of a finished
+// The league's schedule first, then every tournament of the league, in list order (read from the league's own list). `passOver` says of a finished
 // tournament, by the date of its last game, that none of its games can change what the walk finds.
 template <typename Visit, typename PassOver>
 void forEachGameOfLeague(int32_t leagueId, Visit visit, PassOver passOver)
@@ -69,7 +70,7 @@ void forEachGameOfLeague(int32_t leagueId, Visit visit, PassOver passOver)
         return;
     for (const Game* game : league->m_lGames)
         visit(game);
-    for (const CTournament* tournament : qAsConst(g_TournamentList)) {
+    for (const CTournament* tournament : tournaments_by_league::of(leagueId)) {
         if (!tournament || tournament->m_iLeagueId != leagueId)
             continue;
         const QDate through = finishedThrough(*tournament);

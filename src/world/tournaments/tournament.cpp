@@ -3,6 +3,7 @@
 
 #include "foundation/globals.h"
 #include "world/leagues/league_rules.h"
+#include "world/tournaments/tournaments_by_league.h"
 #include "world/world_state.h"
 
 #include <QtGui/QImage>
@@ -151,7 +152,7 @@ void CTournament::CopyFromPreviousEdition(const CTournament& previous)
     m_sName = previous.m_sName;
     m_iType = previous.m_iType;
     m_iLinkedTournamentId = previous.m_iLinkedTournamentId;
-    m_iLeagueId = previous.m_iLeagueId;
+    tournaments_by_league::setLeague(*this, previous.m_iLeagueId);
     m_iSecondLeagueId = previous.m_iSecondLeagueId;
     m_bHomeAndAway = previous.m_bHomeAndAway;
     m_iCarriedSetting1 = previous.m_iCarriedSetting1;

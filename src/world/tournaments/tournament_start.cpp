@@ -13,6 +13,7 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
+#include "world/tournaments/tournaments_by_league.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ void CTournament::CalculateHostTeam()
         index = candidates.size() - 1;
     m_pHostTeam = teamAt(g_TeamList, candidates.at(index));
     if (m_pHostTeam)
-        m_iLeagueId = m_pHostTeam->GetLeagueId();
+        tournaments_by_league::setLeague(*this, m_pHostTeam->GetLeagueId());
     for (int i = 0; i < m_lSubTournaments.size(); ++i)
         PostHostTeamNews(m_pHostTeam, this);
 }

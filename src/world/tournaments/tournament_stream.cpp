@@ -1,5 +1,6 @@
 // CTournament: the "tournaments.dat" record and file streams, with the reading of every older record version.
 #include "world/tournaments/tournament.h"
+#include "world/tournaments/tournaments_by_league.h"
 
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
@@ -113,6 +114,7 @@ bool CTournament::Load(QDataStream& in, int32_t fileVersion, int32_t leaguesFile
     in >> m_iId >> m_iType >> m_iLinkedTournamentId;
     m_dateStart = readDate(in);
     in >> m_iLeagueId >> m_iSecondLeagueId >> m_sName >> m_bHomeAndAway;
+    tournaments_by_league::noteChanged();
     for (int32_t& arena : m_iArenaId)
         in >> arena;
 

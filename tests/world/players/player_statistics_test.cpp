@@ -7,6 +7,7 @@
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
+#include "world/tournaments/tournaments_by_league.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>
@@ -793,7 +794,7 @@ TEST_F(SkaterSchedule, AverageRatingsOfTheLeaguesPlayoffsAndByPosition)
 {
     // The playoff tournament counts as the league's once it is the league's running one.
     EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(3, 0, -1), 0.0);
-    m_tournament->m_iLeagueId = 0;
+    tournaments_by_league::setLeague(*m_tournament, 0);
     EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(3, 0, -1), 80.0);
     EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(3, -1, -1), 80.0);  // his team's league
     EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 1);
@@ -889,7 +890,7 @@ TEST_F(GoalieSchedule, StartsReliefAndUnusedGamesAreCountedApart)
     EXPECT_DOUBLE_EQ(m_goalie.GetAverageGameRating(2, 0, -1), 160.0 / 3);
     EXPECT_DOUBLE_EQ(m_goalie.GetAverageGameRating(2, 0, 1), 160.0 / 3);
     EXPECT_DOUBLE_EQ(m_goalie.GetAverageGameRating(2, 0, 0), 0.0);  // skaters only
-    m_tournament->m_iLeagueId = 0;
+    tournaments_by_league::setLeague(*m_tournament, 0);
     EXPECT_DOUBLE_EQ(m_goalie.GetAverageGameRating(3, 0, -1), 80.0);
 }
 
