@@ -45,6 +45,8 @@
 #include "database/file_versions.h"
 #include "database/load_completion.h"
 #include "database/load_checks.h"
+#include "database/message_text_check.h"
+#include "platform/folder_files.h"
 #include "news/achievements.h"
 #include "news/storyline.h"
 #include "engine/tactic.h"
@@ -55,9 +57,12 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <algorithm>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <optional>
+#include <vector>
 
 bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts);
 bool readMessageFile(DATABASE& db, QDataStream& in);
@@ -163,6 +168,48 @@ struct SaveFile {
     const char* text;
     std::function<bool(QDataStream&)> write;
 };
+
+// A world file's bytes as its writer encoded them, and whether the writer and the stream succeeded.
+struct EncodedFile {
+    QByteArray bytes;
+    bool ok = false;
+};
+
+EncodedFile encodeFile(const SaveFile& f)
+{
+    EncodedFile encoded;
+    QBuffer buffer(&encoded.bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    encoded.ok = f.write(out) && streamOk(out);
+    return encoded;
+}
+
+// Whether every place of the list holds a record: the writers make a default record for an empty place, and a made
+// record counts its club ids in counts the main thread keeps too.
+template <class T>
+bool noPlaceEmpty(const QList<T*>& list)
+{
+    return std::all_of(list.cbegin(), list.cend(), [](const T* record) { return record != nullptr; });
+}
+
+// The world files whose writers only read the world and change nothing the others read or write (the retired
+// file's writer keeps its own memo, read once it is done), so that they may be encoded on threads of their own
+// while the main thread goes on with the other files. Each is one of the largest of a long career.
+bool encodesAside(const QString& name)
+{
+    if (name == QStringLiteral("players.dat") || name == QStringLiteral("scouting.dat"))
+        return noPlaceEmpty(g_PlayerList);
+    if (name == QStringLiteral("retired.dat"))
+        return noPlaceEmpty(g_RetiredPlayerList);
+    if (name == QStringLiteral("line_chemistry.dat"))
+        return noPlaceEmpty(g_PlayerList) && noPlaceEmpty(g_RetiredPlayerList);
+    if (name == QStringLiteral("personal.dat"))
+        return noPlaceEmpty(g_PersonalList);
+    if (name == QStringLiteral("tournaments.dat"))
+        return noPlaceEmpty(g_TournamentList);
+    return name == QStringLiteral("records.dat");
+}
 
 // The committed files of a game folder: not its sub-folders, staged files or commit record.
 QStringList committedFiles(const QDir& folder)
@@ -455,16 +502,21 @@ bool DATABASE::SaveGame(void*)
         for (auto it = targets.crbegin(); it != targets.crend(); ++it)
             platform::removeFile(game.absoluteFilePath(stagedPathOf(*it)));
     };
+    // The larger files that only read the world are encoded on threads of their own from the start, beside the
+    // main thread's encoding, writing and syncing of the others; every file is still written and synced here, in
+    // the order of the list. The threads are waited for before the save returns.
+    std::vector<std::future<EncodedFile>> encodedAside(size_t(files.size()));
+    for (int i = 0; i < files.size(); ++i)
+        if (encodesAside(files.at(i).name))
+            encodedAside[size_t(i)] = std::async(std::launch::async, [&f = files.at(i)] { return encodeFile(f); });
     for (int i = 0; i < files.size(); ++i) {
         const SaveFile& f = files.at(i);
         if (f.step > 0)
             progress(f.step, tr(f.text));
         targets.append(f.name);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QDataStream out(&buffer);
-        bool ok = f.write(out) && streamOk(out);
+        const EncodedFile encoded = encodedAside[size_t(i)].valid() ? encodedAside[size_t(i)].get() : encodeFile(f);
+        const QByteArray& bytes = encoded.bytes;
+        bool ok = encoded.ok;
         if (ok && m_WriteFault && !m_WriteFault(f.name))
             ok = false;
         if (!ok) {
@@ -599,6 +651,14 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         if (!recoverSaveFolder(source, fromSlot ? QStringList() : QStringList{QStringLiteral("messages")}, error))
             return failLoad(error);
     }
+    // The sizes of the letters' texts, which the load checks once the letters are read, are read beside the
+    // decoding: a long career keeps tens of thousands of them.
+    const QString textFolder = saved && m_pMessagesDir ? m_pMessagesDir->absolutePath() : QString();
+    std::future<std::vector<platform::FolderFiles::NumberedSize>> textSizes;
+    if (!textFolder.isEmpty())
+        textSizes = std::async(std::launch::async, [textFolder] {
+            return platform::FolderFiles(textFolder).numberedRegularFileSizes("message", ".txt");
+        });
 
     // Data version first: a folder of another data version loads nothing.
     {
@@ -791,7 +851,16 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     }
     // Letters whose texts are gone still load (they show empty), and the user is told which.
     if (saved) {
-        const QString letters = MessageTextProblem();
+        QString letters;
+        if (textSizes.valid() && m_pMessagesDir && m_pMessagesDir->absolutePath() == textFolder) {
+            const std::vector<platform::FolderFiles::NumberedSize> sizes = textSizes.get();
+            size_t from = 0;
+            letters = messageTextProblem(m_lMessages, [&sizes, &from](int id) {
+                return platform::FolderFiles::sizeOfNumber(sizes, id, from);
+            });
+        } else {
+            letters = MessageTextProblem();
+        }
         if (!letters.isEmpty()) {
             m_lDataProblems.append(letters);
             if (g_trace_mode)

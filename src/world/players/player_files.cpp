@@ -467,7 +467,7 @@ bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
         return true;
     }
     const int knownCount = kept ? std::min<int>(players.size(), known.ends.size()) : 0;
-    const CPlayer blank;
+    std::optional<CPlayer> blank;  // made for a missing entry only (see writeWorldRecords)
     // A run of records kept from the file is copied at once, when the first record to encode (or the end) comes.
     qint64 runFrom = -1;
     qint64 runTo = -1;
@@ -489,7 +489,7 @@ bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
             memo.ends.append(buffer->pos() + (runTo - runFrom));
         } else {
             writeRun();
-            (player ? *player : blank).Save(out);
+            (player ? *player : blank ? *blank : blank.emplace()).Save(out);
             memo.ends.append(buffer->pos());
         }
         memo.records.append(player);
@@ -541,9 +541,9 @@ bool readScoutingFile(QDataStream& in, const QList<CPlayer*>& players)
 bool writeScoutingFile(QDataStream& out, const QList<CPlayer*>& players)
 {
     writeWorldFileFrame(out, CPlayer::kRecordVersion, players.size());
-    const CPlayer blank;
+    std::optional<CPlayer> blank;  // made for a missing entry only (see writeWorldRecords)
     for (const CPlayer* player : players)
-        (player ? player : &blank)->SaveScoutReports(out);
+        (player ? *player : blank ? *blank : blank.emplace()).SaveScoutReports(out);
     return streamOk(out);
 }
 
@@ -682,16 +682,17 @@ bool readLineChemistryFile(QDataStream& in, const QList<CPlayer*>& active, const
 bool writeLineChemistryFile(QDataStream& out, const QList<CPlayer*>& active, const QList<CPlayer*>& retired)
 {
     out << CPlayer::kRecordVersion;
-    const CPlayer blank;
+    std::optional<CPlayer> blank;  // made for a missing entry only (see writeWorldRecords)
     const bool blocks = chemistryBlockForm(out);
     QByteArray bytes;
     for (const QList<CPlayer*>* players : {&active, &retired}) {
         out << int32_t(players->size());
         for (const CPlayer* player : *players) {
+            const CPlayer& record = player ? *player : blank ? *blank : blank.emplace();
             if (blocks)
-                writeChemistryBlock(out, player ? *player : blank, bytes);
+                writeChemistryBlock(out, record, bytes);
             else
-                (player ? player : &blank)->SaveLineChemistry(out);
+                record.SaveLineChemistry(out);
         }
     }
     return streamOk(out);
