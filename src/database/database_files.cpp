@@ -61,6 +61,7 @@
 #include <cstring>
 #include <future>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -99,6 +100,29 @@ private:
     QBuffer m_buffer;
     QIODevice* m_device;
 };
+
+// The record books of a game folder as a thread of the load read them: whether the file could be opened, whether its
+// records were read, and whether they were all it holds.
+struct RecordBooksRead {
+    bool opened = false;
+    bool read = false;
+    bool whole = false;
+    RecordLists lists;
+};
+
+std::unique_ptr<RecordBooksRead> readRecordBooks(const QString& path, const RecordReferenceLists& references)
+{
+    auto books = std::make_unique<RecordBooksRead>();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return books;
+    books->opened = true;
+    WorldFileBytes bytes(file);
+    QDataStream in(bytes.device());
+    books->read = loadRecordLists(in, books->lists, references) && streamOk(in);
+    books->whole = in.atEnd();
+    return books;
+}
 
 // The settings a save writes: the game's own, or defaults made only when there are none. A settings object made
 // needlessly would empty the face system's beard-style list (its construction starts a game's list afresh) and
@@ -741,6 +765,10 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         {QStringLiteral("faces_personnel.dat"), 0, "", true, [](QDataStream& i) { return loadFaces(i, g_PersonalList, QStringLiteral("faces_personnel.dat")); }},
     };
 
+    // The record books name clubs, leagues and players only: once both player lists are read, they are read on a
+    // thread of their own, from copies of the lists they name, beside the files in between.
+    const QString recordsName = QStringLiteral("records.dat");
+    std::future<std::unique_ptr<RecordBooksRead>> recordsAhead;
     ClearMessages();
     for (const LoadFile& f : files) {
         if (f.step > 0 && (saved || !f.savedOnly || f.name == QStringLiteral("messages.dat")))
@@ -757,6 +785,17 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         }
         if (!file.open(QIODevice::ReadOnly))
             return failLoad(tr("The saved game cannot be read: %1 cannot be opened.").arg(f.name));
+        if (f.name == recordsName && recordsAhead.valid()) {
+            const std::unique_ptr<RecordBooksRead> ahead = recordsAhead.get();
+            if (ahead->opened) {
+                if (!ahead->read)
+                    return failLoad(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
+                if (!ahead->whole)
+                    return failLoad(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
+                g_RecordLists.swap(ahead->lists);
+                continue;
+            }
+        }
         // The records are read from the file's bytes in memory: a file device costs more per value than the
         // value itself, and the larger files hold hundreds of thousands of small values.
         WorldFileBytes bytes(file);
@@ -790,6 +829,9 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             if (saved && g_WorldState)
                 g_WorldState->DropUnknownSigningClubs(g_TeamList.size());
         }
+        if (f.name == QStringLiteral("retired.dat"))
+            recordsAhead = std::async(std::launch::async, readRecordBooks, source.filePath(recordsName),
+                                      RecordReferenceLists::ofWorld());
     }
     if (saved)
         g_HallOfFame.ResolveLoaded();
