@@ -1031,6 +1031,77 @@ TEST_F(SaveLoadTest, ACutMessageFileFailsTheLoadAndLeavesNothingLoaded)
     EXPECT_TRUE(m_db->m_lMessages.isEmpty());
 }
 
+// The record books are read on a thread of their own once the players are read: their references name the loaded
+// world's players, clubs and leagues, and a damaged file still fails the load with its name, leaving nothing loaded.
+TEST_F(SaveLoadTest, TheRecordBooksReadBesideTheOtherFilesNameTheLoadedWorldOrFailTheLoad)
+{
+    ASSERT_GE(g_PlayerList.size(), 2);
+    ASSERT_GE(g_TeamList.size(), 2);
+    ASSERT_FALSE(g_LeagueList.isEmpty());
+    auto* best = new GameRecordEntry;
+    best->kind = 3;
+    best->team = g_TeamList.at(1);
+    best->league = g_LeagueList.at(0);
+    best->value = 6;
+    best->player = g_PlayerList.at(1);
+    best->opponent = g_TeamList.at(0);
+    best->date = QDate(2019, 12, 7);
+    g_RecordLists.gameRecords[0].append(best);
+    auto* board = new RecordBoardEntry;
+    board->kind = 2;
+    board->team = g_TeamList.at(0);
+    board->league = g_LeagueList.at(0);
+    board->value = 40;
+    board->holders.append(RecordHolder{g_PlayerList.at(0), g_TeamList.at(0), 40});
+    g_RecordLists.boards[1].append(board);
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    const QByteArray saved = folderBytes(gameDir()).value("records.dat");
+
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    ASSERT_EQ(g_RecordLists.gameRecords[0].size(), 1);
+    const GameRecordEntry* read = g_RecordLists.gameRecords[0].first();
+    EXPECT_EQ(read->player, g_PlayerList.at(1));
+    EXPECT_EQ(read->team, g_TeamList.at(1));
+    EXPECT_EQ(read->opponent, g_TeamList.at(0));
+    EXPECT_EQ(read->league, g_LeagueList.at(0));
+    EXPECT_EQ(read->value, 6);
+    ASSERT_EQ(g_RecordLists.boards[1].size(), 1);
+    ASSERT_EQ(g_RecordLists.boards[1].first()->holders.size(), 1);
+    EXPECT_EQ(g_RecordLists.boards[1].first()->holders.first().player, g_PlayerList.at(0));
+
+    const struct {
+        const char* label;
+        QByteArray bytes;
+        const char* error;
+    } cases[] = {
+        {"cut short", saved.left(saved.size() - 3), "The saved game is damaged: records.dat could not be read."},
+        {"after the version", saved.left(4), "The saved game is damaged: records.dat could not be read."},
+        {"empty", QByteArray(), "The saved game is damaged: records.dat could not be read."},
+        {"a newer version", QByteArray::fromHex("00000001") + saved.mid(4),
+         "The saved game is damaged: records.dat could not be read."},
+        {"bytes after the records", saved + QByteArray(3, '\0'),
+         "The saved game is damaged: records.dat holds more than its records."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile f(gameDir().filePath("records.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        EXPECT_FALSE(reload());
+        EXPECT_EQ(m_db->LastError(), QString::fromLatin1(c.error));
+        EXPECT_TRUE(worldIsEmpty());
+        EXPECT_TRUE(g_RecordLists.isEmpty());
+    }
+    QFile f(gameDir().filePath("records.dat"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(saved);
+    f.close();
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    ASSERT_TRUE(m_db->SaveGame());
+    EXPECT_EQ(folderBytes(gameDir()).value("records.dat"), saved);
+}
+
 TEST_F(SaveLoadTest, AMessageTextThatCannotBeWrittenFailsTheSave)
 {
     deliverMessages(*m_db);
