@@ -1,5 +1,5 @@
-// Loads kept save folders (copies of played games' folders) and saves them again, printing the CPU time of every
-// step of each load and save, the folder's size, the memory the loaded world holds, the player files' bytes by
+// Loads kept save folders (copies of played games' folders) and saves them again, printing the CPU and wall time of
+// every step of each load and save, the folder's size, the memory the loaded world holds, the player files' bytes by
 // part, and the files each save wrote differently from the folder before it.
 //
 //   kept_save_report [FOLDER...] [--rounds N] [--in-place] [--changed-letters N] [--retire N] [--keep DIR]
@@ -55,7 +55,7 @@ const QString kGameFolder = QStringLiteral("Kept.lg");
 int g_changedLetters = 0;
 int g_retiring = 0;
 
-// The CPU time between the database's progress steps, in the order the steps came.
+// The CPU and wall time between the database's progress steps, in the order the steps came.
 class StepClock
 {
 public:
@@ -71,11 +71,11 @@ public:
         close(QString());
         double total = 0.0;
         for (const auto& step : m_steps)
-            total += step.second;
-        std::printf("  %s, CPU %.0f ms (wall %.0f ms):", title, total, (m_last - m_start).wall);
+            total += step.second.cpu;
+        std::printf("  %s, CPU %.0f ms (wall %.0f ms), CPU/wall by step:", title, total, (m_last - m_start).wall);
         for (const auto& step : m_steps)
-            if (step.second >= 0.5)
-                std::printf(" %s %.0f;", qPrintable(step.first), step.second);
+            if (step.second.cpu >= 0.5 || step.second.wall >= 0.5)
+                std::printf(" %s %.0f/%.0f;", qPrintable(step.first), step.second.cpu, step.second.wall);
         std::printf("\n");
     }
 
@@ -86,14 +86,14 @@ private:
         const QString name = m_current.isEmpty() ? QStringLiteral("(before the first step)") : m_current;
         auto it = std::find_if(m_steps.begin(), m_steps.end(), [&](const auto& s) { return s.first == name; });
         if (it == m_steps.end())
-            m_steps.emplace_back(name, (now - m_last).cpu);
+            m_steps.emplace_back(name, now - m_last);
         else
-            it->second += (now - m_last).cpu;
+            it->second += now - m_last;
         m_last = now;
         m_current = next;
     }
     QMetaObject::Connection m_connection;
-    std::vector<std::pair<QString, double>> m_steps;
+    std::vector<std::pair<QString, Clock>> m_steps;
     QString m_current;
     Clock m_start;
     Clock m_last;

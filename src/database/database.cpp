@@ -1,5 +1,6 @@
 // DATABASE: construction, folders, world-list lookups, inbox storage, the world and message files and clearing.
 #include "database/database.h"
+#include "database/message_text_check.h"
 #include "platform/folder_files.h"
 #include "foundation/file_utils.h"
 #include "ai/trade_history.h"
@@ -693,37 +694,16 @@ bool readMessageFile(DATABASE& db, QDataStream& in)
 
 QString DATABASE::MessageTextProblem() const
 {
-    const MessageRecordHooks& h = g_MessageRecordHooks;
     if (!m_pMessagesDir)
         return QString();
-    // Every letter kept in the game has its text file from the save that stored it (a text that could not be
-    // written fails that save); a letter deleted or still marked as changed has none to look for.
     // A long career keeps tens of thousands of letters: each is looked up in the open folder by its name, and the
     // name is made in place, without a text of its own.
     const platform::FolderFiles texts(m_pMessagesDir->absolutePath());
-    QStringList names;
-    char name[32];
-    for (int i = 0; i < m_lMessages.size(); ++i) {
-        const Message* message = m_lMessages.at(i);
-        if (!message || (h.isDeleted && h.isDeleted(*message)) || (h.textChanged && h.textChanged(*message)))
-            continue;
-        std::snprintf(name, sizeof name, "message%d.txt", i + 1);
-        if (texts.regularFileSize(name) <= 0)
-            names.append(QStringLiteral("messages/") + QLatin1String(name));
-    }
-    if (names.isEmpty())
-        return QString();
-    constexpr int kNamed = 5;
-    QString list = QStringList(names.mid(0, kNamed)).join(QStringLiteral(", "));
-    if (names.size() > kNamed)
-        list = tr("%1 and %2 more").arg(list).arg(names.size() - kNamed);
-    return names.size() == 1
-               ? tr("The text of a letter of this game is missing or damaged (%1): the letter is shown empty.")
-                     .arg(list)
-               : tr("The texts of %1 letters of this game are missing or damaged (%2): those letters are shown "
-                    "empty.")
-                     .arg(names.size())
-                     .arg(list);
+    return messageTextProblem(m_lMessages, [&texts](int id) {
+        char name[32];
+        std::snprintf(name, sizeof name, "message%d.txt", id);
+        return texts.regularFileSize(name);
+    });
 }
 
 bool DATABASE::ReadMessages()

@@ -45,6 +45,8 @@
 #include "database/file_versions.h"
 #include "database/load_completion.h"
 #include "database/load_checks.h"
+#include "database/message_text_check.h"
+#include "platform/folder_files.h"
 #include "news/achievements.h"
 #include "news/storyline.h"
 #include "engine/tactic.h"
@@ -55,9 +57,13 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <algorithm>
 #include <cstring>
+#include <future>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <vector>
 
 bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts);
 bool readMessageFile(DATABASE& db, QDataStream& in);
@@ -94,6 +100,29 @@ private:
     QBuffer m_buffer;
     QIODevice* m_device;
 };
+
+// The record books of a game folder as a thread of the load read them: whether the file could be opened, whether its
+// records were read, and whether they were all it holds.
+struct RecordBooksRead {
+    bool opened = false;
+    bool read = false;
+    bool whole = false;
+    RecordLists lists;
+};
+
+std::unique_ptr<RecordBooksRead> readRecordBooks(const QString& path, const RecordReferenceLists& references)
+{
+    auto books = std::make_unique<RecordBooksRead>();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return books;
+    books->opened = true;
+    WorldFileBytes bytes(file);
+    QDataStream in(bytes.device());
+    books->read = loadRecordLists(in, books->lists, references) && streamOk(in);
+    books->whole = in.atEnd();
+    return books;
+}
 
 // The settings a save writes: the game's own, or defaults made only when there are none. A settings object made
 // needlessly would empty the face system's beard-style list (its construction starts a game's list afresh) and
@@ -163,6 +192,48 @@ struct SaveFile {
     const char* text;
     std::function<bool(QDataStream&)> write;
 };
+
+// A world file's bytes as its writer encoded them, and whether the writer and the stream succeeded.
+struct EncodedFile {
+    QByteArray bytes;
+    bool ok = false;
+};
+
+EncodedFile encodeFile(const SaveFile& f)
+{
+    EncodedFile encoded;
+    QBuffer buffer(&encoded.bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    encoded.ok = f.write(out) && streamOk(out);
+    return encoded;
+}
+
+// Whether every place of the list holds a record: the writers make a default record for an empty place, and a made
+// record counts its club ids in counts the main thread keeps too.
+template <class T>
+bool noPlaceEmpty(const QList<T*>& list)
+{
+    return std::all_of(list.cbegin(), list.cend(), [](const T* record) { return record != nullptr; });
+}
+
+// The world files whose writers only read the world and change nothing the others read or write (the retired
+// file's writer keeps its own memo, read once it is done), so that they may be encoded on threads of their own
+// while the main thread goes on with the other files. Each is one of the largest of a long career.
+bool encodesAside(const QString& name)
+{
+    if (name == QStringLiteral("players.dat") || name == QStringLiteral("scouting.dat"))
+        return noPlaceEmpty(g_PlayerList);
+    if (name == QStringLiteral("retired.dat"))
+        return noPlaceEmpty(g_RetiredPlayerList);
+    if (name == QStringLiteral("line_chemistry.dat"))
+        return noPlaceEmpty(g_PlayerList) && noPlaceEmpty(g_RetiredPlayerList);
+    if (name == QStringLiteral("personal.dat"))
+        return noPlaceEmpty(g_PersonalList);
+    if (name == QStringLiteral("tournaments.dat"))
+        return noPlaceEmpty(g_TournamentList);
+    return name == QStringLiteral("records.dat");
+}
 
 // The committed files of a game folder: not its sub-folders, staged files or commit record.
 QStringList committedFiles(const QDir& folder)
@@ -455,16 +526,21 @@ bool DATABASE::SaveGame(void*)
         for (auto it = targets.crbegin(); it != targets.crend(); ++it)
             platform::removeFile(game.absoluteFilePath(stagedPathOf(*it)));
     };
+    // The larger files that only read the world are encoded on threads of their own from the start, beside the
+    // main thread's encoding, writing and syncing of the others; every file is still written and synced here, in
+    // the order of the list. The threads are waited for before the save returns.
+    std::vector<std::future<EncodedFile>> encodedAside(size_t(files.size()));
+    for (int i = 0; i < files.size(); ++i)
+        if (encodesAside(files.at(i).name))
+            encodedAside[size_t(i)] = std::async(std::launch::async, [&f = files.at(i)] { return encodeFile(f); });
     for (int i = 0; i < files.size(); ++i) {
         const SaveFile& f = files.at(i);
         if (f.step > 0)
             progress(f.step, tr(f.text));
         targets.append(f.name);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QDataStream out(&buffer);
-        bool ok = f.write(out) && streamOk(out);
+        const EncodedFile encoded = encodedAside[size_t(i)].valid() ? encodedAside[size_t(i)].get() : encodeFile(f);
+        const QByteArray& bytes = encoded.bytes;
+        bool ok = encoded.ok;
         if (ok && m_WriteFault && !m_WriteFault(f.name))
             ok = false;
         if (!ok) {
@@ -599,6 +675,14 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         if (!recoverSaveFolder(source, fromSlot ? QStringList() : QStringList{QStringLiteral("messages")}, error))
             return failLoad(error);
     }
+    // The sizes of the letters' texts, which the load checks once the letters are read, are read beside the
+    // decoding: a long career keeps tens of thousands of them.
+    const QString textFolder = saved && m_pMessagesDir ? m_pMessagesDir->absolutePath() : QString();
+    std::future<std::vector<platform::FolderFiles::NumberedSize>> textSizes;
+    if (!textFolder.isEmpty())
+        textSizes = std::async(std::launch::async, [textFolder] {
+            return platform::FolderFiles(textFolder).numberedRegularFileSizes("message", ".txt");
+        });
 
     // Data version first: a folder of another data version loads nothing.
     {
@@ -681,6 +765,10 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         {QStringLiteral("faces_personnel.dat"), 0, "", true, [](QDataStream& i) { return loadFaces(i, g_PersonalList, QStringLiteral("faces_personnel.dat")); }},
     };
 
+    // The record books name clubs, leagues and players only: once both player lists are read, they are read on a
+    // thread of their own, from copies of the lists they name, beside the files in between.
+    const QString recordsName = QStringLiteral("records.dat");
+    std::future<std::unique_ptr<RecordBooksRead>> recordsAhead;
     ClearMessages();
     for (const LoadFile& f : files) {
         if (f.step > 0 && (saved || !f.savedOnly || f.name == QStringLiteral("messages.dat")))
@@ -697,6 +785,17 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         }
         if (!file.open(QIODevice::ReadOnly))
             return failLoad(tr("The saved game cannot be read: %1 cannot be opened.").arg(f.name));
+        if (f.name == recordsName && recordsAhead.valid()) {
+            const std::unique_ptr<RecordBooksRead> ahead = recordsAhead.get();
+            if (ahead->opened) {
+                if (!ahead->read)
+                    return failLoad(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
+                if (!ahead->whole)
+                    return failLoad(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
+                g_RecordLists.swap(ahead->lists);
+                continue;
+            }
+        }
         // The records are read from the file's bytes in memory: a file device costs more per value than the
         // value itself, and the larger files hold hundreds of thousands of small values.
         WorldFileBytes bytes(file);
@@ -730,6 +829,9 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             if (saved && g_WorldState)
                 g_WorldState->DropUnknownSigningClubs(g_TeamList.size());
         }
+        if (f.name == QStringLiteral("retired.dat"))
+            recordsAhead = std::async(std::launch::async, readRecordBooks, source.filePath(recordsName),
+                                      RecordReferenceLists::ofWorld());
     }
     if (saved)
         g_HallOfFame.ResolveLoaded();
@@ -791,7 +893,16 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     }
     // Letters whose texts are gone still load (they show empty), and the user is told which.
     if (saved) {
-        const QString letters = MessageTextProblem();
+        QString letters;
+        if (textSizes.valid() && m_pMessagesDir && m_pMessagesDir->absolutePath() == textFolder) {
+            const std::vector<platform::FolderFiles::NumberedSize> sizes = textSizes.get();
+            size_t from = 0;
+            letters = messageTextProblem(m_lMessages, [&sizes, &from](int id) {
+                return platform::FolderFiles::sizeOfNumber(sizes, id, from);
+            });
+        } else {
+            letters = MessageTextProblem();
+        }
         if (!letters.isEmpty()) {
             m_lDataProblems.append(letters);
             if (g_trace_mode)

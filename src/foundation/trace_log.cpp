@@ -8,6 +8,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QStringList>
+#include <mutex>
 
 bool g_trace_mode = false;
 
@@ -17,12 +18,20 @@ QStringList& pendingLines()
     static QStringList lines;
     return lines;
 }
+
+// A save encodes some files on threads of its own, and their writers trace what fails.
+std::mutex& traceLinesLock()
+{
+    static std::mutex lock;
+    return lock;
+}
 }  // namespace
 
 bool writeTraceLine(const QString& first, const QString& second)
 {
     const QString line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) +
                          QLatin1Char('\t') + first + QLatin1Char('\t') + second;
+    const std::lock_guard<std::mutex> lock(traceLinesLock());
     if (g_TraceFile.isOpen()) {
         g_TraceStream << line << '\n';
         g_TraceStream.flush();

@@ -5,6 +5,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <algorithm>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -77,6 +78,71 @@ QStringList FolderFiles::regularFilesStartingWith(const QString& prefix) const
     ::closedir(entries);
     names.sort();
     return names;
+}
+
+std::vector<FolderFiles::NumberedSize> FolderFiles::numberedRegularFileSizes(const char* prefix,
+                                                                           const char* suffix) const
+{
+    std::vector<NumberedSize> sizes;
+    const size_t prefixLength = std::strlen(prefix);
+    const size_t suffixLength = std::strlen(suffix);
+    // The number of a name of the form, or -1.
+    const auto numberOf = [&](const char* name) -> qint64 {
+        const size_t length = std::strlen(name);
+        if (length <= prefixLength + suffixLength || std::strncmp(name, prefix, prefixLength) != 0 ||
+            std::strcmp(name + length - suffixLength, suffix) != 0)
+            return -1;
+        const char* digits = name + prefixLength;
+        const size_t count = length - prefixLength - suffixLength;
+        if (count > 15 || (digits[0] == '0' && count > 1))
+            return -1;
+        qint64 number = 0;
+        for (size_t i = 0; i < count; ++i) {
+            if (digits[i] < '0' || digits[i] > '9')
+                return -1;
+            number = number * 10 + (digits[i] - '0');
+        }
+        return number;
+    };
+    if (m_descriptor < 0) {
+        const QDir folder(m_folder);
+        if (!folder.exists())
+            return sizes;
+        const QStringList names = folder.entryList({QFile::decodeName(prefix) + QLatin1Char('*')},
+                                                   QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+        for (const QString& name : names) {
+            const qint64 number = numberOf(QFile::encodeName(name).constData());
+            if (number >= 0)
+                sizes.push_back({number, regularFileSize(name)});
+        }
+    } else {
+        const int listing = ::openat(m_descriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+        if (!entries) {
+            if (listing >= 0)
+                ::close(listing);
+            return sizes;
+        }
+        while (const dirent* entry = ::readdir(entries)) {
+            const qint64 number = numberOf(entry->d_name);
+            if (number >= 0)
+                sizes.push_back({number, regularFileSize(entry->d_name)});
+        }
+        ::closedir(entries);
+    }
+    std::sort(sizes.begin(), sizes.end(),
+              [](const NumberedSize& a, const NumberedSize& b) { return a.number < b.number; });
+    return sizes;
+}
+
+qint64 FolderFiles::sizeOfNumber(const std::vector<NumberedSize>& sizes, qint64 number, size_t& from)
+{
+    if (from > sizes.size() || (from > 0 && sizes[from - 1].number >= number))
+        from = 0;  // not a rising walk: searched from the start
+    const auto found = std::lower_bound(sizes.begin() + qint64(from), sizes.end(), number,
+                                        [](const NumberedSize& entry, qint64 n) { return entry.number < n; });
+    from = size_t(found - sizes.begin());
+    return found != sizes.end() && found->number == number ? found->size : -1;
 }
 
 }  // namespace platform

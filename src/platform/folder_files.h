@@ -4,6 +4,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
+#include <vector>
 
 namespace platform {
 
@@ -22,6 +23,18 @@ public:
     // The names of the folder's regular files (hidden ones too) that begin with the prefix, in name order. One
     // pass over the entries, none of them looked at beyond its name unless its kind is not told.
     QStringList regularFilesStartingWith(const QString& prefix) const;
+
+    // The size of each regular file whose name is the prefix, a number written plainly (no sign, no leading zero)
+    // and the suffix, by number in rising order; one pass over the entries, each such one looked at once. A folder
+    // of tens of thousands of numbered files is read this way rather than name by name.
+    struct NumberedSize {
+        qint64 number = 0;
+        qint64 size = -1;
+    };
+    std::vector<NumberedSize> numberedRegularFileSizes(const char* prefix, const char* suffix) const;
+    // The size the list gives the number; -1 when it holds none. `from` is where the search of a rising walk over
+    // the numbers starts, and is moved on.
+    static qint64 sizeOfNumber(const std::vector<NumberedSize>& sizes, qint64 number, size_t& from);
 
 private:
     QString m_folder;

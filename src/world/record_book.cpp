@@ -61,6 +61,9 @@ struct RefPlaces {
 };
 thread_local RefPlaces* t_places = nullptr;
 
+// The lists the references being read name, when a load reads the record books from lists of its own.
+thread_local const RecordReferenceLists* t_references = nullptr;
+
 // The place of `item` in `list`: the place its id names when it holds it there (a record's id is its place in
 // its list), else the first place that holds it, -1 for none.
 template <class T>
@@ -226,10 +229,11 @@ CTeam* readTeamRef(QDataStream& in)
     if (!streamOk(in))
         return nullptr;
     // All-star teams have an id space of their own; reading them from the club list would name a wrong club.
+    const RecordReferenceLists* lists = t_references;
     switch (kind) {
-    case kNationalTeamKind: return listAt(g_NationalTeamList, index);
-    case kAllStarTeamKind: return listAt(g_AllStarTeamList, index);
-    default: return listAt(g_TeamList, index);
+    case kNationalTeamKind: return listAt(lists ? lists->nationalTeams : g_NationalTeamList, index);
+    case kAllStarTeamKind: return listAt(lists ? lists->allStarTeams : g_AllStarTeamList, index);
+    default: return listAt(lists ? lists->clubs : g_TeamList, index);
     }
 }
 
@@ -245,6 +249,9 @@ CPlayer* readPlayerRef(QDataStream& in)
     in >> retired >> index;
     if (!streamOk(in))
         return nullptr;
+    const RecordReferenceLists* lists = t_references;
+    if (lists)
+        return listAt(retired ? lists->retired : lists->active, index);
     return listAt(retired ? g_RetiredPlayerList : g_PlayerList, index);
 }
 
@@ -257,7 +264,7 @@ CLeague* readLeagueRef(QDataStream& in)
 {
     int32_t index = -1;
     in >> index;
-    return streamOk(in) ? listAt(g_LeagueList, index) : nullptr;
+    return streamOk(in) ? listAt(t_references ? t_references->leagues : g_LeagueList, index) : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -407,6 +414,20 @@ bool saveRecordLists(QDataStream& out, const RecordLists& lists)
         return false;
     }
     return true;
+}
+
+RecordReferenceLists RecordReferenceLists::ofWorld()
+{
+    return {g_TeamList, g_NationalTeamList, g_AllStarTeamList, g_LeagueList, g_PlayerList, g_RetiredPlayerList};
+}
+
+bool loadRecordLists(QDataStream& in, RecordLists& lists, const RecordReferenceLists& references)
+{
+    const RecordReferenceLists* const outer = t_references;
+    t_references = &references;
+    const bool read = loadRecordLists(in, lists);
+    t_references = outer;
+    return read;
 }
 
 bool loadRecordLists(QDataStream& in, RecordLists& lists)

@@ -124,3 +124,14 @@ bool saveRecordLists(QDataStream& out, const RecordLists& lists);
 // Reads the "records.dat" stream into the lists, replacing their entries. A damaged or short stream, or one of
 // a later record version, gives false, a trace line, and leaves the lists as they were.
 bool loadRecordLists(QDataStream& in, RecordLists& lists);
+
+// The lists the references of the record books name, as they stood when taken. A load reads the books from them on a
+// thread of its own while it reads other files: its own copies of the lists stay as they are whatever the world's do.
+struct RecordReferenceLists {
+    QList<CTeam*> clubs, nationalTeams, allStarTeams;
+    QList<CLeague*> leagues;
+    QList<CPlayer*> active, retired;
+    static RecordReferenceLists ofWorld();
+};
+// The same, with the references read from `references` rather than from the world's lists.
+bool loadRecordLists(QDataStream& in, RecordLists& lists, const RecordReferenceLists& references);

@@ -8,6 +8,7 @@
 #include <QtCore/QString>
 #include <QtCore/QtAlgorithms>
 #include <cstdint>
+#include <optional>
 
 struct WorldFileFrame
 {
@@ -47,13 +48,15 @@ bool readWorldRecords(QDataStream& in, const QString& fileName, int32_t count, Q
 }
 
 // Writes the records of a world list in list order. A missing entry is written as a default record so that
-// the positions, which other records store as references, stay as they are.
+// the positions, which other records store as references, stay as they are. The default record is made only for a
+// list that misses one: a record made counts its club ids, and a save may write several lists at once on threads of
+// its own.
 template <class T>
 bool writeWorldRecords(QDataStream& out, const QList<T*>& list)
 {
-    const T blank;
+    std::optional<T> blank;
     for (const T* record : list)
-        (record ? *record : blank).Save(out);
+        (record ? *record : blank ? *blank : blank.emplace()).Save(out);
     return streamOk(out);
 }
 

@@ -1031,6 +1031,77 @@ TEST_F(SaveLoadTest, ACutMessageFileFailsTheLoadAndLeavesNothingLoaded)
     EXPECT_TRUE(m_db->m_lMessages.isEmpty());
 }
 
+// The record books are read on a thread of their own once the players are read: their references name the loaded
+// world's players, clubs and leagues, and a damaged file still fails the load with its name, leaving nothing loaded.
+TEST_F(SaveLoadTest, TheRecordBooksReadBesideTheOtherFilesNameTheLoadedWorldOrFailTheLoad)
+{
+    ASSERT_GE(g_PlayerList.size(), 2);
+    ASSERT_GE(g_TeamList.size(), 2);
+    ASSERT_FALSE(g_LeagueList.isEmpty());
+    auto* best = new GameRecordEntry;
+    best->kind = 3;
+    best->team = g_TeamList.at(1);
+    best->league = g_LeagueList.at(0);
+    best->value = 6;
+    best->player = g_PlayerList.at(1);
+    best->opponent = g_TeamList.at(0);
+    best->date = QDate(2019, 12, 7);
+    g_RecordLists.gameRecords[0].append(best);
+    auto* board = new RecordBoardEntry;
+    board->kind = 2;
+    board->team = g_TeamList.at(0);
+    board->league = g_LeagueList.at(0);
+    board->value = 40;
+    board->holders.append(RecordHolder{g_PlayerList.at(0), g_TeamList.at(0), 40});
+    g_RecordLists.boards[1].append(board);
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    const QByteArray saved = folderBytes(gameDir()).value("records.dat");
+
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    ASSERT_EQ(g_RecordLists.gameRecords[0].size(), 1);
+    const GameRecordEntry* read = g_RecordLists.gameRecords[0].first();
+    EXPECT_EQ(read->player, g_PlayerList.at(1));
+    EXPECT_EQ(read->team, g_TeamList.at(1));
+    EXPECT_EQ(read->opponent, g_TeamList.at(0));
+    EXPECT_EQ(read->league, g_LeagueList.at(0));
+    EXPECT_EQ(read->value, 6);
+    ASSERT_EQ(g_RecordLists.boards[1].size(), 1);
+    ASSERT_EQ(g_RecordLists.boards[1].first()->holders.size(), 1);
+    EXPECT_EQ(g_RecordLists.boards[1].first()->holders.first().player, g_PlayerList.at(0));
+
+    const struct {
+        const char* label;
+        QByteArray bytes;
+        const char* error;
+    } cases[] = {
+        {"cut short", saved.left(saved.size() - 3), "The saved game is damaged: records.dat could not be read."},
+        {"after the version", saved.left(4), "The saved game is damaged: records.dat could not be read."},
+        {"empty", QByteArray(), "The saved game is damaged: records.dat could not be read."},
+        {"a newer version", QByteArray::fromHex("00000001") + saved.mid(4),
+         "The saved game is damaged: records.dat could not be read."},
+        {"bytes after the records", saved + QByteArray(3, '\0'),
+         "The saved game is damaged: records.dat holds more than its records."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile f(gameDir().filePath("records.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        EXPECT_FALSE(reload());
+        EXPECT_EQ(m_db->LastError(), QString::fromLatin1(c.error));
+        EXPECT_TRUE(worldIsEmpty());
+        EXPECT_TRUE(g_RecordLists.isEmpty());
+    }
+    QFile f(gameDir().filePath("records.dat"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(saved);
+    f.close();
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    ASSERT_TRUE(m_db->SaveGame());
+    EXPECT_EQ(folderBytes(gameDir()).value("records.dat"), saved);
+}
+
 TEST_F(SaveLoadTest, AMessageTextThatCannotBeWrittenFailsTheSave)
 {
     deliverMessages(*m_db);
@@ -1081,6 +1152,89 @@ TEST_F(SaveLoadTest, AFailedSaveKeepsThePreviousMessagesAndTheirTexts)
     ASSERT_TRUE(m_db->SaveGame());
     ASSERT_TRUE(reload());
     EXPECT_EQ(m_db->GetMessage(1)->GetTitle(), QStringLiteral("Changed"));
+}
+
+// The load reads the sizes of the letters' texts beside its decoding: a text removed or emptied since the save is
+// still told, naming the letter, and a deleted letter's text is not looked for.
+TEST_F(SaveLoadTest, ALoadTellsOfTheLettersWhoseTextsAreMissingOrEmptied)
+{
+    deliverMessages(*m_db);
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    EXPECT_FALSE(m_db->DataProblems().join(QStringLiteral("; ")).contains(QStringLiteral("letter")))
+        << m_db->DataProblems().join(QStringLiteral("; ")).toStdString();
+
+    const QDir texts = *m_db->m_pMessagesDir;
+    ASSERT_TRUE(QFile::remove(texts.filePath(QStringLiteral("message1.txt"))));
+    ASSERT_TRUE(QFile::remove(texts.filePath(QStringLiteral("message2.txt"))));  // the deleted letter's
+    QFile emptied(texts.filePath(QStringLiteral("message3.txt")));
+    ASSERT_TRUE(emptied.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    emptied.close();
+    // Names the letters do not have are no letter's text.
+    for (const char* stray : {"message01.txt", "message1.txt.bak", "message1.txt~"}) {
+        QFile file(texts.filePath(QString::fromLatin1(stray)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Trade done\nLine one");
+    }
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    const QString notice = m_db->DataProblems().join(QStringLiteral("; "));
+    EXPECT_TRUE(notice.contains(QStringLiteral("The texts of 2 letters of this game are missing or damaged "
+                                               "(messages/message1.txt, messages/message3.txt)")))
+        << notice.toStdString();
+    EXPECT_FALSE(notice.contains(QStringLiteral("message2.txt"))) << notice.toStdString();
+    // The letters still load, and the look-up by name tells the same.
+    ASSERT_EQ(m_db->m_lMessages.size(), 4);
+    EXPECT_TRUE(notice.contains(m_db->MessageTextProblem())) << m_db->MessageTextProblem().toStdString();
+
+    // A folder where a text should be is no text either.
+    ASSERT_TRUE(QDir().mkpath(texts.filePath(QStringLiteral("message1.txt"))));
+    QFile filled(texts.filePath(QStringLiteral("message3.txt")));
+    ASSERT_TRUE(filled.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    filled.write("Two\nlines");
+    filled.close();
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    EXPECT_TRUE(m_db->DataProblems().join(QStringLiteral("; ")).contains(
+        QStringLiteral("The text of a letter of this game is missing or damaged (messages/message1.txt)")))
+        << m_db->DataProblems().join(QStringLiteral("; ")).toStdString();
+}
+
+// The largest files are encoded on threads of their own while the main thread writes the others; any of them that
+// cannot be written still fails the save with its name, and the previous save stays whole with nothing staged left.
+TEST_F(SaveLoadTest, AFileEncodedBesideTheOthersThatCannotBeWrittenKeepsThePreviousSave)
+{
+    addTradesAndHistory();
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    const FolderBytes previous = folderBytes(gameDir());
+    ASSERT_FALSE(g_PlayerList.isEmpty());
+    const auto changedWeight = decltype(g_PlayerList.first()->weight)(g_PlayerList.first()->weight + 7);
+    g_PlayerList.first()->weight = changedWeight;  // the next save writes the players anew
+    const QStringList aside = {"players.dat", "retired.dat", "scouting.dat", "line_chemistry.dat",
+                               "personal.dat", "tournaments.dat", "records.dat"};
+    for (const QString& name : aside) {
+        SCOPED_TRACE(name.toStdString());
+        m_db->m_WriteFault = [name](const QString& file) { return file != name; };
+        EXPECT_FALSE(m_db->SaveGame());
+        m_db->m_WriteFault = nullptr;
+        EXPECT_TRUE(m_db->LastError().contains(name)) << m_db->LastError().toStdString();
+        EXPECT_EQ(folderBytes(gameDir()), previous);
+    }
+    // The disk refuses the staged file itself: a folder stands where it would go.
+    const QString blocked = gameDir().filePath(QStringLiteral("tmp_players.dat"));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    EXPECT_FALSE(m_db->SaveGame());
+    EXPECT_TRUE(m_db->LastError().contains(QStringLiteral("players.dat could not be written")))
+        << m_db->LastError().toStdString();
+    ASSERT_TRUE(QDir(blocked).removeRecursively());
+    EXPECT_EQ(folderBytes(gameDir()), previous);
+
+    // The next save writes what a save of one thread writes, and the world loads and saves to the same bytes.
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    const FolderBytes saved = folderBytes(gameDir());
+    EXPECT_NE(saved.value(QStringLiteral("players.dat")), previous.value(QStringLiteral("players.dat")));
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    EXPECT_EQ(g_PlayerList.first()->weight, changedWeight);
+    ASSERT_TRUE(m_db->SaveGame());
+    EXPECT_EQ(folderBytes(gameDir()), saved);
 }
 
 namespace {

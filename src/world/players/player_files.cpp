@@ -19,9 +19,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,6 +39,9 @@ constexpr int64_t kMinCompactPlayerRecordBytes = 128;
 static_assert(CPlayer::kRecordVersion < kCompactRetiredFileVersion,
               "the stream form's record versions lie below the compact retired file's version");
 constexpr int64_t kMinBlockBytes = 4;  // a block's own count
+// From this many records on, a file written into memory has its records encoded in this many parts at once.
+constexpr int kRecordsForParts = 4096;
+constexpr int kRecordParts = 3;
 
 // The block count of a per-player file must match the list the blocks belong to.
 bool readBlockCount(QDataStream& in, const QString& fileName, int32_t expected)
@@ -429,7 +435,44 @@ bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList
 bool writePlayersFile(QDataStream& out, const QList<CPlayer*>& players)
 {
     writeWorldFileFrame(out, CPlayer::kRecordVersion, players.size());
-    return writeWorldRecords(out, players);
+    // Into memory, a long career's records are encoded in parts on threads of their own and written in list order:
+    // a record's bytes depend on the record alone. A list with an empty place is written as it stands (the default
+    // record it writes there counts its club ids, which the save's other threads may count too).
+    const bool inMemory = qobject_cast<QBuffer*>(out.device()) != nullptr;
+    if (!inMemory || !streamOk(out) || players.size() < kRecordsForParts ||
+        std::any_of(players.cbegin(), players.cend(), [](const CPlayer* player) { return player == nullptr; }))
+        return writeWorldRecords(out, players);
+    const QDataStream::ByteOrder order = out.byteOrder();
+    const QDataStream::FloatingPointPrecision precision = out.floatingPointPrecision();
+    const int version = out.version();
+    const auto encodePart = [&players, order, precision, version](int from, int to) {
+        std::pair<bool, QByteArray> part;
+        QBuffer buffer(&part.second);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream records(&buffer);
+        records.setByteOrder(order);
+        records.setFloatingPointPrecision(precision);
+        records.setVersion(version);
+        for (int i = from; i < to && streamOk(records); ++i)
+            players.at(i)->Save(records);
+        part.first = streamOk(records);
+        return part;
+    };
+    const int size = players.size();
+    const int each = (size + kRecordParts - 1) / kRecordParts;
+    std::vector<std::future<std::pair<bool, QByteArray>>> later;
+    for (int from = each; from < size; from += each)
+        later.push_back(std::async(std::launch::async, encodePart, from, std::min(size, from + each)));
+    bool ok = true;
+    const auto append = [&out, &ok](const std::pair<bool, QByteArray>& part) {
+        ok = ok && part.first && out.writeRawData(part.second.constData(), part.second.size()) == part.second.size();
+    };
+    append(encodePart(0, std::min(size, each)));
+    for (auto& part : later)
+        append(part.get());
+    if (!ok)
+        out.setStatus(QDataStream::WriteFailed);
+    return ok && streamOk(out);
 }
 
 bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
@@ -467,7 +510,7 @@ bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
         return true;
     }
     const int knownCount = kept ? std::min<int>(players.size(), known.ends.size()) : 0;
-    const CPlayer blank;
+    std::optional<CPlayer> blank;  // made for a missing entry only (see writeWorldRecords)
     // A run of records kept from the file is copied at once, when the first record to encode (or the end) comes.
     qint64 runFrom = -1;
     qint64 runTo = -1;
@@ -489,7 +532,7 @@ bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
             memo.ends.append(buffer->pos() + (runTo - runFrom));
         } else {
             writeRun();
-            (player ? *player : blank).Save(out);
+            (player ? *player : blank ? *blank : blank.emplace()).Save(out);
             memo.ends.append(buffer->pos());
         }
         memo.records.append(player);
@@ -541,9 +584,9 @@ bool readScoutingFile(QDataStream& in, const QList<CPlayer*>& players)
 bool writeScoutingFile(QDataStream& out, const QList<CPlayer*>& players)
 {
     writeWorldFileFrame(out, CPlayer::kRecordVersion, players.size());
-    const CPlayer blank;
+    std::optional<CPlayer> blank;  // made for a missing entry only (see writeWorldRecords)
     for (const CPlayer* player : players)
-        (player ? player : &blank)->SaveScoutReports(out);
+        (player ? *player : blank ? *blank : blank.emplace()).SaveScoutReports(out);
     return streamOk(out);
 }
 
@@ -682,16 +725,17 @@ bool readLineChemistryFile(QDataStream& in, const QList<CPlayer*>& active, const
 bool writeLineChemistryFile(QDataStream& out, const QList<CPlayer*>& active, const QList<CPlayer*>& retired)
 {
     out << CPlayer::kRecordVersion;
-    const CPlayer blank;
+    std::optional<CPlayer> blank;  // made for a missing entry only (see writeWorldRecords)
     const bool blocks = chemistryBlockForm(out);
     QByteArray bytes;
     for (const QList<CPlayer*>* players : {&active, &retired}) {
         out << int32_t(players->size());
         for (const CPlayer* player : *players) {
+            const CPlayer& record = player ? *player : blank ? *blank : blank.emplace();
             if (blocks)
-                writeChemistryBlock(out, player ? *player : blank, bytes);
+                writeChemistryBlock(out, record, bytes);
             else
-                (player ? player : &blank)->SaveLineChemistry(out);
+                record.SaveLineChemistry(out);
         }
     }
     return streamOk(out);

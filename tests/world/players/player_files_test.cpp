@@ -8,6 +8,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
 #include <QtCore/QDataStream>
+#include <QtCore/QTemporaryFile>
 #include <QtCore/QtAlgorithms>
 #include <gtest/gtest.h>
 #include <functional>
@@ -294,6 +295,59 @@ TEST(PlayerFiles, PopulatedPlayerSurvivesTheRoundTrip)
 
     // What was read writes the same bytes again.
     EXPECT_EQ(playersFileBytes(read.players), bytes);
+}
+
+// A long career's file written into memory has its records encoded in parts at once: the bytes are those a file
+// written record by record holds, and they read back to the same records. A list with an empty place is written as
+// one part, with the default record in that place.
+TEST(PlayerFiles, ALongListWrittenInPartsGivesTheBytesOfOneWrite)
+{
+    PlayerList written;
+    constexpr int kCount = 5003;
+    for (int i = 0; i < kCount; ++i) {
+        auto* player = new CPlayer;
+        if (i % 97 == 0)
+            populatePlayerFiles(*player);
+        player->id = i;
+        player->weight = uint16_t(150 + i % 101);
+        player->JerseyNumber = uint16_t(i % 99);
+        written.players.append(player);
+    }
+    // Into a file the records are written one after the other.
+    const auto writtenToFile = [](const QList<CPlayer*>& players) {
+        QTemporaryFile file;
+        EXPECT_TRUE(file.open());
+        QDataStream out(&file);
+        EXPECT_TRUE(writePlayersFile(out, players));
+        EXPECT_TRUE(file.seek(0));
+        return file.readAll();
+    };
+    const QByteArray inParts = playersFileBytes(written.players);
+    EXPECT_EQ(inParts, writtenToFile(written.players));
+
+    QDataStream in(inParts);
+    PlayerList read;
+    ASSERT_TRUE(readPlayersFile(in, read.players, false));
+    EXPECT_TRUE(in.atEnd());
+    ASSERT_EQ(read.players.size(), kCount);
+    for (int i = 0; i < kCount; ++i) {
+        SCOPED_TRACE(i);
+        if (i % 97 == 0) {
+            expectSameStored(*written.players[i], *read.players[i]);
+        } else {
+            EXPECT_EQ(read.players[i]->id, i);
+            EXPECT_EQ(read.players[i]->weight, written.players[i]->weight);
+            EXPECT_EQ(read.players[i]->JerseyNumber, written.players[i]->JerseyNumber);
+        }
+    }
+    EXPECT_EQ(playersFileBytes(read.players), inParts);
+
+    CPlayer* taken = written.players[2500];
+    written.players[2500] = nullptr;
+    const QByteArray withEmptyPlace = playersFileBytes(written.players);
+    EXPECT_EQ(withEmptyPlace, writtenToFile(written.players));
+    written.players[2500] = taken;
+    EXPECT_NE(withEmptyPlace, inParts);
 }
 
 // A long career keeps every player's history for good: a loaded record holds its contracts, transactions, streaks,
