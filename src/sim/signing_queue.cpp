@@ -115,6 +115,8 @@ UnattachedCeilings& unattachedCeilings()
     return ceilings;
 }
 
+bool g_unattachedCeilingsKept = true;
+
 }  // namespace
 
 // The places released in the league whose players a turn may take up without holding them: a player of no
@@ -258,7 +260,7 @@ void takeTurn(CTeam* club)
     // quality adds to every perceived ability as CPlayer::GetPerceivedAbility adds it; the margin keeps the cut
     // from dropping a player its rounding would let pass.
     UnattachedCeilings& ceilings = unattachedCeilings();
-    if (!ceilings.taken)
+    if (!ceilings.taken && g_unattachedCeilingsKept)
         ceilings.take();
     const uint16_t* gaps = league->m_nLevelGaps;
     const auto qualityShown = [&](bool goalie) {
@@ -272,7 +274,7 @@ void takeTurn(CTeam* club)
                             lowestAbility[0] - shown[1] - 1e-6};
     const double affiliateBars[2] = {7.5 - shown[0] - 1e-6, 7.5 - shown[1] - 1e-6};
     for (const TurnPlace& turnPlace : turnPlaces(club->id, *league)) {
-        if (!turnPlace.held && size_t(turnPlace.place) < ceilings.ceiling.size()) {
+        if (ceilings.taken && !turnPlace.held && size_t(turnPlace.place) < ceilings.ceiling.size()) {
             const double ceiling = ceilings.ceiling[size_t(turnPlace.place)];
             const int goalie = ceilings.goalie[size_t(turnPlace.place)];
             // Both false for NaN: read him.
@@ -439,6 +441,12 @@ void buildSigningQueue()
     // A queue shorter than the month still gets a turn a day, so small worlds sign too.
     const int quota = (queue.size() / days) * 3;
     g_WorldState->signing_quota = uint16_t(queue.isEmpty() ? 0 : std::max(1, quota));
+}
+
+void setSigningTurnCeilingsKept(bool kept)
+{
+    g_unattachedCeilingsKept = kept;
+    unattachedCeilings().taken = false;
 }
 
 void runQueuedSignings()
