@@ -13,11 +13,14 @@
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/players/player_ratings.h"
 #include "world/region.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -63,6 +66,56 @@ struct TurnPlace
     int32_t place;
     bool held;
 };
+
+// The highest own ability a perceived ability may show of each player of no organisation, by place, read once for
+// a day's turns, and whether he holds no current contract: a turn passes over a released player it finds only in
+// the league's released list when even that ceiling is not above the weakest of his group, or without a contract
+// not 7.5 (below it only a player his club may send down is taken, and without a contract nobody may be), without
+// reading him. The released players open to the turns gather season by season, while the players of no
+// organisation stay about as many. A turn changes no player's ability, makes no player one of no organisation and
+// gives a contract only to the player it signs, whose place is then read afresh; every place of NaN is read.
+struct UnattachedCeilings
+{
+    std::vector<double> ceiling;  // his ability plus the largest share of scouting error shown, else NaN
+    std::vector<uint8_t> goalie;
+    std::vector<uint8_t> uncontracted;
+    bool taken = false;
+
+    void forget(const CPlayer& player)
+    {
+        const int32_t place = player.id;
+        if (place >= 0 && size_t(place) < ceiling.size() && g_PlayerList.at(place) == &player)
+            ceiling[size_t(place)] = std::numeric_limits<double>::quiet_NaN();
+        else
+            taken = false;  // his place is not known: every place is taken again
+    }
+
+    void take()
+    {
+        const int size = g_PlayerList.size();
+        ceiling.assign(size_t(size), std::numeric_limits<double>::quiet_NaN());
+        goalie.assign(size_t(size), 0);
+        uncontracted.assign(size_t(size), 0);
+        for (const int32_t place : playerPlacesWithoutOrganisation()) {
+            const CPlayer* player = place < size ? g_PlayerList.at(place) : nullptr;
+            if (!player || player->IsSlotFree() || player->retired || player->FranchiseId >= 0)
+                continue;
+            ceiling[size_t(place)] = player->Ability + 0.5;  // CPlayer::GetPerceivedAbility clamps the error to 0.5
+            goalie[size_t(place)] = player->Position == POSITION_GOALIE;
+            uncontracted[size_t(place)] = player->GetContract(false, false) == nullptr;
+        }
+        taken = true;
+    }
+};
+
+// The day's ceilings; taken by the first turn of a day's signings and dropped at its end (runQueuedSignings).
+UnattachedCeilings& unattachedCeilings()
+{
+    static UnattachedCeilings ceilings;  // keeps its storage from one day to the next
+    return ceilings;
+}
+
+bool g_unattachedCeilingsKept = true;
 
 }  // namespace
 
@@ -135,6 +188,7 @@ QVector<TurnPlace> turnPlaces(int32_t clubId, const CLeague& league)
 // or a junior contract, signed at once.
 void signPlayer(CTeam& club, const CLeague& league, const LeagueRules& rules, CPlayer& player)
 {
+    unattachedCeilings().forget(player);
     const bool senior = league.m_iLeagueType == LEAGUE_SENIOR;
     if (player.IsEntryLevelEligible(&club)) {
         club.KiSignPlayer(&player);
@@ -201,7 +255,33 @@ void takeTurn(CTeam* club)
     QList<CPlayer*> unattached;
     QList<CPlayer*> attached;
     int contracted = 0;
+    // Below the weakest of his group a player found only among the released is passed over (his group's test
+    // below): a skater's group is read from his position ratings, so for skaters the lower of both bars. The league's
+    // quality adds to every perceived ability as CPlayer::GetPerceivedAbility adds it; the margin keeps the cut
+    // from dropping a player its rounding would let pass.
+    UnattachedCeilings& ceilings = unattachedCeilings();
+    if (!ceilings.taken && g_unattachedCeilingsKept)
+        ceilings.take();
+    const uint16_t* gaps = league->m_nLevelGaps;
+    const auto qualityShown = [&](bool goalie) {
+        return 0.4 *
+               player_ratings::leagueQualityAverage(goalie, gaps[RATING_MENTAL], gaps[RATING_PHYSICAL],
+                                                    gaps[RATING_OFFENSE], gaps[RATING_DEFENSE], gaps[RATING_GOALIE]) /
+               25.0;
+    };
+    const double shown[2] = {qualityShown(false), qualityShown(true)};
+    const double bars[2] = {std::min(lowestAbility[1], lowestAbility[2]) - shown[0] - 1e-6,
+                            lowestAbility[0] - shown[1] - 1e-6};
+    const double affiliateBars[2] = {7.5 - shown[0] - 1e-6, 7.5 - shown[1] - 1e-6};
     for (const TurnPlace& turnPlace : turnPlaces(club->id, *league)) {
+        if (ceilings.taken && !turnPlace.held && size_t(turnPlace.place) < ceilings.ceiling.size()) {
+            const double ceiling = ceilings.ceiling[size_t(turnPlace.place)];
+            const int goalie = ceilings.goalie[size_t(turnPlace.place)];
+            // Both false for NaN: read him.
+            if (ceiling <= bars[goalie] ||
+                (ceilings.uncontracted[size_t(turnPlace.place)] && ceiling < affiliateBars[goalie]))
+                continue;
+        }
         CPlayer* player = g_PlayerList.at(turnPlace.place);
         if (!player || player->IsSlotFree() || player->retired)
             continue;
@@ -363,6 +443,12 @@ void buildSigningQueue()
     g_WorldState->signing_quota = uint16_t(queue.isEmpty() ? 0 : std::max(1, quota));
 }
 
+void setSigningTurnCeilingsKept(bool kept)
+{
+    g_unattachedCeilingsKept = kept;
+    unattachedCeilings().taken = false;
+}
+
 void runQueuedSignings()
 {
     RKV_TIME_ROUTINE("runQueuedSignings");
@@ -371,4 +457,5 @@ void runQueuedSignings()
     QList<int32_t>& queue = g_WorldState->signing_queue;
     for (int turn = 0; turn < g_WorldState->signing_quota && !queue.isEmpty(); ++turn)
         takeTurn(CTeam::get(queue.takeFirst()));
+    unattachedCeilings().taken = false;  // the day's development and releases change them
 }

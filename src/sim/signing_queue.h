@@ -14,6 +14,10 @@ void buildSigningQueue();
 // Every day outside July and August: the next clubs of the queue get one turn each, signing at most one player
 // better than their weakest of his group, within their contract maximum, cap and money.
 void runQueuedSignings();
+
+// Whether a day's turns pass over the released players of no organisation they cannot take from their abilities
+// read once for the day (on unless turned off; off, every one is read): a test compares the days both ways.
+void setSigningTurnCeilingsKept(bool kept);
 // The places, in list order, of the players released in the league whom a turn may take up without holding them
 // (those of no organisation and those under contract with a club of a league the league signs freely from): the
 // turn reads these and its club's own lists, and passes over every other released player unread.

@@ -30,6 +30,8 @@
 #include "world/save_slot_index.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
+#include "world/teams/team_roster_support.h"
+#include "world/club_members.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
@@ -1727,6 +1729,127 @@ TEST_F(ContractYearDay, AContractSignedAfterTheSeasonsLastGameStartsWithTheComin
         EXPECT_EQ(contract->GetYearsLeft(), k.years);
         EXPECT_EQ(contract->GetSalary(contract->CurrentSeason, 0), 4000000);
     }
+}
+
+// A junior club's recruiting reads the players released in its league who play for another club of a generic junior
+// league. Day by day through the day advance, with players released, signed and moved meanwhile, the cut holds
+// every one of them a walk over every player finds, lies within the league's released list and holds nobody else.
+TEST_F(ContractYearDay, AJuniorClubsRecruitsAreEveryReleasedPlayerOfAnotherGenericJuniorClubDayByDay)
+{
+    farmLeague->m_bGeneric = true;
+    farmLeague->m_iLeagueType = LEAGUE_JUNIOR_A;
+    addGame(league(), QDate(2021, 4, 1));
+    setDate(QDate(2020, 10, 28));
+    // Half the farm clubs' players released in both leagues, and free agents released there, whom no cut holds.
+    for (int i = 4; i < 8; ++i) {
+        const QList<CPlayer*> members = organisation(world.teams.at(i));
+        for (int n = 0; n < members.size(); n += 2) {
+            members.at(n)->SetLeagueRightsTeam(league()->m_iId, RIGHTS_RELEASED);
+            members.at(n)->SetLeagueRightsTeam(farmLeague->m_iId, RIGHTS_RELEASED);
+        }
+    }
+    for (int i = 0; i < 6; ++i) {
+        CPlayer* free = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 5, 19);
+        free->FranchiseId = -1;
+        free->teamId = -1;
+        free->SetLeagueRightsTeam(league()->m_iId, RIGHTS_RELEASED);
+    }
+    const auto juniorClub = [](int32_t clubId, const CTeam* recruiting) {
+        const CTeam* other = roster::clubAt(clubId);
+        const CLeague* own = roster::leagueOf(other);
+        return other && other != recruiting && own && own->m_bGeneric && own->m_iLeagueType != LEAGUE_SENIOR;
+    };
+    long found = 0;
+    for (int day = 0; day < 12; ++day) {
+        SCOPED_TRACE(qPrintable(stateDateContractYear().toString(Qt::ISODate)));
+        // A player moved between the clubs, as a trade or a loan moves him.
+        if (day == 4) {
+            const QList<CPlayer*> members = organisation(world.teams.at(5));
+            ASSERT_FALSE(members.isEmpty());
+            setPlayerClub(*members.first(), world.teams.at(1)->id);
+        }
+        for (const CTeam* team : qAsConst(world.teams))
+            for (const CLeague* inLeague : {static_cast<const CLeague*>(league()),
+                                            static_cast<const CLeague*>(farmLeague)}) {
+                const QVector<int32_t> cut = roster::juniorRecruitPlaces(*team, *inLeague);
+                std::vector<int32_t> walked;
+                for (int place = 0; place < g_PlayerList.size(); ++place) {
+                    const CPlayer* player = g_PlayerList.at(place);
+                    if (player && !player->IsSlotFree() && !player->retired &&
+                        player->GetLeagueRightsTeam(inLeague->m_iId) == RIGHTS_RELEASED &&
+                        juniorClub(player->teamId, team))
+                        walked.push_back(place);
+                }
+                EXPECT_TRUE(std::includes(cut.cbegin(), cut.cend(), walked.cbegin(), walked.cend())) << team->id;
+                const ClubPlaces released = playerPlacesReleasedIn(inLeague->m_iId);
+                EXPECT_TRUE(std::includes(released.begin(), released.end(), cut.cbegin(), cut.cend())) << team->id;
+                for (const int32_t place : cut)
+                    EXPECT_TRUE(juniorClub(g_PlayerList.at(place)->teamId, team)) << team->id << ' ' << place;
+                found += long(walked.size());
+            }
+        AdvanceWorldDate();
+    }
+    EXPECT_GT(found, 0) << "some released players played for a generic junior club";
+}
+
+// The signing turns of some November days, played through the day advance, with free agents of every ability
+// released in the league.
+class SigningDaysRun : public ContractYearDay
+{
+public:
+    void TestBody() override {}
+
+    // Every player's organisation and contract count after each day; `signings` counts the free agents signed.
+    std::vector<int64_t> play(bool ceilingsKept, int& signings)
+    {
+        setSigningTurnCeilingsKept(ceilingsKept);
+        addGame(league(), QDate(2021, 4, 1));
+        setDate(QDate(2020, 10, 31));
+        QList<CPlayer*> agents;
+        for (int i = 0; i < 24; ++i) {
+            const int position = i % 6 == 0 ? POSITION_GOALIE : POSITION_LEFT_DEFENCE + i % 5;
+            CPlayer* free = world.addFictionalPlayer(nullptr, 0, position, 2 + i % 8, 22 + i % 9);
+            free->FranchiseId = -1;
+            free->teamId = -1;
+            free->SetLeagueRightsTeam(league()->m_iId, RIGHTS_RELEASED);
+            agents << free;
+        }
+        for (CTeam* team : qAsConst(world.teams))
+            team->offeredMoneySum = 0;
+        std::vector<int64_t> days;
+        for (int day = 0; day < 14; ++day) {
+            AdvanceWorldDate();
+            for (const CPlayer* player : qAsConst(g_PlayerList))
+                if (player)
+                    days.push_back(int64_t(player->FranchiseId) * 1000 + player->Contracts.size());
+        }
+        signings = int(std::count_if(agents.cbegin(), agents.cend(),
+                                     [](const CPlayer* player) { return player->FranchiseId >= 0; }));
+        setSigningTurnCeilingsKept(true);
+        return days;
+    }
+};
+
+// The turns pass over the released free agents below their group's weakest, or without a contract below 7.5,
+// from their abilities read once a day: day by day they sign and leave exactly whom reading every one signs and
+// leaves, and some are signed.
+TEST(SigningDays, PassingOverTheFreeAgentsATurnCannotTakeSignsWhomReadingEveryOneSigns)
+{
+    int keptSignings = 0;
+    int readSignings = 0;
+    std::vector<int64_t> kept;
+    std::vector<int64_t> read;
+    {
+        SigningDaysRun run;
+        kept = run.play(true, keptSignings);
+    }
+    {
+        SigningDaysRun run;
+        read = run.play(false, readSignings);
+    }
+    EXPECT_EQ(kept, read);
+    EXPECT_EQ(keptSignings, readSignings);
+    EXPECT_GT(keptSignings, 0) << "the turns signed some free agents";
 }
 
 }  // namespace

@@ -298,8 +298,11 @@ void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
     // The candidates with the value they are listed by. That order is a total one (the id decides last), so only
     // the few who pass the checks below are sorted, not every free agent: the checks are reads without draws. A
     // player valued under 5.5 is never listed unless the offer sheets may key him by an ability of 7 or more.
+    // The free agents are among the players of no organisation, in list order: the players under contract, half
+    // the list, are not read.
     std::vector<std::pair<double, CPlayer*>> candidates;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    for (const int32_t place : playerPlacesWithoutOrganisation()) {
+        CPlayer* player = g_PlayerList.at(place);
         if (!player || player->IsSlotFree() || player->retired || player->FranchiseId != -1)
             continue;
         const double ability = player->GetPerceivedAbility(this, league);
@@ -372,7 +375,8 @@ void CTeam::KiDecideOfferSheets()
     findWeakestByPosition(*this, league, weakest);
     const uint16_t foreignLimit = roster::foreignerLimitOf(*this, league, rules);
     QList<CPlayer*> candidates;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    for (const int32_t place : playerPlacesWithoutOrganisation()) {  // the free agents among them, in list order
+        CPlayer* player = g_PlayerList.at(place);
         if (!player || player->IsSlotFree() || player->retired || player->FranchiseId != -1 ||
             !player->IsRestrictedByOtherTeam(this) || player->HasContractOffer())
             continue;

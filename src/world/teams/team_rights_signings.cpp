@@ -12,6 +12,7 @@
 #include "world/teams/team_roster_support.h"
 
 #include <algorithm>
+#include <vector>
 
 using roster::leagueOf;
 using roster::rulesOf;
@@ -41,6 +42,30 @@ double weakestOfGroup(const CTeam& team, int group)
 }
 
 }  // namespace
+
+QVector<int32_t> roster::juniorRecruitPlaces(const CTeam& team, const CLeague& league)
+{
+    // The clubs by their place in the club list, as a player's club is found from his teamId.
+    std::vector<int32_t> fromJuniorClubs;
+    for (int32_t place = 0; place < g_TeamList.size(); ++place) {
+        const CTeam* club = g_TeamList.at(place);
+        const CLeague* clubLeague = leagueOf(club);
+        if (!club || club == &team || !clubLeague || !clubLeague->m_bGeneric ||
+            clubLeague->m_iLeagueType == LEAGUE_SENIOR)
+            continue;
+        const ClubPlaces players = playerPlacesOfClub(place);
+        fromJuniorClubs.insert(fromJuniorClubs.end(), players.begin(), players.end());
+    }
+    if (fromJuniorClubs.empty())
+        return {};
+    std::sort(fromJuniorClubs.begin(), fromJuniorClubs.end());
+    const ClubPlaces released = playerPlacesReleasedIn(league.m_iId);
+    QVector<int32_t> places(int(std::min<size_t>(size_t(released.size()), fromJuniorClubs.size())));
+    const int32_t* end = std::set_intersection(released.begin(), released.end(), fromJuniorClubs.cbegin(),
+                                               fromJuniorClubs.cend(), places.data());
+    places.resize(int(end - places.constData()));
+    return places;
+}
 
 void CTeam::KiSignRightsPlayers()
 {
@@ -167,10 +192,10 @@ void CTeam::KiRecruitJuniors()
     const double bars[3] = {roster::juniorRecruitBar(0, rosterGoalies.size(), weakest(rosterGoalies)),
                             roster::juniorRecruitBar(1, rosterDefencemen.size(), weakest(rosterDefencemen)),
                             roster::juniorRecruitBar(2, rosterForwards.size(), weakest(rosterForwards))};
-    // A recruit's rights in the league are released to any of its clubs: the list of those players, in list order,
-    // holds every one of them.
+    // A recruit's rights in the league are released to any of its clubs and he plays for a generic junior club:
+    // the cut of those lists, in list order, holds every one of them.
     QList<CPlayer*> candidates;
-    for (const int32_t place : playerPlacesReleasedIn(league->m_iId)) {
+    for (const int32_t place : roster::juniorRecruitPlaces(*this, *league)) {
         CPlayer* player = place >= 0 && place < g_PlayerList.size() ? g_PlayerList.at(place) : nullptr;
         if (!player || player->IsSlotFree() || player->retired)
             continue;

@@ -12,6 +12,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QList>
+#include <QtCore/QVector>
 #include <algorithm>
 
 namespace roster {
@@ -113,6 +114,12 @@ inline void sortDescending(QList<CPlayer*>& players)
 {
     std::stable_sort(players.begin(), players.end(), LessBySortValueDesc);
 }
+
+// The places a junior club's recruiting reads, in list order: the players released in its league
+// (playerPlacesReleasedIn) who play for a club of a generic junior league other than `team`. The released players
+// pile up season by season, nearly all of them with a senior club or none, so the places are cut by the lists by
+// club of the few clubs a recruit can come from, not read one by one.
+QVector<int32_t> juniorRecruitPlaces(const CTeam& team, const CLeague& league);
 
 // Takes him off the club's lines, captaincy and position lists, undressed.
 inline void takeOffRoster(CTeam& team, CPlayer* player)
