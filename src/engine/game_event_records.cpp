@@ -39,6 +39,20 @@ void CSim::reserveGameRoom()
     awayPenalties.reserve(kPenaltyRoom);
 }
 
+void CSim::releaseGameRoom()
+{
+    if (!game)
+        return;
+    // The room made for the running game would stay with the game until the season's end: some 6 KB a game of
+    // empty places, 50 MB over a season's games. The events themselves keep their places in memory.
+    QList<GameEvent*>& events = game->m_lEvents;
+    QList<GameEvent*> held;
+    held.reserve(events.size());
+    for (GameEvent* event : qAsConst(events))
+        held.append(event);
+    events.swap(held);
+}
+
 void CSim::recordEvent()
 {
     if (!game)

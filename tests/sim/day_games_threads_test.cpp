@@ -41,6 +41,8 @@ protected:
         uint64_t signature = 0;
         int played = 0;
         QStringList letters;  // the inbox in its order (the letters of games played at once too)
+        int events = 0;            // the played games' events
+        int gamesWithRoomLeft = 0;  // played games whose event list holds more places than events
     };
 
     // A new fixture world each time, built from the same seed, its season played on `threads` threads.
@@ -84,6 +86,13 @@ protected:
             }
             season.signature = rkv_test::worldSignature();
             season.played = rkv_test::playedGameCount();
+            for (const CLeague* league : qAsConst(g_LeagueList))
+                for (const Game* game : league->m_lGames)
+                    if (game && game->m_bPlayed) {
+                        QList<GameEvent*> events = game->m_lEvents;  // shares the game's list
+                        season.events += events.size();
+                        season.gamesWithRoomLeft += events.data_ptr()->alloc > events.size() ? 1 : 0;
+                    }
             for (const Message* message : qAsConst(db->m_lMessages))
                 if (message)
                     season.letters << QStringLiteral("%1/%2/%3/%4")
@@ -166,6 +175,14 @@ TEST_F(DayGamesOnThreads, TheGamesCountTheirCpuByPartOnEveryThread)
     EXPECT_EQ(cleared.steps, 0);
     EXPECT_EQ(cleared.playNs, 0);
     EXPECT_EQ(cleared.recordNs, 0);
+}
+
+TEST_F(DayGamesOnThreads, ARecordedGameKeepsItsEventsWithoutTheRoomMadeForThem)
+{
+    const Season season = playSeason(2);
+    ASSERT_GT(season.played, 0);
+    EXPECT_GT(season.events, 100 * season.played) << "a game records a few hundred events";
+    EXPECT_EQ(season.gamesWithRoomLeft, 0) << "the room for a game's events ends with its recording";
 }
 
 TEST(GameThreadCount, ASettingOverridesTheEnvironmentAndStaysWithinOneToEight)
