@@ -12,12 +12,14 @@
 // team figures beside real hockey's ranges.
 //
 //   ten_season_report [--seasons N] [--seed S] [--save-every N] [--keep-saves DIR] [--detail] [--leaders]
-//                     [--routines N] [--heap-detail]
+//                     [--routines N] [--heap-detail] [--hold-at-end]
 //
 // --keep-saves copies each measured save folder to DIR/season-N, so that a late world can be loaded, profiled or
 // looked at file by file; the report then prints the save's five largest files.
 // --heap-detail prints on each month's first day and at each season's end where the resident memory lies: the
 // allocator's arenas, what each holds and how much of it is free, and the resident pages by kind of mapping.
+// --hold-at-end ends the program after the last season without freeing the world, so that a heap profiler's list
+// of what was never freed is what the played world holds.
 // --routines N prints the day advance's N largest routines of each season (10 without it).
 // --leaders prints at each regular season's end the top league's 20 best scorers and how each club's points are
 // shared among its 1st to 12th scorers.
@@ -1450,6 +1452,7 @@ int main(int argc, char** argv)
     bool detail = false;
     bool leaderLines = false;
     bool heapLines = false;
+    bool holdAtEnd = false;
     size_t routineRows = 10;  // the largest routines printed per season
     uint32_t seed = 20170815;
     for (int i = 1; i < argc; ++i) {
@@ -1465,6 +1468,8 @@ int main(int argc, char** argv)
             leaderLines = true;
         else if (std::strcmp(argv[i], "--heap-detail") == 0)
             heapLines = true;
+        else if (std::strcmp(argv[i], "--hold-at-end") == 0)
+            holdAtEnd = true;
         else if (std::strcmp(argv[i], "--routines") == 0 && i + 1 < argc)
             routineRows = size_t(std::max(1, std::atoi(argv[++i])));
         else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
@@ -1714,5 +1719,9 @@ int main(int argc, char** argv)
     std::printf("\n");
     printScoringTable(leaders);
     std::printf("world signature %016" PRIx64 "\n", rkv_test::worldSignature());
+    if (holdAtEnd) {
+        std::fflush(stdout);
+        std::exit(0);
+    }
     return 0;
 }
