@@ -1720,8 +1720,10 @@ int main(int argc, char** argv)
     printScoringTable(leaders);
     std::printf("world signature %016" PRIx64 "\n", rkv_test::worldSignature());
     if (holdAtEnd) {
+        // Without the static objects' destructors either: the games' places and the threads' kept memos are part
+        // of what the played world holds.
         std::fflush(stdout);
-        std::exit(0);
+        std::_Exit(0);
     }
     return 0;
 }

@@ -30,6 +30,15 @@ namespace {
 
 using rkv_test::FixtureWorld;
 
+// The places a list's block holds, filled or not. Qt 5's list keeps no accessor for them; its one member is the
+// pointer to its block.
+int listPlaces(const QList<GameEvent*>& list)
+{
+    static_assert(sizeof(QList<GameEvent*>) == sizeof(QListData::Data*), "a list is the pointer to its block");
+    const QListData::Data* block = *reinterpret_cast<QListData::Data* const*>(&list);
+    return block->alloc;
+}
+
 constexpr int kClubsPerLeague = 8;
 constexpr int kRounds = 2 * (kClubsPerLeague - 1);
 
@@ -89,9 +98,8 @@ protected:
             for (const CLeague* league : qAsConst(g_LeagueList))
                 for (const Game* game : league->m_lGames)
                     if (game && game->m_bPlayed) {
-                        QList<GameEvent*> events = game->m_lEvents;  // shares the game's list
-                        season.events += events.size();
-                        season.gamesWithRoomLeft += events.data_ptr()->alloc > events.size() ? 1 : 0;
+                        season.events += game->m_lEvents.size();
+                        season.gamesWithRoomLeft += listPlaces(game->m_lEvents) > game->m_lEvents.size() ? 1 : 0;
                     }
             for (const Message* message : qAsConst(db->m_lMessages))
                 if (message)
