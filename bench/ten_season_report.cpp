@@ -1721,7 +1721,8 @@ int main(int argc, char** argv)
     std::printf("world signature %016" PRIx64 "\n", rkv_test::worldSignature());
     if (holdAtEnd) {
         // Without the static objects' destructors either: the games' places and the threads' kept memos are part
-        // of what the played world holds.
+        // of what the played world holds. The private program folders go by hand, as their owner is never ended.
+        QDir(QFileInfo(g_FolderList.value(0)).path()).removeRecursively();
         std::fflush(stdout);
         std::_Exit(0);
     }
