@@ -52,6 +52,7 @@ protected:
         QStringList letters;  // the inbox in its order (the letters of games played at once too)
         int events = 0;            // the played games' events
         int gamesWithRoomLeft = 0;  // played games whose event list holds more places than events
+        int eventsApart = 0;        // played games' events that do not follow the one before in memory
     };
 
     // A new fixture world each time, built from the same seed, its season played on `threads` threads.
@@ -100,6 +101,8 @@ protected:
                     if (game && game->m_bPlayed) {
                         season.events += game->m_lEvents.size();
                         season.gamesWithRoomLeft += listPlaces(game->m_lEvents) > game->m_lEvents.size() ? 1 : 0;
+                        for (int i = 1; i < game->m_lEvents.size(); ++i)
+                            season.eventsApart += game->m_lEvents.at(i) == game->m_lEvents.at(i - 1) + 1 ? 0 : 1;
                     }
             for (const Message* message : qAsConst(db->m_lMessages))
                 if (message)
@@ -185,12 +188,13 @@ TEST_F(DayGamesOnThreads, TheGamesCountTheirCpuByPartOnEveryThread)
     EXPECT_EQ(cleared.recordNs, 0);
 }
 
-TEST_F(DayGamesOnThreads, ARecordedGameKeepsItsEventsWithoutTheRoomMadeForThem)
+TEST_F(DayGamesOnThreads, ARecordedGameKeepsItsEventsInOneBlockWithoutTheRoomMadeForThem)
 {
     const Season season = playSeason(2);
     ASSERT_GT(season.played, 0);
     EXPECT_GT(season.events, 100 * season.played) << "a game records a few hundred events";
     EXPECT_EQ(season.gamesWithRoomLeft, 0) << "the room for a game's events ends with its recording";
+    EXPECT_EQ(season.eventsApart, 0) << "a recorded game holds its events in one block, in their order";
 }
 
 TEST(GameThreadCount, ASettingOverridesTheEnvironmentAndStaysWithinOneToEight)
