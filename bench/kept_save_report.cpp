@@ -3,7 +3,10 @@
 // part, and the files each save wrote differently from the folder before it.
 //
 //   kept_save_report [FOLDER...] [--rounds N] [--in-place] [--changed-letters N] [--retire N] [--keep DIR]
+//                    [--load-only]
 //
+// --load-only ends the program after the first load, with the loaded world still held, so that a heap profiler's
+// list of what was never freed is the loaded world by kind.
 // Each FOLDER is copied into a private saved-games folder first, so the kept folder itself is never written; with
 // --in-place the saved-games folder links to FOLDER instead, and the loads and saves read and write it there (for
 // a profile of the loads and saves alone, on a copy of one's own). --changed-letters N marks the texts of the
@@ -316,6 +319,7 @@ bool keepFolder(const QString& folder, const QString& keepIn, const QString& nam
 struct Options {
     int rounds = 1;
     bool inPlace = false;
+    bool loadOnly = false;
     QString keepIn;
 };
 
@@ -342,6 +346,10 @@ bool loadAndSave(int round, const QString& source, const Options& options, Folde
     printMemory("after the load");
     if (round == 0)
         printHistory();
+    if (options.loadOnly) {
+        std::fflush(stdout);
+        std::exit(0);
+    }
     QList<Message*>& letters = g_DATABASE->m_lMessages;
     for (int i = std::max(0, int(letters.size()) - g_changedLetters); i < letters.size(); ++i)
         if (Message* letter = letters.at(i))
@@ -419,7 +427,7 @@ bool measure(const QString& source, const Options& options)
 int usage(const char* why)
 {
     std::fprintf(stderr, "%s\nusage: kept_save_report [FOLDER...] [--rounds N] [--in-place] [--changed-letters N] [--retire N] "
-                         "[--keep DIR]\n", why);
+                         "[--keep DIR] [--load-only]\n", why);
     return 2;
 }
 
@@ -437,6 +445,8 @@ int main(int argc, char** argv)
             g_changedLetters = std::max(0, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--retire") == 0 && hasValue)
             g_retiring = std::max(0, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--load-only") == 0)
+            options.loadOnly = true;
         else if (std::strcmp(argv[i], "--in-place") == 0)
             options.inPlace = true;
         else if (std::strcmp(argv[i], "--keep") == 0 && hasValue)

@@ -12,10 +12,14 @@
 // team figures beside real hockey's ranges.
 //
 //   ten_season_report [--seasons N] [--seed S] [--save-every N] [--keep-saves DIR] [--detail] [--leaders]
-//                     [--routines N]
+//                     [--routines N] [--heap-detail] [--hold-at-end]
 //
 // --keep-saves copies each measured save folder to DIR/season-N, so that a late world can be loaded, profiled or
 // looked at file by file; the report then prints the save's five largest files.
+// --heap-detail prints on each month's first day and at each season's end where the resident memory lies: the
+// allocator's arenas, what each holds and how much of it is free, and the resident pages by kind of mapping.
+// --hold-at-end ends the program after the last season without freeing the world, so that a heap profiler's list
+// of what was never freed is what the played world holds.
 // --routines N prints the day advance's N largest routines of each season (10 without it).
 // --leaders prints at each regular season's end the top league's 20 best scorers and how each club's points are
 // shared among its 1st to 12th scorers.
@@ -25,6 +29,7 @@
 // play; at the regular season's end the best and worst clubs; and at the season's end the history the world keeps,
 // the players' contracts by status, the retired players' share of that history and the messages by whom they reach
 // with the text they keep.
+#include "heap_detail.h"
 #include "process_clock.h"
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/new_user_play.h"
@@ -1446,6 +1451,8 @@ int main(int argc, char** argv)
     QString keepSaves;  // where the measured save folders are copied, when given
     bool detail = false;
     bool leaderLines = false;
+    bool heapLines = false;
+    bool holdAtEnd = false;
     size_t routineRows = 10;  // the largest routines printed per season
     uint32_t seed = 20170815;
     for (int i = 1; i < argc; ++i) {
@@ -1459,6 +1466,10 @@ int main(int argc, char** argv)
             detail = true;
         else if (std::strcmp(argv[i], "--leaders") == 0)
             leaderLines = true;
+        else if (std::strcmp(argv[i], "--heap-detail") == 0)
+            heapLines = true;
+        else if (std::strcmp(argv[i], "--hold-at-end") == 0)
+            holdAtEnd = true;
         else if (std::strcmp(argv[i], "--routines") == 0 && i + 1 < argc)
             routineRows = size_t(std::max(1, std::atoi(argv[++i])));
         else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
@@ -1530,6 +1541,7 @@ int main(int argc, char** argv)
         AgeBook ages;
         QHash<int32_t, TeamStatLine> lines;
         int stuck = 0;
+        QDate lastDetail;
         while (workplace.state.current_date < end) {
             const Clock loopTop = Clock::now();
             if (!counted && workplace.state.current_date >= start) {
@@ -1572,6 +1584,10 @@ int main(int argc, char** argv)
                                 qPrintable(rkv_test::figureTable(rkv_test::figureRows(figures))));
                 lines.clear();
             }
+            if (heapLines && workplace.state.current_date.day() == 1 && workplace.state.current_date != lastDetail) {
+                lastDetail = workplace.state.current_date;
+                rkv_bench::printHeapDetail(qPrintable(lastDetail.toString(Qt::ISODate)));
+            }
             season.reading += Clock::now() - loopTop;
             hooks.told.clear();
             hooks.start(workplace.state.current_date);
@@ -1613,6 +1629,8 @@ int main(int argc, char** argv)
         season.games = dayGamesCpu();
         season.peak = peakMemoryMiB();
         season.held = heldMemoryMiB();
+        if (heapLines)
+            rkv_bench::printHeapDetail("the season's end");
         printHistory();
         printLargestRoutines(routineRows);
         if (saveEvery > 0 && (s < 2 || (s + 1) % saveEvery == 0))
@@ -1701,5 +1719,12 @@ int main(int argc, char** argv)
     std::printf("\n");
     printScoringTable(leaders);
     std::printf("world signature %016" PRIx64 "\n", rkv_test::worldSignature());
+    if (holdAtEnd) {
+        // Without the static objects' destructors either: the games' places and the threads' kept memos are part
+        // of what the played world holds. The private program folders go by hand, as their owner is never ended.
+        QDir(QFileInfo(g_FolderList.value(0)).path()).removeRecursively();
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
     return 0;
 }

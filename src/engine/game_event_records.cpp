@@ -39,6 +39,28 @@ void CSim::reserveGameRoom()
     awayPenalties.reserve(kPenaltyRoom);
 }
 
+void CSim::releaseGameRoom(bool eventsMayMove)
+{
+    if (!game)
+        return;
+    // The room made for the running game would stay with the game until the season's end: some 6 KB a game of
+    // empty places, 50 MB over a season's games.
+    if (eventsMayMove && game->m_lShownHighlights.isEmpty()) {
+        // Nobody holds the events by their place: the game keeps them in one block, and the records they were
+        // made in serve the next game as spares, so that a game allocates its events once.
+        spareEvents += game->HoldEventsInOneBlock();
+        while (spareEvents.size() > kEventRoom)
+            delete spareEvents.takeLast();
+        return;
+    }
+    QList<GameEvent*>& events = game->m_lEvents;
+    QList<GameEvent*> held;
+    held.reserve(events.size());
+    for (GameEvent* event : qAsConst(events))
+        held.append(event);
+    events.swap(held);
+}
+
 void CSim::recordEvent()
 {
     if (!game)

@@ -1647,6 +1647,9 @@ public:
     // Makes room for the records a game adds while it runs (events, pair times, penalties) and readies spare
     // event records; initGame calls it last (game_event_records.cpp).
     void reserveGameRoom();
+    // Gives back the room reserveGameRoom made that the ended game left empty; recordGameOnce calls it last.
+    // Unless the game was watched, its events then move into one block of the game's (their places change).
+    void releaseGameRoom(bool eventsMayMove);
     // Appends eventScratch to the running game's events, in a spare record when one is left.
     void recordEvent();
     ~CSim() override;

@@ -1,5 +1,6 @@
 // The day advance: the human side of the day, the day context and the phases of AdvanceWorldDate in their order.
 #include "sim/day_advance.h"
+#include "foundation/free_memory.h"
 #include "foundation/routine_clock.h"
 
 #include "ai/trade_planner.h"
@@ -582,6 +583,12 @@ void dayChangeOfSeason(DayContext& day)
         topUpFreeStaffPool();
     }
     StaffFromRetiredPlayers = 0;
+    // The ended season's games' events and lines were freed above: their pages go back to the system now rather
+    // than when the new season's games have filled them again.
+    {
+        RKV_TIME_ROUTINE("season change: giveBackFreeMemory");
+        giveBackFreeMemory();
+    }
 }
 
 void endClubLoansAndTryouts(const DayContext& day)

@@ -399,5 +399,6 @@ bool CSim::recordGameOnce(bool fromGameScreen)
         return false;
     recordGameResult(fromGameScreen);
     game->m_bPlayed = true;
+    releaseGameRoom(!fromGameScreen);
     return true;
 }

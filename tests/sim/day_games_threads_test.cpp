@@ -30,6 +30,15 @@ namespace {
 
 using rkv_test::FixtureWorld;
 
+// The places a list's block holds, filled or not. Qt 5's list keeps no accessor for them; its one member is the
+// pointer to its block.
+int listPlaces(const QList<GameEvent*>& list)
+{
+    static_assert(sizeof(QList<GameEvent*>) == sizeof(QListData::Data*), "a list is the pointer to its block");
+    const QListData::Data* block = *reinterpret_cast<QListData::Data* const*>(&list);
+    return block->alloc;
+}
+
 constexpr int kClubsPerLeague = 8;
 constexpr int kRounds = 2 * (kClubsPerLeague - 1);
 
@@ -41,6 +50,9 @@ protected:
         uint64_t signature = 0;
         int played = 0;
         QStringList letters;  // the inbox in its order (the letters of games played at once too)
+        int events = 0;            // the played games' events
+        int gamesWithRoomLeft = 0;  // played games whose event list holds more places than events
+        int eventsApart = 0;        // played games' events that do not follow the one before in memory
     };
 
     // A new fixture world each time, built from the same seed, its season played on `threads` threads.
@@ -84,6 +96,14 @@ protected:
             }
             season.signature = rkv_test::worldSignature();
             season.played = rkv_test::playedGameCount();
+            for (const CLeague* league : qAsConst(g_LeagueList))
+                for (const Game* game : league->m_lGames)
+                    if (game && game->m_bPlayed) {
+                        season.events += game->m_lEvents.size();
+                        season.gamesWithRoomLeft += listPlaces(game->m_lEvents) > game->m_lEvents.size() ? 1 : 0;
+                        for (int i = 1; i < game->m_lEvents.size(); ++i)
+                            season.eventsApart += game->m_lEvents.at(i) == game->m_lEvents.at(i - 1) + 1 ? 0 : 1;
+                    }
             for (const Message* message : qAsConst(db->m_lMessages))
                 if (message)
                     season.letters << QStringLiteral("%1/%2/%3/%4")
@@ -166,6 +186,15 @@ TEST_F(DayGamesOnThreads, TheGamesCountTheirCpuByPartOnEveryThread)
     EXPECT_EQ(cleared.steps, 0);
     EXPECT_EQ(cleared.playNs, 0);
     EXPECT_EQ(cleared.recordNs, 0);
+}
+
+TEST_F(DayGamesOnThreads, ARecordedGameKeepsItsEventsInOneBlockWithoutTheRoomMadeForThem)
+{
+    const Season season = playSeason(2);
+    ASSERT_GT(season.played, 0);
+    EXPECT_GT(season.events, 100 * season.played) << "a game records a few hundred events";
+    EXPECT_EQ(season.gamesWithRoomLeft, 0) << "the room for a game's events ends with its recording";
+    EXPECT_EQ(season.eventsApart, 0) << "a recorded game holds its events in one block, in their order";
 }
 
 TEST(GameThreadCount, ASettingOverridesTheEnvironmentAndStaysWithinOneToEight)

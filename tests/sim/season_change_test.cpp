@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
+#include "foundation/routine_clock.h"
 #include "news/achievements.h"
 #include "news/message.h"
 #include "sim/day_advance.h"
@@ -32,6 +33,7 @@
 #include <QtCore/QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -503,6 +505,23 @@ TEST_F(SeasonChangeTest, TheSeasonsGameLinesGoAtItsChangeForThePlayersArchivedOn
         EXPECT_EQ(gameLines(g_RetiredPlayerList), 0) << "and so did those of every archived player";
         EXPECT_EQ(seasonLines(archived), archivedSeasonLines) << "the season lines stay: they are the players' history";
     }
+}
+
+TEST_F(SeasonChangeTest, TheChangeGivesTheEndedSeasonsFreedMemoryBackOnceItIsDone)
+{
+    world.generateRosters(5);
+    routine_clock::clear();
+    const auto calls = [](const char* name) {
+        for (const routine_clock::Routine& routine : routine_clock::routines())
+            if (routine.name && std::strcmp(routine.name, name) == 0)
+                return routine.calls;
+        return int64_t(0);
+    };
+    AdvanceWorldDate();
+    EXPECT_EQ(calls("season change: giveBackFreeMemory"), 1) << "once on the day of the change";
+    EXPECT_EQ(calls("season change: topUpFreeStaffPool"), 1) << "after the change's last step";
+    AdvanceWorldDate();
+    EXPECT_EQ(calls("season change: giveBackFreeMemory"), 1) << "and not on an ordinary day";
 }
 
 TEST_F(SeasonChangeTest, AHistoricalGameRunsOnItsOwnFromItsLastSeasonOfHistory)

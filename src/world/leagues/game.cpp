@@ -15,6 +15,7 @@
 #include <QtCore/QtAlgorithms>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 Game::Game()
     : m_iAttendance(0),
@@ -48,7 +49,39 @@ Game::Game()
 
 Game::~Game()
 {
-    qDeleteAll(m_lEvents);
+    ClearEvents();
+}
+
+void Game::ClearEvents()
+{
+    const std::less<const GameEvent*> before;
+    for (GameEvent* event : qAsConst(m_lEvents))
+        if (!m_eventBlock || before(event, m_eventBlock) || !before(event, m_eventBlock + m_eventBlockSize))
+            delete event;
+    m_lEvents.clear();
+    delete[] m_eventBlock;
+    m_eventBlock = nullptr;
+    m_eventBlockSize = 0;
+}
+
+QVector<GameEvent*> Game::HoldEventsInOneBlock()
+{
+    QVector<GameEvent*> handedBack;
+    if (m_eventBlock || m_lEvents.isEmpty())
+        return handedBack;
+    m_eventBlockSize = m_lEvents.size();
+    m_eventBlock = new GameEvent[size_t(m_eventBlockSize)];
+    handedBack.reserve(m_eventBlockSize);
+    QList<GameEvent*> held;
+    held.reserve(m_eventBlockSize);
+    for (int i = 0; i < m_eventBlockSize; ++i) {
+        GameEvent* event = m_lEvents.at(i);
+        m_eventBlock[i] = *event;
+        held.append(&m_eventBlock[i]);
+        handedBack.append(event);
+    }
+    m_lEvents.swap(held);
+    return handedBack;
 }
 
 bool Game::IsToday() const

@@ -204,8 +204,7 @@ bool Game::Load(QDataStream& in, int playerFileVersion)
 
     const int32_t events = readCount(in, kEventBytesWithoutDetail3);
     m_lShownHighlights.clear();
-    qDeleteAll(m_lEvents);
-    m_lEvents.clear();
+    ClearEvents();
     for (int32_t i = 0; i < events && streamOk(in); ++i) {
         GameEvent* event = new GameEvent;
         event->Load(in, playerFileVersion);

@@ -452,8 +452,7 @@ void CLeague::RenewTournaments()
         for (Game* game : qAsConst(old->m_lGames)) {
             if (!game)
                 continue;
-            qDeleteAll(game->m_lEvents);
-            game->m_lEvents.clear();
+            game->ClearEvents();
             game->m_lShownHighlights.clear();
             game->m_lPlayByPlay.clear();
         }

@@ -76,6 +76,44 @@ TEST(GameEvents, AppendKeepsACopyOfAllThirteenFields)
     EXPECT_EQ(kept.m_iGoalieId, 103);
 }
 
+TEST(GameEvents, EventsHeldInOneBlockKeepTheirValuesOrderAndStreamBytes)
+{
+    Game game;
+    game.m_nHomeTeamId = 3;
+    game.m_nAwayTeamId = 8;
+    for (uint16_t i = 1; i <= 5; ++i) {
+        GameEvent e = event(i % 2 ? 1 : 2, i, 3);
+        e.m_iPlayer1 = 100 + i;
+        game.AppendEvent(e);
+    }
+    const QByteArray before = streamBytes([&](QDataStream& out) { EXPECT_TRUE(game.Save(out)); });
+    const QList<GameEvent*> apart = game.m_lEvents;
+
+    QVector<GameEvent*> handedBack = game.HoldEventsInOneBlock();
+    EXPECT_EQ(handedBack, apart.toVector()) << "the records named before go back to the caller, in their order";
+    ASSERT_EQ(game.m_lEvents.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NE(game.m_lEvents.at(i), apart.at(i));
+        EXPECT_EQ(game.m_lEvents.at(i)->m_iPlayer1, 101 + i);
+        if (i > 0)
+            EXPECT_EQ(game.m_lEvents.at(i), game.m_lEvents.at(i - 1) + 1) << "one block, in the events' order";
+    }
+    qDeleteAll(handedBack);
+    EXPECT_EQ(streamBytes([&](QDataStream& out) { EXPECT_TRUE(game.Save(out)); }), before);
+    EXPECT_TRUE(game.HoldEventsInOneBlock().isEmpty()) << "a game holds one block";
+
+    // An event added afterwards is the game's own record beside the block; clearing deletes both kinds once.
+    game.AppendEvent(event(2, 3, 8));
+    EXPECT_EQ(game.CountGoals(false, 3), 1);
+    EXPECT_EQ(game.m_lEvents.size(), 6);
+    game.ClearEvents();
+    EXPECT_TRUE(game.m_lEvents.isEmpty());
+    game.AppendEvent(event(1, 1, 3));
+    const QVector<GameEvent*> again = game.HoldEventsInOneBlock();
+    EXPECT_EQ(again.size(), 1) << "after clearing, a new block can be made";
+    qDeleteAll(again);
+}
+
 TEST(GameTables, GoalRowsBySide)
 {
     Game game;
