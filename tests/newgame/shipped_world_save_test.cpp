@@ -4,6 +4,7 @@
 #include "foundation/progress_sink.h"
 #include "foundation/user_messages.h"
 #include "support/new_game_workplace.h"
+#include "sim/season_change.h"
 #include "support/shipped_save.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -175,6 +176,34 @@ TEST(ShippedWorldSaveOpened, TheTopLeaguesClubsOpenCloseInStrengthWithTheirStars
     ASSERT_GT(clubs, 20);
     EXPECT_LE(high - low, 4.0);
     EXPECT_LE(starsPast, stars / 20);
+}
+
+// The junior clubs hold the coming generations' future stars as the yearly intake does: a few of their skaters have
+// the exceptional prospects' skill potentials, which the quality ladder the rosters are invented on never reaches
+// for a junior club (its best comes to about 1450 after the junior share).
+TEST(ShippedWorldSaveOpened, TheJuniorClubsHoldTheirGenerationsExceptionalProspects)
+{
+    rkv_test::NewGameWorkplace workplace;
+    RecordingProgressSink progress;
+    RecordingUserMessages messages;
+    const rkv_test::OpeningGame game = rkv_test::openShippedSave(progress, messages);
+    ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
+    int juniors = 0, exceptional = 0, beyond = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        const CTeam* club = player && !player->retired && player->IsSkater() ? CTeam::get(player->teamId) : nullptr;
+        const CLeague* league = club ? CLeague::get(club->leagueId) : nullptr;
+        if (!league || league->m_iLeagueType < 0 || player->GetAge() > 19)
+            continue;
+        ++juniors;
+        const int total = player->OffensivePotential + player->DefensivePotential;
+        exceptional += total >= int(kExceptionalProspectLowest) - 2;
+        beyond += total > int(kExceptionalProspectHighest);
+    }
+    std::printf("%d junior skaters, %d of them exceptional\n", juniors, exceptional);
+    ASSERT_GT(juniors, 1000);
+    EXPECT_GE(exceptional, 8);
+    EXPECT_LE(exceptional, juniors / 50);
+    EXPECT_EQ(beyond, 0);
 }
 
 // The world's clubs open under their league's cap, and above its floor once their roster check has sent players
