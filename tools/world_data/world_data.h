@@ -125,9 +125,9 @@ void evenTopLeagueClubs(const QList<CTeam*>& clubs);
 // 29 or more moved to 23-28, the great skaters (8.5 or more) opened at 26.8 years on average, at the turn from
 // growth to decline (a year's ability change in season 1: +0.03 at 24-27, -0.14 at 28-31), and the top end went with
 // them: 56 great skaters in season 1, 24 in season 5, the dressed skaters' 90th percentile from 8.30 to 7.94 and
-// the 10th scorer's points of seasons 1-5 at 91.6 (five seeds), until the yearly intake's own stars came of age.
+// the 10th scorer's points of seasons 1-5 at 91.7 (six seeds), until the yearly intake's own stars came of age.
 // Moved from 27 on to 21-26 they open at 25.4 and hold the top end through the years before those stars arrive:
-// the 90th percentile stays at 8.28-8.43 through season 5 and the 10th scorer of seasons 1-5 makes 95.8 points.
+// the 90th percentile stays at 8.27-8.43 through season 5 and the 10th scorer of seasons 1-5 makes 95.6 points.
 constexpr int kPrimedStars = 6;
 constexpr int kStarAgeFrom = 27;
 constexpr int kPrimeAgeFrom = 21;
