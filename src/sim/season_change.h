@@ -96,11 +96,14 @@ bool raiseToExceptionalTotal(CPlayer& player);
 // One draw for every skater: the exceptional one gets his new total. Returns whether he is exceptional.
 bool raiseExceptionalJuniorProspect(CPlayer& player, const Nation* home);
 // The yearly intake's exceptional prospects, drawn evenly. A draw per skater made from 2 to 25 a season over a
-// twenty-season run (161 on one seed, 202 on another), and those lumps, grown into the league's stars, set how far
-// its top end rose or fell: the dressed skaters' 90th percentile of seasons 16-20 ended 0.28 below the first
-// season's on one seed and 0.36 above it on another. Instead each skater adds his chance to a running credit that
-// starts at one draw for the intake, and he is exceptional each time the credit passes a whole one: the intake
-// makes its expected count give or take one, and each skater still has his own chance of being the one.
+// twenty-season run (161 on one seed, 202 on another), lumps that grow into the league's stars, while the dressed
+// skaters' 90th percentile of seasons 16-20 ended 0.28 below the first season's on the first seed and 0.36 above it
+// on the second. Instead each skater adds his chance to a running credit that starts at one draw for the intake, and
+// he is exceptional each time the credit passes a whole one: the intake makes its expected count give or take one,
+// and each skater still has his own chance of being the one. Three seeds now make the same 6-17 a season (the
+// intake's size and nations move it), and their 90th percentiles of seasons 16-20 end 0.26 above, 0.20 below and
+// 0.11 above the first season's: what is left of the spread is the growth and the careers of the players made, not
+// their count.
 class ExceptionalProspectCredit
 {
 public:
