@@ -350,14 +350,13 @@ void cutToJuniorProspectShare(CPlayer& player, double skaterShare)
     player.GoaliePotential = int32_t(player.GoaliePotential * kJuniorGoaliePotentialShare);
 }
 
-bool raiseExceptionalJuniorProspect(CPlayer& player, const Nation* home)
+double exceptionalProspectChance(const Nation* home)
 {
-    if (!player.IsSkater())
-        return false;
-    const double chance =
-        home ? kExceptionalProspectsPerTopTalent * home->GetTalentShare(kTopTalentLevel) : 0.0;
-    if (g_Random.rand() >= chance)
-        return false;
+    return home ? kExceptionalProspectsPerTopTalent * home->GetTalentShare(kTopTalentLevel) : 0.0;
+}
+
+bool raiseToExceptionalTotal(CPlayer& player)
+{
     const int32_t total = player.OffensivePotential + player.DefensivePotential;
     const double wanted =
         kExceptionalProspectLowest + (kExceptionalProspectHighest - kExceptionalProspectLowest) * g_Random.rand();
@@ -369,18 +368,39 @@ bool raiseExceptionalJuniorProspect(CPlayer& player, const Nation* home)
     return true;
 }
 
-void inventJuniorProspect(CPlayer& player, const Nation* home, int age)
+bool raiseExceptionalJuniorProspect(CPlayer& player, const Nation* home)
+{
+    if (!player.IsSkater())
+        return false;
+    if (g_Random.rand() >= exceptionalProspectChance(home))
+        return false;
+    return raiseToExceptionalTotal(player);
+}
+
+bool ExceptionalProspectCredit::take(double chance)
+{
+    // A chance of one or more makes every such skater exceptional, and lends nothing to the next one.
+    m_credit += std::clamp(chance, 0.0, 1.0);
+    if (m_credit < 1.0)
+        return false;
+    m_credit -= 1.0;
+    return true;
+}
+
+bool inventJuniorProspect(CPlayer& player, const Nation* home, int age, ExceptionalProspectCredit& exceptional)
 {
     player.GenerateDraftProspect(home);
     // Of the given age this season.
     player.birthDate = player.birthDate.addYears(int(player.GetAge()) - age);
     spreadJuniorProspectPotentials(player);
     cutToJuniorProspectShare(player);
-    raiseExceptionalJuniorProspect(player, home);
+    const bool raised =
+        player.IsSkater() && exceptional.take(exceptionalProspectChance(home)) && raiseToExceptionalTotal(player);
     player.CalculateOverallRating(true);
     player.UpdateAbilityRating(true);
     player.UpdateAbilityRating(false);
     player.InitCareerCurve(false);
+    return raised;
 }
 
 int fillJuniorClubsWithProspects()
@@ -405,6 +425,7 @@ int fillJuniorClubsWithProspects()
             ++rosterSizes[player->teamId];
     int reuseFrom = 0;
     int made = 0;
+    ExceptionalProspectCredit exceptional(g_Random.rand());
     for (CTeam* club : qAsConst(clubs)) {
         const CLeague* league = CLeague::get(club->GetLeagueId());
         const LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex);
@@ -430,7 +451,7 @@ int fillJuniorClubsWithProspects()
                 player->id = g_PlayerList.size();
                 g_PlayerList.append(player);
             }
-            inventJuniorProspect(*player, home, age);
+            inventJuniorProspect(*player, home, age, exceptional);
             player->teamId = club->id;
             player->FranchiseId = club->id;
             if (league->m_bPlayable)

@@ -88,11 +88,37 @@ constexpr int kTopTalentLevel = 10;  // the last of the ten talent levels the wo
 constexpr double kExceptionalProspectsPerTopTalent = 8.0;
 constexpr double kExceptionalProspectLowest = 1500.0;
 constexpr double kExceptionalProspectHighest = 1900.0;
+// A skater's chance of being exceptional: the factor above times his nation's top-talent share (none without one).
+double exceptionalProspectChance(const Nation* home);
+// The exceptional skater's new total, drawn in the range above; a skater already past the drawn total keeps his.
+// Returns whether he has skill potentials at all.
+bool raiseToExceptionalTotal(CPlayer& player);
 // One draw for every skater: the exceptional one gets his new total. Returns whether he is exceptional.
 bool raiseExceptionalJuniorProspect(CPlayer& player, const Nation* home);
+// The yearly intake's exceptional prospects, drawn evenly. A draw per skater made from 2 to 25 a season over a
+// twenty-season run (161 on one seed, 202 on another), lumps that grow into the league's stars, while the dressed
+// skaters' 90th percentile of seasons 16-20 ended 0.28 below the first season's on the first seed and 0.36 above it
+// on the second. Instead each skater adds his chance to a running credit that starts at one draw for the intake, and
+// he is exceptional each time the credit passes a whole one: the intake makes its expected count give or take one,
+// and each skater still has his own chance of being the one. Three seeds now make the same 6-17 a season (the
+// intake's size and nations move it), and their 90th percentiles of seasons 16-20 end 0.26 above, 0.20 below and
+// 0.11 above the first season's: what is left of the spread is the growth and the careers of the players made, not
+// their count.
+class ExceptionalProspectCredit
+{
+public:
+    explicit ExceptionalProspectCredit(double start) : m_credit(start) {}
+    // The skater's chance added; true when the credit passes a whole one, which he takes.
+    bool take(double chance);
+    double credit() const { return m_credit; }
+
+private:
+    double m_credit;
+};
 // A junior club's youngster of the given age, invented as a draft class's prospect is, his potentials spread and
-// cut as above, with his ratings and career curve.
-void inventJuniorProspect(CPlayer& player, const Nation* home, int age);
+// cut as above, with his ratings and career curve; a skater is exceptional when he passes the intake's credit.
+// Returns whether he is exceptional.
+bool inventJuniorProspect(CPlayer& player, const Nation* home, int age, ExceptionalProspectCredit& exceptional);
 // The junior clubs' yearly intake in a normal game whose world has no generic junior league (the shipped world,
 // whose junior leagues are played): every active club of a junior league fills the places its roster size leaves
 // open with new prospects of the league's youngest age, invented by nation and talent as a draft class's are,

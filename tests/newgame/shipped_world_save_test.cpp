@@ -4,6 +4,7 @@
 #include "foundation/progress_sink.h"
 #include "foundation/user_messages.h"
 #include "support/new_game_workplace.h"
+#include "sim/season_change.h"
 #include "support/shipped_save.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -142,7 +143,7 @@ TEST(ShippedWorldSaveOpened, TheTopLeaguesClubsGiveTheirFirstLinesTheMostEvenStr
 
 // The top league's clubs open close in strength, so that none runs away with the first season (as invented their
 // lineup strengths spread over 4.9; evened within 1.0, the summer's signings and roster moves leave about 3.1), and
-// its clubs' best skaters open in their prime: few of them are past 29.
+// its clubs' best skaters open in their prime: few of them are past 29, and most of them no older than 26.
 TEST(ShippedWorldSaveOpened, TheTopLeaguesClubsOpenCloseInStrengthWithTheirStarsInTheirPrime)
 {
     rkv_test::NewGameWorkplace workplace;
@@ -151,7 +152,7 @@ TEST(ShippedWorldSaveOpened, TheTopLeaguesClubsOpenCloseInStrengthWithTheirStars
     const rkv_test::OpeningGame game = rkv_test::openShippedSave(progress, messages);
     ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
     double high = 0.0, low = 1e9;
-    int clubs = 0, stars = 0, starsPast = 0;
+    int clubs = 0, stars = 0, starsPast = 0, starsYoung = 0;
     for (const CTeam* club : qAsConst(g_TeamList)) {
         if (!club || !club->active || club->leagueId != 0)
             continue;
@@ -167,14 +168,44 @@ TEST(ShippedWorldSaveOpened, TheTopLeaguesClubsOpenCloseInStrengthWithTheirStars
                   [](const CPlayer* a, const CPlayer* b) { return a->Ability > b->Ability; });
         for (int k = 0; k < std::min(int(world_data::kPrimedStars), int(skaters.size())); ++k) {
             ++stars;
-            starsPast += skaters.at(k)->GetAge() > world_data::kStarAgeFrom;
+            starsPast += skaters.at(k)->GetAge() > 29;
+            starsYoung += skaters.at(k)->GetAge() <= world_data::kPrimeAgeTo;
         }
     }
-    std::printf("%d clubs: lineup strengths %.2f to %.2f; %d of their %d best skaters past %d\n", clubs, low, high,
-                starsPast, stars, world_data::kStarAgeFrom);
+    std::printf("%d clubs: lineup strengths %.2f to %.2f; of their %d best skaters %d past 29, %d no older than %d\n",
+                clubs, low, high, stars, starsPast, starsYoung, world_data::kPrimeAgeTo);
     ASSERT_GT(clubs, 20);
     EXPECT_LE(high - low, 4.0);
     EXPECT_LE(starsPast, stars / 20);
+    EXPECT_GE(starsYoung, stars * 3 / 4);
+}
+
+// The junior clubs hold the coming generations' future stars as the yearly intake does: a few of their skaters have
+// the exceptional prospects' skill potentials, which the quality ladder the rosters are invented on never reaches
+// for a junior club (its best comes to about 1450 after the junior share).
+TEST(ShippedWorldSaveOpened, TheJuniorClubsHoldTheirGenerationsExceptionalProspects)
+{
+    rkv_test::NewGameWorkplace workplace;
+    RecordingProgressSink progress;
+    RecordingUserMessages messages;
+    const rkv_test::OpeningGame game = rkv_test::openShippedSave(progress, messages);
+    ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
+    int juniors = 0, exceptional = 0, beyond = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        const CTeam* club = player && !player->retired && player->IsSkater() ? CTeam::get(player->teamId) : nullptr;
+        const CLeague* league = club ? CLeague::get(club->leagueId) : nullptr;
+        if (!league || league->m_iLeagueType < 0 || player->GetAge() > 19)
+            continue;
+        ++juniors;
+        const int total = player->OffensivePotential + player->DefensivePotential;
+        exceptional += total >= int(kExceptionalProspectLowest) - 2;
+        beyond += total > int(kExceptionalProspectHighest);
+    }
+    std::printf("%d junior skaters, %d of them exceptional\n", juniors, exceptional);
+    ASSERT_GT(juniors, 1000);
+    EXPECT_GE(exceptional, 8);
+    EXPECT_LE(exceptional, juniors / 50);
+    EXPECT_EQ(beyond, 0);
 }
 
 // The world's clubs open under their league's cap, and above its floor once their roster check has sent players

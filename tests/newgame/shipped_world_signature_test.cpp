@@ -96,8 +96,11 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // roster moves read (0xdced58de658a03b5 before); and once when the world-data tool began to raise each
     // top-league club's budget to a tenth above its season's salaries, where the drawn budget fell short and the
     // club opened the new game with no money for free agents, which the clubs' signings and offers weigh
-    // (0x3356dbec57b94b9e before).
-    EXPECT_EQ(signature, 0x8a5c15f71ce47b8cull);
+    // (0x3356dbec57b94b9e before); and once when the world-data tool began to open the top league's stars of 27
+    // or more at the ages of their clubs' lesser skaters of 21 to 26 and to give the junior clubs the yearly
+    // intake's exceptional prospects, whose ages, potentials and growth the month's games and moves read
+    // (0x8a5c15f71ce47b8c before).
+    EXPECT_EQ(signature, 0x4e4c79ad0837a9c7ull);
 }
 
 }  // namespace

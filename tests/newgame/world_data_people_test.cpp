@@ -1,9 +1,13 @@
 // The world-data tool's people: the top league's clubs, invented one by one, trade their leading skaters until
-// their lineups are close, and every player who moves takes his club, organisation, contract and list places along.
+// their lineups are close, every player who moves taking his club, contract and list places along; their stars open
+// young enough to hold the league's top end for seasons; the junior clubs' players come to the intake's talent.
 #include "support/fixture_world.h"
 #include "world_data.h"
 
 #include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "sim/season_change.h"
+#include "world/nation.h"
 #include "world/leagues/league.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
@@ -11,6 +15,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
+#include <QtCore/QVector>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -130,4 +135,105 @@ TEST(EvenTopLeagueClubs, ALineupsStrengthWeighsItsBestForwardsAndDefencemenByThe
     // The best forward counts with the first line's share.
     roster.at(1)->Ability = 2.0;
     EXPECT_NEAR(world_data::lineupStrength(roster), 5.36, 1e-9);
+}
+
+// The opening world's junior clubs come to the talent of the yearly intake: every player keeps the junior share of
+// his potentials, and a skater of a nation rich in top talent may be one of the intake's exceptional prospects,
+// his skill potentials raised into their range. Those draws come from the tool's own generator for them, so the
+// world's generator, and everything the tool makes after the juniors, stays as it was.
+TEST(MatchJuniorsToIntake, JuniorsKeepTheShareAndTheExceptionalOnesReachTheIntakesRange)
+{
+    rkv_test::FixtureWorld world(1);
+    world.league->m_iLeagueType = LEAGUE_MAJOR_JUNIOR;
+    // Canada at the top talent level only: each of its skaters is exceptional; Japan has none at that level.
+    for (int level = 0; level < Nation::kTalentShareCount; ++level) {
+        world.canada->talentShares[level] = level == kTopTalentLevel - 1 ? 1.0 : 0.0;
+        world.japan->talentShares[level] = level == 0 ? 1.0 : 0.0;
+    }
+    CTeam* club = world.teams.first();
+    struct Before {
+        CPlayer* player;
+        int offence, defence, goalie;
+    };
+    QVector<Before> before;
+    for (int k = 0; k < 12; ++k) {
+        const int nation = k % 2 ? world.japan->index : world.canada->index;
+        const int position = k < 2 ? POSITION_GOALIE : k % 3 ? POSITION_CENTRE : POSITION_LEFT_DEFENCE;
+        CPlayer* player = world.addFictionalPlayer(club, nation, position, 3, 17, world.league);
+        before.append({player, player->OffensivePotential, player->DefensivePotential, player->GoaliePotential});
+    }
+    RandomGenerator worldBefore = g_WorldRandom;
+    RandomGenerator prospects(world_data::kOpeningProspectsSeed);
+
+    world_data::matchJuniorsToIntake(*club, prospects);
+
+    EXPECT_EQ(g_WorldRandom.randInt(), worldBefore.randInt()) << "the world's generator drew nothing";
+    int exceptional = 0;
+    for (const Before& b : qAsConst(before)) {
+        const CPlayer& p = *b.player;
+        const int offenceCut = int(b.offence * world_data::kOpeningJuniorPotentialShare);
+        const int defenceCut = int(b.defence * world_data::kOpeningJuniorPotentialShare);
+        EXPECT_EQ(p.GoaliePotential, int(b.goalie * kJuniorGoaliePotentialShare));
+        if (p.Position == POSITION_GOALIE || p.nation == world.japan->index) {
+            EXPECT_EQ(p.OffensivePotential, offenceCut) << qPrintable(p.GetFullName());
+            EXPECT_EQ(p.DefensivePotential, defenceCut) << qPrintable(p.GetFullName());
+            continue;
+        }
+        ++exceptional;
+        const int total = p.OffensivePotential + p.DefensivePotential;
+        EXPECT_GE(total, int(kExceptionalProspectLowest) - 2) << qPrintable(p.GetFullName());
+        EXPECT_LE(total, int(kExceptionalProspectHighest)) << qPrintable(p.GetFullName());
+        EXPECT_GE(p.OffensivePotential, offenceCut);
+        EXPECT_GE(p.DefensivePotential, defenceCut);
+    }
+    EXPECT_EQ(exceptional, 5);
+
+    // A senior club's players are left as they are.
+    world.league->m_iLeagueType = LEAGUE_SENIOR;
+    const int offence = before.last().player->OffensivePotential;
+    world_data::matchJuniorsToIntake(*club, prospects);
+    EXPECT_EQ(before.last().player->OffensivePotential, offence);
+}
+
+// A top-league club's best skaters past the prime change birth dates with its lesser skaters of the same kind in
+// it, the nearest to its middle first: the star opens young and the lesser skater takes his age. Younger stars, and
+// the lesser players of another kind, keep theirs.
+TEST(PrimeTopLeagueStars, AStarPastThePrimeTakesTheAgeOfALesserSkaterNearItsMiddle)
+{
+    rkv_test::FixtureWorld world(1);
+    CTeam* club = world.teams.first();
+    ASSERT_EQ(club->leagueId, 0);
+    const int nation = world.canada->index;
+    const auto add = [&](int position, int age, double ability) {
+        CPlayer* player = world.addFictionalPlayer(club, nation, position, 3, age);
+        player->Ability = ability;
+        return player;
+    };
+    add(POSITION_GOALIE, 34, 9.9);
+    CPlayer* star = add(POSITION_CENTRE, world_data::kStarAgeFrom + 4, 9.5);
+    QList<CPlayer*> youngStars;
+    for (int k = 0; k < world_data::kPrimedStars - 1; ++k)
+        youngStars.append(add(POSITION_LEFT_WING, world_data::kPrimeAgeFrom + 1, 8.0 + 0.1 * k));
+    const int middle = (world_data::kPrimeAgeFrom + world_data::kPrimeAgeTo) / 2;
+    CPlayer* defenceman = add(POSITION_LEFT_DEFENCE, middle, 5.0);
+    CPlayer* partner = add(POSITION_RIGHT_WING, middle, 5.0);
+    CPlayer* older = add(POSITION_RIGHT_WING, world_data::kPrimeAgeTo, 5.0);
+    CPlayer* pastIt = add(POSITION_RIGHT_WING, world_data::kPrimeAgeTo + 3, 5.0);
+    const QDate starBorn = star->birthDate, partnerBorn = partner->birthDate;
+    QHash<const CPlayer*, QDate> born;
+    for (const CPlayer* player : club->franchiseRoster)
+        born.insert(player, player->birthDate);
+
+    world_data::primeTopLeagueStars(world.teams);
+
+    EXPECT_EQ(star->birthDate, partnerBorn);
+    EXPECT_EQ(partner->birthDate, starBorn);
+    EXPECT_GE(int(star->GetAge()), world_data::kPrimeAgeFrom);
+    EXPECT_LE(int(star->GetAge()), world_data::kPrimeAgeTo);
+    for (const CPlayer* player : club->franchiseRoster)
+        if (player != star && player != partner)
+            EXPECT_EQ(player->birthDate, born.value(player)) << qPrintable(player->GetFullName());
+    EXPECT_EQ(defenceman->birthDate, born.value(defenceman));
+    EXPECT_EQ(older->birthDate, born.value(older));
+    EXPECT_EQ(pastIt->birthDate, born.value(pastIt));
 }

@@ -33,6 +33,7 @@
 #include <QtCore/QFile>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -429,6 +430,37 @@ TEST_F(SeasonChangeTest, TheExceptionalProspectsReachPastTheOpeningWorldsGreatPl
     EXPECT_GT(pastTheOpeningBest, made.size() / 4) << "the best total is " << best;
     EXPECT_LT(pastTheOpeningBest, made.size() * 3 / 4) << "the best total is " << best;
     EXPECT_GT(best, 1850);
+}
+
+// The intake's exceptional prospects follow their expected count: with a chance of a quarter for every skater
+// (a top-talent share of 1/32 times the factor of 8) the intake makes a quarter of its skaters exceptional, give
+// or take one, where a draw per skater would stray by three or more as often as not.
+TEST_F(SeasonChangeTest, TheIntakeMakesItsExpectedCountOfExceptionalProspects)
+{
+    const double chance = 0.25;
+    const QList<const CPlayer*> made = newJuniorSkatersAtTheChange(world, chance / kExceptionalProspectsPerTopTalent);
+    ASSERT_GT(made.size(), 30);
+    int exceptional = 0;
+    for (const CPlayer* player : made)
+        exceptional += skillTotal(*player) >= int(kExceptionalProspectLowest) - 2;
+    EXPECT_LT(std::abs(exceptional - chance * made.size()), 1.0)
+        << exceptional << " exceptional of " << made.size() << " skaters";
+}
+
+// The credit: each skater adds his chance, and each time it passes a whole one the skater who passed it takes it.
+TEST(ExceptionalProspectCredit, ASkaterIsExceptionalEachTimeTheCreditPassesAWholeOne)
+{
+    ExceptionalProspectCredit credit(0.5);
+    QList<int> taken;
+    for (int skater = 1; skater <= 10; ++skater)
+        if (credit.take(0.375))
+            taken.append(skater);
+    EXPECT_EQ(taken, QList<int>({2, 4, 7, 10}));
+    EXPECT_DOUBLE_EQ(credit.credit(), 0.25);
+    // Without a chance nobody takes it; a chance of one or more takes it every time and lends nothing on.
+    EXPECT_FALSE(credit.take(0.0));
+    EXPECT_TRUE(credit.take(3.0));
+    EXPECT_DOUBLE_EQ(credit.credit(), 0.25);
 }
 
 TEST_F(SeasonChangeTest, TheJuniorClubsOfANationWithoutTopTalentGetOnlyTheSpreadDraw)

@@ -11,6 +11,7 @@ class CTeam;
 class CTournament;
 class LeagueRules;
 class WorldState;
+class RandomGenerator;
 
 #include <QtCore/QDate>
 #include <QtCore/QHash>
@@ -92,6 +93,22 @@ QHash<CTeam*, QPair<int32_t, int32_t>> coverSeasonSalaries();
 double lineupStrength(const QList<CPlayer*>& roster);
 // The widest gap evenTopLeagueClubs leaves between the top league's strongest and weakest club.
 constexpr double kLineupStrengthBand = 1.0;
+// A junior club's players come to the talent of the yearly intake that follows them. Invented on the ladder of
+// quality every club's roster is made on, the junior clubs would hold a third of the world's skaters of skill
+// potential 1380 or more (331 of 988, the top league 276) and carry them into the top league as they grow up;
+// the intake's prospects keep a share of the potentials a draft prospect is invented with, and so do they, their
+// group levels with them. They keep 0.92, the share the intake kept when they were matched to it: they grow up into
+// the league of the first seasons, still the opening world's invented players, whose depth the lower share of the
+// later intake answers. (At the intake's 0.90 the opening world's payrolls also came out otherwise, and one club
+// opened its new game over the cap.) The ladder tops out below the great players' totals (a junior club's best
+// skater comes to about 1450 after the cut), so the intake's exceptional prospects are drawn for them too, at the
+// intake's rate by each junior's nation: without them the five birth years between the opening world's stars and
+// the intake's first exceptional prospects held no future star at all (17 of the opening world's juniors are
+// exceptional now, aged 16 to 18). Their draws come from `prospects`, a generator of their own seeded with
+// kOpeningProspectsSeed; a club of a senior league is left alone.
+constexpr double kOpeningJuniorPotentialShare = 0.92;
+constexpr uint32_t kOpeningProspectsSeed = 20170701u;
+void matchJuniorsToIntake(CTeam& club, RandomGenerator& prospects);
 // The top league's clubs (those of league 0 among `clubs`) trade their leading skaters, a position's four best
 // forwards or three best defencemen for another club's of the same position, each taking his contract, rights and
 // roster place, until their lineup strengths lie within kLineupStrengthBand (or no trade draws them closer). Made
@@ -102,11 +119,19 @@ void evenTopLeagueClubs(const QList<CTeam*>& clubs);
 // seasons. Each top-league club's kPrimedStars best skaters of kStarAgeFrom or more change birth dates with the
 // club's lesser skaters of the same kind (forward or defenceman) aged kPrimeAgeFrom to kPrimeAgeTo, the nearest to
 // the middle of that span first; the club keeps the ages it was invented with, its stars open in their prime, and
-// both players' career curves are drawn again for their new ages.
+// both players' career curves are drawn again for their new ages. Nobody stands behind the opening world's stars:
+// the senior players' ages put 8 % of them under 24 (in season 1, 6 % of the top league's dressed skaters), and
+// the junior clubs' players are 16 to 18 and, but for the few exceptional ones, of lesser totals. With the stars of
+// 29 or more moved to 23-28, the great skaters (8.5 or more) opened at 26.8 years on average, at the turn from
+// growth to decline (a year's ability change in season 1: +0.03 at 24-27, -0.14 at 28-31), and the top end went with
+// them: 56 great skaters in season 1, 24 in season 5, the dressed skaters' 90th percentile from 8.30 to 7.94 and
+// the 10th scorer's points of seasons 1-5 at 91.7 (six seeds), until the yearly intake's own stars came of age.
+// Moved from 27 on to 21-26 they open at 25.4 and hold the top end through the years before those stars arrive:
+// the 90th percentile stays at 8.27-8.43 through season 5 and the 10th scorer of seasons 1-5 makes 95.6 points.
 constexpr int kPrimedStars = 6;
-constexpr int kStarAgeFrom = 29;
-constexpr int kPrimeAgeFrom = 23;
-constexpr int kPrimeAgeTo = 28;
+constexpr int kStarAgeFrom = 27;
+constexpr int kPrimeAgeFrom = 21;
+constexpr int kPrimeAgeTo = 26;
 void primeTopLeagueStars(const QList<CTeam*>& clubs);
 // One national team for each hockey nation and each nation a new game names; category 0 (the top
 // championship) to 5 by the nations' depth of talent.

@@ -141,34 +141,6 @@ bool fieldsNationalTeam(const Nation& nation)
     return named.contains(nation.name) || nation.IsIihfMember();
 }
 
-// A junior club's players come to the talent of the yearly intake that follows them. Invented on the ladder of
-// quality every club's roster is made on, the junior clubs would hold a third of the world's skaters of skill
-// potential 1380 or more (331 of 988, the top league 276) and carry them into the top league as they grow up;
-// the intake's prospects keep a share of the potentials a draft prospect is invented with, and so do they, their
-// group levels with them. They keep 0.92, the share the intake kept when they were matched to it: they grow up into
-// the league of the first seasons, still the opening world's invented players, whose depth the lower share of the
-// later intake answers. (At the intake's 0.90 the opening world's payrolls also came out otherwise, and one club
-// opened its new game over the cap.)
-constexpr double kOpeningJuniorPotentialShare = 0.92;
-void matchJuniorsToIntake(CTeam& club)
-{
-    const CLeague* league = CLeague::get(club.leagueId);
-    if (!league || league->m_iLeagueType < 0)
-        return;
-    for (CPlayer* player : club.franchiseRoster) {
-        if (!player)
-            continue;
-        cutToJuniorProspectShare(*player, kOpeningJuniorPotentialShare);
-        for (uint16_t* level : {&player->OffenceLevel, &player->DefenceLevel, &player->PhysicalLevel,
-                                &player->MentalLevel, &player->GoalieLevel})
-            *level = uint16_t(std::max(1.0, *level * kOpeningJuniorPotentialShare));
-        player->FitAttributesToLevels();
-        player->CalculateOverallRating(true);
-        player->UpdateAbilityRating(true);
-        player->UpdateAbilityRating(false);
-    }
-}
-
 // Each top-league club's roster is invented on its own, so a few clubs open with the stars of several positions
 // and others with none (the clubs' lineup strengths, below, spread over 5 points of a mean of 36); with the
 // league's first lines taking most of the play, such a club would run away with its first season. The clubs trade
@@ -217,6 +189,31 @@ void exchangePlayers(CTeam& a, CPlayer& x, CTeam& b, CPlayer& y, const CLeague& 
 }
 
 }  // namespace
+
+void matchJuniorsToIntake(CTeam& club, RandomGenerator& prospects)
+{
+    const CLeague* league = CLeague::get(club.leagueId);
+    if (!league || league->m_iLeagueType < 0)
+        return;
+    for (CPlayer* player : club.franchiseRoster) {
+        if (!player)
+            continue;
+        cutToJuniorProspectShare(*player, kOpeningJuniorPotentialShare);
+        // The exceptional ones are drawn from a generator of their own, so that the world's own draws, and with
+        // them every other player, club and contract the tool makes, stay as they were.
+        RandomGenerator* world = random_streams::t_active;
+        random_streams::t_active = &prospects;
+        raiseExceptionalJuniorProspect(*player, Nation::get(player->nation));
+        random_streams::t_active = world;
+        for (uint16_t* level : {&player->OffenceLevel, &player->DefenceLevel, &player->PhysicalLevel,
+                                &player->MentalLevel, &player->GoalieLevel})
+            *level = uint16_t(std::max(1.0, *level * kOpeningJuniorPotentialShare));
+        player->FitAttributesToLevels();
+        player->CalculateOverallRating(true);
+        player->UpdateAbilityRating(true);
+        player->UpdateAbilityRating(false);
+    }
+}
 
 double lineupStrength(const QList<CPlayer*>& roster)
 {
@@ -423,10 +420,11 @@ void fillClubs()
         club->CalculateStaffBudget();
 
     // Players: a top-league club's roster holds its farm club's players too, so farm clubs get none of their own.
+    RandomGenerator prospects(kOpeningProspectsSeed);
     for (CTeam* club : clubs)
         if (!isFarmLeague(*club)) {
             club->FillFictionalRoster(false, false);
-            matchJuniorsToIntake(*club);
+            matchJuniorsToIntake(*club, prospects);
         }
     evenTopLeagueClubs(clubs);
     primeTopLeagueStars(clubs);
