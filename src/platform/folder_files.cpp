@@ -14,6 +14,27 @@
 
 namespace platform {
 
+namespace {
+
+// Each entry of the folder of the descriptor, read through a descriptor of its own: the listing moves its
+// position, and the lookups keep theirs. A folder that cannot be listed has none.
+template <class Visit>
+void forEachEntry(int folder, Visit visit)
+{
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!entries) {
+        if (listing >= 0)
+            ::close(listing);
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries))
+        visit(*entry);
+    ::closedir(entries);
+}
+
+}  // namespace
+
 FolderFiles::FolderFiles(const QString& folder) : m_folder(folder)
 {
     m_descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -56,26 +77,17 @@ QStringList FolderFiles::regularFilesStartingWith(const QString& prefix) const
         return folder.exists() ? folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::Name)
                                : names;
     }
-    // A descriptor of its own: the listing moves its position, and the lookups keep theirs.
-    const int listing = ::openat(m_descriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
-    if (!entries) {
-        if (listing >= 0)
-            ::close(listing);
-        return names;
-    }
     const QByteArray encodedPrefix = QFile::encodeName(prefix);
-    while (const dirent* entry = ::readdir(entries)) {
+    forEachEntry(m_descriptor, [&](const dirent& entry) {
         // Compared in place: a folder of tens of thousands of files has few of the prefix.
-        if (std::strncmp(entry->d_name, encodedPrefix.constData(), size_t(encodedPrefix.size())) != 0)
-            continue;
-        const QString name = QFile::decodeName(entry->d_name);
-        const bool regular = entry->d_type == DT_REG ||
-                             ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) && regularFileSize(name) >= 0);
+        if (std::strncmp(entry.d_name, encodedPrefix.constData(), size_t(encodedPrefix.size())) != 0)
+            return;
+        const QString name = QFile::decodeName(entry.d_name);
+        const bool regular = entry.d_type == DT_REG ||
+                             ((entry.d_type == DT_UNKNOWN || entry.d_type == DT_LNK) && regularFileSize(name) >= 0);
         if (regular)
             names.append(name);
-    }
-    ::closedir(entries);
+    });
     names.sort();
     return names;
 }
@@ -116,19 +128,11 @@ std::vector<FolderFiles::NumberedSize> FolderFiles::numberedRegularFileSizes(con
                 sizes.push_back({number, regularFileSize(name)});
         }
     } else {
-        const int listing = ::openat(m_descriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
-        if (!entries) {
-            if (listing >= 0)
-                ::close(listing);
-            return sizes;
-        }
-        while (const dirent* entry = ::readdir(entries)) {
-            const qint64 number = numberOf(entry->d_name);
+        forEachEntry(m_descriptor, [&](const dirent& entry) {
+            const qint64 number = numberOf(entry.d_name);
             if (number >= 0)
-                sizes.push_back({number, regularFileSize(entry->d_name)});
-        }
-        ::closedir(entries);
+                sizes.push_back({number, regularFileSize(entry.d_name)});
+        });
     }
     std::sort(sizes.begin(), sizes.end(),
               [](const NumberedSize& a, const NumberedSize& b) { return a.number < b.number; });

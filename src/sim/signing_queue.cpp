@@ -100,7 +100,7 @@ struct UnattachedCeilings
             const CPlayer* player = place < size ? g_PlayerList.at(place) : nullptr;
             if (!player || player->IsSlotFree() || player->retired || player->FranchiseId >= 0)
                 continue;
-            ceiling[size_t(place)] = player->Ability + 0.5;  // CPlayer::GetPerceivedAbility clamps the error to 0.5
+            ceiling[size_t(place)] = player->Ability + player_ratings::kPerceivedAbilityErrorMost;
             goalie[size_t(place)] = player->Position == POSITION_GOALIE;
             uncontracted[size_t(place)] = player->GetContract(false, false) == nullptr;
         }
@@ -262,19 +262,16 @@ void takeTurn(CTeam* club)
     UnattachedCeilings& ceilings = unattachedCeilings();
     if (!ceilings.taken && g_unattachedCeilingsKept)
         ceilings.take();
-    const uint16_t* gaps = league->m_nLevelGaps;
-    const auto qualityShown = [&](bool goalie) {
-        return 0.4 *
-               player_ratings::leagueQualityAverage(goalie, gaps[RATING_MENTAL], gaps[RATING_PHYSICAL],
-                                                    gaps[RATING_OFFENSE], gaps[RATING_DEFENSE], gaps[RATING_GOALIE]) /
-               25.0;
-    };
-    const double shown[2] = {qualityShown(false), qualityShown(true)};
+    const double shown[2] = {player_ratings::perceivedLeagueBonus(false, league),
+                             player_ratings::perceivedLeagueBonus(true, league)};
     const double bars[2] = {std::min(lowestAbility[1], lowestAbility[2]) - shown[0] - 1e-6,
                             lowestAbility[0] - shown[1] - 1e-6};
     const double affiliateBars[2] = {7.5 - shown[0] - 1e-6, 7.5 - shown[1] - 1e-6};
+    // A human's club whose roster the computer keeps perceives by its own scouting reports, which the ceilings do not
+    // bound: it reads every player.
+    const bool cut = ceilings.taken && !club->humanTeam;
     for (const TurnPlace& turnPlace : turnPlaces(club->id, *league)) {
-        if (ceilings.taken && !turnPlace.held && size_t(turnPlace.place) < ceilings.ceiling.size()) {
+        if (cut && !turnPlace.held && size_t(turnPlace.place) < ceilings.ceiling.size()) {
             const double ceiling = ceilings.ceiling[size_t(turnPlace.place)];
             const int goalie = ceilings.goalie[size_t(turnPlace.place)];
             // Both false for NaN: read him.

@@ -77,28 +77,34 @@ QVector<int> mayWorkPlacesNow()
     return places;
 }
 
+namespace {
+
+// The places a walk gives, taken again only when what they were taken from has changed.
+template <class Walk>
+QVector<int> keptPlaces(QVector<int>& kept, TakenFrom& takenFrom, Walk walk)
+{
+    const TakenFrom key = TakenFrom::now();
+    if (!(key == takenFrom)) {
+        kept = walk();
+        takenFrom = key;
+    }
+    return kept;
+}
+
+}  // namespace
+
 QVector<int> humanManagerPlaces()
 {
     static QVector<int> kept;
     static TakenFrom takenFrom;
-    const TakenFrom key = TakenFrom::now();
-    if (!(key == takenFrom)) {
-        kept = humanManagerPlacesNow();
-        takenFrom = key;
-    }
-    return kept;
+    return keptPlaces(kept, takenFrom, humanManagerPlacesNow);
 }
 
 QVector<int> mayWorkPlaces()
 {
     static QVector<int> kept;
     static TakenFrom takenFrom;
-    const TakenFrom key = TakenFrom::now();
-    if (!(key == takenFrom)) {
-        kept = mayWorkPlacesNow();
-        takenFrom = key;
-    }
-    return kept;
+    return keptPlaces(kept, takenFrom, mayWorkPlacesNow);
 }
 
 }  // namespace staff_day_places

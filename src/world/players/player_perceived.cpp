@@ -24,6 +24,12 @@ double leagueQuality(const CPlayer& player, const CLeague* league)
                                                 q[RATING_GOALIE]);
 }
 
+// What the league's quality adds to the ability and potential a club perceives of this player.
+double leagueBonus(const CPlayer& player, const CLeague* league)
+{
+    return player_ratings::perceivedLeagueBonus(player.Position == POSITION_GOALIE, league);
+}
+
 const CLeague* leagueOfTeam(const CTeam* team)
 {
     return g_LeagueList.value(team->leagueId, nullptr);
@@ -68,10 +74,10 @@ double CPlayer::GetPerceivedAbility(const CTeam* team, const CLeague* league) co
         league = leagueOfTeam(team);
     if (const ScoutReport* report = humanReportOf(*this, team))
         return report->perceivedAbility;
-    const double quality = leagueQuality(*this, league);
     const double share = errorShare(*this, team, team ? team->abilityScoutingLevel : 0);
-    const double seen = std::clamp(Ability + share * Ability / 100.0, Ability - 0.5, Ability + 0.5);
-    return seen + 0.4 * quality / 25.0;
+    const double most = player_ratings::kPerceivedAbilityErrorMost;
+    const double seen = std::clamp(Ability + share * Ability / 100.0, Ability - most, Ability + most);
+    return seen + leagueBonus(*this, league);
 }
 
 double CPlayer::GetPerceivedPotential(const CTeam* team, const CLeague* league) const
@@ -80,9 +86,8 @@ double CPlayer::GetPerceivedPotential(const CTeam* team, const CLeague* league) 
         league = leagueOfTeam(team);
     if (const ScoutReport* report = humanReportOf(*this, team))
         return report->perceivedPotential;
-    const double quality = leagueQuality(*this, league);
     const double share = errorShare(*this, team, team ? team->potentialScoutingLevel : 0);
-    const double potential = PotentialRating + share * PotentialRating / 100.0 + 0.4 * quality / 25.0;
+    const double potential = PotentialRating + share * PotentialRating / 100.0 + leagueBonus(*this, league);
     const double ability = GetPerceivedAbility(team, league);
     if (ability > potential)
         return ability;

@@ -268,6 +268,17 @@ double leagueQualityAverage(bool goalie, uint16_t mental, uint16_t physical, uin
     return 0.35 * defence + 0.375 * offence + 0.2 * physical + 0.075 * mental;
 }
 
+double perceivedLeagueBonus(bool goalie, const CLeague* league)
+{
+    if (!league)
+        return 0.0;
+    const uint16_t* q = league->m_nLevelGaps;
+    return 0.4 *
+           leagueQualityAverage(goalie, q[RATING_MENTAL], q[RATING_PHYSICAL], q[RATING_OFFENSE], q[RATING_DEFENSE],
+                                q[RATING_GOALIE]) /
+           25.0;
+}
+
 }  // namespace player_ratings
 
 uint16_t CPlayer::GetOffensiveRating(bool projected) const

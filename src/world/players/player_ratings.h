@@ -54,4 +54,10 @@ double withEnforcerBonus(double rating, int aggression, int fighting);
 double leagueQualityAverage(bool goalie, uint16_t mental, uint16_t physical, uint16_t offence, uint16_t defence,
                             uint16_t goalieQuality);
 
+// What a league's quality adds to every ability and potential a computer club perceives of a skater or a goalie
+// (CPlayer::GetPerceivedAbility and GetPerceivedPotential); 0 without a league.
+double perceivedLeagueBonus(bool goalie, const CLeague* league);
+// The most a club's share of the scouting error moves a perceived ability either way.
+constexpr double kPerceivedAbilityErrorMost = 0.5;
+
 }  // namespace player_ratings
