@@ -765,6 +765,16 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         {QStringLiteral("faces_personnel.dat"), 0, "", true, [](QDataStream& i) { return loadFaces(i, g_PersonalList, QStringLiteral("faces_personnel.dat")); }},
     };
 
+    // The retired players' records are read on a thread of their own from the start, and taken into the world at
+    // their place in the order above.
+    const QString retiredName = QStringLiteral("retired.dat");
+    std::optional<RetiredPlayersAhead> retiredAhead;
+    retiredAhead.emplace(source.filePath(retiredName));
+    // A load that fails waits for that thread before the world it reads beside is taken down.
+    const auto failReading = [this, &retiredAhead](const QString& message) {
+        retiredAhead.reset();
+        return failLoad(message);
+    };
     // The record books name clubs, leagues and players only: once both player lists are read, they are read on a
     // thread of their own, from copies of the lists they name, beside the files in between.
     const QString recordsName = QStringLiteral("records.dat");
@@ -781,32 +791,43 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             // default date) and is refused; only the optional ones may be missing.
             if (isOptionalWorldFile(f.name, fromHistoricalQuickStart || QuickStartCopyLoad::active()))
                 continue;
-            return failLoad(tr("The saved game is damaged: %1 is missing.").arg(f.name));
+            return failReading(tr("The saved game is damaged: %1 is missing.").arg(f.name));
         }
         if (!file.open(QIODevice::ReadOnly))
-            return failLoad(tr("The saved game cannot be read: %1 cannot be opened.").arg(f.name));
+            return failReading(tr("The saved game cannot be read: %1 cannot be opened.").arg(f.name));
         if (f.name == recordsName && recordsAhead.valid()) {
             const std::unique_ptr<RecordBooksRead> ahead = recordsAhead.get();
             if (ahead->opened) {
                 if (!ahead->read)
-                    return failLoad(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
+                    return failReading(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
                 if (!ahead->whole)
-                    return failLoad(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
+                    return failReading(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
                 g_RecordLists.swap(ahead->lists);
                 continue;
             }
         }
-        // The records are read from the file's bytes in memory: a file device costs more per value than the
-        // value itself, and the larger files hold hundreds of thousands of small values.
-        WorldFileBytes bytes(file);
-        QDataStream in(bytes.device());
-        if (!f.read(in) || !streamOk(in))
-            return failLoad(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
-        // Bytes after the last record mean the counts do not describe the file (a quick start reads only the
-        // head of its world.dat).
-        const bool readsWhole = saved || f.name != QStringLiteral("world.dat");
-        if (readsWhole && !in.atEnd())
-            return failLoad(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
+        RetiredPlayersAhead::Outcome ahead = RetiredPlayersAhead::Outcome::NotOpened;
+        if (f.name == retiredName && retiredAhead) {
+            ahead = retiredAhead->take(g_RetiredPlayerList, &g_iPlayerFileVersion);
+            retiredAhead.reset();
+            if (ahead == RetiredPlayersAhead::Outcome::Damaged)
+                return failReading(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
+            if (ahead == RetiredPlayersAhead::Outcome::NotWhole)
+                return failReading(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
+        }
+        if (ahead != RetiredPlayersAhead::Outcome::Read) {
+            // The records are read from the file's bytes in memory: a file device costs more per value than the
+            // value itself, and the larger files hold hundreds of thousands of small values.
+            WorldFileBytes bytes(file);
+            QDataStream in(bytes.device());
+            if (!f.read(in) || !streamOk(in))
+                return failReading(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
+            // Bytes after the last record mean the counts do not describe the file (a quick start reads only the
+            // head of its world.dat).
+            const bool readsWhole = saved || f.name != QStringLiteral("world.dat");
+            if (readsWhole && !in.atEnd())
+                return failReading(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
+        }
 
         if (f.name == QStringLiteral("regions.dat") && g_iRegionFileVersion == 0) {
             // Older saves kept Quebec's states only in the provinces' regions.
@@ -829,10 +850,11 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             if (saved && g_WorldState)
                 g_WorldState->DropUnknownSigningClubs(g_TeamList.size());
         }
-        if (f.name == QStringLiteral("retired.dat"))
+        if (f.name == retiredName)
             recordsAhead = std::async(std::launch::async, readRecordBooks, source.filePath(recordsName),
                                       RecordReferenceLists::ofWorld());
     }
+    retiredAhead.reset();
     if (saved)
         g_HallOfFame.ResolveLoaded();
     {

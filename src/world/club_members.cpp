@@ -438,7 +438,9 @@ void setContractClubListsKept(bool kept)
 }
 
 ContractClubsKept::ContractClubsKept(const CPlayer& player)
-    : m_player(player), m_outer(t_contractClubsKept), m_active(g_contractClubListsKept.load(std::memory_order_relaxed))
+    : m_player(player),
+      m_outer(t_contractClubsKept),
+      m_active(g_contractClubListsKept.load(std::memory_order_relaxed) && !HeldRecordChanges::current())
 {
     if (m_active)
         t_contractClubsKept = this;
@@ -635,8 +637,30 @@ ClubPlaces playerPlacesReleasedIn(int32_t leagueId)
     return leagueId >= 0 ? playersByRights(RIGHTS_RELEASED).of(releasedInLeagueKey(leagueId)) : ClubPlaces();
 }
 
+void HeldRecordChanges::handOver()
+{
+    for (const Count& held : m_counts)
+        *held.counter += held.added;
+    if (m_tryouts > 0)
+        g_tryoutTypeChanges.fetch_add(m_tryouts, std::memory_order_relaxed);
+    // A named club touches its flag; which came first does not matter, nor how often.
+    const auto nameEach = [](std::vector<int32_t>& names, void (*note)(int32_t)) {
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        for (int32_t id : names)
+            note(id);
+    };
+    nameEach(m_contractClubs, noteContractClubTouched);
+    nameEach(m_rightsTeams, noteRightsTeamTouched);
+    *this = HeldRecordChanges(m_today);
+}
+
 void noteContractClubTouched(int32_t clubId)
 {
+    if (HeldRecordChanges* held = HeldRecordChanges::current()) {
+        held->nameContractClub(clubId);
+        return;
+    }
     if (ContractClubsKept* kept = ContractClubsKept::current())
         kept->named(clubId);
     else
@@ -645,6 +669,10 @@ void noteContractClubTouched(int32_t clubId)
 
 void noteRightsTeamTouched(int32_t teamId)
 {
+    if (HeldRecordChanges* held = HeldRecordChanges::current()) {
+        held->nameRightsTeam(teamId);
+        return;
+    }
     if (RightsHoldersKept* kept = RightsHoldersKept::current()) {
         kept->named(teamId);
         return;
@@ -660,7 +688,9 @@ thread_local RightsHoldersKept* t_rightsHoldersKept = nullptr;
 }  // namespace
 
 RightsHoldersKept::RightsHoldersKept(const CPlayer& player)
-    : m_player(player), m_outer(t_rightsHoldersKept), m_active(g_contractClubListsKept.load(std::memory_order_relaxed))
+    : m_player(player),
+      m_outer(t_rightsHoldersKept),
+      m_active(g_contractClubListsKept.load(std::memory_order_relaxed) && !HeldRecordChanges::current())
 {
     if (m_active)
         t_rightsHoldersKept = this;

@@ -4,6 +4,7 @@
 #include <QtCore/QDate>
 #include <QtCore/QString>
 #include <cstdint>
+#include <vector>
 
 class NameEntry;
 class FaceData;
@@ -17,6 +18,85 @@ class QImage;
 // moved. A move within the organisation leaves the lists by organisation as they were.
 inline uint64_t g_clubChanges = 0;
 inline uint64_t g_organisationChanges = 0;
+
+// The change counts and the clubs named by records built on a thread of a load's own, held apart from the
+// program-wide ones until the records join the world. The counts and the lists of touched clubs belong to the main
+// thread, which reads other files meanwhile; handed over there in one pass at the place the file has in the load's
+// order, they are what building the records there would have left.
+class HeldRecordChanges
+{
+public:
+    HeldRecordChanges() = default;
+    // `today` stands for the world's date in the defaults of the records built here, which their reads replace:
+    // the main thread may be changing the world's date meanwhile.
+    explicit HeldRecordChanges(QDate today) : m_today(today) {}
+    HeldRecordChanges(const HeldRecordChanges&) = delete;
+    HeldRecordChanges& operator=(const HeldRecordChanges&) = delete;
+    HeldRecordChanges(HeldRecordChanges&&) = default;
+    HeldRecordChanges& operator=(HeldRecordChanges&&) = default;
+
+    // The changes held for the records being built on this thread; null where they count program-wide.
+    static HeldRecordChanges* current() { return t_current; }
+
+    void count(uint64_t& counter)
+    {
+        for (Count& held : m_counts)
+            if (held.counter == &counter) {
+                ++held.added;
+                return;
+            }
+        m_counts.push_back(Count{&counter, 1});
+    }
+    void countTryout() { ++m_tryouts; }
+    QDate today() const { return m_today; }
+    void nameContractClub(int32_t clubId) { name(m_contractClubs, clubId); }
+    void nameRightsTeam(int32_t teamId) { name(m_rightsTeams, teamId); }
+
+    // On the main thread: adds the held counts to the program-wide ones and names the held clubs to the lists by
+    // club, as the changes themselves would have there (world/club_members.cpp). Nothing is held after it.
+    void handOver();
+
+    // Holds the changes of the records built on this thread in `held` while it lives.
+    class Scope
+    {
+    public:
+        explicit Scope(HeldRecordChanges& held) : m_outer(t_current) { t_current = &held; }
+        ~Scope() { t_current = m_outer; }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        HeldRecordChanges* m_outer;
+    };
+
+private:
+    struct Count {
+        uint64_t* counter;
+        uint64_t added;
+    };
+    // Naming a club twice tells the lists nothing more: a run of one club is held once.
+    static void name(std::vector<int32_t>& names, int32_t id)
+    {
+        if (names.empty() || names.back() != id)
+            names.push_back(id);
+    }
+
+    inline static thread_local HeldRecordChanges* t_current = nullptr;
+    QDate m_today;
+    std::vector<Count> m_counts;
+    uint64_t m_tryouts = 0;
+    std::vector<int32_t> m_contractClubs;
+    std::vector<int32_t> m_rightsTeams;
+};
+
+// One change of a program-wide count, or of the count held for the records this thread builds.
+inline void countRecordChange(uint64_t& counter)
+{
+    if (HeldRecordChanges* held = HeldRecordChanges::current())
+        held->count(counter);
+    else
+        ++counter;
+}
 
 // What a counted club id tells of each change beside the count: nothing.
 struct UnnamedClubChanges {
@@ -48,7 +128,7 @@ public:
 private:
     void count(int32_t old)
     {
-        ++*Changes;
+        countRecordChange(*Changes);
         Names::named(old);
         if (old != m_value)
             Names::named(m_value);

@@ -49,7 +49,7 @@ Contract::Contract()
       Status(CONTRACT_STATUS_CURRENT),
       Type(CONTRACT_TYPE_STANDARD),
       TerminationLeague(-1),
-      CreatedDate(worldCurrentDate()),
+      CreatedDate(HeldRecordChanges::current() ? HeldRecordChanges::current()->today() : worldCurrentDate()),
       Salaries(unsetSalaryTable()),
       SlotCount(kSlotCount),
       CurrentSeason(0),

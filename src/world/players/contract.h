@@ -74,7 +74,11 @@ public:
 private:
     static void countTryout(uint16_t value)
     {
-        if (value == CONTRACT_TYPE_TRYOUT)
+        if (value != CONTRACT_TYPE_TRYOUT)
+            return;
+        if (HeldRecordChanges* held = HeldRecordChanges::current())
+            held->countTryout();
+        else
             g_tryoutTypeChanges.fetch_add(1, std::memory_order_relaxed);
     }
 

@@ -21,6 +21,8 @@ namespace {
 
 int32_t currentSeasonYear()
 {
+    if (const HeldRecordChanges* held = HeldRecordChanges::current())
+        return held->today().year();  // a record built off the main thread, whose read replaces the date
     return g_WorldState ? g_WorldState->current_year : worldCurrentDate().year();
 }
 
@@ -464,7 +466,7 @@ void CPlayer::SetRightsLeagueAt(int i, int32_t leagueId)
     if (i >= 0 && i < LeagueRights.size() && LeagueRights[i].LeagueId != leagueId) {
         LeagueRights[i].LeagueId = leagueId;
         // The lists by rights and league keep the entry under its league: they are taken again.
-        ++g_rightsTeamChanges;
+        countRecordChange(g_rightsTeamChanges);
         noteRightsTeamTouched(LeagueRights[i].TeamId);
     }
 }
@@ -496,7 +498,7 @@ void CPlayer::SetLeagueRightsTeam(int32_t leagueId, int32_t teamId)
                 named = true;
             }
         if (named)
-            ++g_rightsTeamChanges;
+            countRecordChange(g_rightsTeamChanges);
         LeagueRights.erase(std::remove_if(LeagueRights.begin(), LeagueRights.end(),
                                           [leagueId](const LeagueRightsEntry& e) { return e.LeagueId == leagueId; }),
                            LeagueRights.end());

@@ -235,7 +235,7 @@ public:
     {
         playerFlag = free;
         if (free)
-            ++g_playerSlotsFreed;
+            countRecordChange(g_playerSlotsFreed);
     }
     int32_t GetFavouriteTeam() const { return personValue1; }
     int32_t GetFavouriteTeam2() const { return personValue2; }

@@ -5,6 +5,7 @@
 
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
+#include "world/person_services.h"
 #include "world/players/record_codec.h"
 #include "world/teams/scout_report.h"
 #include "world/stat_lines.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <future>
 #include <memory>
 #include <optional>
@@ -347,7 +349,11 @@ void forgetRetiredFileMemo()
     g_retiredSource.clear();
 }
 
-bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList, int32_t* versionOut)
+namespace {
+
+// Reads the player records of either file into `players`; the ends of the compact retired records go to `written`.
+bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredList, int32_t* versionOut,
+                       RetiredRecordsMemo& written)
 {
     const QString& fileName = retiredList ? kRetiredFile : kPlayersFile;
     WorldFileFrame frame;
@@ -411,13 +417,12 @@ bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList
                                     }
                                 });
     }
-    if (retiredList)
-        g_retiredWritten.clear();
+    written.clear();
     if (read && noteEnds && !memo.ends.isEmpty()) {
         const QByteArray& bytes = whole ? whole->data() : copied;
         const qint64 base = whole ? 0 : start;
         memo.bytesPrint = bytesPrintOf(bytes.constData() + (memo.start - base), memo.ends.last() - memo.start);
-        g_retiredWritten = std::move(memo);
+        written = std::move(memo);
     }
     if (records != &in) {
         if (start >= 0)
@@ -430,6 +435,80 @@ bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList
     if (versionOut)
         *versionOut = version;
     return true;
+}
+
+}  // namespace
+
+bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList, int32_t* versionOut)
+{
+    RetiredRecordsMemo written;
+    const bool read = readPlayerRecords(in, players, retiredList, versionOut, written);
+    if (retiredList)
+        g_retiredWritten = std::move(written);
+    return read;
+}
+
+// What the thread of a RetiredPlayersAhead read: the records in a list of their own, and what reading them in the
+// world would have changed, held until they are taken.
+struct RetiredPlayersAhead::Read {
+    explicit Read(QDate today) : held(today) {}
+    Outcome outcome = Outcome::NotOpened;
+    QList<CPlayer*> players;
+    int32_t version = 0;
+    RetiredRecordsMemo written;
+    HeldRecordChanges held;
+    ~Read() { qDeleteAll(players); }
+};
+
+RetiredPlayersAhead::RetiredPlayersAhead(const QString& path)
+{
+    m_read = std::async(std::launch::async, [path, today = worldCurrentDate()] {
+        auto read = std::make_unique<Read>(today);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return read;
+        // From the file's bytes in memory, as the load reads its other files.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QIODevice* device = &file;
+        const qint64 size = file.size();
+        if (size > 0 && size < qint64(std::numeric_limits<int>::max())) {
+            bytes = file.readAll();
+            if (buffer.open(QIODevice::ReadOnly))
+                device = &buffer;
+        }
+        QDataStream in(device);
+        bool records = false;
+        {
+            const HeldRecordChanges::Scope holding(read->held);
+            records = readPlayerRecords(in, read->players, true, &read->version, read->written) && streamOk(in);
+        }
+        read->outcome = !records ? Outcome::Damaged : in.atEnd() ? Outcome::Read : Outcome::NotWhole;
+        return read;
+    });
+}
+
+RetiredPlayersAhead::~RetiredPlayersAhead()
+{
+    if (m_read.valid())
+        m_read.wait();  // the records it read are let go with it; nothing of them reached the world
+}
+
+RetiredPlayersAhead::Outcome RetiredPlayersAhead::take(QList<CPlayer*>& players, int32_t* versionOut)
+{
+    if (!m_read.valid())
+        return Outcome::NotOpened;
+    const std::unique_ptr<Read> read = m_read.get();
+    if (read->outcome != Outcome::Read)
+        return read->outcome;
+    // Here, in the load's order, as reading the file here would have left them.
+    read->held.handOver();
+    g_retiredWritten = std::move(read->written);
+    if (versionOut)
+        *versionOut = read->version;
+    players.append(read->players);
+    read->players.clear();
+    return Outcome::Read;
 }
 
 bool writePlayersFile(QDataStream& out, const QList<CPlayer*>& players)

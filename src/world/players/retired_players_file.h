@@ -4,6 +4,8 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <cstdint>
+#include <future>
+#include <memory>
 
 class CPlayer;
 class QDataStream;
@@ -16,6 +18,37 @@ constexpr int32_t kCompactRetiredFileVersion = 100;
 
 // Writes the retired list in the compact form.
 bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players);
+
+// The retired players' file read on a thread of its own while the load reads the files before it. The records are
+// built apart from the world: the program-wide counts and lists of touched clubs their building moves are held
+// until take(), and the file's memo is kept only then, so a file never taken leaves the world as if it had not been
+// read.
+class RetiredPlayersAhead
+{
+public:
+    enum class Outcome {
+        NotOpened,  // the thread could not open the file: it is read in place, and its problem told from there
+        Damaged,    // its records could not be read
+        NotWhole,   // bytes follow the last record
+        Read        // every record read and taken
+    };
+
+    // Starts reading the file at `path`.
+    explicit RetiredPlayersAhead(const QString& path);
+    // Waits for the thread; records not taken are let go.
+    ~RetiredPlayersAhead();
+    RetiredPlayersAhead(const RetiredPlayersAhead&) = delete;
+    RetiredPlayersAhead& operator=(const RetiredPlayersAhead&) = delete;
+
+    // Waits for the read; when it read the whole file, appends the records to `players` and hands over what reading
+    // them in place would have left: the program-wide counts, the touched clubs, the record version (*versionOut)
+    // and the records' ends for the memo. Any other outcome takes nothing.
+    Outcome take(QList<CPlayer*>& players, int32_t* versionOut);
+
+private:
+    struct Read;
+    std::future<std::unique_ptr<Read>> m_read;
+};
 
 // A save need not encode again the retired records it wrote into the same folder before: archived records do not
 // change. The memo keeps, for the "retired.dat" of a folder as the last load or save left it, each record's end in
