@@ -38,19 +38,23 @@ public:
     // The changes held for the records being built on this thread; null where they count program-wide.
     static HeldRecordChanges* current() { return t_current; }
 
-    void count(uint64_t& counter)
-    {
-        for (Count& held : m_counts)
-            if (held.counter == &counter) {
-                ++held.added;
-                return;
-            }
-        m_counts.push_back(Count{&counter, 1});
-    }
+    void count(uint64_t& counter) { addCount(counter, 1); }
     void countTryout() { ++m_tryouts; }
     QDate today() const { return m_today; }
     void nameContractClub(int32_t clubId) { name(m_contractClubs, clubId); }
     void nameRightsTeam(int32_t teamId) { name(m_rightsTeams, teamId); }
+
+    // Takes over what `other` holds, as if its changes had been made here; nothing is held there after it.
+    void absorb(HeldRecordChanges& other)
+    {
+        for (const Count& held : other.m_counts) {
+            addCount(*held.counter, held.added);
+        }
+        m_tryouts += other.m_tryouts;
+        m_contractClubs.insert(m_contractClubs.end(), other.m_contractClubs.begin(), other.m_contractClubs.end());
+        m_rightsTeams.insert(m_rightsTeams.end(), other.m_rightsTeams.begin(), other.m_rightsTeams.end());
+        other = HeldRecordChanges(other.m_today);
+    }
 
     // On the main thread: adds the held counts to the program-wide ones and names the held clubs to the lists by
     // club, as the changes themselves would have there (world/club_members.cpp). Nothing is held after it.
@@ -74,6 +78,15 @@ private:
         uint64_t* counter;
         uint64_t added;
     };
+    void addCount(uint64_t& counter, uint64_t added)
+    {
+        for (Count& held : m_counts)
+            if (held.counter == &counter) {
+                held.added += added;
+                return;
+            }
+        m_counts.push_back(Count{&counter, added});
+    }
     // Naming a club twice tells the lists nothing more: a run of one club is held once.
     static void name(std::vector<int32_t>& names, int32_t id)
     {

@@ -19,6 +19,7 @@
 #include <QtCore/QtEndian>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 #include <future>
@@ -210,6 +211,7 @@ RetiredRecordsMemo g_retiredWritten;  // by the last write, kept once its file i
 QString g_retiredSource;
 int g_retiredTaken = 0;
 bool g_retiredUnchanged = false;
+std::atomic<int> g_recordsReadBeside{0};  // by the last read of a player file, from its later part
 
 // The file's size and time of last change, to tell whether it is still the file the memo knows.
 bool fileStamp(const QString& path, qint64& size, qint64& modified)
@@ -298,6 +300,11 @@ bool retiredFileWrittenUnchanged()
     return g_retiredUnchanged;
 }
 
+int playerRecordsReadBeside()
+{
+    return g_recordsReadBeside.load();
+}
+
 int retiredRecordsTakenFromFile()
 {
     return g_retiredTaken;
@@ -350,6 +357,99 @@ void forgetRetiredFileMemo()
 }
 
 namespace {
+
+// A record of either player file opens with the person's three name ids and birth date (year, month, day): six
+// 32-bit numbers, most significant byte first. A place where the bytes read like that may be where a record starts;
+// whether it is, the records read up to it tell.
+bool mayStartRecord(const char* at, const char* end)
+{
+    if (end - at < 24)
+        return false;
+    const auto number = [at](int i) { return qFromBigEndian<qint32>(at + 4 * i); };
+    for (int i = 0; i < 3; ++i)
+        if (number(i) < -1 || number(i) > (1 << 24))
+            return false;
+    return number(3) >= 1800 && number(3) <= 2200 && number(4) >= 1 && number(4) <= 12 && number(5) >= 1 &&
+           number(5) <= 31;
+}
+
+// The records of a player file's later part, read on a thread of their own from the first place at or after the
+// middle of the bytes where a record may start, to the end: each with its end in the file and fingerprint, and the
+// changes their building moved held.
+struct LaterRecords {
+    explicit LaterRecords(QDate today) : held(today) {}
+    ~LaterRecords() { qDeleteAll(players); }
+    std::atomic<qint64> start{kNotYet};  // where the thread reads from, once it found a place
+    std::atomic<bool> unwanted{false};   // the first part read past the place, or failed
+    bool read = false;                   // every record to the end of the bytes read
+    QList<CPlayer*> players;
+    QVector<qint64> ends;
+    QVector<uint64_t> prints;
+    HeldRecordChanges held;
+    static constexpr qint64 kNotYet = -1;
+    static constexpr qint64 kNone = -2;  // no place found: the first part reads everything
+};
+
+// How far past the middle the later part looks for a record's start.
+constexpr qint64 kStartSearchBytes = 1 << 16;
+
+// The settings of the stream the records are read with.
+struct StreamSettings {
+    explicit StreamSettings(const QDataStream& in)
+        : order(in.byteOrder()), precision(in.floatingPointPrecision()), version(in.version())
+    {
+    }
+    void applyTo(QDataStream& in) const
+    {
+        in.setByteOrder(order);
+        in.setFloatingPointPrecision(precision);
+        in.setVersion(version);
+    }
+    QDataStream::ByteOrder order;
+    QDataStream::FloatingPointPrecision precision;
+    int version;
+};
+
+void readLaterRecords(LaterRecords& later, QByteArray bytes, qint64 from, StreamSettings settings, int32_t version,
+                      bool compact, bool retiredList, bool noteEnds)
+{
+    const HeldRecordChanges::Scope holding(later.held);
+    const std::optional<CompactPlayerRecords> form =
+        compact ? std::make_optional<CompactPlayerRecords>() : std::nullopt;
+    const char* const begin = bytes.constData();
+    const char* const end = begin + bytes.size();
+    const qint64 last = std::min<qint64>(bytes.size(), from + kStartSearchBytes);
+    qint64 at = from;
+    while (at < last && !mayStartRecord(begin + at, end))
+        ++at;
+    if (at >= last) {
+        later.start.store(LaterRecords::kNone);
+        return;
+    }
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly) || !buffer.seek(at)) {
+        later.start.store(LaterRecords::kNone);
+        return;
+    }
+    QDataStream in(&buffer);
+    settings.applyTo(in);
+    later.start.store(at);
+    while (buffer.pos() < bytes.size()) {
+        if (later.unwanted.load(std::memory_order_relaxed))
+            return;
+        CPlayer* player = new CPlayer;
+        later.players.append(player);
+        player->Load(in, version);
+        player->InRetiredList = retiredList ? 1 : 0;
+        if (!streamOk(in))
+            return;
+        if (noteEnds) {
+            later.ends.append(buffer.pos());
+            later.prints.append(fingerprintOf(player));
+        }
+    }
+    later.read = true;
+}
 
 // Reads the player records of either file into `players`; the ends of the compact retired records go to `written`.
 bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredList, int32_t* versionOut,
@@ -406,16 +506,83 @@ bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredLi
         const std::optional<CompactPlayerRecords> form =
             compact ? std::make_optional<CompactPlayerRecords>() : std::nullopt;
         QDataStream& from = *records;
-        read = readWorldRecords(from, fileName, frame.count, players,
-                                [&from, version, retiredList, noteEnds, &memo, &fileOffset](CPlayer& player) {
-                                    player.Load(from, version);
-                                    player.InRetiredList = retiredList ? 1 : 0;
-                                    if (noteEnds) {
-                                        memo.ends.append(fileOffset());
-                                        memo.records.append(&player);
-                                        memo.prints.append(fingerprintOf(&player));
-                                    }
-                                });
+        const auto readOne = [&from, version, retiredList, noteEnds, &memo, &fileOffset](CPlayer& player) {
+            player.Load(from, version);
+            player.InRetiredList = retiredList ? 1 : 0;
+            if (noteEnds) {
+                memo.ends.append(fileOffset());
+                memo.records.append(&player);
+                memo.prints.append(fingerprintOf(&player));
+            }
+        };
+        // A long career's file in memory is read in two parts at once: the later part on a thread of its own from a
+        // place where a record may start. The records the first part reads up to that place tell whether one does;
+        // if not, or the later part fails, the first part reads on to the end, as one reading alone does.
+        if (whole && frame.count >= kRecordsForParts && from.byteOrder() == QDataStream::BigEndian && streamOk(from)) {
+            const HeldRecordChanges* holder = HeldRecordChanges::current();
+            auto later = std::make_unique<LaterRecords>(holder ? holder->today() : worldCurrentDate());
+            const QByteArray bytes = whole->data();
+            const qint64 middle = whole->pos() + (bytes.size() - whole->pos()) / 2;
+            g_recordsReadBeside.store(0);
+            std::future<void> reading = std::async(std::launch::async, readLaterRecords, std::ref(*later), bytes,
+                                                   middle, StreamSettings(from), version, compact, retiredList,
+                                                   noteEnds);
+            QList<CPlayer*> taken;
+            bool met = false;
+            bool failed = false;
+            for (int32_t i = 0; i < frame.count; ++i) {
+                if (!met && !later->unwanted.load(std::memory_order_relaxed)) {
+                    const qint64 start = later->start.load();
+                    const qint64 at = whole->pos();
+                    if (start >= 0 && at == start) {
+                        reading.wait();
+                        if (later->read && int64_t(i) + later->players.size() == frame.count) {
+                            met = true;
+                            break;
+                        }
+                    }
+                    if (start == LaterRecords::kNone || (start >= 0 && at >= start))
+                        later->unwanted.store(true);
+                }
+                CPlayer* record = new CPlayer;
+                taken.append(record);
+                readOne(*record);
+                if (!streamOk(from)) {
+                    failed = true;
+                    qDeleteAll(taken);
+                    worldFileFailure(fileName,
+                                     QStringLiteral("record %1 of %2 is damaged or cut short").arg(i).arg(frame.count));
+                    break;
+                }
+            }
+            later->unwanted.store(true);
+            reading.wait();
+            if (met) {
+                // The later part's records follow, with their ends, and what their building moved is the world's
+                // now (or the reading's that holds this thread's).
+                for (int i = 0; i < later->players.size(); ++i) {
+                    taken.append(later->players.at(i));
+                    if (noteEnds) {
+                        memo.ends.append(later->ends.at(i));
+                        memo.records.append(later->players.at(i));
+                        memo.prints.append(later->prints.at(i));
+                    }
+                }
+                g_recordsReadBeside.store(int(later->players.size()));
+                later->players.clear();
+                if (HeldRecordChanges* mine = HeldRecordChanges::current())
+                    mine->absorb(later->held);
+                else
+                    later->held.handOver();
+                whole->seek(bytes.size());
+            }
+            if (!failed)
+                players.append(taken);
+            read = !failed;
+        } else {
+            g_recordsReadBeside.store(0);
+            read = readWorldRecords(from, fileName, frame.count, players, readOne);
+        }
     }
     written.clear();
     if (read && noteEnds && !memo.ends.isEmpty()) {

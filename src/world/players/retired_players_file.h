@@ -50,6 +50,10 @@ private:
     std::future<std::unique_ptr<Read>> m_read;
 };
 
+// The records the last read of a player file (either) took from its later part, read on a thread beside the first
+// part; 0 when it was read in one.
+int playerRecordsReadBeside();
+
 // A save need not encode again the retired records it wrote into the same folder before: archived records do not
 // change. The memo keeps, for the "retired.dat" of a folder as the last load or save left it, each record's end in
 // the file and a fingerprint of the record in memory (its own bytes, the sizes and the bytes of the items it owns).

@@ -2,6 +2,7 @@
 // line chemistry.
 #include "foundation/globals.h"
 #include "world/players/player.h"
+#include "world/players/retired_players_file.h"
 #include "world/teams/scout_report.h"
 #include "world/stat_lines.h"
 
@@ -11,6 +12,7 @@
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QtAlgorithms>
 #include <gtest/gtest.h>
+#include <array>
 #include <functional>
 
 namespace {
@@ -348,6 +350,231 @@ TEST(PlayerFiles, ALongListWrittenInPartsGivesTheBytesOfOneWrite)
     EXPECT_EQ(withEmptyPlace, writtenToFile(written.players));
     written.players[2500] = taken;
     EXPECT_NE(withEmptyPlace, inParts);
+}
+
+// The program-wide counts that building player records moves.
+using ChangeCounts = std::array<uint64_t, 6>;
+
+ChangeCounts changeCountsNow()
+{
+    return {g_clubChanges,       g_organisationChanges, g_contractClubChanges,
+            g_rightsTeamChanges, g_playerSlotsFreed,    g_tryoutTypeChanges.load()};
+}
+
+ChangeCounts changeCountsSince(const ChangeCounts& before)
+{
+    const ChangeCounts now = changeCountsNow();
+    ChangeCounts moved{};
+    for (size_t i = 0; i < moved.size(); ++i)
+        moved[i] = now[i] - before[i];
+    return moved;
+}
+
+// A long career's list: every 97th player with something in every list, every 13th a free place, the others
+// plain records that differ in a few values. With `falseStart`, every record's last text reads like the head of a
+// record.
+void fillLongList(QList<CPlayer*>& players, int count, bool falseStart = false)
+{
+    // Three name ids and a birth date, as six 32-bit numbers most significant half first.
+    const ushort head[] = {0, 3, 0, 4, 0xFFFF, 0xFFFF, 0, 1996, 0, 2, 0, 29};
+    for (int i = 0; i < count; ++i) {
+        auto* player = new CPlayer;
+        if (i % 97 == 0)
+            populatePlayerFiles(*player);
+        player->id = i;
+        player->weight = uint16_t(150 + i % 101);
+        player->JerseyNumber = uint16_t(i % 99);
+        if (i % 13 == 5)
+            player->SetSlotFree(true);
+        if (falseStart)
+            player->Nickname2 = QString::fromUtf16(head, int(std::size(head)));
+        players.append(player);
+    }
+}
+
+// The bytes of the retired file a save writes for these players.
+QByteArray retiredFileBytes(const QList<CPlayer*>& players)
+{
+    setRetiredFileSource(QString());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    EXPECT_TRUE(writeRetiredPlayersFile(out, players));
+    return bytes;
+}
+
+// The same bytes read from a file device: one reading, record after record.
+bool readFromFile(const QByteArray& bytes, bool retiredList, QList<CPlayer*>& players)
+{
+    QTemporaryFile file;
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.seek(0))
+        return false;
+    QDataStream in(&file);
+    const bool read = readPlayersFile(in, players, retiredList) && in.atEnd();
+    EXPECT_EQ(playerRecordsReadBeside(), 0);
+    return read;
+}
+
+// A long career's file in memory is read in two parts at once, the later one on a thread of its own. Both files'
+// forms give the records, in their order, and the program-wide counts their building moves, of one reading.
+TEST(PlayerFiles, ALongFileReadInTwoPartsAtOnceGivesTheRecordsAndCountsOfOneReading)
+{
+    PlayerList written;
+    constexpr int kCount = 5003;
+    fillLongList(written.players, kCount);
+    for (const bool retiredList : {false, true}) {
+        SCOPED_TRACE(retiredList ? "retired.dat" : "players.dat");
+        const QByteArray bytes = retiredList ? retiredFileBytes(written.players) : playersFileBytes(written.players);
+
+        PlayerList alone;
+        ChangeCounts before = changeCountsNow();
+        ASSERT_TRUE(readFromFile(bytes, retiredList, alone.players));
+        const ChangeCounts movedAlone = changeCountsSince(before);
+
+        PlayerList inParts;
+        inParts.players.append(nullptr);  // what was there stays first
+        before = changeCountsNow();
+        QDataStream in(bytes);
+        ASSERT_TRUE(readPlayersFile(in, inParts.players, retiredList));
+        EXPECT_TRUE(in.atEnd());
+        EXPECT_EQ(changeCountsSince(before), movedAlone);
+        EXPECT_GT(playerRecordsReadBeside(), 0);
+        EXPECT_LT(playerRecordsReadBeside(), kCount);
+        ASSERT_EQ(inParts.players.size(), kCount + 1);
+        EXPECT_EQ(inParts.players.takeFirst(), nullptr);
+
+        EXPECT_EQ(playersFileBytes(inParts.players), playersFileBytes(alone.players));
+        EXPECT_EQ(playersFileBytes(inParts.players), playersFileBytes(written.players));
+        for (int i = 0; i < kCount; i += 97) {
+            SCOPED_TRACE(i);
+            expectSameStored(*written.players[i], *inParts.players[i]);
+            EXPECT_EQ(inParts.players[i]->InRetiredList, retiredList ? 1 : 0);
+        }
+    }
+}
+
+// Where the bytes past the middle read like a record's head inside a record (a text of the stream form holds its
+// characters as they are), the first part reads past that place: it reads on to the end alone, and the records are
+// those of one reading.
+TEST(PlayerFiles, AFalseRecordHeadPastTheMiddleLeavesTheFileToOneReading)
+{
+    PlayerList written;
+    constexpr int kCount = 4097;
+    fillLongList(written.players, kCount, true);
+    {
+        const bool retiredList = false;
+        const QByteArray bytes = playersFileBytes(written.players);
+        PlayerList alone;
+        ChangeCounts before = changeCountsNow();
+        ASSERT_TRUE(readFromFile(bytes, retiredList, alone.players));
+        const ChangeCounts movedAlone = changeCountsSince(before);
+
+        PlayerList inParts;
+        before = changeCountsNow();
+        QDataStream in(bytes);
+        ASSERT_TRUE(readPlayersFile(in, inParts.players, retiredList));
+        EXPECT_TRUE(in.atEnd());
+        EXPECT_EQ(playerRecordsReadBeside(), 0);
+        EXPECT_EQ(changeCountsSince(before), movedAlone);
+        ASSERT_EQ(inParts.players.size(), kCount);
+        EXPECT_EQ(playersFileBytes(inParts.players), playersFileBytes(alone.players));
+    }
+}
+
+// A long file damaged in its later part, or cut short there, reads as one reading reads it: refused whole, with the
+// list as it was.
+TEST(PlayerFiles, ALongFileDamagedInItsLaterPartIsRefusedWhole)
+{
+    PlayerList written;
+    fillLongList(written.players, 4500);
+    for (const bool retiredList : {false, true}) {
+        SCOPED_TRACE(retiredList ? "retired.dat" : "players.dat");
+        const QByteArray good = retiredList ? retiredFileBytes(written.players) : playersFileBytes(written.players);
+        QByteArray garbled = good;
+        for (int i = good.size() * 3 / 4; i < good.size() * 3 / 4 + 64; ++i)
+            garbled[i] = char(0xFF);
+        for (const QByteArray& damaged : {good.left(good.size() - 1), garbled}) {
+            PlayerList alone;
+            const bool readAlone = readFromFile(damaged, retiredList, alone.players);
+            PlayerList read;
+            read.players.append(nullptr);
+            QDataStream in(damaged);
+            const bool readInParts = readPlayersFile(in, read.players, retiredList) && in.atEnd();
+            EXPECT_EQ(readInParts, readAlone);
+            if (damaged.size() < good.size() || retiredList)
+                EXPECT_FALSE(readInParts);  // cut short; a run of 0xFF is no number of the compact form
+            if (!readInParts) {
+                EXPECT_EQ(read.players.size(), 1);
+                EXPECT_EQ(playerRecordsReadBeside(), 0);
+            } else {
+                read.players.removeFirst();
+                EXPECT_EQ(playersFileBytes(read.players), playersFileBytes(alone.players));
+            }
+        }
+    }
+}
+
+// The retired file read on a thread of its own: the records and the counts are the world's only when taken, and
+// then they are those of reading the file in place. A damaged file, bytes past the records and a missing file take
+// nothing.
+TEST(PlayerFiles, TheRetiredFileReadAheadIsTakenWithTheCountsOfAReadingInPlace)
+{
+    PlayerList written;
+    fillLongList(written.players, 4500);
+    const QByteArray good = retiredFileBytes(written.players);
+    PlayerList inPlace;
+    ChangeCounts before = changeCountsNow();
+    {
+        QDataStream in(good);
+        ASSERT_TRUE(readPlayersFile(in, inPlace.players, true));
+    }
+    const ChangeCounts movedInPlace = changeCountsSince(before);
+
+    const auto writtenFile = [](QTemporaryFile& file, const QByteArray& bytes) {
+        return file.open() && file.write(bytes) == bytes.size() && file.flush();
+    };
+    {
+        QTemporaryFile file;
+        ASSERT_TRUE(writtenFile(file, good));
+        before = changeCountsNow();
+        RetiredPlayersAhead ahead(file.fileName());
+        PlayerList taken;
+        int32_t version = -1;
+        EXPECT_EQ(changeCountsSince(before), ChangeCounts{});  // the thread holds what it moves
+        ASSERT_EQ(ahead.take(taken.players, &version), RetiredPlayersAhead::Outcome::Read);
+        EXPECT_EQ(version, CPlayer::kRecordVersion);
+        EXPECT_EQ(changeCountsSince(before), movedInPlace);
+        EXPECT_EQ(playersFileBytes(taken.players), playersFileBytes(inPlace.players));
+    }
+
+    QByteArray garbled = good;
+    for (int i = good.size() / 3; i < good.size() / 3 + 64; ++i)
+        garbled[i] = char(0xFF);
+    const std::pair<QByteArray, RetiredPlayersAhead::Outcome> cases[] = {
+        {good.left(good.size() - 2), RetiredPlayersAhead::Outcome::Damaged},
+        {garbled, RetiredPlayersAhead::Outcome::Damaged},
+        {good + QByteArray(3, '\0'), RetiredPlayersAhead::Outcome::NotWhole},
+    };
+    for (const auto& c : cases) {
+        QTemporaryFile file;
+        ASSERT_TRUE(writtenFile(file, c.first));
+        before = changeCountsNow();
+        PlayerList taken;
+        taken.players.append(nullptr);
+        int32_t version = -1;
+        {
+            RetiredPlayersAhead ahead(file.fileName());
+            EXPECT_EQ(ahead.take(taken.players, &version), c.second);
+        }
+        EXPECT_EQ(taken.players.size(), 1);
+        EXPECT_EQ(version, -1);
+        EXPECT_EQ(changeCountsSince(before), ChangeCounts{});
+    }
+    PlayerList none;
+    RetiredPlayersAhead missing(QStringLiteral("/nonexistent/retired.dat"));
+    EXPECT_EQ(missing.take(none.players, nullptr), RetiredPlayersAhead::Outcome::NotOpened);
+    EXPECT_TRUE(none.players.isEmpty());
 }
 
 // A long career keeps every player's history for good: a loaded record holds its contracts, transactions, streaks,
