@@ -39,3 +39,27 @@ private:
     const int m_pruneFrom;
     int m_pruneAt;
 };
+
+// A thread's own memo in front of a SharedValues set while it reads many records: the kept copies the set gave it are
+// found again without the set's guard, which the threads reading records beside it take too. Each value is the kept
+// copy the set gives: while the memo holds a copy, the set keeps it too.
+template <class T>
+class SharedValuesNearby
+{
+public:
+    explicit SharedValuesNearby(SharedValues<T>& values) : m_values(values) {}
+    SharedValuesNearby(const SharedValuesNearby&) = delete;
+    SharedValuesNearby& operator=(const SharedValuesNearby&) = delete;
+
+    T share(const T& value)
+    {
+        const auto found = m_kept.constFind(value);
+        if (found != m_kept.constEnd())
+            return *found;
+        return *m_kept.insert(m_values.share(value));
+    }
+
+private:
+    SharedValues<T>& m_values;
+    QSet<T> m_kept;
+};

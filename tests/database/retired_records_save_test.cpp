@@ -195,6 +195,42 @@ TEST_F(RetiredRecordsSaveTest, ADamagedCompactRetiredFileFailsTheLoadAndLosesNot
     EXPECT_EQ(g_RetiredPlayerList.size(), 4);
 }
 
+// The retired file is read on a thread of its own while the files before it are read. Bytes after its last record
+// fail the load with that message, and a damaged file read before it fails the load with its own message while the
+// thread runs: either way nothing is left loaded, nothing in the folder is written, and the good folder loads again.
+TEST_F(RetiredRecordsSaveTest, ARetiredFileReadBesideTheOthersFailsTheLoadByItsOwnProblemOrTheirs)
+{
+    ASSERT_TRUE(m_game.db->SaveGame());
+    const FolderBytes saved = worldFiles(gameDir());
+    const QByteArray good = saved.value(kRetiredFile);
+    const QString teamsFile = QStringLiteral("teams.dat");
+    ASSERT_TRUE(saved.contains(teamsFile));
+
+    ASSERT_TRUE(writeFile(gameDir(), kRetiredFile, good + QByteArray(5, '\0')));
+    EXPECT_FALSE(m_game.reload());
+    EXPECT_TRUE(m_game.db->LastError().contains(QStringLiteral("%1 holds more than its records").arg(kRetiredFile)))
+        << m_game.db->LastError().toStdString();
+    EXPECT_TRUE(rkv_test::worldListsEmpty());
+    ASSERT_TRUE(writeFile(gameDir(), kRetiredFile, good));
+
+    ASSERT_TRUE(writeFile(gameDir(), teamsFile, saved.value(teamsFile).left(40)));
+    EXPECT_FALSE(m_game.reload());
+    EXPECT_TRUE(m_game.db->LastError().contains(teamsFile)) << m_game.db->LastError().toStdString();
+    EXPECT_FALSE(m_game.db->LastError().contains(kRetiredFile));
+    EXPECT_TRUE(rkv_test::worldListsEmpty());
+    EXPECT_TRUE(g_RetiredPlayerList.isEmpty());
+    FolderBytes after = worldFiles(gameDir());
+    EXPECT_EQ(after.take(teamsFile), saved.value(teamsFile).left(40));
+    FolderBytes others = saved;
+    others.remove(teamsFile);
+    EXPECT_EQ(differingFiles(after, others), QStringList());
+
+    ASSERT_TRUE(writeFile(gameDir(), teamsFile, saved.value(teamsFile)));
+    ASSERT_TRUE(m_game.reload());
+    EXPECT_EQ(g_RetiredPlayerList.size(), 4);
+    EXPECT_EQ(retiredRecords().size(), 4);
+}
+
 // The retired list as a save with nothing to take from a file writes it.
 QByteArray encodedRetiredFile()
 {

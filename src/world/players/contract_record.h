@@ -2,17 +2,33 @@
 // never changed).
 #pragma once
 
+#include "foundation/shared_values.h"
 #include "foundation/stream_utils.h"
 #include "world/players/contract.h"
 
 #include <QtCore/QDataStream>
 #include <QtCore/QVector>
+#include <memory>
 
 // The kept copy of a salary table equal to `table`, taken as it is when there is none yet. A long career's
 // contracts hold a few thousand different tables between them (the same league minimums and scales again and
 // again): the contracts a load reads and those of archived players share them, and a contract whose salaries
 // change takes its own table again at the change. Tables no contract holds any more are let go as the set grows.
 QVector<int32_t> sharedSalaryTable(const QVector<int32_t>& table);
+
+// While it lives, sharedSalaryTable finds the tables this thread was given through a memo of the thread's own, without
+// the guard of the set the threads reading records beside it share.
+class SalaryTablesNearby
+{
+public:
+    SalaryTablesNearby();
+    ~SalaryTablesNearby();
+    SalaryTablesNearby(const SalaryTablesNearby&) = delete;
+    SalaryTablesNearby& operator=(const SalaryTablesNearby&) = delete;
+
+private:
+    std::unique_ptr<SharedValuesNearby<QVector<int32_t>>> m_nearby;  // null inside another one of this thread
+};
 
 template <class Out>
 void writeContractRecord(Out& out, const Contract& c)

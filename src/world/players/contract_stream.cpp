@@ -8,10 +8,35 @@
 
 #include <QtCore/QDataStream>
 
-QVector<int32_t> sharedSalaryTable(const QVector<int32_t>& table)
+namespace {
+
+SharedValues<QVector<int32_t>>& salaryTables()
 {
     static SharedValues<QVector<int32_t>> tables(4096);
-    return tables.share(table);
+    return tables;
+}
+
+thread_local SharedValuesNearby<QVector<int32_t>>* t_nearbyTables = nullptr;
+
+}  // namespace
+
+QVector<int32_t> sharedSalaryTable(const QVector<int32_t>& table)
+{
+    return t_nearbyTables ? t_nearbyTables->share(table) : salaryTables().share(table);
+}
+
+SalaryTablesNearby::SalaryTablesNearby()
+{
+    if (t_nearbyTables)
+        return;
+    m_nearby = std::make_unique<SharedValuesNearby<QVector<int32_t>>>(salaryTables());
+    t_nearbyTables = m_nearby.get();
+}
+
+SalaryTablesNearby::~SalaryTablesNearby()
+{
+    if (m_nearby)
+        t_nearbyTables = nullptr;
 }
 
 QDataStream& operator>>(QDataStream& in, ContractClubIdField& field)

@@ -1,6 +1,8 @@
 // The player files: "players.dat", "retired.dat" (compact, with its memo), "scouting.dat" and "line_chemistry.dat".
 #include "world/players/player.h"
+#include "world/players/contract_record.h"
 #include "world/players/player_record_form.h"
+#include "world/players/transaction_texts.h"
 #include "world/players/retired_players_file.h"
 
 #include "foundation/globals.h"
@@ -414,6 +416,8 @@ void readLaterRecords(LaterRecords& later, QByteArray bytes, qint64 from, Stream
                       bool compact, bool retiredList, bool noteEnds)
 {
     const HeldRecordChanges::Scope holding(later.held);
+    const SalaryTablesNearby tables;
+    const TransactionTextsNearby texts;
     const std::optional<CompactPlayerRecords> form =
         compact ? std::make_optional<CompactPlayerRecords>() : std::nullopt;
     const char* const begin = bytes.constData();
@@ -503,6 +507,9 @@ bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredLi
         memo.prints.reserve(frame.count);
     }
     {
+        // Threads read records beside this one: the shared tables and texts are found through memos of its own.
+        const SalaryTablesNearby tables;
+        const TransactionTextsNearby texts;
         const std::optional<CompactPlayerRecords> form =
             compact ? std::make_optional<CompactPlayerRecords>() : std::nullopt;
         QDataStream& from = *records;

@@ -249,14 +249,39 @@ bool PlayerTransaction::Load(QDataStream& in)
     return streamOk(in);
 }
 
+namespace {
+
+// The games of a day run on several threads; a transaction may be recorded from any of them. A transaction keeps its
+// text for good, so the set lets none go.
+SharedValues<QString>& transactionTexts()
+{
+    static SharedValues<QString> texts(0);
+    return texts;
+}
+
+thread_local SharedValuesNearby<QString>* t_nearbyTexts = nullptr;
+
+}  // namespace
+
 QString sharedTransactionText(const QString& text)
 {
     if (text.isEmpty())
         return text;
-    // The games of a day run on several threads; a transaction may be recorded from any of them. A transaction
-    // keeps its text for good, so the set lets none go.
-    static SharedValues<QString> texts(0);
-    return texts.share(text);
+    return t_nearbyTexts ? t_nearbyTexts->share(text) : transactionTexts().share(text);
+}
+
+TransactionTextsNearby::TransactionTextsNearby()
+{
+    if (t_nearbyTexts)
+        return;
+    m_nearby = std::make_unique<SharedValuesNearby<QString>>(transactionTexts());
+    t_nearbyTexts = m_nearby.get();
+}
+
+TransactionTextsNearby::~TransactionTextsNearby()
+{
+    if (m_nearby)
+        t_nearbyTexts = nullptr;
 }
 
 bool StatusEntry::Save(QDataStream& out) const

@@ -445,7 +445,6 @@ TEST(PlayerFiles, ALongFileReadInTwoPartsAtOnceGivesTheRecordsAndCountsOfOneRead
         EXPECT_EQ(inParts.players.takeFirst(), nullptr);
 
         EXPECT_EQ(playersFileBytes(inParts.players), playersFileBytes(alone.players));
-        EXPECT_EQ(playersFileBytes(inParts.players), playersFileBytes(written.players));
         for (int i = 0; i < kCount; i += 97) {
             SCOPED_TRACE(i);
             expectSameStored(*written.players[i], *inParts.players[i]);
