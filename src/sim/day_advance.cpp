@@ -313,14 +313,17 @@ void prefetchPlayerPay(int place)
             __builtin_prefetch(&far->InjuryId);
             __builtin_prefetch(&far->askingFee);
             __builtin_prefetch(&far->ScoutReports);
+            // His club (the pass's first read of him) and his position, each on a line of the record of its own.
+            __builtin_prefetch(&far->teamId);
+            __builtin_prefetch(&far->Position);
         }
     if (place + kStage < count)
         if (const CPlayer* near = g_PlayerList.at(place + kStage); near && !near->retired) {
-            // His absences and concerns are walked every day; an empty list reads no block.
-            if (!near->Absences.isEmpty())
-                __builtin_prefetch(sharedBlockOf(near->Absences));
-            if (!near->HappinessModifiers.isEmpty())
-                __builtin_prefetch(sharedBlockOf(near->HappinessModifiers));
+            // His absences and concerns are walked every day. Their blocks are asked for without a test of their
+            // length: the test read the block itself, a wait of the pass for every player whose list ever held an
+            // entry, where an empty list's block is the program's one shared block, never far.
+            __builtin_prefetch(sharedBlockOf(near->Absences));
+            __builtin_prefetch(sharedBlockOf(near->HappinessModifiers));
         }
     if (place + kStage < count)
         if (const CPlayer* near = g_PlayerList.at(place + kStage); near && near->FranchiseId >= 0) {
@@ -361,10 +364,11 @@ void prefetchContractAnswers(int place)
         }
     if (place + kStage < count)
         if (const CPlayer* near = g_PlayerList.at(place + kStage); near && !near->retired) {
+            // Where his first live contract and a free agent's asking salaries would lie, asked for without reading
+            // the lists' lengths, which would wait on their blocks: a hint past a list's end is harmless.
             const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
-            if (lead < near->Contracts.size())
-                __builtin_prefetch(contractInBlock(*near, lead));
-            if (near->FranchiseId < 0 && !near->AskingSalaries.isEmpty())
+            __builtin_prefetch(contractInBlock(*near, lead));
+            if (near->FranchiseId < 0)
                 __builtin_prefetch(sharedBlockOf(near->AskingSalaries));
         }
 }
