@@ -56,6 +56,25 @@ struct PlayedInLeague
 
 std::atomic<bool> g_playedRightsKept{true};
 
+// The walk reads one record after another spread over the heap: the parts of the record some places ahead that it
+// reads first (his flags, his rights, what is known of his season lines) are asked for before they are read, so
+// that the reads overlap instead of waiting one by one. Asking changes nothing the walk reads.
+void askForRecordAhead(const ClubPlaces& places, int i)
+{
+    constexpr int kAhead = 6;
+    if (i + kAhead >= places.size())
+        return;
+    const int32_t place = places.at(i + kAhead);
+    if (place < 0 || place >= g_PlayerList.size())
+        return;
+    if (const CPlayer* ahead = g_PlayerList.at(place)) {
+        __builtin_prefetch(&ahead->retired);
+        __builtin_prefetch(&ahead->LeagueRights);
+        __builtin_prefetch(&ahead->m_leagueLinesKept);
+        __builtin_prefetch(&ahead->SkaterSeasonLines);
+    }
+}
+
 // Scratch of the walk, kept from call to call so that a call allocates nothing once they have their size.
 std::vector<int32_t>& foundPlayedScratch()
 {
@@ -180,7 +199,10 @@ void CTeam::KiSignRightsPlayers()
         found.clear();
         const int32_t* known = played ? played->places.data() : nullptr;
         const int32_t* knownEnd = played ? known + played->places.size() : nullptr;
-        for (const int32_t place : playerPlacesWithRightsOf(id, league->m_iId)) {
+        const ClubPlaces places = playerPlacesWithRightsOf(id, league->m_iId);
+        for (int i = 0; i < places.size(); ++i) {
+            askForRecordAhead(places, i);
+            const int32_t place = places.at(i);
             while (known != knownEnd && *known < place)
                 ++known;
             if (known != knownEnd && *known == place) {
