@@ -27,6 +27,7 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/players/player_contract_support.h"
+#include "world/players/player_slots.h"
 #include "world/save_slot_index.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
@@ -1850,6 +1851,212 @@ TEST(SigningDays, PassingOverTheFreeAgentsATurnCannotTakeSignsWhomReadingEveryOn
     EXPECT_EQ(kept, read);
     EXPECT_EQ(keptSignings, readSignings);
     EXPECT_GT(keptSignings, 0) << "the turns signed some free agents";
+}
+
+}  // namespace
+
+namespace {
+
+// A season line of the league for the player, as a game of it would have left.
+void playedInLeague(CPlayer& player, const CTeam& team, int32_t leagueId)
+{
+    auto* line = new SkaterSeasonLine;
+    line->year = 2020;
+    line->teamId = uint16_t(team.id);
+    line->leagueId = uint16_t(leagueId);
+    line->gameKind = 1;
+    line->gamesPlayed = 40;
+    player.SkaterSeasonLines.append(line);
+}
+
+class RightsSigningRun : public ContractYearDay
+{
+public:
+    void TestBody() override {}
+
+    // Three weeks of the regular season with clubs holding the rights of prospects: free ones, ones under contract
+    // with a farm club, ones who have played in the league (some of them the clubs' own). On the way a prospect
+    // plays his first game in the league, the rights to one move to another club, and a place of a player known to
+    // have played is set free and taken by a new prospect of the club. Every player's organisation, contract count
+    // and rights holder after each day, and each club's shortlist head; `signings` counts the prospects signed.
+    std::vector<int64_t> play(bool kept, bool fullLists, int& signings, size_t& knownMost, int& checked)
+    {
+        roster::setPlayedRightsPlayersKept(kept);
+        rules().EntryLevelContracts = true;
+        rules().SalaryCap = 0;
+        addGame(league(), QDate(2021, 4, 1));
+        setDate(QDate(2020, 11, 1));
+        for (CLeague* each : g_LeagueList)
+            each->m_nSeasonPhase = SEASON_REGULAR;
+        QList<CPlayer*> prospects;
+        CPlayer* reusedLater = nullptr;
+        CPlayer* firstGameLater = nullptr;
+        CPlayer* movedLater = nullptr;
+        for (int c = 0; c < 4; ++c) {
+            CTeam* team = world.teams.at(c);
+            CTeam* farm = world.teams.at(4 + c);
+            for (int i = 0; i < 9; ++i) {
+                const int position = i % 5 == 0 ? POSITION_GOALIE : POSITION_LEFT_DEFENCE + i % 5;
+                const bool underContract = i % 3 == 1;
+                CPlayer* player =
+                    world.addFictionalPlayer(underContract ? farm : nullptr, 0, position, 6 + (i + c) % 5, 19 + i % 4);
+                if (!underContract) {
+                    player->FranchiseId = -1;
+                    player->teamId = -1;
+                    player->Contracts.clear();
+                }
+                player->PotentialRating = 9.0 + (i % 3);
+                player->SetLeagueRightsTeam(league()->m_iId, team->id);
+                if (i % 3 == 2)
+                    playedInLeague(*player, *team, league()->m_iId);
+                team->storedPlayerList2 << player;
+                prospects << player;
+            }
+            // The club's own players whose rights it holds have played in the league.
+            for (CPlayer* own : organisation(team))
+                if (own->GetBestPosition() == POSITION_CENTRE) {
+                    own->SetLeagueRightsTeam(league()->m_iId, team->id);
+                    playedInLeague(*own, *team, league()->m_iId);
+                }
+            team->offeredMoneySum = 0;
+            if (fullLists) {
+                QList<CPlayer*> contracted;
+                team->GetContractedPlayers(contracted);
+                rules().ContractMaximum = uint16_t(contracted.size());
+            }
+        }
+        reusedLater = prospects.at(2);      // club 0's, has played
+        firstGameLater = prospects.at(9);   // club 1's, free
+        movedLater = prospects.at(18 + 3);  // club 2's, free
+        std::vector<int64_t> days;
+        for (int day = 0; day < 21; ++day) {
+            if (day == 5)
+                playedInLeague(*firstGameLater, *world.teams.at(1), league()->m_iId);
+            if (day == 8)
+                movedLater->SetLeagueRightsTeam(league()->m_iId, world.teams.at(3)->id);
+            if (day == 11) {
+                // The known place is set free and taken by a new prospect of club 0, who has played nowhere.
+                reusedLater->SetLeagueRightsTeam(league()->m_iId, RIGHTS_NOBODY);
+                reusedLater->SetSlotFree(true);
+                reusedLater->retired = true;
+                CPlayer* fresh = takePlayerSlot();
+                EXPECT_EQ(fresh, reusedLater) << "the freed place is taken again";
+                fresh->GenerateFictionalPlayer(nullptr, 0, POSITION_CENTRE, 0, QString(), QString(), 20);
+                fresh->FranchiseId = -1;
+                fresh->teamId = -1;
+                fresh->Contracts.clear();
+                fresh->Ability = 8.0;
+                fresh->PotentialRating = 12.0;
+                fresh->ScoutingError = 0;
+                fresh->SetLeagueRightsTeam(league()->m_iId, world.teams.at(0)->id);
+                if (kept) {
+                    EXPECT_TRUE(roster::rightsPlayersKnownToHavePlayed(*world.teams.at(0)).empty())
+                        << "a place given another player forgets what was known of it";
+                }
+            }
+            AdvanceWorldDate();
+            for (const CTeam* team : qAsConst(world.teams)) {
+                // What the walk knows holds of every place: the player there has played in the club's league.
+                const std::vector<int32_t> known = roster::rightsPlayersKnownToHavePlayed(*team);
+                knownMost = std::max(knownMost, known.size());
+                EXPECT_TRUE(std::is_sorted(known.cbegin(), known.cend()));
+                for (const int32_t place : known) {
+                    const CPlayer* player = g_PlayerList.at(place);
+                    EXPECT_TRUE(!player || player->IsSlotFree() || player->retired ||
+                                player->HasPlayedInLeague(team->GetLeagueId()))
+                        << "place " << place << " of club " << team->id;
+                    ++checked;
+                }
+                days.push_back(team->freeAgentShortlist.isEmpty() ? -1 : team->freeAgentShortlist.first()->id);
+            }
+            for (const CPlayer* player : qAsConst(g_PlayerList))
+                if (player)
+                    days.push_back((int64_t(player->FranchiseId) * 1000 + player->Contracts.size()) * 1000 +
+                                   player->GetLeagueRightsTeam(league()->m_iId));
+        }
+        // Every prospect signed is one the clubs took through the road.
+        signings = int(std::count_if(prospects.cbegin(), prospects.cend(), [](const CPlayer* player) {
+            return !player->IsSlotFree() && player->FranchiseId >= 0 && player->FranchiseId < 4;
+        }));
+        roster::setPlayedRightsPlayersKept(true);
+        return days;
+    }
+};
+
+// Passing over the players known to have played in the league, and sieving out the candidates the turn would pass
+// over whatever their rank, the clubs' signings of rights players give, day by day, exactly what reading every
+// player gives: with room on the contract lists and with full lists (whose turns release their weakest).
+TEST(SigningRightsDays, PassingOverPlayersWhoPlayedInTheLeagueSignsWhomReadingEveryOneSigns)
+{
+    for (const bool fullLists : {false, true}) {
+        SCOPED_TRACE(fullLists ? "full contract lists" : "room on the lists");
+        int keptSignings = 0;
+        int readSignings = 0;
+        size_t knownMost = 0;
+        size_t readKnown = 0;
+        int checked = 0;
+        int readChecked = 0;
+        std::vector<int64_t> kept;
+        std::vector<int64_t> read;
+        {
+            RightsSigningRun run;
+            kept = run.play(true, fullLists, keptSignings, knownMost, checked);
+        }
+        {
+            RightsSigningRun run;
+            read = run.play(false, fullLists, readSignings, readKnown, readChecked);
+        }
+        EXPECT_EQ(kept, read);
+        EXPECT_EQ(keptSignings, readSignings);
+        EXPECT_EQ(readKnown, 0u) << "reading every player keeps nothing";
+        EXPECT_GT(knownMost, 0u) << "the walks learnt the players who have played";
+        EXPECT_GT(checked, 0);
+        if (!fullLists) {
+            EXPECT_GT(keptSignings, 0) << "the clubs signed some prospects";
+        }
+    }
+}
+
+// A player who plays his first game in the league leaves the club's candidates and is known from its next walk;
+// his season lines cut (the record cleared) make him a candidate again.
+TEST_F(ContractYearDay, APlayerKnownToHavePlayedInTheLeagueIsForgottenWhenHisLinesAreCut)
+{
+    rules().EntryLevelContracts = false;
+    rules().SalaryCap = 0;
+    rules().ContractMaximum = 0;
+    roster::setPlayedRightsPlayersKept(true);
+    CPlayer* prospect = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 9, 20);
+    prospect->FranchiseId = -1;
+    prospect->teamId = -1;
+    prospect->SetLeagueRightsTeam(league()->m_iId, club->id);
+    club->storedPlayerList2 = {prospect};
+    club->offeredMoneySum = 0;
+    const auto listed = [&]() {
+        club->freeAgentShortlist.clear();
+        club->freeAgentNeeds.clear();
+        club->freeAgentNeedRows = 0;
+        club->KiSignRightsPlayers();
+        return !club->freeAgentShortlist.isEmpty() && club->freeAgentShortlist.first() == prospect;
+    };
+    ASSERT_TRUE(listed()) << "a free prospect who has played nowhere is listed";
+    EXPECT_TRUE(roster::rightsPlayersKnownToHavePlayed(*club).empty());
+    playedInLeague(*prospect, *club, league()->m_iId);
+    EXPECT_FALSE(listed());
+    EXPECT_EQ(roster::rightsPlayersKnownToHavePlayed(*club), std::vector<int32_t>{prospect->id});
+    EXPECT_FALSE(listed()) << "passed over unread";
+    // His career cut: the lines go, as a cleared record's do.
+    const uint64_t cutBefore = g_playerLinesCut.load();
+    qDeleteAll(prospect->SkaterSeasonLines);
+    prospect->SkaterSeasonLines.clear();
+    ++g_playerLinesCut;
+    EXPECT_GT(g_playerLinesCut.load(), cutBefore);
+    EXPECT_TRUE(roster::rightsPlayersKnownToHavePlayed(*club).empty());
+    EXPECT_TRUE(listed()) << "a candidate again";
+    // Every clearing of a record counts as a cut.
+    const uint64_t beforeReset = g_playerLinesCut.load();
+    CPlayer scratch;
+    scratch.ResetForReuse();
+    EXPECT_GT(g_playerLinesCut.load(), beforeReset);
 }
 
 }  // namespace
