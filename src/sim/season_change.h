@@ -127,7 +127,11 @@ private:
 // - The prospects on their way count beside the great players because a prospect takes four to six years to become
 //   one: counting the great players alone, a world short of them kept making more until the first of those came of
 //   age, and overshot (that seed's 90th percentile of seasons 16-20 ended 0.54 above the first season's). Counting
-//   them, the stock answers an intake in the year it is made.
+//   them, the stock answers an intake in the year it is made: from the second change on it stayed within 62-81
+//   against its 73 (two seeds, counted at the change), the scale within 0.81 and 1.39.
+// - With it, seasons 16-20's 90th percentile ends 0.04 and 0.20 above the first season's, 0.11 below and 0.27 above
+//   it on four seeds (0.26 above, 0.20 below, 0.11 and 0.16 above before): the count of great skaters still wanders
+//   by about seven between seeds, as the prospects made grow and age at their own pace.
 // - The stock is a count, not a share of the active players: these swing by thousands within a year (the national
 //   teams' pools empty at the January draw and fill again at the change), while the stars stay at their clubs.
 // It is counted once a year at the change of season, before the players' next season, and never saved.
