@@ -45,6 +45,7 @@
 #include "news/message.h"
 #include "sim/continue_driver.h"
 #include "sim/day_games.h"
+#include "sim/season_change.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -233,6 +234,11 @@ void printStars(const CLeague* top, int seasonYear, int firstYear)
     }
     std::printf(" made this year %d skaters, %d of skill potentials 1400+, %d of 1500+, best %d\n", intake,
                 intake1400, intake1500, intakeBest);
+    const int stock = countStarStock();
+    std::printf("  stock of stars (skaters of %.1f+ and prospects of %d or younger of skill potentials %d+): %d "
+                "(the opening world's %d), the intake's scale on its exceptional prospects %.3f\n",
+                kGreatSkaterAbility, kRisingProspectOldest, kRisingProspectSkillPotential, stock, kOpeningStarStock,
+                exceptionalProspectScale(stock));
 }
 
 // The active players' ability by age at a moment, to tell each age's change over a season.

@@ -519,6 +519,13 @@ void dayChangeOfSeason(DayContext& day)
         RKV_TIME_ROUTINE("season change: runHistoricalWorldYear");
         runHistoricalWorldYear(day);  // a historical game's leagues, clubs and rules of the new season
     }
+    // The world's stock of stars, which the yearly intake's exceptional prospects answer, is counted before the
+    // players' next season takes the retiring away.
+    double exceptionalScale = 1.0;
+    {
+        RKV_TIME_ROUTINE("season change: countStarStock");
+        exceptionalScale = exceptionalProspectScale(countStarStock());
+    }
     {
         RKV_TIME_ROUTINE("season change: setPlayerNextSeason");
         setPlayerNextSeason();
@@ -571,7 +578,7 @@ void dayChangeOfSeason(DayContext& day)
     }
     {
         RKV_TIME_ROUTINE("season change: fillJuniorClubsWithProspects");
-        fillJuniorClubsWithProspects();
+        fillJuniorClubsWithProspects(exceptionalScale);
     }
     // The national teams' pools the new game filled are kept full: their players are unattached and mostly weak,
     // so the 1 January draw retires many of them every year, and without this the pools, and with them most of

@@ -29,6 +29,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -380,11 +381,33 @@ bool raiseExceptionalJuniorProspect(CPlayer& player, const Nation* home)
 bool ExceptionalProspectCredit::take(double chance)
 {
     // A chance of one or more makes every such skater exceptional, and lends nothing to the next one.
-    m_credit += std::clamp(chance, 0.0, 1.0);
+    m_credit += std::clamp(chance * m_scale, 0.0, 1.0);
     if (m_credit < 1.0)
         return false;
     m_credit -= 1.0;
     return true;
+}
+
+int countStarStock()
+{
+    int count = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired || !player->IsSkater())
+            continue;
+        if (player->Ability >= kGreatSkaterAbility ||
+            (player->OffensivePotential + player->DefensivePotential >= kRisingProspectSkillPotential &&
+             player->GetAge() <= kRisingProspectOldest))
+            ++count;
+    }
+    return count;
+}
+
+double exceptionalProspectScale(int starStock)
+{
+    if (starStock <= 0)
+        return kExceptionalProspectScaleHighest;
+    return std::clamp(std::pow(double(kOpeningStarStock) / starStock, kStarStockPower),
+                      kExceptionalProspectScaleLowest, kExceptionalProspectScaleHighest);
 }
 
 bool inventJuniorProspect(CPlayer& player, const Nation* home, int age, ExceptionalProspectCredit& exceptional)
@@ -403,7 +426,7 @@ bool inventJuniorProspect(CPlayer& player, const Nation* home, int age, Exceptio
     return raised;
 }
 
-int fillJuniorClubsWithProspects()
+int fillJuniorClubsWithProspects(double exceptionalScale)
 {
     if (g_WorldState && g_WorldState->game_mode != 0)
         return 0;
@@ -425,7 +448,7 @@ int fillJuniorClubsWithProspects()
             ++rosterSizes[player->teamId];
     int reuseFrom = 0;
     int made = 0;
-    ExceptionalProspectCredit exceptional(g_Random.rand());
+    ExceptionalProspectCredit exceptional(g_Random.rand(), exceptionalScale);
     for (CTeam* club : qAsConst(clubs)) {
         const CLeague* league = CLeague::get(club->GetLeagueId());
         const LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex);

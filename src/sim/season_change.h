@@ -107,14 +107,45 @@ bool raiseExceptionalJuniorProspect(CPlayer& player, const Nation* home);
 class ExceptionalProspectCredit
 {
 public:
-    explicit ExceptionalProspectCredit(double start) : m_credit(start) {}
-    // The skater's chance added; true when the credit passes a whole one, which he takes.
+    explicit ExceptionalProspectCredit(double start, double scale = 1.0) : m_credit(start), m_scale(scale) {}
+    // The skater's chance, times the intake's scale, added; true when the credit passes a whole one, which he takes.
     bool take(double chance);
     double credit() const { return m_credit; }
+    double scale() const { return m_scale; }
 
 private:
     double m_credit;
+    double m_scale;
 };
+// The yearly intake's exceptional prospects answer the world's present stock of stars: its great skaters (active,
+// of ability 8.5 or more) and the exceptional prospects on their way (active skaters of 18 or younger whose skill
+// potentials add up to 1500 or more). The intake scales every skater's chance by the opening world's stock against
+// the present one, squared, within a half and twice: a world short of stars makes more, a world rich in them fewer.
+// - A fixed rate left the top of the talent to chance: the exceptional prospects of twenty seasons were the same
+//   186-189 on every seed, yet how many grew into great players was not, and the top league's dressed skaters' 90th
+//   percentile of seasons 16-20 ended 0.26 above the first season's on one seed and 0.20 below it on another.
+// - The prospects on their way count beside the great players because a prospect takes four to six years to become
+//   one: counting the great players alone, a world short of them kept making more until the first of those came of
+//   age, and overshot (that seed's 90th percentile of seasons 16-20 ended 0.54 above the first season's). Counting
+//   them, the stock answers an intake in the year it is made: from the second change on it stayed within 62-81
+//   against its 73 (two seeds, counted at the change), the scale within 0.81 and 1.39.
+// - With it, seasons 16-20's 90th percentile ends 0.04 and 0.20 above the first season's, 0.11 below and 0.27 above
+//   it on four seeds (0.26 above, 0.20 below, 0.11 and 0.16 above before): the count of great skaters still wanders
+//   by about seven between seeds, as the prospects made grow and age at their own pace.
+// - The stock is a count, not a share of the active players: these swing by thousands within a year (the national
+//   teams' pools empty at the January draw and fill again at the change), while the stars stay at their clubs.
+// It is counted once a year at the change of season, before the players' next season, and never saved.
+constexpr double kGreatSkaterAbility = 8.5;
+constexpr int kRisingProspectOldest = 18;
+constexpr int kRisingProspectSkillPotential = 1500;
+constexpr int kOpeningStarStock = 73;  // the shipped world's opening day: 56 great skaters and 17 such prospects
+constexpr double kStarStockPower = 2.0;
+constexpr double kExceptionalProspectScaleLowest = 0.5;
+constexpr double kExceptionalProspectScaleHighest = 2.0;
+// The world's stock of stars now: its great skaters and the exceptional prospects on their way.
+int countStarStock();
+// The intake's scale on its exceptional prospects' chances for the given stock (the highest without any).
+double exceptionalProspectScale(int starStock);
 // A junior club's youngster of the given age, invented as a draft class's prospect is, his potentials spread and
 // cut as above, with his ratings and career curve; a skater is exceptional when he passes the intake's credit.
 // Returns whether he is exceptional.
@@ -123,7 +154,9 @@ bool inventJuniorProspect(CPlayer& player, const Nation* home, int age, Exceptio
 // whose junior leagues are played): every active club of a junior league fills the places its roster size leaves
 // open with new prospects of the league's youngest age, invented by nation and talent as a draft class's are,
 // in removed players' places first. The count made.
-int fillJuniorClubsWithProspects();
+// The exceptional prospects' chances are scaled by the given scale (the change of season's answer to the world's
+// stock of great young skaters).
+int fillJuniorClubsWithProspects(double exceptionalScale = 1.0);
 // Every player's asking salaries per league are worked out afresh for the new season (none for a player of an
 // organisation, removed or retired), after his own season update. Returns the number of players priced.
 int renewPlayerLeagueValues(const DayContext& day);

@@ -208,6 +208,19 @@ TEST(ShippedWorldSaveOpened, TheJuniorClubsHoldTheirGenerationsExceptionalProspe
     EXPECT_EQ(beyond, 0);
 }
 
+// The opening world holds the stock of stars the yearly intake's exceptional prospects answer to: at that stock
+// the intake makes them at its own rate.
+TEST(ShippedWorldSaveOpened, HoldsTheStockOfStarsTheYearlyIntakeAnswersTo)
+{
+    rkv_test::NewGameWorkplace workplace;
+    RecordingProgressSink progress;
+    RecordingUserMessages messages;
+    const rkv_test::OpeningGame game = rkv_test::openShippedSave(progress, messages);
+    ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
+    EXPECT_EQ(countStarStock(), kOpeningStarStock);
+    EXPECT_DOUBLE_EQ(exceptionalProspectScale(countStarStock()), 1.0);
+}
+
 // The world's clubs open under their league's cap, and above its floor once their roster check has sent players
 // down (a buried salary leaves the payroll): the manager's club above all, whom the floor would otherwise stop on
 // his first day. The new game's own roster moves may still take a club a little under (they took eight of the top

@@ -432,18 +432,80 @@ TEST_F(SeasonChangeTest, TheExceptionalProspectsReachPastTheOpeningWorldsGreatPl
     EXPECT_GT(best, 1850);
 }
 
-// The intake's exceptional prospects follow their expected count: with a chance of a quarter for every skater
-// (a top-talent share of 1/32 times the factor of 8) the intake makes a quarter of its skaters exceptional, give
-// or take one, where a draw per skater would stray by three or more as often as not.
+// The intake's exceptional prospects follow their expected count: with a chance of an eighth for every skater
+// (a top-talent share of 1/64 times the factor of 8), scaled by the world's answer to its stock of stars (the small
+// world holds none, so twice), the intake makes a quarter of its skaters exceptional, give or take one, where a draw
+// per skater would stray by three or more as often as not.
 TEST_F(SeasonChangeTest, TheIntakeMakesItsExpectedCountOfExceptionalProspects)
 {
-    const double chance = 0.25;
-    const QList<const CPlayer*> made = newJuniorSkatersAtTheChange(world, chance / kExceptionalProspectsPerTopTalent);
+    ASSERT_EQ(countStarStock(), 0);
+    const double chance = 0.125 * exceptionalProspectScale(0);
+    ASSERT_DOUBLE_EQ(chance, 0.25);
+    const QList<const CPlayer*> made = newJuniorSkatersAtTheChange(world, 0.125 / kExceptionalProspectsPerTopTalent);
     ASSERT_GT(made.size(), 30);
     int exceptional = 0;
     for (const CPlayer* player : made)
         exceptional += skillTotal(*player) >= int(kExceptionalProspectLowest) - 2;
     EXPECT_LT(std::abs(exceptional - chance * made.size()), 1.0)
+        << exceptional << " exceptional of " << made.size() << " skaters";
+}
+
+// The stock of stars: the active skaters of ability 8.5 or more at any age, and the skaters of 18 or younger whose
+// skill potentials add up to 1500 or more; not a goalie, a retired player, a skater of 8.4, a prospect of 19 or one
+// whose potentials fall a point short.
+TEST_F(SeasonChangeTest, TheStockOfStarsIsTheGreatSkatersAndTheExceptionalProspectsOnTheirWay)
+{
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (player)
+            player->Ability = 5.0;
+    const auto skater = [this](int position, int age, double ability, int potentials) {
+        CPlayer* player = world.addFictionalPlayer(nullptr, 0, position, 5, age);
+        player->birthDate = g_WorldState->current_date.addYears(-age).addDays(-30);
+        player->Ability = ability;
+        player->OffensivePotential = potentials / 2;
+        player->DefensivePotential = potentials - potentials / 2;
+        return player;
+    };
+    skater(POSITION_CENTRE, 22, 9.1, 1400);
+    skater(POSITION_LEFT_DEFENCE, 34, 8.5, 1300);
+    skater(POSITION_LEFT_WING, 17, 6.0, 1500);
+    skater(POSITION_GOALIE, 25, 9.0, 1600);
+    skater(POSITION_RIGHT_WING, 24, 8.4, 1450);
+    skater(POSITION_CENTRE, 27, 8.9, 1500)->retired = true;
+    skater(POSITION_CENTRE, 19, 6.5, 1700);
+    skater(POSITION_RIGHT_WING, 16, 5.5, 1499);
+    EXPECT_EQ(countStarStock(), 3);
+}
+
+// The scale: one at the opening world's stock; short of it, the square of the shortfall up to twice; past it, down
+// to a half; twice without any.
+TEST(ExceptionalProspectScale, AnswersTheStockAgainstTheOpeningWorlds)
+{
+    EXPECT_DOUBLE_EQ(exceptionalProspectScale(kOpeningStarStock), 1.0);
+    EXPECT_NEAR(exceptionalProspectScale(60), 1.4803, 0.0001);
+    EXPECT_DOUBLE_EQ(exceptionalProspectScale(40), kExceptionalProspectScaleHighest);
+    EXPECT_DOUBLE_EQ(exceptionalProspectScale(0), kExceptionalProspectScaleHighest);
+    EXPECT_NEAR(exceptionalProspectScale(90), 0.6579, 0.0001);
+    EXPECT_DOUBLE_EQ(exceptionalProspectScale(150), kExceptionalProspectScaleLowest);
+}
+
+// Through the change of season: a world holding twice the opening world's stock of stars makes a quarter of the
+// exceptional prospects a world without any makes from the same intake's chances.
+TEST_F(SeasonChangeTest, AWorldRichInStarsMakesFewerExceptionalProspects)
+{
+    for (int n = 0; n < 2 * kOpeningStarStock; ++n) {
+        CPlayer* player = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 9, 24);
+        player->birthDate = g_WorldState->current_date.addYears(-24).addDays(-30);
+        player->Ability = 9.0;
+    }
+    ASSERT_EQ(countStarStock(), 2 * kOpeningStarStock);
+    const double chance = 0.5;
+    const QList<const CPlayer*> made = newJuniorSkatersAtTheChange(world, chance / kExceptionalProspectsPerTopTalent);
+    ASSERT_GT(made.size(), 30);
+    int exceptional = 0;
+    for (const CPlayer* player : made)
+        exceptional += skillTotal(*player) >= int(kExceptionalProspectLowest) - 2;
+    EXPECT_LT(std::abs(exceptional - chance * kExceptionalProspectScaleLowest * made.size()), 1.0)
         << exceptional << " exceptional of " << made.size() << " skaters";
 }
 
