@@ -197,6 +197,8 @@ WrittenFile::~WrittenFile()
 WrittenFile writeFileLeftToSync(const QString& path, const std::vector<QByteArray>& parts)
 {
     WrittenFile file;
+    if (stopped())
+        return file;  // the program "died" at an earlier step: nothing touches the disk
     const FileStepOutcome write = outcomeOf(FileStep::Write, path);
     if (write == FileStepOutcome::Fail)
         return file;
