@@ -139,6 +139,24 @@ void printFolder(const QString& folder)
     std::printf(" (MiB)\n");
 }
 
+// The resident memory now (MiB), and the peak set back to it (false where the system does not allow it).
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0.0;
+}
+
+bool resetPeakResident()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
 void printMemory(const char* when)
 {
     const struct mallinfo2 heap = mallinfo2();
@@ -368,9 +386,15 @@ bool loadAndSave(int round, const QString& source, const Options& options, Folde
     for (int save = 0; save < 2; ++save) {
         const char* title = save == 0 ? "save" : "save again";
         {
+            // The save's own peak: the peak resident memory is set back to the resident memory before it.
+            const double residentBefore = residentMiB();
+            const bool peakReset = resetPeakResident();
             StepClock steps(g_DATABASE);
             const bool saved = g_DATABASE->SaveGame();
             steps.print(title);
+            if (peakReset)
+                std::printf("  %s's peak resident %.1f MiB, %.1f MiB over the resident memory before it\n", title,
+                            rkv_bench::peakMemoryKb() / 1024.0, rkv_bench::peakMemoryKb() / 1024.0 - residentBefore);
             if (!saved) {
                 std::fprintf(stderr, "the save failed: %s\n", qPrintable(g_DATABASE->LastError()));
                 return false;

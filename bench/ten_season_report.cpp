@@ -765,7 +765,8 @@ void keepSaveFolder(const QString& source, const QString& target)
     std::printf("\n");
 }
 
-// The CPU time between the database's progress steps of a save or a load, so the growth of either shows by file.
+// The CPU and wall time between the database's progress steps of a save or a load, so the growth of either shows by
+// file.
 class StepClock
 {
 public:
@@ -784,9 +785,19 @@ public:
         close();
         std::vector<std::pair<double, QString>> steps;
         for (auto it = m_spent.cbegin(); it != m_spent.cend(); ++it)
-            steps.emplace_back(it.value(), it.key());
+            steps.emplace_back(it.value().cpu, it.key());
         std::sort(steps.rbegin(), steps.rend());
         std::printf("  %s's largest steps (CPU ms):", title);
+        for (size_t i = 0; i < std::min<size_t>(8, steps.size()); ++i)
+            std::printf("%s %s %.0f", i ? ";" : "", qPrintable(steps[i].second.trimmed()), steps[i].first);
+        std::printf("\n");
+        // The wall time of each step, the time the player waits on it: the CPU above counts the threads that
+        // encode files beside the step.
+        steps.clear();
+        for (auto it = m_spent.cbegin(); it != m_spent.cend(); ++it)
+            steps.emplace_back(it.value().wall, it.key());
+        std::sort(steps.rbegin(), steps.rend());
+        std::printf("  %s's largest steps (wall ms):", title);
         for (size_t i = 0; i < std::min<size_t>(8, steps.size()); ++i)
             std::printf("%s %s %.0f", i ? ";" : "", qPrintable(steps[i].second.trimmed()), steps[i].first);
         std::printf("\n");
@@ -796,11 +807,11 @@ private:
     void close()
     {
         const Clock now = Clock::now();
-        m_spent[m_current.isEmpty() ? QStringLiteral("(before the first step)") : m_current] += (now - m_last).cpu;
+        m_spent[m_current.isEmpty() ? QStringLiteral("(before the first step)") : m_current] += now - m_last;
         m_last = now;
     }
     QMetaObject::Connection m_connection;
-    QHash<QString, double> m_spent;
+    QHash<QString, Clock> m_spent;
     QString m_current;
     Clock m_last;
 };

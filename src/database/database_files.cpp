@@ -25,6 +25,7 @@
 #include "world/players/player.h"
 #include "world/players/player_role.h"
 #include "world/players/player_template.h"
+#include "world/players/player_file_parts.h"
 #include "world/players/retired_players_file.h"
 #include "world/record_book.h"
 #include "world/region.h"
@@ -58,6 +59,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <future>
 #include <limits>
@@ -191,18 +193,40 @@ struct SaveFile {
     int step;  // 0: no progress report
     const char* text;
     std::function<bool(QDataStream&)> write;
+    // The file's bytes in parts written one after the other, where its writer makes them so (none: `write`), given
+    // the size of the previous save's file.
+    std::function<bool(std::vector<QByteArray>&, qint64 previousBytes)> encodeParts = nullptr;
 };
 
-// A world file's bytes as its writer encoded them, and whether the writer and the stream succeeded.
+// A world file's bytes as its writer encoded them (in parts, written one after the other), and whether the writer
+// and the stream succeeded.
 struct EncodedFile {
-    QByteArray bytes;
+    std::vector<QByteArray> parts;
     bool ok = false;
+    qint64 size() const
+    {
+        qint64 bytes = 0;
+        for (const QByteArray& part : parts)
+            bytes += part.size();
+        return bytes;
+    }
 };
 
-EncodedFile encodeFile(const SaveFile& f)
+// From this size of the previous save's file on, the new one's bytes are given room for about as many at once: a
+// buffer that grows step by step leaves the blocks it outgrew behind in the heap of the thread that encodes it.
+constexpr qint64 kBytesForRoom = qint64(1) << 20;
+
+EncodedFile encodeFile(const SaveFile& f, qint64 previousBytes = 0)
 {
     EncodedFile encoded;
-    QBuffer buffer(&encoded.bytes);
+    if (f.encodeParts) {
+        encoded.ok = f.encodeParts(encoded.parts, previousBytes);
+        return encoded;
+    }
+    encoded.parts.emplace_back();
+    if (previousBytes >= kBytesForRoom && previousBytes < qint64(std::numeric_limits<int>::max()) / 2)
+        encoded.parts.front().reserve(int(previousBytes + previousBytes / 16));
+    QBuffer buffer(&encoded.parts.front());
     buffer.open(QIODevice::WriteOnly);
     QDataStream out(&buffer);
     encoded.ok = f.write(out) && streamOk(out);
@@ -293,7 +317,10 @@ QList<SaveFile> worldFiles(DATABASE& db, const GameSettings& settings)
         {QStringLiteral("tactic_templates.dat"), 0, "", [](QDataStream& o) { return writeTacticTemplatesFile(o, g_TacticTemplateList); }},
         {QStringLiteral("allstarteams.dat"), 6, "Save All-Star Teams ...", [](QDataStream& o) { return writeTeamFile(o, g_AllStarTeamList); }},
         {QStringLiteral("nationalteams.dat"), 6, "Save National Teams ...", [](QDataStream& o) { return writeTeamFile(o, g_NationalTeamList); }},
-        {QStringLiteral("players.dat"), 7, "Save Players ...", [](QDataStream& o) { return writePlayersFile(o, g_PlayerList); }},
+        {QStringLiteral("players.dat"), 7, "Save Players ...", [](QDataStream& o) { return writePlayersFile(o, g_PlayerList); },
+         [](std::vector<QByteArray>& parts, qint64 previousBytes) {
+             return encodePlayersFileParts(g_PlayerList, parts, previousBytes);
+         }},
         {QStringLiteral("template.dat"), 7, "Save Templates ...", [](QDataStream& o) { return writePlayerTemplatesFile(o, g_PlayerTemplateList); }},
         {QStringLiteral("personal.dat"), 8, "Save Personnel ...", [](QDataStream& o) { return writePersonalFile(o); }},
         {QStringLiteral("retired.dat"), 9, "Save Retired Players ...", [](QDataStream& o) { return writeRetiredPlayersFile(o, g_RetiredPlayerList); }},
@@ -501,8 +528,14 @@ bool DATABASE::SaveGame(void*)
 
     // Every file is written and synced under its staged name first; the previous save stays whole until the
     // commit record of the new one is in place.
-    QStringList targets;
     qint64 stagedBytes = 0;
+    // The staged world files, synced together once all are written: the disk writes each while the next ones are
+    // encoded, and the save waits for it about once rather than once a file. `stagedInOrder` holds their names in
+    // the order of writing, the lead first.
+    std::vector<std::pair<int, platform::WrittenFile>> written;
+    written.reserve(size_t(files.size()));
+    QStringList stagedInOrder;
+    std::vector<char> staged(size_t(files.size()), 0);
     // The user's message for a file the disk did not take: a full disk says how much the save needs (the files
     // written so far, this one, and the rest as large as in the previous save), another failure the system's
     // reason. The previous save is kept in every case.
@@ -510,8 +543,9 @@ bool DATABASE::SaveGame(void*)
         const int error = platform::lastStepErrorNumber();
         if (platform::isDiskFullError(error)) {
             qint64 needed = stagedBytes + bytes;
-            for (int rest = index + 1; rest < files.size(); ++rest)
-                needed += QFileInfo(game.filePath(files.at(rest).name)).size();
+            for (int rest = 0; rest < files.size(); ++rest)
+                if (rest != index && !staged[size_t(rest)])
+                    needed += QFileInfo(game.filePath(files.at(rest).name)).size();
             return tr("There is not enough disk space to save the game (%1 needed). The previous save is kept.")
                 .arg(fileSizeToString(int32_t(qMin<qint64>(needed, INT32_MAX))));
         }
@@ -520,46 +554,96 @@ bool DATABASE::SaveGame(void*)
                 .arg(name, QString::fromLocal8Bit(std::strerror(error)));
         return tr("The game could not be saved: %1 could not be written.").arg(name);
     };
-    // The staged lead (the first file) goes last: while it is there, the folder's own files are the save.
+    // The staged lead (the first file written) goes last: while it is there, the folder's own files are the save.
     auto discard = [&]() {
+        written.clear();
         DiscardStagedMessageTexts();
-        for (auto it = targets.crbegin(); it != targets.crend(); ++it)
-            platform::removeFile(game.absoluteFilePath(stagedPathOf(*it)));
+        for (auto it = stagedInOrder.crbegin(); it != stagedInOrder.crend(); ++it)
+            platform::removeFile(game.absoluteFilePath(kTmp + *it));
     };
-    // The larger files that only read the world are encoded on threads of their own from the start, beside the
-    // main thread's encoding, writing and syncing of the others; every file is still written and synced here, in
-    // the order of the list. The threads are waited for before the save returns.
-    std::vector<std::future<EncodedFile>> encodedAside(size_t(files.size()));
-    for (int i = 0; i < files.size(); ++i)
-        if (encodesAside(files.at(i).name))
-            encodedAside[size_t(i)] = std::async(std::launch::async, [&f = files.at(i)] { return encodeFile(f); });
-    for (int i = 0; i < files.size(); ++i) {
+    // Writes an encoded file under its staged name; the failure's message when it could not be written.
+    QString failure;
+    auto stage = [&](int i, const EncodedFile& encoded) {
         const SaveFile& f = files.at(i);
-        if (f.step > 0)
-            progress(f.step, tr(f.text));
-        targets.append(f.name);
-        const EncodedFile encoded = encodedAside[size_t(i)].valid() ? encodedAside[size_t(i)].get() : encodeFile(f);
-        const QByteArray& bytes = encoded.bytes;
         bool ok = encoded.ok;
         if (ok && m_WriteFault && !m_WriteFault(f.name))
             ok = false;
         if (!ok) {
-            discard();
-            return fail(tr("The game could not be saved: %1 could not be written.").arg(f.name));
+            failure = tr("The game could not be saved: %1 could not be written.").arg(f.name);
+            return false;
         }
+        staged[size_t(i)] = 1;
         // The retired file holds the records as they are (checked against it): it stays as it is and is no part
         // of the new generation's renames.
-        if (f.name == QStringLiteral("retired.dat") && retiredFileWrittenUnchanged()) {
-            targets.removeLast();
-            continue;
+        if (f.name == QStringLiteral("retired.dat") && retiredFileWrittenUnchanged())
+            return true;
+        stagedInOrder.append(f.name);
+        platform::WrittenFile file = platform::writeFileLeftToSync(game.absoluteFilePath(kTmp + f.name), encoded.parts);
+        if (!file.isOpen()) {
+            failure = writeFailure(i, f.name, encoded.size());
+            return false;
         }
-        if (!platform::writeFileSynced(game.absoluteFilePath(kTmp + f.name), bytes)) {
-            const QString message = writeFailure(i, f.name, bytes.size());
+        written.emplace_back(i, std::move(file));
+        stagedBytes += encoded.size();
+        return true;
+    };
+    // The size of the file in the previous save, which the new one is about as large as.
+    const auto previousBytes = [&](int i) { return QFileInfo(game.filePath(files.at(i).name)).size(); };
+    // The larger files that only read the world are encoded on threads of their own from the start, beside the
+    // main thread's encoding and writing of the others. Each is written once it is encoded, as soon as the main
+    // thread is between two of its own files, so that its bytes leave memory and the main thread never waits for
+    // one while it has files of its own to encode; the threads are waited for before the save returns.
+    std::vector<std::future<EncodedFile>> encodedAside(size_t(files.size()));
+    std::vector<char> aside(size_t(files.size()), 0);
+    for (int i = 0; i < files.size(); ++i)
+        if ((aside[size_t(i)] = encodesAside(files.at(i).name)))
+            encodedAside[size_t(i)] = std::async(std::launch::async, [&f = files.at(i), bytes = previousBytes(i)] {
+                return encodeFile(f, bytes);
+            });
+    const auto stageReadyAside = [&](bool wait) {
+        for (int i = 0; i < files.size(); ++i) {
+            std::future<EncodedFile>& encoded = encodedAside[size_t(i)];
+            if (!aside[size_t(i)] || staged[size_t(i)])
+                continue;
+            if (!wait && encoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                continue;
+            if (!stage(i, encoded.get()))
+                return false;
+        }
+        return true;
+    };
+    for (int i = 0; i < files.size(); ++i) {
+        const SaveFile& f = files.at(i);
+        if (f.step > 0)
+            progress(f.step, tr(f.text));
+        if (!aside[size_t(i)] && !stage(i, encodeFile(f, previousBytes(i)))) {
+            discard();
+            return fail(failure);
+        }
+        if (!stageReadyAside(false)) {
+            discard();
+            return fail(failure);
+        }
+    }
+    if (!stageReadyAside(true)) {
+        discard();
+        return fail(failure);
+    }
+    // Every staged world file on the disk before the letters' texts and the commit.
+    for (auto& [index, file] : written) {
+        if (!platform::syncWrittenFile(file)) {
+            // Every file is written by now: a full disk needs what they hold.
+            const QString message = writeFailure(-1, files.at(index).name, 0);
             discard();
             return fail(message);
         }
-        stagedBytes += bytes.size();
     }
+    written.clear();
+    // The new generation's files in the order of the list, the retired file only when it was written anew.
+    QStringList targets;
+    for (const SaveFile& f : files)
+        if (stagedInOrder.contains(f.name))
+            targets.append(f.name);
     // The changed message texts were staged beside their files while messages.dat was written.
     {
         QStringList staged;

@@ -2,6 +2,8 @@
 #include "platform/durable_files.h"
 
 #include <QtCore/QFile>
+#include <algorithm>
+#include <utility>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -157,6 +159,95 @@ bool writeFileSynced(const QString& path, const QByteArray& bytes)
         return failedWith(error);
     }
     if (outcomeOf(FileStep::Sync, path) != FileStepOutcome::Proceed) {
+        ::close(fd);
+        return false;
+    }
+    if (!syncDescriptor(fd)) {
+        const int error = errno;
+        ::close(fd);
+        return failedWith(error);
+    }
+    // A delayed write error (a full disk on a network or copy-on-write file system) shows at the close.
+    return ::close(fd) == 0 || failedWith(errno);
+}
+
+WrittenFile::WrittenFile(WrittenFile&& other) noexcept : m_fd(other.m_fd), m_path(std::move(other.m_path))
+{
+    other.m_fd = -1;
+}
+
+WrittenFile& WrittenFile::operator=(WrittenFile&& other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = other.m_fd;
+        m_path = std::move(other.m_path);
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
+WrittenFile::~WrittenFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+WrittenFile writeFileLeftToSync(const QString& path, const std::vector<QByteArray>& parts)
+{
+    WrittenFile file;
+    if (stopped())
+        return file;  // the program "died" at an earlier step: nothing touches the disk
+    const FileStepOutcome write = outcomeOf(FileStep::Write, path);
+    if (write == FileStepOutcome::Fail)
+        return file;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        failedWith(errno);
+        return file;
+    }
+    qint64 total = 0;
+    for (const QByteArray& part : parts)
+        total += part.size();
+    // A stopped write leaves the first half of the bytes, as a torn write would.
+    qint64 left = write == FileStepOutcome::Stop ? total / 2 : total;
+    for (const QByteArray& part : parts) {
+        const qint64 size = std::min<qint64>(left, part.size());
+        if (!writeAll(fd, part.constData(), size)) {
+            const int error = errno;
+            ::close(fd);
+            failedWith(error);
+            return file;
+        }
+        left -= size;
+    }
+    if (write == FileStepOutcome::Stop) {
+        ::close(fd);
+        return file;
+    }
+#ifdef SYNC_FILE_RANGE_WRITE
+    // The disk starts on the bytes now; the sync later waits only for what is left.
+    if (syncsWait())
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    file.m_fd = fd;
+    file.m_path = path;
+    return file;
+}
+
+WrittenFile writeFileLeftToSync(const QString& path, const QByteArray& bytes)
+{
+    return writeFileLeftToSync(path, std::vector<QByteArray>{bytes});
+}
+
+bool syncWrittenFile(WrittenFile& file)
+{
+    if (file.m_fd < 0)
+        return false;
+    const int fd = file.m_fd;
+    file.m_fd = -1;
+    if (outcomeOf(FileStep::Sync, file.m_path) != FileStepOutcome::Proceed) {
         ::close(fd);
         return false;
     }

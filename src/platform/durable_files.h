@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>
+#include <vector>
 
 namespace platform {
 
@@ -37,6 +38,33 @@ bool isDiskFullError(int error);
 
 // Creates or replaces the file with the bytes and syncs it to disk (a write step, then a sync step).
 bool writeFileSynced(const QString& path, const QByteArray& bytes);
+// A file written whose sync is asked for later: its descriptor stays open until it is synced or let go, so that a
+// write error the disk reports after the write still reaches the sync.
+class WrittenFile
+{
+public:
+    WrittenFile() = default;
+    WrittenFile(WrittenFile&& other) noexcept;
+    WrittenFile& operator=(WrittenFile&& other) noexcept;
+    WrittenFile(const WrittenFile&) = delete;
+    WrittenFile& operator=(const WrittenFile&) = delete;
+    ~WrittenFile();  // lets the file go unsynced
+    bool isOpen() const { return m_fd >= 0; }
+    const QString& path() const { return m_path; }
+
+private:
+    friend WrittenFile writeFileLeftToSync(const QString& path, const std::vector<QByteArray>& parts);
+    friend bool syncWrittenFile(WrittenFile& file);
+    int m_fd = -1;
+    QString m_path;
+};
+// Creates or replaces the file with the bytes, or the parts one after the other (a write step), and sets them on their way to the disk without
+// waiting for it, so that the disk writes them while the caller goes on; a closed file when the write failed.
+// Several files written so and synced afterwards wait for the disk about once, not once each.
+WrittenFile writeFileLeftToSync(const QString& path, const std::vector<QByteArray>& parts);
+WrittenFile writeFileLeftToSync(const QString& path, const QByteArray& bytes);
+// Syncs a file written by writeFileLeftToSync to disk and closes it (a sync step); closed in either case.
+bool syncWrittenFile(WrittenFile& file);
 // Syncs a file written by other code to disk (a sync step).
 bool syncFile(const QString& path);
 // Syncs files of one folder written by other code to disk (a sync step for each, in order). Many of them (a save of

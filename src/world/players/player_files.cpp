@@ -3,6 +3,7 @@
 #include "world/players/contract_record.h"
 #include "world/players/player_record_form.h"
 #include "world/players/transaction_texts.h"
+#include "world/players/player_file_parts.h"
 #include "world/players/retired_players_file.h"
 
 #include "foundation/globals.h"
@@ -684,48 +685,103 @@ RetiredPlayersAhead::Outcome RetiredPlayersAhead::take(QList<CPlayer*>& players,
     read->players.clear();
     return Outcome::Read;
 }
+namespace {
+
+// Whether a list is encoded in parts on threads of their own: a long career's, with no empty place (the default
+// record written for an empty place counts its club ids, which the save's other threads may count too).
+bool encodesInParts(const QList<CPlayer*>& players)
+{
+    return players.size() >= kRecordsForParts &&
+           std::none_of(players.cbegin(), players.cend(), [](const CPlayer* player) { return player == nullptr; });
+}
+
+// The settings of the stream a file is written to, taken once for the threads that encode its parts.
+struct StreamSettings {
+    explicit StreamSettings(const QDataStream& like)
+        : order(like.byteOrder()), precision(like.floatingPointPrecision()), version(like.version())
+    {
+    }
+    QDataStream::ByteOrder order;
+    QDataStream::FloatingPointPrecision precision;
+    int version;
+};
+
+// The records [from, to) of the list in the stream settings; false with the bytes so far when a record could not
+// be encoded.
+std::pair<bool, QByteArray> encodeRecordPart(const QList<CPlayer*>& players, int from, int to,
+                                             const StreamSettings& like, qint64 room = 0)
+{
+    std::pair<bool, QByteArray> part;
+    if (room > 0 && room < qint64(std::numeric_limits<int>::max()) / 2)
+        part.second.reserve(int(room));
+    QBuffer buffer(&part.second);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream records(&buffer);
+    records.setByteOrder(like.order);
+    records.setFloatingPointPrecision(like.precision);
+    records.setVersion(like.version);
+    for (int i = from; i < to && streamOk(records); ++i)
+        players.at(i)->Save(records);
+    part.first = streamOk(records);
+    return part;
+}
+
+// The list's records in parts, in list order, the first encoded here and the others on threads of their own: a
+// record's bytes depend on the record alone.
+// `recordBytes` is about what the records take (0: not known), so that each part is given its room at once.
+bool encodeRecordParts(const QList<CPlayer*>& players, const QDataStream& stream, std::vector<QByteArray>& parts,
+                       qint64 recordBytes = 0)
+{
+    const StreamSettings like(stream);
+    const int size = players.size();
+    const int each = (size + kRecordParts - 1) / kRecordParts;
+    const qint64 room = recordBytes > 0 ? recordBytes / kRecordParts + recordBytes / 16 : 0;
+    std::vector<std::future<std::pair<bool, QByteArray>>> later;
+    for (int from = each; from < size; from += each)
+        later.push_back(std::async(std::launch::async, [&players, &like, from, to = std::min(size, from + each), room] {
+            return encodeRecordPart(players, from, to, like, room);
+        }));
+    bool ok = true;
+    const auto keep = [&parts, &ok](std::pair<bool, QByteArray>&& part) {
+        ok = ok && part.first;
+        parts.push_back(std::move(part.second));
+    };
+    keep(encodeRecordPart(players, 0, std::min(size, each), like, room));
+    for (auto& part : later)
+        keep(part.get());
+    return ok;
+}
+
+}  // namespace
 
 bool writePlayersFile(QDataStream& out, const QList<CPlayer*>& players)
 {
     writeWorldFileFrame(out, CPlayer::kRecordVersion, players.size());
-    // Into memory, a long career's records are encoded in parts on threads of their own and written in list order:
-    // a record's bytes depend on the record alone. A list with an empty place is written as it stands (the default
-    // record it writes there counts its club ids, which the save's other threads may count too).
+    // Into memory, a long career's records are encoded in parts on threads of their own and written in list order.
+    // A list with an empty place is written as it stands.
     const bool inMemory = qobject_cast<QBuffer*>(out.device()) != nullptr;
-    if (!inMemory || !streamOk(out) || players.size() < kRecordsForParts ||
-        std::any_of(players.cbegin(), players.cend(), [](const CPlayer* player) { return player == nullptr; }))
+    if (!inMemory || !streamOk(out) || !encodesInParts(players))
         return writeWorldRecords(out, players);
-    const QDataStream::ByteOrder order = out.byteOrder();
-    const QDataStream::FloatingPointPrecision precision = out.floatingPointPrecision();
-    const int version = out.version();
-    const auto encodePart = [&players, order, precision, version](int from, int to) {
-        std::pair<bool, QByteArray> part;
-        QBuffer buffer(&part.second);
-        buffer.open(QIODevice::WriteOnly);
-        QDataStream records(&buffer);
-        records.setByteOrder(order);
-        records.setFloatingPointPrecision(precision);
-        records.setVersion(version);
-        for (int i = from; i < to && streamOk(records); ++i)
-            players.at(i)->Save(records);
-        part.first = streamOk(records);
-        return part;
-    };
-    const int size = players.size();
-    const int each = (size + kRecordParts - 1) / kRecordParts;
-    std::vector<std::future<std::pair<bool, QByteArray>>> later;
-    for (int from = each; from < size; from += each)
-        later.push_back(std::async(std::launch::async, encodePart, from, std::min(size, from + each)));
-    bool ok = true;
-    const auto append = [&out, &ok](const std::pair<bool, QByteArray>& part) {
-        ok = ok && part.first && out.writeRawData(part.second.constData(), part.second.size()) == part.second.size();
-    };
-    append(encodePart(0, std::min(size, each)));
-    for (auto& part : later)
-        append(part.get());
+    std::vector<QByteArray> parts;
+    bool ok = encodeRecordParts(players, out, parts);
+    for (const QByteArray& part : parts)
+        ok = ok && out.writeRawData(part.constData(), part.size()) == part.size();
     if (!ok)
         out.setStatus(QDataStream::WriteFailed);
     return ok && streamOk(out);
+}
+
+bool encodePlayersFileParts(const QList<CPlayer*>& players, std::vector<QByteArray>& parts, qint64 previousBytes)
+{
+    parts.clear();
+    parts.emplace_back();
+    QBuffer buffer(&parts.front());
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    if (!encodesInParts(players))
+        return writePlayersFile(out, players) && streamOk(out);
+    writeWorldFileFrame(out, CPlayer::kRecordVersion, players.size());
+    return streamOk(out) && encodeRecordParts(players, out, parts, previousBytes);
 }
 
 bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)

@@ -2,6 +2,7 @@
 // line chemistry.
 #include "foundation/globals.h"
 #include "world/players/player.h"
+#include "world/players/player_file_parts.h"
 #include "world/players/retired_players_file.h"
 #include "world/teams/scout_report.h"
 #include "world/stat_lines.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -574,6 +576,40 @@ TEST(PlayerFiles, TheRetiredFileReadAheadIsTakenWithTheCountsOfAReadingInPlace)
     RetiredPlayersAhead missing(QStringLiteral("/nonexistent/retired.dat"));
     EXPECT_EQ(missing.take(none.players, nullptr), RetiredPlayersAhead::Outcome::NotOpened);
     EXPECT_TRUE(none.players.isEmpty());
+// The save writes the players' file as the parts it was encoded in, one after the other, never copied into one
+// block: a long list's parts, with or without room given from the previous file's size, and a short list's one
+// part are the bytes of one write.
+TEST(PlayerFiles, TheSavesPartsAreTheBytesOfOneWrite)
+{
+    PlayerList written;
+    for (int i = 0; i < 4500; ++i) {
+        auto* player = new CPlayer;
+        if (i % 61 == 0)
+            populatePlayerFiles(*player);
+        player->id = i;
+        player->weight = uint16_t(160 + i % 71);
+        written.players.append(player);
+    }
+    const auto joined = [](const std::vector<QByteArray>& parts) {
+        QByteArray bytes;
+        for (const QByteArray& part : parts)
+            bytes.append(part);
+        return bytes;
+    };
+    const QByteArray whole = playersFileBytes(written.players);
+    std::vector<QByteArray> parts;
+    ASSERT_TRUE(encodePlayersFileParts(written.players, parts));
+    EXPECT_GT(parts.size(), size_t(2));  // the frame and the records' parts
+    EXPECT_EQ(joined(parts), whole);
+    ASSERT_TRUE(encodePlayersFileParts(written.players, parts, whole.size()));
+    EXPECT_EQ(joined(parts), whole);
+    ASSERT_TRUE(encodePlayersFileParts(written.players, parts, 64));  // room far too small: the parts grow
+    EXPECT_EQ(joined(parts), whole);
+
+    const QList<CPlayer*> few = written.players.mid(0, 40);
+    ASSERT_TRUE(encodePlayersFileParts(few, parts, whole.size()));
+    EXPECT_EQ(parts.size(), size_t(1));
+    EXPECT_EQ(joined(parts), playersFileBytes(few));
 }
 
 // A long career keeps every player's history for good: a loaded record holds its contracts, transactions, streaks,

@@ -1,0 +1,101 @@
+// Files written now and synced later: the bytes of their parts, the order of their steps, and a stop or a failure at
+// either step.
+#include "platform/durable_files.h"
+#include "support/test_files.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using platform::FileStep;
+using platform::FileStepOutcome;
+
+// Installs a seam that lists every step and gives `outcome` to the one of kind `at` (none: every step proceeds).
+class ListedSteps
+{
+public:
+    ListedSteps(int at = -1, FileStepOutcome outcome = FileStepOutcome::Proceed)
+    {
+        platform::setFileStepSeam([this, at, outcome](FileStep step, const QString&) {
+            steps.push_back(step);
+            return int(step) == at ? outcome : FileStepOutcome::Proceed;
+        });
+    }
+    ~ListedSteps() { platform::setFileStepSeam(nullptr); }
+    std::vector<FileStep> steps;
+};
+
+const std::vector<QByteArray> kParts = {QByteArray("frame:"), QByteArray(), QByteArray("first part;"),
+                                        QByteArray("second part.")};
+
+}  // namespace
+
+TEST(WrittenFiles, ThePartsAreWrittenInOrderAndSyncedLater)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tmp_players.dat"));
+    ListedSteps listed;
+    platform::WrittenFile file = platform::writeFileLeftToSync(path, kParts);
+    ASSERT_TRUE(file.isOpen());
+    EXPECT_EQ(file.path(), path);
+    // The bytes are in the file before its sync; the sync is a step of its own, taken when asked for.
+    EXPECT_EQ(rkv_test::readTestFile(path), QByteArray("frame:first part;second part."));
+    EXPECT_EQ(listed.steps, std::vector<FileStep>{FileStep::Write});
+    EXPECT_TRUE(platform::syncWrittenFile(file));
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(listed.steps, (std::vector<FileStep>{FileStep::Write, FileStep::Sync}));
+    // A file synced once is not synced again.
+    EXPECT_FALSE(platform::syncWrittenFile(file));
+    EXPECT_EQ(listed.steps.size(), size_t(2));
+
+    // One block is a file of one part; a file let go unsynced keeps its bytes and takes no sync step.
+    {
+        platform::WrittenFile one = platform::writeFileLeftToSync(path, QByteArray("one block"));
+        ASSERT_TRUE(one.isOpen());
+        platform::WrittenFile moved = std::move(one);
+        EXPECT_FALSE(one.isOpen());
+        EXPECT_TRUE(moved.isOpen());
+    }
+    EXPECT_EQ(rkv_test::readTestFile(path), QByteArray("one block"));
+    EXPECT_EQ(listed.steps, (std::vector<FileStep>{FileStep::Write, FileStep::Sync, FileStep::Write}));
+}
+
+TEST(WrittenFiles, AStoppedWriteLeavesHalfTheBytesAndEveryLaterStepFails)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tmp_players.dat"));
+    ListedSteps listed(int(FileStep::Write), FileStepOutcome::Stop);
+    platform::WrittenFile file = platform::writeFileLeftToSync(path, kParts);
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_FALSE(platform::syncWrittenFile(file));
+    // Half of the 29 bytes, across the parts, as a torn write would leave them.
+    EXPECT_EQ(rkv_test::readTestFile(path), QByteArray("frame:first pa"));
+    EXPECT_TRUE(platform::fileLayerStopped());
+    EXPECT_FALSE(platform::writeFileLeftToSync(dir.filePath(QStringLiteral("tmp_other.dat")), kParts).isOpen());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("tmp_other.dat"))));
+}
+
+TEST(WrittenFiles, AFailedWriteOrSyncIsTold)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tmp_players.dat"));
+    {
+        ListedSteps listed(int(FileStep::Write), FileStepOutcome::Fail);
+        EXPECT_FALSE(platform::writeFileLeftToSync(path, kParts).isOpen());
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    {
+        ListedSteps listed(int(FileStep::Sync), FileStepOutcome::Fail);
+        platform::WrittenFile file = platform::writeFileLeftToSync(path, kParts);
+        ASSERT_TRUE(file.isOpen());
+        EXPECT_FALSE(platform::syncWrittenFile(file));
+        EXPECT_FALSE(file.isOpen());
+        EXPECT_EQ(listed.steps, (std::vector<FileStep>{FileStep::Write, FileStep::Sync}));
+    }
+    // A folder that cannot take the file: the write fails with the system's reason.
+    EXPECT_FALSE(platform::writeFileLeftToSync(dir.filePath(QStringLiteral("missing/tmp_players.dat")), kParts).isOpen());
+    EXPECT_NE(platform::lastStepErrorNumber(), 0);
+}
