@@ -396,7 +396,8 @@ struct LaterRecords {
 // How far past the middle the later part looks for a record's start.
 constexpr qint64 kStartSearchBytes = 1 << 16;
 
-// The settings of the stream the records are read with.
+// The settings of the stream the records are read or written with, taken once for the threads that read or encode
+// a file's parts.
 struct StreamSettings {
     explicit StreamSettings(const QDataStream& in)
         : order(in.byteOrder()), precision(in.floatingPointPrecision()), version(in.version())
@@ -694,17 +695,6 @@ bool encodesInParts(const QList<CPlayer*>& players)
     return players.size() >= kRecordsForParts &&
            std::none_of(players.cbegin(), players.cend(), [](const CPlayer* player) { return player == nullptr; });
 }
-
-// The settings of the stream a file is written to, taken once for the threads that encode its parts.
-struct StreamSettings {
-    explicit StreamSettings(const QDataStream& like)
-        : order(like.byteOrder()), precision(like.floatingPointPrecision()), version(like.version())
-    {
-    }
-    QDataStream::ByteOrder order;
-    QDataStream::FloatingPointPrecision precision;
-    int version;
-};
 
 // The records [from, to) of the list in the stream settings; false with the bytes so far when a record could not
 // be encoded.
