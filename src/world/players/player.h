@@ -12,6 +12,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 #include <atomic>
+#include <memory>
 #include <cstdint>
 
 class CLeague;
@@ -199,6 +200,39 @@ struct DressingClubFacts {
 
     // The facts of `team` for `game` (null: no game) as the world stands.
     static DressingClubFacts of(const class CTeam* team, const class Game* game);
+};
+
+// What only a player in play keeps, never stored: the running game's state, the scratch sums of his lines, the
+// latest training factors and the aging's ages. Its defaults are those of a new or freshly loaded record.
+struct PlayerActiveState {
+    static const PlayerActiveState defaults;
+
+    // Scratch sums: every sum of CPlayer clears and refills one of them; read them right after the call.
+    ::SkaterTotals SkaterTotals;
+    ::GoalieTotals GoalieTotals;
+    CareerMilestones Milestones;
+    SkaterGameLine* GameSkaterLine = nullptr;  // the lines being filled by the running game; not owned here
+    SkaterSeasonLine* GameSkaterSeasonLine = nullptr;
+    GoalieGameLine* GameGoalieLine = nullptr;
+    GoalieSeasonLine* GameGoalieSeasonLine = nullptr;
+    CTeam* GameTeam = nullptr;
+    double GameRating = 50.0;
+    double GameOffensiveRating = 50.0;
+    double GameDefensiveRating = 50.0;
+    // The five training factors (mental, physical, offence, defence, goalie) of the latest
+    // CTeam::CalculateTrainingFactors that held him.
+    double TrainingFactors[5] = {1.0, 1.0, 1.0, 1.0, 1.0};
+    int32_t GameEnergy = 100;
+    int32_t GameStateValueA = -1;
+    int32_t GameStateValueB = -1;
+    uint16_t GameAttributes[50] = {};
+    uint16_t GameEnduranceLeft = 100;
+    uint16_t GameStateCounterA = 0;
+    uint16_t GameStateCounterB = 0;
+    uint8_t GameIsHome = 0;
+    bool tookShootoutAttempt = false;
+    bool outOfGame = false;          // ejected or badly hurt: out for the rest of the running game
+    bool penaltyEndsOnGoal = false;  // the penalty he serves may end early on a goal against
 };
 
 // How many times a place of the player list was set free (CPlayer::SetSlotFree): takePlayerSlot keeps how far the
@@ -450,9 +484,6 @@ public:
     bool CurveFlag;
     uint16_t PrimeAgeMonths;
     TrainingSettings Training;
-    // The five training factors (mental, physical, offence, defence, goalie) of the latest
-    // CTeam::CalculateTrainingFactors that held him; not stored.
-    double TrainingFactors[5] = {1.0, 1.0, 1.0, 1.0, 1.0};
     // The development points gathered towards the next raise of each group (mental, physical, offence, defence,
     // goalie), carried from one development call to the next (stored from record version 25).
     double DevelopmentPoints[5] = {};
@@ -463,24 +494,20 @@ public:
     uint16_t TemplateCounters[6];
     uint16_t CreatedYear;
 
-    // Per-game state, not stored.
-    CareerMilestones Milestones;
-    SkaterGameLine* GameSkaterLine;  // the lines being filled by the running game; not owned here
-    SkaterSeasonLine* GameSkaterSeasonLine;
-    GoalieGameLine* GameGoalieLine;
-    GoalieSeasonLine* GameGoalieSeasonLine;
-    uint16_t GameAttributes[50];
-    CTeam* GameTeam;
-    uint8_t GameIsHome;
-    uint16_t GameEnduranceLeft;
-    int32_t GameEnergy;
-    uint16_t GameStateCounterA;
-    int32_t GameStateValueA;
-    int32_t GameStateValueB;
-    uint16_t GameStateCounterB;
-    double GameRating;
-    double GameOffensiveRating;
-    double GameDefensiveRating;
+    // The state only a player in play keeps (the running game's, the sums, the aging's ages; never stored), in a
+    // block of its own: a retired record does not hold it, and a long career keeps tens of thousands of those.
+    // A record without the block reads its defaults, and gets it back at its first write.
+    PlayerActiveState& active()
+    {
+        if (!m_active) [[unlikely]]
+            m_active = std::make_unique<PlayerActiveState>();
+        return *m_active;
+    }
+    const PlayerActiveState& active() const { return m_active ? *m_active : PlayerActiveState::defaults; }
+    bool HoldsActiveState() const { return m_active != nullptr; }
+    // Gives the block up (a retired record); the next write makes it again at its defaults.
+    void ReleaseActiveState() { m_active.reset(); }
+    std::unique_ptr<PlayerActiveState> m_active = std::make_unique<PlayerActiveState>();
 
     // Offensive attributes.
     uint16_t Screening;
@@ -731,10 +758,12 @@ public:
 public:
     // Statistics (player_statistics.cpp) and texts and icons (player_texts.cpp).
     // Scratch sums: every sum below clears and refills one of them; read them right after the call.
-    ::SkaterTotals SkaterTotals;
-    ::GoalieTotals GoalieTotals;
-    void ClearSkaterTotals() { SkaterTotals.Clear(); }
-    void ClearGoalieTotals() { GoalieTotals.Clear(); }
+    ::SkaterTotals& skaterTotals() { return active().SkaterTotals; }
+    const ::SkaterTotals& skaterTotals() const { return active().SkaterTotals; }
+    ::GoalieTotals& goalieTotals() { return active().GoalieTotals; }
+    const ::GoalieTotals& goalieTotals() const { return active().GoalieTotals; }
+    void ClearSkaterTotals() { skaterTotals().Clear(); }
+    void ClearGoalieTotals() { goalieTotals().Clear(); }
     // Recording a game: the running game's season and game lines are found or created and remembered.
     // Deletes the season's skater and goalie game lines (the change of season); the running game's pointers
     // into them are cleared too.
@@ -959,16 +988,13 @@ public:
     int32_t pickTieKey = 0;
     double pickWeight = 0.0;
     uint16_t shootoutRankKey = 0;
-    bool tookShootoutAttempt = false;
 
 public:
     // Match-engine state of the running game read by the line changes. The penalty clocks are GameStateValueA
     // (penalty) and GameStateValueB (misconduct), -1 when none.
-    int32_t penaltySecondsLeft() const { return GameStateValueA; }
-    int32_t misconductSecondsLeft() const { return GameStateValueB; }
-    bool ServesPenalty() const { return GameStateValueA >= 0 || GameStateValueB >= 0; }
-    bool outOfGame = false;  // ejected or badly hurt: out for the rest of the running game
-    bool penaltyEndsOnGoal = false;  // the penalty he serves may end early on a goal against
+    int32_t penaltySecondsLeft() const { return active().GameStateValueA; }
+    int32_t misconductSecondsLeft() const { return active().GameStateValueB; }
+    bool ServesPenalty() const { return active().GameStateValueA >= 0 || active().GameStateValueB >= 0; }
 
 public:
     // Happiness modifiers (player_happiness.cpp): rows {concern kind, days left} of the concern table, each

@@ -142,6 +142,7 @@ uint64_t fingerprintOf(const CPlayer* player)
         std::memset(own.data() + at, 0, sizeof member);
     };
     blankOut(player->firstName);
+    blankOut(player->m_active);
     blankOut(player->lastName);
     blankOut(player->nickName);
     blankOut(player->LineChemistry);
@@ -404,6 +405,8 @@ bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList
                                 [&from, version, retiredList, noteEnds, &memo, &fileOffset](CPlayer& player) {
                                     player.Load(from, version);
                                     player.InRetiredList = retiredList ? 1 : 0;
+                                    if (retiredList)
+                                        player.ReleaseActiveState();
                                     if (noteEnds) {
                                         memo.ends.append(fileOffset());
                                         memo.records.append(&player);
