@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -272,7 +273,9 @@ void CSim::updateLineChemistry(CPlayer* p)
         // line reads the same whichever thread played it.
         if (r && r->teamId != p->teamId)
             awaitGameOfClub(r->teamId);
-        if (!r || !r->active().GameSkaterLine || !p->active().GameSkaterLine || r->active().GameSkaterLine->timeOnIce < 300 ||
+        // Read without making a block: a line mate may have retired since.
+        const SkaterGameLine* mateLine = r ? std::as_const(*r).active().GameSkaterLine : nullptr;
+        if (!mateLine || !p->active().GameSkaterLine || mateLine->timeOnIce < 300 ||
             p->active().GameSkaterLine->timeOnIce < 300)
             continue;
         const double x = strength * unitDraw() + 1.0 - bonus;

@@ -19,6 +19,16 @@ int32_t StaffFromRetiredPlayers = 0;
 
 const PlayerActiveState PlayerActiveState::defaults{};
 
+PlayerActiveState* CPlayer::MakeActiveState()
+{
+    auto* made = new PlayerActiveState;
+    PlayerActiveState* held = nullptr;
+    if (m_active.compare_exchange_strong(held, made, std::memory_order_acq_rel))
+        return made;
+    delete made;
+    return held;
+}
+
 namespace {
 
 int32_t currentSeasonYear()
@@ -76,6 +86,7 @@ void CPlayer::ResetForReuse()
 CPlayer::~CPlayer()
 {
     DeleteOwnedRecords();
+    ReleaseActiveState();
 }
 
 void CPlayer::DeleteOwnedRecords()
