@@ -327,7 +327,7 @@ TEST_F(InjuryRollTest, ActionPlayerCountsOnlyWhileHisClocksAreStopped)
     for (const Row& row : rows) {
         defender.active().GameStateValueA = row.penalty;
         defender.active().GameStateValueB = row.misconduct;
-        defender.active().outOfGame = row.active().outOfGame;
+        defender.active().outOfGame = row.outOfGame;
         int defenderPicks = 0;
         for (uint32_t seed = 1; seed <= 40; ++seed) {
             reseed(seed);
