@@ -8,15 +8,15 @@
 
 inline void setPenaltySecondsLeft(CPlayer& player, int32_t seconds)
 {
-    player.GameStateValueA = seconds;
+    player.active().GameStateValueA = seconds;
 }
 
 inline bool penaltyEndsOnGoal(const CPlayer& player)
 {
-    return player.penaltyEndsOnGoal;
+    return player.active().penaltyEndsOnGoal;
 }
 
 inline void setPenaltyEndsOnGoal(CPlayer& player, bool endsOnGoal)
 {
-    player.penaltyEndsOnGoal = endsOnGoal;
+    player.active().penaltyEndsOnGoal = endsOnGoal;
 }

@@ -43,7 +43,7 @@ double monthlyRate(double room, int peakMonths, int ageMonths, double factor)
 
 void CPlayer::InitCareerCurve(bool newWorld)
 {
-    Milestones = CareerMilestones();
+    active().Milestones = CareerMilestones();
 
     const int age = GetAge();
     const int birthYear = birthDate.year();

@@ -403,14 +403,14 @@ void CPlayer::UpdateGameRating(uint16_t kind)
     if (Position == POSITION_GOALIE) {
         const double change = goalieChange(kind);
         if (change != 0.0)
-            GameRating = clampRating(GameRating + change);
+            active().GameRating = clampRating(active().GameRating + change);
         return;
     }
 
     const CSim* sim = playingSim();
     if (!sim)
         return;
-    const int side = GameIsHome ? SIDE_HOME : SIDE_AWAY;
+    const int side = active().GameIsHome ? SIDE_HOME : SIDE_AWAY;
     const bool even = isEvenStrength(sim->strengthSituation);
     const CSim::SlotRoles roles = sim->slotRolesOfPlayerInPlace(this, side, even);
     if (roles.slot >= 5)
@@ -427,17 +427,17 @@ void CPlayer::UpdateGameRating(uint16_t kind)
 
     if (offensiveRole) {
         const double v = byOffensive.offensive;
-        GameOffensiveRating = clampRating(GameOffensiveRating + v);
+        active().GameOffensiveRating = clampRating(active().GameOffensiveRating + v);
         const double offensiveShare = even ? shares.offensiveEven : shares.offensiveSpecial;
-        GameRating = clampRating(GameRating + v * offensiveShare);
+        active().GameRating = clampRating(active().GameRating + v * offensiveShare);
         if (v != 0.0)
             return;
     }
     if (defensiveRole) {
         const double v = byDefensive.defensive;
-        GameDefensiveRating = clampRating(GameDefensiveRating + v);
+        active().GameDefensiveRating = clampRating(active().GameDefensiveRating + v);
         const double defensiveShare = shares.defensive;
-        GameRating = clampRating(GameRating + v * defensiveShare);
+        active().GameRating = clampRating(active().GameRating + v * defensiveShare);
         if (v != 0.0)
             return;
     }
@@ -447,8 +447,8 @@ void CPlayer::UpdateGameRating(uint16_t kind)
     if (even) {
         const double b = s == kFightRole && usesTwoWayFallback(q) ? twoWayFallbackTenths(kind) / 10.0
                                                                    : byDefensive.twoWayB;
-        GameRating = clampRating(GameRating + std::min(a, b));
+        active().GameRating = clampRating(active().GameRating + std::min(a, b));
     } else {
-        GameRating = clampRating(GameRating + a);
+        active().GameRating = clampRating(active().GameRating + a);
     }
 }
