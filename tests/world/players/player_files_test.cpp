@@ -576,6 +576,8 @@ TEST(PlayerFiles, TheRetiredFileReadAheadIsTakenWithTheCountsOfAReadingInPlace)
     RetiredPlayersAhead missing(QStringLiteral("/nonexistent/retired.dat"));
     EXPECT_EQ(missing.take(none.players, nullptr), RetiredPlayersAhead::Outcome::NotOpened);
     EXPECT_TRUE(none.players.isEmpty());
+}
+
 // The save writes the players' file as the parts it was encoded in, one after the other, never copied into one
 // block: a long list's parts, with or without room given from the previous file's size, and a short list's one
 // part are the bytes of one write.
