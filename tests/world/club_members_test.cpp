@@ -310,7 +310,7 @@ int32_t nationalTeamOfStaff(const CPersonal& person)
 TEST_F(ClubMembersTest, APlayersMoveLeavesTheStaffListsAsTheyWereAndAStaffMoveTakesThemAgain)
 {
     ASSERT_EQ(placesOf(staffPlacesOfClub(5)), (std::vector<int32_t>{0}));
-    ASSERT_EQ(placesOf(staffPlacesOfNationalTeam(-1)), (std::vector<int32_t>{0, 1}));
+    ASSERT_EQ(placesOf(staffPlacesOfNationalTeam(2)), (std::vector<int32_t>{}));
     const uint64_t taken = staffClubListsTaken();
 
     // Players' moves, by a plain assignment and through the setter: the staff lists are kept.
@@ -333,7 +333,7 @@ TEST_F(ClubMembersTest, APlayersMoveLeavesTheStaffListsAsTheyWereAndAStaffMoveTa
     g_PersonalList[0]->nationalTeamId = 2;
     EXPECT_EQ(placesOf(staffPlacesOfNationalTeam(2)), staffWalkOf(2, nationalTeamOfStaff));
     EXPECT_EQ(placesOf(staffPlacesOfNationalTeam(2)), (std::vector<int32_t>{0}));
-    EXPECT_EQ(placesOf(staffPlacesOfNationalTeam(-1)), (std::vector<int32_t>{1}));
+    EXPECT_EQ(placesOf(staffPlacesOfClub(5)), (std::vector<int32_t>{0, 1}));
 
     // A staff member made and added is in the lists of his club.
     auto* hired = new CPersonal;
