@@ -61,9 +61,6 @@ public:
                 m_places[m_next[bucket(m_ids[i])]++] = i;
     }
 
-    // Fresh lists stay fresh through one counted change of an id they do not read (another list's entry).
-    void recount(uint64_t changes) { m_changes = changes; }
-
     // Fresh lists stay fresh through the one counted change of `entry`'s id from `from` to `to`: his place moves
     // from one club's places to the other's, in list order, as taking the lists again would put it. False, the
     // lists left to be taken again, when his place is not among from's or a club has no places kept. `hint` is
@@ -420,11 +417,18 @@ PlacesByNamedClub& keptPlayersByContractClub()
 }
 
 uint64_t g_contractClubListsTaken = 0;
+uint64_t g_staffClubListsTaken = 0;
 
 thread_local ContractClubsKept* t_contractClubsKept = nullptr;
 std::atomic<bool> g_contractClubListsKept{true};
 
 }  // namespace
+
+uint64_t staffClubListsTaken()
+{
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
+    return g_staffClubListsTaken;
+}
 
 uint64_t contractClubListsTaken()
 {
@@ -793,7 +797,10 @@ ClubPlaces staffPlacesOfClub(int32_t clubId)
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     PlacesByClub& places = keptStaffByClub();
-    places.refresh(g_PersonalList, g_clubChanges, [](const CPersonal& person) { return int32_t(person.teamId); });
+    if (!places.isFresh(g_PersonalList, g_staffClubChanges))
+        ++g_staffClubListsTaken;
+    places.refresh(g_PersonalList, g_staffClubChanges,
+                   [](const CPersonal& person) { return int32_t(person.teamId); });
     return places.of(clubId);
 }
 
@@ -801,7 +808,7 @@ ClubPlaces staffPlacesOfNationalTeam(int32_t nationalTeamId)
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     PlacesByClub& places = keptStaffByNationalTeam();
-    places.refresh(g_PersonalList, g_clubChanges,
+    places.refresh(g_PersonalList, g_staffClubChanges,
                    [](const CPersonal& person) { return int32_t(person.nationalTeamId); });
     return places.of(nationalTeamId);
 }
@@ -819,23 +826,14 @@ ClubPlaces staffPlacesOfTeam(const CTeam& team)
 void setPlayerClub(CPlayer& player, int32_t clubId)
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
-    // The count of club changes is shared by the players' and the staff's lists: each list fresh before this one
-    // change is kept, the players' with his place moved, the staff's as they are (they read no player).
+    // Lists fresh before this one change are kept with his place moved (the staff's lists count apart from his).
     const uint64_t before = g_clubChanges;
     PlacesByClub& players = keptPlayersByClub();
     const bool playersFresh = players.isFresh(g_PlayerList, before);
-    const bool staffFresh = keptStaffByClub().isFresh(g_PersonalList, before);
-    const bool nationalFresh = keptStaffByNationalTeam().isFresh(g_PersonalList, before);
     const int32_t from = player.teamId;
     player.teamId = clubId;
-    if (g_clubChanges != before + 1)
-        return;  // the same club: nothing was counted
-    if (playersFresh)
+    if (playersFresh && g_clubChanges == before + 1)
         players.move(g_PlayerList, &player, from, clubId, g_clubChanges, player.id);
-    if (staffFresh)
-        keptStaffByClub().recount(g_clubChanges);
-    if (nationalFresh)
-        keptStaffByNationalTeam().recount(g_clubChanges);
 }
 
 void setPlayerOrganisation(CPlayer& player, int32_t clubId)

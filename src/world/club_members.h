@@ -27,8 +27,8 @@ private:
 };
 
 // The places in g_PlayerList of the players whose club (teamId) is `clubId`, retired ones and those of every roster
-// status among them. The lists are taken in one pass over the players and kept until a person's club or a
-// player's organisation changes (g_clubChanges) or the player list changes size or storage; a caller reads each
+// status among them. The lists are taken in one pass over the players and kept until a player's club changes
+// (g_clubChanges) or the player list changes size or storage; a caller reads each
 // place's player afresh and checks what it needs of him.
 ClubPlaces playerPlacesOfClub(int32_t clubId);
 
@@ -144,8 +144,13 @@ void setPlayerOrganisation(CPlayer& player, int32_t clubId);
 // The places of the players of no club (a teamId below 0: free agents, retired players), kept as the others.
 ClubPlaces playerPlacesWithoutClub();
 
-// The places in g_PersonalList of the staff whose club is `clubId`, kept as the players' are.
+// The places in g_PersonalList of the staff whose club is `clubId`, kept as the players' are but until a staff
+// member's club or national team changes (g_staffClubChanges) or the staff list changes size or storage: a
+// player's move leaves them as they are.
 ClubPlaces staffPlacesOfClub(int32_t clubId);
+
+// How many times the staff lists by club were taken again from every staff member, for tests and reports.
+uint64_t staffClubListsTaken();
 
 // The places in g_PersonalList of the staff of the national team `nationalTeamId` (CPersonal::nationalTeamId), kept
 // as the others. National teams are numbered apart from the clubs, so a national team may share its id with a club.

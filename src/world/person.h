@@ -12,11 +12,13 @@ class QDataStream;
 class QDir;
 class QImage;
 
-// How many times a person's club (CPerson::teamId) or a staff member's national team (CPersonal::nationalTeamId)
-// was changed in the program's run, and apart from it how many times a player's organisation (CPlayer::FranchiseId)
-// was: the lists of people by team (world/club_members.h) are taken again when the count they were taken from
-// moved. A move within the organisation leaves the lists by organisation as they were.
+// How many times a player's club (CPerson::teamId of a player) was changed in the program's run, apart from it how
+// many times a staff member's club or national team (CPersonal::nationalTeamId) was, and apart from both how many
+// times a player's organisation (CPlayer::FranchiseId) was: the lists of people by team (world/club_members.h) are
+// taken again when the count they were taken from moved, so a player's move leaves the staff lists as they were
+// and a move within the organisation leaves the lists by organisation as they were.
 inline uint64_t g_clubChanges = 0;
+inline uint64_t g_staffClubChanges = 0;
 inline uint64_t g_organisationChanges = 0;
 
 // The change counts and the clubs named by records built on a thread of a load's own, held apart from the
@@ -149,7 +151,43 @@ private:
 
     int32_t m_value;
 };
-using ClubIdField = CountedClubId<&g_clubChanges>;
+
+// A person's club id: it counts its changes in g_clubChanges, or in g_staffClubChanges once its record has said it
+// is a staff member's (markStaff). Made or copied before that, it counts in both: a record under construction may
+// still become either kind.
+class PersonClubId
+{
+public:
+    explicit PersonClubId(int32_t value = -1) : m_value(value) { countMade(); }
+    PersonClubId(const PersonClubId& other) : m_value(other.m_value), m_staff(other.m_staff) { countMade(); }
+    // The record keeps its kind: only the id is taken over.
+    PersonClubId& operator=(int32_t value)
+    {
+        if (value != m_value) {
+            m_value = value;
+            countRecordChange(m_staff ? g_staffClubChanges : g_clubChanges);
+        }
+        return *this;
+    }
+    PersonClubId& operator=(const PersonClubId& other) { return *this = other.m_value; }
+    operator int32_t() const { return m_value; }
+    int32_t value() const { return m_value; }
+
+    // From now on the changes count as a staff member's.
+    void markStaff() { m_staff = true; }
+
+private:
+    void countMade()
+    {
+        if (!m_staff)
+            countRecordChange(g_clubChanges);
+        countRecordChange(g_staffClubChanges);
+    }
+
+    int32_t m_value;
+    bool m_staff = false;
+};
+using ClubIdField = PersonClubId;
 using OrganisationIdField = CountedClubId<&g_organisationChanges>;
 // Stored as the 32-bit id they hold.
 QDataStream& operator>>(QDataStream& in, ClubIdField& field);

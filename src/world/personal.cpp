@@ -103,7 +103,10 @@ CPersonal::CPersonal()
       unsavedFlag(false),
       mayBeDismissed(true)
 {
-    // The person part as a staff member starts it; the owner of the list sets the id.
+    // The person part as a staff member starts it; the owner of the list sets the id. His club and national team
+    // count their changes as a staff member's, apart from the players' moves.
+    teamId.markStaff();
+    nationalTeamId.markStaff();
     id = -1;
     birthCity = -1;
     personValue1 = -1;

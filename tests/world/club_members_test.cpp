@@ -289,6 +289,60 @@ TEST_F(ClubMembersTest, AMoveOfClubOrOfOrganisationAloneIsSeenAtOnce)
     EXPECT_EQ(placesOf(playerPlacesOfClub(3)), (std::vector<int32_t>{0, 4, 5}));
 }
 
+// The staff of each club by a walk of the whole staff list, in list order.
+std::vector<int32_t> staffWalkOf(int32_t clubId, int32_t (*idOf)(const CPersonal&))
+{
+    std::vector<int32_t> places;
+    for (int i = 0; i < g_PersonalList.size(); ++i)
+        if (g_PersonalList.at(i) && idOf(*g_PersonalList.at(i)) == clubId)
+            places.push_back(i);
+    return places;
+}
+int32_t clubOfStaff(const CPersonal& person)
+{
+    return person.teamId;
+}
+int32_t nationalTeamOfStaff(const CPersonal& person)
+{
+    return person.nationalTeamId;
+}
+
+TEST_F(ClubMembersTest, APlayersMoveLeavesTheStaffListsAsTheyWereAndAStaffMoveTakesThemAgain)
+{
+    ASSERT_EQ(placesOf(staffPlacesOfClub(5)), (std::vector<int32_t>{0}));
+    ASSERT_EQ(placesOf(staffPlacesOfNationalTeam(2)), (std::vector<int32_t>{}));
+    const uint64_t taken = staffClubListsTaken();
+
+    // Players' moves, by a plain assignment and through the setter: the staff lists are kept.
+    at(5)->teamId = 3;
+    setPlayerClub(*at(0), 5);
+    EXPECT_EQ(placesOf(staffPlacesOfClub(5)), (std::vector<int32_t>{0}));
+    EXPECT_EQ(placesOf(staffPlacesOfClub(3)), (std::vector<int32_t>{1}));
+    EXPECT_EQ(staffClubListsTaken(), taken);
+    EXPECT_EQ(placesOf(playerPlacesOfClub(5)), (std::vector<int32_t>{0, 1, 6}));
+    EXPECT_EQ(placesOf(playerPlacesOfClub(3)), (std::vector<int32_t>{4, 5}));
+
+    // A staff member's move of club is seen at once, the lists being taken again as a walk finds them.
+    g_PersonalList[1]->teamId = 5;
+    EXPECT_EQ(placesOf(staffPlacesOfClub(5)), staffWalkOf(5, clubOfStaff));
+    EXPECT_EQ(placesOf(staffPlacesOfClub(3)), staffWalkOf(3, clubOfStaff));
+    EXPECT_EQ(placesOf(staffPlacesOfClub(5)), (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(staffClubListsTaken(), taken + 1);
+
+    // And so is a move of national team.
+    g_PersonalList[0]->nationalTeamId = 2;
+    EXPECT_EQ(placesOf(staffPlacesOfNationalTeam(2)), staffWalkOf(2, nationalTeamOfStaff));
+    EXPECT_EQ(placesOf(staffPlacesOfNationalTeam(2)), (std::vector<int32_t>{0}));
+    EXPECT_EQ(placesOf(staffPlacesOfClub(5)), (std::vector<int32_t>{0, 1}));
+
+    // A staff member made and added is in the lists of his club.
+    auto* hired = new CPersonal;
+    hired->teamId = 3;
+    g_PersonalList.append(hired);
+    EXPECT_EQ(placesOf(staffPlacesOfClub(3)), staffWalkOf(3, clubOfStaff));
+    EXPECT_EQ(placesOf(staffPlacesOfClub(3)), (std::vector<int32_t>{2}));
+}
+
 TEST_F(ClubMembersTest, AListWalkedDuringAMoveKeepsThePlacesItWasTakenWith)
 {
     const ClubPlaces walked = playerPlacesOfClub(3);

@@ -41,6 +41,8 @@ template <class T>
 struct IsCountedId : std::false_type {};
 template <uint64_t* Changes, typename Names>
 struct IsCountedId<CountedClubId<Changes, Names>> : std::true_type {};
+template <>
+struct IsCountedId<PersonClubId> : std::true_type {};
 
 inline uint64_t folded(int64_t value)
 {
