@@ -18,8 +18,8 @@ struct LinedGame {
             for (int list = 0; list < UNIT_PLAYER_LIST_COUNT; ++list)
                 for (int i = 0; i < lengths[list]; ++i) {
                     CPlayer& p = players[next++];
-                    p.active().GameIsHome = uint8_t(side);
-                    p.active().GameEnergy = 100;
+                    p.GameIsHome = uint8_t(side);
+                    p.GameEnergy = 100;
                     sim.unitPlayers[side][list].append(&p);
                 }
             for (int position = 0; position < TARGET_COUNT; ++position)
@@ -34,7 +34,7 @@ struct LinedGame {
         for (auto& side : sim.playersOnIce)
             for (CPlayer* p : side)
                 if (p)
-                    p->active().GameEnergy = 5;
+                    p->GameEnergy = 5;
     }
     CSim sim;
     CPlayer players[2 * 86];

@@ -21,7 +21,7 @@ struct RunningGame {
             roles[i].id = i;
         centre.id = 1;
         centre.Position = POSITION_CENTRE;
-        centre.active().GameIsHome = 1;
+        centre.GameIsHome = 1;
         goalie.id = 2;
         goalie.Position = POSITION_GOALIE;
         sim.playersOnIce[SIDE_HOME][1] = &centre;
@@ -31,8 +31,8 @@ struct RunningGame {
             for (int i = 0; i < 12; ++i)
                 sim.unitRoles[SIDE_HOME][list].append(&roles[(i * 7 + list) % 32]);
         }
-        std::fill(std::begin(centre.active().GameAttributes), std::end(centre.active().GameAttributes), uint16_t(14));
-        std::fill(std::begin(goalie.active().GameAttributes), std::end(goalie.active().GameAttributes), uint16_t(14));
+        std::fill(std::begin(centre.GameAttributes), std::end(centre.GameAttributes), uint16_t(14));
+        std::fill(std::begin(goalie.GameAttributes), std::end(goalie.GameAttributes), uint16_t(14));
         previous = g_CSim;
         g_CSim = &sim;
     }
@@ -54,10 +54,10 @@ void BM_UpdateGameRating_Skater(benchmark::State& state)
         game.centre.UpdateGameRating(kind);
         kind = kind == GAME_EVENT_KIND_COUNT - 1 ? 0 : kind + 1;
         // Keep the ratings off their bounds so every call does the full work.
-        if (game.centre.active().GameRating < 10 || game.centre.active().GameRating > 90)
-            game.centre.active().GameRating = 50;
+        if (game.centre.GameRating < 10 || game.centre.GameRating > 90)
+            game.centre.GameRating = 50;
     }
-    benchmark::DoNotOptimize(game.centre.active().GameRating);
+    benchmark::DoNotOptimize(game.centre.GameRating);
 }
 BENCHMARK(BM_UpdateGameRating_Skater)->Arg(STRENGTH_5_ON_5)->Arg(STRENGTH_5_ON_4);
 
@@ -68,10 +68,10 @@ void BM_UpdateGameRating_Goalie(benchmark::State& state)
     for (auto _ : state) {
         game.goalie.UpdateGameRating(kind);
         kind = kind == GAME_EVENT_SAVE_STOPPAGE ? GAME_EVENT_SAVE : kind + 1;
-        if (game.goalie.active().GameRating < 10 || game.goalie.active().GameRating > 90)
-            game.goalie.active().GameRating = 50;
+        if (game.goalie.GameRating < 10 || game.goalie.GameRating > 90)
+            game.goalie.GameRating = 50;
     }
-    benchmark::DoNotOptimize(game.goalie.active().GameRating);
+    benchmark::DoNotOptimize(game.goalie.GameRating);
 }
 BENCHMARK(BM_UpdateGameRating_Goalie);
 
@@ -81,14 +81,14 @@ void BM_EnergyAndFatigue_PerStep(benchmark::State& state)
     CPlayer& player = game.centre;
     int32_t energy = 100;
     for (auto _ : state) {
-        player.active().GameEnergy = energy;
+        player.GameEnergy = energy;
         player.ApplyGameFatigue();
         player.RestoreGameEnergy(2, false);
         energy = energy <= -100 ? 100 : energy - 1;
-        if (player.active().GameAttributes[GAME_CHECKING] < 3)
-            std::fill(std::begin(player.active().GameAttributes), std::end(player.active().GameAttributes), uint16_t(14));
+        if (player.GameAttributes[GAME_CHECKING] < 3)
+            std::fill(std::begin(player.GameAttributes), std::end(player.GameAttributes), uint16_t(14));
     }
-    benchmark::DoNotOptimize(player.active().GameAttributes);
+    benchmark::DoNotOptimize(player.GameAttributes);
 }
 BENCHMARK(BM_EnergyAndFatigue_PerStep);
 

@@ -67,7 +67,7 @@ int drawIndex(int size, double draw)
 
 uint16_t value(const CPlayer* player, int index)
 {
-    return player ? player->active().GameAttributes[index] : 0;
+    return player ? player->GameAttributes[index] : 0;
 }
 
 // The game values of a player, or of nobody: all zero, as value() reads them.
@@ -75,7 +75,7 @@ constexpr uint16_t kNobodysValues[GAME_ATTRIBUTE_COUNT] = {};
 
 const uint16_t* valuesOf(const CPlayer* player)
 {
-    return player ? player->active().GameAttributes : kNobodysValues;
+    return player ? player->GameAttributes : kNobodysValues;
 }
 
 // Factors of one manpower status of the side in possession.

@@ -71,8 +71,8 @@ void runClocksOf(CPlayer* player, int32_t s)
 {
     if (!player)
         return;
-    int32_t& penalty = player->active().GameStateValueA;
-    int32_t& misconduct = player->active().GameStateValueB;
+    int32_t& penalty = player->GameStateValueA;
+    int32_t& misconduct = player->GameStateValueB;
     if (penalty > 0)
         penalty = lessBy(penalty, s, 0);
     if (misconduct != -1 && misconduct != kMisconductWaiting) {
@@ -132,8 +132,8 @@ const PlayRelease* playRelease(bool homeSide, int32_t situation)
 // CPlayer::RestoreGameEnergy without the reset, with the cap given.
 void restoreEnergy(CPlayer* player, int amount, int32_t cap)
 {
-    const int64_t raised = int64_t(player->active().GameEnergy) + amount;
-    player->active().GameEnergy = int32_t(std::max<int64_t>(std::min<int64_t>(raised, cap), std::numeric_limits<int32_t>::min()));
+    const int64_t raised = int64_t(player->GameEnergy) + amount;
+    player->GameEnergy = int32_t(std::max<int64_t>(std::min<int64_t>(raised, cap), std::numeric_limits<int32_t>::min()));
 }
 
 // Adds a step's seconds of one kind to a skater's running game line and season line: the same 32-bit, wrapping
@@ -168,13 +168,13 @@ void addStepSeconds(SkaterGameLine* line, SkaterSeasonLine* season, CPlayer::Ska
 // A goalie who comes in for the first time counts the game as played.
 void countFirstAppearance(CPlayer* goalie)
 {
-    if (!goalie || goalie->active().GameRating != 0.0)
+    if (!goalie || goalie->GameRating != 0.0)
         return;
-    goalie->active().GameRating = 50.0;
-    if (goalie->active().GameGoalieSeasonLine)
-        ++goalie->active().GameGoalieSeasonLine->gamesPlayed;
-    if (goalie->active().GameGoalieLine)
-        ++goalie->active().GameGoalieLine->gamesPlayed;
+    goalie->GameRating = 50.0;
+    if (goalie->GameGoalieSeasonLine)
+        ++goalie->GameGoalieSeasonLine->gamesPlayed;
+    if (goalie->GameGoalieLine)
+        ++goalie->GameGoalieLine->gamesPlayed;
 }
 
 inline void CSim::addGoalieStepSeconds(int side, CPlayer* goalie, int32_t seconds)
@@ -183,8 +183,8 @@ inline void CSim::addGoalieStepSeconds(int side, CPlayer* goalie, int32_t second
     // His key for the game reads only the game and his club, national team and team of the game; his lines were
     // running for that key when kept, and nothing but his own routines opens others.
     if (game && known.player == goalie && known.game == game && known.gameId == game->GetId() && known.line &&
-        goalie->active().GameGoalieLine == known.line && goalie->active().GameGoalieSeasonLine == known.season &&
-        known.teamId == goalie->teamId && known.gameTeam == goalie->active().GameTeam &&
+        goalie->GameGoalieLine == known.line && goalie->GameGoalieSeasonLine == known.season &&
+        known.teamId == goalie->teamId && known.gameTeam == goalie->GameTeam &&
         known.nationalTeam == goalie->NationalTeamIndex) {
         // The same 32-bit, wrapping sums as the routine's.
         const auto add = [seconds](int32_t& value) { value = int32_t(uint32_t(value) + uint32_t(seconds)); };
@@ -196,7 +196,7 @@ inline void CSim::addGoalieStepSeconds(int side, CPlayer* goalie, int32_t second
     goalie->AddGoalieGameSeconds(seconds, game);
     if (game)
         known = RunningGoalieLines{goalie, game, game->GetId(), goalie->teamId, goalie->NationalTeamIndex,
-                                   goalie->active().GameTeam, goalie->active().GameGoalieLine, goalie->active().GameGoalieSeasonLine};
+                                   goalie->GameTeam, goalie->GameGoalieLine, goalie->GameGoalieSeasonLine};
 }
 
 QStringList CSim::afterStep(bool noInjuries)
@@ -226,7 +226,7 @@ QStringList CSim::afterStep(bool noInjuries)
         for (CPlayer* player : misconductPlayers) {
             if (!player)
                 continue;
-            player->active().GameStateValueB = kMisconductWaiting;
+            player->GameStateValueB = kMisconductWaiting;
             removeFromIce(player);
             fullChangeDue = true;
         }
@@ -237,10 +237,10 @@ QStringList CSim::afterStep(bool noInjuries)
         for (CPlayer* player : gameMisconductPlayers) {
             if (!player)
                 continue;
-            player->active().outOfGame = true;
+            player->outOfGame = true;
             removeFromIce(player);
             fullChangeDue = true;
-            createLines(player->active().GameIsHome != 0, true);
+            createLines(player->GameIsHome != 0, true);
         }
         computeTeamRatings();
         computeRatingDifferences();
@@ -272,8 +272,8 @@ QStringList CSim::afterStep(bool noInjuries)
 // moves again until a clock is set, and every such set inside the step loop marks the clock walk stale.
 bool clocksRun(const CPlayer* player)
 {
-    return player && (player->active().GameStateValueA > 0 ||
-                      (player->active().GameStateValueB != -1 && player->active().GameStateValueB != kMisconductWaiting));
+    return player && (player->GameStateValueA > 0 ||
+                      (player->GameStateValueB != -1 && player->GameStateValueB != kMisconductWaiting));
 }
 
 void CSim::runPenaltyClocks(int32_t s)
@@ -306,7 +306,7 @@ void CSim::runPenaltyClocks(int32_t s)
         const CPlayer* first = dressed.at(place);
         const CPlayer* second = dressed.at(place + 1);
         if (first && second &&
-            (first->active().GameStateValueA & first->active().GameStateValueB & second->active().GameStateValueA & second->active().GameStateValueB) == -1)
+            (first->GameStateValueA & first->GameStateValueB & second->GameStateValueA & second->GameStateValueB) == -1)
             continue;
         runClocksOf(dressed.at(place), s);
         runClocksOf(dressed.at(place + 1), s);
@@ -330,7 +330,7 @@ void CSim::runPenaltyClocks(int32_t s)
 inline bool CSim::runningLinesHold(const RunningSkaterLines& known, const CPlayer* player) const
 {
     return game && known.player == player && known.game == game && known.gameId == game->GetId() && known.line &&
-           player->active().GameSkaterLine == known.line && player->active().GameSkaterSeasonLine == known.season;
+           player->GameSkaterLine == known.line && player->GameSkaterSeasonLine == known.season;
 }
 
 namespace {
@@ -480,14 +480,14 @@ bool CSim::sortBenchWalk()
         if (!player || player->Position == POSITION_GOALIE)
             continue;
         walk.player[place] = player;
-        if (player->active().GameIsHome)
+        if (player->GameIsHome)
             setPlace(walk.home, place);
         // At most 128 of the 256 entries are taken, so a free one is always found.
         unsigned slot = placeSlotOf(player);
         for (; walk.placeOf[slot] != BenchWalk::kNoPlace; slot = (slot + 1) & 255u)
             eachOnce = eachOnce && walk.player[walk.placeOf[slot]] != player;
         walk.placeOf[slot] = uint8_t(place);
-        const CPlayer* const* sideSlots = playersOnIce[player->active().GameIsHome ? SIDE_HOME : SIDE_AWAY];
+        const CPlayer* const* sideSlots = playersOnIce[player->GameIsHome ? SIDE_HOME : SIDE_AWAY];
         if (std::find(sideSlots, sideSlots + kOnIceSlots, player) != sideSlots + kOnIceSlots)
             setPlace(walk.ice, place);
         else
@@ -512,7 +512,7 @@ inline void CSim::openBenchPlace(int place, CPlayer* player, int32_t gameId)
     // (runningLinesHold with the game's id read once); the others go step by step until theirs run.
     const RunningSkaterLines* known = place < kBenchLinePlaces ? &benchLines[place] : nullptr;
     if (benchRestHeld && known && known->player == player && known->game == game && known->gameId == gameId &&
-        known->line && player->active().GameSkaterLine == known->line && player->active().GameSkaterSeasonLine == known->season) {
+        known->line && player->GameSkaterLine == known->line && player->GameSkaterSeasonLine == known->season) {
         walk.benchLine[place] = known->line;
         walk.benchSeason[place] = known->season;
         setPlace(walk.held, place);
@@ -533,7 +533,7 @@ void CSim::patchBenchWalk()
         if (place < 0)
             return -1;
         const CPlayer* listed = walk.player[place];
-        return (listed->active().GameIsHome ? SIDE_HOME : SIDE_AWAY) == side ? place : -1;
+        return (listed->GameIsHome ? SIDE_HOME : SIDE_AWAY) == side ? place : -1;
     };
     const auto among = [](const CPlayer* const* listed, const CPlayer* player) {
         for (int k = 0; k < kOnIceSlots; ++k)
@@ -597,13 +597,13 @@ void CSim::restOffIce(int32_t s)
             RunningSkaterLines& known = benchLines[place];
             // runningLinesHold with the running game read once.
             if (known.player == player && known.game == running && known.gameId == runningId && known.line &&
-                player->active().GameSkaterLine == known.line && player->active().GameSkaterSeasonLine == known.season) {
+                player->GameSkaterLine == known.line && player->GameSkaterSeasonLine == known.season) {
                 // The same sum as the player's routine: 32-bit, wrapping.
                 known.line->extraValue = int32_t(uint32_t(known.line->extraValue) + uint32_t(s));
             } else {
                 addSkaterStepSeconds(player, int(CPlayer::SkaterSeconds::Bench), s);
-                known = RunningSkaterLines{player, game, game->GetId(), player->active().GameSkaterLine,
-                                           player->active().GameSkaterSeasonLine};
+                known = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine,
+                                           player->GameSkaterSeasonLine};
             }
         } else {
             addSkaterStepSeconds(player, int(CPlayer::SkaterSeconds::Bench), s);
@@ -638,7 +638,7 @@ void CSim::restOffIce(int32_t s)
         forEachPlace(walk.bench, [&](int place) {
             CPlayer* player = walk.player[place];
             SkaterGameLine* line = walk.benchLine[place];
-            if (line && player->active().GameSkaterLine == line && player->active().GameSkaterSeasonLine == walk.benchSeason[place]) {
+            if (line && player->GameSkaterLine == line && player->GameSkaterSeasonLine == walk.benchSeason[place]) {
                 line->extraValue = int32_t(uint32_t(line->extraValue) + uint32_t(s));
                 restoreEnergy(player, s + stoppageRest, gameEnergyCap(*player));
                 return;
@@ -658,7 +658,7 @@ void CSim::restOffIce(int32_t s)
         CPlayer* player = dressed.at(place);
         if (!player || player->Position == POSITION_GOALIE)
             continue;
-        const CPlayer* const* sideSlots = playersOnIce[player->active().GameIsHome ? SIDE_HOME : SIDE_AWAY];
+        const CPlayer* const* sideSlots = playersOnIce[player->GameIsHome ? SIDE_HOME : SIDE_AWAY];
         if (sideSlots[0] == player || sideSlots[1] == player || sideSlots[2] == player || sideSlots[3] == player ||
             sideSlots[4] == player || sideSlots[5] == player) {
             if (stoppageRest != 0)
@@ -680,8 +680,8 @@ void CSim::restLooseBench(int32_t s, int amount, const BenchWalk::RestClock& bef
     forEachPlace(loose, [&](int place) {
         CPlayer* player = walk.player[place];
         const auto linesRun = [&]() {
-            if (walk.benchLine[place] && player->active().GameSkaterLine == walk.benchLine[place] &&
-                player->active().GameSkaterSeasonLine == walk.benchSeason[place])
+            if (walk.benchLine[place] && player->GameSkaterLine == walk.benchLine[place] &&
+                player->GameSkaterSeasonLine == walk.benchSeason[place])
                 return true;
             if (place < kBenchLinePlaces && runningLinesHold(benchLines[place], player)) {
                 walk.benchLine[place] = benchLines[place].line;
@@ -698,7 +698,7 @@ void CSim::restLooseBench(int32_t s, int amount, const BenchWalk::RestClock& bef
         if (place < kBenchLinePlaces) {
             addSkaterStepSeconds(player, int(CPlayer::SkaterSeconds::Bench), s);
             benchLines[place] =
-                RunningSkaterLines{player, game, game->GetId(), player->active().GameSkaterLine, player->active().GameSkaterSeasonLine};
+                RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine, player->GameSkaterSeasonLine};
         } else {
             addSkaterStepSeconds(player, int(CPlayer::SkaterSeconds::Bench), s);
         }
@@ -724,8 +724,8 @@ inline void CSim::settleHeldPlace(int place)
     // zero or more, so the sum is never below his energy, nor below the lowest 32-bit value restoreEnergy keeps it
     // above: only the cap is left to apply.
     CPlayer* player = walk.player[place];
-    const int64_t raised = int64_t(player->active().GameEnergy) + (clock.rest - since.rest);
-    player->active().GameEnergy = int32_t(std::min<int64_t>(raised, gameEnergyCap(*player)));
+    const int64_t raised = int64_t(player->GameEnergy) + (clock.rest - since.rest);
+    player->GameEnergy = int32_t(std::min<int64_t>(raised, gameEnergyCap(*player)));
     since = clock;
 }
 
@@ -932,8 +932,8 @@ void CSim::creditOnIce(int32_t s)
         // lessBy with the step widened once for the side.
         const int64_t step = s;
         const auto lower = [step](CPlayer* player) {
-            player->active().GameEnergy = int32_t(std::max<int64_t>(int64_t(player->active().GameEnergy) - step, kLowestEnergy));
-            player->active().GameEnduranceLeft = uint16_t(std::max<int64_t>(int64_t(player->active().GameEnduranceLeft) - step, 0));
+            player->GameEnergy = int32_t(std::max<int64_t>(int64_t(player->GameEnergy) - step, kLowestEnergy));
+            player->GameEnduranceLeft = uint16_t(std::max<int64_t>(int64_t(player->GameEnduranceLeft) - step, 0));
         };
         const bool sameSkaters =
             hold && shift.kind == kind && samePointers<CSim::kOnIceSlots / 2>(onIce, shift.players);
@@ -943,9 +943,9 @@ void CSim::creditOnIce(int32_t s)
                 CPlayer* player = onIce[slot];
                 if (!player)
                     continue;
-                moved |= (reinterpret_cast<uintptr_t>(player->active().GameSkaterLine) ^
+                moved |= (reinterpret_cast<uintptr_t>(player->GameSkaterLine) ^
                           reinterpret_cast<uintptr_t>(shift.lines[slot])) |
-                         (reinterpret_cast<uintptr_t>(player->active().GameSkaterSeasonLine) ^
+                         (reinterpret_cast<uintptr_t>(player->GameSkaterSeasonLine) ^
                           reinterpret_cast<uintptr_t>(shift.seasons[slot]));
                 lower(player);
             }
@@ -1002,13 +1002,13 @@ void CSim::creditIceStep(int side, int kind, int32_t s, bool hold)
                 addStepSeconds(known.line, known.season, kind, seconds);
             } else {
                 addSkaterStepSeconds(player, int(kind), seconds);
-                known = RunningSkaterLines{player, game, game->GetId(), player->active().GameSkaterLine,
-                                           player->active().GameSkaterSeasonLine};
+                known = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine,
+                                           player->GameSkaterSeasonLine};
             }
         }
         if (game)
-            atSlot = RunningSkaterLines{player, game, game->GetId(), player->active().GameSkaterLine,
-                                        player->active().GameSkaterSeasonLine};
+            atSlot = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine,
+                                        player->GameSkaterSeasonLine};
     };
     IceShift& shift = iceShifts[side];
     // The shift that ends is settled; it is cleared below unless a new one is written over every field of it.
@@ -1047,8 +1047,8 @@ void CSim::creditIceStep(int side, int kind, int32_t s, bool hold)
             for (int slot = 0; slot < kOnIceSlots; ++slot) {
                 CPlayer* player = playersOnIce[side][slot];
                 shift.players[slot] = player;
-                shift.lines[slot] = player ? player->active().GameSkaterLine : nullptr;
-                shift.seasons[slot] = player ? player->active().GameSkaterSeasonLine : nullptr;
+                shift.lines[slot] = player ? player->GameSkaterLine : nullptr;
+                shift.seasons[slot] = player ? player->GameSkaterSeasonLine : nullptr;
                 const int position = kSlotPositions[slot];
                 shift.positionIndex[slot] =
                     int8_t(player && even && position >= 0 && position != player->Position ? position * 2 + 1 : -1);
@@ -1100,8 +1100,8 @@ void CSim::startIceShift(int side, int kind)
     for (int slot = 0; slot < kOnIceSlots; ++slot) {
         CPlayer* player = playersOnIce[side][slot];
         shift.players[slot] = player;
-        shift.lines[slot] = player ? player->active().GameSkaterLine : nullptr;
-        shift.seasons[slot] = player ? player->active().GameSkaterSeasonLine : nullptr;
+        shift.lines[slot] = player ? player->GameSkaterLine : nullptr;
+        shift.seasons[slot] = player ? player->GameSkaterSeasonLine : nullptr;
         const int position = kSlotPositions[slot];
         shift.positionIndex[slot] =
             int8_t(player && kind == int(CPlayer::SkaterSeconds::EvenStrength) && position >= 0 &&
@@ -1264,8 +1264,8 @@ bool CSim::livePauseMarkHolds() const
         const CPlayer* player = players[place];
         if (player != was.player)
             return false;
-        if (player && (player->active().GameSkaterLine != was.line || player->active().GameSkaterSeasonLine != was.season ||
-                       player->Position != was.position || (player->active().GameIsHome != 0) != was.home))
+        if (player && (player->GameSkaterLine != was.line || player->GameSkaterSeasonLine != was.season ||
+                       player->Position != was.position || (player->GameIsHome != 0) != was.home))
             return false;
     }
     return true;
@@ -1301,10 +1301,10 @@ void CSim::pauseLiveHold()
         noted.player = player;
         if (!player)
             continue;
-        noted.line = player->active().GameSkaterLine;
-        noted.season = player->active().GameSkaterSeasonLine;
+        noted.line = player->GameSkaterLine;
+        noted.season = player->GameSkaterSeasonLine;
         noted.position = player->Position;
-        noted.home = player->active().GameIsHome != 0;
+        noted.home = player->GameIsHome != 0;
     }
     livePauseMarkCurrent = true;
 }
@@ -1352,7 +1352,7 @@ uint32_t CSim::heldIceSecondsOf(const CPlayer* player) const
         if (shift.seconds == 0 || shift.kind < 0 || shift.kind == int(CPlayer::SkaterSeconds::Bench))
             continue;
         for (int slot = 0; slot < kOnIceSlots; ++slot)
-            if (shift.players[slot] == player && shift.lines[slot] && shift.lines[slot] == player->active().GameSkaterLine)
+            if (shift.players[slot] == player && shift.lines[slot] && shift.lines[slot] == player->GameSkaterLine)
                 held += shift.seconds;
     }
     return held;
@@ -1483,7 +1483,7 @@ void CSim::addSkaterStepSeconds(CPlayer* player, int kind, int32_t seconds)
     if (!runningLinesHold(known, player)) {
         player->AddSkaterGameSeconds(secondsKind, seconds, game);
         if (game)
-            known = RunningSkaterLines{player, game, game->GetId(), player->active().GameSkaterLine, player->active().GameSkaterSeasonLine};
+            known = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine, player->GameSkaterSeasonLine};
         return;
     }
     addStepSeconds(known.line, known.season, secondsKind, seconds);
@@ -1631,19 +1631,19 @@ void CSim::releaseOnPowerPlayGoal(bool homeSide)
         if (record.inBox != 1)
             continue;
         CPlayer* serving = CPlayer::get(record.servingPlayerId);
-        if (!serving || !serving->active().penaltyEndsOnGoal || serving->active().GameStateValueA <= 0)
+        if (!serving || !serving->penaltyEndsOnGoal || serving->GameStateValueA <= 0)
             continue;
         const PenaltyType* type = penaltyTypes.value(record.penaltyTypeId, nullptr);
         if (!isCountedMinor(type))
             continue;
-        if (type->kind == PENALTY_DOUBLE_MINOR && serving->active().GameStateValueA > kSecondHalfOfDoubleMinor) {
+        if (type->kind == PENALTY_DOUBLE_MINOR && serving->GameStateValueA > kSecondHalfOfDoubleMinor) {
             // Its second half goes on as the same power play: the chance was counted when it was called.
-            serving->active().GameStateValueA = kSecondHalfOfDoubleMinor;
+            serving->GameStateValueA = kSecondHalfOfDoubleMinor;
         } else {
-            serving->active().GameStateValueA = 0;
+            serving->GameStateValueA = 0;
         }
         if (CPlayer* offender = CPlayer::get(record.deferredMisconductPlayerId)) {
-            offender->active().GameStateValueB = kMisconductSeconds;
+            offender->GameStateValueB = kMisconductSeconds;
             clocksStarted();
         }
         return;
@@ -1660,7 +1660,7 @@ bool CSim::expirePenalties(bool homeSide)
     while (i < records.size()) {
         const PendingPenalty record = records.at(i);
         CPlayer* serving = CPlayer::get(record.servingPlayerId);
-        if (record.inBox != 1 || !serving || serving->active().GameStateValueA != 0) {
+        if (record.inBox != 1 || !serving || serving->GameStateValueA != 0) {
             ++i;
             continue;
         }
@@ -1682,13 +1682,13 @@ bool CSim::expirePenalties(bool homeSide)
             awayUnitCodes[first + 1] = change->awayDefence;
             powerPlayStarted = powerPlayStarted || change->powerPlayStarts;
         }
-        serving->active().GameStateValueA = -1;
+        serving->GameStateValueA = -1;
         // Every record he was serving ends with his clock; each gives its place in the box back.
         for (const PendingPenalty& served : records) {
             if (served.inBox != 1 || served.servingPlayerId != record.servingPlayerId)
                 continue;
             if (CPlayer* offender = CPlayer::get(served.deferredMisconductPlayerId)) {
-                offender->active().GameStateValueB = kMisconductSeconds;
+                offender->GameStateValueB = kMisconductSeconds;
                 clocksStarted();
             }
             const PenaltyType* type = penaltyTypes.value(served.penaltyTypeId, nullptr);

@@ -42,14 +42,14 @@ bool inZones(int32_t zone, int first, int last)
         }
         // In the all-star game the backup plays the second half of the second period.
         if (game && game->GetType() == 4 && periodIndex == 1 && clockSeconds <= 600 && backup &&
-            !(backup->active().GameGoalieLine && backup->active().GameGoalieLine->timePlayed > 0)) {
+            !(backup->GameGoalieLine && backup->GameGoalieLine->timePlayed > 0)) {
             std::swap(goalie, backup);
-            if (goalie->active().GameRating == 0.0) {
-                goalie->active().GameRating = 50.0;
-                if (goalie->active().GameGoalieSeasonLine)
-                    ++goalie->active().GameGoalieSeasonLine->gamesPlayed;
-                if (goalie->active().GameGoalieLine)
-                    ++goalie->active().GameGoalieLine->gamesPlayed;
+            if (goalie->GameRating == 0.0) {
+                goalie->GameRating = 50.0;
+                if (goalie->GameGoalieSeasonLine)
+                    ++goalie->GameGoalieSeasonLine->gamesPlayed;
+                if (goalie->GameGoalieLine)
+                    ++goalie->GameGoalieLine->gamesPlayed;
             }
         }
     } else {
@@ -75,7 +75,7 @@ bool inZones(int32_t zone, int first, int last)
             const int threshold = ownPowerPlay(side, strengthSituation) ? 0 : 25;
             bool tired[5] = {};
             for (int slot = forwardChange ? 0 : 3; slot < (defenceChange ? 5 : 3); ++slot)
-                tired[slot] = playersOnIce[side][slot] && playersOnIce[side][slot]->active().GameEnergy < threshold;
+                tired[slot] = playersOnIce[side][slot] && playersOnIce[side][slot]->GameEnergy < threshold;
             if (forwardChange) {
                 if (forwardChangeRequest[side])
                     forwardChangeRequest[side] = false;

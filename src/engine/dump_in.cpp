@@ -14,7 +14,7 @@ namespace {
 
 double value(const CPlayer* player, int attribute)
 {
-    return player->active().GameAttributes[attribute];
+    return player->GameAttributes[attribute];
 }
 
 bool shortHanded(int32_t situation, int side)
@@ -81,7 +81,7 @@ QString CSim::resolveDumpIn(int s)
     injuryEventKind = 18;
     int e = 0;
     if (!shortHanded(strengthSituation, s) && currentZone <= 12) {
-        e = 20 - carrier->active().GameAttributes[GAME_OFFENSIVE_READ];
+        e = 20 - carrier->GameAttributes[GAME_OFFENSIVE_READ];
         if (e < 1)
             e = 1;
     }
@@ -119,7 +119,7 @@ QString CSim::resolveClear(int s)
     StepText text(*this);
     if (!carrier)
         return text;  // nobody has the puck to play: the step passes without an action
-    const int read = carrier->active().GameAttributes[GAME_DEFENSIVE_READ];
+    const int read = carrier->GameAttributes[GAME_DEFENSIVE_READ];
     const int r1 = roll();
     const int direction = r1 <= read + 30 ? 1 : (r1 <= 2 * read + 50 ? 2 : 3);
 
@@ -130,7 +130,7 @@ QString CSim::resolveClear(int s)
     const bool killing = shortHanded(strengthSituation, s);
     int h = 0;
     if (!killing && currentZone <= 12) {
-        h = 20 - carrier->active().GameAttributes[GAME_PUCKHANDLING];
+        h = 20 - carrier->GameAttributes[GAME_PUCKHANDLING];
         if (h < 1)
             h = 1;
     }
@@ -138,7 +138,7 @@ QString CSim::resolveClear(int s)
     const int r2 = roll();
 
     const CTeam* const clearingTeam = teamOf(s);
-    const CTeam* const defenderTeam = defender ? teamOf(defender->active().GameIsHome ? SIDE_HOME : SIDE_AWAY) : nullptr;
+    const CTeam* const defenderTeam = defender ? teamOf(defender->GameIsHome ? SIDE_HOME : SIDE_AWAY) : nullptr;
     const auto opening = [&]() {
         switch (direction) {
         case 1:

@@ -42,7 +42,7 @@ uint16_t lostRatingCode(ZoneClass zone)
 
 int faceoffValue(const CPlayer* taker)
 {
-    return taker ? taker->active().GameAttributes[GAME_FACEOFFS] : 0;
+    return taker ? taker->GameAttributes[GAME_FACEOFFS] : 0;
 }
 
 bool homePowerPlay(int32_t s)
@@ -119,14 +119,14 @@ QString CSim::resolveFaceoff()
     const auto credit = [this, &lastDirect, running, runningId](CPlayer* player, RunningSkaterLines* known,
                                                                  Counter counter) {
         if (!known || known->player != player || known->game != running || known->gameId != runningId ||
-            !known->line || player->active().GameSkaterLine != known->line || player->active().GameSkaterSeasonLine != known->season) {
+            !known->line || player->GameSkaterLine != known->line || player->GameSkaterSeasonLine != known->season) {
             statDelta.Clear();
             statDelta.unstoredCounters[counter] = 1;
             player->AddSkaterGameStats(statDelta, running);
             lastDirect = -1;
             if (known)
-                *known = RunningSkaterLines{player, running, runningId, player->active().GameSkaterLine,
-                                            player->active().GameSkaterSeasonLine};
+                *known = RunningSkaterLines{player, running, runningId, player->GameSkaterLine,
+                                            player->GameSkaterSeasonLine};
             return;
         }
         // The delta's rating sums are zero; adding them still turns a negative zero into zero, as the routine does.
@@ -177,13 +177,13 @@ QString CSim::resolveFaceoff()
             CPlayer* player = first[place];
             if (!player || player->Position == POSITION_GOALIE)
                 continue;
-            credit(player, &benchLines[place], player->active().GameIsHome != 0 ? homeCounter : awayCounter);
+            credit(player, &benchLines[place], player->GameIsHome != 0 ? homeCounter : awayCounter);
         }
         for (int place = withRecords; place < count; ++place) {
             CPlayer* player = first[place];
             if (!player || player->Position == POSITION_GOALIE)
                 continue;
-            credit(player, nullptr, player->active().GameIsHome != 0 ? homeCounter : awayCounter);
+            credit(player, nullptr, player->GameIsHome != 0 ? homeCounter : awayCounter);
         }
     }
     // The scratch delta is left as the last credit leaves it.

@@ -20,7 +20,7 @@ namespace {
 
 int value(const CPlayer* p, int attribute)
 {
-    return p->active().GameAttributes[attribute];
+    return p->GameAttributes[attribute];
 }
 
 // The centre column of the rink, where a scuffle ends with the puck over the glass.

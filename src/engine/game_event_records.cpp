@@ -32,7 +32,7 @@ void CSim::reserveGameRoom()
     if (game)
         for (const CPlayer* player : qAsConst(game->m_lPlayers))
             if (player)
-                ++dressed[player->active().GameIsHome ? SIDE_HOME : SIDE_AWAY];
+                ++dressed[player->GameIsHome ? SIDE_HOME : SIDE_AWAY];
     awayPairTimes.reserve(dressed[SIDE_AWAY] * (dressed[SIDE_AWAY] - 1) / 2 + 1);
     homePairTimes.reserve(dressed[SIDE_HOME] * (dressed[SIDE_HOME] - 1) / 2 + 1);
     homePenalties.reserve(kPenaltyRoom);

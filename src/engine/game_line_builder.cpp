@@ -37,8 +37,8 @@ void CSim::createLines(bool home, bool fromGameRoster)
     if (fromGameRoster) {
         if (game)
             for (CPlayer* player : qAsConst(game->m_lPlayers))
-                if (player && (player->active().GameIsHome != 0) == home && !player->active().outOfGame &&
-                    player->active().GameStateValueB == -1 && player->IsGameAvailable())
+                if (player && (player->GameIsHome != 0) == home && !player->outOfGame &&
+                    player->GameStateValueB == -1 && player->IsGameAvailable())
                     take(player);
     } else if (team && team->teamType == TEAM_TYPE_CLUB) {
         const int32_t teamId = team->id;

@@ -73,7 +73,7 @@ int sideHolding(CSim& sim, const CPlayer* player)
         if (holds)
             return side;
     }
-    return player->active().GameIsHome ? SIDE_HOME : SIDE_AWAY;
+    return player->GameIsHome ? SIDE_HOME : SIDE_AWAY;
 }
 
 }  // namespace
@@ -119,12 +119,12 @@ void CSim::SetGameGoalie(int32_t player, bool backup, bool home, bool beforeStar
     if (second == p)
         second = starter;
     starter = p;
-    if (!beforeStart && p->active().GameRating == 0.0) {
-        p->active().GameRating = 50.0;
-        if (p->active().GameGoalieSeasonLine)
-            ++p->active().GameGoalieSeasonLine->gamesPlayed;
-        if (p->active().GameGoalieLine)
-            ++p->active().GameGoalieLine->gamesPlayed;
+    if (!beforeStart && p->GameRating == 0.0) {
+        p->GameRating = 50.0;
+        if (p->GameGoalieSeasonLine)
+            ++p->GameGoalieSeasonLine->gamesPlayed;
+        if (p->GameGoalieLine)
+            ++p->GameGoalieLine->gamesPlayed;
     }
 }
 

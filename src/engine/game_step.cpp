@@ -30,8 +30,8 @@ int roll()
 
 int contestStrength(const CPlayer* player)
 {
-    return 2 * player->active().GameAttributes[GAME_STRENGTH] + player->active().GameAttributes[GAME_PUCKHANDLING] +
-           player->active().GameAttributes[GAME_DETERMINATION];
+    return 2 * player->GameAttributes[GAME_STRENGTH] + player->GameAttributes[GAME_PUCKHANDLING] +
+           player->GameAttributes[GAME_DETERMINATION];
 }
 
 int clampScore(double value)
@@ -372,7 +372,7 @@ void CSim::loosePuckContest()
         const uint16_t* const zones = playerZones[side];
         const int zone = currentZone;
         const auto keyed = [](CPlayer* player) {
-            player->pickKey = player->active().GameAttributes[GAME_SPEED] + player->active().GameAttributes[GAME_ACCELERATION];
+            player->pickKey = player->GameAttributes[GAME_SPEED] + player->GameAttributes[GAME_ACCELERATION];
         };
         CPlayer* fastest = nullptr;
         for (int slot = 0; slot < kOnIceSlots; ++slot) {
@@ -420,9 +420,9 @@ void CSim::loosePuckContest()
     const int strengthA = contestStrength(a);
     const int strengthD = contestStrength(d);
     const int defendingScore =
-        clampScore(wD + fD * (strengthD + d->active().GameAttributes[GAME_ACCELERATION]) - fA * strengthA);
+        clampScore(wD + fD * (strengthD + d->GameAttributes[GAME_ACCELERATION]) - fA * strengthA);
     const int attackingScore =
-        clampScore(wA + fA * (strengthA + a->active().GameAttributes[GAME_ACCELERATION]) - fD * strengthD);
+        clampScore(wA + fA * (strengthA + a->GameAttributes[GAME_ACCELERATION]) - fD * strengthD);
 
     const int r = roll();
     CPlayer* taker = nullptr;

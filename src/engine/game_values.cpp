@@ -101,8 +101,8 @@ void CSim::buildGameSheet()
         values[0] = player->GetId();
         // The run holds Screening to Fighting in their own order (gameAttributeOfSheetIndex), then Bravery.
         for (int index = 1; index <= kLastRunIndex; ++index)
-            values[index] = player->active().GameAttributes[index - 1];
-        values[kBraveryIndex] = player->active().GameAttributes[GAME_BRAVERY];
+            values[index] = player->GameAttributes[index - 1];
+        values[kBraveryIndex] = player->GameAttributes[GAME_BRAVERY];
         gameSheet.append(std::move(row));
     }
     for (const CPlayer* player : qAsConst(game->m_lPlayers)) {
@@ -146,7 +146,7 @@ namespace {
 [[gnu::always_inline]] inline void copySheetRow(const int32_t* values, CPlayer* player)
 {
     // The run of sheet values lies in the order of the game values from Screening on, one place later.
-    uint16_t* attributes = player->active().GameAttributes;
+    uint16_t* attributes = player->GameAttributes;
     // Sheet values nearly always lie from 0 to 32766: such a run is copied as it is, eight values at a time where
     // the processor can; any value outside sends the row through the clamp.
 #if defined(__SSE2__)
@@ -221,10 +221,10 @@ int firstPlaceOf(const QList<CPlayer*>& dressed, const CPlayer* player)
 [[gnu::always_inline]] inline void copySheetImage(const CSim::SheetImage& image, CPlayer* player)
 {
     static_assert(sizeof(image.run) == kLastRunIndex * sizeof(uint16_t), "the image holds the whole run");
-    std::memcpy(player->active().GameAttributes, image.run, sizeof(image.run));
-    player->active().GameAttributes[GAME_BRAVERY] = image.bravery;
-    player->active().GameAttributes[GAME_TEAMPLAYER] = player->Teamplayer;
-    player->active().GameAttributes[GAME_PASS_SHOOT_TENDENCY] = player->PassShootTendency;
+    std::memcpy(player->GameAttributes, image.run, sizeof(image.run));
+    player->GameAttributes[GAME_BRAVERY] = image.bravery;
+    player->GameAttributes[GAME_TEAMPLAYER] = player->Teamplayer;
+    player->GameAttributes[GAME_PASS_SHOOT_TENDENCY] = player->PassShootTendency;
 }
 
 }  // namespace
@@ -379,8 +379,8 @@ void CSim::keepSheetImage(int place, const QVector<int32_t>& row, const CPlayer*
                   "the values copied after the run lie outside it");
     SheetImage& image = sheetImages[place];
     sheetImageRows[place] = row;
-    std::memcpy(image.run, player->active().GameAttributes, sizeof(image.run));
-    image.bravery = player->active().GameAttributes[GAME_BRAVERY];
+    std::memcpy(image.run, player->GameAttributes, sizeof(image.run));
+    image.bravery = player->GameAttributes[GAME_BRAVERY];
     image.id = row.constFirst();
     image.source = sheetImageRows[place].constData();
 }

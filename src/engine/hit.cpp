@@ -17,7 +17,7 @@ namespace {
 
 int value(const CPlayer* p, int attribute)
 {
-    return p->active().GameAttributes[attribute];
+    return p->GameAttributes[attribute];
 }
 
 bool weightDescending(const CPlayer* a, const CPlayer* b)
@@ -75,7 +75,7 @@ QString CSim::resolveHit(int a)
 
     CPlayer* const carrier = puckCarrier;
     settleBenchRestOf(carrier);
-    carrier->active().GameEnduranceLeft = carrier->active().GameEnduranceLeft < 10 ? uint16_t(0) : uint16_t(carrier->active().GameEnduranceLeft - 10);
+    carrier->GameEnduranceLeft = carrier->GameEnduranceLeft < 10 ? uint16_t(0) : uint16_t(carrier->GameEnduranceLeft - 10);
     actionPlayer->UpdateGameRating(hitRatingEvent(currentZone));
 
     bool trigger = false;

@@ -146,7 +146,7 @@ CPlayer* CSim::chooseInjuredPlayer(const InjuryEventEntry& entry)
     candidates.add(goalieOf(otherSide), entry.otherSideWeights[0]);
     for (int slot = 0; slot < kOnIceSlots; ++slot)
         candidates.add(playersOnIce[otherSide][slot], entry.otherSideWeights[kSlotWeight[slot]]);
-    if (actionPlayer && !actionPlayer->active().outOfGame && actionPlayer->penaltySecondsLeft() == -1 &&
+    if (actionPlayer && !actionPlayer->outOfGame && actionPlayer->penaltySecondsLeft() == -1 &&
         actionPlayer->misconductSecondsLeft() == -1)
         candidates.add(actionPlayer, entry.actionPlayerWeight);
 
@@ -168,7 +168,7 @@ bool CSim::canSpareInjuredPlayer(bool homeSide, bool skater) const
         return false;
     int available = 0;
     for (const CPlayer* player : game->m_lPlayers)
-        if (player && player->IsSkater() && bool(player->active().GameIsHome) == homeSide && !player->active().outOfGame)
+        if (player && player->IsSkater() && bool(player->GameIsHome) == homeSide && !player->outOfGame)
             ++available;
     return available >= kFullSide;
 }
@@ -194,7 +194,7 @@ void CSim::rollStepInjury(bool noInjuries)
 void CSim::injureAfterRoll(const InjuryEventEntry& entry, bool serious)
 {
     CPlayer* player = chooseInjuredPlayer(entry);
-    if (!player || !canSpareInjuredPlayer(player->active().GameIsHome != 0, player->IsSkater()))
+    if (!player || !canSpareInjuredPlayer(player->GameIsHome != 0, player->IsSkater()))
         return;
     settleBenchRestOf(player);
 
@@ -219,14 +219,14 @@ void CSim::injureAfterRoll(const InjuryEventEntry& entry, bool serious)
         return;
     }
     // A slight injury he may play with: he plays on hurt, spent.
-    if (player->active().GameEnergy > 0)
-        player->active().GameEnergy = 0;
+    if (player->GameEnergy > 0)
+        player->GameEnergy = 0;
     applyInjuryToGameSheet(player, *type);
 }
 
 void CSim::takeInjuredPlayerOut(CPlayer* player)
 {
-    player->active().outOfGame = true;
+    player->outOfGame = true;
     player->Fitness = 0;
     if (player == homeGoalie) {
         homeGoalie = homeBackupGoalie;
@@ -240,7 +240,7 @@ void CSim::takeInjuredPlayerOut(CPlayer* player)
     if (player->IsSkater()) {
         fullChangeDue = true;
         removeFromIce(player);
-        createLines(player->active().GameIsHome != 0, true);
+        createLines(player->GameIsHome != 0, true);
         computeTeamRatings();
         computeRatingDifferences();
     }

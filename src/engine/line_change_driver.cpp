@@ -51,7 +51,7 @@ template <int Count>
     for (int i = 0; i < Count; ++i) {
         if (!onIce[i])
             return true;
-        energy[i] = onIce[i]->active().GameEnergy;
+        energy[i] = onIce[i]->GameEnergy;
     }
     // The highest below 0 is every one below 0.
     if (spentRule) {
@@ -260,8 +260,8 @@ void CSim::changeLines(int side, bool forced, bool change0, bool change1, bool c
                 for (int attempt = 0; attempt < count && !realigned; ++attempt) {
                     int picked = -1;
                     for (int i = 0; i < count; ++i)
-                        if (onIce[i] && !tried[i] && onIce[i]->active().GameEnergy >= 30 &&
-                            (picked < 0 || onIce[i]->active().GameEnergy > onIce[picked]->active().GameEnergy))
+                        if (onIce[i] && !tried[i] && onIce[i]->GameEnergy >= 30 &&
+                            (picked < 0 || onIce[i]->GameEnergy > onIce[picked]->GameEnergy))
                             picked = i;
                     if (picked < 0)
                         break;
@@ -281,7 +281,7 @@ void CSim::changeLines(int side, bool forced, bool change0, bool change1, bool c
                             continue;
                         CPlayer* mate = base + i < list.size() ? list.at(base + i) : nullptr;
                         settleOwnBenchRest(mate);
-                        ok = mate && !onEitherIce(mate) && !mate->ServesPenalty() && mate->active().GameEnergy >= 30;
+                        ok = mate && !onEitherIce(mate) && !mate->ServesPenalty() && mate->GameEnergy >= 30;
                         // On the 5-on-4 power play a defenceman may not be the winger just sent.
                         if (ok && kind == PP54 && !forwards)
                             ok = mate != playersOnIce[side][i == 0 ? 2 : 0];

@@ -93,7 +93,7 @@ struct Candidate
 
 int iceTimeSoFar(const CPlayer* player)
 {
-    return player->active().GameSkaterLine ? player->active().GameSkaterLine->timeOnIce : 0;
+    return player->GameSkaterLine ? player->GameSkaterLine->timeOnIce : 0;
 }
 
 bool allPresent(const Candidate& unit)
@@ -131,7 +131,7 @@ bool restedFirstUnit(const Candidate& unit)
         return false;
     int energy = 0;
     for (int i = 0; i < unit.count; ++i)
-        energy += unit.members[i]->active().GameEnergy;
+        energy += unit.members[i]->GameEnergy;
     return energy > 20 * unit.count;
 }
 
@@ -151,7 +151,7 @@ void adjustEvenForwardWeights(const CSim& sim, int side, Candidate* lines)
         if (!match) {
             CPlayer* const* home = sim.playersOnIce[SIDE_HOME];
             if (home[0] && home[1] && home[2]) {
-                const int average = int((home[0]->active().GameEnergy + home[1]->active().GameEnergy + home[2]->active().GameEnergy) / 3.0);
+                const int average = int((home[0]->GameEnergy + home[1]->GameEnergy + home[2]->GameEnergy) / 3.0);
                 match = int(g_Random.randScaled(30.0) + (average - 14)) > 30;
             }
         }
@@ -239,8 +239,8 @@ void listFreePlayers(const QList<CPlayer*>& dressed, const CPlayer* const* iceSl
     int count = 0;
     for (CPlayer* player : dressed) {
         // Both clocks at -1 exactly when their bits anded are all set.
-        if (!player || player->active().GameIsHome != side ||
-            (player->penaltySecondsLeft() & player->misconductSecondsLeft()) != -1 || player->active().outOfGame ||
+        if (!player || player->GameIsHome != side ||
+            (player->penaltySecondsLeft() & player->misconductSecondsLeft()) != -1 || player->outOfGame ||
             ((iceBits & engine::playerBit(player)) != 0 && onIceAt(iceSlots, player)))
             continue;
         listed[count++] = player;
@@ -269,7 +269,7 @@ CPlayer* pickFreePlayer(const FreePlayers& free, int position, const CPlayer* co
             if (rating < floor)
                 continue;
             // Whole minutes of endurance left: the same as int(seconds / 60.0) for a 16-bit count.
-            const int whole = rating + int(player->active().GameEnduranceLeft) / 60;
+            const int whole = rating + int(player->GameEnduranceLeft) / 60;
             player->pickKey = int32_t(whole + player->Ability);
             // Equal keys keep the earlier player of the game roster.
             if (!best || player->pickKey > best->pickKey)
@@ -303,7 +303,7 @@ bool CSim::placeOnIce(int side, int slot, CPlayer* player)
                               : -1;
         const RunningSkaterLines* known = place >= 0 ? &benchLines[place] : nullptr;
         if (known && known->player == player && known->game == game && known->gameId == game->GetId() &&
-            known->line && player->active().GameSkaterLine == known->line && player->active().GameSkaterSeasonLine == known->season)
+            known->line && player->GameSkaterLine == known->line && player->GameSkaterSeasonLine == known->season)
             known->line->extraCountersD[1] = uint16_t(known->line->extraCountersD[1] + 1);
         else
             player->AddSkaterGameShift(game);
@@ -316,7 +316,7 @@ void CSim::refillExtraAttacker(int side)
 {
     settleBenchRest();
     const auto usable = [&](const CPlayer* player) {
-        if (player->ServesPenalty() || player->active().outOfGame)
+        if (player->ServesPenalty() || player->outOfGame)
             return false;
         for (const CPlayer* onIce : playersOnIce[side])
             if (onIce == player)
@@ -337,8 +337,8 @@ void CSim::refillExtraAttacker(int side)
     double bestAbility = 0.0;
     if (game)
         for (CPlayer* player : game->m_lPlayers) {
-            if (!player || player->active().GameIsHome != side || player->Position < 3 || isOnIce(player) ||
-                player->active().outOfGame || player->ServesPenalty())
+            if (!player || player->GameIsHome != side || player->Position < 3 || isOnIce(player) ||
+                player->outOfGame || player->ServesPenalty())
                 continue;
             if (player->Ability > bestAbility) {
                 best = player;
@@ -406,7 +406,7 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
             const bool unavailable =
                 !member ||
                 (forced < 0 && (iceBits & engine::playerBit(member)) != 0 && onIceAt(iceSlots, member)) ||
-                member->ServesPenalty() || member->active().outOfGame;
+                member->ServesPenalty() || member->outOfGame;
             if (!unavailable)
                 continue;
             // The unit's other members are excluded. So are the players on the ice at the kind's excluded slots,
@@ -488,7 +488,7 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
                 if ((heldShiftBits & engine::playerBit(unit.members[i])) != 0)
                     settleIceSecondsOf(unit.members[i]);
                 seconds += iceTimeSoFar(unit.members[i]);
-                energy += unit.members[i]->active().GameEnergy;
+                energy += unit.members[i]->GameEnergy;
             }
             const int remaining = unit.minutes * 60 * count - seconds;
             // The average of 40 or more without the division: for a whole sum over one to three members,

@@ -17,7 +17,7 @@ bool onGrid(int zone)
 
 double value(const CPlayer* player, int attribute)
 {
-    return player->active().GameAttributes[attribute];
+    return player->GameAttributes[attribute];
 }
 
 enum MoveBlock { FORWARD, SIDEWAYS, BACK };

@@ -17,7 +17,7 @@ namespace {
 
 double value(const CPlayer* player, int attribute)
 {
-    return player->active().GameAttributes[attribute];
+    return player->GameAttributes[attribute];
 }
 
 // Skaters of the home and the away side in each strength situation.
@@ -95,7 +95,7 @@ CSim::PassTargets CSim::buildPassTargets(int side, bool weighByDistance) const
         if (!player || player == carrier)
             continue;
         const int zone = zones[slot];
-        int weight = player->active().GameAttributes[GAME_GETTING_OPEN];
+        int weight = player->GameAttributes[GAME_GETTING_OPEN];
         if (weighByDistance)
             weight -= 2 * rink::distance(puckZone, zone);
         if (rink::inMask(forehand, zone))
@@ -290,21 +290,21 @@ QString CSim::breakaway(int s, int kind, CPlayer* passer, CPlayer* receiver)
         const int spot = int(g_Random.randScaled(100) + 1);
         if (!deke) {
             const int blockerLimit = receiver->Shoots == goalie->Shoots ? 20 : 40;
-            const int guard = spot <= blockerLimit ? goalie->active().GameAttributes[GAME_BLOCKER]
-                              : spot <= 60         ? goalie->active().GameAttributes[GAME_GLOVE]
-                                                   : goalie->active().GameAttributes[GAME_LOW_SHOTS];
-            chance = 2 * receiver->active().GameAttributes[GAME_SHOOTING_ACCURACY] - goalie->active().GameAttributes[GAME_AGILITY] -
+            const int guard = spot <= blockerLimit ? goalie->GameAttributes[GAME_BLOCKER]
+                              : spot <= 60         ? goalie->GameAttributes[GAME_GLOVE]
+                                                   : goalie->GameAttributes[GAME_LOW_SHOTS];
+            chance = 2 * receiver->GameAttributes[GAME_SHOOTING_ACCURACY] - goalie->GameAttributes[GAME_AGILITY] -
                      guard + 31;
             if (textOn) {
                 text += QLatin1Char('#');
                 text += pbpLine465(game, receiver, goalie);
             }
         } else {
-            const int guard = spot <= 20 ? goalie->active().GameAttributes[GAME_BLOCKER]
-                              : spot <= 40 ? goalie->active().GameAttributes[GAME_GLOVE]
-                                           : goalie->active().GameAttributes[GAME_LOW_SHOTS];
-            chance = receiver->active().GameAttributes[GAME_AGILITY] - goalie->active().GameAttributes[GAME_G_POSITIONING] +
-                     receiver->active().GameAttributes[GAME_PUCKHANDLING] - guard + 31;
+            const int guard = spot <= 20 ? goalie->GameAttributes[GAME_BLOCKER]
+                              : spot <= 40 ? goalie->GameAttributes[GAME_GLOVE]
+                                           : goalie->GameAttributes[GAME_LOW_SHOTS];
+            chance = receiver->GameAttributes[GAME_AGILITY] - goalie->GameAttributes[GAME_G_POSITIONING] +
+                     receiver->GameAttributes[GAME_PUCKHANDLING] - guard + 31;
             if (textOn) {
                 text += QLatin1Char('#');
                 text += pbpLine464(game, receiver, goalie);

@@ -198,7 +198,7 @@ QStringList CSim::penaltySituation()
     for (int slot = 0; slot < kOnIceSlots; ++slot) {
         for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
             CPlayer* player = playersOnIce[side][slot];
-            if (player && player->active().outOfGame) {
+            if (player && player->outOfGame) {
                 removeFromIce(player);
                 fullChangeDue = true;
             }

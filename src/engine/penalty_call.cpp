@@ -19,7 +19,7 @@ namespace {
 
 int value(const CPlayer* p, int attribute)
 {
-    return p->active().GameAttributes[attribute];
+    return p->GameAttributes[attribute];
 }
 
 bool weightDescending(const CPlayer* a, const CPlayer* b)

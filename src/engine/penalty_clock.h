@@ -8,15 +8,15 @@
 
 inline void setPenaltySecondsLeft(CPlayer& player, int32_t seconds)
 {
-    player.active().GameStateValueA = seconds;
+    player.GameStateValueA = seconds;
 }
 
 inline bool penaltyEndsOnGoal(const CPlayer& player)
 {
-    return player.active().penaltyEndsOnGoal;
+    return player.penaltyEndsOnGoal;
 }
 
 inline void setPenaltyEndsOnGoal(CPlayer& player, bool endsOnGoal)
 {
-    player.active().penaltyEndsOnGoal = endsOnGoal;
+    player.penaltyEndsOnGoal = endsOnGoal;
 }

@@ -39,7 +39,7 @@ void raiseToTwenty(uint16_t& value)
 
 uint16_t& gameValue(CPlayer* player, int index)
 {
-    return player->active().GameAttributes[index];
+    return player->GameAttributes[index];
 }
 
 // Role ids with an effect on the players around them.
@@ -57,7 +57,7 @@ bool isPressureRole(int32_t id)
 
 bool wonEveryFight(const CPlayer* player)
 {
-    const SkaterGameLine* line = player->active().GameSkaterLine;
+    const SkaterGameLine* line = player->GameSkaterLine;
     return !line || line->fightsWon == line->fights;
 }
 
@@ -133,7 +133,7 @@ void CSim::applyPositionFitAndShooting()
         const uint16_t rating = slotRating(player, slot);
         if (rating >= 20)
             return;
-        uint16_t* values = player->active().GameAttributes;
+        uint16_t* values = player->GameAttributes;
         // Sheet values are small: when all six are, each is read from the table made with the rule's arithmetic.
         static_assert(kFitValues[0] == GAME_GETTING_OPEN && kFitValues[1] == GAME_PASSING &&
                           kFitValues[2] == GAME_OFFENSIVE_READ && kFitValues[3] == GAME_CHECKING &&
@@ -162,7 +162,7 @@ void CSim::applyPositionFitAndShooting()
                       GAME_SHOOTING_RANGE != GAME_POSITIONING && GAME_SHOOTING_RANGE != GAME_DEFENSIVE_READ,
                   "the shooting values lie outside the fit values");
     const auto shooting = [](CPlayer* player, int slot) {
-        uint16_t* values = player->active().GameAttributes;
+        uint16_t* values = player->GameAttributes;
         const bool defenceSlot = slot == 3 || slot == 4;
         if (!defenceSlot && player->Position < POSITION_LEFT_WING) {
             raiseToTwenty(values[GAME_SHOOTING_ACCURACY]);
@@ -574,7 +574,7 @@ void CSim::applyStepRolePressure()
         for (int side = 0; side < 2 && atOnce; ++side) {
             for (int j = 0; j < kOnIceSlots; ++j) {
                 CPlayer* player = playersOnIce[side][j];
-                plan.slotValues[side][j] = player ? player->active().GameAttributes : plan.scratchValues;
+                plan.slotValues[side][j] = player ? player->GameAttributes : plan.scratchValues;
                 for (int i = 0; i < j && player; ++i)
                     atOnce = atOnce && playersOnIce[side][i] != player;
             }

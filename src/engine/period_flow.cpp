@@ -27,7 +27,7 @@ uint16_t& shootoutAttempts(SkaterGameLine& line)
 
 uint16_t gameValue(const CPlayer* player, int attribute)
 {
-    return player ? player->active().GameAttributes[attribute] : 0;
+    return player ? player->GameAttributes[attribute] : 0;
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void CSim::periodStart()
             const CPlayer* goalie = goalieOf(side);
             if (!goalie)
                 continue;
-            const GoalieSeasonLine* season = goalie->active().GameGoalieSeasonLine;
+            const GoalieSeasonLine* season = goalie->GameGoalieSeasonLine;
             if (!season || season->gamesPlayed <= 1) {
                 stepLines.append(kFlow + phrase("It is the first start of the season for %1.").arg(goalie->GetLastName()));
             } else {
@@ -289,13 +289,13 @@ CPlayer* CSim::pickShootoutShooter(int side) const
         return nullptr;
     CPlayer* best = nullptr;
     for (CPlayer* player : game->m_lPlayers) {
-        if (!player || player->Position == POSITION_GOALIE || player->active().tookShootoutAttempt ||
-            int(player->active().GameIsHome) != side)
+        if (!player || player->Position == POSITION_GOALIE || player->tookShootoutAttempt ||
+            int(player->GameIsHome) != side)
             continue;
         // The shoot-out skills rank the shooters.
-        player->shootoutRankKey = uint16_t(player->active().GameAttributes[GAME_SHOOTING_ACCURACY] +
-                                           player->active().GameAttributes[GAME_PUCKHANDLING] +
-                                           player->active().GameAttributes[GAME_AGILITY]);
+        player->shootoutRankKey = uint16_t(player->GameAttributes[GAME_SHOOTING_ACCURACY] +
+                                           player->GameAttributes[GAME_PUCKHANDLING] +
+                                           player->GameAttributes[GAME_AGILITY]);
         if (!best || player->shootoutRankKey > best->shootoutRankKey ||
             (player->shootoutRankKey == best->shootoutRankKey && player->GetLastName() < best->GetLastName()))
             best = player;
@@ -333,8 +333,8 @@ void CSim::shootoutAttempt()
         // Everybody has shot: the round starts again from the best shooter.
         if (game)
             for (CPlayer* player : game->m_lPlayers)
-                if (player && int(player->active().GameIsHome) == side)
-                    player->active().tookShootoutAttempt = false;
+                if (player && int(player->GameIsHome) == side)
+                    player->tookShootoutAttempt = false;
         shooter = pickShootoutShooter(side);
     }
     CPlayer* goalie = goalieOf(1 - side);
@@ -392,7 +392,7 @@ void CSim::shootoutAttempt()
             else
                 stepLines.append(shot ? pbpText467(game, shooter, goalie) : pbpText469(game, shooter, goalie));
         }
-        shooter->active().tookShootoutAttempt = true;
+        shooter->tookShootoutAttempt = true;
     }
     homeShootsNext = side == SIDE_AWAY;
 

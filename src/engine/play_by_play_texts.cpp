@@ -33,7 +33,7 @@ const CTeam* sideOf(const CPlayer* a)
     const CSim* sim = playingSim();
     if (!a || !sim)
         return nullptr;
-    return a->active().GameIsHome ? sim->homeTeam : sim->awayTeam;
+    return a->GameIsHome ? sim->homeTeam : sim->awayTeam;
 }
 
 // opp(a): the team player a plays against.
@@ -42,7 +42,7 @@ const CTeam* opponentOf(const CPlayer* a)
     const CSim* sim = playingSim();
     if (!a || !sim)
         return nullptr;
-    return a->active().GameIsHome ? sim->awayTeam : sim->homeTeam;
+    return a->GameIsHome ? sim->awayTeam : sim->homeTeam;
 }
 
 // gk(x): the home team when x is the home goalie in net, else the away team (so always the away team while the

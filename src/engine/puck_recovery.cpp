@@ -17,9 +17,9 @@ CPlayer* CSim::chooseRecoveringPlayer(const OnIceList& zonePlayers, const OnIceL
     // is walked through the same counts in the same order.
     int poolSize = 0;
     for (const CPlayer* player : zonePlayers)
-        poolSize += player->active().GameAttributes[attribute];
+        poolSize += player->GameAttributes[attribute];
     for (const CPlayer* player : nearPlayers)
-        poolSize += std::max(1, player->active().GameAttributes[attribute] / 2);
+        poolSize += std::max(1, player->GameAttributes[attribute] / 2);
 
     const double draw = g_Random.rand();
     if (poolSize == 0) {
@@ -32,12 +32,12 @@ CPlayer* CSim::chooseRecoveringPlayer(const OnIceList& zonePlayers, const OnIceL
     if (index >= poolSize)
         index = poolSize - 1;
     for (CPlayer* player : zonePlayers) {
-        index -= player->active().GameAttributes[attribute];
+        index -= player->GameAttributes[attribute];
         if (index < 0)
             return player;
     }
     for (CPlayer* player : nearPlayers) {
-        index -= std::max(1, player->active().GameAttributes[attribute] / 2);
+        index -= std::max(1, player->GameAttributes[attribute] / 2);
         if (index < 0)
             return player;
     }
@@ -51,7 +51,7 @@ CPlayer* CSim::chooseLastPasser(int side)
         if (player == puckCarrier)
             player->pickKey = 0;
         else
-            player->pickKey = int32_t(10.0 * g_Random.rand() + player->active().GameAttributes[GAME_TEAMPLAYER] + 1);
+            player->pickKey = int32_t(10.0 * g_Random.rand() + player->GameAttributes[GAME_TEAMPLAYER] + 1);
     }
     engine::sortBySortKeysDesc(list);
     return list.isEmpty() ? nullptr : list.first();

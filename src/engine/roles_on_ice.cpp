@@ -493,7 +493,7 @@ template <class Plan>
     // The list's amounts are held as the plan holds them, so the first pass adds them as the replay does, with the
     // replay's clamp: a value lies in 0..0xFFFF, so that is the clamp of the whole amount.
     for (int i = 0; i < list.count; ++i) {
-        uint16_t& value = player->active().GameAttributes[list.target[i]];
+        uint16_t& value = player->GameAttributes[list.target[i]];
         addPlanned(value, list.amount[i]);
         plan.value[plan.count] = &value;
         plan.amount[plan.count] = list.amount[i];
@@ -588,7 +588,7 @@ namespace {
                 }
                 if (!happens)
                     continue;
-                uint16_t& value = player->active().GameAttributes[attribute.gameIndex];
+                uint16_t& value = player->GameAttributes[attribute.gameIndex];
                 if (raise)
                     value = uint16_t(std::min(int(value) + amount, 0xFFFF));
                 else if (int(value) - amount >= 1)

@@ -13,7 +13,7 @@ constexpr int kContestTextRoom = 160;  // characters that most contests' texts f
 
 double attr(const CPlayer* p, int attribute)
 {
-    return p->active().GameAttributes[attribute];
+    return p->GameAttributes[attribute];
 }
 
 // The terms of the battle shares, by family: what the gaining side adds and the other side takes off, and the same

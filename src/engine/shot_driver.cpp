@@ -30,7 +30,7 @@ int roundHalfUp(double value)
 
 double attr(const CPlayer* p, int attribute)
 {
-    return p->active().GameAttributes[attribute];
+    return p->GameAttributes[attribute];
 }
 
 bool weightedBefore(const CPlayer* a, const CPlayer* b)
@@ -152,7 +152,7 @@ CPlayer* CSim::findScreen(int s, const CPlayer* shooter, const CPlayer* defender
         if (screened && screened == defender) {
             OnIceList& list = stepOnIce[d];
             for (CPlayer* player : list)
-                player->pickKey = player->active().GameAttributes[GAME_STRENGTH];
+                player->pickKey = player->GameAttributes[GAME_STRENGTH];
             engine::sortBySortKeysDesc(list);
             screened = nullptr;
             for (CPlayer* player : list) {
@@ -175,11 +175,11 @@ void CSim::bestTwoInFrontOfNet(int side, int attribute, CPlayer* (&best)[2]) con
         CPlayer* const player = playersOnIce[side][slot];
         if (!player || playerZones[side][slot] != kInFrontOfNet)
             continue;
-        const uint16_t v = player->active().GameAttributes[attribute];
-        if (!best[0] || v > best[0]->active().GameAttributes[attribute]) {
+        const uint16_t v = player->GameAttributes[attribute];
+        if (!best[0] || v > best[0]->GameAttributes[attribute]) {
             best[1] = best[0];
             best[0] = player;
-        } else if (!best[1] || v > best[1]->active().GameAttributes[attribute]) {
+        } else if (!best[1] || v > best[1]->GameAttributes[attribute]) {
             best[1] = player;
         }
     }
@@ -380,7 +380,7 @@ QString CSim::resolveShot(int s, bool isRebound)
                       100.0;
 
         const int base = isForwardSlot(shooter) ? 6 - int(forwardRangeLevel) : 14 - int(defenceRangeLevel);
-        const int range = shooter ? shooter->active().GameAttributes[GAME_SHOOTING_RANGE] : 0;
+        const int range = shooter ? shooter->GameAttributes[GAME_SHOOTING_RANGE] : 0;
         double reach = 0.0;
         if (shotType == 0)
             reach = 1.5 * (base + range - int(7.0 * unit() + 1.0) - 1);

@@ -26,12 +26,12 @@ int sheetColumn(int attribute)
 
 int32_t seasonGoals(const CPlayer* player)
 {
-    return player->active().GameSkaterSeasonLine ? player->active().GameSkaterSeasonLine->goals : 0;
+    return player->GameSkaterSeasonLine ? player->GameSkaterSeasonLine->goals : 0;
 }
 
 int32_t seasonAssists(const CPlayer* player)
 {
-    return player->active().GameSkaterSeasonLine ? player->active().GameSkaterSeasonLine->assists : 0;
+    return player->GameSkaterSeasonLine ? player->GameSkaterSeasonLine->assists : 0;
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ QString CSim::goalTexts(int s, const CPlayer* scorer, const CPlayer* goalie, boo
     else
         text += deke ? pbpLine468(game, scorer, goalie) : pbpLine466(game, scorer, goalie);
 
-    const int gameGoals = scorer->active().GameSkaterLine ? scorer->active().GameSkaterLine->goals : 0;
+    const int gameGoals = scorer->GameSkaterLine ? scorer->GameSkaterLine->goals : 0;
     if (gameGoals > 0) {
         static const char* const ordinals[] = {" second", " third", " fourth", " fifth",
                                                " sixth",  " seventh", " eight", " ninth"};
@@ -136,8 +136,8 @@ void CSim::changeGoalieForm(CPlayer* goalie)
     if (g_Random.rand() > 0.33)
         return;
     const int r = int(1.0 + 20.0 * g_Random.rand());
-    const int t = int(goalie->active().GameAttributes[GAME_MENTAL_TOUGHNESS]) - int(leagueMentalLevel) + 10;
-    const int goalsAgainst = goalie->active().GameGoalieLine ? goalie->active().GameGoalieLine->goalsAgainst : 0;
+    const int t = int(goalie->GameAttributes[GAME_MENTAL_TOUGHNESS]) - int(leagueMentalLevel) + 10;
+    const int goalsAgainst = goalie->GameGoalieLine ? goalie->GameGoalieLine->goalsAgainst : 0;
     const bool shaken = r >= t;
     if (!shaken && goalsAgainst >= 3)
         return;
@@ -168,7 +168,7 @@ QString CSim::considerGoalieHook(int d, CPlayer* goalie)
     const int earlyGoals = d == SIDE_HOME ? homeEarlyGoalsAgainst : awayEarlyGoalsAgainst;
     const int lateGoals = d == SIDE_HOME ? homeLateGoalsAgainst : awayLateGoalsAgainst;
     const int hookGoals = d == SIDE_HOME ? homeGoalieHookGoals : awayGoalieHookGoals;
-    const int gameGoals = goalie->active().GameGoalieLine ? goalie->active().GameGoalieLine->goalsAgainst : 0;
+    const int gameGoals = goalie->GameGoalieLine ? goalie->GameGoalieLine->goalsAgainst : 0;
 
     int pressure = periodGoals > 3 ? 60 : 0;
     if (earlyGoals > 2)
@@ -188,7 +188,7 @@ QString CSim::considerGoalieHook(int d, CPlayer* goalie)
             allowance = int(std::ceil((sum - 6.0) * 5.0));
     }
     const double v = g_Random.rand() * 100.0 + 1.0;
-    if (v <= pressure - int(goalie->active().GameAttributes[GAME_MENTAL_TOUGHNESS]) - gap - allowance) {
+    if (v <= pressure - int(goalie->GameAttributes[GAME_MENTAL_TOUGHNESS]) - gap - allowance) {
         (d == SIDE_HOME ? homeGoalieChangeRequested : awayGoalieChangeRequested) = true;
         if (textOn) {
             text += QLatin1Char('#');
@@ -261,7 +261,7 @@ QString CSim::resolveGoal(int s, uint16_t type, bool breakaway, bool deke)
         // Home goals get a second assist from the first capable passer on the ice.
         if (s == SIDE_HOME && !secondLastPasser) {
             for (CPlayer* player : playersOnIce[SIDE_HOME]) {
-                if (player && player->active().GameAttributes[GAME_PASSING] > 20 && player != scorer &&
+                if (player && player->GameAttributes[GAME_PASSING] > 20 && player != scorer &&
                     player != lastPasser) {
                     secondLastPasser = player;
                     break;

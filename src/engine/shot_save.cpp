@@ -23,19 +23,19 @@ constexpr int kSaveTextRoom = 192;           // characters that most saves' text
 
 double reboundDefence(const CPlayer* p)
 {
-    return p->active().GameAttributes[GAME_DEFENSIVE_READ] + 0.5 * p->active().GameAttributes[GAME_PUCKHANDLING];
+    return p->GameAttributes[GAME_DEFENSIVE_READ] + 0.5 * p->GameAttributes[GAME_PUCKHANDLING];
 }
 double reboundAttackPresence(const CPlayer* p)
 {
-    return p->active().GameAttributes[GAME_PUCKHANDLING] + 0.5 * p->active().GameAttributes[GAME_BRAVERY];
+    return p->GameAttributes[GAME_PUCKHANDLING] + 0.5 * p->GameAttributes[GAME_BRAVERY];
 }
 double reboundAttack(const CPlayer* p)
 {
-    return p->active().GameAttributes[GAME_GETTING_OPEN] + 0.5 * p->active().GameAttributes[GAME_OFFENSIVE_READ];
+    return p->GameAttributes[GAME_GETTING_OPEN] + 0.5 * p->GameAttributes[GAME_OFFENSIVE_READ];
 }
 double reboundDefencePresence(const CPlayer* p)
 {
-    return p->active().GameAttributes[GAME_CHECKING] + 0.5 * p->active().GameAttributes[GAME_DEFENSIVE_READ];
+    return p->GameAttributes[GAME_CHECKING] + 0.5 * p->GameAttributes[GAME_DEFENSIVE_READ];
 }
 
 template <typename F>
@@ -117,11 +117,11 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
     const auto credit = [&](CPlayer* player, int place) {
         RunningSkaterLines* known = game && place >= 0 && place < kBenchLinePlaces ? &benchLines[place] : nullptr;
         if (!known || known->player != player || known->game != game || known->gameId != gameId ||
-            !known->line || player->active().GameSkaterLine != known->line || player->active().GameSkaterSeasonLine != known->season) {
+            !known->line || player->GameSkaterLine != known->line || player->GameSkaterSeasonLine != known->season) {
             player->AddSkaterGameStats(statDelta, game);
             if (known)
-                *known = RunningSkaterLines{player, game, game->GetId(), player->active().GameSkaterLine,
-                                            player->active().GameSkaterSeasonLine};
+                *known = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine,
+                                            player->GameSkaterSeasonLine};
             return;
         }
         addToLines(known->line, known->season);
@@ -166,7 +166,7 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
     };
     const bool zeroSums = isPlusZero(rating) && isPlusZero(ratingFirst) && isPlusZero(ratingSecond);
     const auto isSideSkater = [](const CPlayer* player, int ofSide) {
-        return player && (player->active().GameIsHome ? SIDE_HOME : SIDE_AWAY) == ofSide && player->Position != 0;
+        return player && (player->GameIsHome ? SIDE_HOME : SIDE_AWAY) == ofSide && player->Position != 0;
     };
     if (holdIceSeconds && count <= SideSkaterPlaces::kPlaces) {
         SideSkaterPlaces& kept = sideSkaterPlaces;
@@ -267,8 +267,8 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
             // The lines taken at his last credit were then his running lines of this game (the places are kept for
             // one game only); while he points at both, they still are, and the credit goes to them as below.
             SkaterGameLine* line = keptLines[i];
-            if (line && keptPlayers[i] == player && player->active().GameSkaterLine == line &&
-                player->active().GameSkaterSeasonLine == keptSeasons[i]) {
+            if (line && keptPlayers[i] == player && player->GameSkaterLine == line &&
+                player->GameSkaterSeasonLine == keptSeasons[i]) {
                 if (zeroSums) {
                     // The credit that kept these lines added the same +0.0 sums to each of their rating sums, and
                     // x + 0.0 is never -0.0 nor a signalling NaN: it is a sum that adding +0.0 gives back bit for
@@ -299,8 +299,8 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
             const RunningSkaterLines* known = place < kBenchLinePlaces ? &benchLines[place] : nullptr;
             // Kept after a credit of +0.0 sums only (see above).
             const bool held = zeroSums && known && known->player == player && known->game == game &&
-                              known->gameId == gameId && known->line && player->active().GameSkaterLine == known->line &&
-                              player->active().GameSkaterSeasonLine == known->season;
+                              known->gameId == gameId && known->line && player->GameSkaterLine == known->line &&
+                              player->GameSkaterSeasonLine == known->season;
             keptPlayers[i] = held ? player : nullptr;
             keptLines[i] = held ? known->line : nullptr;
             keptSeasons[i] = held ? known->season : nullptr;
@@ -366,7 +366,7 @@ double CSim::bestAccelerationOnIce(int side)
 {
     OnIceList& list = stepOnIce[side];
     for (CPlayer* player : list)
-        player->pickKey = player->active().GameAttributes[GAME_ACCELERATION];
+        player->pickKey = player->GameAttributes[GAME_ACCELERATION];
     engine::sortBySortKeysDesc(list);
     return list.isEmpty() ? 0.0 : double(list.first()->pickKey);
 }
@@ -431,7 +431,7 @@ QString CSim::resolveSave(int s, uint16_t type, bool breakaway, bool deke)
     }
 
     const int r1 = roll();
-    const int hold = (goalie ? goalie->active().GameAttributes[GAME_REBOUND] : 0) + 45;
+    const int hold = (goalie ? goalie->GameAttributes[GAME_REBOUND] : 0) + 45;
 
     if (r1 <= 20) {
         // The goalie freezes the puck.
@@ -473,7 +473,7 @@ QString CSim::resolveSave(int s, uint16_t type, bool breakaway, bool deke)
     const bool controlled = r1 <= hold;
     if (goalie)
         goalie->UpdateGameRating(controlled ? 44 : 50);
-    const double b1 = controlled ? 50.0 + (goalie ? goalie->active().GameAttributes[GAME_TEAMPLAYER] : 0) : 40.0;
+    const double b1 = controlled ? 50.0 + (goalie ? goalie->GameAttributes[GAME_TEAMPLAYER] : 0) : 40.0;
     const double b2 = controlled ? 50.0 : 60.0;
 
     const int z100 = roll();
@@ -534,7 +534,7 @@ QString CSim::resolveSave(int s, uint16_t type, bool breakaway, bool deke)
         CPlayer* const winner = attFallback ? attFallback : chooseRecoveringPlayer(attIn, attAround, true);
         if (winner)
             winner->UpdateGameRating(recoveryRatingCode(currentZone));
-        const double goalieRebound = goalie ? goalie->active().GameAttributes[GAME_REBOUND] : 0;
+        const double goalieRebound = goalie ? goalie->GameAttributes[GAME_REBOUND] : 0;
         double chance = ((leagueGoalieLevel - goalieRebound) / 100.0 + 1.0) * 5.0 *
                         (reboundSaveWeight + reboundGoalWeight + reboundMissWeight) /
                         (saveWeightClose + saveWeightMedium + saveWeightLong);

@@ -82,8 +82,8 @@ void CSim::applyTeamStrategy(int side)
     for (CPlayer* player : playersOnIce[side]) {
         if (!player)
             continue;
-        applyDelta(player->active().GameAttributes[GAME_AGGRESSION], aggression);
-        applyDelta(player->active().GameAttributes[GAME_HITTING], hitting);
-        applyDelta(player->active().GameAttributes[GAME_FIGHTING], fighting);
+        applyDelta(player->GameAttributes[GAME_AGGRESSION], aggression);
+        applyDelta(player->GameAttributes[GAME_HITTING], hitting);
+        applyDelta(player->GameAttributes[GAME_FIGHTING], fighting);
     }
 }

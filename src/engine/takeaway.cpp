@@ -28,8 +28,8 @@ CPlayer* CSim::chooseTakeawayPlayer(int side, const CPlayer* favoured)
         if (!player)
             continue;
         const double f = player == favoured ? 1.2 : 1.0;
-        player->pickWeight = f * player->active().GameAttributes[GAME_STICKCHECKING] + player->active().GameAttributes[GAME_AGILITY] +
-                             player->active().GameAttributes[GAME_DEFENSIVE_READ] + 1.0 + 50.0 * playdraws::unit();
+        player->pickWeight = f * player->GameAttributes[GAME_STICKCHECKING] + player->GameAttributes[GAME_AGILITY] +
+                             player->GameAttributes[GAME_DEFENSIVE_READ] + 1.0 + 50.0 * playdraws::unit();
     }
     OnIceList& list = stepOnIce[side];
     std::sort(list.begin(), list.end(), weightedBefore);
@@ -43,7 +43,7 @@ void CSim::recordTurnover(CPlayer* first, CPlayer* second, const CPlayer* gainer
     eventScratch.m_nTime = uint16_t(elapsedPeriodSeconds(clockSeconds, periodIndex + 1));
     eventScratch.m_nPeriod = uint16_t(periodIndex + 1);
     eventScratch.m_nSituation = uint16_t(overtimeCount);
-    const CTeam* const team = gainer->active().GameIsHome ? homeTeam : awayTeam;
+    const CTeam* const team = gainer->GameIsHome ? homeTeam : awayTeam;
     eventScratch.m_nTeamId = team ? uint16_t(team->GetId()) : uint16_t(0);
     eventScratch.m_nDetail3 = uint16_t(currentZone);
     eventScratch.m_iPlayer1 = first->GetId();

@@ -94,11 +94,11 @@ void postMilestone(const char* generator, const Game* game, CPlayer* player, int
         return;
     }
     const bool goalie = kind == NightLine::Goalie;
-    if ((goalie && !player->active().GameGoalieLine) || (!goalie && !player->active().GameSkaterLine)) {
+    if ((goalie && !player->GameGoalieLine) || (!goalie && !player->GameSkaterLine)) {
         traceNewsNotSent(generator, QStringLiteral("no line of the game"));
         return;
     }
-    const bool home = player->active().GameIsHome != 0;
+    const bool home = player->GameIsHome != 0;
     CTeam* own = gameTeam(*game, home ? game->GetHomeTeamId() : game->GetAwayTeamId());
     CTeam* opponent = gameTeam(*game, home ? game->GetAwayTeamId() : game->GetHomeTeamId());
     const bool national = game->GetType() == GAME_NATIONAL_TOURNAMENT;
@@ -116,8 +116,8 @@ void postMilestone(const char* generator, const Game* game, CPlayer* player, int
                          .add(player, TEXT_KIND_PLAYER)
                          .add(&figure, TEXT_KIND_STRING),
                      true);
-    const QString night = goalie ? goalieLine(*player->active().GameGoalieLine)
-                                 : skaterLine(*player->active().GameSkaterLine, kind == NightLine::AssistsFirst);
+    const QString night = goalie ? goalieLine(*player->GameGoalieLine)
+                                 : skaterLine(*player->GameSkaterLine, kind == NightLine::AssistsFirst);
     m->SetBody(m->GetBody() + QStringLiteral("<br><br>") + night + QStringLiteral("<br><br>") +
                buildGameSummaryText(*game));
 
@@ -188,7 +188,7 @@ QString bigNightLine(const SkaterGameLine& line)
 void postBigNight(const char* generator, CPlayer* player, const Game* game, int32_t titleCategory,
                   int32_t bodyCategory)
 {
-    if (!game || !player || !player->active().GameSkaterLine) {
+    if (!game || !player || !player->GameSkaterLine) {
         traceNewsNotSent(generator, QStringLiteral("no game, player or line of the game"));
         return;
     }
@@ -212,7 +212,7 @@ void postBigNight(const char* generator, CPlayer* player, const Game* game, int3
                          .add(player, TEXT_KIND_PLAYER)
                          .add(nullptr, TEXT_KIND_NONE),
                      true);
-    m->SetBody(m->GetBody() + QStringLiteral("<br><br>") + bigNightLine(*player->active().GameSkaterLine) +
+    m->SetBody(m->GetBody() + QStringLiteral("<br><br>") + bigNightLine(*player->GameSkaterLine) +
                QStringLiteral("<br><br>") + buildGameSummaryText(*game));
 
     tagPlayer(*m, player);
@@ -262,12 +262,12 @@ void PostFourAssistGameNews(CPlayer* player, const Game* game)
 
 void PostStreakNews(CLeague* league, CPlayer* player, const Game* game, uint8_t kind, int length, bool ended)
 {
-    if (!league || !player || !game || !player->active().GameSkaterLine) {
+    if (!league || !player || !game || !player->GameSkaterLine) {
         traceNewsNotSent("PostStreakNews", QStringLiteral("no league, player, game or line of the game"));
         return;
     }
-    const SkaterGameLine& line = *player->active().GameSkaterLine;
-    const bool home = player->active().GameIsHome != 0;
+    const SkaterGameLine& line = *player->GameSkaterLine;
+    const bool home = player->GameIsHome != 0;
     CTeam* own = gameTeam(*game, home ? game->GetHomeTeamId() : game->GetAwayTeamId());
     CTeam* opponent = gameTeam(*game, home ? game->GetAwayTeamId() : game->GetHomeTeamId());
     const int homeGoals = game->m_nHomeGoals;
@@ -373,9 +373,9 @@ void PostParticipationNews(CPersonal* manager, CTeam* club, const Game* game)
 
 void PostPlayerNightNews(CPlayer* player, const Game* game)
 {
-    if (!player || !game || !player->active().GameSkaterLine)
+    if (!player || !game || !player->GameSkaterLine)
         return;
-    const SkaterGameLine& line = *player->active().GameSkaterLine;
+    const SkaterGameLine& line = *player->GameSkaterLine;
     if (line.goals >= 3)
         PostHatTrickNews(player, game);
     else if (line.assists >= 4)

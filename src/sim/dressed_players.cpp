@@ -80,7 +80,7 @@ void CSim::setUpGamePlayers()
             player->StartGoalieGameLines(game, true);
         } else if (player == (home ? homeBackupGoalie : awayBackupGoalie)) {
             player->StartGoalieGameLines(game, false);
-            player->active().GameRating = 0.0;
+            player->GameRating = 0.0;
         }
     };
     for (const GameParticipant& participant : gameParticipants(type, homeTeam, awayTeam))
@@ -185,23 +185,23 @@ void CSim::setUpGamePlayers()
     for (CPlayer* player : game->m_lPlayers) {
         if (!player->IsSkater())
             continue;
-        uint16_t& fighting = player->active().GameAttributes[GAME_FIGHTING];
+        uint16_t& fighting = player->GameAttributes[GAME_FIGHTING];
         if (fighting > firstLimit)
             fighting = uint16_t(firstLimit);
-        CPlayer** places = fighters[player->active().GameIsHome ? SIDE_HOME : SIDE_AWAY];
+        CPlayer** places = fighters[player->GameIsHome ? SIDE_HOME : SIDE_AWAY];
         if (!places[0])
             places[0] = player;
         else if (!places[1])
             places[1] = player;
-        else if (fighting > places[0]->active().GameAttributes[GAME_FIGHTING])
+        else if (fighting > places[0]->GameAttributes[GAME_FIGHTING])
             places[0] = player;
-        else if (fighting > places[1]->active().GameAttributes[GAME_FIGHTING])
+        else if (fighting > places[1]->GameAttributes[GAME_FIGHTING])
             places[1] = player;
     }
     for (CPlayer* player : game->m_lPlayers) {
         if (!player->IsSkater() || isAmong(player, &fighters[0][0], 4))
             continue;
-        uint16_t& fighting = player->active().GameAttributes[GAME_FIGHTING];
+        uint16_t& fighting = player->GameAttributes[GAME_FIGHTING];
         if (fighting >= 20)
             fighting = 13;
         else if (fighting >= 18)
@@ -216,13 +216,13 @@ void CSim::setUpGamePlayers()
     for (CPlayer* player : game->m_lPlayers) {
         if (player->IsSkater()) {
             for (int index = GAME_SCREENING; index <= kLastRatedValue; ++index) {
-                uint16_t& value = player->active().GameAttributes[index];
+                uint16_t& value = player->GameAttributes[index];
                 if (value > 20)
                     value = uint16_t(3 * value - 40);
             }
         } else {
             for (int index = GAME_G_POSITIONING; index <= GAME_REFLEXES; ++index) {
-                uint16_t& value = player->active().GameAttributes[index];
+                uint16_t& value = player->GameAttributes[index];
                 value = uint16_t(std::max(1, int(value) - 2));
                 value = uint16_t(value + int(g_Random.randScaled(player->StreakCounter + 2)));
             }

@@ -29,7 +29,7 @@ const std::initializer_list<int> kMentalSeven = {GAME_DETERMINATION,    GAME_TEA
 
 void lower(CPlayer* player, int index, int amount)
 {
-    uint16_t& value = player->active().GameAttributes[index];
+    uint16_t& value = player->GameAttributes[index];
     value = uint16_t(std::max(1, int(value) - amount));
 }
 
@@ -55,7 +55,7 @@ void lowerGoalieEleven(CPlayer* player, int amount)
 // Bad days of the mind: more aggressive, less brave and less composed.
 void upsetMind(CPlayer* player, int amount)
 {
-    uint16_t& aggression = player->active().GameAttributes[GAME_AGGRESSION];
+    uint16_t& aggression = player->GameAttributes[GAME_AGGRESSION];
     aggression = uint16_t(std::min(20, aggression + 1));
     lower(player, GAME_BRAVERY, amount);
     lower(player, kMentalSeven, amount);
@@ -67,7 +67,7 @@ void CSim::applyGameDayForm(CPlayer* player)
 {
     if (!player)
         return;
-    int consistency = player->active().GameAttributes[GAME_CONSISTENCY];
+    int consistency = player->GameAttributes[GAME_CONSISTENCY];
     if (game && game->GetType() == GAME_PRESEASON)
         consistency /= 3;
     if (drawFromOne(20) <= consistency)

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <utility>
 
 namespace {
 
@@ -186,15 +185,15 @@ void CSim::updateLineChemistry(CPlayer* p)
 {
     if (!p || !game)
         return;
-    settlePairTimes(p->active().GameIsHome ? SIDE_HOME : SIDE_AWAY);
+    settlePairTimes(p->GameIsHome ? SIDE_HOME : SIDE_AWAY);
     QVector<ChemistryEntry>& chemistry = p->LineChemistry;
     while (chemistry.size() < kChemistrySlots)
         chemistry.append(ChemistryEntry());
 
     PartnerList first;
     PartnerList second;
-    const QVector<PairTime>& pairs = p->active().GameIsHome ? homePairTimes : awayPairTimes;
-    const int side = p->active().GameIsHome ? 0 : 1;
+    const QVector<PairTime>& pairs = p->GameIsHome ? homePairTimes : awayPairTimes;
+    const int side = p->GameIsHome ? 0 : 1;
     PairPartners& partners = pairPartners;
     if (p->Position != 0 && partners.kept && !partners.tried[side]) {
         // The list is settled above and nothing writes it while the partners are kept (the game's end asks each
@@ -224,9 +223,9 @@ void CSim::updateLineChemistry(CPlayer* p)
         }
     } else {
         for (CPlayer* q : game->m_lPlayers) {
-            if (!q || q == p || q->Position == 0 || bool(q->active().GameIsHome) != bool(p->active().GameIsHome) || !q->active().GameSkaterLine)
+            if (!q || q == p || q->Position == 0 || bool(q->GameIsHome) != bool(p->GameIsHome) || !q->GameSkaterLine)
                 continue;
-            const SkaterGameLine& line = *q->active().GameSkaterLine;
+            const SkaterGameLine& line = *q->GameSkaterLine;
             if (inDefenceGroup(q)) {
                 // On-ice shots for and against (the fifth and sixth counters after the shifts).
                 const int a = line.extraCountersC[4];
@@ -258,8 +257,8 @@ void CSim::updateLineChemistry(CPlayer* p)
 
     const int homeGoals = game->m_nHomeGoals;
     const int awayGoals = game->m_nAwayGoals;
-    const int own = p->active().GameIsHome ? homeGoals : awayGoals;
-    const int other = p->active().GameIsHome ? awayGoals : homeGoals;
+    const int own = p->GameIsHome ? homeGoals : awayGoals;
+    const int other = p->GameIsHome ? awayGoals : homeGoals;
     int strength = 80;
     if (own > other)
         strength = 40;
@@ -273,10 +272,8 @@ void CSim::updateLineChemistry(CPlayer* p)
         // line reads the same whichever thread played it.
         if (r && r->teamId != p->teamId)
             awaitGameOfClub(r->teamId);
-        // Read without making a block: a line mate may have retired since.
-        const SkaterGameLine* mateLine = r ? std::as_const(*r).active().GameSkaterLine : nullptr;
-        if (!mateLine || !p->active().GameSkaterLine || mateLine->timeOnIce < 300 ||
-            p->active().GameSkaterLine->timeOnIce < 300)
+        if (!r || !r->GameSkaterLine || !p->GameSkaterLine || r->GameSkaterLine->timeOnIce < 300 ||
+            p->GameSkaterLine->timeOnIce < 300)
             continue;
         const double x = strength * unitDraw() + 1.0 - bonus;
         if (x > double(p->Teamplayer + r->Teamplayer))

@@ -210,7 +210,7 @@ void developPlayers(QList<CPlayer*> players, CTeam* club)
                 continue;
             double speed = player->GrowthRates[run.group];
             if (playable) {
-                speed *= player->active().TrainingFactors[run.group] * happiness;
+                speed *= player->TrainingFactors[run.group] * happiness;
                 if (run.group != GROUP_PHYSICAL)
                     speed *= competition * iceTime;
             } else if (league && age >= 16 && age <= 22) {

@@ -23,16 +23,16 @@ double roll()
 
 int sideOf(const CPlayer* player)
 {
-    return player->active().GameIsHome ? SIDE_HOME : SIDE_AWAY;
+    return player->GameIsHome ? SIDE_HOME : SIDE_AWAY;
 }
 
 // Whether another goalie of the side, in the game's player list, spent time in net.
 bool otherGoalieOfSidePlayed(const Game& game, const CPlayer* goalie, int side)
 {
     for (const CPlayer* other : game.m_lPlayers) {
-        if (!other || other == goalie || other->Position != 0 || !other->active().GameGoalieLine || sideOf(other) != side)
+        if (!other || other == goalie || other->Position != 0 || !other->GameGoalieLine || sideOf(other) != side)
             continue;
-        if (other->active().GameGoalieLine->timePlayed > 0)
+        if (other->GameGoalieLine->timePlayed > 0)
             return true;
     }
     return false;
@@ -154,7 +154,7 @@ void CSim::postGameAchievements()
     }
     // Big nights in any game; streaks in the regular season.
     for (CPlayer* player : game->m_lPlayers)
-        if (player && player->active().GameSkaterLine)
+        if (player && player->GameSkaterLine)
             PostPlayerNightNews(player, game);
 
     if (game->FirstStar() == -1)
@@ -180,8 +180,8 @@ void CSim::postGameAchievements()
         CTeam* other = teamOf(1 - side);
         const bool sideWon = side == SIDE_HOME ? homeGoals > awayGoals : awayGoals > homeGoals;
 
-        if (p->active().GameSkaterLine) {
-            const SkaterGameLine& line = *p->active().GameSkaterLine;
+        if (p->GameSkaterLine) {
+            const SkaterGameLine& line = *p->GameSkaterLine;
             if (regularSeason && p->Position != 0) {
                 const bool forward = p->Position >= 3;
                 const int t = iceTime(line);
@@ -214,27 +214,27 @@ void CSim::postGameAchievements()
                 p->UpdateGameRating(75);
 
             statDelta = SkaterGameLine();
-            statDelta.gameRating = p->active().GameRating;
-            statDelta.ratingDoubles[0] = p->active().GameOffensiveRating;
-            statDelta.ratingDoubles[1] = p->active().GameDefensiveRating;
+            statDelta.gameRating = p->GameRating;
+            statDelta.ratingDoubles[0] = p->GameOffensiveRating;
+            statDelta.ratingDoubles[1] = p->GameDefensiveRating;
             p->AddSkaterGameStats(statDelta, game);
 
             if (regularSeason) {
                 if (own)
-                    own->currentStatLine.AddSkaterGame(*p->active().GameSkaterLine);
+                    own->currentStatLine.AddSkaterGame(*p->GameSkaterLine);
                 if (other)
                     other->currentStatLine.statCounters[14] =
-                        uint16_t(other->currentStatLine.statCounters[14] + p->active().GameSkaterLine->shotsOnGoal);
+                        uint16_t(other->currentStatLine.statCounters[14] + p->GameSkaterLine->shotsOnGoal);
             } else {
                 if (own)
-                    own->AddSkaterLineToStatRecord(*p->active().GameSkaterLine, type, game->m_iTournamentId);
+                    own->AddSkaterLineToStatRecord(*p->GameSkaterLine, type, game->m_iTournamentId);
                 if (other)
-                    other->AddShotLineToStatRecord(*p->active().GameSkaterLine, type, game->m_iTournamentId);
+                    other->AddShotLineToStatRecord(*p->GameSkaterLine, type, game->m_iTournamentId);
             }
         }
 
-        if (p->active().GameGoalieLine) {
-            const GoalieGameLine& g = *p->active().GameGoalieLine;
+        if (p->GameGoalieLine) {
+            const GoalieGameLine& g = *p->GameGoalieLine;
             const int saves = int(g.shotsAgainst) - int(g.goalsAgainst);
             const bool shutoutGoalie =
                 (shutoutCredited[side] && p == goalieOf(side)) || (overtimeShutout && p == overtimeShutout);
@@ -285,7 +285,7 @@ void CSim::postGameAchievements()
                 p->UpdateGameRating(76);
 
             goalieStatDelta = GoalieGameLine();
-            goalieStatDelta.gameRating = p->active().GameRating;
+            goalieStatDelta.gameRating = p->GameRating;
             p->AddGoalieGameStats(goalieStatDelta, game, false);
 
             if (regularSeason) {
@@ -303,10 +303,10 @@ void CSim::postGameAchievements()
                 p->TireGoalie(g.timePlayed / 60);
         }
 
-        p->active().GameSkaterLine = nullptr;
-        p->active().GameSkaterSeasonLine = nullptr;
-        p->active().GameGoalieLine = nullptr;
-        p->active().GameGoalieSeasonLine = nullptr;
+        p->GameSkaterLine = nullptr;
+        p->GameSkaterSeasonLine = nullptr;
+        p->GameGoalieLine = nullptr;
+        p->GameGoalieSeasonLine = nullptr;
     }
 
     learnLinedUpPositions(*this);

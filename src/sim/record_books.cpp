@@ -32,10 +32,10 @@ bool isDefenceman(const CPlayer* player)
 
 int singleGameValue(int category, const CPlayer* player)
 {
-    const GoalieGameLine* g = player->active().GameGoalieLine;
+    const GoalieGameLine* g = player->GameGoalieLine;
     if (g && player->Position == 0 && (category == 9 || category == 22))
         return category == 9 ? saves(*g) : g->goalsAgainst;
-    const SkaterGameLine* s = player->active().GameSkaterLine;
+    const SkaterGameLine* s = player->GameSkaterLine;
     if (!s)
         return 0;
     switch (category) {
@@ -69,8 +69,8 @@ int singleGameValue(int category, const CPlayer* player)
 // Whether the game line shows what a leaderboard category counts.
 bool offeredToBoard(int category, const CPlayer* player)
 {
-    const SkaterGameLine* s = player->active().GameSkaterLine;
-    const GoalieGameLine* g = player->active().GameGoalieLine;
+    const SkaterGameLine* s = player->GameSkaterLine;
+    const GoalieGameLine* g = player->GameGoalieLine;
     if (category <= 9 && !s)
         return false;
     if (category >= 10 && !g)
@@ -99,8 +99,8 @@ bool offeredToBoard(int category, const CPlayer* player)
 // The figure of a category from the player's totals just summed; the goalie averages need a minimum of games.
 int32_t boardValue(int category, const CPlayer* player, int minimumGoalieGames)
 {
-    const SkaterTotals& s = player->skaterTotals();
-    const GoalieTotals& g = player->goalieTotals();
+    const SkaterTotals& s = player->SkaterTotals;
+    const GoalieTotals& g = player->GoalieTotals;
     switch (category) {
     case 0: return s.Goals;
     case 1: return s.Assists;
@@ -203,7 +203,7 @@ void CSim::updateSingleGameRecord(GameRecordEntry* record, CPlayer* player)
     if (record->extra >= value)
         return;
     record->player = player;
-    record->opponent = player->active().GameIsHome ? homeTeam : awayTeam;
+    record->opponent = player->GameIsHome ? homeTeam : awayTeam;
     record->date = game ? game->GetDate() : QDate();
     record->extra = value;
 }
@@ -213,7 +213,7 @@ void CSim::checkSingleGameRecords(CPlayer* player)
     if (!game || !player)
         return;
     const int type = game->m_nType;
-    const bool home = player->active().GameIsHome;
+    const bool home = player->GameIsHome;
     auto offer = [&](int slot) {
         for (GameRecordEntry* record : gameLists.records[slot - 1])
             updateSingleGameRecord(record, player);
@@ -262,7 +262,7 @@ void CSim::updateCareerLeaderboard(RecordBoardEntry* board, CPlayer* player, int
     const int32_t value = boardValue(board->kind, player, 101);
     if (!enterable(board->kind, value))
         return;
-    CTeam* club = player->active().GameIsHome ? homeTeam : awayTeam;
+    CTeam* club = player->GameIsHome ? homeTeam : awayTeam;
     struct Traits {
         CPlayer* player;
         CTeam* club;
@@ -282,7 +282,7 @@ void CSim::updateSeasonLeaderboard(RecordBoardEntry2* board, CPlayer* player, in
     const int32_t value = boardValue(board->kind, player, 16);
     if (!enterable(board->kind, value))
         return;
-    CTeam* club = player->active().GameIsHome ? homeTeam : awayTeam;
+    CTeam* club = player->GameIsHome ? homeTeam : awayTeam;
     struct Traits {
         CPlayer* player;
         CTeam* club;
@@ -306,7 +306,7 @@ void CSim::checkCareerLeaderboards(CPlayer* player)
     summedPlayer = nullptr;  // his lines changed since the last game
     for (RecordBoardEntry* board : gameLists.careerBoards[0])
         updateCareerLeaderboard(board, player, tournamentGame ? SCOPE_TOURNAMENT : SCOPE_LEAGUE);
-    for (RecordBoardEntry* board : gameLists.careerBoards[player->active().GameIsHome ? 1 : 2])
+    for (RecordBoardEntry* board : gameLists.careerBoards[player->GameIsHome ? 1 : 2])
         updateCareerLeaderboard(board, player, tournamentGame ? SCOPE_CLUB_IN_TOURNAMENT : SCOPE_CLUB);
 }
 
@@ -321,6 +321,6 @@ void CSim::checkSeasonLeaderboards(CPlayer* player)
     summedPlayer = nullptr;
     for (RecordBoardEntry2* board : gameLists.seasonBoards[0])
         updateSeasonLeaderboard(board, player, tournamentGame ? SCOPE_TOURNAMENT : SCOPE_LEAGUE);
-    for (RecordBoardEntry2* board : gameLists.seasonBoards[player->active().GameIsHome ? 1 : 2])
+    for (RecordBoardEntry2* board : gameLists.seasonBoards[player->GameIsHome ? 1 : 2])
         updateSeasonLeaderboard(board, player, tournamentGame ? SCOPE_CLUB_IN_TOURNAMENT : SCOPE_CLUB);
 }

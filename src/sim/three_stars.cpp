@@ -18,11 +18,11 @@ struct Candidate {
     int key2 = 0;
 };
 
-int goalsOf(const Candidate& c) { return c.player->active().GameSkaterLine->goals; }
-int pointsOf(const Candidate& c) { return c.player->active().GameSkaterLine->goals + c.player->active().GameSkaterLine->assists; }
+int goalsOf(const Candidate& c) { return c.player->GameSkaterLine->goals; }
+int pointsOf(const Candidate& c) { return c.player->GameSkaterLine->goals + c.player->GameSkaterLine->assists; }
 int iceTimeOf(const Candidate& c)
 {
-    const SkaterGameLine* s = c.player->active().GameSkaterLine;
+    const SkaterGameLine* s = c.player->GameSkaterLine;
     return s->timeOnIce + s->powerPlayTimeOnIce + s->shorthandedTimeOnIce;
 }
 
@@ -43,7 +43,7 @@ template <class SecondKey>
 void sortByScore(QVector<Candidate>& s, SecondKey secondKey)
 {
     for (Candidate& c : s) {
-        const SkaterGameLine* line = c.player->active().GameSkaterLine;
+        const SkaterGameLine* line = c.player->GameSkaterLine;
         c.key1 = line->plusMinus + line->goals + line->assists;
         c.key2 = secondKey(*line);
     }
@@ -65,13 +65,13 @@ CPlayer* takeFirst(QVector<Candidate>& s, int32_t teamId, Condition condition)
     return nullptr;
 }
 
-int goalsAgainst(const CPlayer* goalie) { return goalie->active().GameGoalieLine->goalsAgainst; }
+int goalsAgainst(const CPlayer* goalie) { return goalie->GameGoalieLine->goalsAgainst; }
 int savesMinusGoals(const CPlayer* goalie)
 {
-    const GoalieGameLine* g = goalie->active().GameGoalieLine;
+    const GoalieGameLine* g = goalie->GameGoalieLine;
     return (int(g->shotsAgainst) - int(g->goalsAgainst)) - int(g->goalsAgainst);
 }
-bool hasGoalieLine(const CPlayer* goalie) { return goalie && goalie->active().GameGoalieLine; }
+bool hasGoalieLine(const CPlayer* goalie) { return goalie && goalie->GameGoalieLine; }
 
 }  // namespace
 
@@ -91,14 +91,14 @@ void CSim::selectThreeStars()
 
     QVector<Candidate> s;
     for (CPlayer* player : game->m_lPlayers)
-        if (player && player->active().GameSkaterLine)
-            s.append(Candidate{player, player->active().GameIsHome ? homeId : awayId, 0, 0});
-    auto teamOfPlayer = [&](const CPlayer* player) { return player->active().GameIsHome ? homeId : awayId; };
+        if (player && player->GameSkaterLine)
+            s.append(Candidate{player, player->GameIsHome ? homeId : awayId, 0, 0});
+    auto teamOfPlayer = [&](const CPlayer* player) { return player->GameIsHome ? homeId : awayId; };
 
     // First star.
     CPlayer* first = nullptr;
     if (hasGoalieLine(winningGoalie)) {
-        const GoalieGameLine* g = winningGoalie->active().GameGoalieLine;
+        const GoalieGameLine* g = winningGoalie->GameGoalieLine;
         if (g->goalsAgainst == 0 && g->timePlayed >= 3001 && int(g->shotsAgainst) - int(g->goalsAgainst) >= 26)
             first = winningGoalie;
     }

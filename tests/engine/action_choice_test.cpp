@@ -28,7 +28,7 @@ protected:
             for (int slot = 0; slot < 5; ++slot) {
                 CPlayer& p = players[side][slot];
                 p.id = side * 10 + slot;
-                std::fill(std::begin(p.active().GameAttributes), std::end(p.active().GameAttributes), uint16_t(10));
+                std::fill(std::begin(p.GameAttributes), std::end(p.GameAttributes), uint16_t(10));
                 sim.playersOnIce[side][slot] = &p;
                 sim.playerZones[side][slot] = 0;  // nowhere near the puck unless a test says so
             }
@@ -65,7 +65,7 @@ TEST_F(ActionPlayerTest, TheMirrorDefenderFillsTheFirstEntries)
 {
     // Home left wing carries at five on five: the away right defender takes entries 0..9, the best reader one more.
     sim.puckCarrier = &players[SIDE_HOME][0];
-    players[SIDE_AWAY][2].active().GameAttributes[GAME_DEFENSIVE_READ] = 15;
+    players[SIDE_AWAY][2].GameAttributes[GAME_DEFENSIVE_READ] = 15;
     int fromTheEntries = 0, fromTheStepList = 0;
     for (uint32_t seed = 1; seed <= 30; ++seed) {
         reseedActionChoice(g_Random, seed);
@@ -139,8 +139,8 @@ TEST_F(ActionPlayerTest, ANeighbouringZoneWhoseFirstSlotIsEmptyGivesNobody)
     sim.playerZones[SIDE_AWAY][0] = 17;
     rebuildStepLists();
     for (CPlayer& p : players[SIDE_AWAY])
-        p.active().GameAttributes[GAME_POSITIONING] = 21;  // every roll succeeds
-    players[SIDE_AWAY][3].active().GameAttributes[GAME_DEFENSIVE_READ] = 26;  // best reader: 6 entries
+        p.GameAttributes[GAME_POSITIONING] = 21;  // every roll succeeds
+    players[SIDE_AWAY][3].GameAttributes[GAME_DEFENSIVE_READ] = 26;  // best reader: 6 entries
     reseedActionChoice(g_Random, 8);
     sim.chooseActionPlayer(SIDE_HOME);
     EXPECT_EQ(entries(&players[SIDE_AWAY][0]), 6);
@@ -161,8 +161,8 @@ TEST_F(ActionPlayerTest, ZoneAndAdjacentDefendersByPositioning)
     sim.playerZones[SIDE_AWAY][0] = 11;  // ... which comes first
     sim.playerZones[SIDE_AWAY][2] = 5;   // not adjacent
     for (CPlayer& p : players[SIDE_AWAY])
-        p.active().GameAttributes[GAME_POSITIONING] = 20;
-    players[SIDE_AWAY][2].active().GameAttributes[GAME_DEFENSIVE_READ] = 26;  // best reader: 6 entries
+        p.GameAttributes[GAME_POSITIONING] = 20;
+    players[SIDE_AWAY][2].GameAttributes[GAME_DEFENSIVE_READ] = 26;  // best reader: 6 entries
     reseedActionChoice(g_Random, 8);
     sim.chooseActionPlayer(SIDE_HOME);
     EXPECT_EQ(entries(&players[SIDE_AWAY][3]), 8);
@@ -177,7 +177,7 @@ TEST_F(ActionPlayerTest, ZoneAndAdjacentDefendersByPositioning)
     // With positioning 1 the rolls fail (short of a roll of exactly 1): 4 and 3 entries. A table already
     // nearly full gives the best reader only what is left.
     for (CPlayer& p : players[SIDE_AWAY])
-        p.active().GameAttributes[GAME_POSITIONING] = 1;
+        p.GameAttributes[GAME_POSITIONING] = 1;
     sim.puckCarrier = &players[SIDE_HOME][0];  // mirror: 10 entries for the right defender (slot 4)
     reseedActionChoice(g_Random, 8);
     sim.chooseActionPlayer(SIDE_HOME);
@@ -227,8 +227,8 @@ protected:
     {
         // Every attribute 10 in leagues of level 13: the giveaway, takeaway and hit ratios are 1 and the penalty
         // factor 1; the fighting of 10 leaves the fight factor at its floor of 0.32.
-        std::fill(std::begin(carrier.active().GameAttributes), std::end(carrier.active().GameAttributes), uint16_t(10));
-        std::fill(std::begin(defender.active().GameAttributes), std::end(defender.active().GameAttributes), uint16_t(10));
+        std::fill(std::begin(carrier.GameAttributes), std::end(carrier.GameAttributes), uint16_t(10));
+        std::fill(std::begin(defender.GameAttributes), std::end(defender.GameAttributes), uint16_t(10));
         sim.playersOnIce[SIDE_HOME][1] = &carrier;
         sim.playersOnIce[SIDE_AWAY][4] = &defender;
         sim.leagueOffenceLevel = sim.leagueDefenceLevel = sim.leaguePhysicalLevel = 13;
@@ -347,15 +347,15 @@ TEST_F(ActionKindTest, StrategyAndPlayersMoveTheWeights)
     sim.shotPassPreference = -1;
     sim.checkShotFactor = 1.1;
     sim.checkTurnoverFactor = 1.2;
-    carrier.active().GameAttributes[GAME_PASS_SHOOT_TENDENCY] = 1;  // k = 19 / 85 + 0.38
+    carrier.GameAttributes[GAME_PASS_SHOOT_TENDENCY] = 1;  // k = 19 / 85 + 0.38
     auto f = frequencies(SIDE_HOME, STRENGTH_5_ON_5, 19, 40000);
     const double shot = B(109.52) * 1.05 * (19.0 / 85 + 0.38) * 4.45 * 1.1;
     EXPECT_NEAR(f[0], shot, 1.0);
     EXPECT_NEAR(f[3], B(15.5) * 1.3 * 1.2, 0.3);
 
     // A hot-tempered, aggressive checker draws more penalties: ((20 - 1) x 0.5 + 20 - 15) / 100 + 1 = 1.145.
-    defender.active().GameAttributes[GAME_TEMPERAMENT] = 1;
-    defender.active().GameAttributes[GAME_AGGRESSION] = 20;
+    defender.GameAttributes[GAME_TEMPERAMENT] = 1;
+    defender.GameAttributes[GAME_AGGRESSION] = 20;
     f = frequencies(SIDE_HOME, STRENGTH_5_ON_5, 5, 60000);
     EXPECT_NEAR(f[1], B(7.09) * 0.95 * 1.145, 0.15);
 }

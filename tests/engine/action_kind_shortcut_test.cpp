@@ -19,14 +19,14 @@ namespace {
 
 uint16_t value(const CPlayer* player, int index)
 {
-    return player ? player->active().GameAttributes[index] : 0;
+    return player ? player->GameAttributes[index] : 0;
 }
 
 constexpr uint16_t kNobodysValues[GAME_ATTRIBUTE_COUNT] = {};
 
 const uint16_t* valuesOf(const CPlayer* player)
 {
-    return player ? player->active().GameAttributes : kNobodysValues;
+    return player ? player->GameAttributes : kNobodysValues;
 }
 
 // Factors of one manpower status of the side in possession.
@@ -318,7 +318,7 @@ protected:
     {
         for (auto& side : players)
             for (CPlayer& p : side)
-                std::fill(std::begin(p.active().GameAttributes), std::end(p.active().GameAttributes), v);
+                std::fill(std::begin(p.GameAttributes), std::end(p.GameAttributes), v);
     }
 
     std::unique_ptr<CSim> owned;
@@ -338,10 +338,10 @@ TEST_F(ActionKindShortcutTest, NamedInputsPickAsTheFullWorkingOut)
          [](CSim& sim, CPlayer (&p)[2][CSim::kOnIceSlots]) {
              for (auto& side : p)
                  for (CPlayer& player : side) {
-                     std::fill(std::begin(player.active().GameAttributes), std::end(player.active().GameAttributes), uint16_t(0));
+                     std::fill(std::begin(player.GameAttributes), std::end(player.GameAttributes), uint16_t(0));
                      for (int v : {GAME_CHECKING, GAME_STICKCHECKING, GAME_STRENGTH, GAME_BALANCE, GAME_HITTING,
                                    GAME_FIGHTING})
-                         player.active().GameAttributes[v] = 60;
+                         player.GameAttributes[v] = 60;
                  }
              sim.leaguePhysicalLevel = 1;  // no divisor: the fighters count at their most
          }},
@@ -414,7 +414,7 @@ TEST_F(ActionKindShortcutTest, ScatteredInputsPickAsTheFullWorkingOut)
         CSim& sim = *owned;
         for (auto& side : players)
             for (CPlayer& p : side)
-                for (uint16_t& v : p.active().GameAttributes)
+                for (uint16_t& v : p.GameAttributes)
                     v = attribute();
         for (auto& side : sim.playersOnIce)
             for (CPlayer*& p : side)

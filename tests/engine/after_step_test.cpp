@@ -58,8 +58,8 @@ TEST_F(AfterStepTest, ClocksRunDownAndStopAtZero)
     for (const Case& c : cases) {
         SetUp();
         CPlayer& p = bench[1];
-        p.active().GameStateValueA = c.penalty;
-        p.active().GameStateValueB = c.misconduct;
+        p.GameStateValueA = c.penalty;
+        p.GameStateValueB = c.misconduct;
         step(c.seconds);
         EXPECT_EQ(p.penaltySecondsLeft(), c.penaltyAfter) << c.penalty;
         EXPECT_EQ(p.misconductSecondsLeft(), c.misconductAfter) << c.misconduct;
@@ -71,11 +71,11 @@ TEST_F(AfterStepTest, ClocksRunDownAndStopAtZero)
 TEST_F(AfterStepTest, ClocksSetInsideOrBeforeTheStepLoopRun)
 {
     CPlayer& early = bench[1];
-    early.active().GameStateValueA = 50;  // set before the loop
+    early.GameStateValueA = 50;  // set before the loop
     CPlayer& server = skaters[1][0];
     CPlayer& offender = skaters[1][3];
     serve(server, MINOR, 10, offender.id);
-    offender.active().GameStateValueB = 9999;
+    offender.GameStateValueB = 9999;
     std::optional<CSim::BenchRestFrame> frame;
     frame.emplace(sim);
     step(12, GAME_STATE_FACEOFF);
@@ -92,7 +92,7 @@ TEST_F(AfterStepTest, ClocksSetInsideOrBeforeTheStepLoopRun)
 
     // Outside the loop a clock written directly runs at once.
     CPlayer& later = bench[2];
-    later.active().GameStateValueB = 100;
+    later.GameStateValueB = 100;
     step(10);
     EXPECT_EQ(later.misconductSecondsLeft(), 90);
 }
@@ -164,7 +164,7 @@ TEST_F(AfterStepTest, ServedPenaltyEndsAtAStoppageAndStartsTheDeferredMisconduct
     CPlayer& server = skaters[1][0];
     CPlayer& offender = skaters[1][3];
     serve(server, MINOR, 10, offender.id);
-    offender.active().GameStateValueB = 9999;
+    offender.GameStateValueB = 9999;
     step(12, GAME_STATE_FACEOFF);
     EXPECT_EQ(server.penaltySecondsLeft(), -1);
     EXPECT_TRUE(sim.homePenalties.isEmpty());
@@ -280,7 +280,7 @@ TEST_F(AfterStepTest, PowerPlayGoalEndsTheFirstEligibleMinor)
         CPlayer& ending = skaters[1][0];
         serve(notEnding, MINOR, 100);  // this one may not end on a goal
         serve(ending, c.type, c.left, skaters[1][4].id);
-        ending.active().penaltyEndsOnGoal = true;
+        ending.penaltyEndsOnGoal = true;
         sim.homePenaltyRelease = true;
         step(5);
         SCOPED_TRACE(c.left);
@@ -300,36 +300,36 @@ TEST_F(AfterStepTest, EnergyAndEnduranceFollowTheIce)
 {
     CPlayer& onIce = skaters[1][0];
     CPlayer& resting = bench[1];
-    onIce.active().GameEnergy = 20;
-    onIce.active().GameEnduranceLeft = 10;
-    resting.active().GameEnergy = 10;
+    onIce.GameEnergy = 20;
+    onIce.GameEnduranceLeft = 10;
+    resting.GameEnergy = 10;
     step(30);
-    EXPECT_EQ(onIce.active().GameEnergy, -10);
-    EXPECT_EQ(onIce.active().GameEnduranceLeft, 0);
-    EXPECT_EQ(resting.active().GameEnergy, 40);
+    EXPECT_EQ(onIce.GameEnergy, -10);
+    EXPECT_EQ(onIce.GameEnduranceLeft, 0);
+    EXPECT_EQ(resting.GameEnergy, 40);
 
-    onIce.active().GameEnergy = -80;
+    onIce.GameEnergy = -80;
     step(30);
-    EXPECT_EQ(onIce.active().GameEnergy, -90) << "never below -90";
+    EXPECT_EQ(onIce.GameEnergy, -90) << "never below -90";
 
     // Off the ice energy comes back up to the maximum (stamina 10: 20 + 48 for a forward), lowered by 30
     // once his ice-time budget is spent.
-    resting.active().GameEnergy = 60;
+    resting.GameEnergy = 60;
     step(30);
-    EXPECT_EQ(resting.active().GameEnergy, 68);
-    resting.active().GameEnduranceLeft = 0;
+    EXPECT_EQ(resting.GameEnergy, 68);
+    resting.GameEnduranceLeft = 0;
     step(1);
-    EXPECT_EQ(resting.active().GameEnergy, 38);
+    EXPECT_EQ(resting.GameEnergy, 38);
 
     // A stoppage gives everybody a breather, a penalty call a longer one.
-    onIce.active().GameEnergy = 0;
-    resting.active().GameEnergy = 0;
+    onIce.GameEnergy = 0;
+    resting.GameEnergy = 0;
     step(0, GAME_STATE_FACEOFF);
-    EXPECT_EQ(onIce.active().GameEnergy, 10);
-    EXPECT_EQ(resting.active().GameEnergy, 10);
+    EXPECT_EQ(onIce.GameEnergy, 10);
+    EXPECT_EQ(resting.GameEnergy, 10);
     sim.penaltyCalled = true;
     step(0, GAME_STATE_FACEOFF);
-    EXPECT_EQ(onIce.active().GameEnergy, 30);
+    EXPECT_EQ(onIce.GameEnergy, 30);
 }
 
 TEST_F(AfterStepTest, IceTimeIsCreditedByStrengthAndPosition)
@@ -361,8 +361,8 @@ TEST_F(AfterStepTest, IceTimeIsCreditedByStrengthAndPosition)
         EXPECT_EQ(line(bench[1])->extraValue, 20) << "bench seconds";
         EXPECT_EQ(skaters[1][1].GetPositionRating(POSITION_CENTRE, 1), c.homeEven) << "experience at even strength";
         EXPECT_EQ(skaters[0][1].GetPositionRating(POSITION_CENTRE, 1), 0) << "none in his own position";
-        ASSERT_NE(goalies[1].active().GameGoalieLine, nullptr);
-        EXPECT_EQ(goalies[1].active().GameGoalieLine->timePlayed, 20);
+        ASSERT_NE(goalies[1].GameGoalieLine, nullptr);
+        EXPECT_EQ(goalies[1].GameGoalieLine->timePlayed, 20);
     }
 }
 
@@ -378,8 +378,8 @@ TEST_F(AfterStepTest, GoalieSecondsFollowHisLinesTheGameAndHisClub)
     };
     const Case cases[] = {
         {"nothing changes", [](CPlayer&) {}, false, false},
-        {"his game line let go", [](CPlayer& g) { g.active().GameGoalieLine = nullptr; }, true, false},
-        {"his season line let go", [](CPlayer& g) { g.active().GameGoalieSeasonLine = nullptr; }, false, false},
+        {"his game line let go", [](CPlayer& g) { g.GameGoalieLine = nullptr; }, true, false},
+        {"his season line let go", [](CPlayer& g) { g.GameGoalieSeasonLine = nullptr; }, false, false},
         {"another club", [](CPlayer& g) { g.teamId = 7; }, true, true},
         {"another game", [this](CPlayer&) { game.m_iId += 1; }, true, false},
     };
@@ -389,21 +389,21 @@ TEST_F(AfterStepTest, GoalieSecondsFollowHisLinesTheGameAndHisClub)
         CPlayer& goalie = goalies[1];
         step(10);
         step(5);
-        const GoalieGameLine* line = goalie.active().GameGoalieLine;
-        const GoalieSeasonLine* season = goalie.active().GameGoalieSeasonLine;
+        const GoalieGameLine* line = goalie.GameGoalieLine;
+        const GoalieSeasonLine* season = goalie.GameGoalieSeasonLine;
         ASSERT_NE(line, nullptr);
         ASSERT_NE(season, nullptr);
         c.change(goalie);
         step(7);
         step(3);
-        ASSERT_NE(goalie.active().GameGoalieLine, nullptr);
-        ASSERT_NE(goalie.active().GameGoalieSeasonLine, nullptr);
-        EXPECT_EQ(goalie.active().GameGoalieLine != line, c.newLine);
-        EXPECT_EQ(goalie.active().GameGoalieSeasonLine != season, c.newSeason);
+        ASSERT_NE(goalie.GameGoalieLine, nullptr);
+        ASSERT_NE(goalie.GameGoalieSeasonLine, nullptr);
+        EXPECT_EQ(goalie.GameGoalieLine != line, c.newLine);
+        EXPECT_EQ(goalie.GameGoalieSeasonLine != season, c.newSeason);
         EXPECT_EQ(line->timePlayed, c.newLine ? 15 : 25);
-        EXPECT_EQ(goalie.active().GameGoalieLine->timePlayed, c.newLine ? 10 : 25);
+        EXPECT_EQ(goalie.GameGoalieLine->timePlayed, c.newLine ? 10 : 25);
         EXPECT_EQ(season->timePlayed, c.newSeason ? 15 : 25);
-        EXPECT_EQ(goalie.active().GameGoalieSeasonLine->timePlayed, c.newSeason ? 10 : 25);
+        EXPECT_EQ(goalie.GameGoalieSeasonLine->timePlayed, c.newSeason ? 10 : 25);
     }
 }
 
@@ -594,16 +594,16 @@ TEST_F(AfterStepTest, SecondsFollowASkatersNewLine)
     CPlayer& resting = bench[1];
     step(10);
     step(5);
-    const SkaterGameLine* oldIce = onIce.active().GameSkaterLine;
-    const SkaterGameLine* oldBench = resting.active().GameSkaterLine;
+    const SkaterGameLine* oldIce = onIce.GameSkaterLine;
+    const SkaterGameLine* oldBench = resting.GameSkaterLine;
     ASSERT_NE(oldIce, nullptr);
     ASSERT_NE(oldBench, nullptr);
-    onIce.active().GameSkaterLine = nullptr;
-    resting.active().GameSkaterLine = nullptr;
+    onIce.GameSkaterLine = nullptr;
+    resting.GameSkaterLine = nullptr;
     step(7);
     step(3);
-    ASSERT_NE(onIce.active().GameSkaterLine, oldIce);
-    ASSERT_NE(resting.active().GameSkaterLine, oldBench);
+    ASSERT_NE(onIce.GameSkaterLine, oldIce);
+    ASSERT_NE(resting.GameSkaterLine, oldBench);
     EXPECT_EQ(line(onIce)->timeOnIce, 10);
     EXPECT_EQ(line(resting)->extraValue, 10);
     EXPECT_EQ(oldIce->timeOnIce, 15);
@@ -641,7 +641,7 @@ TEST_F(AfterStepTest, SecondsHeldForAShiftReachTheLinesAsStepByStep)
         step(3);
         sim.playersOnIce[1][0] = &bench[1];
         step(4);
-        skaters[1][2].active().GameSkaterLine = nullptr;  // his lines replaced between two steps
+        skaters[1][2].GameSkaterLine = nullptr;  // his lines replaced between two steps
         step(6);
         sim.strengthSituation = STRENGTH_5_ON_5;
         step(8);
@@ -662,7 +662,7 @@ TEST_F(AfterStepTest, SecondsHeldForAShiftReachTheLinesAsStepByStep)
                 seen.seconds.insert(seen.seconds.end(),
                                     {line->timeOnIce, line->powerPlayTimeOnIce, line->shorthandedTimeOnIce});
             seen.positions.insert(seen.positions.end(), player->PositionRatings.begin(), player->PositionRatings.end());
-            seen.energy.insert(seen.energy.end(), {player->active().GameEnergy, int32_t(player->active().GameEnduranceLeft)});
+            seen.energy.insert(seen.energy.end(), {player->GameEnergy, int32_t(player->GameEnduranceLeft)});
         }
         for (int side : {SIDE_AWAY, SIDE_HOME})
             for (int a = 0; a < game.m_lPlayers.size(); ++a)
@@ -778,18 +778,18 @@ TEST_F(AfterStepTest, BenchSecondsAndEnergyFollowThePlayersNotTheirPlaces)
 
     // Forwards with Stamina 10 rest up to 20 + 48, with Stamina 5 up to 10 + 48.
     const auto restBoth = [&](uint16_t homeStamina, uint16_t awayStamina) {
-        homeRest.active().GameAttributes[GAME_STAMINA] = homeStamina;
-        awayRest.active().GameAttributes[GAME_STAMINA] = awayStamina;
-        homeRest.active().GameEnergy = awayRest.active().GameEnergy = 60;
+        homeRest.GameAttributes[GAME_STAMINA] = homeStamina;
+        awayRest.GameAttributes[GAME_STAMINA] = awayStamina;
+        homeRest.GameEnergy = awayRest.GameEnergy = 60;
         step(30);
     };
     restBoth(10, 5);
-    EXPECT_EQ(homeRest.active().GameEnergy, 68);
-    EXPECT_EQ(awayRest.active().GameEnergy, 58);
+    EXPECT_EQ(homeRest.GameEnergy, 68);
+    EXPECT_EQ(awayRest.GameEnergy, 58);
     std::reverse(game.m_lPlayers.begin(), game.m_lPlayers.end());
     restBoth(5, 10);
-    EXPECT_EQ(homeRest.active().GameEnergy, 58);
-    EXPECT_EQ(awayRest.active().GameEnergy, 68);
+    EXPECT_EQ(homeRest.GameEnergy, 58);
+    EXPECT_EQ(awayRest.GameEnergy, 68);
     EXPECT_EQ(line(homeRest)->extraValue, 75);
     EXPECT_EQ(line(awayRest)->extraValue, 75);
 }
@@ -800,8 +800,8 @@ TEST_F(AfterStepTest, MisconductsAndEjectionsLeaveTheIce)
     sim.gameMisconductPlayers.append(&skaters[0][3]);
     step(4);
     EXPECT_EQ(skaters[1][2].misconductSecondsLeft(), 9999);
-    EXPECT_FALSE(skaters[1][2].active().outOfGame);
-    EXPECT_TRUE(skaters[0][3].active().outOfGame);
+    EXPECT_FALSE(skaters[1][2].outOfGame);
+    EXPECT_TRUE(skaters[0][3].outOfGame);
     EXPECT_FALSE(sim.isOnIce(&skaters[1][2]));
     EXPECT_FALSE(sim.isOnIce(&skaters[0][3]));
     EXPECT_TRUE(sim.fullChangeDue);
@@ -821,14 +821,14 @@ TEST_F(AfterStepTest, RequestedGoalieChangeNeedsABackup)
     CPlayer backup;
     backup.id = -1;
     backup.Position = POSITION_GOALIE;
-    backup.active().GameIsHome = 1;
-    backup.active().GameRating = 0.0;
+    backup.GameIsHome = 1;
+    backup.GameRating = 0.0;
     sim.homeBackupGoalie = &backup;
     step(3);
     EXPECT_FALSE(sim.homeGoalieChangeRequested);
     EXPECT_EQ(sim.homeGoalie, &backup);
     EXPECT_EQ(sim.homeBackupGoalie, &goalies[1]);
-    EXPECT_EQ(backup.active().GameRating, 50.0) << "his first appearance";
+    EXPECT_EQ(backup.GameRating, 50.0) << "his first appearance";
 
     sim.homeGoalie = nullptr;  // pulled
     sim.homeGoalieChangeRequested = true;
@@ -841,12 +841,12 @@ TEST_F(AfterStepTest, ShootoutStatesChangeNothing)
     for (int32_t state : {GAME_STATE_SHOOTOUT, GAME_STATE_SHOOTOUT_DECIDED}) {
         SetUp();
         serve(skaters[1][0], MINOR, 30);
-        skaters[1][1].active().GameEnergy = 40;
+        skaters[1][1].GameEnergy = 40;
         sim.misconductPlayers.append(&skaters[1][2]);
         step(10, state);
         EXPECT_EQ(skaters[1][0].penaltySecondsLeft(), 30);
-        EXPECT_EQ(skaters[1][1].active().GameEnergy, 40);
-        EXPECT_EQ(skaters[1][1].active().GameSkaterLine, nullptr);
+        EXPECT_EQ(skaters[1][1].GameEnergy, 40);
+        EXPECT_EQ(skaters[1][1].GameSkaterLine, nullptr);
         EXPECT_EQ(sim.misconductPlayers.size(), 1);
         EXPECT_TRUE(sim.homePairTimes.isEmpty());
     }

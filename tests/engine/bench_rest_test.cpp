@@ -22,8 +22,8 @@ protected:
         }
         g_GameSettings = nullptr;  // no injury roll
         // The home bench forward: Stamina 10, so he rests up to 20 + 48.
-        resting().active().GameAttributes[GAME_STAMINA] = 10;
-        resting().active().GameEnergy = 20;
+        resting().GameAttributes[GAME_STAMINA] = 10;
+        resting().GameEnergy = 20;
     }
     void TearDown() override
     {
@@ -40,7 +40,7 @@ protected:
     }
     int32_t benchSeconds(const CPlayer& player) const
     {
-        return player.active().GameSkaterLine ? player.active().GameSkaterLine->extraValue : -1;
+        return player.GameSkaterLine ? player.GameSkaterLine->extraValue : -1;
     }
 
     std::optional<CSim::BenchRestFrame> frame;
@@ -79,12 +79,12 @@ TEST_F(BenchRestTest, EveryReaderFindsTheRestOfTheStepsOneByOne)
         step(10);
         step(10);
         step(10);
-        ASSERT_EQ(resting().active().GameEnergy, 30) << c.reader << ": the last two steps are held";
+        ASSERT_EQ(resting().GameEnergy, 30) << c.reader << ": the last two steps are held";
         c.read();
-        EXPECT_EQ(resting().active().GameEnergy, 50) << c.reader;
+        EXPECT_EQ(resting().GameEnergy, 50) << c.reader;
         EXPECT_EQ(benchSeconds(resting()), 30) << c.reader;
         frame.reset();
-        EXPECT_EQ(resting().active().GameEnergy, 50) << c.reader << ": settled once";
+        EXPECT_EQ(resting().GameEnergy, 50) << c.reader << ": settled once";
         EXPECT_EQ(benchSeconds(resting()), 30) << c.reader;
     }
 }
@@ -101,8 +101,8 @@ TEST_F(BenchRestTest, TheCapMovingWhileHeSitsSplitsTheRest)
     } cases[] = {{0, 10, 40, 58}, {10, 0, 40, 48}, {2, 10, 0, 20}};
     for (const Case& c : cases) {
         SetUp();
-        resting().active().GameAttributes[GAME_STAMINA] = c.before;
-        resting().active().GameEnergy = c.start;
+        resting().GameAttributes[GAME_STAMINA] = c.before;
+        resting().GameEnergy = c.start;
         sim.buildGameSheet();
         frame.emplace(sim);
         step(5);
@@ -111,30 +111,30 @@ TEST_F(BenchRestTest, TheCapMovingWhileHeSitsSplitsTheRest)
             if (row.first() == resting().id)
                 row[GAME_STAMINA + 1] = c.after;
         sim.copyGameSheetBack();
-        ASSERT_EQ(resting().active().GameAttributes[GAME_STAMINA], c.after);
+        ASSERT_EQ(resting().GameAttributes[GAME_STAMINA], c.after);
         step(5);
         step(5);
         frame.reset();
-        EXPECT_EQ(resting().active().GameEnergy, c.expected) << c.before << " to " << c.after;
+        EXPECT_EQ(resting().GameEnergy, c.expected) << c.before << " to " << c.after;
         EXPECT_EQ(benchSeconds(resting()), 20);
     }
 
     // The endurance spent by a hit: 68 → 38 from the hit on. From 30: 40, 50, then 38, 38.
     SetUp();
-    resting().active().GameEnergy = 30;
-    resting().active().GameEnduranceLeft = 5;
+    resting().GameEnergy = 30;
+    resting().GameEnduranceLeft = 5;
     frame.emplace(sim);
     step(10);
     step(10);
     sim.puckCarrier = &resting();
     sim.actionPlayer = &skaters[0][1];
     sim.resolveHit(SIDE_AWAY);
-    ASSERT_EQ(resting().active().GameEnduranceLeft, 0);
-    EXPECT_EQ(resting().active().GameEnergy, 50) << "settled before the endurance moved";
+    ASSERT_EQ(resting().GameEnduranceLeft, 0);
+    EXPECT_EQ(resting().GameEnergy, 50) << "settled before the endurance moved";
     step(10);
     step(10);
     frame.reset();
-    EXPECT_EQ(resting().active().GameEnergy, 38);
+    EXPECT_EQ(resting().GameEnergy, 38);
 }
 
 // A stoppage's rest joins the held steps, a step with a rest below zero is given at once after them, and a change of
@@ -148,17 +148,17 @@ TEST_F(BenchRestTest, StoppagesNegativeStepsAndANewBenchAddUp)
     step(0, GAME_STATE_FACEOFF);  // +20
     sim.penaltyCalled = false;
     step(-7);                     // 55 - 7
-    EXPECT_EQ(resting().active().GameEnergy, 48);
+    EXPECT_EQ(resting().GameEnergy, 48);
     EXPECT_EQ(benchSeconds(resting()), -2);
     step(10);
     CPlayer& back = skaters[1][0];
-    back.active().GameEnergy = 0;
+    back.GameEnergy = 0;
     sim.removeFromIce(&back);
     step(10);
-    EXPECT_EQ(resting().active().GameEnergy, 58) << "the old bench settled when the new one was sorted";
+    EXPECT_EQ(resting().GameEnergy, 58) << "the old bench settled when the new one was sorted";
     frame.reset();
-    EXPECT_EQ(resting().active().GameEnergy, 68);
-    EXPECT_EQ(back.active().GameEnergy, 10);
+    EXPECT_EQ(resting().GameEnergy, 68);
+    EXPECT_EQ(back.GameEnergy, 10);
     EXPECT_EQ(benchSeconds(resting()), 18);
     EXPECT_EQ(benchSeconds(back), 10);
 }
@@ -181,13 +181,13 @@ TEST_F(BenchRestTest, HeldStepsRestFromAnyEnergyAsStepByStep)
     for (const auto& c : cases) {
         SetUp();
         frame.emplace(sim);
-        resting().active().GameEnergy = c.start;
+        resting().GameEnergy = c.start;
         step(10);
         step(10);
         step(0, GAME_STATE_FACEOFF);
         step(10);
         frame.reset();
-        EXPECT_EQ(resting().active().GameEnergy, c.expected) << c.start;
+        EXPECT_EQ(resting().GameEnergy, c.expected) << c.start;
         EXPECT_EQ(benchSeconds(resting()), 30) << c.start;
     }
 }
@@ -198,16 +198,16 @@ TEST_F(BenchRestTest, AWriteBetweenTwoLoopsIsRestedOn)
     frame.emplace(sim);
     step(10);
     frame.reset();
-    resting().active().GameEnergy = -40;
-    resting().active().GameSkaterLine->extraValue = 100;
+    resting().GameEnergy = -40;
+    resting().GameSkaterLine->extraValue = 100;
     frame.emplace(sim);
     step(10);
     step(10);
     frame.reset();
-    EXPECT_EQ(resting().active().GameEnergy, -20);
+    EXPECT_EQ(resting().GameEnergy, -20);
     EXPECT_EQ(benchSeconds(resting()), 120);
     step(10);  // outside the loop, step by step
-    EXPECT_EQ(resting().active().GameEnergy, -10);
+    EXPECT_EQ(resting().GameEnergy, -10);
     EXPECT_EQ(benchSeconds(resting()), 130);
 }
 
@@ -222,7 +222,7 @@ TEST_F(BenchRestTest, ChangesOfTheIceInsideTheLoopRestAsTheSortedBench)
             game.m_lPlayers.append(&bench[SIDE_AWAY]);
         int energy = 5;
         for (CPlayer* player : game.m_lPlayers)
-            player->active().GameEnergy = (energy += 7);
+            player->GameEnergy = (energy += 7);
         sim.buildGameSheet();
         if (held)
             frame.emplace(sim);
@@ -252,7 +252,7 @@ TEST_F(BenchRestTest, ChangesOfTheIceInsideTheLoopRestAsTheSortedBench)
         frame.reset();
         QVector<int32_t> values;
         for (const CPlayer* player : game.m_lPlayers)
-            values << player->active().GameEnergy << benchSeconds(*player);
+            values << player->GameEnergy << benchSeconds(*player);
         return values;
     };
     for (bool dressedTwice : {false, true}) {
@@ -272,21 +272,21 @@ TEST_F(BenchRestTest, ARealignWeighsTheMateWithHisHeldRest)
     sim.strengthSituation = STRENGTH_5_ON_5;
     sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS].clear();
     sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE] = {left, &resting(), nullptr, right};
-    resting().active().GameEnergy = 5;
+    resting().GameEnergy = 5;
     sim.buildGameSheet();
     frame.emplace(sim);
     step(10);
     step(10);
     step(10);
-    ASSERT_EQ(resting().active().GameEnergy, 15) << "the last two steps are held";
+    ASSERT_EQ(resting().GameEnergy, 15) << "the last two steps are held";
     // Rested forwards stay on, so that no line change of theirs settles the bench first.
     for (int slot = 0; slot < 3; ++slot)
-        skaters[SIDE_HOME][slot].active().GameEnergy = 100;
-    left->active().GameEnergy = 60;
+        skaters[SIDE_HOME][slot].GameEnergy = 100;
+    left->GameEnergy = 60;
     sim.changeLines(SIDE_HOME, false, false, false, false, true, true, false, -1, -1);
     EXPECT_EQ(sim.playersOnIce[SIDE_HOME][4], &resting());
     EXPECT_EQ(sim.homeUnitCodes[UNIT_CODE_EVEN_DEFENCE], 21);
-    EXPECT_EQ(resting().active().GameEnergy, 35);
+    EXPECT_EQ(resting().GameEnergy, 35);
     frame.reset();
     sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE].clear();
 }
@@ -312,16 +312,16 @@ TEST_F(BenchRestTest, ALineChangeWeighsHeldSkatersAsRestedStepByStep)
             dress(player, SIDE_HOME, POSITION_LEFT_DEFENCE, id++);
             player.PositionRatings = QVector<uint16_t>(12, 0);
             player.SetPositionRating(uint16_t(player.Position), 0, 20);
-            player.active().GameStateValueA = player.active().GameStateValueB = -1;
-            player.active().penaltyEndsOnGoal = false;
-            player.active().outOfGame = false;
-            player.active().GameEnduranceLeft = 600;
-            player.active().GameRating = 50.0;
+            player.GameStateValueA = player.GameStateValueB = -1;
+            player.penaltyEndsOnGoal = false;
+            player.outOfGame = false;
+            player.GameEnduranceLeft = 600;
+            player.GameRating = 50.0;
         }
         CPlayer* const second = c.otherSide ? &bench[SIDE_AWAY] : &extra[1];
-        extra[0].active().GameEnergy = c.first;
-        second->active().GameEnergy = c.second;
-        extra[2].active().GameEnergy = -50;
+        extra[0].GameEnergy = c.first;
+        second->GameEnergy = c.second;
+        extra[2].GameEnergy = -50;
         sim.strengthSituation = STRENGTH_5_ON_5;
         sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS].clear();
         sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE] = {&skaters[SIDE_HOME][3], &skaters[SIDE_HOME][4], &extra[0],
@@ -348,7 +348,7 @@ TEST_F(BenchRestTest, ALineChangeWeighsHeldSkatersAsRestedStepByStep)
         step(10);
         frame.reset();
         for (const CPlayer* player : game.m_lPlayers)
-            values << player->active().GameEnergy << benchSeconds(*player);
+            values << player->GameEnergy << benchSeconds(*player);
         sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE].clear();
         game.m_lPlayers.clear();
         return values;
@@ -376,18 +376,18 @@ TEST_F(BenchRestTest, AShiftIsCountedOnTheRunningLineAsHisRoutineCountsIt)
         step(10);  // his bench steps leave the record of his running lines at his place
         if (record != NO_PLACE)
             sim.dressedPlaces[CSim::playerTableEntry(&resting())] = {&resting(), int(game.m_lPlayers.indexOf(&resting()))};
-        SkaterGameLine* const running = resting().active().GameSkaterLine;
+        SkaterGameLine* const running = resting().GameSkaterLine;
         SkaterGameLine other;  // not a line of this game
         if (record == OTHER_LINE)
-            resting().active().GameSkaterLine = &other;
+            resting().GameSkaterLine = &other;
         if (routine)
             resting().AddSkaterGameShift(&game);
         else
             sim.placeOnIce(SIDE_HOME, 1, &resting());
         const QVector<int> counts = {running ? int(running->extraCountersD[1]) : -1, int(other.extraCountersD[1]),
-                                     resting().active().GameSkaterLine == running ? 1 : 0,
-                                     resting().active().GameSkaterLine == &other ? 1 : 0,
-                                     int(resting().active().GameSkaterLine->extraCountersD[1]),
+                                     resting().GameSkaterLine == running ? 1 : 0,
+                                     resting().GameSkaterLine == &other ? 1 : 0,
+                                     int(resting().GameSkaterLine->extraCountersD[1]),
                                      int(resting().SkaterStatLines.size())};
         frame.reset();
         return counts;

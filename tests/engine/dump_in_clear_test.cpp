@@ -128,7 +128,7 @@ TEST_F(DumpInClearTest, WhoMayIceADumpIn)
         sim.possessionSide = uint8_t(c.side);
         sim.puckCarrier = &skaters[c.side][1];
         sim.actionPlayer = nullptr;  // a = 0: rolls above 20 dump deep
-        skaters[c.side][1].active().GameAttributes[GAME_OFFENSIVE_READ] = c.offensiveRead;
+        skaters[c.side][1].GameAttributes[GAME_OFFENSIVE_READ] = c.offensiveRead;
         seedForRolls(2, [](const int* r) { return r[0] > 20 && r[1] == 1; });
         sim.resolveDumpIn(c.side);
         EXPECT_EQ(sim.gameState == GAME_STATE_FACEOFF, c.icing) << c.name;

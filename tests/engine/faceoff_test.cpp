@@ -47,7 +47,7 @@ uint32_t seedForViolation(double low, double high)
 
 uint16_t zoneStarts(const CPlayer& p, int index)
 {
-    return p.active().GameSkaterLine ? p.active().GameSkaterLine->unstoredCounters[index] : 0;
+    return p.GameSkaterLine ? p.GameSkaterLine->unstoredCounters[index] : 0;
 }
 
 }  // namespace
@@ -151,8 +151,8 @@ TEST_F(FaceoffTest, ZoneStartsCountOnIcePlayersTwiceAndBenchSkatersOnce)
     }
     EXPECT_EQ(zoneStarts(bench[1], LOW), 1);
     EXPECT_EQ(zoneStarts(bench[0], HIGH), 1);
-    EXPECT_EQ(goalies[0].active().GameSkaterLine, nullptr);
-    EXPECT_EQ(goalies[1].active().GameSkaterLine, nullptr);
+    EXPECT_EQ(goalies[0].GameSkaterLine, nullptr);
+    EXPECT_EQ(goalies[1].GameSkaterLine, nullptr);
 
     SetUp();
     sim.currentZone = 12;
@@ -212,16 +212,16 @@ TEST_F(FaceoffTest, ZoneStartsWithKnownDressedPlacesCountEachCreditOnce)
             sim.gameState = GAME_STATE_FACEOFF;
             if (i == 2) {
                 // A negative zero in the lines of an on-ice skater and a bench skater, their records known.
-                skaters[1][1].active().GameSkaterLine->gameRating = -0.0;
-                skaters[1][1].active().GameSkaterLine->ratingDoubles[1] = -0.0;
-                bench[1].active().GameSkaterLine->ratingDoubles[0] = -0.0;
+                skaters[1][1].GameSkaterLine->gameRating = -0.0;
+                skaters[1][1].GameSkaterLine->ratingDoubles[1] = -0.0;
+                bench[1].GameSkaterLine->ratingDoubles[0] = -0.0;
             }
             seedForViolation(0.0, 1.0);  // a violation: nothing after the zone starts writes the scratch delta
             sim.resolveFaceoff();
             const int home = zones[i] <= 9 ? LOW : zones[i] <= 15 ? MIDDLE : HIGH;
             const int away = home == MIDDLE ? MIDDLE : (home == LOW ? HIGH : LOW);
             for (auto it = credits.cbegin(); it != credits.cend(); ++it)
-                expected[it.key()->active().GameIsHome != 0 ? home : away][it.key()] += it.value();
+                expected[it.key()->GameIsHome != 0 ? home : away][it.key()] += it.value();
             for (auto it = credits.cbegin(); it != credits.cend(); ++it)
                 for (int counter : {HIGH, MIDDLE, LOW})
                     ASSERT_EQ(zoneStarts(*it.key(), counter), expected[counter].value(it.key()))
@@ -232,12 +232,12 @@ TEST_F(FaceoffTest, ZoneStartsWithKnownDressedPlacesCountEachCreditOnce)
             for (const CPlayer* player : game.m_lPlayers)
                 if (player->Position != POSITION_GOALIE)
                     last = player;
-            const int lastCounter = last->active().GameIsHome != 0 ? home : away;
+            const int lastCounter = last->GameIsHome != 0 ? home : away;
             for (int counter : {HIGH, MIDDLE, LOW})
                 EXPECT_EQ(sim.statDelta.unstoredCounters[counter], counter == lastCounter ? 1 : 0) << counter;
         }
-        for (double value : {skaters[1][1].active().GameSkaterLine->gameRating, skaters[1][1].active().GameSkaterLine->ratingDoubles[1],
-                             bench[1].active().GameSkaterLine->ratingDoubles[0]}) {
+        for (double value : {skaters[1][1].GameSkaterLine->gameRating, skaters[1][1].GameSkaterLine->ratingDoubles[1],
+                             bench[1].GameSkaterLine->ratingDoubles[0]}) {
             EXPECT_EQ(value, 0.0);
             EXPECT_FALSE(std::signbit(value)) << "a negative zero is added to zero";
         }

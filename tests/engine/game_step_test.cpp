@@ -59,7 +59,7 @@ protected:
     {
         homeGoalie.Position = POSITION_GOALIE;
         shooter.Position = POSITION_CENTRE;
-        shooter.active().GameIsHome = 0;
+        shooter.GameIsHome = 0;
         game.m_lPlayers = {&shooter, &homeGoalie};
         sim.homeGoalie = &homeGoalie;
         sim.gameState = GAME_STATE_SHOOTOUT;
@@ -294,7 +294,7 @@ protected:
         sim.lastActionKind = ActionKind::Pass;
         for (CPlayer& player : players)
             for (int a = 0; a < GAME_ATTRIBUTE_COUNT; ++a)
-                player.active().GameAttributes[a] = 10;
+                player.GameAttributes[a] = 10;
     }
     CPlayer players[4];
 };
@@ -316,7 +316,7 @@ TEST_F(LoosePuckTest, StrongAttackerNeverLeavesItLoose)
 {
     // Attacker in the zone, defender two zones away (nearest player, factor 0.5): scores 99 and 1.
     for (int a = 0; a < GAME_ATTRIBUTE_COUNT; ++a)
-        players[0].active().GameAttributes[a] = 40;
+        players[0].GameAttributes[a] = 40;
     sim.playersOnIce[SIDE_HOME][1] = &players[0];
     sim.playerZones[SIDE_HOME][1] = 17;
     sim.playersOnIce[SIDE_AWAY][3] = &players[1];
@@ -361,7 +361,7 @@ CPlayer* pickedContender(CSim& sim, int side, std::vector<const CPlayer*>& keyed
         return sim.nearestPlayer(side, sim.currentZone);
     OnIceList group = inZone.isEmpty() ? around : inZone;
     for (CPlayer* player : group) {
-        player->pickKey = player->active().GameAttributes[GAME_SPEED] + player->active().GameAttributes[GAME_ACCELERATION];
+        player->pickKey = player->GameAttributes[GAME_SPEED] + player->GameAttributes[GAME_ACCELERATION];
         keyed.push_back(player);
     }
     engine::sortBySortKeysDesc(group);
@@ -383,7 +383,7 @@ TEST_F(LoosePuckTest, EachSideSendsTheFirstOfItsFastestPlayersNearThePuck)
             for (int slot = 0; slot < CSim::kOnIceSlots; ++slot) {
                 CPlayer& player = skaters[side][slot];
                 for (int a = 0; a < GAME_ATTRIBUTE_COUNT; ++a)
-                    player.active().GameAttributes[a] = uint16_t(pick() % 3);
+                    player.GameAttributes[a] = uint16_t(pick() % 3);
                 player.pickTieKey = int32_t(pick() % 2);
                 // Now and then in the puck's zone, mostly in one of the first two zones next to it (so that
                 // equal players share a zone), else further away or off the grid.
@@ -432,7 +432,7 @@ TEST_F(LoosePuckTest, EachSideSendsTheFirstOfItsFastestPlayersNearThePuck)
             for (const CPlayer& player : side) {
                 const bool wasKeyed = std::find(keyed.begin(), keyed.end(), &player) != keyed.end();
                 EXPECT_EQ(player.pickKey,
-                          wasKeyed ? player.active().GameAttributes[GAME_SPEED] + player.active().GameAttributes[GAME_ACCELERATION] : -7)
+                          wasKeyed ? player.GameAttributes[GAME_SPEED] + player.GameAttributes[GAME_ACCELERATION] : -7)
                     << "round " << round << ", zone " << zoneBefore;
             }
         }
@@ -581,7 +581,7 @@ TEST_F(GameStepTest, DecidedShootoutAddsTheWinnersGoalAndEndsTheGame)
     sim.homeShootoutAttempts = 3;
     sim.awayShootoutAttempts = 2;
     sim.gameStep();
-    EXPECT_TRUE(shooter.active().tookShootoutAttempt);
+    EXPECT_TRUE(shooter.tookShootoutAttempt);
     EXPECT_EQ(sim.awayShootoutAttempts, 3);
     EXPECT_EQ(sim.gameState, GAME_STATE_SHOOTOUT_DECIDED);
     EXPECT_EQ(sim.clockSeconds, 0);
@@ -611,7 +611,7 @@ TEST_F(GameStepTest, ShootoutAttemptCountsInTheShootersLines)
         sim.homeShootsNext = false;
         sim.homeShootoutAttempts = sim.awayShootoutAttempts = 0;
         sim.homeShootoutGoals = sim.awayShootoutGoals = 0;
-        shooter.active().tookShootoutAttempt = false;
+        shooter.tookShootoutAttempt = false;
         sim.gameStep();
         ASSERT_EQ(game.m_lEvents.size(), attempt);
     }
@@ -622,13 +622,13 @@ TEST_F(GameStepTest, ShootoutAttemptCountsInTheShootersLines)
         EXPECT_EQ(event->m_iGoalieId, 8);
         EXPECT_EQ(event->m_iPlayer1, 7);
     }
-    ASSERT_NE(shooter.active().GameSkaterLine, nullptr);
-    EXPECT_EQ(shooter.active().GameSkaterLine->extraCountersA[1], 2);
-    EXPECT_EQ(shooter.active().GameSkaterLine->extraCountersA[0], goals);
-    ASSERT_NE(shooter.active().GameSkaterSeasonLine, nullptr);
-    EXPECT_EQ(shooter.active().GameSkaterSeasonLine->extraCountersA[1], 2);
-    EXPECT_EQ(shooter.active().GameSkaterSeasonLine->extraCountersA[0], goals);
-    EXPECT_EQ(shooter.active().GameSkaterLine->goals, 0);  // a shoot-out goal is not a goal of the game's statistics
+    ASSERT_NE(shooter.GameSkaterLine, nullptr);
+    EXPECT_EQ(shooter.GameSkaterLine->extraCountersA[1], 2);
+    EXPECT_EQ(shooter.GameSkaterLine->extraCountersA[0], goals);
+    ASSERT_NE(shooter.GameSkaterSeasonLine, nullptr);
+    EXPECT_EQ(shooter.GameSkaterSeasonLine->extraCountersA[1], 2);
+    EXPECT_EQ(shooter.GameSkaterSeasonLine->extraCountersA[0], goals);
+    EXPECT_EQ(shooter.GameSkaterLine->goals, 0);  // a shoot-out goal is not a goal of the game's statistics
     qDeleteAll(game.m_lEvents);
     game.m_lEvents.clear();
 }

@@ -23,7 +23,7 @@ protected:
         int value = 1;
         for (int side : {0, 1})
             for (CPlayer& p : skaters[side]) {
-                for (uint16_t& v : p.active().GameAttributes)
+                for (uint16_t& v : p.GameAttributes)
                     v = uint16_t(value++ % 19 + 2);
                 p.InjuryId = -1;
                 p.InjuryStage = 0;
@@ -73,8 +73,8 @@ TEST_F(GameSheetTest, SheetIsBuiltFromTheDressedPlayersWithTheirInjuries)
     CPlayer& hurt = skaters[1][2];
     hurt.InjuryId = 0;
     hurt.InjuryStage = 3;
-    hurt.active().GameAttributes[GAME_SPEED] = 9;
-    hurt.active().GameAttributes[GAME_AGILITY] = 2;
+    hurt.GameAttributes[GAME_SPEED] = 9;
+    hurt.GameAttributes[GAME_AGILITY] = 2;
 
     sim.buildGameSheet();
     ASSERT_EQ(sim.gameSheet.size(), game.m_lPlayers.size());
@@ -86,16 +86,16 @@ TEST_F(GameSheetTest, SheetIsBuiltFromTheDressedPlayersWithTheirInjuries)
         if (p == &hurt)
             continue;
         for (int index = 1; index <= 33; ++index)
-            EXPECT_EQ(row.at(index), p->active().GameAttributes[CSim::gameAttributeOfSheetIndex(index)]) << i << " " << index;
+            EXPECT_EQ(row.at(index), p->GameAttributes[CSim::gameAttributeOfSheetIndex(index)]) << i << " " << index;
     }
     const QVector<int32_t>* row = sim.gameSheetRowOf(&hurt);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(sheetValue(*row, GAME_SPEED), 6);
     EXPECT_EQ(sheetValue(*row, GAME_AGILITY), 1);
-    EXPECT_EQ(sheetValue(*row, GAME_STRENGTH), hurt.active().GameAttributes[GAME_STRENGTH]);  // not a leg value
+    EXPECT_EQ(sheetValue(*row, GAME_STRENGTH), hurt.GameAttributes[GAME_STRENGTH]);  // not a leg value
     // The carried injury's toll reaches the player at the first copy back.
     sim.copyGameSheetBack();
-    EXPECT_EQ(hurt.active().GameAttributes[GAME_SPEED], 6);
+    EXPECT_EQ(hurt.GameAttributes[GAME_SPEED], 6);
 }
 
 TEST_F(GameSheetTest, SheetValuesOutlastTheStepAndOtherValuesAreLeftAlone)
@@ -113,19 +113,19 @@ TEST_F(GameSheetTest, SheetValuesOutlastTheStepAndOtherValuesAreLeftAlone)
     const int bravery = row->at(CSim::gameSheetIndex(GAME_BRAVERY));
     for (int step = 0; step < 3; ++step) {
         SCOPED_TRACE(step);
-        p.active().GameAttributes[GAME_SPEED] = 1;
-        p.active().GameAttributes[GAME_BRAVERY] = 20;
-        p.active().GameAttributes[GAME_FIGHTING] = 20;
-        p.active().GameAttributes[GAME_TEAMPLAYER] = 1;
-        p.active().GameAttributes[GAME_PASS_SHOOT_TENDENCY] = 1;
-        p.active().GameAttributes[GAME_DETERMINATION] = uint16_t(11 + step);
+        p.GameAttributes[GAME_SPEED] = 1;
+        p.GameAttributes[GAME_BRAVERY] = 20;
+        p.GameAttributes[GAME_FIGHTING] = 20;
+        p.GameAttributes[GAME_TEAMPLAYER] = 1;
+        p.GameAttributes[GAME_PASS_SHOOT_TENDENCY] = 1;
+        p.GameAttributes[GAME_DETERMINATION] = uint16_t(11 + step);
         sim.copyGameSheetBack();
-        EXPECT_EQ(p.active().GameAttributes[GAME_SPEED], speed);
-        EXPECT_EQ(p.active().GameAttributes[GAME_BRAVERY], bravery);
-        EXPECT_EQ(p.active().GameAttributes[GAME_FIGHTING], fighting);
-        EXPECT_EQ(p.active().GameAttributes[GAME_TEAMPLAYER], 14);
-        EXPECT_EQ(p.active().GameAttributes[GAME_PASS_SHOOT_TENDENCY], 6);
-        EXPECT_EQ(p.active().GameAttributes[GAME_DETERMINATION], 11 + step);  // no sheet entry: changes accumulate
+        EXPECT_EQ(p.GameAttributes[GAME_SPEED], speed);
+        EXPECT_EQ(p.GameAttributes[GAME_BRAVERY], bravery);
+        EXPECT_EQ(p.GameAttributes[GAME_FIGHTING], fighting);
+        EXPECT_EQ(p.GameAttributes[GAME_TEAMPLAYER], 14);
+        EXPECT_EQ(p.GameAttributes[GAME_PASS_SHOOT_TENDENCY], 6);
+        EXPECT_EQ(p.GameAttributes[GAME_DETERMINATION], 11 + step);  // no sheet entry: changes accumulate
     }
 }
 
@@ -134,10 +134,10 @@ TEST_F(GameSheetTest, PlayStepCopiesTheSheetBack)
     sim.buildGameSheet();
     CPlayer& p = skaters[1][3];
     const int speed = sim.gameSheetRowOf(&p)->at(CSim::gameSheetIndex(GAME_SPEED));
-    p.active().GameAttributes[GAME_SPEED] = 1;
+    p.GameAttributes[GAME_SPEED] = 1;
     sim.loosePuck = false;
     sim.gameStep();
-    EXPECT_EQ(p.active().GameAttributes[GAME_SPEED], speed);
+    EXPECT_EQ(p.GameAttributes[GAME_SPEED], speed);
 }
 
 // After the first step, a play step puts back the values of the players it moved (those on the ice); a lasting
@@ -151,18 +151,18 @@ TEST_F(GameSheetTest, LaterStepsPutBackTheSkatersOnTheIceAndEveryLastingChange)
 
     CPlayer& skating = skaters[0][4];
     const int speed = sim.gameSheetRowOf(&skating)->at(CSim::gameSheetIndex(GAME_SPEED));
-    skating.active().GameAttributes[GAME_SPEED] = 1;
+    skating.GameAttributes[GAME_SPEED] = 1;
     CPlayer& benched = bench[1];
     benched.InjuryStage = 3;
     sim.applyInjuryToGameSheet(&benched, *g_InjuryTypeList.first());
     const int lowered = sim.gameSheetRowOf(&benched)->at(CSim::gameSheetIndex(GAME_SPEED));
-    ASSERT_NE(benched.active().GameAttributes[GAME_SPEED], lowered);
+    ASSERT_NE(benched.GameAttributes[GAME_SPEED], lowered);
 
     sim.gameState = GAME_STATE_PLAY;
     sim.loosePuck = false;
     sim.gameStep();
-    EXPECT_EQ(skating.active().GameAttributes[GAME_SPEED], speed);
-    EXPECT_EQ(benched.active().GameAttributes[GAME_SPEED], lowered);
+    EXPECT_EQ(skating.GameAttributes[GAME_SPEED], speed);
+    EXPECT_EQ(benched.GameAttributes[GAME_SPEED], lowered);
 }
 
 TEST_F(GameSheetTest, DamagedRowsAndUnknownPlayersAreSkipped)
@@ -172,18 +172,18 @@ TEST_F(GameSheetTest, DamagedRowsAndUnknownPlayersAreSkipped)
     sim.gameSheet[1][0] = 99999;           // an id that names nobody
     CPlayer* first = game.m_lPlayers.at(0);
     CPlayer* second = game.m_lPlayers.at(1);
-    first->active().GameAttributes[GAME_SPEED] = 1;
-    second->active().GameAttributes[GAME_SPEED] = 1;
+    first->GameAttributes[GAME_SPEED] = 1;
+    second->GameAttributes[GAME_SPEED] = 1;
     sim.copyGameSheetBack();
-    EXPECT_EQ(first->active().GameAttributes[GAME_SPEED], 1);
-    EXPECT_EQ(second->active().GameAttributes[GAME_SPEED], 1);
+    EXPECT_EQ(first->GameAttributes[GAME_SPEED], 1);
+    EXPECT_EQ(second->GameAttributes[GAME_SPEED], 1);
     // Rows out of the dressed order still find their player.
     sim.buildGameSheet();
     std::reverse(sim.gameSheet.begin(), sim.gameSheet.end());
     const int speed = sim.gameSheetRowOf(first)->at(CSim::gameSheetIndex(GAME_SPEED));
-    first->active().GameAttributes[GAME_SPEED] = 1;
+    first->GameAttributes[GAME_SPEED] = 1;
     sim.copyGameSheetBack();
-    EXPECT_EQ(first->active().GameAttributes[GAME_SPEED], speed);
+    EXPECT_EQ(first->GameAttributes[GAME_SPEED], speed);
 }
 
 // A sheet value outside 0..65535 (a damaged or hand-written row) reaches the game value clamped, wherever it
@@ -207,7 +207,7 @@ TEST_F(GameSheetTest, ValuesOutsideTheGameRangeComeBackClamped)
                 const QVector<int32_t> expected = *row;
                 if (stepCopy) {
                     sim.copyGameSheetBack();
-                    for (uint16_t& v : p.active().GameAttributes)
+                    for (uint16_t& v : p.GameAttributes)
                         v = 7;
                     sim.stepOnIce[0].clear();
                     sim.stepOnIce[0].append(&p);
@@ -217,7 +217,7 @@ TEST_F(GameSheetTest, ValuesOutsideTheGameRangeComeBackClamped)
                     sim.copyGameSheetBack();
                 }
                 for (int i = 1; i <= CSim::kGameSheetValues; ++i)
-                    EXPECT_EQ(p.active().GameAttributes[CSim::gameAttributeOfSheetIndex(i)], clamped(expected.at(i))) << i;
+                    EXPECT_EQ(p.GameAttributes[CSim::gameAttributeOfSheetIndex(i)], clamped(expected.at(i))) << i;
             }
         }
     }
@@ -267,7 +267,7 @@ TEST_F(GameSheetTest, TheStepCopyFollowsEveryWriteOfTheSheetBetweenSteps)
         {"his row given another id", [&](CSim& s, QVector<int32_t>*) { (*s.gameSheetRowOf(&p))[0] = 99999; }},
         {"the sheet built again from changed values",
          [&](CSim& s, QVector<int32_t>*) {
-             p.active().GameAttributes[GAME_SPEED] = 8;
+             p.GameAttributes[GAME_SPEED] = 8;
              s.buildGameSheet();
          }},
         {"an injury's toll",
@@ -312,9 +312,9 @@ TEST_F(GameSheetTest, TheStepCopyFollowsEveryWriteOfTheSheetBetweenSteps)
     for (const auto& write : writes) {
         SCOPED_TRACE(write.what);
         p.InjuryStage = 0;
-        for (uint16_t& v : p.active().GameAttributes)
+        for (uint16_t& v : p.GameAttributes)
             v = 9;
-        for (uint16_t& v : mate.active().GameAttributes)
+        for (uint16_t& v : mate.GameAttributes)
             v = 12;
         p.Teamplayer = 13;
         p.PassShootTendency = 14;
@@ -322,22 +322,22 @@ TEST_F(GameSheetTest, TheStepCopyFollowsEveryWriteOfTheSheetBetweenSteps)
         QVector<int32_t>* heldRow = sim.gameSheetRowOf(&p);
         sim.copyGameSheetBackAfterStep();  // the full copy after the build
         for (int step = 0; step < 2; ++step) {
-            p.active().GameAttributes[GAME_SPEED] = 1;
+            p.GameAttributes[GAME_SPEED] = 1;
             sim.copyGameSheetBackAfterStep();
-            ASSERT_EQ(p.active().GameAttributes[GAME_SPEED], 9) << step;
+            ASSERT_EQ(p.GameAttributes[GAME_SPEED], 9) << step;
         }
         write.write(sim, heldRow);
-        for (uint16_t& v : p.active().GameAttributes)
+        for (uint16_t& v : p.GameAttributes)
             v = 2;
-        const std::vector<uint16_t> expected = expectedOf(std::vector<uint16_t>(std::begin(p.active().GameAttributes),
-                                                                                std::end(p.active().GameAttributes)));
+        const std::vector<uint16_t> expected = expectedOf(std::vector<uint16_t>(std::begin(p.GameAttributes),
+                                                                                std::end(p.GameAttributes)));
         sim.copyGameSheetBackAfterStep();
-        EXPECT_EQ(std::vector<uint16_t>(std::begin(p.active().GameAttributes), std::end(p.active().GameAttributes)), expected);
+        EXPECT_EQ(std::vector<uint16_t>(std::begin(p.GameAttributes), std::end(p.GameAttributes)), expected);
         // And again at the step after, from whatever the copy now keeps.
-        for (uint16_t& v : p.active().GameAttributes)
+        for (uint16_t& v : p.GameAttributes)
             v = 2;
         sim.copyGameSheetBackAfterStep();
-        EXPECT_EQ(std::vector<uint16_t>(std::begin(p.active().GameAttributes), std::end(p.active().GameAttributes)), expected);
+        EXPECT_EQ(std::vector<uint16_t>(std::begin(p.GameAttributes), std::end(p.GameAttributes)), expected);
     }
 }
 
@@ -415,7 +415,7 @@ TEST_F(GameSheetTest, TheStepCopyGivesEachPlayerHisRowWhateverItsKeptPlacesHold)
     };
     // His row at his dressed place when it is his, else his first row; nothing without a row.
     const auto rowValues = [&](const CPlayer& player) {
-        std::vector<uint16_t> values(std::begin(player.active().GameAttributes), std::end(player.active().GameAttributes));
+        std::vector<uint16_t> values(std::begin(player.GameAttributes), std::end(player.GameAttributes));
         const int place = placeOf(player);
         const QVector<int32_t>* row = sim.gameSheet.at(place).value(0) == player.GetId() ? &sim.gameSheet.at(place)
                                                                                         : nullptr;
@@ -444,15 +444,15 @@ TEST_F(GameSheetTest, TheStepCopyGivesEachPlayerHisRowWhateverItsKeptPlacesHold)
         for (int step = 0; step < 3; ++step) {
             SCOPED_TRACE(step);
             for (CPlayer* player : walked)
-                for (uint16_t& v : player->active().GameAttributes)
+                for (uint16_t& v : player->GameAttributes)
                     v = uint16_t(3 + step);
             std::vector<std::vector<uint16_t>> expected;
             for (CPlayer* player : walked)
                 expected.push_back(rowValues(*player));
             sim.copyGameSheetBackAfterStep();
             for (size_t i = 0; i < std::size(walked); ++i)
-                EXPECT_EQ(std::vector<uint16_t>(std::begin(walked[i]->active().GameAttributes),
-                                                std::end(walked[i]->active().GameAttributes)),
+                EXPECT_EQ(std::vector<uint16_t>(std::begin(walked[i]->GameAttributes),
+                                                std::end(walked[i]->GameAttributes)),
                           expected[i])
                     << i;
         }
@@ -500,7 +500,7 @@ TEST_F(GameSheetTest, TheStepsAfterAFullCopyGiveTheRowsAsTheFullCopyFoundThem)
         c.change(sim);
         std::vector<std::vector<uint16_t>> expected;
         for (CPlayer* player : {&p, &mate}) {
-            std::vector<uint16_t> values(std::begin(player->active().GameAttributes), std::end(player->active().GameAttributes));
+            std::vector<uint16_t> values(std::begin(player->GameAttributes), std::end(player->GameAttributes));
             const QVector<int32_t>& row = *sim.gameSheetRowOf(player);
             for (int i = 1; i <= CSim::kGameSheetValues; ++i)
                 values[size_t(CSim::gameAttributeOfSheetIndex(i))] = uint16_t(row.at(i));
@@ -511,12 +511,12 @@ TEST_F(GameSheetTest, TheStepsAfterAFullCopyGiveTheRowsAsTheFullCopyFoundThem)
         for (int step = 0; step < 3; ++step) {
             SCOPED_TRACE(step);  // the full copy first, then the step's copy from what it kept
             for (CPlayer* player : {&p, &mate})
-                for (uint16_t& v : player->active().GameAttributes)
-                    if (&v - player->active().GameAttributes <= GAME_FIGHTING || &v == &player->active().GameAttributes[GAME_BRAVERY])
+                for (uint16_t& v : player->GameAttributes)
+                    if (&v - player->GameAttributes <= GAME_FIGHTING || &v == &player->GameAttributes[GAME_BRAVERY])
                         v = uint16_t(50 + step);
             sim.copyGameSheetBackAfterStep();
-            EXPECT_EQ(std::vector<uint16_t>(std::begin(p.active().GameAttributes), std::end(p.active().GameAttributes)), expected[0]);
-            EXPECT_EQ(std::vector<uint16_t>(std::begin(mate.active().GameAttributes), std::end(mate.active().GameAttributes)),
+            EXPECT_EQ(std::vector<uint16_t>(std::begin(p.GameAttributes), std::end(p.GameAttributes)), expected[0]);
+            EXPECT_EQ(std::vector<uint16_t>(std::begin(mate.GameAttributes), std::end(mate.GameAttributes)),
                       expected[1]);
         }
     }
@@ -550,8 +550,8 @@ TEST_F(GameSheetTest, TheGamesOwnWritersWriteKeptRowsWithoutAllocating)
         allocations = counter.count();
     }
     EXPECT_EQ(allocations, 0);
-    EXPECT_EQ(p.active().GameAttributes[GAME_FIGHTING], std::max(1, fighting - 1));
-    EXPECT_EQ(p.active().GameAttributes[GAME_SPEED], std::max(1, speed - 1));
+    EXPECT_EQ(p.GameAttributes[GAME_FIGHTING], std::max(1, fighting - 1));
+    EXPECT_EQ(p.GameAttributes[GAME_SPEED], std::max(1, speed - 1));
 }
 
 TEST_F(GameSheetTest, LoweredValuesNeverDropBelowOne)
@@ -594,7 +594,7 @@ TEST_F(GameSheetTest, InjuryLowersTheValuesOfItsBodyRegion)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         CPlayer& p = row.goalie ? goalies[1] : skaters[1][0];
-        for (uint16_t& v : p.active().GameAttributes)
+        for (uint16_t& v : p.GameAttributes)
             v = 10;
         p.InjuryStage = row.level;
         sim.buildGameSheet();
@@ -617,7 +617,7 @@ TEST_F(GameSheetTest, InjuryTollKeepsValuesAtOneAndReachesEveryRowOfThePlayer)
     CPlayer& p = skaters[0][4];
     p.InjuryStage = 4;
     for (const auto& speeds : {std::pair<int, int>{5, 1}, {6, 2}}) {
-        p.active().GameAttributes[GAME_SPEED] = uint16_t(speeds.first);
+        p.GameAttributes[GAME_SPEED] = uint16_t(speeds.first);
         sim.buildGameSheet();
         sim.applyInjuryToGameSheet(&p, legs);
         EXPECT_EQ(sim.gameSheetRowOf(&p)->at(CSim::gameSheetIndex(GAME_SPEED)), speeds.second) << speeds.first;
@@ -631,7 +631,7 @@ TEST_F(GameSheetTest, InjuryTollKeepsValuesAtOneAndReachesEveryRowOfThePlayer)
     const QVector<QVector<int32_t>> before = sim.gameSheet;
     sim.applyInjuryToGameSheet(&stranger, legs);
     EXPECT_EQ(sim.gameSheet, before);
-    p.active().GameAttributes[GAME_SPEED] = 9;
+    p.GameAttributes[GAME_SPEED] = 9;
     sim.applyInjuryToGameSheet(&p, legs);
     int rows = 0;
     for (const QVector<int32_t>& row : sim.gameSheet)

@@ -43,7 +43,7 @@ protected:
         }
         sim.homeTeam = &teams[SIDE_HOME];
         sim.awayTeam = &teams[SIDE_AWAY];
-        std::fill(std::begin(skater.active().GameAttributes), std::end(skater.active().GameAttributes), uint16_t(10));
+        std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
         sim.playersOnIce[SIDE_HOME][2] = &skater;
         sim.strengthSituation = STRENGTH_5_ON_5;
     }
@@ -78,7 +78,7 @@ protected:
     {
         int count = 0, largest = 0;
         for (int index : kWalkOrder) {
-            const int change = std::abs(int(skater.active().GameAttributes[index]) - 10);
+            const int change = std::abs(int(skater.GameAttributes[index]) - 10);
             count += change != 0;
             largest = std::max(largest, change);
         }
@@ -113,21 +113,21 @@ TEST_F(InGameAdjustmentsTest, TheMatchupAndTheDefendingCoachSetLevelAndAmount)
     };
     const Row rows[] = {{5, 12, 1}, {6, 13, 1}, {7, 14, 1}, {10, 14, 1}, {11, 14, 2}, {40, 14, 2}};
     for (const Row& row : rows) {
-        std::fill(std::begin(skater.active().GameAttributes), std::end(skater.active().GameAttributes), uint16_t(10));
+        std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
         sim.homeAttackDiff = row.difference;
         sim.awayDefendDiff = 0;
         reseedInGameAdjustments(g_Random, seed);
         sim.applyInGameAdjustments(SIDE_HOME);
         EXPECT_EQ(moves(), std::make_pair(row.moved, row.amount)) << "difference " << row.difference;
-        EXPECT_GE(skater.active().GameAttributes[kWalkOrder[2]], 10) << "only raises on the favoured side";
+        EXPECT_GE(skater.GameAttributes[kWalkOrder[2]], 10) << "only raises on the favoured side";
     }
     // At level 2 the coin took the first skipped attribute; the second stays.
-    std::fill(std::begin(skater.active().GameAttributes), std::end(skater.active().GameAttributes), uint16_t(10));
+    std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
     sim.homeAttackDiff = 6;
     reseedInGameAdjustments(g_Random, seed);
     sim.applyInGameAdjustments(SIDE_HOME);
-    EXPECT_EQ(skater.active().GameAttributes[GAME_GETTING_OPEN], 11);
-    EXPECT_EQ(skater.active().GameAttributes[GAME_OFFENSIVE_READ], 10);
+    EXPECT_EQ(skater.GameAttributes[GAME_GETTING_OPEN], 11);
+    EXPECT_EQ(skater.GameAttributes[GAME_OFFENSIVE_READ], 10);
 }
 
 TEST_F(InGameAdjustmentsTest, WithoutACoachEveryMatchupIsLevelOne)
@@ -163,13 +163,13 @@ TEST_F(InGameAdjustmentsTest, ASideWithoutAnEmphasisKeepsItsValuesAndTheStepStil
     const auto moved = [](const CPlayer& player, int by) {
         int count = 0;
         for (int index : kWalkOrder)
-            count += int(player.active().GameAttributes[index]) - 10 == by;
+            count += int(player.GameAttributes[index]) - 10 == by;
         return count;
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        std::fill(std::begin(skater.active().GameAttributes), std::end(skater.active().GameAttributes), uint16_t(10));
-        std::fill(std::begin(awaySkater.active().GameAttributes), std::end(awaySkater.active().GameAttributes), uint16_t(10));
+        std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
+        std::fill(std::begin(awaySkater.GameAttributes), std::end(awaySkater.GameAttributes), uint16_t(10));
         CTactic& home = tactics[SIDE_HOME][0];
         CTactic& away = tactics[SIDE_AWAY][1];
         std::fill(std::begin(home.skaterAdjustments), std::end(home.skaterAdjustments), row.home == EMPHASIS ? 1 : 0);
@@ -219,8 +219,8 @@ TEST_F(InGameAdjustmentsTest, TheWeakerSideLosesWhatItsTacticPlaysDownButNotBelo
     teams[SIDE_HOME].headCoachId = 1;
 
     CPlayer awaySkater;
-    std::fill(std::begin(awaySkater.active().GameAttributes), std::end(awaySkater.active().GameAttributes), uint16_t(10));
-    awaySkater.active().GameAttributes[GAME_AGGRESSION] = 2;
+    std::fill(std::begin(awaySkater.GameAttributes), std::end(awaySkater.GameAttributes), uint16_t(10));
+    awaySkater.GameAttributes[GAME_AGGRESSION] = 2;
     sim.playersOnIce[SIDE_AWAY][0] = &awaySkater;
     sim.strengthSituation = STRENGTH_4_ON_5;
     sim.possessionSide = SIDE_AWAY;
@@ -228,9 +228,9 @@ TEST_F(InGameAdjustmentsTest, TheWeakerSideLosesWhatItsTacticPlaysDownButNotBelo
     sim.homePenaltyKillDiff = 5;  // d = -5 against a coach of 2: level 3, amount 2
     reseedInGameAdjustments(g_Random, 4);
     sim.applyInGameAdjustments(SIDE_AWAY);
-    EXPECT_EQ(awaySkater.active().GameAttributes[GAME_GETTING_OPEN], 8);
-    EXPECT_EQ(awaySkater.active().GameAttributes[GAME_AGGRESSION], 2);  // 2 - 2 would fall below 1: unchanged
-    EXPECT_EQ(skater.active().GameAttributes[GAME_GETTING_OPEN], 10);
+    EXPECT_EQ(awaySkater.GameAttributes[GAME_GETTING_OPEN], 8);
+    EXPECT_EQ(awaySkater.GameAttributes[GAME_AGGRESSION], 2);  // 2 - 2 would fall below 1: unchanged
+    EXPECT_EQ(skater.GameAttributes[GAME_GETTING_OPEN], 10);
 }
 
 TEST_F(InGameAdjustmentsTest, MatchupDifferenceByPossessionAndUnitKind)
@@ -267,23 +267,23 @@ TEST_F(InGameAdjustmentsTest, RoleEffectsAddBothRolesOnceEach)
     sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
     sim.awayUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
     sim.applyRoleEffects();
-    EXPECT_EQ(skater.active().GameAttributes[GAME_SCREENING], 14);
-    EXPECT_EQ(skater.active().GameAttributes[GAME_FIGHTING], 1);
-    EXPECT_EQ(skater.active().GameAttributes[GAME_PASS_SHOOT_TENDENCY], 12);
-    EXPECT_EQ(skater.active().GameAttributes[GAME_DEFENSIVE_READ], 6);
-    EXPECT_EQ(skater.active().GameAttributes[GAME_BIG_GAMES], 10);
+    EXPECT_EQ(skater.GameAttributes[GAME_SCREENING], 14);
+    EXPECT_EQ(skater.GameAttributes[GAME_FIGHTING], 1);
+    EXPECT_EQ(skater.GameAttributes[GAME_PASS_SHOOT_TENDENCY], 12);
+    EXPECT_EQ(skater.GameAttributes[GAME_DEFENSIVE_READ], 6);
+    EXPECT_EQ(skater.GameAttributes[GAME_BIG_GAMES], 10);
 
     // The same role for both tactics applies once; the extra attacker's slot takes no roles.
     CPlayer same, extra;
-    std::fill(std::begin(same.active().GameAttributes), std::end(same.active().GameAttributes), uint16_t(10));
-    std::fill(std::begin(extra.active().GameAttributes), std::end(extra.active().GameAttributes), uint16_t(10));
+    std::fill(std::begin(same.GameAttributes), std::end(same.GameAttributes), uint16_t(10));
+    std::fill(std::begin(extra.GameAttributes), std::end(extra.GameAttributes), uint16_t(10));
     sim.unitRoles[SIDE_AWAY][ROLES_FORWARDS_DEFENSIVE].fill(&offensive, 12);
     sim.playersOnIce[SIDE_HOME][2] = nullptr;
     sim.playersOnIce[SIDE_AWAY][1] = &same;
     sim.playersOnIce[SIDE_AWAY][5] = &extra;
     sim.applyRoleEffects();
-    EXPECT_EQ(same.active().GameAttributes[GAME_SCREENING], 13);
-    EXPECT_EQ(extra.active().GameAttributes[GAME_SCREENING], 10);
+    EXPECT_EQ(same.GameAttributes[GAME_SCREENING], 13);
+    EXPECT_EQ(extra.GameAttributes[GAME_SCREENING], 10);
 }
 
 TEST_F(InGameAdjustmentsTest, ReplayedRoleEffectsClampAsTheFirstPassDoes)
@@ -306,9 +306,9 @@ TEST_F(InGameAdjustmentsTest, ReplayedRoleEffectsClampAsTheFirstPassDoes)
         const int64_t sum = int64_t(c.start) + c.amount;
         const uint16_t expected = uint16_t(sum <= 0 ? 1 : std::min<int64_t>(sum, 0xFFFF));
         for (int pass = 0; pass < 3; ++pass) {
-            skater.active().GameAttributes[GAME_SCREENING] = c.start;
+            skater.GameAttributes[GAME_SCREENING] = c.start;
             sim.applyRoleEffects();
-            EXPECT_EQ(skater.active().GameAttributes[GAME_SCREENING], expected) << "pass " << pass;
+            EXPECT_EQ(skater.GameAttributes[GAME_SCREENING], expected) << "pass " << pass;
         }
     }
 }
@@ -337,12 +337,12 @@ TEST_F(InGameAdjustmentsTest, ReplayedRoleEffectsFourAtATimeClampAsOneByOne)
         giveEveryForwardTheRole(role);
         for (int pass = 0; pass < 3; ++pass) {
             for (int effect = 0; effect < 4; ++effect)
-                skater.active().GameAttributes[GAME_SCREENING + effect] = row[effect].start;
+                skater.GameAttributes[GAME_SCREENING + effect] = row[effect].start;
             sim.applyRoleEffects();
             for (int effect = 0; effect < 4; ++effect) {
                 const int64_t sum = int64_t(row[effect].start) + row[effect].amount;
                 const uint16_t expected = uint16_t(sum <= 0 ? 1 : std::min<int64_t>(sum, 0xFFFF));
-                EXPECT_EQ(skater.active().GameAttributes[GAME_SCREENING + effect], expected)
+                EXPECT_EQ(skater.GameAttributes[GAME_SCREENING + effect], expected)
                     << row[effect].start << " + " << row[effect].amount << ", pass " << pass;
             }
         }
@@ -372,14 +372,14 @@ TEST_F(InGameAdjustmentsTest, ReplayedRoleEffectsOnOneValueTwiceKeepTheirOrder)
     CPlayer mate;
     sim.playersOnIce[SIDE_AWAY][0] = &mate;
     for (int pass = 0; pass < 3; ++pass) {
-        std::fill(std::begin(skater.active().GameAttributes), std::end(skater.active().GameAttributes), uint16_t(10));
-        std::fill(std::begin(mate.active().GameAttributes), std::end(mate.active().GameAttributes), uint16_t(10));
+        std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
+        std::fill(std::begin(mate.GameAttributes), std::end(mate.GameAttributes), uint16_t(10));
         sim.applyRoleEffects();
-        EXPECT_EQ(skater.active().GameAttributes[GAME_SCREENING], 4) << "pass " << pass;
-        EXPECT_EQ(skater.active().GameAttributes[GAME_GETTING_OPEN], 12) << "pass " << pass;
-        EXPECT_EQ(skater.active().GameAttributes[GAME_PASSING], 11) << "pass " << pass;
+        EXPECT_EQ(skater.GameAttributes[GAME_SCREENING], 4) << "pass " << pass;
+        EXPECT_EQ(skater.GameAttributes[GAME_GETTING_OPEN], 12) << "pass " << pass;
+        EXPECT_EQ(skater.GameAttributes[GAME_PASSING], 11) << "pass " << pass;
         for (int index : {GAME_PUCKHANDLING, GAME_SHOOTING_ACCURACY, GAME_SHOOTING_RANGE, GAME_OFFENSIVE_READ})
-            EXPECT_EQ(mate.active().GameAttributes[index], 11) << "pass " << pass;
+            EXPECT_EQ(mate.GameAttributes[index], 11) << "pass " << pass;
     }
 }
 
@@ -391,20 +391,20 @@ TEST_F(InGameAdjustmentsTest, RoleEffectsFollowATableEditedBetweenSteps)
     shared.setEffect(1, 2);  // getting open
     giveEveryForwardTheRole(shared);
     CPlayer mate;
-    std::fill(std::begin(mate.active().GameAttributes), std::end(mate.active().GameAttributes), uint16_t(10));
+    std::fill(std::begin(mate.GameAttributes), std::end(mate.GameAttributes), uint16_t(10));
     sim.playersOnIce[SIDE_AWAY][0] = &mate;
     sim.applyRoleEffects();
     for (const CPlayer* player : {&skater, &mate}) {
-        EXPECT_EQ(player->active().GameAttributes[GAME_GETTING_OPEN], 12);
-        EXPECT_EQ(player->active().GameAttributes[GAME_PASSING], 10);
+        EXPECT_EQ(player->GameAttributes[GAME_GETTING_OPEN], 12);
+        EXPECT_EQ(player->GameAttributes[GAME_PASSING], 10);
     }
 
     shared.setEffect(1, 0);
     shared.setEffect(2, -3);  // passing
     sim.applyRoleEffects();
     for (const CPlayer* player : {&skater, &mate}) {
-        EXPECT_EQ(player->active().GameAttributes[GAME_GETTING_OPEN], 12);
-        EXPECT_EQ(player->active().GameAttributes[GAME_PASSING], 7);
+        EXPECT_EQ(player->GameAttributes[GAME_GETTING_OPEN], 12);
+        EXPECT_EQ(player->GameAttributes[GAME_PASSING], 7);
     }
 }
 
@@ -444,16 +444,16 @@ TEST_F(InGameAdjustmentsTest, KeptRoleEffectsFollowEveryChangeBetweenSteps)
         other.setEffect(2, -3);   // passing
         giveEveryForwardTheRole(shared);
         CPlayer mate;
-        std::fill(std::begin(mate.active().GameAttributes), std::end(mate.active().GameAttributes), uint16_t(10));
+        std::fill(std::begin(mate.GameAttributes), std::end(mate.GameAttributes), uint16_t(10));
         sim.applyRoleEffects();
-        ASSERT_EQ(skater.active().GameAttributes[GAME_GETTING_OPEN], 12);
+        ASSERT_EQ(skater.GameAttributes[GAME_GETTING_OPEN], 12);
 
-        std::fill(std::begin(skater.active().GameAttributes), std::end(skater.active().GameAttributes), uint16_t(10));
+        std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
         row.change(sim, shared, other, mate);
         sim.applyRoleEffects();
-        EXPECT_EQ(skater.active().GameAttributes[GAME_GETTING_OPEN], row.skaterOpen);
-        EXPECT_EQ(skater.active().GameAttributes[GAME_PASSING], row.skaterPassing);
-        EXPECT_EQ(mate.active().GameAttributes[GAME_GETTING_OPEN], row.mateOpen);
+        EXPECT_EQ(skater.GameAttributes[GAME_GETTING_OPEN], row.skaterOpen);
+        EXPECT_EQ(skater.GameAttributes[GAME_PASSING], row.skaterPassing);
+        EXPECT_EQ(mate.GameAttributes[GAME_GETTING_OPEN], row.mateOpen);
         sim.playersOnIce[SIDE_HOME][2] = &skater;
     }
 }
@@ -515,21 +515,21 @@ TEST_F(InGameAdjustmentsTest, StepRolesFollowEveryWriteOfTheirListsBetweenSteps)
         sim.playersOnIce[SIDE_AWAY][2] = &awaySkater;
         // Two steps as they stand first, so that the second finds its lists unwritten since the first.
         for (int step = 0; step < 2; ++step) {
-            std::fill(std::begin(skater.active().GameAttributes), std::end(skater.active().GameAttributes), uint16_t(10));
-            std::fill(std::begin(awaySkater.active().GameAttributes), std::end(awaySkater.active().GameAttributes), uint16_t(10));
+            std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
+            std::fill(std::begin(awaySkater.GameAttributes), std::end(awaySkater.GameAttributes), uint16_t(10));
             sim.applyRoleEffects();
-            ASSERT_EQ(skater.active().GameAttributes[GAME_GETTING_OPEN], 12);
-            ASSERT_EQ(awaySkater.active().GameAttributes[GAME_GETTING_OPEN], 12);
+            ASSERT_EQ(skater.GameAttributes[GAME_GETTING_OPEN], 12);
+            ASSERT_EQ(awaySkater.GameAttributes[GAME_GETTING_OPEN], 12);
         }
 
-        std::fill(std::begin(skater.active().GameAttributes), std::end(skater.active().GameAttributes), uint16_t(10));
-        std::fill(std::begin(awaySkater.active().GameAttributes), std::end(awaySkater.active().GameAttributes), uint16_t(10));
+        std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
+        std::fill(std::begin(awaySkater.GameAttributes), std::end(awaySkater.GameAttributes), uint16_t(10));
         row.write(sim.unitRoles[row.side][row.list], &other);
         sim.applyRoleEffects();
-        EXPECT_EQ(skater.active().GameAttributes[GAME_GETTING_OPEN], row.homeOpen);
-        EXPECT_EQ(skater.active().GameAttributes[GAME_PASSING], row.homePassing);
-        EXPECT_EQ(awaySkater.active().GameAttributes[GAME_GETTING_OPEN], row.awayOpen);
-        EXPECT_EQ(awaySkater.active().GameAttributes[GAME_PASSING], row.awayPassing);
+        EXPECT_EQ(skater.GameAttributes[GAME_GETTING_OPEN], row.homeOpen);
+        EXPECT_EQ(skater.GameAttributes[GAME_PASSING], row.homePassing);
+        EXPECT_EQ(awaySkater.GameAttributes[GAME_GETTING_OPEN], row.awayOpen);
+        EXPECT_EQ(awaySkater.GameAttributes[GAME_PASSING], row.awayPassing);
         sim.playersOnIce[SIDE_AWAY][2] = nullptr;
     }
 }
@@ -580,7 +580,7 @@ TEST_F(InGameAdjustmentsTest, KeptRoleEffectsOfOneSideFollowAChangeOfTheOther)
         const auto fresh = [&] {
             for (CPlayer* player : {&players[0][0], &players[0][1], &players[0][2], &players[1][0], &players[1][1],
                                     &players[1][2], &spare})
-                std::fill(std::begin(player->active().GameAttributes), std::end(player->active().GameAttributes), uint16_t(10));
+                std::fill(std::begin(player->GameAttributes), std::end(player->GameAttributes), uint16_t(10));
         };
         fresh();
         sim.applyRoleEffects();
@@ -603,8 +603,8 @@ TEST_F(InGameAdjustmentsTest, KeptRoleEffectsOfOneSideFollowAChangeOfTheOther)
                     passing += role->effectTable()[2];
                 }
                 SCOPED_TRACE(side * 10 + slot);
-                EXPECT_EQ(player->active().GameAttributes[GAME_GETTING_OPEN], open);
-                EXPECT_EQ(player->active().GameAttributes[GAME_PASSING], passing);
+                EXPECT_EQ(player->GameAttributes[GAME_GETTING_OPEN], open);
+                EXPECT_EQ(player->GameAttributes[GAME_PASSING], passing);
             }
         }
         for (auto& side : sim.playersOnIce)

@@ -72,9 +72,9 @@ protected:
         }
         // Backups stand outside the dressed list so that the skater count stays six per side.
         backups[0].Position = backups[1].Position = POSITION_GOALIE;
-        backups[0].active().GameIsHome = 0;
-        backups[1].active().GameIsHome = 1;
-        backups[0].active().GameRating = backups[1].active().GameRating = 0.0;
+        backups[0].GameIsHome = 0;
+        backups[1].GameIsHome = 1;
+        backups[0].GameRating = backups[1].GameRating = 0.0;
         sim.homeBackupGoalie = &backups[1];
         sim.awayBackupGoalie = &backups[0];
         sim.stepPossession = SIDE_HOME;
@@ -101,10 +101,10 @@ protected:
         p.InjuryDaysLeft = 0;
         p.InjuryRecovering = false;
         p.InjuryProneness = 20;  // every proneness roll holds
-        p.active().outOfGame = false;
-        p.active().GameStateValueA = p.active().GameStateValueB = -1;
-        p.active().GameEnergy = 50;
-        p.active().GameRating = 50.0;
+        p.outOfGame = false;
+        p.GameStateValueA = p.GameStateValueB = -1;
+        p.GameEnergy = 50;
+        p.GameRating = 50.0;
         p.Fitness = 80;
         p.teamId = -1;
     }
@@ -215,13 +215,13 @@ TEST_F(InjuryRollTest, EventKindsDecideHowLikelyAndHowBadAnInjuryIs)
             ASSERT_NE(hurt, nullptr);
             EXPECT_EQ(hurt->InjuryId, 1);
             EXPECT_TRUE(hurt->InjuryRecovering);
-            EXPECT_FALSE(hurt->active().outOfGame);
+            EXPECT_FALSE(hurt->outOfGame);
             EXPECT_EQ(sim.gameState, GAME_STATE_PLAY);
             break;
         case SERIOUS:
             ASSERT_NE(hurt, nullptr);
             EXPECT_EQ(hurt->InjuryId, 0);
-            EXPECT_TRUE(hurt->active().outOfGame);
+            EXPECT_TRUE(hurt->outOfGame);
             EXPECT_EQ(hurt->Fitness, 0);
             EXPECT_EQ(sim.gameState, GAME_STATE_FACEOFF);
             break;
@@ -325,9 +325,9 @@ TEST_F(InjuryRollTest, ActionPlayerCountsOnlyWhileHisClocksAreStopped)
     const Row rows[] = {{-1, -1, false, true}, {0, -1, false, false}, {120, -1, false, false},
                         {-1, 600, false, false}, {-1, -1, true, false}};
     for (const Row& row : rows) {
-        defender.active().GameStateValueA = row.penalty;
-        defender.active().GameStateValueB = row.misconduct;
-        defender.active().outOfGame = row.outOfGame;
+        defender.GameStateValueA = row.penalty;
+        defender.GameStateValueB = row.misconduct;
+        defender.outOfGame = row.outOfGame;
         int defenderPicks = 0;
         for (uint32_t seed = 1; seed <= 40; ++seed) {
             reseed(seed);
@@ -342,7 +342,7 @@ TEST_F(InjuryRollTest, ActionPlayerCountsOnlyWhileHisClocksAreStopped)
     }
     // Nobody with a weight: a trace line and nobody.
     sim.playersOnIce[1][5] = nullptr;
-    defender.active().outOfGame = true;
+    defender.outOfGame = true;
     TraceOn trace;
     reseed(3);
     EXPECT_EQ(sim.chooseInjuredPlayer(e), nullptr);
@@ -354,7 +354,7 @@ TEST_F(InjuryRollTest, SideMustBeAbleToSpareTheInjuredPlayer)
 {
     EXPECT_TRUE(sim.canSpareInjuredPlayer(true, true));
     EXPECT_TRUE(sim.canSpareInjuredPlayer(false, true));
-    bench[1].active().outOfGame = true;  // five skaters left
+    bench[1].outOfGame = true;  // five skaters left
     EXPECT_FALSE(sim.canSpareInjuredPlayer(true, true));
     EXPECT_TRUE(sim.canSpareInjuredPlayer(false, true));
     EXPECT_TRUE(sim.canSpareInjuredPlayer(true, false));
@@ -373,10 +373,10 @@ TEST_F(InjuryRollTest, SideMustBeAbleToSpareTheInjuredPlayer)
 
 TEST_F(InjuryRollTest, SeriousInjuryToTheGoalieSendsInTheBackup)
 {
-    backups[1].active().GameGoalieLine = new GoalieGameLine;
-    backups[1].GoalieStatLines.append(backups[1].active().GameGoalieLine);
-    backups[1].active().GameGoalieSeasonLine = new GoalieSeasonLine;
-    backups[1].GoalieSeasonLines.append(backups[1].active().GameGoalieSeasonLine);
+    backups[1].GameGoalieLine = new GoalieGameLine;
+    backups[1].GoalieStatLines.append(backups[1].GameGoalieLine);
+    backups[1].GameGoalieSeasonLine = new GoalieSeasonLine;
+    backups[1].GoalieSeasonLines.append(backups[1].GameGoalieSeasonLine);
     CPlayer& starter = goalies[1];
     onlyCandidate(&starter, kAlwaysSerious);
     sim.homeGoalie = &starter;
@@ -386,12 +386,12 @@ TEST_F(InjuryRollTest, SeriousInjuryToTheGoalieSendsInTheBackup)
     reseed(11);
     sim.rollStepInjury(false);
     EXPECT_EQ(sim.lastInjuredPlayer, &starter);
-    EXPECT_TRUE(starter.active().outOfGame);
+    EXPECT_TRUE(starter.outOfGame);
     EXPECT_EQ(sim.homeGoalie, &backups[1]);
     EXPECT_EQ(sim.homeBackupGoalie, nullptr);
-    EXPECT_DOUBLE_EQ(backups[1].active().GameRating, 50.0);
-    EXPECT_EQ(backups[1].active().GameGoalieLine->gamesPlayed, 1);
-    EXPECT_EQ(backups[1].active().GameGoalieSeasonLine->gamesPlayed, 1);
+    EXPECT_DOUBLE_EQ(backups[1].GameRating, 50.0);
+    EXPECT_EQ(backups[1].GameGoalieLine->gamesPlayed, 1);
+    EXPECT_EQ(backups[1].GameGoalieSeasonLine->gamesPlayed, 1);
     EXPECT_EQ(sim.gameState, GAME_STATE_FACEOFF);
     EXPECT_FALSE(sim.fullChangeDue);
 
@@ -400,7 +400,7 @@ TEST_F(InjuryRollTest, SeriousInjuryToTheGoalieSendsInTheBackup)
     reseed(12);
     sim.rollStepInjury(false);
     EXPECT_EQ(sim.lastInjuredPlayer, &starter);
-    EXPECT_FALSE(backups[1].active().outOfGame);
+    EXPECT_FALSE(backups[1].outOfGame);
     EXPECT_EQ(backups[1].InjuryId, -1);
     EXPECT_EQ(sim.gameState, GAME_STATE_PLAY);
     qDeleteAll(backups[1].GoalieStatLines);
@@ -417,7 +417,7 @@ TEST_F(InjuryRollTest, SeriousInjuryTakesTheSkaterOutAndStopsPlay)
     reseed(21);
     sim.rollStepInjury(false);
     EXPECT_EQ(sim.lastInjuredPlayer, &hurt);
-    EXPECT_TRUE(hurt.active().outOfGame);
+    EXPECT_TRUE(hurt.outOfGame);
     EXPECT_EQ(hurt.Fitness, 0);
     EXPECT_EQ(hurt.InjuryId, 0);
     EXPECT_EQ(sim.playersOnIce[0][2], nullptr);
@@ -436,7 +436,7 @@ TEST_F(InjuryRollTest, LightInjuryLeavesHimPlayingSpentAndHurt)
         TearDown();
         SetUp();
         CPlayer& hurt = skaters[1][4];
-        hurt.active().GameEnergy = row.energy;
+        hurt.GameEnergy = row.energy;
         const int speed = sheet(hurt, GAME_SPEED);
         const int strength = sheet(hurt, GAME_STRENGTH);
         onlyCandidate(&hurt, kMostlyLight);
@@ -445,8 +445,8 @@ TEST_F(InjuryRollTest, LightInjuryLeavesHimPlayingSpentAndHurt)
         EXPECT_EQ(sim.lastInjuredPlayer, &hurt);
         EXPECT_EQ(hurt.InjuryId, 1);
         EXPECT_EQ(hurt.InjuryStage, 2);
-        EXPECT_FALSE(hurt.active().outOfGame);
-        EXPECT_EQ(hurt.active().GameEnergy, row.energyAfter);
+        EXPECT_FALSE(hurt.outOfGame);
+        EXPECT_EQ(hurt.GameEnergy, row.energyAfter);
         EXPECT_EQ(sheet(hurt, GAME_SPEED), std::max(1, speed - 2));  // a leg injury of level 2
         EXPECT_EQ(sheet(hurt, GAME_STRENGTH), strength);
         EXPECT_EQ(sim.gameState, GAME_STATE_PLAY);
@@ -521,7 +521,7 @@ TEST_F(InjuryRollTest, InjuredPlayerAlwaysFacesTheInjuryChoice)
     sim.rollStepInjury(false);
     EXPECT_EQ(sim.lastInjuredPlayer, &p);
     EXPECT_EQ(p.InjuryId, 0);
-    EXPECT_TRUE(p.active().outOfGame);
+    EXPECT_TRUE(p.outOfGame);
 
     // When the injury choice declines (his running injury lasts longer), nothing happens, not even a knock.
     TearDown();
@@ -532,13 +532,13 @@ TEST_F(InjuryRollTest, InjuredPlayerAlwaysFacesTheInjuryChoice)
     q.InjuryDaysLeft = 200;
     onlyCandidate(&q, kMostlyLight);
     const QVector<int32_t> before = *sim.gameSheetRowOf(&q);
-    const int energy = q.active().GameEnergy;
+    const int energy = q.GameEnergy;
     reseed(seedFor(1, [](const std::vector<double>& u) { return u[0] > 0.25; }));
     sim.rollStepInjury(false);
     EXPECT_EQ(sim.lastInjuredPlayer, nullptr);
     EXPECT_EQ(q.InjuryDaysLeft, 200);
     EXPECT_EQ(*sim.gameSheetRowOf(&q), before);
-    EXPECT_EQ(q.active().GameEnergy, energy);
+    EXPECT_EQ(q.GameEnergy, energy);
 }
 
 TEST_F(InjuryRollTest, StepsWithoutAnInjuryDoNotAllocate)
@@ -567,8 +567,8 @@ TEST_F(InjuryRollTest, StepsWithoutAnInjuryDoNotAllocate)
 TEST_F(InjuryRollTest, ABenchSkaterHurtInTheStepLoopIsRestedBeforeHeIsSpent)
 {
     CPlayer& hurt = bench[1];
-    hurt.active().GameAttributes[GAME_STAMINA] = 10;  // rests up to 20 + 48
-    hurt.active().GameEnergy = 20;
+    hurt.GameAttributes[GAME_STAMINA] = 10;  // rests up to 20 + 48
+    hurt.GameEnergy = 20;
     onlyCandidate(&hurt, kMostlyLight);
     std::optional<CSim::BenchRestFrame> frame;
     frame.emplace(sim);
@@ -579,11 +579,11 @@ TEST_F(InjuryRollTest, ABenchSkaterHurtInTheStepLoopIsRestedBeforeHeIsSpent)
     reseed(seedFor(1, [](const std::vector<double>& u) { return u[0] > 0.25; }));
     sim.rollStepInjury(false);
     ASSERT_EQ(sim.lastInjuredPlayer, &hurt);
-    EXPECT_EQ(hurt.active().GameEnergy, 0) << "spent after 50";
+    EXPECT_EQ(hurt.GameEnergy, 0) << "spent after 50";
     sim.afterStep(true);
     frame.reset();
-    EXPECT_EQ(hurt.active().GameEnergy, 10);
-    EXPECT_EQ(hurt.active().GameSkaterLine->extraValue, 40);
+    EXPECT_EQ(hurt.GameEnergy, 10);
+    EXPECT_EQ(hurt.GameSkaterLine->extraValue, 40);
 }
 
 }  // namespace

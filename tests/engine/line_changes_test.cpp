@@ -30,8 +30,8 @@ protected:
             for (int list = 0; list < UNIT_PLAYER_LIST_COUNT; ++list)
                 sim.unitPlayers[side][list] = QVector<CPlayer*>(lengths[list], nullptr);
         for (int i = 0; i < kPlayers; ++i) {
-            players[i].active().GameEnergy = 100;
-            players[i].active().GameIsHome = i < kPlayers / 2 ? 1 : 0;
+            players[i].GameEnergy = 100;
+            players[i].GameIsHome = i < kPlayers / 2 ? 1 : 0;
         }
     }
 
@@ -96,7 +96,7 @@ TEST_F(LineChangeTest, IceTimePlayedAndTiredUnitsLoseTheirWeight)
         setTarget(SIDE_HOME, TARGET_FORWARD_LINES + k, 15);
     // Line 2 is tired (average energy below 40), line 3 current, line 4 has target 0: line 1 always.
     for (int i = 3; i < 6; ++i)
-        sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS][i]->active().GameEnergy = 39;
+        sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS][i]->GameEnergy = 39;
     setTarget(SIDE_HOME, TARGET_FORWARD_LINES + 3, 0);
     sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 2;
     g_Random.seed(7);
@@ -137,7 +137,7 @@ TEST_F(LineChangeTest, TheDrawReadsThePairTimeHeldForAShift)
     shift.seconds = 60;
     for (int i = 0; i < 2; ++i) {
         CPlayer* member = sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE][i];
-        member->active().GameSkaterLine = &lines[i];
+        member->GameSkaterLine = &lines[i];
         shift.players[3 + i] = member;
         shift.lines[3 + i] = &lines[i];
     }
@@ -153,7 +153,7 @@ TEST_F(LineChangeTest, TheDrawReadsThePairTimeHeldForAShift)
     sim.releaseIceSeconds();
     EXPECT_EQ(lines[0].timeOnIce, 60) << "settled once";
     for (int i = 0; i < 2; ++i)
-        sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE][i]->active().GameSkaterLine = nullptr;
+        sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE][i]->GameSkaterLine = nullptr;
 }
 
 // Which unit codes each side gets in each situation when only the first unit of every kind has a share.
@@ -220,7 +220,7 @@ TEST_F(LineChangeTest, PenalizedMemberIsReplacedInTheWorkingUnitOnly)
     for (int i = 0; i < 60; ++i)
         game.m_lPlayers.append(home(i));
     CPlayer* offender = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS][1];
-    offender->active().GameStateValueA = 120;  // serving a penalty
+    offender->GameStateValueA = 120;  // serving a penalty
     // A spare centre rated 14 and one rated 12 at centre: pass 1 takes the first.
     CPlayer* good = home(50);
     CPlayer* fair = home(51);
@@ -269,7 +269,7 @@ TEST_F(LineChangeTest, TheUnitOfTheGroupsCodeGoesOnWithItsReplacements)
     setTarget(SIDE_HOME, TARGET_PP_5_ON_4, 50);
     setTarget(SIDE_HOME, TARGET_PP_5_ON_4 + 1, 50);
     const QVector<CPlayer*>& powerPlay = sim.unitPlayers[SIDE_HOME][PLAYERS_POWER_PLAY_5_ON_4];
-    powerPlay[1]->active().GameStateValueA = 120;
+    powerPlay[1]->GameStateValueA = 120;
     game.m_lPlayers = {powerPlay[0], powerPlay[1], powerPlay[2]};
     sim.homeUnitCodes[UNIT_CODE_SPECIAL_FORWARDS] = 4;
     sim.changeUnit(SIDE_HOME, true, true, -1, -1);
@@ -288,10 +288,10 @@ TEST_F(LineChangeTest, ReplacementRankKeys)
     for (CPlayer* p : {a, b})
         p->PositionRatings = QVector<uint16_t>(12, 0);
     a->SetPositionRating(3, 0, 15);
-    a->active().GameEnduranceLeft = 1500;
+    a->GameEnduranceLeft = 1500;
     a->Ability = 6.7;
     b->SetPositionRating(3, 0, 16);
-    b->active().GameEnduranceLeft = 1000;
+    b->GameEnduranceLeft = 1000;
     b->Ability = 7.9;
     game.m_lPlayers = {b, a, away(0)};
     EXPECT_EQ(sim.pickReplacement(SIDE_HOME, 3, nullptr, nullptr, nullptr, nullptr), a);
@@ -309,17 +309,17 @@ TEST_F(LineChangeTest, DriverRealignsTheFreshestPlayersUnit)
     fillAllLists();
     QVector<CPlayer*>& lines = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
     for (int i = 0; i < 12; ++i)
-        lines[i]->active().GameEnergy = 60;
+        lines[i]->GameEnergy = 60;
     sim.playersOnIce[SIDE_HOME][0] = lines[0];  // line 1 left wing
     sim.playersOnIce[SIDE_HOME][1] = lines[4];  // line 2 centre
     sim.playersOnIce[SIDE_HOME][2] = lines[8];  // line 3 right wing
     sim.playersOnIce[SIDE_HOME][3] = sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE][0];
     sim.playersOnIce[SIDE_HOME][4] = sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE][1];
-    lines[0]->active().GameEnergy = 60;
-    lines[4]->active().GameEnergy = 70;
-    lines[8]->active().GameEnergy = 50;
-    lines[3]->active().GameEnergy = 20;  // line 2 left wing
-    lines[1]->active().GameEnergy = 20;  // line 1 centre
+    lines[0]->GameEnergy = 60;
+    lines[4]->GameEnergy = 70;
+    lines[8]->GameEnergy = 50;
+    lines[3]->GameEnergy = 20;  // line 2 left wing
+    lines[1]->GameEnergy = 20;  // line 1 centre
     sim.changeLines(SIDE_HOME, false, true, true, true, true, true, false, -1, -1);
     EXPECT_EQ(sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS], 2);
     EXPECT_EQ(sim.playersOnIce[SIDE_HOME][0], lines[6]);
@@ -333,14 +333,14 @@ TEST_F(LineChangeTest, DriverFollowsALineWrittenInPlaceBetweenChanges)
     QVector<CPlayer*>& lines = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
     const QVector<CPlayer*>& pairs = sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE];
     for (int i = 0; i < 12; ++i)
-        lines[i]->active().GameEnergy = 60;
+        lines[i]->GameEnergy = 60;
     CPlayer* const a = lines[0];
     CPlayer* const b = lines[1];
     CPlayer* const c = lines[2];
     CPlayer* const d = lines[3];
     CPlayer* const e = lines[4];
     CPlayer* const f = lines[5];
-    b->active().GameEnergy = 70;
+    b->GameEnergy = 70;
     CPlayer** onIce = sim.playersOnIce[SIDE_HOME];
     onIce[0] = a;
     onIce[1] = b;
@@ -395,7 +395,7 @@ TEST_F(LineChangeTest, DriverChangeRulesBySituation)
             slot = nullptr;
         for (int i = 0; i < forwards; ++i) {
             CPlayer* p = sim.unitPlayers[row.side][list][i];
-            p->active().GameEnergy = row.energies[i];
+            p->GameEnergy = row.energies[i];
             sim.playersOnIce[row.side][i] = p;
         }
         int32_t* codes = sim.homeUnitCodes;
@@ -486,13 +486,13 @@ TEST_F(BenchTest, OwnPowerPlayLowersTheTiredThreshold)
     for (int i = 0; i < 3; ++i)
         sim.playersOnIce[SIDE_HOME][i] = sim.unitPlayers[SIDE_HOME][PLAYERS_POWER_PLAY_5_ON_3][i];
     sim.homeUnitCodes[UNIT_CODE_SPECIAL_FORWARDS] = 6;
-    sim.playersOnIce[SIDE_HOME][0]->active().GameEnergy = 3;
+    sim.playersOnIce[SIDE_HOME][0]->GameEnergy = 3;
     sim.manageBenchHome(false);
     EXPECT_EQ(sim.homeUnitCodes[UNIT_CODE_SPECIAL_FORWARDS], 6);
     EXPECT_EQ(sim.playersOnIce[SIDE_HOME][0], sim.unitPlayers[SIDE_HOME][PLAYERS_POWER_PLAY_5_ON_3][0]);
     // Every forward spent: the worker sends a unit (with no shares, the last unit of the all-zero draw).
     for (int i = 0; i < 3; ++i)
-        sim.playersOnIce[SIDE_HOME][i]->active().GameEnergy = -2;
+        sim.playersOnIce[SIDE_HOME][i]->GameEnergy = -2;
     sim.manageBenchHome(false);
     EXPECT_EQ(sim.homeUnitCodes[UNIT_CODE_SPECIAL_FORWARDS], 7);
 }
@@ -523,12 +523,12 @@ TEST_F(BenchTest, AKeptChangeFindingFollowsEveryInputItReads)
     };
     const Row table[] = {
         {"nothing", [] {}, false},
-        {"a forward tires", [&] { lines[1]->active().GameEnergy = 5; }, true},
-        {"a defenceman tires", [&] { pairs[0]->active().GameEnergy = 5; }, true},
+        {"a forward tires", [&] { lines[1]->GameEnergy = 5; }, true},
+        {"a defenceman tires", [&] { pairs[0]->GameEnergy = 5; }, true},
         {"a line is written in place", [&] { std::swap(lines[1], lines[4]); }, true},
         {"a pair is written in place", [&] {
              std::swap(pairs[1], pairs[3]);
-             pairs[0]->active().GameEnergy = 50;
+             pairs[0]->GameEnergy = 50;
          },
          true},
         {"a slot is set from outside", [&] { sim.playersOnIce[SIDE_HOME][1] = lines[4]; }, true},
@@ -552,9 +552,9 @@ TEST_F(BenchTest, AKeptChangeFindingFollowsEveryInputItReads)
         SetUp();
         sim.strengthSituation = STRENGTH_5_ON_5;
         for (CPlayer* player : lines)
-            player->active().GameEnergy = 60;
+            player->GameEnergy = 60;
         for (CPlayer* player : pairs)
-            player->active().GameEnergy = 60;
+            player->GameEnergy = 60;
         setTarget(SIDE_HOME, TARGET_FORWARD_LINES + 1, 10);
         setTarget(SIDE_HOME, TARGET_DEFENCE_PAIRS + 1, 10);
         sim.stepPossession = SIDE_AWAY;
@@ -602,9 +602,9 @@ TEST_F(BenchTest, AKeptRealignFollowsEveryInputItReads)
     const Row table[] = {
         {"nothing", [] {}, false, false},
         {"the wing and centre are asked to change", [] {}, true, true},
-        {"the right wing tires out", [&] { lines[5]->active().GameEnergy = 5; }, false, true},
+        {"the right wing tires out", [&] { lines[5]->GameEnergy = 5; }, false, true},
         {"a line is written in place", [&] { std::swap(lines[0], lines[6]); }, false, true},
-        {"a mate to come is sent to the box", [&] { lines[3]->active().GameStateValueA = 120; }, true, false},
+        {"a mate to come is sent to the box", [&] { lines[3]->GameStateValueA = 120; }, true, false},
     };
     const auto state = [&] {
         std::vector<intptr_t> seen;
@@ -617,8 +617,8 @@ TEST_F(BenchTest, AKeptRealignFollowsEveryInputItReads)
         SetUp();
         sim.strengthSituation = STRENGTH_5_ON_5;
         for (CPlayer* player : lines) {
-            player->active().GameEnergy = 60;
-            player->active().GameStateValueA = player->active().GameStateValueB = -1;
+            player->GameEnergy = 60;
+            player->GameStateValueA = player->GameStateValueB = -1;
         }
         sim.playersOnIce[SIDE_HOME][0] = lines[0];
         sim.playersOnIce[SIDE_HOME][1] = lines[1];
@@ -649,7 +649,7 @@ TEST_F(BenchTest, AKeptRealignFollowsEveryInputItReads)
         EXPECT_EQ(kept != before, row.changes) << row.what;
     }
     for (CPlayer* player : lines)
-        player->active().GameStateValueA = player->active().GameStateValueB = -1;
+        player->GameStateValueA = player->GameStateValueB = -1;
 }
 
 TEST_F(BenchTest, AllStarGoaliesSwapOnceInTheSecondPeriod)
@@ -658,7 +658,7 @@ TEST_F(BenchTest, AllStarGoaliesSwapOnceInTheSecondPeriod)
     sim.gameState = 10;
     sim.periodIndex = 1;
     sim.awayBackupGoalie = away(88);
-    away(88)->active().GameRating = 0.0;
+    away(88)->GameRating = 0.0;
     sim.clockSeconds = 601;
     sim.manageBenchAway(true);
     EXPECT_EQ(sim.awayGoalie, away(87));
@@ -666,7 +666,7 @@ TEST_F(BenchTest, AllStarGoaliesSwapOnceInTheSecondPeriod)
     sim.manageBenchAway(true);
     EXPECT_EQ(sim.awayGoalie, away(88));
     EXPECT_EQ(sim.awayBackupGoalie, away(87));
-    EXPECT_DOUBLE_EQ(away(88)->active().GameRating, 50.0);
+    EXPECT_DOUBLE_EQ(away(88)->GameRating, 50.0);
 }
 
 TEST_F(LineChangeTest, InGameLineEdits)
@@ -695,14 +695,14 @@ TEST_F(LineChangeTest, InGameLineEdits)
     // Goalies: the backup becomes the starter and gets his rating and a game.
     sim.homeGoalie = home(17);
     sim.homeBackupGoalie = home(18);
-    home(17)->active().GameRating = 0.0;
-    home(18)->active().GameRating = 0.0;
+    home(17)->GameRating = 0.0;
+    home(18)->GameRating = 0.0;
     sim.SetGameGoalie(index(home(18)), false, true, true);
     EXPECT_EQ(sim.homeGoalie, home(18));
     EXPECT_EQ(sim.homeBackupGoalie, home(17));
-    EXPECT_DOUBLE_EQ(home(18)->active().GameRating, 0.0);  // before the start nothing else changes
+    EXPECT_DOUBLE_EQ(home(18)->GameRating, 0.0);  // before the start nothing else changes
     sim.SetGameGoalie(index(home(17)), false, true, false);
-    EXPECT_DOUBLE_EQ(home(17)->active().GameRating, 50.0);
+    EXPECT_DOUBLE_EQ(home(17)->GameRating, 50.0);
     sim.RemoveFromGameLines(index(leftWing1));
     EXPECT_EQ(forwards.indexOf(leftWing1), -1);
     EXPECT_EQ(sim.homeGoalie, home(17));

@@ -216,7 +216,7 @@ TEST_F(PlayActionTest, PassTargetsWeighGettingOpenDistanceAndTheForehandLane)
     const uint16_t open[kSkaters] = {6, 9, 5, 1, 3};
     for (int slot = 0; slot < kSkaters; ++slot) {
         sim.playerZones[1][slot] = uint16_t(zones[slot]);
-        skaters[1][slot].active().GameAttributes[GAME_GETTING_OPEN] = open[slot];
+        skaters[1][slot].GameAttributes[GAME_GETTING_OPEN] = open[slot];
     }
     sim.currentZone = 11;
     const struct {
@@ -457,7 +457,7 @@ TEST_F(PassTest, BreakawayAgainstTheGoalieScoresAtLeastThreeTimesInAHundred)
         sim.stepSeconds = 0;
         sim.gameState = GAME_STATE_PLAY;
         const int goalsBefore = game.m_nHomeGoals;
-        const int shotsBefore = goalies[0].active().GameGoalieLine ? goalies[0].active().GameGoalieLine->shotsAgainst : 0;
+        const int shotsBefore = goalies[0].GameGoalieLine ? goalies[0].GameGoalieLine->shotsAgainst : 0;
         seedForUnits(8, [&](const double* u) {
             return rollOf(u[0]) <= 90 && rollOf(u[2]) <= 90 && u[3] <= 1.0 / 119.5 && rollOf(u[7]) == scoring;
         });
@@ -468,8 +468,8 @@ TEST_F(PassTest, BreakawayAgainstTheGoalieScoresAtLeastThreeTimesInAHundred)
         } else {
             EXPECT_EQ(sim.shotOutcome, SHOT_SAVE);
             EXPECT_EQ(game.m_nHomeGoals, goalsBefore);
-            ASSERT_TRUE(goalies[0].active().GameGoalieLine);
-            EXPECT_EQ(goalies[0].active().GameGoalieLine->shotsAgainst, shotsBefore + 1);
+            ASSERT_TRUE(goalies[0].GameGoalieLine);
+            EXPECT_EQ(goalies[0].GameGoalieLine->shotsAgainst, shotsBefore + 1);
         }
         EXPECT_GE(sim.stepSeconds, 5);
     }

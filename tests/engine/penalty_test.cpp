@@ -102,8 +102,8 @@ protected:
         for (CPlayer* player : game.m_lPlayers) {
             setPenaltySecondsLeft(*player, -1);
             setPenaltyEndsOnGoal(*player, false);
-            player->active().outOfGame = false;
-            player->active().GameEnduranceLeft = 100;
+            player->outOfGame = false;
+            player->GameEnduranceLeft = 100;
             player->lastName = nullptr;
             QVector<int32_t> row(CSim::kGameSheetValues + 1, 10);
             row[0] = player->GetId();
@@ -159,7 +159,7 @@ protected:
     void setAll(int side, int attribute, uint16_t value)
     {
         for (CPlayer& player : skaters[side])
-            player.active().GameAttributes[attribute] = value;
+            player.GameAttributes[attribute] = value;
     }
 
     PenaltyType types[TYPE_COUNT];
@@ -395,7 +395,7 @@ TEST_F(PenaltyTest, ShortHandedTeamsAndStoppagesInTheOwnHalfTakeTheExtraAttacker
 TEST_F(PenaltyTest, PlayersOutOfTheGameLeaveTheIceAtAStoppage)
 {
     sim.gameState = GAME_STATE_FACEOFF;
-    skaters[0][4].active().outOfGame = true;
+    skaters[0][4].outOfGame = true;
     sim.penaltySituation();
     EXPECT_FALSE(sim.isOnIce(&skaters[0][4]));
     EXPECT_TRUE(sim.fullChangeDue);
@@ -667,10 +667,10 @@ TEST_F(PenaltyTest, TwoFightersDropTheGlovesAndTheStrongerWins)
 {
     CPlayer& homeFighter = skaters[1][3];
     CPlayer& awayFighter = skaters[0][2];
-    homeFighter.active().GameAttributes[GAME_AGGRESSION] = 20;
-    homeFighter.active().GameAttributes[GAME_FIGHTING] = 20;
-    awayFighter.active().GameAttributes[GAME_AGGRESSION] = 30;
-    awayFighter.active().GameAttributes[GAME_FIGHTING] = 5;
+    homeFighter.GameAttributes[GAME_AGGRESSION] = 20;
+    homeFighter.GameAttributes[GAME_FIGHTING] = 20;
+    awayFighter.GameAttributes[GAME_AGGRESSION] = 30;
+    awayFighter.GameAttributes[GAME_FIGHTING] = 5;
     sim.gameSheet[game.m_lPlayers.indexOf(&homeFighter)][GAME_FIGHTING + 1] = 10;
     sim.gameSheet[game.m_lPlayers.indexOf(&awayFighter)][GAME_FIGHTING + 1] = 3;
     sim.leaguePhysicalLevel = 3;  // nobody is too weak to fight
@@ -719,10 +719,10 @@ TEST_F(PenaltyTest, AFightCreditsItsMajorWhetherTheTypeNamesItsMinutesOrLeavesTh
         types[FIGHTING].pim = pim;
         CPlayer& homeFighter = skaters[1][3];
         CPlayer& awayFighter = skaters[0][2];
-        homeFighter.active().GameAttributes[GAME_AGGRESSION] = 20;
-        homeFighter.active().GameAttributes[GAME_FIGHTING] = 20;
-        awayFighter.active().GameAttributes[GAME_AGGRESSION] = 30;
-        awayFighter.active().GameAttributes[GAME_FIGHTING] = 5;
+        homeFighter.GameAttributes[GAME_AGGRESSION] = 20;
+        homeFighter.GameAttributes[GAME_FIGHTING] = 20;
+        awayFighter.GameAttributes[GAME_AGGRESSION] = 30;
+        awayFighter.GameAttributes[GAME_FIGHTING] = 5;
         sim.leaguePhysicalLevel = 3;
         onlyFighters(&homeFighter, &awayFighter);
         sim.currentZone = 11;
@@ -740,8 +740,8 @@ TEST_F(PenaltyTest, AFightCreditsItsMajorWhetherTheTypeNamesItsMinutesOrLeavesTh
 TEST_F(PenaltyTest, EvenFightersFightToADrawWithTwoDrawLines)
 {
     for (CPlayer* fighter : {&skaters[1][1], &skaters[0][1]}) {
-        fighter->active().GameAttributes[GAME_AGGRESSION] = 20;
-        fighter->active().GameAttributes[GAME_FIGHTING] = 15;
+        fighter->GameAttributes[GAME_AGGRESSION] = 20;
+        fighter->GameAttributes[GAME_FIGHTING] = 15;
     }
     onlyFighters(&skaters[1][1], &skaters[0][1]);
     sim.textOn = true;
@@ -759,8 +759,8 @@ TEST_F(PenaltyTest, ACalledOffFightEndsInRoughingMinorsOrAStoppage)
     CPlayer& homeFighter = skaters[1][0];
     CPlayer& awayFighter = skaters[0][0];
     for (CPlayer* fighter : {&homeFighter, &awayFighter}) {
-        fighter->active().GameAttributes[GAME_AGGRESSION] = 20;
-        fighter->active().GameAttributes[GAME_FIGHTING] = 5;  // 25: a calm pair
+        fighter->GameAttributes[GAME_AGGRESSION] = 20;
+        fighter->GameAttributes[GAME_FIGHTING] = 5;  // 25: a calm pair
     }
     sim.leaguePhysicalLevel = 3;
 
@@ -788,8 +788,8 @@ TEST_F(PenaltyTest, ACalledOffFightEndsInRoughingMinorsOrAStoppage)
                           std::make_pair(13, int(ActionKind::FrozenPuck))}) {
         SetUp();
         for (CPlayer* fighter : {&homeFighter, &awayFighter}) {
-            fighter->active().GameAttributes[GAME_AGGRESSION] = 10;
-            fighter->active().GameAttributes[GAME_FIGHTING] = 5;
+            fighter->GameAttributes[GAME_AGGRESSION] = 10;
+            fighter->GameAttributes[GAME_FIGHTING] = 5;
         }
         onlyFighters(&homeFighter, &awayFighter);
         sim.currentZone = c.first;
@@ -810,8 +810,8 @@ TEST_F(PenaltyTest, RoughingWithoutARoughingTypeStillCreditsTwoMinutes)
     CPlayer& homeFighter = skaters[1][0];
     CPlayer& awayFighter = skaters[0][0];
     for (CPlayer* fighter : {&homeFighter, &awayFighter}) {
-        fighter->active().GameAttributes[GAME_AGGRESSION] = 20;
-        fighter->active().GameAttributes[GAME_FIGHTING] = 5;
+        fighter->GameAttributes[GAME_AGGRESSION] = 20;
+        fighter->GameAttributes[GAME_FIGHTING] = 5;
     }
     sim.leaguePhysicalLevel = 3;
     onlyFighters(&homeFighter, &awayFighter);
@@ -834,8 +834,8 @@ TEST_F(PenaltyTest, FighterPairingTakesTheToughestOrTheRunnerUpOfEachSide)
     CPlayer* a2 = &skaters[0][1];
     sim.stepOnIce[1] << h2 << h1;
     sim.stepOnIce[0] << a2 << a1;
-    h1->active().GameAttributes[GAME_FIGHTING] = 20;
-    a1->active().GameAttributes[GAME_FIGHTING] = 20;
+    h1->GameAttributes[GAME_FIGHTING] = 20;
+    a1->GameAttributes[GAME_FIGHTING] = 20;
     // X = R(10) + 31 always beats Y = R(5) + 21: the toughest fights.
     reseed(3);
     CPlayer* home = nullptr;
@@ -856,7 +856,7 @@ TEST_F(PenaltyTest, FighterPairingTakesTheToughestOrTheRunnerUpOfEachSide)
 TEST_F(PenaltyTest, ACleanHitKnocksThePuckLoose)
 {
     CPlayer& carrier = skaters[1][1];
-    carrier.active().GameEnduranceLeft = 5;
+    carrier.GameEnduranceLeft = 5;
     sim.currentZone = 20;
     reseed(4);
     EXPECT_EQ(sim.resolveHit(SIDE_HOME), QString()) << "no texts while they are off";
@@ -864,7 +864,7 @@ TEST_F(PenaltyTest, ACleanHitKnocksThePuckLoose)
     CPlayer* hitter = sim.actionPlayer;
     ASSERT_TRUE(hitter);
     EXPECT_EQ(side(hitter), SIDE_AWAY);
-    EXPECT_EQ(carrier.active().GameEnduranceLeft, 0);
+    EXPECT_EQ(carrier.GameEnduranceLeft, 0);
     EXPECT_EQ(line(*hitter)->hits, 1);
     EXPECT_TRUE(sim.loosePuck);
     EXPECT_EQ(sim.puckCarrier, nullptr);
@@ -882,9 +882,9 @@ TEST_F(PenaltyTest, ACleanHitKnocksThePuckLoose)
     EXPECT_EQ(event->m_iPlayer2, carrier.GetId());
 
     SetUp();
-    skaters[1][1].active().GameEnduranceLeft = 100;
+    skaters[1][1].GameEnduranceLeft = 100;
     sim.resolveHit(SIDE_HOME);
-    EXPECT_EQ(skaters[1][1].active().GameEnduranceLeft, 90);
+    EXPECT_EQ(skaters[1][1].GameEnduranceLeft, 90);
 }
 
 TEST_F(PenaltyTest, AHitNeedsACarrierAndADefender)
@@ -898,7 +898,7 @@ TEST_F(PenaltyTest, AHitNeedsACarrierAndADefender)
     sim.actionPlayer = nullptr;
     EXPECT_EQ(sim.resolveHit(SIDE_HOME), QStringLiteral("The player keeps the puck (HIT)!"));
     EXPECT_EQ(sim.stepSeconds, 1);
-    EXPECT_EQ(skaters[1][1].active().GameEnduranceLeft, 100);
+    EXPECT_EQ(skaters[1][1].GameEnduranceLeft, 100);
     EXPECT_FALSE(sim.loosePuck);
     EXPECT_EQ(sim.puckCarrier, &skaters[1][1]);
 }
@@ -935,10 +935,10 @@ TEST_F(PenaltyTest, AScuffleFightNeedsAClearMarginToBeWon)
         sim.fightsPerGame = 1000.0;
         CPlayer& homeFighter = skaters[1][4];
         CPlayer& awayFighter = skaters[0][4];
-        homeFighter.active().GameAttributes[GAME_AGGRESSION] = 30;
-        awayFighter.active().GameAttributes[GAME_AGGRESSION] = 30;
-        homeFighter.active().GameAttributes[GAME_FIGHTING] = c.homeFighting;
-        awayFighter.active().GameAttributes[GAME_FIGHTING] = c.awayFighting;
+        homeFighter.GameAttributes[GAME_AGGRESSION] = 30;
+        awayFighter.GameAttributes[GAME_AGGRESSION] = 30;
+        homeFighter.GameAttributes[GAME_FIGHTING] = c.homeFighting;
+        awayFighter.GameAttributes[GAME_FIGHTING] = c.awayFighting;
         onlyFighters(&homeFighter, &awayFighter);
         sim.currentZone = 8;
         // The scuffle roll, then the two scores with a draw below 0.1 each.
@@ -969,10 +969,10 @@ TEST_F(PenaltyTest, AScuffleOfCalmPlayersEndsInRoughingOrAStoppage)
     const auto prepare = [&](uint16_t awayAggression) {
         SetUp();
         sim.fightsPerGame = 1000.0;
-        homeFighter.active().GameAttributes[GAME_AGGRESSION] = 20;  // sets the scuffle off
-        awayFighter.active().GameAttributes[GAME_AGGRESSION] = awayAggression;
-        homeFighter.active().GameAttributes[GAME_FIGHTING] = 5;
-        awayFighter.active().GameAttributes[GAME_FIGHTING] = 5;
+        homeFighter.GameAttributes[GAME_AGGRESSION] = 20;  // sets the scuffle off
+        awayFighter.GameAttributes[GAME_AGGRESSION] = awayAggression;
+        homeFighter.GameAttributes[GAME_FIGHTING] = 5;
+        awayFighter.GameAttributes[GAME_FIGHTING] = 5;
         onlyFighters(&homeFighter, &awayFighter);
         sim.currentZone = 8;
     };

@@ -17,7 +17,7 @@ protected:
             for (auto& list : side)
                 list.clear();
         for (CPlayer* player : game.m_lPlayers)
-            player->active().GameEnergy = 70;  // fresh: no fatigue
+            player->GameEnergy = 70;  // fresh: no fatigue
         sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = sim.awayUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
         sim.homeUnitCodes[UNIT_CODE_EVEN_DEFENCE] = sim.awayUnitCodes[UNIT_CODE_EVEN_DEFENCE] = 21;
     }
@@ -32,7 +32,7 @@ protected:
         list[slot] = &role;
         return role;
     }
-    static uint16_t value(const CPlayer& p, int index) { return p.active().GameAttributes[index]; }
+    static uint16_t value(const CPlayer& p, int index) { return p.GameAttributes[index]; }
 
     PlayerRole m_roles[8];
     int m_roleCount = 0;
@@ -75,9 +75,9 @@ TEST_F(PerStepTest, PositionFitAndShootingOutOfPosition)
         p.PositionRatings = QVector<uint16_t>(12, 0);
         static const int slotPositions[6] = {3, 4, 5, 1, 2, 0};
         p.SetPositionRating(uint16_t(slotPositions[c.slot]), 0, uint16_t(c.ratingInSlot));
-        p.active().GameAttributes[GAME_OFFENSIVE_READ] = 7;
-        p.active().GameAttributes[GAME_SHOOTING_ACCURACY] = c.accuracy;
-        p.active().GameAttributes[GAME_SHOOTING_RANGE] = c.range;
+        p.GameAttributes[GAME_OFFENSIVE_READ] = 7;
+        p.GameAttributes[GAME_SHOOTING_ACCURACY] = c.accuracy;
+        p.GameAttributes[GAME_SHOOTING_RANGE] = c.range;
         sim.playersOnIce[1][c.slot] = &p;
         sim.perStepAdjustments();
         SCOPED_TRACE(c.slot * 10 + c.position);
@@ -111,9 +111,9 @@ TEST_F(PerStepTest, APlayerInTwoSlotsIsFittedAndShootsOutOfPositionForEachOfThem
         p.PositionRatings = QVector<uint16_t>(12, 0);
         for (int position = POSITION_LEFT_DEFENCE; position <= POSITION_RIGHT_WING; ++position)
             p.SetPositionRating(uint16_t(position), 0, uint16_t(c.rating));
-        p.active().GameAttributes[GAME_OFFENSIVE_READ] = 8;
-        p.active().GameAttributes[GAME_SHOOTING_ACCURACY] = c.accuracy;
-        p.active().GameAttributes[GAME_SHOOTING_RANGE] = c.range;
+        p.GameAttributes[GAME_OFFENSIVE_READ] = 8;
+        p.GameAttributes[GAME_SHOOTING_ACCURACY] = c.accuracy;
+        p.GameAttributes[GAME_SHOOTING_RANGE] = c.range;
         sim.playersOnIce[c.first[0]][c.first[1]] = &p;
         sim.playersOnIce[c.second[0]][c.second[1]] = &p;
         sim.perStepAdjustments();
@@ -149,8 +149,8 @@ TEST_F(PerStepTest, PositionFitScalesEverySmallAndLargeValueAsTheRoundedProduct)
                 if (large >= 0)
                     before[large] = uint16_t(large == 0 ? 128 : 65535 - first);
                 for (int i = 0; i < 6; ++i)
-                    p.active().GameAttributes[fitValues[i]] = before[i];
-                p.active().GameAttributes[GAME_SPEED] = 10;
+                    p.GameAttributes[fitValues[i]] = before[i];
+                p.GameAttributes[GAME_SPEED] = 10;
                 sim.perStepAdjustments();
                 for (int i = 0; i < 6; ++i)
                     EXPECT_EQ(value(p, fitValues[i]),
@@ -162,15 +162,15 @@ TEST_F(PerStepTest, PositionFitScalesEverySmallAndLargeValueAsTheRoundedProduct)
     }
     // At 20 and above his values stand.
     p.SetPositionRating(uint16_t(POSITION_LEFT_WING), 0, 20);
-    p.active().GameAttributes[GAME_PASSING] = 77;
+    p.GameAttributes[GAME_PASSING] = 77;
     sim.perStepAdjustments();
     EXPECT_EQ(value(p, GAME_PASSING), 77);
 }
 
 TEST_F(PerStepTest, FatigueWearsDownTiredPlayersOnTheIceOnly)
 {
-    skaters[1][0].active().GameEnergy = 0;
-    bench[1].active().GameEnergy = 0;
+    skaters[1][0].GameEnergy = 0;
+    bench[1].GameEnergy = 0;
     sim.perStepAdjustments();
     EXPECT_EQ(value(skaters[1][0], GAME_SCREENING), 9);
     EXPECT_EQ(value(skaters[1][1], GAME_SCREENING), 10) << "a fresh player keeps his offence";
@@ -220,7 +220,7 @@ TEST_F(PerStepTest, NetFrontDefendersClearTheScreenersOnceAtEvenStrength)
     giveForwardRole(1, 1, false, 20);  // a second one in the same pass adds nothing
     const uint16_t before[3] = {1, 3, 9};
     for (int i = 0; i < 3; ++i)
-        skaters[0][i].active().GameAttributes[GAME_SCREENING] = before[i];
+        skaters[0][i].GameAttributes[GAME_SCREENING] = before[i];
     sim.perStepAdjustments();
     EXPECT_EQ(value(skaters[0][0], GAME_SCREENING), 2);
     EXPECT_EQ(value(skaters[0][1], GAME_SCREENING), 2);
@@ -230,7 +230,7 @@ TEST_F(PerStepTest, NetFrontDefendersClearTheScreenersOnceAtEvenStrength)
     SetUp();
     sim.strengthSituation = STRENGTH_4_ON_4;
     giveForwardRole(1, 0, false, 20);
-    skaters[0][2].active().GameAttributes[GAME_SCREENING] = 9;
+    skaters[0][2].GameAttributes[GAME_SCREENING] = 9;
     sim.perStepAdjustments();
     EXPECT_EQ(value(skaters[0][2], GAME_SCREENING), 9);
 }
@@ -380,8 +380,8 @@ TEST_F(PerStepTest, BraveryAndHittingEndAsThePassesOneByOneLeaveThem)
             for (int side : {0, 1}) {
                 for (CPlayer* player : {&skaters[side][0], &skaters[side][1], &skaters[side][2], &skaters[side][3],
                                         &skaters[side][4], &bench[side]}) {
-                    player->active().GameAttributes[GAME_BRAVERY] = start;
-                    player->active().GameAttributes[GAME_HITTING] = start;
+                    player->GameAttributes[GAME_BRAVERY] = start;
+                    player->GameAttributes[GAME_HITTING] = start;
                 }
             }
             // The step's fatigue takes one off hitting first (floor 1).
@@ -443,7 +443,7 @@ TEST_F(PerStepTest, HandednessOfLinematesAndTheOpposingGoalie)
     SetUp();
     skaters[0][3].Shoots = SHOOTS_RIGHT;
     skaters[0][4].Shoots = SHOOTS_LEFT;
-    skaters[0][4].active().GameAttributes[GAME_PUCKHANDLING] = 1;
+    skaters[0][4].GameAttributes[GAME_PUCKHANDLING] = 1;
     sim.perStepAdjustments();
     EXPECT_EQ(value(skaters[0][3], GAME_SHOOTING_ACCURACY), 11);
     EXPECT_EQ(value(skaters[0][3], GAME_PUCKHANDLING), 9);
@@ -454,11 +454,11 @@ TEST_F(PerStepTest, HandednessOfLinematesAndTheOpposingGoalie)
 TEST_F(PerStepTest, TeamMatesConvergeOnTheCaptainsDetermination)
 {
     home.captain = skaters[1][1].id;
-    skaters[1][1].active().GameAttributes[GAME_DETERMINATION] = 20;
-    skaters[1][0].active().GameAttributes[GAME_DETERMINATION] = 12;
-    skaters[1][2].active().GameAttributes[GAME_DETERMINATION] = 20;
-    skaters[1][3].active().GameAttributes[GAME_DETERMINATION] = 19;
-    skaters[1][4].active().GameAttributes[GAME_DETERMINATION] = 25;
+    skaters[1][1].GameAttributes[GAME_DETERMINATION] = 20;
+    skaters[1][0].GameAttributes[GAME_DETERMINATION] = 12;
+    skaters[1][2].GameAttributes[GAME_DETERMINATION] = 20;
+    skaters[1][3].GameAttributes[GAME_DETERMINATION] = 19;
+    skaters[1][4].GameAttributes[GAME_DETERMINATION] = 25;
     sim.perStepAdjustments();
     EXPECT_EQ(value(skaters[1][0], GAME_DETERMINATION), 14);
     sim.perStepAdjustments();
@@ -471,14 +471,14 @@ TEST_F(PerStepTest, TeamMatesConvergeOnTheCaptainsDetermination)
     // An alternate captain leads by a fifth, but only when there is no captain at all.
     SetUp();
     away.firstAlternateCaptain = skaters[0][1].id;
-    skaters[0][1].active().GameAttributes[GAME_DETERMINATION] = 20;
+    skaters[0][1].GameAttributes[GAME_DETERMINATION] = 20;
     sim.perStepAdjustments();
     EXPECT_EQ(value(skaters[0][0], GAME_DETERMINATION), 12);
 
     SetUp();
     away.captain = bench[0].id;  // dressed but on the bench
     away.firstAlternateCaptain = skaters[0][1].id;
-    skaters[0][1].active().GameAttributes[GAME_DETERMINATION] = 20;
+    skaters[0][1].GameAttributes[GAME_DETERMINATION] = 20;
     sim.perStepAdjustments();
     EXPECT_EQ(value(skaters[0][0], GAME_DETERMINATION), 10);
 }

@@ -87,7 +87,7 @@ protected:
     // Every game value of the player set to one number.
     static void setAll(CPlayer& player, uint16_t value)
     {
-        for (uint16_t& v : player.active().GameAttributes)
+        for (uint16_t& v : player.GameAttributes)
             v = value;
     }
 

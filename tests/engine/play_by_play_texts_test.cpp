@@ -61,8 +61,8 @@ protected:
         goalieLine.tiesOvertimeLosses = 3;
         goalieLine.goalsAgainst = 40;
         goalieLine.timePlayed = 20 * 3600;
-        homeGoalie.active().GameGoalieSeasonLine = &goalieLine;
-        awayGoalie.active().GameGoalieSeasonLine = &goalieLine;
+        homeGoalie.GameGoalieSeasonLine = &goalieLine;
+        awayGoalie.GameGoalieSeasonLine = &goalieLine;
 
         sim.game = &game;
         sim.homeTeam = &home;
@@ -89,7 +89,7 @@ protected:
         player.SetLastName(lastName.get());
         m_names.push_back(std::move(firstName));
         m_names.push_back(std::move(lastName));
-        player.active().GameIsHome = homeSide ? 1 : 0;
+        player.GameIsHome = homeSide ? 1 : 0;
     }
 
     QString textFolder() const { return m_folders.folder(DUDA_CUST_DATA) + QStringLiteral("/text"); }

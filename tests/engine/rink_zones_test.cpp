@@ -183,8 +183,8 @@ TEST_F(ZoneSlotsTest, PassZoneDrawFollowsTheWeights)
 TEST(PuckRecovery, RecoveringPlayerPoolWeights)
 {
     CPlayer a, b, c;
-    a.active().GameAttributes[GAME_OFFENSIVE_READ] = 4;
-    b.active().GameAttributes[GAME_OFFENSIVE_READ] = 4;
+    a.GameAttributes[GAME_OFFENSIVE_READ] = 4;
+    b.GameAttributes[GAME_OFFENSIVE_READ] = 4;
     OnIceList zone;
     zone.append(&a);
     OnIceList near;
@@ -198,8 +198,8 @@ TEST(PuckRecovery, RecoveringPlayerPoolWeights)
 
     // Defensive reading counts for the side that wins the puck; a zone player of weight 0 is never in the pool,
     // a neighbour of weight 1 is in it once.
-    a.active().GameAttributes[GAME_DEFENSIVE_READ] = 0;
-    c.active().GameAttributes[GAME_DEFENSIVE_READ] = 1;
+    a.GameAttributes[GAME_DEFENSIVE_READ] = 0;
+    c.GameAttributes[GAME_DEFENSIVE_READ] = 1;
     OnIceList near2;
     near2.append(&c);
     for (uint32_t seed = 1; seed <= 10; ++seed) {
@@ -214,9 +214,9 @@ TEST(PuckRecovery, LastPasserSkipsTheCarrierAndReordersTheList)
 {
     CSim sim;
     CPlayer carrier, mate, other;
-    carrier.active().GameAttributes[GAME_TEAMPLAYER] = 20;
-    mate.active().GameAttributes[GAME_TEAMPLAYER] = 1;
-    other.active().GameAttributes[GAME_TEAMPLAYER] = 15;
+    carrier.GameAttributes[GAME_TEAMPLAYER] = 20;
+    mate.GameAttributes[GAME_TEAMPLAYER] = 1;
+    other.GameAttributes[GAME_TEAMPLAYER] = 15;
     sim.puckCarrier = &carrier;
 
     sim.stepOnIce[SIDE_HOME].append(&carrier);

@@ -114,9 +114,9 @@ TEST_F(ShotTest, SaveRecordsTheShotForShooterGoalieAndSkatersAtEvenStrength)
     sim.resolveSave(SIDE_HOME, 0, false, false);
 
     EXPECT_EQ(line(skaters[1][1])->shotsOnGoal, 1);
-    ASSERT_TRUE(goalies[0].active().GameGoalieLine);
-    EXPECT_EQ(goalies[0].active().GameGoalieLine->shotsAgainst, 1);
-    EXPECT_FALSE(goalies[0].active().GameSkaterLine) << "goalies get no skater counters";
+    ASSERT_TRUE(goalies[0].GameGoalieLine);
+    EXPECT_EQ(goalies[0].GameGoalieLine->shotsAgainst, 1);
+    EXPECT_FALSE(goalies[0].GameSkaterLine) << "goalies get no skater counters";
     for (int slot = 0; slot < kSkaters; ++slot) {
         EXPECT_EQ(skaterCount(skaters[1][slot], SHOTS_FOR), 1);
         EXPECT_EQ(skaterCount(skaters[0][slot], SHOTS_AGAINST), 1);
@@ -158,11 +158,11 @@ TEST_F(ShotTest, OffIceCountersInsideTheStepLoopFollowTheDressedList)
     EXPECT_EQ(skaterCount(late, SHOTS_FOR + kOffIce), 1) << "dressed inside the loop";
     EXPECT_EQ(skaterCount(bench[0], SHOTS_AGAINST + kOffIce), 2);
     // His game line replaced between two shots: the next count goes to the line he has then.
-    const SkaterGameLine* before = bench[1].active().GameSkaterLine;
+    const SkaterGameLine* before = bench[1].GameSkaterLine;
     ASSERT_NE(before, nullptr);
-    bench[1].active().GameSkaterLine = nullptr;
+    bench[1].GameSkaterLine = nullptr;
     save();
-    ASSERT_NE(bench[1].active().GameSkaterLine, before);
+    ASSERT_NE(bench[1].GameSkaterLine, before);
     EXPECT_EQ(skaterCount(bench[1], SHOTS_FOR + kOffIce), 1);
     EXPECT_EQ(before->extraCountersC[SHOTS_FOR + kOffIce], 2);
     EXPECT_EQ(skaterCount(late, SHOTS_FOR + kOffIce), 2);
@@ -342,8 +342,8 @@ TEST_F(ShotTest, EvenStrengthGoalCreditsScorerAssistsPlusMinusAndGoalie)
     }
     EXPECT_EQ(line(bench[1])->plusMinus, 0);
     EXPECT_EQ(skaterCount(bench[1], GOALS_FOR + kOffIce), 1);
-    EXPECT_EQ(goalies[0].active().GameGoalieLine->goalsAgainst, 1);
-    EXPECT_EQ(goalies[0].active().GameGoalieLine->shotsAgainst, 1);
+    EXPECT_EQ(goalies[0].GameGoalieLine->goalsAgainst, 1);
+    EXPECT_EQ(goalies[0].GameGoalieLine->shotsAgainst, 1);
 
     EXPECT_EQ(game.m_nHomeGoals, 1);
     EXPECT_EQ(game.m_nAwayGoals, 0);
@@ -398,7 +398,7 @@ TEST_F(ShotTest, PowerPlayGoalChangesNoPlusMinusAndReleasesAMinor)
     EXPECT_EQ(line(skaters[1][0])->powerPlayAssists, 1);
     EXPECT_EQ(line(skaters[1][2])->plusMinus, 0);
     EXPECT_EQ(line(skaters[0][2])->plusMinus, 0);
-    EXPECT_EQ(powerPlayGoalsAgainst(*goalies[0].active().GameGoalieLine), 1);
+    EXPECT_EQ(powerPlayGoalsAgainst(*goalies[0].GameGoalieLine), 1);
     EXPECT_TRUE(sim.awayPenaltyRelease);
     EXPECT_FALSE(sim.homePenaltyRelease);
     EXPECT_EQ(lastEvent()->m_nSubKind, 2);
@@ -416,8 +416,8 @@ TEST_F(ShotTest, PowerPlayGoalChangesNoPlusMinusAndReleasesAMinor)
 TEST_F(ShotTest, HomeGoalsFillTheSecondAssistFromTheIceButAwayGoalsDoNot)
 {
     sim.previousZone = 14;
-    skaters[1][4].active().GameAttributes[GAME_PASSING] = 25;
-    skaters[0][4].active().GameAttributes[GAME_PASSING] = 25;
+    skaters[1][4].GameAttributes[GAME_PASSING] = 25;
+    skaters[0][4].GameAttributes[GAME_PASSING] = 25;
     reseed(4);
     sim.resolveGoal(SIDE_HOME, 0, false, false);
     EXPECT_EQ(line(skaters[1][4])->assists, 1);
@@ -468,9 +468,9 @@ TEST_F(ShotTest, EmptyNetGoalGoesToTheBenchedGoalie)
     sim.pulledGoalie = &goalies[0];
     reseed(6);
     sim.resolveGoal(SIDE_HOME, 0, false, false);
-    ASSERT_TRUE(goalies[0].active().GameGoalieLine);
-    EXPECT_EQ(goalies[0].active().GameGoalieLine->emptyNetGoals, 1);
-    EXPECT_EQ(goalies[0].active().GameGoalieLine->goalsAgainst, 0);
+    ASSERT_TRUE(goalies[0].GameGoalieLine);
+    EXPECT_EQ(goalies[0].GameGoalieLine->emptyNetGoals, 1);
+    EXPECT_EQ(goalies[0].GameGoalieLine->goalsAgainst, 0);
     EXPECT_EQ(lastEvent()->m_nSubKind, 5);
     EXPECT_EQ(lastEvent()->m_iGoalieId, -1);
 }
@@ -489,7 +489,7 @@ TEST_F(ShotTest, GoalLinesNameTheHatTrickAndTheNewScore)
     sim.textOn = true;
     sim.previousZone = 14;
     skaters[1][1].StartSkaterGameLines(&game);
-    skaters[1][1].active().GameSkaterLine->goals = 2;
+    skaters[1][1].GameSkaterLine->goals = 2;
     game.m_nHomeGoals = 2;
     reseed(9);
     const QString text = sim.resolveGoal(SIDE_HOME, 0, false, false);
@@ -750,8 +750,8 @@ TEST_F(ShotTest, ScreenInFrontOfTheNetIsTheFirstOfTheSortedPlayersThere)
                 // Mostly zone 20 and its neighbours, now and then off the grid.
                 const int zones[] = {20, 20, 20, 19, 21, 17, 23, 0, 25};
                 sim.playerZones[side][slot] = uint16_t(zones[pick(9)]);
-                player->active().GameAttributes[GAME_SCREENING] = uint16_t(pick(4) * 5);
-                player->active().GameAttributes[GAME_STRENGTH] = uint16_t(pick(3) == 0 ? 65535 : pick(4));
+                player->GameAttributes[GAME_SCREENING] = uint16_t(pick(4) * 5);
+                player->GameAttributes[GAME_STRENGTH] = uint16_t(pick(3) == 0 ? 65535 : pick(4));
                 if (there)
                     sim.stepOnIce[side].append(player);
             }

@@ -121,15 +121,15 @@ protected:
         player.GoalieSeasonLines.clear();
         player.SkaterStatLines.clear();
         player.GoalieStatLines.clear();
-        player.active().GameSkaterLine = nullptr;
-        player.active().GameSkaterSeasonLine = nullptr;
-        player.active().GameGoalieLine = nullptr;
-        player.active().GameGoalieSeasonLine = nullptr;
+        player.GameSkaterLine = nullptr;
+        player.GameSkaterSeasonLine = nullptr;
+        player.GameGoalieLine = nullptr;
+        player.GameGoalieSeasonLine = nullptr;
         player.id = id;
         player.Position = position;
-        player.active().GameIsHome = uint8_t(side);
+        player.GameIsHome = uint8_t(side);
         player.teamId = side == 1 ? 1 : 2;
-        for (uint16_t& value : player.active().GameAttributes)
+        for (uint16_t& value : player.GameAttributes)
             value = 10;
         game.m_lPlayers.append(&player);
     }
@@ -153,16 +153,16 @@ protected:
 
     static int skaterCount(const CPlayer& p, int place)
     {
-        return p.active().GameSkaterLine ? p.active().GameSkaterLine->extraCountersC[place] : 0;
+        return p.GameSkaterLine ? p.GameSkaterLine->extraCountersC[place] : 0;
     }
     // The player's line of the running game; an empty line when nothing was credited to him yet.
     static const SkaterGameLine* line(const CPlayer& p)
     {
         static const SkaterGameLine empty;
-        return p.active().GameSkaterLine ? p.active().GameSkaterLine : &empty;
+        return p.GameSkaterLine ? p.GameSkaterLine : &empty;
     }
     const GameEvent* lastEvent() const { return game.m_lEvents.isEmpty() ? nullptr : game.m_lEvents.last(); }
-    int side(const CPlayer* p) const { return p ? (p->active().GameIsHome ? 1 : 0) : -1; }
+    int side(const CPlayer* p) const { return p ? (p->GameIsHome ? 1 : 0) : -1; }
 
     CSim sim;
     Game game;

@@ -29,12 +29,12 @@ protected:
             g_PlayerList[player->id] = player;
             player->PositionRatings = QVector<uint16_t>(12, 0);
             player->SetPositionRating(uint16_t(player->Position), 0, 20);
-            player->active().GameStateValueA = player->active().GameStateValueB = -1;
-            player->active().penaltyEndsOnGoal = false;
-            player->active().outOfGame = false;
-            player->active().GameEnergy = 50;
-            player->active().GameEnduranceLeft = 600;
-            player->active().GameRating = 50.0;
+            player->GameStateValueA = player->GameStateValueB = -1;
+            player->penaltyEndsOnGoal = false;
+            player->outOfGame = false;
+            player->GameEnergy = 50;
+            player->GameEnduranceLeft = 600;
+            player->GameRating = 50.0;
             player->Shoots = SHOOTS_NOT_SET;
             player->Faceoffs = 10;
         }
@@ -78,14 +78,14 @@ protected:
     // Puts a penalty of the type into the box for the player, as the penalty box would.
     void serve(CPlayer& player, int typeId, int32_t secondsLeft, int32_t deferredId = -1)
     {
-        const bool homeSide = player.active().GameIsHome != 0;
+        const bool homeSide = player.GameIsHome != 0;
         PendingPenalty record;
         record.inBox = 1;
         record.servingPlayerId = player.id;
         record.penaltyTypeId = typeId;
         record.deferredMisconductPlayerId = deferredId;
         (homeSide ? sim.homePenalties : sim.awayPenalties).append(record);
-        player.active().GameStateValueA = secondsLeft;
+        player.GameStateValueA = secondsLeft;
         sim.removeFromIce(&player);
         int32_t& minors = homeSide ? sim.homeMinorsInBox : sim.awayMinorsInBox;
         int32_t& majors = homeSide ? sim.homeMajorsInBox : sim.awayMajorsInBox;

@@ -92,9 +92,9 @@ TEST_F(StrategyModifiersTest, PhysicalInstructionsMoveTheSkatersOnTheIce)
 {
     CPlayer home[2], away[2];
     const auto shape = [](CPlayer& p, int aggression, int hitting, int fighting) {
-        p.active().GameAttributes[GAME_AGGRESSION] = uint16_t(aggression);
-        p.active().GameAttributes[GAME_HITTING] = uint16_t(hitting);
-        p.active().GameAttributes[GAME_FIGHTING] = uint16_t(fighting);
+        p.GameAttributes[GAME_AGGRESSION] = uint16_t(aggression);
+        p.GameAttributes[GAME_HITTING] = uint16_t(hitting);
+        p.GameAttributes[GAME_FIGHTING] = uint16_t(fighting);
     };
     shape(home[0], 20, 26, 10);
     shape(home[1], 5, 19, 1);
@@ -112,26 +112,26 @@ TEST_F(StrategyModifiersTest, PhysicalInstructionsMoveTheSkatersOnTheIce)
     applyBoth();
 
     // A positive delta caps at 20, bringing a hitting of 26 down to 20; a negative one floors at 1.
-    EXPECT_EQ(home[0].active().GameAttributes[GAME_AGGRESSION], 20);
-    EXPECT_EQ(home[0].active().GameAttributes[GAME_HITTING], 20);
-    EXPECT_EQ(home[0].active().GameAttributes[GAME_FIGHTING], 9);
-    EXPECT_EQ(home[1].active().GameAttributes[GAME_AGGRESSION], 6);
-    EXPECT_EQ(home[1].active().GameAttributes[GAME_HITTING], 20);
-    EXPECT_EQ(home[1].active().GameAttributes[GAME_FIGHTING], 1);
-    EXPECT_EQ(away[0].active().GameAttributes[GAME_AGGRESSION], 1);
-    EXPECT_EQ(away[0].active().GameAttributes[GAME_HITTING], 1);
-    EXPECT_EQ(away[0].active().GameAttributes[GAME_FIGHTING], 1);
-    EXPECT_EQ(away[1].active().GameAttributes[GAME_AGGRESSION], 8);
-    EXPECT_EQ(away[1].active().GameAttributes[GAME_HITTING], 9);
-    EXPECT_EQ(away[1].active().GameAttributes[GAME_FIGHTING], 8);
+    EXPECT_EQ(home[0].GameAttributes[GAME_AGGRESSION], 20);
+    EXPECT_EQ(home[0].GameAttributes[GAME_HITTING], 20);
+    EXPECT_EQ(home[0].GameAttributes[GAME_FIGHTING], 9);
+    EXPECT_EQ(home[1].GameAttributes[GAME_AGGRESSION], 6);
+    EXPECT_EQ(home[1].GameAttributes[GAME_HITTING], 20);
+    EXPECT_EQ(home[1].GameAttributes[GAME_FIGHTING], 1);
+    EXPECT_EQ(away[0].GameAttributes[GAME_AGGRESSION], 1);
+    EXPECT_EQ(away[0].GameAttributes[GAME_HITTING], 1);
+    EXPECT_EQ(away[0].GameAttributes[GAME_FIGHTING], 1);
+    EXPECT_EQ(away[1].GameAttributes[GAME_AGGRESSION], 8);
+    EXPECT_EQ(away[1].GameAttributes[GAME_HITTING], 9);
+    EXPECT_EQ(away[1].GameAttributes[GAME_FIGHTING], 8);
 
     // Normal play changes nothing, whatever the value.
     values(SIDE_HOME)[PHYSICAL] = 1;
     values(SIDE_HOME)[RISK] = 2;
-    home[0].active().GameAttributes[GAME_HITTING] = 26;
+    home[0].GameAttributes[GAME_HITTING] = 26;
     sim.applyTeamStrategy(SIDE_HOME);
-    EXPECT_EQ(home[0].active().GameAttributes[GAME_HITTING], 26);
-    EXPECT_EQ(home[0].active().GameAttributes[GAME_FIGHTING], 9);
+    EXPECT_EQ(home[0].GameAttributes[GAME_HITTING], 26);
+    EXPECT_EQ(home[0].GameAttributes[GAME_FIGHTING], 9);
 }
 
 TEST_F(StrategyModifiersTest, APlayerInTwoSlotsTakesEachDeltaTwice)
@@ -151,15 +151,15 @@ TEST_F(StrategyModifiersTest, APlayerInTwoSlotsTakesEachDeltaTwice)
     for (const Row& row : rows) {
         CPlayer twice;
         for (int index : {GAME_AGGRESSION, GAME_HITTING, GAME_FIGHTING})
-            twice.active().GameAttributes[index] = row.start;
+            twice.GameAttributes[index] = row.start;
         sim.playersOnIce[SIDE_HOME][0] = &twice;
         sim.playersOnIce[SIDE_HOME][3] = &twice;
         values(SIDE_HOME)[PHYSICAL] = row.physical;
         values(SIDE_HOME)[RISK] = 4;
         sim.applyTeamStrategy(SIDE_HOME);
-        EXPECT_EQ(twice.active().GameAttributes[GAME_AGGRESSION], row.aggression) << "start " << row.start;
-        EXPECT_EQ(twice.active().GameAttributes[GAME_HITTING], row.hitting) << "start " << row.start;
-        EXPECT_EQ(twice.active().GameAttributes[GAME_FIGHTING], row.fighting) << "start " << row.start;
+        EXPECT_EQ(twice.GameAttributes[GAME_AGGRESSION], row.aggression) << "start " << row.start;
+        EXPECT_EQ(twice.GameAttributes[GAME_HITTING], row.hitting) << "start " << row.start;
+        EXPECT_EQ(twice.GameAttributes[GAME_FIGHTING], row.fighting) << "start " << row.start;
     }
 }
 

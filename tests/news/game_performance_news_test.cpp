@@ -88,7 +88,7 @@ struct MilestoneWorld
     // them, then checks his milestones. Returns the titles of the news written by this game.
     std::vector<QString> playSkaterGame(int goals, int assists)
     {
-        player->active().GameIsHome = 1;
+        player->GameIsHome = 1;
         player->StartSkaterGameLines(&game);
         SkaterGameLine delta;
         delta.goals = uint16_t(goals);
@@ -99,7 +99,7 @@ struct MilestoneWorld
     }
     std::vector<QString> playGoalieGame(bool win, bool shutout, int shots = 30)
     {
-        player->active().GameIsHome = 1;
+        player->GameIsHome = 1;
         player->StartGoalieGameLines(&game, true);
         GoalieGameLine delta;
         delta.wins = win ? 1 : 0;
@@ -286,7 +286,7 @@ Titles night(MilestoneWorld& w, int goals, int assists, int homeGoals = 4, int a
 {
     w.game.m_nHomeGoals = uint16_t(homeGoals);
     w.game.m_nAwayGoals = uint16_t(awayGoals);
-    w.player->active().GameIsHome = 1;
+    w.player->GameIsHome = 1;
     w.player->StartSkaterGameLines(&w.game);
     SkaterGameLine delta;
     delta.goals = uint16_t(goals);

@@ -238,9 +238,9 @@ const Game* milestoneGame(GeneratorWorld& w, uint16_t type = GAME_REGULAR_SEASON
     goalie.shotsAgainst = 25;
     goalie.goalsAgainst = 1;
     goalie.timePlayed = 3600;
-    w.player->active().GameIsHome = 1;
-    w.player->active().GameSkaterLine = &skater;
-    w.player->active().GameGoalieLine = &goalie;
+    w.player->GameIsHome = 1;
+    w.player->GameSkaterLine = &skater;
+    w.player->GameGoalieLine = &goalie;
     return &game;
 }
 

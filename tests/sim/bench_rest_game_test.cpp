@@ -54,8 +54,8 @@ GameTrace playOnce(uint32_t seed, bool byTheLoop)
     for (const CPlayer* player : game->m_lPlayers) {
         if (!player || !player->IsSkater())
             continue;
-        const SkaterGameLine* line = player->active().GameSkaterLine;
-        trace.values.push_back(player->active().GameEnergy);
+        const SkaterGameLine* line = player->GameSkaterLine;
+        trace.values.push_back(player->GameEnergy);
         trace.values.push_back(line ? line->extraValue : -1);
         trace.values.push_back(line ? line->timeOnIce : -1);
     }

@@ -278,7 +278,7 @@ TEST_F(DevelopmentDay, ACallWithoutClubUsesOnlyAgePeakCapAndSettlingIn)
     CPlayer* alone = plainSkater(world, nullptr);
     alone->birthDate = g_WorldState->current_date.addYears(-18).addDays(-10);
     alone->PrimeAgeMonths = uint16_t(18 * 12 + 30);  // 30 months before his prime: factor 1
-    std::fill(std::begin(alone->active().TrainingFactors), std::end(alone->active().TrainingFactors), 3.0);
+    std::fill(std::begin(alone->TrainingFactors), std::end(alone->TrainingFactors), 3.0);
     alone->happiness = 0;
     alone->GrowthRates[1] = 1.0;
     developPlayers({alone}, nullptr);
@@ -295,7 +295,7 @@ TEST_F(DevelopmentDay, ACallWithoutClubUsesOnlyAgePeakCapAndSettlingIn)
     // A club of a played league multiplies by the training factor and happiness too.
     CPlayer* member = plainSkater(world, club);
     member->GrowthRates[1] = 1.0;
-    member->active().TrainingFactors[1] = 2.0;
+    member->TrainingFactors[1] = 2.0;
     member->happiness = 45;
     developPlayers({member}, club);
     EXPECT_NEAR(member->DevelopmentPoints[1], 2.0, 1e-9) << "physical: training and happiness only";

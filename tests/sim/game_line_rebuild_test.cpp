@@ -99,8 +99,8 @@ protected:
     {
         std::vector<CPlayer*> skaters;
         for (CPlayer* player : game.m_lPlayers)
-            if (player->IsSkater() && (player->active().GameIsHome != 0) == (side == SIDE_HOME) && !player->active().outOfGame &&
-                player->active().GameStateValueB == -1 && player->IsGameAvailable())
+            if (player->IsSkater() && (player->GameIsHome != 0) == (side == SIDE_HOME) && !player->outOfGame &&
+                player->GameStateValueB == -1 && player->IsGameAvailable())
                 skaters.push_back(player);
         return skaters;
     }
@@ -166,8 +166,8 @@ TEST_F(GameLineRebuildTest, TheSideIsLinedUpAgainWithoutThePlayersWhoCannotPlay)
         injured->InjuryId = 0;
         injured->InjuryRecovering = false;
         ASSERT_FALSE(injured->IsGameAvailable());
-        ejected->active().outOfGame = true;
-        misconduct->active().GameStateValueB = 600;
+        ejected->outOfGame = true;
+        misconduct->GameStateValueB = 600;
         // Stale targets must be replaced by the rebuild.
         for (int position = 0; position < TARGET_COUNT; ++position)
             sim.gameIceTimeTargets[CSim::gameTargetIndex(side, position)] = 999;
@@ -237,7 +237,7 @@ TEST_F(GameLineRebuildTest, AnEjectionDuringTheGameRebuildsHisSideAndRatesTheTea
 
     sim.afterStep(true);
 
-    EXPECT_TRUE(ejected->active().outOfGame);
+    EXPECT_TRUE(ejected->outOfGame);
     EXPECT_FALSE(sim.isOnIce(ejected));
     EXPECT_TRUE(sim.fullChangeDue);
     EXPECT_FALSE(SideLines::of(sim, SIDE_AWAY).holds(ejected));
@@ -262,15 +262,15 @@ TEST_F(GameLineRebuildTest, TheStepAfterARebuildReadsTheRolesItWroteInPlace)
     ASSERT_FALSE(onIce.empty());
     std::vector<std::vector<uint16_t>> start;
     for (const CPlayer* player : onIce)
-        start.emplace_back(std::begin(player->active().GameAttributes), std::end(player->active().GameAttributes));
+        start.emplace_back(std::begin(player->GameAttributes), std::end(player->GameAttributes));
     const auto restart = [&] {
         for (size_t i = 0; i < onIce.size(); ++i)
-            std::copy(start[i].begin(), start[i].end(), std::begin(onIce[i]->active().GameAttributes));
+            std::copy(start[i].begin(), start[i].end(), std::begin(onIce[i]->GameAttributes));
     };
     const auto values = [&] {
         std::vector<std::vector<uint16_t>> now;
         for (const CPlayer* player : onIce)
-            now.emplace_back(std::begin(player->active().GameAttributes), std::end(player->active().GameAttributes));
+            now.emplace_back(std::begin(player->GameAttributes), std::end(player->GameAttributes));
         return now;
     };
     const auto rolesOnIce = [&] {

@@ -62,14 +62,14 @@ protected:
     // Puts the player into the game with a skater (or goalie) line that holds the delta.
     void play(Game& game, CPlayer* player, bool isHome, const SkaterGameLine& delta)
     {
-        player->active().GameIsHome = isHome;
+        player->GameIsHome = isHome;
         game.m_lPlayers.append(player);
         player->StartSkaterGameLines(&game);
         player->AddSkaterGameStats(delta, &game);
     }
     void playGoalie(Game& game, CPlayer* goalie, bool isHome, const GoalieGameLine& delta)
     {
-        goalie->active().GameIsHome = isHome;
+        goalie->GameIsHome = isHome;
         game.m_lPlayers.append(goalie);
         goalie->StartGoalieGameLines(&game, true);
         goalie->AddGoalieGameStats(delta, &game, true);
@@ -202,7 +202,7 @@ TEST_F(GameResultTest, SeasonLinesAreTheSumOfTheGameLines)
         sim.homeGoalie = goalie;
         sim.winningGoalie = goalie;
         sim.recordGameResult(false);
-        EXPECT_EQ(forward->active().GameSkaterLine, nullptr) << "the game's lines are let go after the game";
+        EXPECT_EQ(forward->GameSkaterLine, nullptr) << "the game's lines are let go after the game";
     }
     const SkaterSeasonLine* season = forward->FindSkaterSeasonLine(0, -1, home->id, 1);
     ASSERT_NE(season, nullptr);

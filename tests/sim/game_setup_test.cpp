@@ -144,12 +144,12 @@ int badDays(CSim& sim, CPlayer& player, uint16_t consistency, int games)
 {
     int count = 0;
     for (int i = 0; i < games; ++i) {
-        std::fill(std::begin(player.active().GameAttributes), std::end(player.active().GameAttributes), uint16_t(10));
-        player.active().GameAttributes[GAME_CONSISTENCY] = consistency;
+        std::fill(std::begin(player.GameAttributes), std::end(player.GameAttributes), uint16_t(10));
+        player.GameAttributes[GAME_CONSISTENCY] = consistency;
         sim.applyGameDayForm(&player);
         bool changed = false;
         for (int a = 0; a < GAME_BIG_GAMES; ++a)
-            changed = changed || player.active().GameAttributes[a] != 10;
+            changed = changed || player.GameAttributes[a] != 10;
         count += changed ? 1 : 0;
     }
     return count;
@@ -181,13 +181,13 @@ TEST(GameDayForm, NeverGoesBelowOneOrLiftsAggressionAboveTwenty)
     CSim sim;
     CPlayer player;
     for (int i = 0; i < 500; ++i) {
-        std::fill(std::begin(player.active().GameAttributes), std::end(player.active().GameAttributes), uint16_t(1));
-        player.active().GameAttributes[GAME_AGGRESSION] = 20;
-        player.active().GameAttributes[GAME_CONSISTENCY] = 1;
+        std::fill(std::begin(player.GameAttributes), std::end(player.GameAttributes), uint16_t(1));
+        player.GameAttributes[GAME_AGGRESSION] = 20;
+        player.GameAttributes[GAME_CONSISTENCY] = 1;
         sim.applyGameDayForm(&player);
         for (int a = 0; a < GAME_ATTRIBUTE_COUNT; ++a)
-            ASSERT_GE(player.active().GameAttributes[a], 1) << a;
-        ASSERT_EQ(player.active().GameAttributes[GAME_AGGRESSION], 20);
+            ASSERT_GE(player.GameAttributes[a], 1) << a;
+        ASSERT_EQ(player.GameAttributes[GAME_AGGRESSION], 20);
     }
 }
 
@@ -199,8 +199,8 @@ TEST(GameDayForm, OnlyTheGameDayCopiesChange)
     player.Passing = 12;
     player.Acceleration = 12;
     for (int i = 0; i < 100; ++i) {
-        std::fill(std::begin(player.active().GameAttributes), std::end(player.active().GameAttributes), uint16_t(12));
-        player.active().GameAttributes[GAME_CONSISTENCY] = 1;
+        std::fill(std::begin(player.GameAttributes), std::end(player.GameAttributes), uint16_t(12));
+        player.GameAttributes[GAME_CONSISTENCY] = 1;
         sim.applyGameDayForm(&player);
     }
     EXPECT_EQ(player.Passing, 12);
@@ -403,7 +403,7 @@ TEST(PreparedGame, IsDressedRatedAndOnTheIce)
         ASSERT_NE(other, nullptr);
         EXPECT_TRUE(starter->id == team->GetGoalieSlot(0) || starter->id == team->GetGoalieSlot(1));
         EXPECT_NE(starter, other);
-        EXPECT_EQ(other->active().GameRating, 0.0);
+        EXPECT_EQ(other->GameRating, 0.0);
         // The opening line-up: line 1 and pair 1 on the ice.
         for (int slot = 0; slot < 3; ++slot)
             EXPECT_EQ(sim.playersOnIce[side][slot], sim.unitPlayers[side][PLAYERS_FORWARDS][slot]);
@@ -411,8 +411,8 @@ TEST(PreparedGame, IsDressedRatedAndOnTheIce)
             EXPECT_EQ(sim.playersOnIce[side][3 + slot], sim.unitPlayers[side][PLAYERS_DEFENCE][slot]);
         for (int slot = 0; slot < 5; ++slot) {
             ASSERT_NE(sim.playersOnIce[side][slot], nullptr);
-            ASSERT_NE(sim.playersOnIce[side][slot]->active().GameSkaterLine, nullptr);
-            EXPECT_EQ(sim.playersOnIce[side][slot]->active().GameSkaterLine->extraCountersD[1], 1);  // one shift
+            ASSERT_NE(sim.playersOnIce[side][slot]->GameSkaterLine, nullptr);
+            EXPECT_EQ(sim.playersOnIce[side][slot]->GameSkaterLine->extraCountersD[1], 1);  // one shift
         }
     }
 
@@ -424,12 +424,12 @@ TEST(PreparedGame, IsDressedRatedAndOnTheIce)
         EXPECT_TRUE(player->Dressed);
         EXPECT_TRUE(player->IsGameAvailable());
         const int side = player->GetTeamId() == 0 ? SIDE_HOME : SIDE_AWAY;
-        EXPECT_EQ(player->active().GameIsHome, side == SIDE_HOME ? 1 : 0);
+        EXPECT_EQ(player->GameIsHome, side == SIDE_HOME ? 1 : 0);
         (player->IsSkater() ? skaters : goalies)[side] += 1;
         EXPECT_EQ(sim.gameSheet[i][0], player->id);
-        EXPECT_EQ(sim.gameSheet[i][CSim::kGameSheetValues], player->active().GameAttributes[GAME_BRAVERY]);
+        EXPECT_EQ(sim.gameSheet[i][CSim::kGameSheetValues], player->GameAttributes[GAME_BRAVERY]);
         if (player->IsSkater()) {
-            EXPECT_LE(player->active().GameAttributes[GAME_FIGHTING], CSim::firstFightingLimit(0));
+            EXPECT_LE(player->GameAttributes[GAME_FIGHTING], CSim::firstFightingLimit(0));
         }
     }
     for (int side = 0; side < 2; ++side) {

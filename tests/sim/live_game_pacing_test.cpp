@@ -266,16 +266,16 @@ std::vector<int64_t> screenValues(CSim& sim, const Game* game)
     for (const CPlayer* player : game->m_lPlayers) {
         if (!player)
             continue;
-        values.push_back(player->active().GameEnergy);
-        values.push_back(player->active().GameEnduranceLeft);
+        values.push_back(player->GameEnergy);
+        values.push_back(player->GameEnduranceLeft);
         for (uint16_t seconds : player->PositionRatings)
             values.push_back(seconds);
-        if (const SkaterGameLine* line = player->active().GameSkaterLine) {
+        if (const SkaterGameLine* line = player->GameSkaterLine) {
             values.insert(values.end(), {line->timeOnIce, line->powerPlayTimeOnIce, line->shorthandedTimeOnIce,
                                          line->extraValue});
             values.insert(values.end(), std::begin(line->extraCountersC), std::end(line->extraCountersC));
         }
-        if (const SkaterSeasonLine* season = player->active().GameSkaterSeasonLine) {
+        if (const SkaterSeasonLine* season = player->GameSkaterSeasonLine) {
             values.insert(values.end(), {season->timeOnIce, season->powerPlayTimeOnIce, season->shorthandedTimeOnIce});
             values.insert(values.end(), std::begin(season->extraCountersC), std::end(season->extraCountersC));
         }
@@ -298,14 +298,14 @@ std::vector<int64_t> refreshValues(const CSim& sim, const Game* game, int iceSid
     for (const CPlayer* player : game->m_lPlayers) {
         if (!player)
             continue;
-        const SkaterGameLine* line = player->active().GameSkaterLine;
-        if (line && (player->active().GameIsHome != 0) == (iceSide == SIDE_HOME) && readThrough)
+        const SkaterGameLine* line = player->GameSkaterLine;
+        if (line && (player->GameIsHome != 0) == (iceSide == SIDE_HOME) && readThrough)
             values.push_back(int32_t(uint32_t(line->timeOnIce + line->powerPlayTimeOnIce + line->shorthandedTimeOnIce) +
                                      sim.heldIceSecondsOf(player)));
-        else if (line && (player->active().GameIsHome != 0) == (iceSide == SIDE_HOME))
+        else if (line && (player->GameIsHome != 0) == (iceSide == SIDE_HOME))
             values.insert(values.end(), {line->timeOnIce, line->powerPlayTimeOnIce, line->shorthandedTimeOnIce});
-        if ((player->active().GameIsHome != 0) == (benchSide == SIDE_HOME))
-            values.insert(values.end(), {player->active().GameEnergy, player->active().GameEnduranceLeft});
+        if ((player->GameIsHome != 0) == (benchSide == SIDE_HOME))
+            values.insert(values.end(), {player->GameEnergy, player->GameEnduranceLeft});
     }
     return values;
 }
@@ -318,13 +318,13 @@ std::vector<int64_t> pausedValues(const Game* game)
     for (const CPlayer* player : game->m_lPlayers) {
         if (!player)
             continue;
-        values.insert(values.end(), {player->active().GameEnergy, player->active().GameEnduranceLeft});
+        values.insert(values.end(), {player->GameEnergy, player->GameEnduranceLeft});
         for (uint16_t seconds : player->PositionRatings)
             values.push_back(seconds);
-        if (const SkaterGameLine* line = player->active().GameSkaterLine)
+        if (const SkaterGameLine* line = player->GameSkaterLine)
             values.insert(values.end(), {line->timeOnIce, line->powerPlayTimeOnIce, line->shorthandedTimeOnIce,
                                          line->extraValue});
-        if (const SkaterSeasonLine* season = player->active().GameSkaterSeasonLine)
+        if (const SkaterSeasonLine* season = player->GameSkaterSeasonLine)
             values.insert(values.end(), {season->timeOnIce, season->powerPlayTimeOnIce, season->shorthandedTimeOnIce});
     }
     return values;

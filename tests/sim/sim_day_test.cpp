@@ -427,8 +427,8 @@ TEST_F(SimDayTest, TheChangeOfSeasonReleasesTheSeasonsGameLinesAndKeepsTheSeason
     for (const CPlayer* player : roster) {
         EXPECT_TRUE(player->SkaterStatLines.isEmpty());
         EXPECT_TRUE(player->GoalieStatLines.isEmpty());
-        EXPECT_EQ(player->active().GameSkaterLine, nullptr);
-        EXPECT_EQ(player->active().GameGoalieLine, nullptr);
+        EXPECT_EQ(player->GameSkaterLine, nullptr);
+        EXPECT_EQ(player->GameGoalieLine, nullptr);
         seasonLinesAfter += player->SkaterSeasonLines.size() + player->GoalieSeasonLines.size();
     }
     EXPECT_EQ(seasonLinesAfter, seasonLines);

@@ -130,7 +130,7 @@ TEST_F(TrainingFocus, FactorsShareTheCapacitiesByTheFlagsAndALeagueNotPlayedGive
     club->CalculateTrainingFactors(skaters);
     for (const CPlayer* player : skaters)
         for (int g = 0; g < 4; ++g)
-            EXPECT_DOUBLE_EQ(player->active().TrainingFactors[g], 1.05 + e) << g;
+            EXPECT_DOUBLE_EQ(player->TrainingFactors[g], 1.05 + e) << g;
 
     world.league->m_bPlayable = true;
     club->CalculateTrainingFactors(skaters);
@@ -138,10 +138,10 @@ TEST_F(TrainingFocus, FactorsShareTheCapacitiesByTheFlagsAndALeagueNotPlayedGive
     // (capped), one offence flag 20, one defence flag 20; three flags divide a player's shares by 3.
     const uint16_t mental = std::min<uint16_t>(club->GetPlayerManagementValue(), 20);
     const uint16_t physical = std::min<uint16_t>(club->GetPhysicalCoachingValue(), 20);
-    EXPECT_DOUBLE_EQ(skaters.at(0)->active().TrainingFactors[0], (mental / 3) / 100.0 + 1.0 + e);
-    EXPECT_DOUBLE_EQ(skaters.at(0)->active().TrainingFactors[1], (physical / 3) / 100.0 + 1.0 + e);
-    EXPECT_DOUBLE_EQ(skaters.at(1)->active().TrainingFactors[0], mental / 100.0 + 1.0 + e) << "one flag: the full share";
-    EXPECT_DOUBLE_EQ(skaters.at(1)->active().TrainingFactors[1], physical / 100.0 + 1.0 + e);
+    EXPECT_DOUBLE_EQ(skaters.at(0)->TrainingFactors[0], (mental / 3) / 100.0 + 1.0 + e);
+    EXPECT_DOUBLE_EQ(skaters.at(0)->TrainingFactors[1], (physical / 3) / 100.0 + 1.0 + e);
+    EXPECT_DOUBLE_EQ(skaters.at(1)->TrainingFactors[0], mental / 100.0 + 1.0 + e) << "one flag: the full share";
+    EXPECT_DOUBLE_EQ(skaters.at(1)->TrainingFactors[1], physical / 100.0 + 1.0 + e);
 }
 
 // A coach's skills count for the club he works for as it stands at each calculation: one who moves to another club
@@ -160,10 +160,10 @@ TEST_F(TrainingFocus, ACoachWhoChangesClubCountsForHisNewClubAtTheNextCalculatio
     g_PersonalList.append(coach);
 
     club->CalculateTrainingFactors(skaters);
-    EXPECT_DOUBLE_EQ(skaters.at(0)->active().TrainingFactors[0], 1.0 + 18 / 200.0) << "a head coach counts two below";
+    EXPECT_DOUBLE_EQ(skaters.at(0)->TrainingFactors[0], 1.0 + 18 / 200.0) << "a head coach counts two below";
     coach->teamId = world.teams.at(1)->id;
     club->CalculateTrainingFactors(skaters);
-    EXPECT_DOUBLE_EQ(skaters.at(0)->active().TrainingFactors[0], 1.0);
+    EXPECT_DOUBLE_EQ(skaters.at(0)->TrainingFactors[0], 1.0);
 }
 
 }  // namespace

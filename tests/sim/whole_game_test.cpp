@@ -113,7 +113,7 @@ protected:
     void totals(const Game& game, SideTotals (&sides)[2]) const
     {
         for (const CPlayer* player : game.m_lPlayers) {
-            SideTotals& side = sides[player->active().GameIsHome ? 1 : 0];
+            SideTotals& side = sides[player->GameIsHome ? 1 : 0];
             if (const SkaterGameLine* line = player->IsSkater() && !player->SkaterStatLines.isEmpty() ? player->SkaterStatLines.last() : nullptr) {
                 side.goals += line->goals;
                 side.assists += line->assists;
@@ -238,7 +238,7 @@ TEST_F(WholeGameTest, ASidesPenaltyMinutesAreItsPlayersPenaltyMinutes)
         }
         int credited[2] = {};
         for (const CPlayer* player : game->m_lPlayers) {
-            const int side = player->active().GameIsHome ? 1 : 0;
+            const int side = player->GameIsHome ? 1 : 0;
             if (const SkaterGameLine* line = player->IsSkater() ? skaterLineOf(*player, *game) : nullptr)
                 credited[side] += line->penaltyMinutes;
         }
@@ -287,7 +287,7 @@ TEST_F(WholeGameTest, PowerPlayGoalsComeOnlyWithAManAdvantage)
             const SkaterGameLine* line = player->IsSkater() ? skaterLineOf(*player, *game) : nullptr;
             if (!line)
                 continue;
-            const int side = player->active().GameIsHome ? 1 : 0;
+            const int side = player->GameIsHome ? 1 : 0;
             lines[side][2] += line->powerPlayGoals;
             lines[side][3] += line->shorthandedGoals;
         }
@@ -343,7 +343,7 @@ TEST_F(WholeGameTest, IceTimeAddsUpToTheLengthOfTheGame)
         int64_t goalieSeconds[2] = {};
         int64_t skaterSeconds[2] = {};
         for (const CPlayer* player : game->m_lPlayers) {
-            const int side = player->active().GameIsHome ? 1 : 0;
+            const int side = player->GameIsHome ? 1 : 0;
             if (player->IsSkater()) {
                 const SkaterGameLine* found = skaterLineOf(*player, *game);
                 ASSERT_NE(found, nullptr);
@@ -495,7 +495,7 @@ TEST_F(WholeGameTest, APlayerWhoLeavesTheGameHurtTakesPartInNoLaterEvent)
                 }
             }
             for (const CPlayer* player : game->m_lPlayers)
-                if (player && player->active().outOfGame && !outFromEvent.count(player->GetId()))
+                if (player && player->outOfGame && !outFromEvent.count(player->GetId()))
                     outFromEvent[player->GetId()] = eventsBefore;
         });
         hurt += int(outFromEvent.size());
@@ -505,7 +505,7 @@ TEST_F(WholeGameTest, APlayerWhoLeavesTheGameHurtTakesPartInNoLaterEvent)
             if (player->IsGameAvailable())
                 ++playingOn;
             else
-                EXPECT_TRUE(player->active().outOfGame) << "player " << player->GetId() << " hurt at level "
+                EXPECT_TRUE(player->outOfGame) << "player " << player->GetId() << " hurt at level "
                                                << player->InjuryStage << " left the game";
         }
         const QList<GameEvent*>& events = game->m_lEvents;

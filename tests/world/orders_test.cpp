@@ -537,14 +537,14 @@ TEST(PersonOrders, GamePlayersGoByGoalsOrPointsAndPlayersWithoutAGameLineCountNo
     CPlayer* scorer = world.addPlayer();
     CPlayer* playmaker = world.addPlayer();
     CPlayer* benched = world.addPlayer();
-    scorer->active().GameSkaterLine = &twoGoals;
-    playmaker->active().GameSkaterLine = &oneGoalThreeAssists;
-    benched->active().GameSkaterLine = nullptr;
+    scorer->GameSkaterLine = &twoGoals;
+    playmaker->GameSkaterLine = &oneGoalThreeAssists;
+    benched->GameSkaterLine = nullptr;
     const QList<CPlayer*> list = {benched, playmaker, nullptr, scorer};
 
     EXPECT_EQ(sorted(list, LessByGameGoals), (QList<CPlayer*>{scorer, playmaker, benched, nullptr}));
     EXPECT_EQ(sorted(list, LessByGamePoints), (QList<CPlayer*>{playmaker, scorer, benched, nullptr}));
-    scorer->active().GameSkaterLine = playmaker->active().GameSkaterLine = nullptr;
+    scorer->GameSkaterLine = playmaker->GameSkaterLine = nullptr;
 }
 
 TEST(PersonOrders, ShotOrdersReadTheScreeningAndTheStrengthGameValues)
@@ -553,12 +553,12 @@ TEST(PersonOrders, ShotOrdersReadTheScreeningAndTheStrengthGameValues)
     CPlayer* screener = world.addPlayer();
     CPlayer* strongman = world.addPlayer();
     CPlayer* other = world.addPlayer();
-    screener->active().GameAttributes[GAME_SCREENING] = 80;
-    screener->active().GameAttributes[GAME_STRENGTH] = 20;
-    strongman->active().GameAttributes[GAME_SCREENING] = 10;
-    strongman->active().GameAttributes[GAME_STRENGTH] = 95;
-    other->active().GameAttributes[GAME_SCREENING] = 50;
-    other->active().GameAttributes[GAME_STRENGTH] = 50;
+    screener->GameAttributes[GAME_SCREENING] = 80;
+    screener->GameAttributes[GAME_STRENGTH] = 20;
+    strongman->GameAttributes[GAME_SCREENING] = 10;
+    strongman->GameAttributes[GAME_STRENGTH] = 95;
+    other->GameAttributes[GAME_SCREENING] = 50;
+    other->GameAttributes[GAME_STRENGTH] = 50;
     const QList<CPlayer*> list = {other, nullptr, strongman, screener};
 
     EXPECT_EQ(sorted(list, LessByShotValue1), (QList<CPlayer*>{screener, other, strongman, nullptr}));

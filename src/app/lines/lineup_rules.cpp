@@ -162,7 +162,7 @@ QList<CPlayer*> lineupTablePlayers(const CTeam* team, bool inGame)
         return team->nationalRoster;
     collectPlayerList(inGame ? PLAYER_LIST_DRESSED : PLAYER_LIST_ROSTER, team, true);
     for (CPlayer* player : qAsConst(g_PlayerResultList))
-        if (player && !(inGame && player->active().outOfGame))
+        if (player && !(inGame && player->outOfGame))
             players.append(player);
     return players;
 }

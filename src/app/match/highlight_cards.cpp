@@ -33,7 +33,7 @@ CTeam* sideTeam(const CPlayer* player, const CSim* sim)
 {
     if (!player || !sim)
         return nullptr;
-    return player->active().GameIsHome ? sim->homeTeam : sim->awayTeam;
+    return player->GameIsHome ? sim->homeTeam : sim->awayTeam;
 }
 
 QString playerInfo(const CPlayer* player)

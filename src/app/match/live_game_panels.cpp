@@ -50,15 +50,15 @@ QStringList playerStatsHeaders(const CTeam* shownTeam)
 
 const SkaterGameLine* skaterLineOfGame(const CPlayer& player, const Game* game)
 {
-    if (player.active().GameSkaterLine || !game || !game->m_bPlayed)
-        return player.active().GameSkaterLine;
+    if (player.GameSkaterLine || !game || !game->m_bPlayed)
+        return player.GameSkaterLine;
     return finalScoreSkaterLine(player, *game, finalScoreLeague(*game, CTeam::get(game->m_nHomeTeamId)));
 }
 
 const GoalieGameLine* goalieLineOfGame(const CPlayer& player, const Game* game)
 {
-    if (player.active().GameGoalieLine || !game || !game->m_bPlayed)
-        return player.active().GameGoalieLine;
+    if (player.GameGoalieLine || !game || !game->m_bPlayed)
+        return player.GameGoalieLine;
     return finalScoreGoalieLine(player, *game, finalScoreLeague(*game, CTeam::get(game->m_nHomeTeamId)));
 }
 
@@ -75,7 +75,7 @@ QVector<QVariant> playerStatsCells(const CPlayer& player, int set, const Game* g
                 cells[c] = kDash;
             return cells;
         }
-        cells[2] = player.active().GameRating;
+        cells[2] = player.GameRating;
         cells[3] = int(line->shotsAgainst);
         cells[4] = int(line->goalsAgainst);
         cells[5] = int(line->shotsAgainst) - int(line->goalsAgainst);
@@ -100,9 +100,9 @@ QVector<QVariant> playerStatsCells(const CPlayer& player, int set, const Game* g
         cells[6] = int(line->fightsWon);
         return cells;
     }
-    cells[2] = numberText(1, player.active().GameRating);
-    cells[3] = numberText(1, player.active().GameOffensiveRating);
-    cells[4] = numberText(1, player.active().GameDefensiveRating);
+    cells[2] = numberText(1, player.GameRating);
+    cells[3] = numberText(1, player.GameOffensiveRating);
+    cells[4] = numberText(1, player.GameDefensiveRating);
     cells[5] = int(line->goals);
     cells[6] = int(line->assists);
     cells[7] = int(line->plusMinus);
@@ -123,7 +123,7 @@ QList<CPlayer*> playerStatsPlayers(const Game* game, bool homeSide, int set)
     if (!game)
         return players;
     for (CPlayer* player : game->m_lPlayers) {
-        if (!player || bool(player->active().GameIsHome) != homeSide)
+        if (!player || bool(player->GameIsHome) != homeSide)
             continue;
         if ((set == STATS_SET_GOALIES) == player->IsSkater())
             continue;
@@ -158,7 +158,7 @@ GoalieCardValues goalieCardValues(const CPlayer* goalie, const Game* game)
     const GoalieGameLine* line = goalieLineOfGame(*goalie, game);
     values.goalsAgainst = QString::number(line ? line->goalsAgainst : 0);
     values.shotsAgainst = QString::number(line ? line->shotsAgainst : 0);
-    values.gameRating = numberText(1, goalie->active().GameRating);
+    values.gameRating = numberText(1, goalie->GameRating);
     return values;
 }
 
@@ -191,7 +191,7 @@ QString injuryLine(const EventStep& step)
     const CPlayer* hurt = step.injured;
     if (!hurt || hurt->GetInjuryId() < 0)
         return QString();
-    const bool stays = !hurt->active().outOfGame && slightlyInjured(*hurt);
+    const bool stays = !hurt->outOfGame && slightlyInjured(*hurt);
     return eventTr("%1 got hurt on the play.").arg(hurt->GetFullName()) +
            (stays ? eventTr(" He stays in the game.") : eventTr(" He leaves the game."));
 }
@@ -242,7 +242,7 @@ EventCardContent eventCardContent(const EventStep& step, bool injury)
             "QLabel { color: #313131; font-family: Masque; font-size: 24px; background: transparent; }");
         card.captions = {eventTr("Player"), eventTr("Injury"), eventTr("Severity"), QString()};
         card.values = {nameLink(*player), type->GetName(),
-                       slightlyInjured(*player) && !player->active().outOfGame ? eventTr("Slightly Injured")
+                       slightlyInjured(*player) && !player->outOfGame ? eventTr("Slightly Injured")
                                                                       : eventTr("Seriously Injured"),
                        QString()};
         card.info = injuryLine(step);
@@ -257,8 +257,8 @@ EventCardContent eventCardContent(const EventStep& step, bool injury)
         card.title = eventTr("GOAL");
         card.titleStyle = QStringLiteral(
             "QLabel { color: #658713; font-family: Masque; font-size: 24px; background: transparent; }");
-        const int gameGoals = player->active().GameSkaterLine ? player->active().GameSkaterLine->goals : 0;
-        const int seasonGoals = player->active().GameSkaterSeasonLine ? player->active().GameSkaterSeasonLine->goals : 0;
+        const int gameGoals = player->GameSkaterLine ? player->GameSkaterLine->goals : 0;
+        const int seasonGoals = player->GameSkaterSeasonLine ? player->GameSkaterSeasonLine->goals : 0;
         card.captions = {eventTr("Scorer"), eventTr("Goals (Game)"), eventTr("Goals (Season)"), QString()};
         card.values = {nameLink(*player), QString::number(gameGoals), QString::number(seasonGoals), QString()};
         card.secondCaptions = {eventTr("Assist 1"), eventTr("Assist 2")};

@@ -200,7 +200,7 @@ QVector<TeamStatRow> teamStatRows(const Game& game)
             continue;
         // The team he plays for in this game (a national team in a national-team game); a player of neither team is
         // skipped.
-        const int32_t teamId = player->active().GameTeam ? player->active().GameTeam->GetId() : player->GetTeamId();
+        const int32_t teamId = player->GameTeam ? player->GameTeam->GetId() : player->GetTeamId();
         Sums* sums = teamId == game.m_nHomeTeamId ? &home : (teamId == game.m_nAwayTeamId ? &away : nullptr);
         if (!sums)
             continue;
@@ -245,7 +245,7 @@ QString penaltyBoxText(const CPlayer& player)
         return QString();
     QString text = player.GetMatchLabelText(true, false, false) + QLatin1Char(' ') + clockText(left, false) +
                    QStringLiteral("<br>");
-    if (const SkaterGameLine* line = player.active().GameSkaterLine)
+    if (const SkaterGameLine* line = player.GameSkaterLine)
         text += QCoreApplication::translate("PenaltyBoxLabel", "G: %1 / A: %2 / +-: %3 / PIM: %4")
                     .arg(line->goals)
                     .arg(line->assists)

@@ -75,12 +75,12 @@ uint16_t gameFatigueBarWidth(const CPlayer* player)
 {
     if (!player)
         return 0;
-    return uint16_t(std::max(0.0, double(player->active().GameEnduranceLeft) / 1500.0 * 80.0));
+    return uint16_t(std::max(0.0, double(player->GameEnduranceLeft) / 1500.0 * 80.0));
 }
 
 uint16_t shiftFatigueBarWidth(const CPlayer* player)
 {
     if (!player)
         return 0;
-    return uint16_t(std::max(0.0, double(player->active().GameEnergy) / 100.0 * 60.0));
+    return uint16_t(std::max(0.0, double(player->GameEnergy) / 100.0 * 60.0));
 }

@@ -29,12 +29,12 @@ bool olderSeasonLine(const Line* a, const Line* b)
 
 int gameGoals(const CPlayer* player)
 {
-    return player->active().GameSkaterLine ? int(player->active().GameSkaterLine->goals) : 0;
+    return player->GameSkaterLine ? int(player->GameSkaterLine->goals) : 0;
 }
 
 int gamePoints(const CPlayer* player)
 {
-    return player->active().GameSkaterLine ? int(player->active().GameSkaterLine->goals) + int(player->active().GameSkaterLine->assists) : 0;
+    return player->GameSkaterLine ? int(player->GameSkaterLine->goals) + int(player->GameSkaterLine->assists) : 0;
 }
 
 }  // namespace
@@ -96,12 +96,12 @@ bool LessByShotValue1(const CPlayer* a, const CPlayer* b)
 {
     if (!a || !b)
         return orders::missingGoesLast(a, b);
-    return a->active().GameAttributes[GAME_SCREENING] > b->active().GameAttributes[GAME_SCREENING];
+    return a->GameAttributes[GAME_SCREENING] > b->GameAttributes[GAME_SCREENING];
 }
 
 bool LessByShotValue2(const CPlayer* a, const CPlayer* b)
 {
     if (!a || !b)
         return orders::missingGoesLast(a, b);
-    return a->active().GameAttributes[GAME_STRENGTH] > b->active().GameAttributes[GAME_STRENGTH];
+    return a->GameAttributes[GAME_STRENGTH] > b->GameAttributes[GAME_STRENGTH];
 }

@@ -242,65 +242,65 @@ bool LessByHallOfFameVotes(const CPlayer* a, const CPlayer* b)
         return greaterThenLastName(a, b, [](const CPlayer& p) { return p.key; }); \
     }
 
-RKV_STAT_ORDER(LessBySkaterFaceoffs, skaterTotals().Faceoffs)
-RKV_STAT_ORDER(LessBySkaterFaceoffsWon, skaterTotals().FaceoffsWon)
-RKV_STAT_ORDER(LessBySkaterShotsBlocked, skaterTotals().ShotsBlocked)
-RKV_STAT_ORDER(LessBySkaterPlusMinus, skaterTotals().PlusMinus)
-RKV_STAT_ORDER(LessBySkaterPenaltyMinutes, skaterTotals().PenaltyMinutes)
-RKV_STAT_ORDER(LessBySkaterHits, skaterTotals().Hits)
-RKV_STAT_ORDER(LessBySkaterFightsWon, skaterTotals().FightsWon)
-RKV_STAT_ORDER(LessBySkaterGoals, skaterTotals().Goals)
-RKV_STAT_ORDER(LessBySkaterAssists, skaterTotals().Assists)
-RKV_STAT_ORDER(LessBySkaterGamesPlayed, skaterTotals().GamesPlayed)
-RKV_STAT_ORDER(LessBySkaterShots, skaterTotals().Shots)
-RKV_STAT_ORDER(LessBySkaterTimeOnIce, skaterTotals().AverageTimeOnIce)
-RKV_STAT_ORDER(LessBySkaterPowerPlayGoals, skaterTotals().PowerPlayGoals)
-RKV_STAT_ORDER(LessBySkaterShortHandedGoals, skaterTotals().ShorthandedGoals)
-RKV_STAT_ORDER(LessBySkaterWinningGoals, skaterTotals().GameWinningGoals)
-RKV_STAT_ORDER(LessByGoalieWins, goalieTotals().Wins)
-RKV_STAT_ORDER(LessByGoalieLosses, goalieTotals().Losses)
-RKV_STAT_ORDER(LessByGoalieTiesOvertimeLosses, goalieTotals().TiesOrOvertimeLosses)
-RKV_STAT_ORDER(LessByGoalieTimeOnIce, goalieTotals().TimePlayed)
-RKV_STAT_ORDER(LessByGoalieGoalsAgainst, goalieTotals().GoalsAgainst)
-RKV_STAT_ORDER(LessByGoalieSaves, goalieTotals().Saves)
-RKV_STAT_ORDER(LessByGoalieShutouts, goalieTotals().Shutouts)
-RKV_STAT_ORDER(LessByGoalieGoals, goalieTotals().Goals)
-RKV_STAT_ORDER(LessByGoalieAssists, goalieTotals().Assists)
-RKV_STAT_ORDER(LessByGoaliePenaltyMinutes, goalieTotals().PenaltyMinutes)
-RKV_STAT_ORDER(LessByGoalieGamesPlayed, goalieTotals().GamesPlayed)
-RKV_STAT_ORDER(LessByGoaliePoints, goalieTotals().Points)
-RKV_STAT_ORDER(LessByGoalieSavePercentage, goalieTotals().SavePercentage)
+RKV_STAT_ORDER(LessBySkaterFaceoffs, SkaterTotals.Faceoffs)
+RKV_STAT_ORDER(LessBySkaterFaceoffsWon, SkaterTotals.FaceoffsWon)
+RKV_STAT_ORDER(LessBySkaterShotsBlocked, SkaterTotals.ShotsBlocked)
+RKV_STAT_ORDER(LessBySkaterPlusMinus, SkaterTotals.PlusMinus)
+RKV_STAT_ORDER(LessBySkaterPenaltyMinutes, SkaterTotals.PenaltyMinutes)
+RKV_STAT_ORDER(LessBySkaterHits, SkaterTotals.Hits)
+RKV_STAT_ORDER(LessBySkaterFightsWon, SkaterTotals.FightsWon)
+RKV_STAT_ORDER(LessBySkaterGoals, SkaterTotals.Goals)
+RKV_STAT_ORDER(LessBySkaterAssists, SkaterTotals.Assists)
+RKV_STAT_ORDER(LessBySkaterGamesPlayed, SkaterTotals.GamesPlayed)
+RKV_STAT_ORDER(LessBySkaterShots, SkaterTotals.Shots)
+RKV_STAT_ORDER(LessBySkaterTimeOnIce, SkaterTotals.AverageTimeOnIce)
+RKV_STAT_ORDER(LessBySkaterPowerPlayGoals, SkaterTotals.PowerPlayGoals)
+RKV_STAT_ORDER(LessBySkaterShortHandedGoals, SkaterTotals.ShorthandedGoals)
+RKV_STAT_ORDER(LessBySkaterWinningGoals, SkaterTotals.GameWinningGoals)
+RKV_STAT_ORDER(LessByGoalieWins, GoalieTotals.Wins)
+RKV_STAT_ORDER(LessByGoalieLosses, GoalieTotals.Losses)
+RKV_STAT_ORDER(LessByGoalieTiesOvertimeLosses, GoalieTotals.TiesOrOvertimeLosses)
+RKV_STAT_ORDER(LessByGoalieTimeOnIce, GoalieTotals.TimePlayed)
+RKV_STAT_ORDER(LessByGoalieGoalsAgainst, GoalieTotals.GoalsAgainst)
+RKV_STAT_ORDER(LessByGoalieSaves, GoalieTotals.Saves)
+RKV_STAT_ORDER(LessByGoalieShutouts, GoalieTotals.Shutouts)
+RKV_STAT_ORDER(LessByGoalieGoals, GoalieTotals.Goals)
+RKV_STAT_ORDER(LessByGoalieAssists, GoalieTotals.Assists)
+RKV_STAT_ORDER(LessByGoaliePenaltyMinutes, GoalieTotals.PenaltyMinutes)
+RKV_STAT_ORDER(LessByGoalieGamesPlayed, GoalieTotals.GamesPlayed)
+RKV_STAT_ORDER(LessByGoaliePoints, GoalieTotals.Points)
+RKV_STAT_ORDER(LessByGoalieSavePercentage, GoalieTotals.SavePercentage)
 
 #undef RKV_STAT_ORDER
 
 bool LessBySkaterPoints(const CPlayer* a, const CPlayer* b)
 {
     return keysThenLastName(a, b, [](const CPlayer& x, const CPlayer& y) {
-        if (const int c = greaterFirst(x.skaterTotals().Points, y.skaterTotals().Points))
+        if (const int c = greaterFirst(x.SkaterTotals.Points, y.SkaterTotals.Points))
             return c;
-        if (const int c = greaterFirst(x.skaterTotals().Goals, y.skaterTotals().Goals))
+        if (const int c = greaterFirst(x.SkaterTotals.Goals, y.SkaterTotals.Goals))
             return c;
-        return smallerFirst(x.skaterTotals().GamesPlayed, y.skaterTotals().GamesPlayed);
+        return smallerFirst(x.SkaterTotals.GamesPlayed, y.SkaterTotals.GamesPlayed);
     });
 }
 
 bool LessBySkaterPowerPlayPoints(const CPlayer* a, const CPlayer* b)
 {
     return greaterThenLastName(a, b, [](const CPlayer& p) {
-        return uint16_t(p.skaterTotals().PowerPlayGoals + p.skaterTotals().PowerPlayAssists);
+        return uint16_t(p.SkaterTotals.PowerPlayGoals + p.SkaterTotals.PowerPlayAssists);
     });
 }
 
 bool LessBySkaterShortHandedPoints(const CPlayer* a, const CPlayer* b)
 {
     return greaterThenLastName(a, b, [](const CPlayer& p) {
-        return uint16_t(p.skaterTotals().ShorthandedGoals + p.skaterTotals().ShorthandedAssists);
+        return uint16_t(p.SkaterTotals.ShorthandedGoals + p.SkaterTotals.ShorthandedAssists);
     });
 }
 
 bool LessByGoalieGoalsAgainstAverage(const CPlayer* a, const CPlayer* b)
 {
-    return smallerThenLastName(a, b, [](const CPlayer& p) { return p.goalieTotals().GoalsAgainstAverage; });
+    return smallerThenLastName(a, b, [](const CPlayer& p) { return p.GoalieTotals.GoalsAgainstAverage; });
 }
 
 // ---- By code ----

@@ -197,11 +197,11 @@ QString emptyOrFullName(const CTeam* team)
 template <class Average>
 double keepingTotals(CPlayer& player, Average average)
 {
-    const SkaterTotals skater = player.skaterTotals();
-    const GoalieTotals goalie = player.goalieTotals();
+    const SkaterTotals skater = player.SkaterTotals;
+    const GoalieTotals goalie = player.GoalieTotals;
     const double value = average();
-    player.skaterTotals() = skater;
-    player.goalieTotals() = goalie;
+    player.SkaterTotals = skater;
+    player.GoalieTotals = goalie;
     return value;
 }
 
@@ -435,8 +435,8 @@ void fillPersonKey(SortItem& item, CPlayer& p, PlayerTableKeyId id, const Player
         item.text = league ? league->GetAbbreviation(0, nullptr) : QStringLiteral("-");
         break;
     }
-    case K::P45GameEnduranceLeft: k0 = p.active().GameEnduranceLeft; break;
-    case K::P46GameRating: k0 = p.active().GameRating; break;
+    case K::P45GameEnduranceLeft: k0 = p.GameEnduranceLeft; break;
+    case K::P46GameRating: k0 = p.GameRating; break;
     default: break;
     }
 }
@@ -473,11 +473,11 @@ void fillStatisticsKey(SortItem& item, CPlayer& p, const PlayerTableKey& key, co
 {
     using K = PlayerTableKeyId;
     switch (key.id) {
-    case K::S1GamesPlayed: item.k[0] = p.IsSkater() ? p.skaterTotals().GamesPlayed : p.goalieTotals().GamesPlayed; return;
+    case K::S1GamesPlayed: item.k[0] = p.IsSkater() ? p.SkaterTotals.GamesPlayed : p.GoalieTotals.GamesPlayed; return;
     case K::S5Points:
-        item.k[0] = p.skaterTotals().Points;
-        item.k[1] = p.skaterTotals().Goals;
-        item.k[2] = p.skaterTotals().GamesPlayed;
+        item.k[0] = p.SkaterTotals.Points;
+        item.k[1] = p.SkaterTotals.Goals;
+        item.k[2] = p.SkaterTotals.GamesPlayed;
         return;
     case K::S50GameRating:
         item.k[0] = keepingTotals(p, [&] { return p.GetAverageGameRating(0, -1, -1); });
@@ -494,9 +494,9 @@ void fillStatisticsKey(SortItem& item, CPlayer& p, const PlayerTableKey& key, co
     default: break;
     }
     if (key.id >= K::T1GamesPlayed)
-        item.k[0] = goalieStatistic(key.id, p.goalieTotals());
+        item.k[0] = goalieStatistic(key.id, p.GoalieTotals);
     else
-        item.k[0] = skaterStatistic(key.id, p.skaterTotals());
+        item.k[0] = skaterStatistic(key.id, p.SkaterTotals);
 }
 
 double skaterLineValue(const SkaterGameLine& l, GameLineField field)
@@ -544,16 +544,16 @@ void fillGameLineKey(SortItem& item, const CPlayer& p, const PlayerTableKey& key
 {
     using F = GameLineField;
     if (key.id == PlayerTableKeyId::L1SkaterGameLine) {
-        if (!p.active().GameSkaterLine)
+        if (!p.GameSkaterLine)
             return;
         item.k[0] = 1.0;
-        item.k[1] = skaterLineValue(*p.active().GameSkaterLine, key.lineField);
+        item.k[1] = skaterLineValue(*p.GameSkaterLine, key.lineField);
         return;
     }
-    if (!p.active().GameGoalieLine)
+    if (!p.GameGoalieLine)
         return;
     item.k[0] = 1.0;
-    const GoalieGameLine& l = *p.active().GameGoalieLine;
+    const GoalieGameLine& l = *p.GameGoalieLine;
     switch (key.lineField) {
     case F::ShotsAgainst: item.k[1] = l.shotsAgainst; return;
     case F::GoalsAgainst: item.k[1] = l.goalsAgainst; return;
@@ -562,7 +562,7 @@ void fillGameLineKey(SortItem& item, const CPlayer& p, const PlayerTableKey& key
     case F::GoalieGoals:
     case F::GoalieAssists:
     case F::GoaliePenaltyMinutes:
-        item.k[1] = p.active().GameSkaterLine ? skaterLineValue(*p.active().GameSkaterLine, key.lineField) : 0.0;
+        item.k[1] = p.GameSkaterLine ? skaterLineValue(*p.GameSkaterLine, key.lineField) : 0.0;
         return;
     default: return;
     }

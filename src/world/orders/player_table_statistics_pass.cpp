@@ -136,9 +136,9 @@ void RunPlayerTableStatisticsPass(const QList<CPlayer*>& players, const PlayerTa
                 else
                     p.SumGoalieStats(team->GetLeagueId(), -1, -1, 1, -1);
             } else if (kind == 47) {
-                p.skaterTotals().Clear();
+                p.SkaterTotals.Clear();
             } else {
-                p.goalieTotals().Clear();
+                p.GoalieTotals.Clear();
             }
             break;
         case 50:

@@ -143,53 +143,52 @@ public:
     bool Save(QDataStream& out) const;
     bool Load(QDataStream& in);
 
-    // Laid out by size (the stream order is Save's): every player keeps his ended contracts for good.
-    QDate EndDate;
-    QList<int32_t> NoTradeTeams;  // team ids
-    QDate CreatedDate;
-    QVector<int32_t> Salaries;  // {major, minor} per slot
-    int32_t DemandedRole;
-    int32_t FixedCapHit;
-    int32_t LastAnsweredAverage;
-    int32_t JuniorTeamId;
-    int32_t Index;
-    ContractClubIdField TeamId;
-    int32_t TerminationLeague;
-    int32_t DaysUntilAnswer;
-    int32_t EntryLevelValue;
-    int32_t Demand;
-    int32_t Score;
-    int32_t PreviousScore;
-    int32_t LengthMood;
-    int32_t SalaryMood;
-    uint16_t DemandedSupplementaryRole;
-    uint16_t JuniorReturnAge;
-    uint16_t MajorRole;
-    uint16_t SupplementaryRole;
-    uint16_t Status;
-    ContractTypeField Type;
-    uint16_t SlotCount;
-    uint16_t CurrentSeason;
-    uint16_t TeamStanding;
-    uint16_t RoundsLeft;
-    uint16_t DemandedYears;
     bool TwoWay;
+    QDate EndDate;
     bool TwoWayOffered;
+    int32_t DemandedRole;
+    uint16_t DemandedSupplementaryRole;
     bool WantsNoTradeClause;
     bool WantsNoMovementClause;
     bool NoTradeClause;
     bool NoMovementClause;
+    int32_t FixedCapHit;
+    QList<int32_t> NoTradeTeams;  // team ids
     bool RetirementCapCharge;
+    int32_t LastAnsweredAverage;
+    uint16_t JuniorReturnAge;
+    int32_t JuniorTeamId;
     bool LastResponse;
     bool ResponseFlag;
     bool BridgeContract;
+    uint16_t MajorRole;
+    uint16_t SupplementaryRole;
     uint8_t RoleComplaint;  // not stored
     uint8_t SupplementaryRoleComplaint;  // not stored
     bool ScreenFlag;
+    int32_t Index;
+    ContractClubIdField TeamId;
     bool OwnOrganisation;
+    uint16_t Status;
+    ContractTypeField Type;
+    int32_t TerminationLeague;
+    QDate CreatedDate;
+    QVector<int32_t> Salaries;  // {major, minor} per slot
+    uint16_t SlotCount;
+    uint16_t CurrentSeason;
+    uint16_t TeamStanding;
+    int32_t DaysUntilAnswer;
+    uint16_t RoundsLeft;
     bool ChosenOffer;
+    int32_t EntryLevelValue;
+    int32_t Demand;
+    uint16_t DemandedYears;
     bool NewProposal;
     bool WillSign;
+    int32_t Score;
+    int32_t PreviousScore;
+    int32_t LengthMood;
+    int32_t SalaryMood;
     bool TwoWayAcceptable;
     bool OfferSheet;
 

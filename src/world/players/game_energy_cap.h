@@ -12,8 +12,8 @@
 inline int32_t gameEnergyCap(const CPlayer& player)
 {
     const bool forward = player.Position >= POSITION_LEFT_WING && player.Position <= POSITION_RIGHT_WING;
-    int32_t cap = std::min(2 * int32_t(player.active().GameAttributes[GAME_STAMINA]), int32_t(26)) + (forward ? 48 : 53);
-    if (player.active().GameEnduranceLeft == 0)
+    int32_t cap = std::min(2 * int32_t(player.GameAttributes[GAME_STAMINA]), int32_t(26)) + (forward ? 48 : 53);
+    if (player.GameEnduranceLeft == 0)
         cap -= 30;
     return cap;
 }

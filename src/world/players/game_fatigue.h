@@ -101,8 +101,8 @@ inline void lowerCopies(uint16_t* copies, const int (&indexes)[N], int step)
 // Lowers the offensive, defensive and physical copies by the steps of his fatigue level; no copy goes below 1.
 inline void applyGameFatigue(CPlayer& player)
 {
-    const int level = game_fatigue::tableFatigueLevel(player.active().GameEnergy);
-    const bool spent = player.active().GameEnduranceLeft == 0;
+    const int level = game_fatigue::tableFatigueLevel(player.GameEnergy);
+    const bool spent = player.GameEnduranceLeft == 0;
 #if defined(__SSE2__)
     // The offensive and the defensive copies are the first fourteen game values, lowered eight at a time; the two
     // goalie values that follow them in the second group are kept. A lowered value becomes max(v - step, 1), as the
@@ -117,8 +117,8 @@ inline void applyGameFatigue(CPlayer& player)
     };
     const int16_t(&steps)[4][8] = game_fatigue::kFatigueSteps.lanes[level][spent ? 1 : 0];
     const auto stepsOf = [&](int group) { return _mm_load_si128(reinterpret_cast<const __m128i*>(steps[group])); };
-    lowerEight(player.active().GameAttributes, stepsOf(0), _mm_set1_epi16(1));
-    lowerEight(player.active().GameAttributes + 8, stepsOf(1), _mm_setr_epi16(1, 1, 1, 1, 1, 1, 0, 0));
+    lowerEight(player.GameAttributes, stepsOf(0), _mm_set1_epi16(1));
+    lowerEight(player.GameAttributes + 8, stepsOf(1), _mm_setr_epi16(1, 1, 1, 1, 1, 1, 0, 0));
     // The physical copies: acceleration to strength eight at a time, keeping the stamina, fighting and aggression
     // between them; the teamplayer copy, further on, in the eight from aggression, whose other seven are kept (the
     // two groups overlap in the aggression copy, kept by both, so the order of the two stores does not matter).
@@ -127,11 +127,11 @@ inline void applyGameFatigue(CPlayer& player)
                   "the physical copies lowered together are acceleration to strength");
     static_assert(GAME_TEAMPLAYER == GAME_AGGRESSION + 2 && GAME_AGGRESSION + 8 <= GAME_ATTRIBUTE_COUNT,
                   "the teamplayer copy is the third of the eight from aggression");
-    lowerEight(player.active().GameAttributes + GAME_ACCELERATION, stepsOf(2), _mm_setr_epi16(1, 1, 1, 1, 0, 1, 0, 0));
-    lowerEight(player.active().GameAttributes + GAME_AGGRESSION, stepsOf(3), _mm_setr_epi16(0, 0, 1, 0, 0, 0, 0, 0));
+    lowerEight(player.GameAttributes + GAME_ACCELERATION, stepsOf(2), _mm_setr_epi16(1, 1, 1, 1, 0, 1, 0, 0));
+    lowerEight(player.GameAttributes + GAME_AGGRESSION, stepsOf(3), _mm_setr_epi16(0, 0, 1, 0, 0, 0, 0, 0));
 #else
-    game_fatigue::lowerCopies(player.active().GameAttributes, game_fatigue::kOffensiveCopies, spent ? level + 1 : level);
-    game_fatigue::lowerCopies(player.active().GameAttributes, game_fatigue::kDefensiveCopies, spent ? level + 5 : level + 1);
-    game_fatigue::lowerCopies(player.active().GameAttributes, game_fatigue::kPhysicalCopies, spent ? level + 3 : level);
+    game_fatigue::lowerCopies(player.GameAttributes, game_fatigue::kOffensiveCopies, spent ? level + 1 : level);
+    game_fatigue::lowerCopies(player.GameAttributes, game_fatigue::kDefensiveCopies, spent ? level + 5 : level + 1);
+    game_fatigue::lowerCopies(player.GameAttributes, game_fatigue::kPhysicalCopies, spent ? level + 3 : level);
 #endif
 }

@@ -17,18 +17,6 @@
 
 int32_t StaffFromRetiredPlayers = 0;
 
-const PlayerActiveState PlayerActiveState::defaults{};
-
-PlayerActiveState* CPlayer::MakeActiveState()
-{
-    auto* made = new PlayerActiveState;
-    PlayerActiveState* held = nullptr;
-    if (m_active.compare_exchange_strong(held, made, std::memory_order_acq_rel))
-        return made;
-    delete made;
-    return held;
-}
-
 namespace {
 
 int32_t currentSeasonYear()
@@ -88,7 +76,6 @@ void CPlayer::ResetForReuse()
 CPlayer::~CPlayer()
 {
     DeleteOwnedRecords();
-    ReleaseActiveState();
 }
 
 void CPlayer::DeleteOwnedRecords()
@@ -109,11 +96,8 @@ void CPlayer::ReleaseSeasonGameLines()
     qDeleteAll(GoalieStatLines);
     SkaterStatLines.clear();
     GoalieStatLines.clear();
-    // A record without the running game's block points at no game line.
-    if (HoldsActiveState()) {
-        active().GameSkaterLine = nullptr;
-        active().GameGoalieLine = nullptr;
-    }
+    GameSkaterLine = nullptr;
+    GameGoalieLine = nullptr;
 }
 
 // Every field of the player's own part at its constructor default.
@@ -138,23 +122,23 @@ void CPlayer::SetDefaults()
     std::fill(std::begin(TemplateCounters), std::end(TemplateCounters), uint16_t(0));
     CreatedYear = 2014;
 
-    active().Milestones = CareerMilestones();
-    active().GameSkaterLine = nullptr;
-    active().GameSkaterSeasonLine = nullptr;
-    active().GameGoalieLine = nullptr;
-    active().GameGoalieSeasonLine = nullptr;
-    std::fill(std::begin(active().GameAttributes), std::end(active().GameAttributes), uint16_t(0));
-    active().GameTeam = nullptr;
-    active().GameIsHome = 0;
-    active().GameEnduranceLeft = 100;
-    active().GameEnergy = 100;
-    active().GameStateCounterA = 0;
-    active().GameStateValueA = -1;
-    active().GameStateValueB = -1;
-    active().GameStateCounterB = 0;
-    active().GameRating = 50.0;
-    active().GameOffensiveRating = 50.0;
-    active().GameDefensiveRating = 50.0;
+    Milestones = CareerMilestones();
+    GameSkaterLine = nullptr;
+    GameSkaterSeasonLine = nullptr;
+    GameGoalieLine = nullptr;
+    GameGoalieSeasonLine = nullptr;
+    std::fill(std::begin(GameAttributes), std::end(GameAttributes), uint16_t(0));
+    GameTeam = nullptr;
+    GameIsHome = 0;
+    GameEnduranceLeft = 100;
+    GameEnergy = 100;
+    GameStateCounterA = 0;
+    GameStateValueA = -1;
+    GameStateValueB = -1;
+    GameStateCounterB = 0;
+    GameRating = 50.0;
+    GameOffensiveRating = 50.0;
+    GameDefensiveRating = 50.0;
 
     Screening = GettingOpen = Passing = Puckhandling = ShootingAccuracy = ShootingRange = OffensiveRead = 0;
     Checking = Faceoffs = Hitting = Positioning = ShotBlocking = Stickchecking = DefensiveRead = 0;
@@ -274,19 +258,19 @@ void CPlayer::SetDefaults()
 void CPlayer::Recycle()
 {
     // The in-game block, the attributes, the statistics, absences, streaks and contracts.
-    active().Milestones = CareerMilestones();
-    active().GameSkaterLine = nullptr;
-    active().GameSkaterSeasonLine = nullptr;
-    active().GameGoalieLine = nullptr;
-    active().GameGoalieSeasonLine = nullptr;
-    std::fill(std::begin(active().GameAttributes), std::end(active().GameAttributes), uint16_t(0));
-    active().GameTeam = nullptr;
-    active().GameIsHome = 0;
-    active().GameEnduranceLeft = 100;
-    active().GameEnergy = 100;
-    active().GameStateCounterA = active().GameStateCounterB = 0;
-    active().GameStateValueA = active().GameStateValueB = -1;
-    active().GameRating = active().GameOffensiveRating = active().GameDefensiveRating = 50.0;
+    Milestones = CareerMilestones();
+    GameSkaterLine = nullptr;
+    GameSkaterSeasonLine = nullptr;
+    GameGoalieLine = nullptr;
+    GameGoalieSeasonLine = nullptr;
+    std::fill(std::begin(GameAttributes), std::end(GameAttributes), uint16_t(0));
+    GameTeam = nullptr;
+    GameIsHome = 0;
+    GameEnduranceLeft = 100;
+    GameEnergy = 100;
+    GameStateCounterA = GameStateCounterB = 0;
+    GameStateValueA = GameStateValueB = -1;
+    GameRating = GameOffensiveRating = GameDefensiveRating = 50.0;
     Screening = GettingOpen = Passing = Puckhandling = ShootingAccuracy = ShootingRange = OffensiveRead = 0;
     Checking = Faceoffs = Hitting = Positioning = ShotBlocking = Stickchecking = DefensiveRead = 0;
     GPositioning = GPassing = GPokecheck = Blocker = Glove = Rebound = Recovery = GPuckhandling = LowShots = 0;

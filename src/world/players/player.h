@@ -201,39 +201,6 @@ struct DressingClubFacts {
     static DressingClubFacts of(const class CTeam* team, const class Game* game);
 };
 
-// What only a player in play keeps, never stored: the running game's state, the scratch sums of his lines, the
-// latest training factors and the aging's ages. Its defaults are those of a new or freshly loaded record.
-struct PlayerActiveState {
-    static const PlayerActiveState defaults;
-
-    // Scratch sums: every sum of CPlayer clears and refills one of them; read them right after the call.
-    ::SkaterTotals SkaterTotals;
-    ::GoalieTotals GoalieTotals;
-    CareerMilestones Milestones;
-    SkaterGameLine* GameSkaterLine = nullptr;  // the lines being filled by the running game; not owned here
-    SkaterSeasonLine* GameSkaterSeasonLine = nullptr;
-    GoalieGameLine* GameGoalieLine = nullptr;
-    GoalieSeasonLine* GameGoalieSeasonLine = nullptr;
-    CTeam* GameTeam = nullptr;
-    double GameRating = 50.0;
-    double GameOffensiveRating = 50.0;
-    double GameDefensiveRating = 50.0;
-    // The five training factors (mental, physical, offence, defence, goalie) of the latest
-    // CTeam::CalculateTrainingFactors that held him.
-    double TrainingFactors[5] = {1.0, 1.0, 1.0, 1.0, 1.0};
-    int32_t GameEnergy = 100;
-    int32_t GameStateValueA = -1;
-    int32_t GameStateValueB = -1;
-    uint16_t GameAttributes[50] = {};
-    uint16_t GameEnduranceLeft = 100;
-    uint16_t GameStateCounterA = 0;
-    uint16_t GameStateCounterB = 0;
-    uint8_t GameIsHome = 0;
-    bool tookShootoutAttempt = false;
-    bool outOfGame = false;          // ejected or badly hurt: out for the rest of the running game
-    bool penaltyEndsOnGoal = false;  // the penalty he serves may end early on a goal against
-};
-
 // How many times a place of the player list was set free (CPlayer::SetSlotFree): takePlayerSlot keeps how far the
 // places were all taken until this moves.
 inline uint64_t g_playerSlotsFreed = 0;
@@ -428,6 +395,9 @@ public:
     bool SaveLineChemistry(QDataStream& out) const;
     bool LoadLineChemistry(QDataStream& in);
 
+    // Stored with the player.
+    uint16_t DefaultNumber;
+    uint16_t StoredValueD;
     QVector<Contract> Contracts;
     // Not stored: how many contracts that no longer bind him lead Contracts, as FirstLiveContract last found them
     // (a lower bound). Read by the day's games on several threads, hence atomic; copied with the contracts.
@@ -442,6 +412,7 @@ public:
         }
         mutable std::atomic<int> value{0};
     };
+    EndedContractsLead m_endedContractsLead;
     // Not stored: the index of his first contract of the tryout type as his last walk for it found it, beside the
     // count of tryout-type changes it stood for (g_tryoutTypeChanges): bits 16 and up the count, the low bits the
     // index plus one (0: none). Read on several threads, hence atomic; NoteContractsReshaped forgets it.
@@ -475,9 +446,19 @@ public:
     };
     mutable LeagueLinesKept m_leagueLinesKept;
     QVector<uint16_t> HappinessModifiers;  // {concern kind, days left} per row
+    uint16_t HappinessModifierCount;
     double BaseGrowthRates[5];  // mental, physical, offensive, defensive, goalie
     double GrowthRates[5];
     double DeclineBalances[5];
+    uint16_t PeakAgeMonths;
+    uint16_t PhysicalPeakAgeMonths;
+    uint16_t MentalPeakAgeMonths;
+    bool CurveFlag;
+    uint16_t PrimeAgeMonths;
+    TrainingSettings Training;
+    // The five training factors (mental, physical, offence, defence, goalie) of the latest
+    // CTeam::CalculateTrainingFactors that held him; not stored.
+    double TrainingFactors[5] = {1.0, 1.0, 1.0, 1.0, 1.0};
     // The development points gathered towards the next raise of each group (mental, physical, offence, defence,
     // goalie), carried from one development call to the next (stored from record version 25).
     double DevelopmentPoints[5] = {};
@@ -485,59 +466,212 @@ public:
     // which the player file keeps as 16 bits, so -1 is stored as 0xFFFF.
     int32_t GetTrainingFocus() const { return int16_t(Training.FirstValues[0]); }
     void SetTrainingFocus(int32_t focus) { Training.FirstValues[0] = uint16_t(int16_t(focus)); }
+    uint16_t TemplateCounters[6];
+    uint16_t CreatedYear;
 
-    // The state only a player in play keeps (the running game's, the sums, the aging's ages; never stored), in a
-    // block of its own: a retired record does not hold it, and a long career keeps tens of thousands of those.
-    // A record without the block reads its defaults, and gets it back at its first write.
-    PlayerActiveState& active()
-    {
-        PlayerActiveState* state = m_active.load(std::memory_order_acquire);
-        if (!state) [[unlikely]]
-            state = MakeActiveState();
-        return *state;
-    }
-    const PlayerActiveState& active() const
-    {
-        const PlayerActiveState* state = m_active.load(std::memory_order_acquire);
-        return state ? *state : PlayerActiveState::defaults;
-    }
-    bool HoldsActiveState() const { return m_active.load(std::memory_order_relaxed) != nullptr; }
-    // Gives the block up (a retired record); the next write makes it again at its defaults.
-    void ReleaseActiveState() { delete m_active.exchange(nullptr, std::memory_order_acq_rel); }
-    // Makes the block of a record without one. A write to a retired line mate's block may come from a game's
-    // thread, so the block is set once whichever thread makes it first.
-    PlayerActiveState* MakeActiveState();
-    std::atomic<PlayerActiveState*> m_active{new PlayerActiveState};
+    // Per-game state, not stored.
+    CareerMilestones Milestones;
+    SkaterGameLine* GameSkaterLine;  // the lines being filled by the running game; not owned here
+    SkaterSeasonLine* GameSkaterSeasonLine;
+    GoalieGameLine* GameGoalieLine;
+    GoalieSeasonLine* GameGoalieSeasonLine;
+    uint16_t GameAttributes[50];
+    CTeam* GameTeam;
+    uint8_t GameIsHome;
+    uint16_t GameEnduranceLeft;
+    int32_t GameEnergy;
+    uint16_t GameStateCounterA;
+    int32_t GameStateValueA;
+    int32_t GameStateValueB;
+    uint16_t GameStateCounterB;
+    double GameRating;
+    double GameOffensiveRating;
+    double GameDefensiveRating;
 
+    // Offensive attributes.
+    uint16_t Screening;
+    uint16_t GettingOpen;
+    uint16_t Passing;
+    uint16_t Puckhandling;
+    uint16_t ShootingAccuracy;
+    uint16_t ShootingRange;
+    uint16_t OffensiveRead;
+    // Defensive attributes.
+    uint16_t Checking;
+    uint16_t Faceoffs;
+    uint16_t Hitting;
+    uint16_t Positioning;
+    uint16_t ShotBlocking;
+    uint16_t Stickchecking;
+    uint16_t DefensiveRead;
+    // Goalie attributes.
+    uint16_t GPositioning;
+    uint16_t GPassing;
+    uint16_t GPokecheck;
+    uint16_t Blocker;
+    uint16_t Glove;
+    uint16_t Rebound;
+    uint16_t Recovery;
+    uint16_t GPuckhandling;
+    uint16_t LowShots;
+    uint16_t GSkating;
+    uint16_t Reflexes;
+    // Physical attributes.
+    uint16_t Acceleration;
+    uint16_t Agility;
+    uint16_t Balance;
+    uint16_t Speed;
+    uint16_t Stamina;
+    uint16_t Strength;
+    uint16_t Fighting;
+    // Mental attributes.
+    uint16_t Aggression;
+    uint16_t Determination;
+    uint16_t Teamplayer;
+    uint16_t Leadership;
+    uint16_t Professionalism;
+    uint16_t Bravery;
+    uint16_t Temperament;
+    uint16_t GoalieStamina;
+    uint16_t MentalToughness;
+    // Hidden attributes.
+    uint16_t BigGames;
+    uint16_t Consistency;
+    uint16_t Greed;
+    uint16_t Adaptability;
+    uint16_t Loyalty;
+    uint16_t Ambition;
+    uint16_t Aging;
+    uint16_t Sportmanship;
+    uint16_t PassShootTendency;
+    uint16_t Coachability;
 
+    int32_t DefensivePotential;  // 0-1000
+    int32_t OffensivePotential;
+    int32_t GoaliePotential;
     QVector<StatusEntry> StatusEntries;
     QList<SkaterSeasonLine*> SkaterSeasonLines;  // owned
     QList<GoalieSeasonLine*> GoalieSeasonLines;  // owned
     QList<SkaterGameLine*> SkaterStatLines;      // owned
     QList<GoalieGameLine*> GoalieStatLines;      // owned
+    uint16_t StoredValueA;
     QDate InjuryDate;
+    bool InjuryRecovering;
+    bool InjuryOnHold;
+    uint16_t InjuryStage;
+    uint16_t InjuryProneness;
+    uint16_t ProneLeg;
+    uint16_t ProneTorso;
+    uint16_t ProneArm;
+    uint16_t ProneHead;
+    bool UnrestrictedAtEnd;
+    int32_t JuniorTeamLeague;
+    bool ReviewFlags[3];
     QDate RetirementDate;
+    uint16_t StoredValueB;
+    int32_t NoTradeTeamCount;
+    int32_t WantedTerminationLeague;
+    bool PrefersStrongerLeague;
+    bool AcceptsTwoWay;
+    uint16_t DemandMode;
+    int32_t CareerFirstSeason;  // not stored
+    int32_t CareerLastSeason;   // not stored
     QList<uint16_t> MonthlyAttributeGains;  // not stored
+    uint8_t InRetiredList;  // not stored
+    // Not stored: made by the world as a draft prospect or a generated youngster rather than read from a file;
+    // the world builder's major-junior rights step looks at these players only.
+    bool MadeAsProspect;
+    int32_t SignedTeam;
+    uint16_t JuniorStatus;
+    int32_t JuniorValue;
+    uint16_t HistDebutYear;
+    uint16_t HistBreakthroughYear;
+    uint16_t HistPrimeYear;
+    uint16_t HistDeclineYear;
+    uint16_t HistLateYear;
+    uint16_t HistOffence;
+    uint16_t HistDefence;
+    uint16_t HistGoalie;
+    int32_t HistPhysical;
+    int32_t HistMental;
+    int32_t TemplateIndex;
+    uint16_t MentalLevel;
+    uint16_t PhysicalLevel;
+    uint16_t OffenceLevel;
+    uint16_t DefenceLevel;
+    uint16_t GoalieLevel;
+    int32_t Position;
+    bool WaiverFlags[2];
     QList<int32_t> OfferTeams;
+    bool AwaitingAnswer;
     QList<int32_t> AskingSalaries;
+    int32_t LapsingCount;
     QDate LapsingCountDate;
+    uint16_t Reputation;
     double DevelopmentRates[3];  // offensive, defensive, goalie
+    int32_t PendingTeam;
+    int32_t PendingTeam2;
+    int32_t PendingLeague;
+    bool PendingFlag;
+    int32_t PendingCount;
     double Ability;          // 0-10
     double PotentialRating;  // 0-10
+    int32_t ScoutingError;
+    bool TradedThisSeason;
     QList<ScoutReport*> ScoutReports;  // owned; stored in scouting.dat
+    uint16_t DevelopmentCounters[10];
+    bool LineupChanged;
+    bool StoredFlag;
+    int32_t LinkedId;
     QString Nickname2;
     QVector<ChemistryEntry> LineChemistry;  // stored in line_chemistry.dat
+    uint16_t StoredValueC;
     QVector<PlayerTransaction> Transactions;
+    uint16_t IceTimeCounter;
+    uint16_t MoveReluctance;
+    bool MoveFlag;  // willing to leave his club (RollWillingToLeave); false: he refuses to leave it
+    uint16_t Condition;  // percent
+    uint16_t Role;        // player type 0-14
+    uint16_t SecondRole;  // supplementary role 0-8
     QDate RoleDate;
     QList<AbsenceEntry> Absences;
+    int32_t NationalTeamIndex;
+    uint16_t PotentialSurprise;
+    bool SeasonFlag;
+    uint16_t StreakCounter;
+    uint16_t PreferredNumber;
+    uint16_t WaiverSeason;
+    // Set once his "Aging" has grown far enough at a change of season: it grows no further (from version 23).
+    bool AgingGrowthStopped;
+    // 0 or more: without an organisation he is placed on a junior club near home at the change of season;
+    // -1 none (from version 23).
+    int32_t PlacementMarker;
     QString HistoricalId;
     QString HistoricalName;
     QString HistoricalTeam;
+    uint16_t Shoots;
     QVector<uint16_t> PositionRatings;  // {rating, second value} per position
+    uint16_t PositionCount;
+    uint16_t JerseyNumber;
+    bool InUse;
+    OrganisationIdField FranchiseId;
+    int32_t RosterStatus;
+    bool Dressed;
     QVector<int32_t> DraftHistory;  // {draft id, year, round, pick in round, team id, overall pick, team}
+    uint16_t DraftHistoryCount;
+    uint16_t Fitness;  // percent
+    int32_t InjuryId;
+    uint16_t InjuryDaysLeft;
     QVector<int32_t> InjuryHistory;  // {injury type, days out, year, month, day}
+    uint16_t InjuryHistoryCount;
+    uint16_t ContractState;
+    uint16_t InjuredReserveDaysLeft;
     QList<LeagueRightsEntry> LeagueRights;
     QDate WaiverDate;
+    int32_t WaiverClaimTeam;
+    uint16_t Overall;
+    uint16_t PotentialOverall;
+    uint8_t SortFlag;  // scratch
     QVector<double> SortValues;  // scratch
 
 private:
@@ -603,12 +737,10 @@ public:
 public:
     // Statistics (player_statistics.cpp) and texts and icons (player_texts.cpp).
     // Scratch sums: every sum below clears and refills one of them; read them right after the call.
-    ::SkaterTotals& skaterTotals() { return active().SkaterTotals; }
-    const ::SkaterTotals& skaterTotals() const { return active().SkaterTotals; }
-    ::GoalieTotals& goalieTotals() { return active().GoalieTotals; }
-    const ::GoalieTotals& goalieTotals() const { return active().GoalieTotals; }
-    void ClearSkaterTotals() { skaterTotals().Clear(); }
-    void ClearGoalieTotals() { goalieTotals().Clear(); }
+    ::SkaterTotals SkaterTotals;
+    ::GoalieTotals GoalieTotals;
+    void ClearSkaterTotals() { SkaterTotals.Clear(); }
+    void ClearGoalieTotals() { GoalieTotals.Clear(); }
     // Recording a game: the running game's season and game lines are found or created and remembered.
     // Deletes the season's skater and goalie game lines (the change of season); the running game's pointers
     // into them are cleared too.
@@ -799,6 +931,9 @@ public:
     void AssignJuniorStatus();
 
 public:
+    // Numbers the game summary gives his goals and assists within one game (not stored).
+    int32_t RunningGoalNumber = 1;
+    int32_t RunningAssistNumber = 1;
     // Scratch sort values (the orders LessBySortValueDesc, LessBySortValueAsc, LessBySecondSortValue); each routine
     // writes them before it sorts and leaves them set.
     double sortValue = 0.0;
@@ -806,23 +941,40 @@ public:
     // The award rules' working score of a candidate (award_rules.cpp); the all-league news reads it to name the
     // leading player. Not stored.
     double workScore = 0.0;
+    // Scratch of the player lists: the screens (and a few of the tables' column orders) write them before a
+    // table shows its players, and each row carries listRank as a hidden value; not stored.
+    int32_t listRank = 0;
+    int32_t listRank2 = -1;
     double listValue = 0.0;
     double listValue2 = 0.0;
+    // The jersey number he wants: the one the club's number routines propose to a player without a number, or
+    // the one a numbered player asked to change to, until the request is answered (0 none); stored from record
+    // version 26 so that a letter answered after a reload still finds his request.
+    int32_t NumberProposal = 0;
     // How well he fits a tactical role (player_role_rating.cpp): 0 an exact match, higher better; with grade a
     // grade 1-5. side 1 favours offence, any other value defence.
     double GetRoleRating(const CLeague* league, uint16_t role, double offset, int positionFit, const class CTactic* tactic,
                          int side, bool faceoffDuty, bool grade, double youthWeight) const;
 
 public:
-    // The weighted pickers' key; the pickers' other keys (pickKey, pickTieKey) are with the small members.
+    // Scratch of the match engine's pickers: each picker writes its key before it sorts (higher first, equal
+    // keys by the higher pickTieKey; weighted pickers by pickWeight). The shoot-out picker ranks by
+    // shootoutRankKey and skips players who have shot. pickKey and pickTieKey are the player's two sort keys,
+    // which any routine may fill for the sort-key orders (LessBySortKeysDesc and its kin).
+    int32_t pickKey = 0;
+    int32_t pickTieKey = 0;
     double pickWeight = 0.0;
+    uint16_t shootoutRankKey = 0;
+    bool tookShootoutAttempt = false;
 
 public:
     // Match-engine state of the running game read by the line changes. The penalty clocks are GameStateValueA
     // (penalty) and GameStateValueB (misconduct), -1 when none.
-    int32_t penaltySecondsLeft() const { return active().GameStateValueA; }
-    int32_t misconductSecondsLeft() const { return active().GameStateValueB; }
-    bool ServesPenalty() const { return active().GameStateValueA >= 0 || active().GameStateValueB >= 0; }
+    int32_t penaltySecondsLeft() const { return GameStateValueA; }
+    int32_t misconductSecondsLeft() const { return GameStateValueB; }
+    bool ServesPenalty() const { return GameStateValueA >= 0 || GameStateValueB >= 0; }
+    bool outOfGame = false;  // ejected or badly hurt: out for the rest of the running game
+    bool penaltyEndsOnGoal = false;  // the penalty he serves may end early on a goal against
 
 public:
     // Happiness modifiers (player_happiness.cpp): rows {concern kind, days left} of the concern table, each
@@ -939,6 +1091,12 @@ public:
     QString GetLineChemistryTooltip() const;
 
 public:
+    // Roster moves of the computer's clubs (stored from record version 24): the player recalled in his place while
+    // he is on the injury list (-2 while a recall may still be linked to him, -1 none).
+    int32_t InjuryReplacement = -1;
+    // Counts up through a post-season; the start of his league's playoffs sets it back to 0 (stored from record
+    // version 24).
+    int32_t PostseasonCounter = 0;
     // Roster moves (player_roster_moves.cpp). SendDown moves him from the club to the major-junior club that
     // holds his rights (false, nothing changed, when none does).
     bool SendDown(CTeam* team);
@@ -1197,207 +1355,10 @@ public:
     double GetTradeValue(const CTeam* team, const CTeam* viewer) const;
     // Younger than 26 with a true potential above 9.25, or above 8.75 as the franchise player.
     bool IsUntouchableProspect() const;
-    // The last day a bid for him was graded (not stored); the fee asked is askingFee.
-    QDate askingFeeDate;
-
-public:
-    // The members of four bytes and less, laid out last by size so that the record holds no padding: a long
-    // career keeps tens of thousands of retired records.
-    EndedContractsLead m_endedContractsLead;
-    int32_t DefensivePotential;  // 0-1000
-    int32_t OffensivePotential;
-    int32_t GoaliePotential;
-    int32_t JuniorTeamLeague;
-    int32_t NoTradeTeamCount;
-    int32_t WantedTerminationLeague;
-    int32_t CareerFirstSeason;  // not stored
-    int32_t CareerLastSeason;   // not stored
-    int32_t SignedTeam;
-    int32_t JuniorValue;
-    int32_t HistPhysical;
-    int32_t HistMental;
-    int32_t TemplateIndex;
-    int32_t Position;
-    int32_t LapsingCount;
-    int32_t PendingTeam;
-    int32_t PendingTeam2;
-    int32_t PendingLeague;
-    int32_t PendingCount;
-    int32_t ScoutingError;
-    int32_t LinkedId;
-    int32_t NationalTeamIndex;
-    // 0 or more: without an organisation he is placed on a junior club near home at the change of season;
-    // -1 none (from version 23).
-    int32_t PlacementMarker;
-    OrganisationIdField FranchiseId;
-    int32_t RosterStatus;
-    int32_t InjuryId;
-    int32_t WaiverClaimTeam;
-    // Numbers the game summary gives his goals and assists within one game (not stored).
-    int32_t RunningGoalNumber = 1;
-    int32_t RunningAssistNumber = 1;
-    // Scratch of the player lists: the screens (and a few of the tables' column orders) write them before a
-    // table shows its players, and each row carries listRank as a hidden value; not stored.
-    int32_t listRank = 0;
-    int32_t listRank2 = -1;
-    // The jersey number he wants: the one the club's number routines propose to a player without a number, or
-    // the one a numbered player asked to change to, until the request is answered (0 none); stored from record
-    // version 26 so that a letter answered after a reload still finds his request.
-    int32_t NumberProposal = 0;
-    // Scratch of the match engine's pickers: each picker writes its key before it sorts (higher first, equal
-    // keys by the higher pickTieKey; weighted pickers by pickWeight). The shoot-out picker ranks by
-    // shootoutRankKey and skips players who have shot. pickKey and pickTieKey are the player's two sort keys,
-    // which any routine may fill for the sort-key orders (LessBySortKeysDesc and its kin).
-    int32_t pickKey = 0;
-    int32_t pickTieKey = 0;
-    // Roster moves of the computer's clubs (stored from record version 24): the player recalled in his place while
-    // he is on the injury list (-2 while a recall may still be linked to him, -1 none).
-    int32_t InjuryReplacement = -1;
-    // Counts up through a post-season; the start of his league's playoffs sets it back to 0 (stored from record
-    // version 24).
-    int32_t PostseasonCounter = 0;
     // The fee his club asks of a buyer (0 until first named) and the last day a bid for him was graded
     // (not stored: each new game session names the fee again).
     int32_t askingFee = 0;
-    // Stored with the player.
-    uint16_t DefaultNumber;
-    uint16_t StoredValueD;
-    uint16_t HappinessModifierCount;
-    uint16_t PeakAgeMonths;
-    uint16_t PhysicalPeakAgeMonths;
-    uint16_t MentalPeakAgeMonths;
-    uint16_t PrimeAgeMonths;
-    TrainingSettings Training;
-    uint16_t TemplateCounters[6];
-    uint16_t CreatedYear;
-    // Offensive attributes.
-    uint16_t Screening;
-    uint16_t GettingOpen;
-    uint16_t Passing;
-    uint16_t Puckhandling;
-    uint16_t ShootingAccuracy;
-    uint16_t ShootingRange;
-    uint16_t OffensiveRead;
-    // Defensive attributes.
-    uint16_t Checking;
-    uint16_t Faceoffs;
-    uint16_t Hitting;
-    uint16_t Positioning;
-    uint16_t ShotBlocking;
-    uint16_t Stickchecking;
-    uint16_t DefensiveRead;
-    // Goalie attributes.
-    uint16_t GPositioning;
-    uint16_t GPassing;
-    uint16_t GPokecheck;
-    uint16_t Blocker;
-    uint16_t Glove;
-    uint16_t Rebound;
-    uint16_t Recovery;
-    uint16_t GPuckhandling;
-    uint16_t LowShots;
-    uint16_t GSkating;
-    uint16_t Reflexes;
-    // Physical attributes.
-    uint16_t Acceleration;
-    uint16_t Agility;
-    uint16_t Balance;
-    uint16_t Speed;
-    uint16_t Stamina;
-    uint16_t Strength;
-    uint16_t Fighting;
-    // Mental attributes.
-    uint16_t Aggression;
-    uint16_t Determination;
-    uint16_t Teamplayer;
-    uint16_t Leadership;
-    uint16_t Professionalism;
-    uint16_t Bravery;
-    uint16_t Temperament;
-    uint16_t GoalieStamina;
-    uint16_t MentalToughness;
-    // Hidden attributes.
-    uint16_t BigGames;
-    uint16_t Consistency;
-    uint16_t Greed;
-    uint16_t Adaptability;
-    uint16_t Loyalty;
-    uint16_t Ambition;
-    uint16_t Aging;
-    uint16_t Sportmanship;
-    uint16_t PassShootTendency;
-    uint16_t Coachability;
-    uint16_t StoredValueA;
-    uint16_t InjuryStage;
-    uint16_t InjuryProneness;
-    uint16_t ProneLeg;
-    uint16_t ProneTorso;
-    uint16_t ProneArm;
-    uint16_t ProneHead;
-    uint16_t StoredValueB;
-    uint16_t DemandMode;
-    uint16_t JuniorStatus;
-    uint16_t HistDebutYear;
-    uint16_t HistBreakthroughYear;
-    uint16_t HistPrimeYear;
-    uint16_t HistDeclineYear;
-    uint16_t HistLateYear;
-    uint16_t HistOffence;
-    uint16_t HistDefence;
-    uint16_t HistGoalie;
-    uint16_t MentalLevel;
-    uint16_t PhysicalLevel;
-    uint16_t OffenceLevel;
-    uint16_t DefenceLevel;
-    uint16_t GoalieLevel;
-    uint16_t Reputation;
-    uint16_t DevelopmentCounters[10];
-    uint16_t StoredValueC;
-    uint16_t IceTimeCounter;
-    uint16_t MoveReluctance;
-    uint16_t Condition;  // percent
-    uint16_t Role;        // player type 0-14
-    uint16_t SecondRole;  // supplementary role 0-8
-    uint16_t PotentialSurprise;
-    uint16_t StreakCounter;
-    uint16_t PreferredNumber;
-    uint16_t WaiverSeason;
-    uint16_t Shoots;
-    uint16_t PositionCount;
-    uint16_t JerseyNumber;
-    uint16_t DraftHistoryCount;
-    uint16_t Fitness;  // percent
-    uint16_t InjuryDaysLeft;
-    uint16_t InjuryHistoryCount;
-    uint16_t ContractState;
-    uint16_t InjuredReserveDaysLeft;
-    uint16_t Overall;
-    uint16_t PotentialOverall;
-    uint16_t shootoutRankKey = 0;
-    bool CurveFlag;
-    bool InjuryRecovering;
-    bool InjuryOnHold;
-    bool UnrestrictedAtEnd;
-    bool ReviewFlags[3];
-    bool PrefersStrongerLeague;
-    bool AcceptsTwoWay;
-    uint8_t InRetiredList;  // not stored
-    // Not stored: made by the world as a draft prospect or a generated youngster rather than read from a file;
-    // the world builder's major-junior rights step looks at these players only.
-    bool MadeAsProspect;
-    bool WaiverFlags[2];
-    bool AwaitingAnswer;
-    bool PendingFlag;
-    bool TradedThisSeason;
-    bool LineupChanged;
-    bool StoredFlag;
-    bool MoveFlag;  // willing to leave his club (RollWillingToLeave); false: he refuses to leave it
-    bool SeasonFlag;
-    // Set once his "Aging" has grown far enough at a change of season: it grows no further (from version 23).
-    bool AgingGrowthStopped;
-    bool InUse;
-    bool Dressed;
-    uint8_t SortFlag;  // scratch
+    QDate askingFeeDate;
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

@@ -43,7 +43,7 @@ double monthlyRate(double room, int peakMonths, int ageMonths, double factor)
 
 void CPlayer::InitCareerCurve(bool newWorld)
 {
-    active().Milestones = CareerMilestones();
+    Milestones = CareerMilestones();
 
     const int age = GetAge();
     const int birthYear = birthDate.year();

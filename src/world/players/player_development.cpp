@@ -297,7 +297,7 @@ QString reportText(const QStringList& texts, bool report)
 void markDeclineStart(CPlayer& player, int entry, int peakMonths)
 {
     const int age = player.GetAge();
-    uint16_t& start = player.active().Milestones.DeclineStartAges[entry];
+    uint16_t& start = player.Milestones.DeclineStartAges[entry];
     if (start == 0 && age * 12 >= peakMonths)
         start = uint16_t(age);
 }

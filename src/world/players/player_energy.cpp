@@ -18,12 +18,12 @@ void CPlayer::RestoreGameEnergy(int amount, bool reset)
 {
     const int32_t cap = GetGameEnergyCap();
     if (reset) {
-        active().GameEnergy = cap;
+        GameEnergy = cap;
         return;
     }
     // Summed wide so that no amount can overflow the energy.
-    const int64_t raised = int64_t(active().GameEnergy) + amount;
-    active().GameEnergy = int32_t(std::max<int64_t>(std::min<int64_t>(raised, cap), std::numeric_limits<int32_t>::min()));
+    const int64_t raised = int64_t(GameEnergy) + amount;
+    GameEnergy = int32_t(std::max<int64_t>(std::min<int64_t>(raised, cap), std::numeric_limits<int32_t>::min()));
 }
 
 void CPlayer::ApplyGameFatigue()
@@ -35,13 +35,13 @@ double CPlayer::GetSaveValue(uint16_t shotSide, bool reduced) const
 {
     uint16_t sideValue;
     if (shotSide == 0)
-        sideValue = active().GameAttributes[GAME_BLOCKER];
+        sideValue = GameAttributes[GAME_BLOCKER];
     else if (shotSide == 1)
-        sideValue = active().GameAttributes[GAME_LOW_SHOTS];
+        sideValue = GameAttributes[GAME_LOW_SHOTS];
     else
-        sideValue = active().GameAttributes[GAME_GLOVE];
+        sideValue = GameAttributes[GAME_GLOVE];
     const double value =
-        (double(active().GameAttributes[GAME_G_POSITIONING]) + double(active().GameAttributes[GAME_REFLEXES]) + double(sideValue)) /
+        (double(GameAttributes[GAME_G_POSITIONING]) + double(GameAttributes[GAME_REFLEXES]) + double(sideValue)) /
         3.0;
     return reduced ? value * 0.8 : value;
 }
@@ -50,8 +50,8 @@ double CPlayer::GetShotValue(bool alternative) const
 {
     // The alternative weighs the stored tendency, not its game copy.
     const double value = alternative
-                             ? (20.0 - double(PassShootTendency)) * 10.0 * double(active().GameAttributes[GAME_GETTING_OPEN]) / 100.0
-                             : double(active().GameAttributes[GAME_SHOOTING_ACCURACY]);
+                             ? (20.0 - double(PassShootTendency)) * 10.0 * double(GameAttributes[GAME_GETTING_OPEN]) / 100.0
+                             : double(GameAttributes[GAME_SHOOTING_ACCURACY]);
     return std::max(0.0, value);
 }
 

@@ -148,7 +148,6 @@ uint64_t fingerprintOf(const CPlayer* player)
         std::memset(own.data() + at, 0, sizeof member);
     };
     blankOut(player->firstName);
-    blankOut(player->m_active);
     blankOut(player->lastName);
     blankOut(player->nickName);
     blankOut(player->LineChemistry);
@@ -448,8 +447,6 @@ void readLaterRecords(LaterRecords& later, QByteArray bytes, qint64 from, Stream
         later.players.append(player);
         player->Load(in, version);
         player->InRetiredList = retiredList ? 1 : 0;
-        if (retiredList)
-            player->ReleaseActiveState();
         if (!streamOk(in))
             return;
         if (noteEnds) {
@@ -521,8 +518,6 @@ bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredLi
         const auto readOne = [&from, version, retiredList, noteEnds, &memo, &fileOffset](CPlayer& player) {
             player.Load(from, version);
             player.InRetiredList = retiredList ? 1 : 0;
-            if (retiredList)
-                player.ReleaseActiveState();
             if (noteEnds) {
                 memo.ends.append(fileOffset());
                 memo.records.append(&player);

@@ -403,14 +403,14 @@ void CPlayer::UpdateGameRating(uint16_t kind)
     if (Position == POSITION_GOALIE) {
         const double change = goalieChange(kind);
         if (change != 0.0)
-            active().GameRating = clampRating(active().GameRating + change);
+            GameRating = clampRating(GameRating + change);
         return;
     }
 
     const CSim* sim = playingSim();
     if (!sim)
         return;
-    const int side = active().GameIsHome ? SIDE_HOME : SIDE_AWAY;
+    const int side = GameIsHome ? SIDE_HOME : SIDE_AWAY;
     const bool even = isEvenStrength(sim->strengthSituation);
     const CSim::SlotRoles roles = sim->slotRolesOfPlayerInPlace(this, side, even);
     if (roles.slot >= 5)
@@ -427,17 +427,17 @@ void CPlayer::UpdateGameRating(uint16_t kind)
 
     if (offensiveRole) {
         const double v = byOffensive.offensive;
-        active().GameOffensiveRating = clampRating(active().GameOffensiveRating + v);
+        GameOffensiveRating = clampRating(GameOffensiveRating + v);
         const double offensiveShare = even ? shares.offensiveEven : shares.offensiveSpecial;
-        active().GameRating = clampRating(active().GameRating + v * offensiveShare);
+        GameRating = clampRating(GameRating + v * offensiveShare);
         if (v != 0.0)
             return;
     }
     if (defensiveRole) {
         const double v = byDefensive.defensive;
-        active().GameDefensiveRating = clampRating(active().GameDefensiveRating + v);
+        GameDefensiveRating = clampRating(GameDefensiveRating + v);
         const double defensiveShare = shares.defensive;
-        active().GameRating = clampRating(active().GameRating + v * defensiveShare);
+        GameRating = clampRating(GameRating + v * defensiveShare);
         if (v != 0.0)
             return;
     }
@@ -447,8 +447,8 @@ void CPlayer::UpdateGameRating(uint16_t kind)
     if (even) {
         const double b = s == kFightRole && usesTwoWayFallback(q) ? twoWayFallbackTenths(kind) / 10.0
                                                                    : byDefensive.twoWayB;
-        active().GameRating = clampRating(active().GameRating + std::min(a, b));
+        GameRating = clampRating(GameRating + std::min(a, b));
     } else {
-        active().GameRating = clampRating(active().GameRating + a);
+        GameRating = clampRating(GameRating + a);
     }
 }

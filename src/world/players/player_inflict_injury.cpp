@@ -124,8 +124,8 @@ bool CPlayer::Injure(uint16_t situation, const Game* game, bool startsRecovering
         if (game) {
             CTeam* home = teamOfGame(*game, game->GetHomeTeamId());
             CTeam* away = teamOfGame(*game, game->GetAwayTeamId());
-            side = active().GameIsHome ? home : away;
-            opponent = active().GameIsHome ? away : home;
+            side = GameIsHome ? home : away;
+            opponent = GameIsHome ? away : home;
         }
         const bool head = type.body_part == 0;
         doOrDefer([this, side, opponent, game, head] { PostInjuryNews(this, side, opponent, game, head, QString()); });

@@ -232,7 +232,7 @@ uint16_t CPlayer::TireGoalie(int minutes)
 
 void CPlayer::LoseConditionAfterGame()
 {
-    const uint16_t left = active().GameEnduranceLeft;
+    const uint16_t left = GameEnduranceLeft;
     int loss = 0;
     if (left == 0)
         loss = int(std::floor(21 + 5 * g_Random.rand()));
@@ -249,20 +249,20 @@ void CPlayer::LoseConditionAfterGame()
 
 void CPlayer::PrepareForGame(CTeam* team, bool home)
 {
-    active().GameTeam = team;
-    active().GameIsHome = home ? 1 : 0;
-    active().GameEnduranceLeft = 100;
-    active().GameEnergy = 100;
-    active().GameRating = 50.0;
-    active().GameOffensiveRating = 50.0;
-    active().GameDefensiveRating = 50.0;
-    active().GameStateCounterA = 0;
-    active().GameStateValueA = -1;
-    active().GameStateValueB = -1;
-    active().GameStateCounterB = 0;
-    active().tookShootoutAttempt = false;
-    active().outOfGame = false;
-    active().penaltyEndsOnGoal = false;
+    GameTeam = team;
+    GameIsHome = home ? 1 : 0;
+    GameEnduranceLeft = 100;
+    GameEnergy = 100;
+    GameRating = 50.0;
+    GameOffensiveRating = 50.0;
+    GameDefensiveRating = 50.0;
+    GameStateCounterA = 0;
+    GameStateValueA = -1;
+    GameStateValueB = -1;
+    GameStateCounterB = 0;
+    tookShootoutAttempt = false;
+    outOfGame = false;
+    penaltyEndsOnGoal = false;
 
     const uint16_t attributes[GAME_ATTRIBUTE_COUNT] = {
         Screening, GettingOpen, Passing, Puckhandling, ShootingAccuracy, ShootingRange, OffensiveRead,
@@ -273,29 +273,29 @@ void CPlayer::PrepareForGame(CTeam* team, bool home)
         Aggression, Determination, Teamplayer, Leadership, Professionalism, Bravery, Temperament, GoalieStamina,
         MentalToughness,
         BigGames, Consistency, Greed, Adaptability, Loyalty, Ambition, Aging, Sportmanship, PassShootTendency};
-    std::copy(std::begin(attributes), std::end(attributes), std::begin(active().GameAttributes));
+    std::copy(std::begin(attributes), std::end(attributes), std::begin(GameAttributes));
 
     // Without a running simulation the copies keep the attributes' values.
     if (const CSim* sim = playingSim()) {
         if (sim->fightsPerGame <= 0.04) {
-            const int lowered = active().GameAttributes[GAME_FIGHTING] - int(std::floor((0.05 - sim->fightsPerGame) * 150 + 0.5));
-            active().GameAttributes[GAME_FIGHTING] = uint16_t(std::max(1, lowered));
+            const int lowered = GameAttributes[GAME_FIGHTING] - int(std::floor((0.05 - sim->fightsPerGame) * 150 + 0.5));
+            GameAttributes[GAME_FIGHTING] = uint16_t(std::max(1, lowered));
         }
-        active().GameAttributes[GAME_STAMINA] = uint16_t(active().GameAttributes[GAME_STAMINA] + std::max(0, 13 - sim->leaguePhysicalLevel));
+        GameAttributes[GAME_STAMINA] = uint16_t(GameAttributes[GAME_STAMINA] + std::max(0, 13 - sim->leaguePhysicalLevel));
         const int offence = std::max(0, 13 - sim->leagueOffenceLevel);
         for (int i = GAME_SCREENING; i <= GAME_OFFENSIVE_READ; ++i) {
             if (i != GAME_SHOOTING_RANGE)
-                active().GameAttributes[i] = uint16_t(active().GameAttributes[i] + offence);
+                GameAttributes[i] = uint16_t(GameAttributes[i] + offence);
         }
         const int defence = std::max(0, 13 - sim->leagueDefenceLevel);
         for (int i = GAME_CHECKING; i <= GAME_DEFENSIVE_READ; ++i) {
             if (i != GAME_FACEOFFS)
-                active().GameAttributes[i] = uint16_t(active().GameAttributes[i] + defence);
+                GameAttributes[i] = uint16_t(GameAttributes[i] + defence);
         }
     }
     if (home) {
-        ++active().GameAttributes[GAME_BRAVERY];
-        ++active().GameAttributes[GAME_HITTING];
+        ++GameAttributes[GAME_BRAVERY];
+        ++GameAttributes[GAME_HITTING];
     }
 }
 
@@ -303,20 +303,20 @@ void CPlayer::SetGameEnergy()
 {
     if (!IsSkater())
         return;
-    const int stamina = active().GameAttributes[GAME_STAMINA];
+    const int stamina = GameAttributes[GAME_STAMINA];
     const bool injured = InjuryId >= 0;
     const int energy = std::min(2 * stamina, 26) - (injured ? 30 : 0);
     // Whole-number product first: a forward short of full condition keeps his share of the endurance.
     int endurance;
     if (IsDefenceman()) {
-        active().GameEnergy = energy + 53;
+        GameEnergy = energy + 53;
         endurance = (60 * stamina + 480) * Condition / 100;
     } else {
-        active().GameEnergy = energy + 48;
+        GameEnergy = energy + 48;
         endurance = (60 * stamina + 240) * Condition / 100;
     }
     endurance -= injured ? 300 : 0;
-    active().GameEnduranceLeft = uint16_t(std::clamp(endurance, 0, 0xFFFF));
+    GameEnduranceLeft = uint16_t(std::clamp(endurance, 0, 0xFFFF));
 }
 
 void CPlayer::ApplyGoalieFatigue()
@@ -331,7 +331,7 @@ void CPlayer::ApplyGoalieFatigue()
                                  GAME_LEADERSHIP, GAME_PROFESSIONALISM, GAME_BRAVERY, GAME_TEMPERAMENT,
                                  GAME_GOALIE_STAMINA, GAME_MENTAL_TOUGHNESS};
     for (int i : kTired) {
-        if (active().GameAttributes[i] > 1)
-            --active().GameAttributes[i];
+        if (GameAttributes[i] > 1)
+            --GameAttributes[i];
     }
 }

@@ -19,12 +19,12 @@ bool isMilestone(int total, int base, int step)
 void CPlayer::CheckCareerMilestones(int32_t leagueId, const Game* game)
 {
     if (Position != 0) {
-        if (!active().GameSkaterLine)
+        if (!GameSkaterLine)
             return;
         SumCareerSkaterStats(leagueId, kRegularSeasonLines, -1, -1);
-        const ::SkaterTotals totals = skaterTotals();
-        const bool scored = active().GameSkaterLine->goals > 0;
-        const bool assisted = active().GameSkaterLine->assists > 0;
+        const ::SkaterTotals totals = SkaterTotals;
+        const bool scored = GameSkaterLine->goals > 0;
+        const bool assisted = GameSkaterLine->assists > 0;
         if (isMilestone(totals.GamesPlayed, 750, 250))
             PostGamesPlayedMilestoneNews(game, this, totals.GamesPlayed);
         if (scored && isMilestone(totals.Goals, 200, 100))
@@ -35,14 +35,14 @@ void CPlayer::CheckCareerMilestones(int32_t leagueId, const Game* game)
             PostPointMilestoneNews(game, this, totals.Points);
         return;
     }
-    if (!active().GameGoalieLine)
+    if (!GameGoalieLine)
         return;
     SumCareerGoalieStats(leagueId, kRegularSeasonLines, -1, -1);
-    const ::GoalieTotals totals = goalieTotals();
+    const ::GoalieTotals totals = GoalieTotals;
     if (isMilestone(totals.GamesPlayed, 600, 200))
         PostGoalieGamesMilestoneNews(game, this, totals.GamesPlayed);
-    if (active().GameGoalieLine->wins > 0 && isMilestone(totals.Wins, 200, 100))
+    if (GameGoalieLine->wins > 0 && isMilestone(totals.Wins, 200, 100))
         PostGoalieWinMilestoneNews(game, this, totals.Wins);
-    if (active().GameGoalieLine->shutouts > 0 && isMilestone(totals.Shutouts, 25, 25))
+    if (GameGoalieLine->shutouts > 0 && isMilestone(totals.Shutouts, 25, 25))
         PostShutoutMilestoneNews(game, this, totals.Shutouts);
 }

@@ -396,8 +396,6 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
         contract.Salaries = sharedSalaryTable(contract.Salaries);
     Transactions.squeeze();
     StatusEntries.squeeze();
-    // What only a player in play keeps goes: a retired record reads its defaults, as after a load.
-    ReleaseActiveState();
 
     if (goalie)
         considerNumbers(*this, GoalieSeasonLines);

@@ -325,7 +325,7 @@ LineKey keyForGame(const CPlayer& player, const Game& game)
     key.kind = lineKindForGameType(game.GetType());
     key.team = player.teamId;
     if (game.GetType() == GAME_NATIONAL_TOURNAMENT)
-        key.team = player.active().GameTeam ? player.active().GameTeam->id : player.NationalTeamIndex;
+        key.team = player.GameTeam ? player.GameTeam->id : player.NationalTeamIndex;
     key.index = game.GetId();
     if (isTournamentKind(key.kind)) {
         key.league = kTournamentLeague;
@@ -652,13 +652,13 @@ void CPlayer::StartSkaterGameLines(const Game* game)
         return;
     }
     const LineKey key = keyForGame(*this, *game);
-    active().GameSkaterSeasonLine = nullptr;
+    GameSkaterSeasonLine = nullptr;
     if (key.kind != kKindNone) {
-        active().GameSkaterSeasonLine = seasonLineFor(*this, SkaterSeasonLines, key);
-        add16(active().GameSkaterSeasonLine->gamesPlayed, 1);
+        GameSkaterSeasonLine = seasonLineFor(*this, SkaterSeasonLines, key);
+        add16(GameSkaterSeasonLine->gamesPlayed, 1);
     }
-    active().GameSkaterLine = newGameLine(SkaterStatLines, key);
-    active().GameSkaterLine->gamesPlayed = 1;
+    GameSkaterLine = newGameLine(SkaterStatLines, key);
+    GameSkaterLine->gamesPlayed = 1;
 }
 
 void CPlayer::StartGoalieGameLines(const Game* game, bool started)
@@ -669,16 +669,16 @@ void CPlayer::StartGoalieGameLines(const Game* game, bool started)
     }
     const LineKey key = keyForGame(*this, *game);
     // A goalie who does not start is counted when he first gets statistics in the game.
-    active().GameGoalieSeasonLine = nullptr;
+    GameGoalieSeasonLine = nullptr;
     if (key.kind != kKindNone && started) {
-        active().GameGoalieSeasonLine = seasonLineFor(*this, GoalieSeasonLines, key);
-        add16(active().GameGoalieSeasonLine->gamesPlayed, 1);
-        add16(active().GameGoalieSeasonLine->gamesStarted, 1);
+        GameGoalieSeasonLine = seasonLineFor(*this, GoalieSeasonLines, key);
+        add16(GameGoalieSeasonLine->gamesPlayed, 1);
+        add16(GameGoalieSeasonLine->gamesStarted, 1);
     }
-    active().GameGoalieLine = newGameLine(GoalieStatLines, key);
+    GameGoalieLine = newGameLine(GoalieStatLines, key);
     if (started) {
-        active().GameGoalieLine->gamesPlayed = 1;
-        active().GameGoalieLine->gamesStarted = 1;
+        GameGoalieLine->gamesPlayed = 1;
+        GameGoalieLine->gamesStarted = 1;
     }
 }
 
@@ -689,9 +689,9 @@ void CPlayer::AddSkaterGameStats(const SkaterGameLine& delta, const Game* game)
         return;
     }
     enterRunningSkaterLines(*game);
-    if (active().GameSkaterSeasonLine)
-        active().GameSkaterSeasonLine->AddGame(delta);
-    active().GameSkaterLine->Add(delta);
+    if (GameSkaterSeasonLine)
+        GameSkaterSeasonLine->AddGame(delta);
+    GameSkaterLine->Add(delta);
 }
 
 void CPlayer::AddSkaterGameSeconds(SkaterSeconds kind, int32_t seconds, const Game* game)
@@ -701,8 +701,8 @@ void CPlayer::AddSkaterGameSeconds(SkaterSeconds kind, int32_t seconds, const Ga
         return;
     }
     enterRunningSkaterLines(*game);
-    SkaterSeasonLine* season = active().GameSkaterSeasonLine;
-    SkaterGameLine& line = *active().GameSkaterLine;
+    SkaterSeasonLine* season = GameSkaterSeasonLine;
+    SkaterGameLine& line = *GameSkaterLine;
     switch (kind) {
     case SkaterSeconds::EvenStrength:
         add32(line.timeOnIce, seconds);
@@ -732,7 +732,7 @@ void CPlayer::AddSkaterGameShift(const Game* game)
         return;
     }
     enterRunningSkaterLines(*game);
-    add16(active().GameSkaterLine->extraCountersD[1], 1);
+    add16(GameSkaterLine->extraCountersD[1], 1);
 }
 
 // countGame: the call may count the game as one he played; a delta with ice time or shots counts it in any case.
@@ -749,14 +749,14 @@ void CPlayer::AddGoalieGameStats(const GoalieGameLine& delta, const Game* game, 
         // A call that may not count the game (the post-game rating of a goalie who sat on the bench all game)
         // reaches his game line only: without a season line of the game he has not played in it.
         const LineKey key = keyForGame(*this, *game);
-        if (!isRunningLine(active().GameGoalieLine, key)) {
-            active().GameGoalieLine = newGameLine(GoalieStatLines, key);
-            active().GameGoalieSeasonLine = nullptr;
+        if (!isRunningLine(GameGoalieLine, key)) {
+            GameGoalieLine = newGameLine(GoalieStatLines, key);
+            GameGoalieSeasonLine = nullptr;
         }
     }
-    if (active().GameGoalieSeasonLine)
-        active().GameGoalieSeasonLine->AddGame(delta);
-    active().GameGoalieLine->Add(delta);
+    if (GameGoalieSeasonLine)
+        GameGoalieSeasonLine->AddGame(delta);
+    GameGoalieLine->Add(delta);
 }
 
 void CPlayer::AddGoalieGameSeconds(int32_t seconds, const Game* game)
@@ -766,34 +766,34 @@ void CPlayer::AddGoalieGameSeconds(int32_t seconds, const Game* game)
         return;
     }
     enterRunningGoalieLines(*game);
-    if (active().GameGoalieSeasonLine)
-        add32(active().GameGoalieSeasonLine->timePlayed, seconds);
-    add32(active().GameGoalieLine->timePlayed, seconds);
+    if (GameGoalieSeasonLine)
+        add32(GameGoalieSeasonLine->timePlayed, seconds);
+    add32(GameGoalieLine->timePlayed, seconds);
 }
 
 void CPlayer::enterRunningSkaterLines(const Game& game)
 {
     const LineKey key = keyForGame(*this, game);
-    if (!isRunningLine(active().GameSkaterLine, key)) {
+    if (!isRunningLine(GameSkaterLine, key)) {
         StartSkaterGameLines(&game);
-    } else if (key.kind != kKindNone && !active().GameSkaterSeasonLine) {
-        active().GameSkaterSeasonLine = seasonLineFor(*this, SkaterSeasonLines, key);
-        add16(active().GameSkaterSeasonLine->gamesPlayed, 1);
+    } else if (key.kind != kKindNone && !GameSkaterSeasonLine) {
+        GameSkaterSeasonLine = seasonLineFor(*this, SkaterSeasonLines, key);
+        add16(GameSkaterSeasonLine->gamesPlayed, 1);
     }
 }
 
 void CPlayer::enterRunningGoalieLines(const Game& game)
 {
     const LineKey key = keyForGame(*this, game);
-    if (!isRunningLine(active().GameGoalieLine, key)) {
-        active().GameGoalieLine = newGameLine(GoalieStatLines, key);
-        active().GameGoalieSeasonLine = nullptr;
+    if (!isRunningLine(GameGoalieLine, key)) {
+        GameGoalieLine = newGameLine(GoalieStatLines, key);
+        GameGoalieSeasonLine = nullptr;
     }
-    if (key.kind != kKindNone && !active().GameGoalieSeasonLine) {
-        active().GameGoalieSeasonLine = seasonLineFor(*this, GoalieSeasonLines, key);
-        add16(active().GameGoalieSeasonLine->gamesPlayed, 1);
-        if (active().GameGoalieLine->gamesPlayed == 0)
-            active().GameGoalieLine->gamesPlayed = 1;
+    if (key.kind != kKindNone && !GameGoalieSeasonLine) {
+        GameGoalieSeasonLine = seasonLineFor(*this, GoalieSeasonLines, key);
+        add16(GameGoalieSeasonLine->gamesPlayed, 1);
+        if (GameGoalieLine->gamesPlayed == 0)
+            GameGoalieLine->gamesPlayed = 1;
     }
 }
 
@@ -894,69 +894,69 @@ struct ScoringCounts {
 
 void CPlayer::SumCareerSkaterStats(int32_t league, int32_t kind, int32_t team, int32_t tournament)
 {
-    sumCareerLines(SkaterSeasonLines, skaterTotals(), CareerFirstSeason, CareerLastSeason, league, kind, team, tournament);
+    sumCareerLines(SkaterSeasonLines, SkaterTotals, CareerFirstSeason, CareerLastSeason, league, kind, team, tournament);
 }
 
 void CPlayer::SumCareerGoalieStats(int32_t league, int32_t kind, int32_t team, int32_t tournament)
 {
-    sumCareerLines(GoalieSeasonLines, goalieTotals(), CareerFirstSeason, CareerLastSeason, league, kind, team, tournament);
+    sumCareerLines(GoalieSeasonLines, GoalieTotals, CareerFirstSeason, CareerLastSeason, league, kind, team, tournament);
     if (IsSkater())
         return;
     ScoringCounts scoring;
     int32_t first = 0;
     int32_t last = 0;
     sumCareerLines(SkaterSeasonLines, scoring, first, last, league, kind, team, tournament);
-    scoring.AddTo(goalieTotals());
+    scoring.AddTo(GoalieTotals);
 }
 
 void CPlayer::SumSkaterSeasonStats(int32_t year, int32_t league, int32_t team, int32_t kind, int32_t tournament)
 {
-    sumSeasonLines(SkaterSeasonLines, skaterTotals(), year, league, team, kind, tournament);
+    sumSeasonLines(SkaterSeasonLines, SkaterTotals, year, league, team, kind, tournament);
 }
 
 void CPlayer::SumGoalieSeasonStats(int32_t year, int32_t league, int32_t team, int32_t kind, int32_t tournament)
 {
-    sumSeasonLines(GoalieSeasonLines, goalieTotals(), year, league, team, kind, tournament);
+    sumSeasonLines(GoalieSeasonLines, GoalieTotals, year, league, team, kind, tournament);
     if (IsSkater())
         return;
     ScoringCounts scoring;
     sumSeasonLines(SkaterSeasonLines, scoring, year, league, team, kind, tournament);
-    scoring.AddTo(goalieTotals());
+    scoring.AddTo(GoalieTotals);
 }
 
 void CPlayer::SumSkaterStats(int32_t league, int32_t tournament, int32_t team, int32_t selection, int32_t days)
 {
-    sumGameLines(SkaterStatLines, skaterTotals(), league, tournament, team, selection, days);
+    sumGameLines(SkaterStatLines, SkaterTotals, league, tournament, team, selection, days);
 }
 
 void CPlayer::SumGoalieStats(int32_t league, int32_t tournament, int32_t team, int32_t selection, int32_t days)
 {
-    sumGameLines(GoalieStatLines, goalieTotals(), league, tournament, team, selection, days);
+    sumGameLines(GoalieStatLines, GoalieTotals, league, tournament, team, selection, days);
     if (IsSkater())
         return;
     ScoringCounts scoring;
     sumGameLines(SkaterStatLines, scoring, league, tournament, team, selection, days);
-    scoring.AddTo(goalieTotals());
+    scoring.AddTo(GoalieTotals);
 }
 
 void CPlayer::SumRecentSkaterStats(const QDate& date, int32_t league)
 {
-    sumRecentGameLines(SkaterStatLines, skaterTotals(), date, league);
+    sumRecentGameLines(SkaterStatLines, SkaterTotals, date, league);
 }
 
 void CPlayer::SumRecentGoalieStats(const QDate& date, int32_t league)
 {
-    sumRecentGameLines(GoalieStatLines, goalieTotals(), date, league);
+    sumRecentGameLines(GoalieStatLines, GoalieTotals, date, league);
     if (IsSkater())
         return;
     ScoringCounts scoring;
     sumRecentGameLines(SkaterStatLines, scoring, date, league);
-    scoring.AddTo(goalieTotals());
+    scoring.AddTo(GoalieTotals);
 }
 
 void CPlayer::SumSkaterStatsBeforeDate(const QDate& date, int32_t league, int32_t tournament, int32_t selection)
 {
-    skaterTotals().Clear();
+    SkaterTotals.Clear();
     for (const SkaterGameLine* line : SkaterStatLines) {
         if (!line)
             continue;
@@ -971,7 +971,7 @@ void CPlayer::SumSkaterStatsBeforeDate(const QDate& date, int32_t league, int32_
             continue;
         const bool picksType = selection == 1 || selection == 4 || selection == 5 || selection == 8;
         if (!picksType || selectionTakes(selection, *game, line->teamId))
-            skaterTotals().AddStatLine(*line);
+            SkaterTotals.AddStatLine(*line);
     }
 }
 
@@ -1094,10 +1094,10 @@ CLeague* CPlayer::GetMostPlayedLeague()
         int32_t games = 0;
         if (IsSkater()) {
             SumCareerSkaterStats(i, kKindRegular, -1, -1);
-            games = skaterTotals().GamesPlayed;
+            games = SkaterTotals.GamesPlayed;
         } else {
             SumCareerGoalieStats(i, kKindRegular, -1, -1);
-            games = goalieTotals().GamesPlayed;
+            games = GoalieTotals.GamesPlayed;
         }
         if (games > bestGames) {
             bestGames = games;
@@ -1149,7 +1149,7 @@ double averageRating(CPlayer& player, int competition, int32_t leagueIndex, int3
     }
     if (player.IsSkater()) {
         player.SumSkaterStats(leagueIndex, tournament, -1, selection, -1);
-        const SkaterTotals& t = player.skaterTotals();
+        const SkaterTotals& t = player.SkaterTotals;
         if (t.GamesPlayed == 0)
             return 0.0;
         const double sum = kind == RatingKind::Game        ? t.GameRatingSum
@@ -1160,7 +1160,7 @@ double averageRating(CPlayer& player, int competition, int32_t leagueIndex, int3
     if (kind != RatingKind::Game)
         return 0.0;
     player.SumGoalieStats(leagueIndex, tournament, -1, selection, -1);
-    const GoalieTotals& t = player.goalieTotals();
+    const GoalieTotals& t = player.GoalieTotals;
     return t.GamesPlayed == 0 ? 0.0 : t.GameRatingSum / t.GamesPlayed;
 }
 }  // namespace
@@ -1188,19 +1188,19 @@ int32_t CPlayer::GetIceTimeShortfall()
         return 0;
     if (IsSkater()) {
         SumSkaterStats(team->leagueId, -1, -1, 1, 30);
-        int32_t games = skaterTotals().GamesPlayed;
+        int32_t games = SkaterTotals.GamesPlayed;
         const double limit = IsDefenceman() ? 12.0 : 10.0;
         if (games > 0) {
-            const double minutes = skaterTotals().EvenStrengthTime / 60.0 / games;
+            const double minutes = SkaterTotals.EvenStrengthTime / 60.0 / games;
             if (minutes < limit)
                 games = int32_t(std::floor(games * minutes / limit));
         }
         return 8 - games;
     }
     SumGoalieStats(team->leagueId, -1, -1, 1, 30);
-    int32_t games = goalieTotals().GamesPlayed;
+    int32_t games = GoalieTotals.GamesPlayed;
     if (games > 0) {
-        const double minutes = goalieTotals().TimePlayed / 60.0 / games;
+        const double minutes = GoalieTotals.TimePlayed / 60.0 / games;
         if (minutes < 45.0)
             games = int32_t(std::floor(games * minutes / 45.0));
     }
@@ -1230,20 +1230,20 @@ double CPlayer::GetAwardVoteScore(int32_t leagueId)
         return !game || game->GetType() == GAME_REGULAR_SEASON;
     };
     if (IsSkater()) {
-        skaterTotals().Clear();
+        SkaterTotals.Clear();
         for (const SkaterGameLine* line : SkaterStatLines)
             if (counts(line))
-                skaterTotals().AddStatLine(*line);
-        const ::SkaterTotals& t = skaterTotals();
+                SkaterTotals.AddStatLine(*line);
+        const ::SkaterTotals& t = SkaterTotals;
         const double r = t.GameRatingSum / 20.0;
         const double points = IsDefenceman() ? t.Points * 1.25 : t.Points;
         return std::min(0.3 * gamesPerTeam, t.CorsiRelative) + r * (t.GamesPlayed / gamesPerTeam * Ability) + points;
     }
-    goalieTotals().Clear();
+    GoalieTotals.Clear();
     for (const GoalieGameLine* line : GoalieStatLines)
         if (counts(line))
-            goalieTotals().AddStatLine(*line);
-    const ::GoalieTotals& t = goalieTotals();
+            GoalieTotals.AddStatLine(*line);
+    const ::GoalieTotals& t = GoalieTotals;
     const double r = t.GameRatingSum / 20.0;
     return r * (t.GamesPlayed / gamesPerTeam * Ability) + 2.15 * t.Wins + t.Shutouts;
 }

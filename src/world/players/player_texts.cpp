@@ -298,11 +298,11 @@ QString CPlayer::GetMatchLabelText(bool fullName, bool goalie, bool ratings) con
 {
     const QString link = GetGameLink(fullName);
     if (goalie)
-        return tr("%1 (GF: %2 / SF: %3)").arg(link, timeOnIceText(active().GameEnduranceLeft), timeOnIceText(active().GameEnergy));
+        return tr("%1 (GF: %2 / SF: %3)").arg(link, timeOnIceText(GameEnduranceLeft), timeOnIceText(GameEnergy));
     if (ratings)
         return tr("%1 (%2 / %3 / %4)")
-            .arg(link, QString::number(roundedHalfUp(active().GameRating)), QString::number(roundedHalfUp(active().GameOffensiveRating)),
-                 QString::number(roundedHalfUp(active().GameDefensiveRating)));
+            .arg(link, QString::number(roundedHalfUp(GameRating)), QString::number(roundedHalfUp(GameOffensiveRating)),
+                 QString::number(roundedHalfUp(GameDefensiveRating)));
     return link;
 }
 

@@ -177,13 +177,13 @@ void CTeam::CalculateTrainingFactors(QList<CPlayer*> players)
         const double base = 1.0 + rating / 200.0 + (2.0 * player->Coachability + player->Ambition) / 600.0;
         auto factor = [&](uint16_t capacity) { return (capacity / divisor) / 100.0 + base; };
         if (isGoalie(player)) {
-            player->active().TrainingFactors[MENTAL] = factor(cmg);
-            player->active().TrainingFactors[GOALIE] = factor(cg);
+            player->TrainingFactors[MENTAL] = factor(cmg);
+            player->TrainingFactors[GOALIE] = factor(cg);
         } else {
-            player->active().TrainingFactors[MENTAL] = factor(cm);
-            player->active().TrainingFactors[PHYSICAL] = factor(cp);
-            player->active().TrainingFactors[OFFENCE] = factor(co);
-            player->active().TrainingFactors[DEFENCE] = factor(cd);
+            player->TrainingFactors[MENTAL] = factor(cm);
+            player->TrainingFactors[PHYSICAL] = factor(cp);
+            player->TrainingFactors[OFFENCE] = factor(co);
+            player->TrainingFactors[DEFENCE] = factor(cd);
         }
     }
 }

@@ -829,7 +829,7 @@ QString get_replacement_player(const TextReplacementContext* context, const QStr
         return player->GetPositionShort(true);
     if (name == QLatin1String("playerposition capital"))
         return player->GetPositionName();
-    const GoalieSeasonLine* line = player->active().GameGoalieSeasonLine;
+    const GoalieSeasonLine* line = player->GameGoalieSeasonLine;
     if (name == QLatin1String("game goalie wins"))
         return line ? QString::number(line->wins) : QString();
     if (name == QLatin1String("game goalie losses"))
@@ -1008,8 +1008,8 @@ QString get_replacement_stats(const TextReplacementContext* context, const QStri
     const CPlayer* player = context ? asPlayer(context->GetPerson(1)) : nullptr;
     if (!player)
         return QString();
-    const SkaterTotals& s = player->skaterTotals();
-    const GoalieTotals& g = player->goalieTotals();
+    const SkaterTotals& s = player->SkaterTotals;
+    const GoalieTotals& g = player->GoalieTotals;
     struct Count
     {
         const char* name;

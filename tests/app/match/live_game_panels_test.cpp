@@ -43,7 +43,7 @@ protected:
     CPlayer* firstOf(bool home, bool goalie)
     {
         for (CPlayer* p : sim.game->m_lPlayers)
-            if (p && bool(p->active().GameIsHome) == home && p->IsSkater() != goalie)
+            if (p && bool(p->GameIsHome) == home && p->IsSkater() != goalie)
                 return p;
         return nullptr;
     }
@@ -64,8 +64,8 @@ TEST(PlayerStatsCells, TheThreeSetsShowTheGameLineAsTheTableWritesIt)
     line.faceoffsWon = 3;
     line.fights = 1;
     line.extraCountersD[1] = 17;  // shifts
-    player.active().GameSkaterLine = &line;
-    player.active().GameRating = 6.48;
+    player.GameSkaterLine = &line;
+    player.GameRating = 6.48;
 
     QVector<QVariant> cells = playerStatsCells(player, STATS_SET_SKATERS);
     EXPECT_EQ(cells.at(2).toString(), "6.5");
@@ -84,7 +84,7 @@ TEST(PlayerStatsCells, TheThreeSetsShowTheGameLineAsTheTableWritesIt)
     line.faceoffs = line.faceoffsWon = 0;
     EXPECT_EQ(playerStatsCells(player, STATS_SET_FACEOFFS).at(4).toString(), "-");
 
-    player.active().GameSkaterLine = nullptr;
+    player.GameSkaterLine = nullptr;
     cells = playerStatsCells(player, STATS_SET_SKATERS);
     for (int c = 2; c <= 13; ++c)
         EXPECT_EQ(cells.at(c).toString(), "-") << c;
@@ -95,7 +95,7 @@ TEST(PlayerStatsCells, TheThreeSetsShowTheGameLineAsTheTableWritesIt)
     g.shotsAgainst = 30;
     g.goalsAgainst = 2;
     g.timePlayed = 3600;
-    goalie.active().GameGoalieLine = &g;
+    goalie.GameGoalieLine = &g;
     cells = playerStatsCells(goalie, STATS_SET_GOALIES);
     EXPECT_EQ(cells.at(5).toInt(), 28);
     EXPECT_EQ(cells.at(6).toString(), ".933");
@@ -117,8 +117,8 @@ TEST(GoalieCards, HeatIconsFollowTheLevelAndAnEmptyNetShowsNothing)
     GoalieGameLine line;
     line.shotsAgainst = 25;
     line.goalsAgainst = 3;
-    goalie.active().GameGoalieLine = &line;
-    goalie.active().GameRating = 5.04;
+    goalie.GameGoalieLine = &line;
+    goalie.GameRating = 5.04;
     for (const Case& c : cases) {
         goalie.StreakCounter = c.level;
         const GoalieCardValues v = goalieCardValues(&goalie);
@@ -257,7 +257,7 @@ TEST(PenaltyBox, FiveCoincidentPenaltiesFillFourRowsAndAPlayerKeepsOneRow)
     for (int i = 0; i < 5; ++i) {
         auto* p = new CPlayer;
         p->id = base + i;
-        p->active().GameStateValueA = seconds[i];
+        p->GameStateValueA = seconds[i];
         g_PlayerList.append(p);
         players.append(p);
     }
@@ -269,7 +269,7 @@ TEST(PenaltyBox, FiveCoincidentPenaltiesFillFourRowsAndAPlayerKeepsOneRow)
     EXPECT_EQ(addPenaltyBoxPlayer(boxRows, *players.at(1)), 1);
     EXPECT_EQ(std::count(boxRows.begin(), boxRows.end(), base + 1), 1);
     // An ended penalty frees its row for the waiting player.
-    players.at(0)->active().GameStateValueA = -1;
+    players.at(0)->GameStateValueA = -1;
     refreshPenaltyBox(boxRows, players, true);
     EXPECT_EQ(boxRows, (PenaltyBoxSlots{base + 3, base + 1, base + 4, base + 2}));
     EXPECT_TRUE(penaltyBoxText(*players.at(0)).isEmpty());
@@ -292,14 +292,14 @@ TEST_F(LiveGamePanelsTest, AFinishedGamesRowsAndComparisonEqualItsRecord)
     for (bool home : {true, false}) {
         for (CPlayer* p : playerStatsPlayers(&game, home, STATS_SET_SKATERS)) {
             ASSERT_TRUE(p->IsSkater());
-            ASSERT_EQ(bool(p->active().GameIsHome), home);
-            ASSERT_NE(p->active().GameSkaterLine, nullptr);
+            ASSERT_EQ(bool(p->GameIsHome), home);
+            ASSERT_NE(p->GameSkaterLine, nullptr);
             const QVector<QVariant> cells = playerStatsCells(*p, STATS_SET_SKATERS);
-            EXPECT_EQ(cells.at(5).toInt(), p->active().GameSkaterLine->goals);
-            EXPECT_EQ(cells.at(6).toInt(), p->active().GameSkaterLine->assists);
-            EXPECT_EQ(cells.at(8).toInt(), p->active().GameSkaterLine->shotsOnGoal);
+            EXPECT_EQ(cells.at(5).toInt(), p->GameSkaterLine->goals);
+            EXPECT_EQ(cells.at(6).toInt(), p->GameSkaterLine->assists);
+            EXPECT_EQ(cells.at(8).toInt(), p->GameSkaterLine->shotsOnGoal);
             if (home)
-                homeGoals += p->active().GameSkaterLine->goals;
+                homeGoals += p->GameSkaterLine->goals;
             ++rows;
         }
         const QList<CPlayer*> goalies = playerStatsPlayers(&game, home, STATS_SET_GOALIES);
@@ -342,7 +342,7 @@ TEST_F(LiveGamePanelsTest, TheEventCardOfAGoalAPenaltyAndAnInjury)
     ASSERT_NE(hurt, nullptr);
     const int32_t oldInjury = hurt->InjuryId;
     hurt->InjuryId = g_InjuryTypeList.size() - 1;
-    hurt->active().outOfGame = true;
+    hurt->outOfGame = true;
     sim.lastInjuredPlayer = hurt;
     card = eventCardContent(eventStepOf(sim), true);
     EXPECT_EQ(card.kind, EventCardContent::Injury);
@@ -358,7 +358,7 @@ TEST_F(LiveGamePanelsTest, TheEventCardOfAGoalAPenaltyAndAnInjury)
     hurt->InjuryId = -1;
     EXPECT_EQ(eventCardContent(eventStepOf(sim), true).kind, EventCardContent::None);
     hurt->InjuryId = oldInjury;
-    hurt->active().outOfGame = false;
+    hurt->outOfGame = false;
     sim.lastInjuredPlayer = nullptr;
     g_InjuryTypeList.removeAll(&type);
 

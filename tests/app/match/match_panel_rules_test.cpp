@@ -112,15 +112,15 @@ TEST(TickerStyleSheetTest, EveryPlaceholderIsReplacedAndAPlainTemplateStays)
 TEST(FatigueBarTest, WidthsScaleCutOffAndNeverGoBelowZero)
 {
     CPlayer player;
-    player.active().GameEnduranceLeft = 750;
-    player.active().GameEnergy = 50;
+    player.GameEnduranceLeft = 750;
+    player.GameEnergy = 50;
     EXPECT_EQ(gameFatigueBarWidth(&player), 40);
     EXPECT_EQ(shiftFatigueBarWidth(&player), 30);
-    player.active().GameEnduranceLeft = 1680;  // above the frame: no upper limit
-    player.active().GameEnergy = -20;
+    player.GameEnduranceLeft = 1680;  // above the frame: no upper limit
+    player.GameEnergy = -20;
     EXPECT_EQ(gameFatigueBarWidth(&player), 89);
     EXPECT_EQ(shiftFatigueBarWidth(&player), 0);
-    player.active().GameEnergy = 99;  // 59.4 is cut to 59
+    player.GameEnergy = 99;  // 59.4 is cut to 59
     EXPECT_EQ(shiftFatigueBarWidth(&player), 59);
     EXPECT_EQ(gameFatigueBarWidth(nullptr), 0);
     EXPECT_EQ(shiftFatigueBarWidth(nullptr), 0);
@@ -250,8 +250,8 @@ protected:
         second = world.rosterOf(home).at(7);
         goalie = world.rosterOf(away).at(0);
         for (CPlayer* p : {scorer, first, second})
-            p->active().GameIsHome = 1;
-        goalie->active().GameIsHome = 0;
+            p->GameIsHome = 1;
+        goalie->GameIsHome = 0;
         penalty.name = QStringLiteral("Hooking");
         penalty.minutes = 2;
         penalty.kind = PENALTY_MINOR;

@@ -63,10 +63,10 @@ TEST_F(OnIcePanelsTest, APulledGoaliesRowShowsTheExtraAttackerAsASkaterOrNothing
     sim.awayGoalie = nullptr;
     sim.playersOnIce[SIDE_AWAY][5] = skater;
     // Shift energy below zero shows as 0:00, 65 seconds of game energy as 1:05.
-    const int32_t energy = skater->active().GameEnergy;
-    const uint16_t endurance = skater->active().GameEnduranceLeft;
-    skater->active().GameEnergy = -12;
-    skater->active().GameEnduranceLeft = 65;
+    const int32_t energy = skater->GameEnergy;
+    const uint16_t endurance = skater->GameEnduranceLeft;
+    skater->GameEnergy = -12;
+    skater->GameEnduranceLeft = 65;
     const auto wide = onIceLineTexts(sim, SIDE_AWAY, OnIceLineForm::WithEnergies);
     EXPECT_EQ(wide[5], skater->GetGameLink(true) + QStringLiteral(" (GF: 1:05 / SF: 0:00)"));
     // The link texts live in a small ring of the player's: keep a copy before asking for more.
@@ -75,8 +75,8 @@ TEST_F(OnIcePanelsTest, APulledGoaliesRowShowsTheExtraAttackerAsASkaterOrNothing
     sim.playersOnIce[SIDE_AWAY][5] = nullptr;
     EXPECT_TRUE(onIceLineTexts(sim, SIDE_AWAY, OnIceLineForm::WithEnergies)[5].isEmpty());
     EXPECT_TRUE(onIceLineTexts(sim, SIDE_AWAY, OnIceLineForm::Compact)[5].isEmpty());
-    skater->active().GameEnergy = energy;
-    skater->active().GameEnduranceLeft = endurance;
+    skater->GameEnergy = energy;
+    skater->GameEnduranceLeft = endurance;
     sim.awayGoalie = goalie;
     sim.playersOnIce[SIDE_AWAY][5] = extra;
 }

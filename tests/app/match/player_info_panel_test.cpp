@@ -88,7 +88,7 @@ TEST_F(PlayerInfoPanelTest, AGoaliesAndASkatersCardWithTheirSeasonInTheirLeague)
     EXPECT_EQ(g.stats[0], "1") << "his one game of the regular season";
     EXPECT_TRUE(g.stats[3].startsWith(QLatin1Char('.')) || g.stats[3] == "1.000") << g.stats[3].toStdString();
     EXPECT_TRUE(g.nameLink.contains(QStringLiteral("player_game#%1").arg(goalie->GetId())));
-    EXPECT_EQ(goalie->goalieTotals().GamesPlayed, 0) << "the scratch totals are cleared after";
+    EXPECT_EQ(goalie->GoalieTotals.GamesPlayed, 0) << "the scratch totals are cleared after";
 
     const PlayerInfoCard s = playerInfoCard(*skater);
     EXPECT_EQ(s.shotsCaption, "Shots");
@@ -97,5 +97,5 @@ TEST_F(PlayerInfoPanelTest, AGoaliesAndASkatersCardWithTheirSeasonInTheirLeague)
     EXPECT_EQ(s.statCaptions[3], "Points");
     EXPECT_EQ(s.stats[0], "1");
     EXPECT_EQ(s.stats[3].toInt(), s.stats[1].toInt() + s.stats[2].toInt());
-    EXPECT_EQ(s.team, world.teams.at(skater->active().GameIsHome ? 1 : 0)->GetFullName(-1));
+    EXPECT_EQ(s.team, world.teams.at(skater->GameIsHome ? 1 : 0)->GetFullName(-1));
 }

@@ -522,10 +522,10 @@ TEST_F(BoxScoreSectionsTest, TheGameReportSheetReadsTheRunningLinesOfThePlayers)
     running.goals = 1;
     running.shotsOnGoal = 4;
     running.hits = 3;
-    scorer->active().GameSkaterLine = &running;
+    scorer->GameSkaterLine = &running;
     RunningGame engine(game);
     const BoxScore sheet = runningGameBoxScore(0);
-    scorer->active().GameSkaterLine = nullptr;
+    scorer->GameSkaterLine = nullptr;
     ASSERT_TRUE(sheet.found);
     const int row = sheet.skaters[kHome].playerIds.indexOf(scorer->GetId());
     ASSERT_GE(row, 0);

@@ -669,10 +669,10 @@ TEST(GameLineupScreen, TheDressedListShowsTheDressedPlayersStillInTheGame)
     EXPECT_EQ(g_SortColumn, 2);
     editor->TableContentSlot(9);
     EXPECT_EQ(editor->rosterColumnSet(), 38);
-    hurt->active().outOfGame = true;
+    hurt->outOfGame = true;
     editor->updateScreen();
     EXPECT_EQ(table->topLevelItemCount(), dressed - 1);
-    hurt->active().outOfGame = false;
+    hurt->outOfGame = false;
     (void)sim;
 }
 
@@ -831,22 +831,22 @@ TEST(GameLineupScreen, TheBackupPutInGoalDuringPlayCountsHisAppearanceOnce)
     CPlayer* starter = sim.homeGoalie;
     CPlayer* backup = sim.homeBackupGoalie;
     ASSERT_TRUE(starter && backup);
-    backup->active().GameRating = 0.0;
+    backup->GameRating = 0.0;
     dropOn(editor, FAMILY_GOALIE, 0, backup->id);
     EXPECT_EQ(sim.homeGoalie, backup);
     EXPECT_EQ(sim.homeBackupGoalie, starter);
-    EXPECT_DOUBLE_EQ(backup->active().GameRating, 50.0);
+    EXPECT_DOUBLE_EQ(backup->GameRating, 50.0);
     // Back in goal later: his rating is no longer 0, nothing more is counted.
-    starter->active().GameRating = 61.0;
+    starter->GameRating = 61.0;
     dropOn(editor, FAMILY_GOALIE, 0, starter->id);
-    EXPECT_DOUBLE_EQ(starter->active().GameRating, 61.0);
+    EXPECT_DOUBLE_EQ(starter->GameRating, 61.0);
 
     // Before the game nothing is counted.
     editor->setPregame(true);
-    backup->active().GameRating = 0.0;
+    backup->GameRating = 0.0;
     dropOn(editor, FAMILY_GOALIE, 0, backup->id);
     EXPECT_EQ(sim.homeGoalie, backup);
-    EXPECT_DOUBLE_EQ(backup->active().GameRating, 0.0);
+    EXPECT_DOUBLE_EQ(backup->GameRating, 0.0);
 }
 
 TEST(GameLineupScreen, ATickedPlayerIsPlacedByClicksAndTheOpponentsBoardStandsStill)

@@ -105,13 +105,13 @@ TEST_F(MatchPanelsTest, PenaltyClocksAppearForThePenalisedAndNeverOverlap)
     stepUntil([&] { return penalised() != nullptr; });
     CPlayer* player = penalised();
     ASSERT_NE(player, nullptr);
-    const bool home = player->active().GameIsHome;
+    const bool home = player->GameIsHome;
     box->UpdateBoxScoreTime(sim.clockSeconds);
     QLabel* one = labelIn(box, home ? "Sccoreboard_penalty_one_home" : "Sccoreboard_penalty_one_away");
     EXPECT_TRUE(one->isVisibleTo(box));
     QVector<int> running;
     for (const CPlayer* p : sim.game->m_lPlayers)
-        if (bool(p->active().GameIsHome) == home && p->penaltySecondsLeft() != -1)
+        if (bool(p->GameIsHome) == home && p->penaltySecondsLeft() != -1)
             running.append(p->penaltySecondsLeft());
     ASSERT_FALSE(running.isEmpty());
     EXPECT_EQ(one->text(), clockText(*std::max_element(running.begin(), running.end()), false));
@@ -121,14 +121,14 @@ TEST_F(MatchPanelsTest, PenaltyClocksAppearForThePenalisedAndNeverOverlap)
 
     // Two away penalties at once: both clocks shown, longest first, side by side.
     for (CPlayer* p : sim.game->m_lPlayers)
-        p->active().GameStateValueA = -1;
+        p->GameStateValueA = -1;
     QList<CPlayer*> awayPlayers;
     for (CPlayer* p : sim.game->m_lPlayers)
-        if (!p->active().GameIsHome && p->IsSkater())
+        if (!p->GameIsHome && p->IsSkater())
             awayPlayers.append(p);
     ASSERT_GE(awayPlayers.size(), 2);
-    awayPlayers.at(0)->active().GameStateValueA = 45;
-    awayPlayers.at(1)->active().GameStateValueA = 120;
+    awayPlayers.at(0)->GameStateValueA = 45;
+    awayPlayers.at(1)->GameStateValueA = 120;
     sim.awayMinorsInBox = 2;
     sim.homeMinorsInBox = sim.homeMajorsInBox = 0;
     box->UpdateBoxScoreTime(sim.clockSeconds);
@@ -141,7 +141,7 @@ TEST_F(MatchPanelsTest, PenaltyClocksAppearForThePenalisedAndNeverOverlap)
     EXPECT_FALSE(awayOne->geometry().intersects(awayTwo->geometry()));
     EXPECT_FALSE(labelIn(box, "Sccoreboard_penalty_one_home")->isVisibleTo(box));
     // A third penalised player keeps both texts; an empty box clears them.
-    awayPlayers.at(2)->active().GameStateValueA = 10;
+    awayPlayers.at(2)->GameStateValueA = 10;
     box->UpdateBoxScoreTime(sim.clockSeconds - 5);
     EXPECT_EQ(awayOne->text(), "02:00");
     sim.awayMinorsInBox = 0;

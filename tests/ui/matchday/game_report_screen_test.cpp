@@ -100,7 +100,7 @@ protected:
     CPlayer* playerOfGame(const Game& game, bool goalie) const
     {
         for (CPlayer* player : game.m_lPlayers)
-            if (player && player->IsSkater() != goalie && player->active().GameIsHome)
+            if (player && player->IsSkater() != goalie && player->GameIsHome)
                 return player;
         return nullptr;
     }
@@ -267,14 +267,14 @@ TEST_F(GameReportTest, TheCareerPageLeavesThePlayersTotalsAsTheyWere)
     sim.game = game;
     CPlayer* player = playerOfGame(*game, false);
     ASSERT_NE(player, nullptr);
-    player->skaterTotals().Clear();
-    player->skaterTotals().Goals = 17;
-    player->skaterTotals().GamesPlayed = 5;
-    const int goals = player->skaterTotals().Goals;
-    const int games = player->skaterTotals().GamesPlayed;
+    player->SkaterTotals.Clear();
+    player->SkaterTotals.Goals = 17;
+    player->SkaterTotals.GamesPlayed = 5;
+    const int goals = player->SkaterTotals.Goals;
+    const int games = player->SkaterTotals.GamesPlayed;
     GameReportPlayerstatsScreen* shown = buildCard(player->GetId());
     shown->tab(GameReportPlayerstatsScreen::CareerStatsPage)->click();
-    EXPECT_EQ(player->skaterTotals().Goals, goals);
-    EXPECT_EQ(player->skaterTotals().GamesPlayed, games);
+    EXPECT_EQ(player->SkaterTotals.Goals, goals);
+    EXPECT_EQ(player->SkaterTotals.GamesPlayed, games);
     EXPECT_GT(games, 0);
 }

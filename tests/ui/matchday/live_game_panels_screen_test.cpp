@@ -266,7 +266,7 @@ TEST_F(LiveGamePanels, AfterTheFinalWhistleThePlayerStatisticsAndGoaliesEqualThe
             QTreeWidgetItem* item = table->topLevelItem(row);
             const CPlayer* p = CPlayer::get(item->data(kPlayerStatsIdColumn, Qt::DisplayRole).toInt());
             ASSERT_NE(p, nullptr);
-            ASSERT_EQ(bool(p->active().GameIsHome), home);
+            ASSERT_EQ(bool(p->GameIsHome), home);
             // The game is recorded at the final whistle: its lines are the players' stored lines of this game.
             const SkaterGameLine* recorded = p->FindSkaterStatLine(game->m_iLeagueId, -1, game->m_iId, -1);
             ASSERT_NE(recorded, nullptr) << p->GetFullName().toStdString();
@@ -547,7 +547,7 @@ TEST_F(LiveGamePanels, ThePenaltyBoxWithFiveCoincidentPenaltiesAndTheTeamStatist
     const int seconds[] = {120, 300, 120, 600, 120};
     for (int i = 0; i < 5; ++i) {
         CPlayer* p = sim.game->m_lPlayers.at(2 + i);
-        p->active().GameStateValueA = seconds[i];
+        p->GameStateValueA = seconds[i];
         served.append(p);
     }
     box.updateBox();
@@ -575,13 +575,13 @@ TEST_F(LiveGamePanels, ThePenaltyBoxWithFiveCoincidentPenaltiesAndTheTeamStatist
     }
     ASSERT_NE(waiting, -1);
     const int32_t ended = rows.at(2)->playerId();
-    CPlayer::get(ended)->active().GameStateValueA = -1;
+    CPlayer::get(ended)->GameStateValueA = -1;
     box.updateBox();
     for (PenaltyBoxLabel* row : rows)
         EXPECT_NE(row->playerId(), ended);
     EXPECT_EQ(rows.at(2)->playerId(), waiting);
     for (CPlayer* p : served)
-        p->active().GameStateValueA = -1;
+        p->GameStateValueA = -1;
     box.updateBox();
     for (PenaltyBoxLabel* row : rows) {
         EXPECT_EQ(row->playerId(), -1);
@@ -724,7 +724,7 @@ TEST_F(LiveGamePanels, TheHighlightsColumnShowsEveryCardWholeAndInTheGamesOrder)
     // And a double name on each side, too long for half the column.
     for (const bool home : {true, false})
         for (CPlayer* player : qAsConst(game->m_lPlayers))
-            if (player && bool(player->active().GameIsHome) == home && player->lastName) {
+            if (player && bool(player->GameIsHome) == home && player->lastName) {
                 player->lastName->name = QStringLiteral("Mukhamediyarov-Fitzgerald");
                 break;
             }

@@ -985,7 +985,7 @@ TEST_P(MatchDayFlowOnX, TheReportMidGameAndAfterTheFinalWhistleAndTheCardsEightP
     for (bool goalie : {false, true}) {
         CPlayer* player = nullptr;
         for (CPlayer* p : own->m_lPlayers)
-            if (p && p->IsSkater() != goalie && !p->active().GameIsHome && !player)
+            if (p && p->IsSkater() != goalie && !p->GameIsHome && !player)
                 player = p;
         ASSERT_NE(player, nullptr);
         base->links()->open(QStringLiteral("player_game#%1").arg(player->GetId()));

@@ -207,9 +207,9 @@ TEST(Leaderboards, PointsTiesGoByGoalsThenFewerGamesThenNameAndId)
     QList<CPlayer*> list;
     for (const auto& r : rows) {
         CPlayer* p = world.addPlayer();
-        p->skaterTotals().Points = r.points;
-        p->skaterTotals().Goals = r.goals;
-        p->skaterTotals().GamesPlayed = r.games;
+        p->SkaterTotals.Points = r.points;
+        p->SkaterTotals.Goals = r.goals;
+        p->SkaterTotals.GamesPlayed = r.games;
         list.prepend(p);  // the list's own order must not matter
     }
     leaders::SortByCode(list, 521);
@@ -225,8 +225,8 @@ TEST(Leaderboards, GoalsAgainstAverageLowestFirstSavePercentageHighestFirst)
     QList<CPlayer*> list;
     for (double gaa : {3.1, 2.2, 2.9}) {
         CPlayer* p = world.addPlayer();
-        p->goalieTotals().GoalsAgainstAverage = gaa;
-        p->goalieTotals().SavePercentage = 1.0 - gaa / 10.0;
+        p->GoalieTotals.GoalsAgainstAverage = gaa;
+        p->GoalieTotals.SavePercentage = 1.0 - gaa / 10.0;
         list.append(p);
     }
     leaders::SortByCode(list, 613);

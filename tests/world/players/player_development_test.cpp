@@ -223,7 +223,7 @@ TEST_F(PlayerDevelopment, CareerCurveOfAForwardFollowsTheDrawsInOrder)
     p->OffensivePotential = 700;
     p->DefensivePotential = 600;
     p->PotentialSurprise = 0;
-    p->active().Milestones.DeclineStartAges[2] = 25;
+    p->Milestones.DeclineStartAges[2] = 25;
     const uint32_t s = 4242;
     const std::vector<double> u = drawsAfter(s, 14);
     seedPlayerDevelopment(s);
@@ -257,7 +257,7 @@ TEST_F(PlayerDevelopment, CareerCurveOfAForwardFollowsTheDrawsInOrder)
     const double first = 1 + 100 * u[12];
     const int surprise = first <= 10 ? (1 + 100 * u[13] <= 50 ? 1 : 2) : 0;
     EXPECT_EQ(p->PotentialSurprise, surprise);
-    EXPECT_EQ(p->active().Milestones.DeclineStartAges[2], 0);  // cleared
+    EXPECT_EQ(p->Milestones.DeclineStartAges[2], 0);  // cleared
 
     // The generator moved exactly as far as the draws above.
     const int used = first <= 10 ? 14 : 13;
@@ -845,9 +845,9 @@ TEST_F(PlayerDevelopment, SkillDeclineOnePointPerBalanceThreshold)
     EXPECT_EQ(lost.size(), 24);
     for (const QString& t : lost)
         EXPECT_TRUE(t.endsWith(QStringLiteral(" - 1"))) << t.toStdString();
-    EXPECT_EQ(p->active().Milestones.DeclineStartAges[0], 32);
-    EXPECT_EQ(p->active().Milestones.DeclineStartAges[1], 32);
-    EXPECT_EQ(p->active().Milestones.DeclineStartAges[2], 32);
+    EXPECT_EQ(p->Milestones.DeclineStartAges[0], 32);
+    EXPECT_EQ(p->Milestones.DeclineStartAges[1], 32);
+    EXPECT_EQ(p->Milestones.DeclineStartAges[2], 32);
 
     auto g = goalie(32);
     g->PeakAgeMonths = 400;  // later than his age: no start age yet
@@ -855,7 +855,7 @@ TEST_F(PlayerDevelopment, SkillDeclineOnePointPerBalanceThreshold)
     for (int month = 1; month <= 60; ++month)
         EXPECT_EQ(g->DeclineSkills(false), QString());
     EXPECT_EQ(goalieSum(*g), gs - 15);
-    EXPECT_EQ(g->active().Milestones.DeclineStartAges[2], 0);
+    EXPECT_EQ(g->Milestones.DeclineStartAges[2], 0);
 }
 
 TEST_F(PlayerDevelopment, PhysicalAndMentalDecline)
@@ -868,7 +868,7 @@ TEST_F(PlayerDevelopment, PhysicalAndMentalDecline)
     for (int month = 1; month <= 60; ++month)
         p->DeclinePhysical(false);
     EXPECT_EQ(physicalSum(*p), phy - 20);
-    EXPECT_EQ(p->active().Milestones.DeclineStartAges[3], 33);
+    EXPECT_EQ(p->Milestones.DeclineStartAges[3], 33);
 
     // Mental: 1.68-2.0 a month: a point every fourth or fifth month; Aggression drops only on roll(10) = 1.
     const int men = p->Determination + p->Teamplayer + p->Leadership + p->Professionalism + p->Bravery +
@@ -881,7 +881,7 @@ TEST_F(PlayerDevelopment, PhysicalAndMentalDecline)
     EXPECT_EQ(men - menAfter, points);
     EXPECT_GE(points, 5);
     EXPECT_LE(points, 15);
-    EXPECT_EQ(p->active().Milestones.DeclineStartAges[4], 0);  // 396 months < 420
+    EXPECT_EQ(p->Milestones.DeclineStartAges[4], 0);  // 396 months < 420
 
     // A goalie's physical decline does nothing: his first seven indexes are mental.
     auto g = goalie(33);

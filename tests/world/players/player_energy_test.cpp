@@ -13,7 +13,7 @@ namespace {
 
 void fillCopies(CPlayer& player, uint16_t value)
 {
-    std::fill(std::begin(player.active().GameAttributes), std::end(player.active().GameAttributes), value);
+    std::fill(std::begin(player.GameAttributes), std::end(player.GameAttributes), value);
 }
 
 struct CapCase {
@@ -32,13 +32,13 @@ TEST_P(EnergyCapTest, DependsOnStaminaPositionAndEndurance)
     const CapCase c = GetParam();
     CPlayer player;
     player.Position = c.position;
-    player.active().GameAttributes[GAME_STAMINA] = c.stamina;
+    player.GameAttributes[GAME_STAMINA] = c.stamina;
     player.Stamina = 1;  // the stored value does not count
-    player.active().GameEnduranceLeft = c.enduranceLeft;
+    player.GameEnduranceLeft = c.enduranceLeft;
     EXPECT_EQ(player.GetGameEnergyCap(), c.cap);
-    player.active().GameEnergy = 0;
+    player.GameEnergy = 0;
     player.RestoreGameEnergy(0, true);
-    EXPECT_EQ(player.active().GameEnergy, c.cap);
+    EXPECT_EQ(player.GameEnergy, c.cap);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, EnergyCapTest,
@@ -54,7 +54,7 @@ TEST(GameEnergyTest, RestoringNeverPassesTheCap)
 {
     CPlayer player;
     player.Position = POSITION_CENTRE;
-    player.active().GameAttributes[GAME_STAMINA] = 15;  // cap 74
+    player.GameAttributes[GAME_STAMINA] = 15;  // cap 74
 
     struct Step {
         int32_t before;
@@ -67,9 +67,9 @@ TEST(GameEnergyTest, RestoringNeverPassesTheCap)
                           {-40, 5, false, -35}, {20, 0, true, 74}, {90, -10, false, 74},
                           {10, 2147483647, false, 74}};
     for (const Step& s : steps) {
-        player.active().GameEnergy = s.before;
+        player.GameEnergy = s.before;
         player.RestoreGameEnergy(s.amount, s.reset);
-        EXPECT_EQ(player.active().GameEnergy, s.after) << "from " << s.before << " by " << s.amount;
+        EXPECT_EQ(player.GameEnergy, s.after) << "from " << s.before << " by " << s.amount;
     }
 }
 
@@ -89,20 +89,20 @@ TEST_P(FatigueLevelTest, LowersTheThreeGroupsByTheLevelOfTheEnergy)
     for (bool spent : {false, true}) {
         CPlayer player;
         fillCopies(player, 10);
-        player.active().GameEnergy = c.energy;
-        player.active().GameEnduranceLeft = spent ? 0 : 100;
+        player.GameEnergy = c.energy;
+        player.GameEnduranceLeft = spent ? 0 : 100;
         player.ApplyGameFatigue();
         const int offensive = spent ? c.level + 1 : c.level;
         const int defensive = spent ? c.level + 5 : c.level + 1;
         const int physical = spent ? c.level + 3 : c.level;
         SCOPED_TRACE(::testing::Message() << "energy " << c.energy << (spent ? " spent" : ""));
-        EXPECT_EQ(player.active().GameAttributes[GAME_SCREENING], 10 - offensive);
-        EXPECT_EQ(player.active().GameAttributes[GAME_OFFENSIVE_READ], 10 - offensive);
-        EXPECT_EQ(player.active().GameAttributes[GAME_CHECKING], 10 - defensive);
-        EXPECT_EQ(player.active().GameAttributes[GAME_DEFENSIVE_READ], 10 - defensive);
-        EXPECT_EQ(player.active().GameAttributes[GAME_SPEED], 10 - physical);
-        EXPECT_EQ(player.active().GameAttributes[GAME_TEAMPLAYER], 10 - physical);
-        EXPECT_EQ(player.active().GameEnergy, c.energy);
+        EXPECT_EQ(player.GameAttributes[GAME_SCREENING], 10 - offensive);
+        EXPECT_EQ(player.GameAttributes[GAME_OFFENSIVE_READ], 10 - offensive);
+        EXPECT_EQ(player.GameAttributes[GAME_CHECKING], 10 - defensive);
+        EXPECT_EQ(player.GameAttributes[GAME_DEFENSIVE_READ], 10 - defensive);
+        EXPECT_EQ(player.GameAttributes[GAME_SPEED], 10 - physical);
+        EXPECT_EQ(player.GameAttributes[GAME_TEAMPLAYER], 10 - physical);
+        EXPECT_EQ(player.GameEnergy, c.energy);
     }
 }
 
@@ -117,7 +117,7 @@ TEST(GameFatigueTest, TouchesOnlyTheThreeGroupsAndNeverGoesBelowOne)
 {
     CPlayer player;
     fillCopies(player, 2);
-    player.active().GameEnergy = 40;  // level 3: steps 3, 4, 3
+    player.GameEnergy = 40;  // level 3: steps 3, 4, 3
     player.ApplyGameFatigue();
 
     const int lowered[] = {GAME_SCREENING,  GAME_GETTING_OPEN, GAME_PASSING,      GAME_PUCKHANDLING,
@@ -127,24 +127,24 @@ TEST(GameFatigueTest, TouchesOnlyTheThreeGroupsAndNeverGoesBelowOne)
                            GAME_BALANCE,    GAME_SPEED,        GAME_STRENGTH,     GAME_TEAMPLAYER};
     for (int i = 0; i < GAME_ATTRIBUTE_COUNT; ++i) {
         const bool isLowered = std::find(std::begin(lowered), std::end(lowered), i) != std::end(lowered);
-        EXPECT_EQ(player.active().GameAttributes[i], isLowered ? 1 : 2) << "copy " << i;
+        EXPECT_EQ(player.GameAttributes[i], isLowered ? 1 : 2) << "copy " << i;
     }
 
     // A copy already at 0 comes up to 1 like any other result below 1.
-    player.active().GameAttributes[GAME_PASSING] = 0;
-    player.active().GameEnergy = 100;  // level 0: only the defensive step of 1
+    player.GameAttributes[GAME_PASSING] = 0;
+    player.GameEnergy = 100;  // level 0: only the defensive step of 1
     player.ApplyGameFatigue();
-    EXPECT_EQ(player.active().GameAttributes[GAME_PASSING], 1);
+    EXPECT_EQ(player.GameAttributes[GAME_PASSING], 1);
 
     // Every copy at 0, fresh and spent: the three groups come up to 1, every other copy stays at 0.
     for (uint16_t endurance : {uint16_t(100), uint16_t(0)}) {
         fillCopies(player, 0);
-        player.active().GameEnergy = 100;
-        player.active().GameEnduranceLeft = endurance;
+        player.GameEnergy = 100;
+        player.GameEnduranceLeft = endurance;
         player.ApplyGameFatigue();
         for (int i = 0; i < GAME_ATTRIBUTE_COUNT; ++i) {
             const bool isLowered = std::find(std::begin(lowered), std::end(lowered), i) != std::end(lowered);
-            EXPECT_EQ(player.active().GameAttributes[i], isLowered ? 1 : 0) << "copy " << i << ", endurance " << endurance;
+            EXPECT_EQ(player.GameAttributes[i], isLowered ? 1 : 0) << "copy " << i << ", endurance " << endurance;
         }
     }
 }
@@ -154,33 +154,33 @@ TEST(GameFatigueTest, ShiftsAndRestsOverAGame)
     CPlayer player;
     player.Position = POSITION_LEFT_WING;
     fillCopies(player, 15);
-    player.active().GameAttributes[GAME_STAMINA] = 12;  // cap 24 + 48 = 72
+    player.GameAttributes[GAME_STAMINA] = 12;  // cap 24 + 48 = 72
 
     player.RestoreGameEnergy(0, true);
-    EXPECT_EQ(player.active().GameEnergy, 72);
+    EXPECT_EQ(player.GameEnergy, 72);
     player.ApplyGameFatigue();  // fresh: level 0, defence -1
-    EXPECT_EQ(player.active().GameAttributes[GAME_PASSING], 15);
-    EXPECT_EQ(player.active().GameAttributes[GAME_CHECKING], 14);
+    EXPECT_EQ(player.GameAttributes[GAME_PASSING], 15);
+    EXPECT_EQ(player.GameAttributes[GAME_CHECKING], 14);
 
-    player.active().GameEnergy -= 45;  // a long shift: 27, level 2
+    player.GameEnergy -= 45;  // a long shift: 27, level 2
     player.ApplyGameFatigue();
-    EXPECT_EQ(player.active().GameAttributes[GAME_PASSING], 13);
-    EXPECT_EQ(player.active().GameAttributes[GAME_CHECKING], 11);
-    EXPECT_EQ(player.active().GameAttributes[GAME_SPEED], 13);
+    EXPECT_EQ(player.GameAttributes[GAME_PASSING], 13);
+    EXPECT_EQ(player.GameAttributes[GAME_CHECKING], 11);
+    EXPECT_EQ(player.GameAttributes[GAME_SPEED], 13);
 
     player.RestoreGameEnergy(20, false);  // on the bench: 47, level 3
-    EXPECT_EQ(player.active().GameEnergy, 47);
+    EXPECT_EQ(player.GameEnergy, 47);
     player.ApplyGameFatigue();
-    EXPECT_EQ(player.active().GameAttributes[GAME_PASSING], 10);
-    EXPECT_EQ(player.active().GameAttributes[GAME_CHECKING], 7);
+    EXPECT_EQ(player.GameAttributes[GAME_PASSING], 10);
+    EXPECT_EQ(player.GameAttributes[GAME_CHECKING], 7);
 
-    player.active().GameEnduranceLeft = 0;  // played out: cap 42
+    player.GameEnduranceLeft = 0;  // played out: cap 42
     player.RestoreGameEnergy(20, false);
-    EXPECT_EQ(player.active().GameEnergy, 42);
+    EXPECT_EQ(player.GameEnergy, 42);
     player.ApplyGameFatigue();  // level 3, steps 4, 8, 6
-    EXPECT_EQ(player.active().GameAttributes[GAME_PASSING], 6);
-    EXPECT_EQ(player.active().GameAttributes[GAME_CHECKING], 1);
-    EXPECT_EQ(player.active().GameAttributes[GAME_SPEED], 13 - 3 - 6);
+    EXPECT_EQ(player.GameAttributes[GAME_PASSING], 6);
+    EXPECT_EQ(player.GameAttributes[GAME_CHECKING], 1);
+    EXPECT_EQ(player.GameAttributes[GAME_SPEED], 13 - 3 - 6);
 }
 
 struct SaveCase {
@@ -198,11 +198,11 @@ TEST_P(SaveValueTest, AveragesPositioningReflexesAndTheShotSide)
     const SaveCase c = GetParam();
     CPlayer goalie;
     goalie.Position = POSITION_GOALIE;
-    goalie.active().GameAttributes[GAME_G_POSITIONING] = 12;
-    goalie.active().GameAttributes[GAME_REFLEXES] = 16;
-    goalie.active().GameAttributes[GAME_BLOCKER] = 8;
-    goalie.active().GameAttributes[GAME_LOW_SHOTS] = 11;
-    goalie.active().GameAttributes[GAME_GLOVE] = 20;
+    goalie.GameAttributes[GAME_G_POSITIONING] = 12;
+    goalie.GameAttributes[GAME_REFLEXES] = 16;
+    goalie.GameAttributes[GAME_BLOCKER] = 8;
+    goalie.GameAttributes[GAME_LOW_SHOTS] = 11;
+    goalie.GameAttributes[GAME_GLOVE] = 20;
     goalie.Glove = 1;  // the stored values do not count
     EXPECT_DOUBLE_EQ(goalie.GetSaveValue(c.side, c.reduced), c.value);
 }
@@ -215,9 +215,9 @@ INSTANTIATE_TEST_SUITE_P(Sides, SaveValueTest,
 TEST(ShotValueTest, AccuracyOrTheTendencyWeightedChanceToGetOpen)
 {
     CPlayer shooter;
-    shooter.active().GameAttributes[GAME_SHOOTING_ACCURACY] = 14;
-    shooter.active().GameAttributes[GAME_GETTING_OPEN] = 13;
-    shooter.active().GameAttributes[GAME_PASS_SHOOT_TENDENCY] = 1;  // the game copy does not count
+    shooter.GameAttributes[GAME_SHOOTING_ACCURACY] = 14;
+    shooter.GameAttributes[GAME_GETTING_OPEN] = 13;
+    shooter.GameAttributes[GAME_PASS_SHOOT_TENDENCY] = 1;  // the game copy does not count
 
     struct Case {
         uint16_t tendency;
@@ -275,7 +275,7 @@ TEST(GameEnergyTest, PerEventCallsDoNotAllocate)
     rkv_test::AllocationCounter counter;
     double sum = 0;
     for (int32_t energy = -100; energy <= 100; ++energy) {
-        player.active().GameEnergy = energy;
+        player.GameEnergy = energy;
         player.ApplyGameFatigue();
         player.RestoreGameEnergy(3, false);
         player.RestoreGameEnergy(0, energy % 2 == 0);

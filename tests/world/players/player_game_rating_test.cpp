@@ -28,7 +28,7 @@ protected:
         unknownRole.id = 40;
         player.id = 17;
         player.Position = POSITION_CENTRE;
-        player.active().GameIsHome = 1;
+        player.GameIsHome = 1;
     }
     void TearDown() override { g_CSim = m_previousSim; }
 
@@ -79,9 +79,9 @@ protected:
 
     void setRatings(double rating, double offensive, double defensive)
     {
-        player.active().GameRating = rating;
-        player.active().GameOffensiveRating = offensive;
-        player.active().GameDefensiveRating = defensive;
+        player.GameRating = rating;
+        player.GameOffensiveRating = offensive;
+        player.GameDefensiveRating = defensive;
     }
 
     CSim sim;
@@ -108,11 +108,11 @@ TEST_P(GoalieRatingTest, AddsTheConstantOfTheKindWithinOneToHundred)
     const GoalieCase c = GetParam();
     CPlayer goalie;
     goalie.Position = POSITION_GOALIE;
-    goalie.active().GameRating = c.start;
+    goalie.GameRating = c.start;
     goalie.UpdateGameRating(c.kind);
-    EXPECT_DOUBLE_EQ(goalie.active().GameRating, c.expected) << "kind " << c.kind;
-    EXPECT_EQ(goalie.active().GameOffensiveRating, 50.0);
-    EXPECT_EQ(goalie.active().GameDefensiveRating, 50.0);
+    EXPECT_DOUBLE_EQ(goalie.GameRating, c.expected) << "kind " << c.kind;
+    EXPECT_EQ(goalie.GameOffensiveRating, 50.0);
+    EXPECT_EQ(goalie.GameDefensiveRating, 50.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,9 +154,9 @@ TEST_P(SkaterRatingTest, MovesTheRatingsByTheRoleTablesAndShares)
     else
         placeEven(c.situation, 1, c.offensiveRole, c.defensiveRole);
     player.UpdateGameRating(c.kind);
-    EXPECT_NEAR(player.active().GameRating, 50 + c.rating, 1e-9) << c.name;
-    EXPECT_NEAR(player.active().GameOffensiveRating, 50 + c.offensive, 1e-9) << c.name;
-    EXPECT_NEAR(player.active().GameDefensiveRating, 50 + c.defensive, 1e-9) << c.name;
+    EXPECT_NEAR(player.GameRating, 50 + c.rating, 1e-9) << c.name;
+    EXPECT_NEAR(player.GameOffensiveRating, 50 + c.offensive, 1e-9) << c.name;
+    EXPECT_NEAR(player.GameDefensiveRating, 50 + c.defensive, 1e-9) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,16 +207,16 @@ TEST_F(GameRatingTest, RatingsStayBetweenOneAndHundred)
     placeEven(STRENGTH_5_ON_5, 1, 5, 5);
     setRatings(99, 98, 50);
     player.UpdateGameRating(GAME_EVENT_GOAL);
-    EXPECT_EQ(player.active().GameOffensiveRating, 100.0);
-    EXPECT_EQ(player.active().GameRating, 100.0);
+    EXPECT_EQ(player.GameOffensiveRating, 100.0);
+    EXPECT_EQ(player.GameRating, 100.0);
 
     setRatings(2, 3, 2);
     player.UpdateGameRating(GAME_EVENT_GIVEAWAY);
-    EXPECT_EQ(player.active().GameOffensiveRating, 1.0);
-    EXPECT_EQ(player.active().GameRating, 1.0);
+    EXPECT_EQ(player.GameOffensiveRating, 1.0);
+    EXPECT_EQ(player.GameRating, 1.0);
     player.UpdateGameRating(GAME_EVENT_ON_ICE_GOAL_AGAINST);
-    EXPECT_EQ(player.active().GameDefensiveRating, 1.0);
-    EXPECT_EQ(player.active().GameRating, 1.0);
+    EXPECT_EQ(player.GameDefensiveRating, 1.0);
+    EXPECT_EQ(player.GameRating, 1.0);
 }
 
 TEST_F(GameRatingTest, RatingsOverAGameAddUp)
@@ -226,9 +226,9 @@ TEST_F(GameRatingTest, RatingsOverAGameAddUp)
     player.UpdateGameRating(GAME_EVENT_GOAL);             // offensive +5.5
     player.UpdateGameRating(GAME_EVENT_TAKEAWAY);         // defensive +6.2
     player.UpdateGameRating(GAME_EVENT_PENALISED_FIRST);  // min(-1.5, -2.2)
-    EXPECT_NEAR(player.active().GameRating, 50 + 5.5 * 7 / 11 + 6.2 * 4 / 11 - 2.2, 1e-9);
-    EXPECT_NEAR(player.active().GameOffensiveRating, 55.5, 1e-9);
-    EXPECT_NEAR(player.active().GameDefensiveRating, 56.2, 1e-9);
+    EXPECT_NEAR(player.GameRating, 50 + 5.5 * 7 / 11 + 6.2 * 4 / 11 - 2.2, 1e-9);
+    EXPECT_NEAR(player.GameOffensiveRating, 55.5, 1e-9);
+    EXPECT_NEAR(player.GameDefensiveRating, 56.2, 1e-9);
 }
 
 TEST_F(GameRatingTest, SkaterOutsideTheRatedSlotsOrWithoutAGameIsLeftAlone)
@@ -237,15 +237,15 @@ TEST_F(GameRatingTest, SkaterOutsideTheRatedSlotsOrWithoutAGameIsLeftAlone)
     sim.strengthSituation = STRENGTH_5_ON_5;
     sim.playersOnIce[SIDE_HOME][5] = &player;
     player.UpdateGameRating(GAME_EVENT_GOAL);
-    EXPECT_EQ(player.active().GameRating, 50.0);
-    EXPECT_EQ(player.active().GameOffensiveRating, 50.0);
+    EXPECT_EQ(player.GameRating, 50.0);
+    EXPECT_EQ(player.GameOffensiveRating, 50.0);
 
     placeEven(STRENGTH_5_ON_5, 1, 0, 5);
     sim.playersOnIce[SIDE_HOME][5] = nullptr;
     g_CSim = nullptr;
     player.UpdateGameRating(GAME_EVENT_GOAL);
-    EXPECT_EQ(player.active().GameRating, 50.0);
-    EXPECT_EQ(player.active().GameOffensiveRating, 50.0);
+    EXPECT_EQ(player.GameRating, 50.0);
+    EXPECT_EQ(player.GameOffensiveRating, 50.0);
 }
 
 TEST_F(GameRatingTest, RolesAreFoundAsTheyStandAfterAStepKeptTheirPlaces)
@@ -273,11 +273,11 @@ TEST_F(GameRatingTest, RolesAreFoundAsTheyStandAfterAStepKeptTheirPlaces)
         sim.applyRoleEffects();  // the step's read of the roles, which keeps their places
         setRatings(50, 50, 50);
         player.UpdateGameRating(GAME_EVENT_GOAL);
-        EXPECT_NEAR(player.active().GameOffensiveRating, 55.5, 1e-9);
+        EXPECT_NEAR(player.GameOffensiveRating, 55.5, 1e-9);
         row.change();
         setRatings(50, 50, 50);
         player.UpdateGameRating(GAME_EVENT_GOAL);
-        EXPECT_NEAR(player.active().GameOffensiveRating, 54.5, 1e-9);
+        EXPECT_NEAR(player.GameOffensiveRating, 54.5, 1e-9);
     }
 }
 
@@ -312,7 +312,7 @@ TEST_F(GameRatingTest, EveryUnitCodeOfEitherSideIsComparedWithTheStepsRead)
         auto fresh = std::make_unique<CSim>();
         CSim& game = *fresh;
         g_CSim = &game;
-        player.active().GameIsHome = row.side == SIDE_HOME ? 1 : 0;
+        player.GameIsHome = row.side == SIDE_HOME ? 1 : 0;
         game.strengthSituation = row.situation;
         game.playersOnIce[row.side][row.slot] = &player;
         int32_t* codes = row.side == SIDE_HOME ? game.homeUnitCodes : game.awayUnitCodes;
@@ -324,18 +324,18 @@ TEST_F(GameRatingTest, EveryUnitCodeOfEitherSideIsComparedWithTheStepsRead)
         game.applyRoleEffects();  // the step's read of the roles, which keeps their places
         setRatings(50, 50, 50);
         player.UpdateGameRating(GAME_EVENT_GOAL);
-        EXPECT_NEAR(player.active().GameOffensiveRating, 55.5, 1e-9);
+        EXPECT_NEAR(player.GameOffensiveRating, 55.5, 1e-9);
         codes[row.code] = row.second;
         setRatings(50, 50, 50);
         player.UpdateGameRating(GAME_EVENT_GOAL);
-        EXPECT_NEAR(player.active().GameOffensiveRating, 54.5, 1e-9);
+        EXPECT_NEAR(player.GameOffensiveRating, 54.5, 1e-9);
         g_CSim = &sim;
     }
 }
 
 TEST_F(GameRatingTest, AwaySkaterIsFoundOnTheAwaySide)
 {
-    player.active().GameIsHome = 0;
+    player.GameIsHome = 0;
     sim.strengthSituation = STRENGTH_5_ON_5;
     sim.playersOnIce[SIDE_AWAY][4] = &player;
     sim.awayUnitCodes[UNIT_CODE_EVEN_DEFENCE] = 22;  // second pair: right defender at index 3
@@ -344,7 +344,7 @@ TEST_F(GameRatingTest, AwaySkaterIsFoundOnTheAwaySide)
     sim.unitRoles[SIDE_AWAY][ROLES_DEFENCE_OFFENSIVE][3] = &roles[0];
     sim.unitRoles[SIDE_AWAY][ROLES_DEFENCE_DEFENSIVE][3] = &roles[5];
     player.UpdateGameRating(GAME_EVENT_GOAL);
-    EXPECT_NEAR(player.active().GameRating, 54.4, 1e-9);
+    EXPECT_NEAR(player.GameRating, 54.4, 1e-9);
 }
 
 TEST_F(GameRatingTest, RoleOutsideTheTablesChangesNothing)
@@ -354,9 +354,9 @@ TEST_F(GameRatingTest, RoleOutsideTheTablesChangesNothing)
     sim.unitRoles[SIDE_HOME][ROLES_POWER_PLAY_5_ON_4][1] = &unknownRole;
     for (uint16_t kind = 0; kind < GAME_EVENT_KIND_COUNT; ++kind)
         player.UpdateGameRating(kind);
-    EXPECT_EQ(player.active().GameRating, 50.0);
-    EXPECT_EQ(player.active().GameOffensiveRating, 50.0);
-    EXPECT_EQ(player.active().GameDefensiveRating, 50.0);
+    EXPECT_EQ(player.GameRating, 50.0);
+    EXPECT_EQ(player.GameOffensiveRating, 50.0);
+    EXPECT_EQ(player.GameDefensiveRating, 50.0);
 }
 
 // Every table entry lies within the range the game design gives its kind, and role 31 has no two-way value.
@@ -387,15 +387,15 @@ TEST_F(GameRatingTest, EveryRoleValueLiesWithinItsKindsRange)
             placePowerPlay(1, r);
             setRatings(50, 50, 50);
             player.UpdateGameRating(k.kind);
-            EXPECT_GE(player.active().GameOffensiveRating - 50, k.low - 1e-9) << "kind " << k.kind << " role " << r;
-            EXPECT_LE(player.active().GameOffensiveRating - 50, k.high + 1e-9) << "kind " << k.kind << " role " << r;
+            EXPECT_GE(player.GameOffensiveRating - 50, k.low - 1e-9) << "kind " << k.kind << " role " << r;
+            EXPECT_LE(player.GameOffensiveRating - 50, k.high + 1e-9) << "kind " << k.kind << " role " << r;
         }
         // Defensive values show in the defensive component at even strength.
         for (const KindRange& k : defensive) {
             placeEven(STRENGTH_5_ON_5, 1, 0, r);
             setRatings(50, 50, 50);
             player.UpdateGameRating(k.kind);
-            const double v = player.active().GameDefensiveRating - 50;
+            const double v = player.GameDefensiveRating - 50;
             EXPECT_GE(v, k.low - 1e-9) << "kind " << k.kind << " role " << r;
             EXPECT_LE(v, k.high + 1e-9) << "kind " << k.kind << " role " << r;
             if (k.kind == 66 && (r <= 16 || r == 26 || r == 27 || r == 29 || r == 31)) {
@@ -407,7 +407,7 @@ TEST_F(GameRatingTest, EveryRoleValueLiesWithinItsKindsRange)
             placePowerPlay(1, r);
             setRatings(50, 50, 50);
             player.UpdateGameRating(k.kind);
-            const double v = player.active().GameRating - 50;
+            const double v = player.GameRating - 50;
             EXPECT_GE(v, k.low - 1e-9) << "kind " << k.kind << " role " << r;
             EXPECT_LE(v, k.high + 1e-9) << "kind " << k.kind << " role " << r;
             if (r == 31) {

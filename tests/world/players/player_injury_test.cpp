@@ -402,7 +402,7 @@ TEST(PlayerCondition, GameCostsConditionByTheEnduranceLeft)
         seedGame(seed);
         CPlayer p;
         p.Condition = 100;
-        p.active().GameEnduranceLeft = row.enduranceLeft;
+        p.GameEnduranceLeft = row.enduranceLeft;
         p.LoseConditionAfterGame();
         const int loss = row.base < 0 ? 0 : int(std::floor(row.base + 5 * u[0]));
         EXPECT_EQ(p.Condition, 100 - loss);
@@ -418,7 +418,7 @@ TEST(PlayerCondition, ConditionNeverDropsBelowOne)
         seedGame(before);
         CPlayer p;
         p.Condition = before;
-        p.active().GameEnduranceLeft = 0;  // loses 21 to 25
+        p.GameEnduranceLeft = 0;  // loses 21 to 25
         p.LoseConditionAfterGame();
         EXPECT_EQ(p.Condition, 1);
     }
@@ -729,24 +729,24 @@ TEST_F(GamePreparation, CopiesTheAttributesWithTheEngineSettings)
         sim.leagueDefenceLevel = row.defence;
         sim.leaguePhysicalLevel = row.stamina;
         CTeam team;
-        player.active().GameEnergy = 3;
-        player.active().GameRating = 80;
+        player.GameEnergy = 3;
+        player.GameRating = 80;
         player.PrepareForGame(&team, row.home);
-        EXPECT_EQ(player.active().GameTeam, &team);
-        EXPECT_EQ(player.active().GameIsHome, row.home ? 1 : 0);
-        EXPECT_EQ(player.active().GameEnergy, 100);
-        EXPECT_EQ(player.active().GameEnduranceLeft, 100);
-        EXPECT_EQ(player.active().GameRating, 50.0);
-        EXPECT_EQ(player.active().GameAttributes[GAME_SCREENING], row.screening);
-        EXPECT_EQ(player.active().GameAttributes[GAME_SHOOTING_RANGE], row.shootingRange);
-        EXPECT_EQ(player.active().GameAttributes[GAME_CHECKING], row.checking);
-        EXPECT_EQ(player.active().GameAttributes[GAME_FACEOFFS], row.faceoffs);
-        EXPECT_EQ(player.active().GameAttributes[GAME_HITTING], row.hitting);
-        EXPECT_EQ(player.active().GameAttributes[GAME_STAMINA], row.staminaCopy);
-        EXPECT_EQ(player.active().GameAttributes[GAME_FIGHTING], row.fighting);
-        EXPECT_EQ(player.active().GameAttributes[GAME_BRAVERY], row.bravery);
-        EXPECT_EQ(player.active().GameAttributes[GAME_REFLEXES], 10);
-        EXPECT_EQ(player.active().GameAttributes[GAME_PASS_SHOOT_TENDENCY], 10);
+        EXPECT_EQ(player.GameTeam, &team);
+        EXPECT_EQ(player.GameIsHome, row.home ? 1 : 0);
+        EXPECT_EQ(player.GameEnergy, 100);
+        EXPECT_EQ(player.GameEnduranceLeft, 100);
+        EXPECT_EQ(player.GameRating, 50.0);
+        EXPECT_EQ(player.GameAttributes[GAME_SCREENING], row.screening);
+        EXPECT_EQ(player.GameAttributes[GAME_SHOOTING_RANGE], row.shootingRange);
+        EXPECT_EQ(player.GameAttributes[GAME_CHECKING], row.checking);
+        EXPECT_EQ(player.GameAttributes[GAME_FACEOFFS], row.faceoffs);
+        EXPECT_EQ(player.GameAttributes[GAME_HITTING], row.hitting);
+        EXPECT_EQ(player.GameAttributes[GAME_STAMINA], row.staminaCopy);
+        EXPECT_EQ(player.GameAttributes[GAME_FIGHTING], row.fighting);
+        EXPECT_EQ(player.GameAttributes[GAME_BRAVERY], row.bravery);
+        EXPECT_EQ(player.GameAttributes[GAME_REFLEXES], 10);
+        EXPECT_EQ(player.GameAttributes[GAME_PASS_SHOOT_TENDENCY], 10);
     }
 }
 
@@ -772,12 +772,12 @@ TEST_F(GamePreparation, EnergyAndEnduranceFollowStaminaConditionAndInjury)
         SCOPED_TRACE(testing::Message() << row.position << " " << row.staminaCopy << " " << row.condition);
         CPlayer p;
         p.Position = row.position;
-        p.active().GameAttributes[GAME_STAMINA] = row.staminaCopy;
+        p.GameAttributes[GAME_STAMINA] = row.staminaCopy;
         p.Condition = row.condition;
         p.InjuryId = row.injured ? 0 : -1;
         p.SetGameEnergy();
-        EXPECT_EQ(p.active().GameEnergy, row.energy);
-        EXPECT_EQ(p.active().GameEnduranceLeft, row.endurance);
+        EXPECT_EQ(p.GameEnergy, row.energy);
+        EXPECT_EQ(p.GameEnduranceLeft, row.endurance);
     }
 }
 
@@ -787,17 +787,17 @@ TEST_F(GamePreparation, TiredGoalieLosesAPointOfHisGoalieAndMentalCopies)
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
         player.PrepareForGame(nullptr, false);
-        player.active().GameAttributes[GAME_GLOVE] = 1;
+        player.GameAttributes[GAME_GLOVE] = 1;
         player.Fitness = 60;
         const int r = 1 + int(std::floor(100 * referenceDraws(seed, 1)[0]));
         seedGame(seed);
         player.ApplyGoalieFatigue();
         const uint16_t expected = 60 < r ? 9 : 10;
-        EXPECT_EQ(player.active().GameAttributes[GAME_REFLEXES], expected);
-        EXPECT_EQ(player.active().GameAttributes[GAME_BRAVERY], expected);
-        EXPECT_EQ(player.active().GameAttributes[GAME_GLOVE], 1);
-        EXPECT_EQ(player.active().GameAttributes[GAME_SCREENING], 10);
-        EXPECT_EQ(player.active().GameAttributes[GAME_STAMINA], 10);
+        EXPECT_EQ(player.GameAttributes[GAME_REFLEXES], expected);
+        EXPECT_EQ(player.GameAttributes[GAME_BRAVERY], expected);
+        EXPECT_EQ(player.GameAttributes[GAME_GLOVE], 1);
+        EXPECT_EQ(player.GameAttributes[GAME_SCREENING], 10);
+        EXPECT_EQ(player.GameAttributes[GAME_STAMINA], 10);
     }
     // A fully fresh goalie draws nothing.
     player.Fitness = 100;

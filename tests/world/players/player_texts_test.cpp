@@ -221,11 +221,11 @@ TEST_F(PlayerTextsTest, LinksKeepSeveralResults)
 
 TEST_F(PlayerTextsTest, MatchLabel)
 {
-    p.active().GameEnduranceLeft = 95;
-    p.active().GameEnergy = 605;
-    p.active().GameRating = 62.5;
-    p.active().GameOffensiveRating = 70.4;
-    p.active().GameDefensiveRating = 49.5;
+    p.GameEnduranceLeft = 95;
+    p.GameEnergy = 605;
+    p.GameRating = 62.5;
+    p.GameOffensiveRating = 70.4;
+    p.GameDefensiveRating = 49.5;
     const QString link = p.GetGameLink(false);
     EXPECT_EQ(p.GetMatchLabelText(false, true, true), link + QStringLiteral(" (GF: 1:35 / SF: 10:05)"));
     EXPECT_EQ(p.GetMatchLabelText(false, false, true), link + QStringLiteral(" (63 / 70 / 50)"));

@@ -139,11 +139,11 @@ TEST_F(GameTexts, PlayerLines)
     skater.timeOnIce = 900;
     skater.powerPlayTimeOnIce = 95;
     skater.shorthandedTimeOnIce = 30;
-    m_players[0].active().GameSkaterLine = &skater;
+    m_players[0].GameSkaterLine = &skater;
     EXPECT_EQ(buildPlayerGameLine(m_game, m_players[0]).toStdString(),
               "<a href=player#0 style=\"color: #3EC6EF;text-decoration:none\">First0 Last0</a> (BOS): GR 72, G 1, A 2, "
               "+/- -3, TOI 17:05");
-    m_players[0].active().GameSkaterLine = nullptr;
+    m_players[0].GameSkaterLine = nullptr;
 
     GoalieGameLine goalie;
     goalie.teamId = 0;
@@ -152,14 +152,14 @@ TEST_F(GameTexts, PlayerLines)
     goalie.goalsAgainst = 2;
     goalie.timePlayed = 3600;
     m_players[1].Position = POSITION_GOALIE;
-    m_players[1].active().GameGoalieLine = &goalie;
+    m_players[1].GameGoalieLine = &goalie;
     EXPECT_EQ(buildPlayerGameLine(m_game, m_players[1]).toStdString(),
               "<a href=player#1 style=\"color: #3EC6EF;text-decoration:none\">First1 Last1</a>  (MTL): GR 60, SA 30, "
               "GA 2, SV% .933, TOI 60:00");
     goalie.shotsAgainst = 0;
     goalie.goalsAgainst = 0;
     EXPECT_NE(buildPlayerGameLine(m_game, m_players[1]).indexOf(QStringLiteral("SV% 1.000")), -1);
-    m_players[1].active().GameGoalieLine = nullptr;
+    m_players[1].GameGoalieLine = nullptr;
 }
 
 TEST(GameRecordText, ColumnsFollowTheStandingsPoints)

@@ -179,7 +179,7 @@ void BoxScoreBox::UpdateBoxScoreTime(int time, int period)
     const auto updateSide = [&](bool homeSide, bool inBox, const char* one, const char* two) {
         QVector<int> seconds;
         for (const CPlayer* player : sim->game->m_lPlayers)
-            if (player && bool(player->active().GameIsHome) == homeSide)
+            if (player && bool(player->GameIsHome) == homeSide)
                 seconds.append(player->penaltySecondsLeft());
         // The time argument is the clock as the screen shows it, which lags behind the engine's.
         const PenaltyClockTexts texts = penaltyClockTexts(inBox, seconds, time, sim->clockSeconds);

@@ -113,7 +113,7 @@ void PlayerStatsBox::updateBox()
     for (int i = 0; i < m_pTable->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = m_pTable->topLevelItem(i);
         const CPlayer* player = CPlayer::get(item->data(kPlayerStatsIdColumn, Qt::DisplayRole).toInt());
-        if (!player || bool(player->active().GameIsHome) != m_bHomeShown)
+        if (!player || bool(player->GameIsHome) != m_bHomeShown)
             continue;
         ++counted;
         writeRow(item, *player, playerOnIce(sim, player, m_bHomeShown));
