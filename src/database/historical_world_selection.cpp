@@ -242,7 +242,6 @@ void renumberPlayer(const Work& work, CPlayer& player, bool active, const QSet<c
 template <class Line>
 void cutCareer(QList<Line*>& lines, int year)
 {
-    ++g_playerLinesCut;
     QList<Line*> kept;
     QList<Line*> dropped;
     for (Line* line : qAsConst(lines)) {
@@ -358,7 +357,6 @@ void takeWorldAside(Work& work)
     work.oldStaff = g_PersonalList;
     work.oldArenas = g_ArenaList;
     g_PlayerList.clear();
-    ++g_playerLinesCut;
     g_RetiredPlayerList.clear();
     g_TeamList.clear();
     g_LeagueList.clear();

@@ -147,7 +147,6 @@ void FictionalWorldBuilder::takeQuickStartPlayers(const QList<CPlayer*>& players
         player->ClearLeagueRights();
         player->personValue1 = player->personValue2 = player->personValue3 = -1;
         player->ClearDraftHistory();
-        ++g_playerLinesCut;
         qDeleteAll(player->SkaterSeasonLines);
         player->SkaterSeasonLines.clear();
         qDeleteAll(player->GoalieSeasonLines);

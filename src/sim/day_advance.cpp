@@ -189,26 +189,7 @@ void recountOfferedMoney()
     RKV_TIME_ROUTINE("recountOfferedMoney");
     static std::vector<int64_t> sums;  // kept between days: the pass allocates nothing once it has its size
     sums.assign(size_t(g_TeamList.size()), 0);
-    // The walk is one record after another spread over the heap, and the list of free places and players grows
-    // season by season: the records some places ahead, and their contracts nearer, are asked for before they are
-    // read, so that the reads overlap instead of waiting one by one. Asking changes nothing the walk reads.
-    constexpr int kRecordsAhead = 12;
-    constexpr int kContractsAhead = 6;
-    const int count = g_PlayerList.size();
-    for (int i = 0; i < count; ++i) {
-        if (i + kRecordsAhead < count)
-            if (const CPlayer* ahead = g_PlayerList.at(i + kRecordsAhead)) {
-                __builtin_prefetch(&ahead->retired);
-                __builtin_prefetch(&ahead->Contracts);
-            }
-        if (i + kContractsAhead < count)
-            if (const CPlayer* ahead = g_PlayerList.at(i + kContractsAhead)) {
-                // His first contract past the ended ones that lead his list, as last found: where the walk starts.
-                const int lead = ahead->m_endedContractsLead.value.load(std::memory_order_relaxed);
-                if (lead < ahead->Contracts.size())
-                    __builtin_prefetch(ahead->Contracts.constData() + lead);
-            }
-        const CPlayer* player = g_PlayerList.at(i);
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
         if (!player || player->IsSlotFree() || player->retired)
             continue;
         for (const Contract& contract : player->LiveContracts())

@@ -120,7 +120,6 @@ bool playedInLeagueBy(const CPlayer& player, int32_t league, int season)
 
 void deleteSeasonLines(CPlayer& player)
 {
-    ++g_playerLinesCut;
     qDeleteAll(player.SkaterSeasonLines);
     player.SkaterSeasonLines.clear();
     qDeleteAll(player.GoalieSeasonLines);

@@ -784,7 +784,6 @@ void notePlayerPlaceReplaced()
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     ++PlacesByNamedClub::s_placeChanges;
-    ++g_playerLinesCut;  // the place's player, and so its season lines, is another
 }
 
 ClubPlaces playerPlacesWithoutClub()

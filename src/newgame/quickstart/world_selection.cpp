@@ -58,7 +58,6 @@ void remapPickOwners(const IndexMap& teams, QVector<int16_t>& table)
 template <class Line>
 void remapLines(const IndexMaps& maps, const QList<Line*>& lines)
 {
-    ++g_playerLinesCut;
     for (Line* line : lines) {
         if (maps.historical) {
             line->teamId = uint16_t(mappedOr(maps.teams, line->teamId, -1));

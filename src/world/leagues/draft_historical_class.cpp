@@ -78,7 +78,6 @@ void Draft::createHistoricalDraftClass(CLeague* league, QList<CPlayer*>& filePla
             present.insert(key);  // a key listed twice in the file enters once
         placer.place(h);
 
-        ++g_playerLinesCut;
         qDeleteAll(h->SkaterSeasonLines);
         h->SkaterSeasonLines.clear();
         qDeleteAll(h->GoalieSeasonLines);

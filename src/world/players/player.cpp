@@ -80,7 +80,6 @@ CPlayer::~CPlayer()
 
 void CPlayer::DeleteOwnedRecords()
 {
-    ++g_playerLinesCut;
     qDeleteAll(SkaterSeasonLines);
     qDeleteAll(GoalieSeasonLines);
     qDeleteAll(ScoutReports);
@@ -278,7 +277,6 @@ void CPlayer::Recycle()
     Acceleration = Agility = Balance = Speed = Stamina = Strength = Fighting = 0;
     Aggression = Determination = Teamplayer = Leadership = Professionalism = Bravery = Temperament = 0;
     GoalieStamina = MentalToughness = 0;
-    ++g_playerLinesCut;
     qDeleteAll(SkaterSeasonLines);
     qDeleteAll(GoalieSeasonLines);
     qDeleteAll(SkaterStatLines);

@@ -205,12 +205,6 @@ struct DressingClubFacts {
 // places were all taken until this moves.
 inline uint64_t g_playerSlotsFreed = 0;
 
-// How many times a player's season lines may have lost a line or had a line's league changed: a record cleared or
-// deleted, a place of the player list given another record, a world's careers cut or renumbered as it is built.
-// Adding lines does not count (a player who has played in a league stays so), so what is known of the players who
-// have played in a league stays true until this moves.
-inline std::atomic<uint64_t> g_playerLinesCut{0};
-
 class CPlayer : public CPerson
 {
 public:

@@ -12,7 +12,6 @@
 #include "world/teams/team_roster_support.h"
 
 #include <algorithm>
-#include <atomic>
 #include <vector>
 
 using roster::leagueOf;
@@ -42,95 +41,7 @@ double weakestOfGroup(const CTeam& team, int group)
     return weakest == 99.0 ? 0.0 : weakest;
 }
 
-// What a club's signing of rights players learnt of the players whose rights in its league it holds: the places of
-// those who had played in the league when it read them. A player who has played in a league stays so while his
-// season lines only grow, so the places hold until a line is lost (g_playerLinesCut) or the club changes league.
-// The rights a club keeps on such players pile up season by season (restricted free agents who signed abroad keep
-// them while their careers run), and each was a read of a player record spread over the heap, every call.
-struct PlayedInLeague
-{
-    int32_t league = -1;
-    uint64_t linesCut = ~uint64_t(0);
-    std::vector<int32_t> places;  // ascending, as the lists by rights
-};
-
-std::atomic<bool> g_playedRightsKept{true};
-
-// The walk reads one record after another spread over the heap: the parts of the record some places ahead that it
-// reads first (his flags, his rights, what is known of his season lines) are asked for before they are read, so
-// that the reads overlap instead of waiting one by one. Asking changes nothing the walk reads.
-void askForRecordAhead(const ClubPlaces& places, int i)
-{
-    constexpr int kAhead = 6;
-    if (i + kAhead >= places.size())
-        return;
-    const int32_t place = places.at(i + kAhead);
-    if (place < 0 || place >= g_PlayerList.size())
-        return;
-    if (const CPlayer* ahead = g_PlayerList.at(place)) {
-        __builtin_prefetch(&ahead->retired);
-        __builtin_prefetch(&ahead->LeagueRights);
-        __builtin_prefetch(&ahead->m_leagueLinesKept);
-        __builtin_prefetch(&ahead->SkaterSeasonLines);
-    }
-}
-
-// Scratch of the walk, kept from call to call so that a call allocates nothing once they have their size.
-std::vector<int32_t>& foundPlayedScratch()
-{
-    thread_local std::vector<int32_t> found;
-    return found;
-}
-std::vector<int32_t>& mergedPlayedScratch()
-{
-    thread_local std::vector<int32_t> merged;
-    return merged;
-}
-
-// The club routines run one club at a time on the day's thread; a test's world on another thread keeps its own.
-std::vector<PlayedInLeague>& playedByClub()
-{
-    thread_local std::vector<PlayedInLeague> memo;
-    return memo;
-}
-
-// The club's places as they hold today, emptied first when they were learnt for another league or season lines.
-PlayedInLeague& playedOf(int32_t clubId, int32_t leagueId)
-{
-    std::vector<PlayedInLeague>& memo = playedByClub();
-    if (size_t(clubId) >= memo.size())
-        memo.resize(size_t(clubId) + 1);
-    PlayedInLeague& played = memo[size_t(clubId)];
-    const uint64_t cut = g_playerLinesCut.load(std::memory_order_relaxed);
-    if (played.league != leagueId || played.linesCut != cut) {
-        played.places.clear();
-        played.league = leagueId;
-        played.linesCut = cut;
-    }
-    return played;
-}
-
 }  // namespace
-
-std::vector<int32_t> roster::rightsPlayersKnownToHavePlayed(const CTeam& team)
-{
-    const CLeague* league = leagueOf(&team);
-    if (!league || team.id < 0)
-        return {};
-    const std::vector<PlayedInLeague>& memo = playedByClub();
-    if (size_t(team.id) >= memo.size())
-        return {};
-    const PlayedInLeague& played = memo[size_t(team.id)];
-    if (played.league != league->m_iId || played.linesCut != g_playerLinesCut.load(std::memory_order_relaxed))
-        return {};
-    return played.places;
-}
-
-void roster::setPlayedRightsPlayersKept(bool kept)
-{
-    g_playedRightsKept.store(kept, std::memory_order_relaxed);
-    playedByClub().clear();
-}
 
 QVector<int32_t> roster::juniorRecruitPlaces(const CTeam& team, const CLeague& league)
 {
@@ -183,90 +94,34 @@ void CTeam::KiSignRightsPlayers()
         }
         return weakest[group];
     };
-    // A player who has played in the league is never a candidate: the places known to have (PlayedInLeague) are
-    // passed over unread, walked beside the list (both ascend), and those found now join them after the walk.
-    const bool keepPlayed = g_playedRightsKept.load(std::memory_order_relaxed) && id >= 0;
-    PlayedInLeague* played = keepPlayed ? &playedOf(id, league->m_iId) : nullptr;
-    std::vector<int32_t>& found = foundPlayedScratch();
-    // The walk. Sieved, it also drops the players the turn below would pass over whatever their rank (an offer of
-    // the club's already open, a junior status the league does not take, a contract elsewhere the club may not
-    // sign him from): those checks are reads too, and nearly every candidate fails the last one, so their ratings
-    // are not read nor their names sorted. That gives the same turn only while the club's contract list is not full
-    // (a full list releases its weakest before those checks); the answer says whether the sieve dropped anyone.
-    const auto walk = [&](bool sieve) {
-        bool sieved = false;
-        candidates.clear();
-        found.clear();
-        const int32_t* known = played ? played->places.data() : nullptr;
-        const int32_t* knownEnd = played ? known + played->places.size() : nullptr;
-        const ClubPlaces places = playerPlacesWithRightsOf(id, league->m_iId);
-        for (int i = 0; i < places.size(); ++i) {
-            askForRecordAhead(places, i);
-            const int32_t place = places.at(i);
-            while (known != knownEnd && *known < place)
-                ++known;
-            if (known != knownEnd && *known == place) {
-#ifndef NDEBUG
-                const CPlayer* skipped = g_PlayerList.at(place);
-                Q_ASSERT(!skipped || skipped->IsSlotFree() || skipped->retired ||
-                         skipped->HasPlayedInLeague(league->m_iId));
-#endif
-                continue;
-            }
-            CPlayer* player = g_PlayerList.at(place);
-            // The tests are reads without draws, in any order the same walk: the ones that drop most players come
-            // before those that look at ratings, and whether he played in the league is asked of the club's own
-            // players too, so that they are learnt.
-            if (!player || player->IsSlotFree() || player->retired ||
-                player->GetLeagueRightsTeam(league->m_iId) != id)
-                continue;
-            if (player->HasPlayedInLeague(league->m_iId)) {
-                if (played)
-                    found.push_back(place);
-                continue;
-            }
-            if (player->FranchiseId == id || !IsEligiblePlayer(player, true, false, facts))
-                continue;
-            if (sieve && (GetContractOffer(player->id) >= 0 || (junior && !player->IsJuniorStatusCompatible(league)) ||
-                          (player->FranchiseId >= 0 && !CanSignPlayer(player, false, facts)))) {
-                sieved = true;
-                continue;
-            }
-            const double potential = player->GetPerceivedPotential(this, league);
-            if (potential < 5.0)
-                continue;
-            const double ability = player->GetPerceivedAbility(this, league);
-            const double value = player->GetAge() < 24 ? ability + (potential - ability) / 2.0 : ability;
-            const int group = roster::groupOf(player->GetBestPosition());
-            const bool worth = junior || !normalGame || value >= weakestOf(group) + 0.5;
-            if (!worth || player->IsInOpenTradeOffer())
-                continue;
-            player->sortValue = potential;
-            candidates << player;
-        }
-        if (played && !found.empty()) {
-            std::vector<int32_t>& merged = mergedPlayedScratch();
-            merged.resize(played->places.size() + found.size());
-            std::merge(played->places.cbegin(), played->places.cend(), found.cbegin(), found.cend(), merged.begin());
-            merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
-            played->places.swap(merged);
-        }
-        return sieved;
-    };
-    const bool sieve = g_playedRightsKept.load(std::memory_order_relaxed);
-    const bool sieved = walk(sieve);
-    // Most turns find nobody: the club's contracted players are read only for a candidate, or to know whether the
-    // sieve could be used.
-    const bool limited = rules->ContractMaximum > 0 && rules->ContractMaximum < 99;
-    if (candidates.isEmpty() && (!sieved || !limited))
+    for (const int32_t place : playerPlacesWithRightsOf(id, league->m_iId)) {
+        CPlayer* player = g_PlayerList.at(place);
+        // A player who has played in the league is never a candidate, and the rights a club keeps on such players
+        // (restricted free agents who signed abroad keep them while their careers run) gather season by season.
+        // The tests are reads without draws, so the one that drops them comes before those that look at ratings.
+        if (!player || player->IsSlotFree() || player->retired || player->FranchiseId == id ||
+            player->GetLeagueRightsTeam(league->m_iId) != id || player->HasPlayedInLeague(league->m_iId) ||
+            !IsEligiblePlayer(player, true, false, facts))
+            continue;
+        const double potential = player->GetPerceivedPotential(this, league);
+        if (potential < 5.0)
+            continue;
+        const double ability = player->GetPerceivedAbility(this, league);
+        const double value = player->GetAge() < 24 ? ability + (potential - ability) / 2.0 : ability;
+        const int group = roster::groupOf(player->GetBestPosition());
+        const bool worth = junior || !normalGame || value >= weakestOf(group) + 0.5;
+        if (!worth || player->IsInOpenTradeOffer())
+            continue;
+        player->sortValue = potential;
+        candidates << player;
+    }
+    // Most turns find nobody: the club's contracted players are read only for a candidate.
+    if (candidates.isEmpty())
         return;
     QList<CPlayer*> contracted;
     GetContractedPlayers(contracted);
+    const bool limited = rules->ContractMaximum > 0 && rules->ContractMaximum < 99;
     bool full = limited && contracted.size() >= rules->ContractMaximum;
-    if (full && sieved)
-        walk(false);  // a full list's turn reads every candidate, as it always has
-    if (candidates.isEmpty())
-        return;
     std::sort(candidates.begin(), candidates.end(), higherFirst);
     for (CPlayer* player : qAsConst(candidates)) {
         if (GetContractOffer(player->id) >= 0)

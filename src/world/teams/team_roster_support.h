@@ -13,7 +13,6 @@
 
 #include <QtCore/QList>
 #include <QtCore/QVector>
-#include <vector>
 #include <algorithm>
 
 namespace roster {
@@ -121,16 +120,6 @@ inline void sortDescending(QList<CPlayer*>& players)
 // pile up season by season, nearly all of them with a senior club or none, so the places are cut by the lists by
 // club of the few clubs a recruit can come from, not read one by one.
 QVector<int32_t> juniorRecruitPlaces(const CTeam& team, const CLeague& league);
-
-// The places, in list order, of players whose rights in the club's league the club held when its signing of rights
-// players last read them and who had then played in that league: they are never its candidates again until a
-// player's season lines lose a line (g_playerLinesCut), so the walk passes over them without reading them. Empty
-// for a club whose walk has not run since or that has changed league.
-std::vector<int32_t> rightsPlayersKnownToHavePlayed(const CTeam& team);
-
-// Whether the signing of rights players passes over the places above (on unless turned off): a test compares the
-// walk with one that reads every player.
-void setPlayedRightsPlayersKept(bool kept);
 
 // Takes him off the club's lines, captaincy and position lists, undressed.
 inline void takeOffRoster(CTeam& team, CPlayer* player)
