@@ -101,6 +101,22 @@ bool syncPath(const QString& path, int flags)
     return ::close(fd) == 0 && ok;
 }
 
+// The sync step of a written file, then its close; the descriptor is closed whatever happens.
+bool syncAndClose(int fd, const QString& path)
+{
+    if (outcomeOf(FileStep::Sync, path) != FileStepOutcome::Proceed) {
+        ::close(fd);
+        return false;
+    }
+    if (!syncDescriptor(fd)) {
+        const int error = errno;
+        ::close(fd);
+        return failedWith(error);
+    }
+    // A delayed write error (a full disk on a network or copy-on-write file system) shows at the close.
+    return ::close(fd) == 0 || failedWith(errno);
+}
+
 }  // namespace
 
 FileStepSeam setFileStepSeam(FileStepSeam next)
@@ -158,17 +174,7 @@ bool writeFileSynced(const QString& path, const QByteArray& bytes)
         ::close(fd);
         return failedWith(error);
     }
-    if (outcomeOf(FileStep::Sync, path) != FileStepOutcome::Proceed) {
-        ::close(fd);
-        return false;
-    }
-    if (!syncDescriptor(fd)) {
-        const int error = errno;
-        ::close(fd);
-        return failedWith(error);
-    }
-    // A delayed write error (a full disk on a network or copy-on-write file system) shows at the close.
-    return ::close(fd) == 0 || failedWith(errno);
+    return syncAndClose(fd, path);
 }
 
 WrittenFile::WrittenFile(WrittenFile&& other) noexcept : m_fd(other.m_fd), m_path(std::move(other.m_path))
@@ -247,17 +253,7 @@ bool syncWrittenFile(WrittenFile& file)
         return false;
     const int fd = file.m_fd;
     file.m_fd = -1;
-    if (outcomeOf(FileStep::Sync, file.m_path) != FileStepOutcome::Proceed) {
-        ::close(fd);
-        return false;
-    }
-    if (!syncDescriptor(fd)) {
-        const int error = errno;
-        ::close(fd);
-        return failedWith(error);
-    }
-    // A delayed write error (a full disk on a network or copy-on-write file system) shows at the close.
-    return ::close(fd) == 0 || failedWith(errno);
+    return syncAndClose(fd, file.m_path);
 }
 
 bool syncFile(const QString& path)
