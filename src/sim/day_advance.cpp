@@ -184,12 +184,47 @@ void dayClubUpkeepAndDevelopment(DayContext& day)
 // the day starts the clubs' routines from the offers as they stand.
 namespace {
 
+// Where a list's block and a player's contract in it lie, read from the lists' own pointers (defined with the
+// player passes' read-ahead below).
+template <typename Container>
+const char* sharedBlockOf(const Container& container);
+const char* contractInBlock(const CPlayer& player, int index);
+
+// The recount reads three places of every player one after the other, each named by the one before: his record
+// (its first test and where his contract list lies), the head of his contract list's block (its length) and the
+// contract his walk starts at. The records lie all over the heap, and further apart as the world ages, so each read
+// waited for the memory in turn. They are asked for ahead instead, in stages some players apart: the records
+// first, then, of records already near, the block's head and the first live contract as last found, located from
+// the list's own pointer without reading the block. Hints only: nothing is written and the walk reads as before.
+void prefetchOfferedMoney(int place, int count)
+{
+    constexpr int kStage = 6;
+    if (place + 2 * kStage < count)
+        if (const CPlayer* far = g_PlayerList.at(place + 2 * kStage)) {
+            __builtin_prefetch(&far->retired);
+            __builtin_prefetch(&far->Contracts);
+        }
+    if (place + kStage < count)
+        if (const CPlayer* near = g_PlayerList.at(place + kStage); near && !near->retired) {
+            const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
+            static const ptrdiff_t statusAt = [] {
+                const Contract probe;
+                return reinterpret_cast<const char*>(&probe.Status) - reinterpret_cast<const char*>(&probe);
+            }();
+            __builtin_prefetch(sharedBlockOf(near->Contracts));
+            __builtin_prefetch(contractInBlock(*near, lead) + statusAt);
+        }
+}
+
 void recountOfferedMoney()
 {
     RKV_TIME_ROUTINE("recountOfferedMoney");
     static std::vector<int64_t> sums;  // kept between days: the pass allocates nothing once it has its size
     sums.assign(size_t(g_TeamList.size()), 0);
-    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    const int count = g_PlayerList.size();
+    for (int i = 0; i < count; ++i) {
+        prefetchOfferedMoney(i, count);
+        const CPlayer* player = g_PlayerList.at(i);
         if (!player || player->IsSlotFree() || player->retired)
             continue;
         for (const Contract& contract : player->LiveContracts())

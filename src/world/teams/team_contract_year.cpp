@@ -16,6 +16,7 @@
 #include "world/world_state.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -94,9 +95,55 @@ QDate CTeam::GetContractExtensionDate(QDate& date) const
     return date;
 }
 
+namespace {
+
+// Where a list's block lies, read from the list's own pointer without reading the block.
+template <typename Container>
+const char* blockOf(const Container& container)
+{
+    static_assert(sizeof(Container) == sizeof(void*), "the container holds one pointer to its shared block");
+    const char* block = nullptr;
+    std::memcpy(&block, &container, sizeof block);
+    return block;
+}
+
+// The question below reads, of each player of the club's list, his record, then the head of his contract list's
+// block, then his contracts from the first live one, each read named by the one before and all over the heap: it
+// waited for each in turn. They are asked for ahead, the records some places ahead and, of records already near,
+// the block's head and the first live contract as last found. Hints only: nothing is written, nothing read moves.
+void askForContractsAhead(const ClubPlaces& places, int i)
+{
+    constexpr int kStage = 4;
+    if (i + 2 * kStage < places.size()) {
+        const int32_t place = places.at(i + 2 * kStage);
+        if (place >= 0 && place < g_PlayerList.size())
+            if (const CPlayer* far = g_PlayerList.at(place)) {
+                __builtin_prefetch(&far->retired);
+                __builtin_prefetch(&far->Contracts);
+            }
+    }
+    if (i + kStage < places.size()) {
+        const int32_t place = places.at(i + kStage);
+        if (place >= 0 && place < g_PlayerList.size())
+            if (const CPlayer* near = g_PlayerList.at(place); near && !near->retired) {
+                const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
+                const char* block = blockOf(near->Contracts);
+                __builtin_prefetch(block);
+                const char* first = block + sizeof(QArrayData) + size_t(lead) * sizeof(Contract);
+                __builtin_prefetch(first);
+                __builtin_prefetch(first + sizeof(Contract) / 2);
+            }
+    }
+}
+
+}  // namespace
+
 bool CTeam::HasOpenContractOffer() const
 {
-    for (const int32_t place : playerPlacesWithContractOf(id)) {
+    const ClubPlaces places = playerPlacesWithContractOf(id);
+    for (int n = 0; n < places.size(); ++n) {
+        askForContractsAhead(places, n);
+        const int32_t place = places.at(n);
         const CPlayer* player = g_PlayerList.at(place);
         if (!player || player->IsSlotFree() || player->retired)
             continue;
