@@ -216,6 +216,8 @@ void prefetchOfferedMoney(int place, int count)
         }
 }
 
+}  // namespace
+
 void recountOfferedMoney()
 {
     RKV_TIME_ROUTINE("recountOfferedMoney");
@@ -236,8 +238,6 @@ void recountOfferedMoney()
         if (CTeam* team = g_TeamList.at(i))
             team->offeredMoneySum = int32_t(std::min<int64_t>(sums[size_t(i)], std::numeric_limits<int32_t>::max()));
 }
-
-}  // namespace
 
 // The clubs' routines of the day, club by club in their fixed order (sim/club_routines.cpp); on a month's last
 // day every club then books the month's staff salaries.

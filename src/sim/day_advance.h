@@ -65,6 +65,9 @@ void dayPlayerPass(DayContext& day);                   // rights, recovery, inju
 void dayDevelopmentReport(DayContext& day);
 void dayBackgroundLeagueRounds(DayContext& day);       // non-playable leagues gather their round shares
 void dayClubRoutines(DayContext& day);                 // the clubs' dated routines
+// The clubs' routines' first step: every club's money held for its open offers (offeredMoneySum), counted afresh
+// from the first season's salary of every open offer an active player holds.
+void recountOfferedMoney();
 void daySecondPlayerPass(DayContext& day);             // contract-offer decisions, preferred numbers
 void dayLeagueLoop(DayContext& day);                   // injuries, storylines, trades, calendar, drafts
 // One active league's storylines of the day: the league's own daily event on about 9 days in 100 (playable
