@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -25,27 +24,6 @@ namespace {
 constexpr int32_t kPendingNeed = 98;
 constexpr int32_t kNoCapRoom = 999999999;
 constexpr int32_t kAnySkater = -1;
-
-// The offers' walks over the shortlist read of each player his record and then his position ratings' block (his
-// best position comes first), both spread over the heap: the walk waited for each in turn. The records some places
-// ahead, and of those already near the block, are asked for before they are read. Hints only: nothing is written.
-void askForShortlistAhead(const QList<CPlayer*>& shortlist, int i)
-{
-    constexpr int kStage = 4;
-    if (i + 2 * kStage < shortlist.size())
-        if (const CPlayer* far = shortlist.at(i + 2 * kStage)) {
-            __builtin_prefetch(&far->retired);
-            __builtin_prefetch(&far->PositionRatings);
-        }
-    if (i + kStage < shortlist.size())
-        if (const CPlayer* near = shortlist.at(i + kStage)) {
-            const char* block = nullptr;
-            static_assert(sizeof(near->PositionRatings) == sizeof(block), "the list holds one pointer to its block");
-            std::memcpy(&block, &near->PositionRatings, sizeof block);
-            __builtin_prefetch(block);
-            __builtin_prefetch(block + sizeof(QArrayData));
-        }
-}
 
 // Equal keys leave the order to the last name, then the first name, then the id, so no run depends on the list's
 // earlier order.
@@ -588,7 +566,6 @@ void CTeam::KiMakeFreeAgentOffers()
     // Rights players first.
     if (rules->UsesPlayerRights()) {
         for (int i = 0; i < freeAgentShortlist.size();) {
-            askForShortlistAhead(freeAgentShortlist, i);
             CPlayer* player = freeAgentShortlist.at(i);
             if (!player || player->retired || player->GetLeagueRightsTeam(league->m_iId) != id ||
                 !(player->GetPerceivedAbility(this, league) > 6.0)) {
@@ -617,7 +594,6 @@ void CTeam::KiMakeFreeAgentOffers()
     }
     // Starters, then players better than the weakest of their position.
     for (int i = 0; i < freeAgentShortlist.size();) {
-        askForShortlistAhead(freeAgentShortlist, i);
         CPlayer* player = freeAgentShortlist.at(i);
         const int row = player ? FindFreeAgentNeed(int16_t(player->GetBestPosition()), 2) : -1;
         if (!player || player->retired || row < 0) {
@@ -640,7 +616,6 @@ void CTeam::KiMakeFreeAgentOffers()
     double weakest[6];
     findWeakestByPosition(*this, league, weakest);
     for (int i = 0; i < freeAgentShortlist.size();) {
-        askForShortlistAhead(freeAgentShortlist, i);
         CPlayer* player = freeAgentShortlist.at(i);
         int slot = player ? player->GetBestPosition() : -1;
         if (slot == POSITION_RIGHT_DEFENCE)
