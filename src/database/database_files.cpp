@@ -212,6 +212,17 @@ struct EncodedFile {
     }
 };
 
+// A file encoded on a thread of its own, and, unless the save takes every step on its main thread, written there
+// under its staged name as well: a long career's largest files then reach the disk beside the main thread's work.
+struct EncodedAside {
+    EncodedFile encoded;
+    bool writtenThere = false;  // written (or its write tried) on the thread; `encoded` then holds no bytes
+    bool unchanged = false;     // the retired file found as the folder holds it: nothing written
+    qint64 bytes = 0;
+    int error = 0;  // the write's error number when it failed
+    platform::WrittenFile file;
+};
+
 // From this size of the previous save's file on, the new one's bytes are given room for about as many at once: a
 // buffer that grows step by step leaves the blocks it outgrew behind in the heap of the thread that encodes it.
 constexpr qint64 kBytesForRoom = qint64(1) << 20;
@@ -256,6 +267,15 @@ bool encodesAside(const QString& name)
         return noPlaceEmpty(g_PersonalList);
     if (name == QStringLiteral("tournaments.dat"))
         return noPlaceEmpty(g_TournamentList);
+    // The clubs' and the other teams' files grow with every season's history they keep, as the trade history does.
+    if (name == QStringLiteral("teams.dat"))
+        return noPlaceEmpty(g_TeamList);
+    if (name == QStringLiteral("allstarteams.dat"))
+        return noPlaceEmpty(g_AllStarTeamList);
+    if (name == QStringLiteral("nationalteams.dat"))
+        return noPlaceEmpty(g_NationalTeamList);
+    if (name == QStringLiteral("trade_history.dat"))
+        return noPlaceEmpty(g_TradeHistoryList);
     return name == QStringLiteral("records.dat");
 }
 
@@ -539,8 +559,8 @@ bool DATABASE::SaveGame(void*)
     // The user's message for a file the disk did not take: a full disk says how much the save needs (the files
     // written so far, this one, and the rest as large as in the previous save), another failure the system's
     // reason. The previous save is kept in every case.
-    auto writeFailure = [&](int index, const QString& name, qint64 bytes) {
-        const int error = platform::lastStepErrorNumber();
+    auto writeFailure = [&](int index, const QString& name, qint64 bytes, int knownError = -1) {
+        const int error = knownError >= 0 ? knownError : platform::lastStepErrorNumber();
         if (platform::isDiskFullError(error)) {
             qint64 needed = stagedBytes + bytes;
             for (int rest = 0; rest < files.size(); ++rest)
@@ -554,8 +574,20 @@ bool DATABASE::SaveGame(void*)
                 .arg(name, QString::fromLocal8Bit(std::strerror(error)));
         return tr("The game could not be saved: %1 could not be written.").arg(name);
     };
+    // The files encoded and written on threads of their own (see below).
+    std::vector<std::future<EncodedAside>> encodedAside(size_t(files.size()));
+    std::vector<char> aside(size_t(files.size()), 0);
     // The staged lead (the first file written) goes last: while it is there, the folder's own files are the save.
     auto discard = [&]() {
+        // A file a thread wrote that the main thread had not yet taken is staged too, and goes before the lead.
+        for (int i = 0; i < files.size(); ++i) {
+            if (!aside[size_t(i)] || staged[size_t(i)] || !encodedAside[size_t(i)].valid())
+                continue;
+            EncodedAside left = encodedAside[size_t(i)].get();
+            left.file = platform::WrittenFile();
+            if (left.writtenThere && left.encoded.ok && !left.unchanged)
+                stagedInOrder.append(files.at(i).name);
+        }
         written.clear();
         DiscardStagedMessageTexts();
         for (auto it = stagedInOrder.crbegin(); it != stagedInOrder.crend(); ++it)
@@ -587,27 +619,67 @@ bool DATABASE::SaveGame(void*)
         stagedBytes += encoded.size();
         return true;
     };
+    // A file written on its thread is taken into the save's lists as stage() takes one it writes itself.
+    auto stageWrittenAside = [&](int i, EncodedAside& done) {
+        const SaveFile& f = files.at(i);
+        if (!done.writtenThere)
+            return stage(i, done.encoded);
+        if (!done.encoded.ok) {
+            failure = tr("The game could not be saved: %1 could not be written.").arg(f.name);
+            return false;
+        }
+        staged[size_t(i)] = 1;
+        if (done.unchanged)
+            return true;
+        stagedInOrder.append(f.name);
+        if (!done.file.isOpen()) {
+            failure = writeFailure(i, f.name, done.bytes, done.error);
+            return false;
+        }
+        written.emplace_back(i, std::move(done.file));
+        stagedBytes += done.bytes;
+        return true;
+    };
     // The size of the file in the previous save, which the new one is about as large as.
     const auto previousBytes = [&](int i) { return QFileInfo(game.filePath(files.at(i).name)).size(); };
     // The larger files that only read the world are encoded on threads of their own from the start, beside the
-    // main thread's encoding and writing of the others. Each is written once it is encoded, as soon as the main
-    // thread is between two of its own files, so that its bytes leave memory and the main thread never waits for
-    // one while it has files of its own to encode; the threads are waited for before the save returns.
-    std::vector<std::future<EncodedFile>> encodedAside(size_t(files.size()));
-    std::vector<char> aside(size_t(files.size()), 0);
+    // main thread's encoding and writing of the others, and each thread writes its file under its staged name once
+    // it is encoded, so that its bytes leave memory and the disk takes them while the main thread goes on. The main
+    // thread takes each into the save's lists as soon as it is between two of its own files; the threads are waited
+    // for before the save returns. A test's write fault or file-step seam sees every step in the order of the list,
+    // so then the main thread writes these files itself, as it takes them.
+    const bool writeOnThreads = !m_WriteFault && !platform::fileStepSeamInstalled();
     for (int i = 0; i < files.size(); ++i)
         if ((aside[size_t(i)] = encodesAside(files.at(i).name)))
-            encodedAside[size_t(i)] = std::async(std::launch::async, [&f = files.at(i), bytes = previousBytes(i)] {
-                return encodeFile(f, bytes);
-            });
+            encodedAside[size_t(i)] = std::async(
+                std::launch::async,
+                [&f = files.at(i), bytes = previousBytes(i), writeOnThreads, path = game.absoluteFilePath(kTmp + files.at(i).name)] {
+                    EncodedAside done;
+                    done.encoded = encodeFile(f, bytes);
+                    if (!writeOnThreads)
+                        return done;
+                    done.writtenThere = true;
+                    done.bytes = done.encoded.size();
+                    if (!done.encoded.ok)
+                        return done;
+                    // The retired file holds the records as they are (checked against it): it stays as it is.
+                    done.unchanged = f.name == QStringLiteral("retired.dat") && retiredFileWrittenUnchanged();
+                    if (!done.unchanged) {
+                        done.file = platform::writeFileLeftToSync(path, done.encoded.parts);
+                        done.error = done.file.isOpen() ? 0 : platform::lastStepErrorNumber();
+                    }
+                    done.encoded.parts.clear();
+                    return done;
+                });
     const auto stageReadyAside = [&](bool wait) {
         for (int i = 0; i < files.size(); ++i) {
-            std::future<EncodedFile>& encoded = encodedAside[size_t(i)];
-            if (!aside[size_t(i)] || staged[size_t(i)])
+            std::future<EncodedAside>& encoded = encodedAside[size_t(i)];
+            if (!aside[size_t(i)] || staged[size_t(i)] || !encoded.valid())
                 continue;
             if (!wait && encoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
                 continue;
-            if (!stage(i, encoded.get()))
+            EncodedAside done = encoded.get();
+            if (!stageWrittenAside(i, done))
                 return false;
         }
         return true;

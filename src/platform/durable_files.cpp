@@ -40,9 +40,10 @@ int& seamFailureError()
     return e;
 }
 
+// Each thread's own: a file written on a thread of its own tells its failure to that thread.
 int& lastError()
 {
-    static int e = 0;
+    static thread_local int e = 0;
     return e;
 }
 
@@ -125,6 +126,11 @@ FileStepSeam setFileStepSeam(FileStepSeam next)
     seam() = std::move(next);
     stopped() = false;
     return previous;
+}
+
+bool fileStepSeamInstalled()
+{
+    return bool(seam());
 }
 
 bool fileLayerStopped()

@@ -22,6 +22,9 @@ using FileStepSeam = std::function<FileStepOutcome(FileStep step, const QString&
 
 // Installs the seam (none by default) and clears a stop; returns the previous seam.
 FileStepSeam setFileStepSeam(FileStepSeam seam);
+// Whether a seam is installed. Its steps come in the order a caller takes them, so a caller that could take steps on
+// threads of its own takes them in order while one is.
+bool fileStepSeamInstalled();
 // True once the seam stopped a step.
 bool fileLayerStopped();
 // Whether sync steps wait for the disk (on by default). The test program turns the waiting off: no test can

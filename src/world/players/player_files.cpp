@@ -28,6 +28,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -188,6 +189,37 @@ uint64_t fingerprintOf(const CPlayer* player)
     for (const PlayerTransaction& transaction : player->Transactions)
         print.add(transaction.Text.constData(), size_t(transaction.Text.size()) * sizeof(QChar));
     return print.value();
+}
+
+// The fingerprints of a list's records in its order. A long career's retired list holds tens of thousands of
+// records, whose walk through their owned lists waits on memory: the list is shared among a few threads, each
+// fingerprinting a stretch of its own (the records are only read).
+QVector<uint64_t> fingerprintsOf(const QList<CPlayer*>& players)
+{
+    constexpr int kRecordsForThreads = 4096;
+    constexpr int kMostThreads = 4;
+    QVector<uint64_t> prints(players.size());
+    uint64_t* const into = prints.data();  // every stretch writes its own places of one array
+    const auto fill = [&players, into](int from, int to) {
+        for (int i = from; i < to; ++i)
+            into[i] = fingerprintOf(players.at(i));
+    };
+    const int size = int(players.size());
+    const int threads = size < kRecordsForThreads
+                            ? 1
+                            : std::max(1, std::min<int>(kMostThreads, int(std::thread::hardware_concurrency())));
+    if (threads == 1) {
+        fill(0, size);
+        return prints;
+    }
+    std::vector<std::future<void>> stretches;
+    const int each = (size + threads - 1) / threads;
+    for (int from = each; from < size; from += each)
+        stretches.push_back(std::async(std::launch::async, fill, from, std::min(size, from + each)));
+    fill(0, std::min(size, each));
+    for (std::future<void>& stretch : stretches)
+        stretch.get();
+    return prints;
 }
 
 // What a file of retired records holds, as written or read: the place the records start at, each record's end, the
@@ -792,15 +824,14 @@ bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
     memo.records.reserve(players.size());
     memo.prints.reserve(players.size());
     const RetiredRecordsMemo& known = g_retiredMemo.records;
-    QVector<uint64_t> prints;
-    prints.reserve(players.size());
+    // The folder's file is checked whole before anything is taken from it, beside the fingerprints: both only read.
+    std::future<std::unique_ptr<QFile>> checking =
+        std::async(std::launch::async, [start = memo.start] { return checkedKeptFile(start); });
+    const QVector<uint64_t> prints = fingerprintsOf(players);
     bool allKnown = !g_retiredSource.isEmpty() && players.size() == known.records.size();
-    for (int i = 0; i < players.size(); ++i) {
-        prints.append(fingerprintOf(players.at(i)));
-        allKnown = allKnown && known.records.at(i) == players.at(i) && known.prints.at(i) == prints.at(i);
-    }
-    // The folder's file, checked whole before anything is taken from it.
-    const std::unique_ptr<QFile> kept = checkedKeptFile(memo.start);
+    for (int i = 0; allKnown && i < players.size(); ++i)
+        allKnown = known.records.at(i) == players.at(i) && known.prints.at(i) == prints.at(i);
+    const std::unique_ptr<QFile> kept = checking.get();
     if (allKnown && kept) {
         // Nothing changed since the folder's file was written or read: it stays as it is, and no byte is copied.
         g_retiredTaken = players.size();

@@ -10,11 +10,14 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
 #include <QtCore/QDataStream>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QtAlgorithms>
 #include <gtest/gtest.h>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -576,6 +579,64 @@ TEST(PlayerFiles, TheRetiredFileReadAheadIsTakenWithTheCountsOfAReadingInPlace)
     RetiredPlayersAhead missing(QStringLiteral("/nonexistent/retired.dat"));
     EXPECT_EQ(missing.take(none.players, nullptr), RetiredPlayersAhead::Outcome::NotOpened);
     EXPECT_TRUE(none.players.isEmpty());
+}
+
+// A long career's retired list is fingerprinted on several threads, each over a stretch of its own: a save into the
+// folder whose file holds the list takes every record unchanged since, encodes exactly those changed in any stretch
+// (the first, a middle one's edges, the last), and writes the bytes of a save that encodes them all.
+TEST(PlayerFiles, ALongRetiredListFingerprintedOnThreadsTakesOnlyItsUnchangedRecords)
+{
+    PlayerList retired;
+    constexpr int kCount = 9001;
+    fillLongList(retired.players, kCount);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("retired.dat"));
+    // A save's write into its buffer from the folder's file named as its source (or none).
+    const auto writtenFrom = [&](const QString& source) {
+        setRetiredFileSource(source);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream out(&buffer);
+        EXPECT_TRUE(writeRetiredPlayersFile(out, retired.players));
+        setRetiredFileSource(QString());
+        return bytes;
+    };
+    const auto keptInFolder = [&](const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+        keepWrittenRetiredFile(path);
+    };
+    const QByteArray first = writtenFrom(QString());
+    EXPECT_EQ(retiredRecordsTakenFromFile(), 0);
+    keptInFolder(first);
+
+    writtenFrom(path);
+    EXPECT_TRUE(retiredFileWrittenUnchanged());
+    EXPECT_EQ(retiredRecordsTakenFromFile(), kCount);
+
+    // The stretches of four threads end near a quarter of the list each.
+    const int changed[] = {0, kCount / 4 - 1, kCount / 4, kCount / 2 + 7, kCount - 1};
+    for (int i : changed) {
+        CPlayer* player = retired.players.at(i);
+        player->weight = uint16_t(player->weight + 1);
+        player->AddTransaction(TRANSACTION_SIGNING, player->id, -1, 0, QStringLiteral("Late entry"), -1);
+    }
+    const QByteArray second = writtenFrom(path);
+    EXPECT_FALSE(retiredFileWrittenUnchanged());
+    EXPECT_EQ(retiredRecordsTakenFromFile(), kCount - int(std::size(changed)));
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second, retiredFileBytes(retired.players));
+
+    // Kept as the folder's file, it is the source of the next save, which finds it whole again and leaves it.
+    keptInFolder(second);
+    writtenFrom(path);
+    EXPECT_TRUE(retiredFileWrittenUnchanged());
+    EXPECT_EQ(retiredRecordsTakenFromFile(), kCount);
+    forgetRetiredFileMemo();
 }
 
 // The save writes the players' file as the parts it was encoded in, one after the other, never copied into one
