@@ -1036,10 +1036,6 @@ public:
     }
     void dayDone(const QDate& newDate) override
     {
-        // Under --trim-spring the free pages go back to the system on the first day of each month from March to
-        // June, before the season's games have all been recorded: whether the peak's free share is handed back.
-        if (trimSpring && newDate.day() == 1 && newDate.month() >= 3 && newDate.month() <= 6)
-            malloc_trim(0);
         const Clock end = Clock::now();
         if (peakDays) {
             const long advanceMark = residentMarkMiB();
@@ -1086,7 +1082,6 @@ public:
     const CLeague* top = nullptr;
     Season* season = nullptr;
     bool peakDays = false;
-    bool trimSpring = false;
     QDate today;
     QDate lastRegularDay;
     std::map<qint64, std::vector<const Game*>> gamesByDay;
@@ -1570,7 +1565,6 @@ int main(int argc, char** argv)
     bool holdAtEnd = false;
     bool peakDays = false;
     bool recordHeap = false;
-    bool trimSpring = false;
     size_t routineRows = 10;  // the largest routines printed per season
     uint32_t seed = 20170815;
     for (int i = 1; i < argc; ++i) {
@@ -1592,8 +1586,6 @@ int main(int argc, char** argv)
             peakDays = true;
         else if (std::strcmp(argv[i], "--record-heap") == 0)
             recordHeap = true;
-        else if (std::strcmp(argv[i], "--trim-spring") == 0)
-            trimSpring = true;
         else if (std::strcmp(argv[i], "--routines") == 0 && i + 1 < argc)
             routineRows = size_t(std::max(1, std::atoi(argv[++i])));
         else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
@@ -1652,7 +1644,6 @@ int main(int argc, char** argv)
     SeasonHooks hooks;
     hooks.top = top;
     hooks.peakDays = peakDays;
-    hooks.trimSpring = trimSpring;
     std::vector<Season> played(static_cast<size_t>(seasons));
     std::vector<ScoringLeaders> leaders(static_cast<size_t>(seasons));
     for (int s = 0; s < seasons; ++s) {
