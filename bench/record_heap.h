@@ -11,6 +11,7 @@
 #include <QtCore/QVector>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace rkv_bench {
@@ -106,9 +107,11 @@ inline void printRecordHeap(const char* title, const QList<CPlayer*>& players)
         add(row++, "LeagueRights", listBytes(player->LeagueRights));
         add(row++, "SortValues", vectorBytes(player->SortValues));
     }
+    // The emptied lists and the contracts' spare room are parts of rows before them, not counted again.
     qint64 total = 0;
     for (const MemberHeap& row : rows)
-        total += row.bytes;
+        if (std::strncmp(row.name, "emptied ", 8) != 0 && std::strcmp(row.name, "Contracts' room") != 0)
+            total += row.bytes;
     std::printf("  %s: %d records of %d bytes, %.2f MiB in all (%.0f bytes a record); by member (MiB, holders):",
                 title, count, int(sizeof(CPlayer)), total / 1048576.0, count ? double(total) / count : 0.0);
     for (const MemberHeap& row : rows)
