@@ -19,6 +19,7 @@
 // and save tell whether what a save wrote loads and saves to the same bytes.
 #include "bench_application.h"
 #include "peak_memory.h"
+#include "record_heap.h"
 #include "process_clock.h"
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/saved_game_folder.h"
@@ -164,6 +165,7 @@ void printMemory(const char* when)
                 double(heap.uordblks + heap.hblkhd) / 1048576.0, rkv_bench::peakMemoryKb() / 1024.0);
 }
 
+
 // What the loaded world keeps of its history, for telling which part grows.
 void printHistory()
 {
@@ -192,6 +194,8 @@ void printHistory()
                 int(g_DATABASE->m_lMessages.size()), hidden, int(g_DATABASE->m_lMessageLinks.size()),
                 int(g_PlayerList.size()), int(g_RetiredPlayerList.size()), int(g_PersonalList.size()), reports,
                 playersWithReports, repeated, retiredReports);
+    rkv_bench::printRecordHeap("retired players' heap", g_RetiredPlayerList);
+    rkv_bench::printRecordHeap("active list's heap", g_PlayerList);
 }
 
 // The folder's files (without the letter texts, which printFolder counts) by their path inside it: each file's size

@@ -12,7 +12,7 @@
 // team figures beside real hockey's ranges.
 //
 //   ten_season_report [--seasons N] [--seed S] [--save-every N] [--keep-saves DIR] [--detail] [--leaders]
-//                     [--routines N] [--heap-detail] [--hold-at-end]
+//                     [--routines N] [--heap-detail] [--hold-at-end] [--peak-days] [--record-heap]
 //
 // --keep-saves copies each measured save folder to DIR/season-N, so that a late world can be loaded, profiled or
 // looked at file by file; the report then prints the save's five largest files.
@@ -20,6 +20,12 @@
 // allocator's arenas, what each holds and how much of it is free, and the resident pages by kind of mapping.
 // --hold-at-end ends the program after the last season without freeing the world, so that a heap profiler's list
 // of what was never freed is what the played world holds.
+// --peak-days finds where in a season the resident high-water mark is reached: it resets the mark at each day's
+// start and at the end of its games, and prints at each season's end the days whose games or whose day advance
+// reached the season's highest marks, and each month's highest. (The reset also lowers the process's own peak, so
+// the season's "peak memory" line is then this watch's highest mark.)
+// --record-heap prints at each season's end the heap the retired and the active player records hold, member by
+// member.
 // --routines N prints the day advance's N largest routines of each season (10 without it).
 // --leaders prints at each regular season's end the top league's 20 best scorers and how each club's points are
 // shared among its 1st to 12th scorers.
@@ -30,6 +36,7 @@
 // the players' contracts by status, the retired players' share of that history and the messages by whom they reach
 // with the text they keep.
 #include "heap_detail.h"
+#include "record_heap.h"
 #include "process_clock.h"
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/new_user_play.h"
@@ -896,6 +903,39 @@ void printLargestRoutines(size_t count)
 }
 
 // One season's figures as they are gathered.
+// The resident high-water mark (MiB) since it was last reset, and its reset: the kernel keeps the mark per process
+// and lowers it to the resident size when "5" is written to clear_refs.
+long residentMarkMiB()
+{
+    long kib = 0;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::strncmp(line, "VmHWM:", 6) == 0) {
+                kib = std::atol(line + 6);
+                break;
+            }
+        std::fclose(status);
+    }
+    return kib / 1024;
+}
+
+void resetResidentMark()
+{
+    if (FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", refs);
+        std::fclose(refs);
+    }
+}
+
+// One day's marks under --peak-days: its games' part (from the day's start to its games' end) and its day advance.
+struct DayMarks {
+    QDate date;
+    long games = 0;
+    long advance = 0;
+    long heap = 0;  // the heap's bytes in use at the day's end (MiB)
+};
+
 struct Season {
     Census start;
     Clock total;
@@ -922,6 +962,7 @@ struct Season {
     Clock reading;      // the report's own reading of the world during the season, left out of its figures
     SaveFigures saved;  // a save and a load of the world at the season's end
     uint64_t signature = 0;  // the world's signature at the season's end
+    std::vector<DayMarks> marks;  // under --peak-days, each day's high-water marks
 };
 
 // The driver's hooks: the stops as the user meets them, each day's time split at the end of its games, and the
@@ -932,6 +973,10 @@ public:
     void dayGamesPlayed() override
     {
         m_gamesEnd = Clock::now();
+        if (peakDays) {
+            m_gamesMark = residentMarkMiB();
+            resetResidentMark();
+        }
         // This reading is the report's, not the season's: its time is left out of the day's.
         struct Reading {
             SeasonHooks& hooks;
@@ -992,6 +1037,17 @@ public:
     void dayDone(const QDate& newDate) override
     {
         const Clock end = Clock::now();
+        if (peakDays) {
+            const long advanceMark = residentMarkMiB();
+            resetResidentMark();
+            if (season)
+            {
+                const struct mallinfo2 heap = mallinfo2();
+                season->marks.push_back(
+                    DayMarks{today, m_gamesMark, advanceMark, long((heap.uordblks + heap.hblkhd) >> 20)});
+            }
+            m_gamesMark = 0;
+        }
         if (season) {
             season->total += end - m_dayStart - m_readToday;
             season->advance += end - m_gamesEnd - m_readToday;
@@ -1003,6 +1059,8 @@ public:
     }
     void start(const QDate& date)
     {
+        if (peakDays)
+            resetResidentMark();
         today = date;
         m_dayStart = Clock::now();
         m_gamesEnd = m_dayStart;
@@ -1023,6 +1081,7 @@ public:
 
     const CLeague* top = nullptr;
     Season* season = nullptr;
+    bool peakDays = false;
     QDate today;
     QDate lastRegularDay;
     std::map<qint64, std::vector<const Game*>> gamesByDay;
@@ -1031,7 +1090,41 @@ private:
     Clock m_dayStart;
     Clock m_gamesEnd;
     Clock m_readToday;  // the report's own reading within the day
+    long m_gamesMark = 0;  // under --peak-days, today's mark at its games' end
 };
+
+// Under --peak-days: the days whose games and whose day advance reached the season's highest marks, the three
+// highest days, and each month's highest mark, so that a transient that grows with the years shows where it is.
+long printPeakDays(const std::vector<DayMarks>& marks)
+{
+    if (marks.empty())
+        return 0;
+    std::vector<DayMarks> byPeak = marks;
+    std::stable_sort(byPeak.begin(), byPeak.end(), [](const DayMarks& a, const DayMarks& b) {
+        return std::max(a.games, a.advance) > std::max(b.games, b.advance);
+    });
+    std::printf("  the resident mark's highest days:");
+    for (size_t i = 0; i < byPeak.size() && i < 5; ++i)
+        std::printf(" %s games %ld / day advance %ld MiB (heap in use at its end %ld);",
+                    qPrintable(byPeak[i].date.toString(Qt::ISODate)), byPeak[i].games, byPeak[i].advance,
+                    byPeak[i].heap);
+    std::printf("\n  the resident mark by month (games / day advance, MiB):");
+    int month = -1;
+    long games = 0, advance = 0;
+    for (const DayMarks& day : marks) {
+        const int key = day.date.year() * 12 + day.date.month() - 1;
+        if (key != month) {
+            if (month >= 0)
+                std::printf(" %d-%02d %ld/%ld", month / 12, month % 12 + 1, games, advance);
+            month = key;
+            games = advance = 0;
+        }
+        games = std::max(games, day.games);
+        advance = std::max(advance, day.advance);
+    }
+    std::printf(" %d-%02d %ld/%ld\n", month / 12, month % 12 + 1, games, advance);
+    return std::max(byPeak.front().games, byPeak.front().advance);
+}
 
 double percentile(std::vector<double> values, double share)
 {
@@ -1470,6 +1563,8 @@ int main(int argc, char** argv)
     bool leaderLines = false;
     bool heapLines = false;
     bool holdAtEnd = false;
+    bool peakDays = false;
+    bool recordHeap = false;
     size_t routineRows = 10;  // the largest routines printed per season
     uint32_t seed = 20170815;
     for (int i = 1; i < argc; ++i) {
@@ -1487,6 +1582,10 @@ int main(int argc, char** argv)
             heapLines = true;
         else if (std::strcmp(argv[i], "--hold-at-end") == 0)
             holdAtEnd = true;
+        else if (std::strcmp(argv[i], "--peak-days") == 0)
+            peakDays = true;
+        else if (std::strcmp(argv[i], "--record-heap") == 0)
+            recordHeap = true;
         else if (std::strcmp(argv[i], "--routines") == 0 && i + 1 < argc)
             routineRows = size_t(std::max(1, std::atoi(argv[++i])));
         else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
@@ -1544,6 +1643,7 @@ int main(int argc, char** argv)
 
     SeasonHooks hooks;
     hooks.top = top;
+    hooks.peakDays = peakDays;
     std::vector<Season> played(static_cast<size_t>(seasons));
     std::vector<ScoringLeaders> leaders(static_cast<size_t>(seasons));
     for (int s = 0; s < seasons; ++s) {
@@ -1644,10 +1744,15 @@ int main(int argc, char** argv)
         season.dressedAll = season.dressedAbility.size();
         std::vector<double>().swap(season.dressedAbility);
         season.games = dayGamesCpu();
-        season.peak = peakMemoryMiB();
+        season.peak = peakDays ? printPeakDays(season.marks) : peakMemoryMiB();
+        std::vector<DayMarks>().swap(season.marks);
         season.held = heldMemoryMiB();
         if (heapLines)
             rkv_bench::printHeapDetail("the season's end");
+        if (recordHeap) {
+            rkv_bench::printRecordHeap("retired players' heap", g_RetiredPlayerList);
+            rkv_bench::printRecordHeap("active list's heap", g_PlayerList);
+        }
         printHistory();
         printLargestRoutines(routineRows);
         if (saveEvery > 0 && (s < 2 || (s + 1) % saveEvery == 0))

@@ -305,7 +305,46 @@ void moveAwards(const QList<Award*>& awards, int32_t oldId, int32_t newId)
     }
 }
 
+// A list held at its length: a copy made with room for its items alone takes its place (an emptied list lets its
+// block go). The items are the same values in the same order.
+template <typename T>
+void squeezeList(QList<T>& list)
+{
+    if (list.isEmpty()) {
+        list = QList<T>();
+        return;
+    }
+    QList<T> tight;
+    tight.reserve(list.size());
+    for (const T& item : qAsConst(list))
+        tight.append(item);
+    list.swap(tight);
+}
+
 }  // namespace
+
+void CPlayer::SqueezeArchivedLists()
+{
+    Contracts.squeeze();
+    for (Contract& contract : Contracts)
+        contract.Salaries = sharedSalaryTable(contract.Salaries);
+    Transactions.squeeze();
+    StatusEntries.squeeze();
+    HappinessModifiers.squeeze();
+    PositionRatings.squeeze();
+    DraftHistory.squeeze();
+    InjuryHistory.squeeze();
+    LineChemistry.squeeze();
+    SortValues.squeeze();
+    squeezeList(SkaterSeasonLines);
+    squeezeList(GoalieSeasonLines);
+    squeezeList(SkaterStatLines);
+    squeezeList(GoalieStatLines);
+    squeezeList(MonthlyAttributeGains);
+    squeezeList(OfferTeams);
+    squeezeList(AskingSalaries);
+    squeezeList(Absences);
+}
 
 void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
 {
@@ -389,13 +428,7 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
 
     g_PlayerList[oldId] = placeholder;
     notePlayerPlaceReplaced();
-    // The archived record keeps its contracts, transactions and streaks for good and takes no new ones: kept at
-    // their number, not at the room the lists grew to.
-    Contracts.squeeze();
-    for (Contract& contract : Contracts)
-        contract.Salaries = sharedSalaryTable(contract.Salaries);
-    Transactions.squeeze();
-    StatusEntries.squeeze();
+    SqueezeArchivedLists();
 
     if (goalie)
         considerNumbers(*this, GoalieSeasonLines);

@@ -457,6 +457,68 @@ TEST(PlayerRetirementArchive, TheArchivedRecordKeepsItsHistoryAtItsLength)
     EXPECT_EQ(w.player->StatusEntries.last().LeagueId, 34);
 }
 
+TEST(PlayerRetirementArchive, EveryListOfTheArchivedRecordKeepsItsValuesAtItsLength)
+{
+    ArchiveWorld w;
+    // His career's lists grew item by item, as the days grow them, to room for more than they hold.
+    std::vector<const SkaterSeasonLine*> lines;
+    for (int i = 0; i < 9; ++i)
+        lines.push_back(addSkaterLine(w.player, uint16_t(2011 + i), w.club->id, w.league->m_iId, uint16_t(10 + i)));
+    for (int i = 0; i < 3; ++i)
+        w.player->AddInjuryHistoryEntry(QDate(2015 + i, 2, 3), 4 + i, 10 * (i + 1));
+    for (uint16_t value : {3, 7, 5, 9, 2, 8, 6})
+        w.player->HappinessModifiers.append(value);
+    w.player->HappinessModifierCount = 3;
+    for (uint16_t value : {12, 1, 14, 0, 9, 1})
+        w.player->PositionRatings.append(value);
+    for (int32_t value : {7, 2018, 1, 4, 2, 13, 2})
+        w.player->DraftHistory.append(value);
+    for (int32_t salary : {0, 750000, 0, 1200000, 900000})
+        w.player->AskingSalaries.append(salary);
+    w.player->ResetLineChemistry();
+    w.player->LineChemistry[2].LineMate = g_PlayerList.first();
+    w.player->LineChemistry[2].Value = 61;
+    w.player->MonthlyAttributeGains.append(4);
+    w.player->MonthlyAttributeGains.removeLast();  // an emptied list that kept its block
+
+    const QVector<int32_t> injuries = w.player->InjuryHistory;
+    const QVector<uint16_t> happiness = w.player->HappinessModifiers;
+    const QVector<uint16_t> ratings = w.player->PositionRatings;
+    const QVector<int32_t> draft = w.player->DraftHistory;
+    const QList<int32_t> asking = w.player->AskingSalaries;
+    ASSERT_GT(w.player->InjuryHistory.capacity(), w.player->InjuryHistory.size());
+    ASSERT_GT(w.player->HappinessModifiers.capacity(), w.player->HappinessModifiers.size());
+
+    w.player->ArchiveRetiredPlayer(w.club, true);
+
+    ASSERT_FALSE(g_RetiredPlayerList.isEmpty());
+    ASSERT_EQ(g_RetiredPlayerList.last(), w.player);
+    // The same values, in the same order, and the same season lines: a profile, a history page or the record
+    // books read what they read before.
+    ASSERT_EQ(w.player->SkaterSeasonLines.size(), int(lines.size()));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(w.player->SkaterSeasonLines.at(int(i)), lines[i]);
+        EXPECT_EQ(w.player->SkaterSeasonLines.at(int(i))->gamesPlayed, 10 + i);
+    }
+    EXPECT_EQ(w.player->InjuryHistory, injuries);
+    EXPECT_EQ(w.player->HappinessModifiers, happiness);
+    EXPECT_EQ(w.player->HappinessModifierCount, 3);
+    EXPECT_EQ(w.player->PositionRatings, ratings);
+    EXPECT_EQ(w.player->DraftHistory, draft);
+    EXPECT_EQ(w.player->AskingSalaries, asking);
+    ASSERT_EQ(w.player->LineChemistry.size(), 10);
+    EXPECT_EQ(w.player->LineChemistry.at(2).LineMate, g_PlayerList.first());
+    EXPECT_EQ(w.player->LineChemistry.at(2).Value, 61);
+    EXPECT_EQ(w.player->GetLineChemistry(g_PlayerList.first()), 61);
+    // Held at their length: no room kept for items an archived record never takes.
+    EXPECT_EQ(w.player->InjuryHistory.capacity(), w.player->InjuryHistory.size());
+    EXPECT_EQ(w.player->HappinessModifiers.capacity(), w.player->HappinessModifiers.size());
+    EXPECT_EQ(w.player->PositionRatings.capacity(), w.player->PositionRatings.size());
+    EXPECT_EQ(w.player->DraftHistory.capacity(), w.player->DraftHistory.size());
+    EXPECT_EQ(w.player->LineChemistry.capacity(), w.player->LineChemistry.size());
+    EXPECT_TRUE(w.player->MonthlyAttributeGains.isEmpty());
+}
+
 TEST(PlayerRetirementArchive, APlayerWhoseIdNamesAnotherRecordIsNotArchived)
 {
     ArchiveWorld w;
