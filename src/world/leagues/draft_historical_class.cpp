@@ -82,6 +82,7 @@ void Draft::createHistoricalDraftClass(CLeague* league, QList<CPlayer*>& filePla
         h->SkaterSeasonLines.clear();
         qDeleteAll(h->GoalieSeasonLines);
         h->GoalieSeasonLines.clear();
+        h->ForgetKeptCareerCounts();
         h->ClearContracts();
         h->DraftHistory.clear();
 

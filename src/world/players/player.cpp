@@ -86,6 +86,7 @@ void CPlayer::DeleteOwnedRecords()
     SkaterSeasonLines.clear();
     GoalieSeasonLines.clear();
     ScoutReports.clear();
+    ForgetKeptCareerCounts();
     ReleaseSeasonGameLines();
 }
 
@@ -285,6 +286,7 @@ void CPlayer::Recycle()
     GoalieSeasonLines.clear();
     SkaterStatLines.clear();
     GoalieStatLines.clear();
+    ForgetKeptCareerCounts();
     Absences.clear();
     StatusEntries.clear();
     Contracts.clear();

@@ -185,6 +185,27 @@ struct CareerMilestones {
     uint8_t MilestoneFlag = 0;
 };
 
+// A player's career counts in one league's regular seasons, as the milestone check reads them: games, goals and
+// assists of a skater's lines, or games, wins and shutouts of a goalie's. 16-bit counts wrap as the lines' sums do.
+struct CareerLeagueCounts {
+    uint16_t games = 0;
+    uint16_t second = 0;  // goals, or a goalie's wins
+    uint16_t third = 0;   // assists, or a goalie's shutouts
+};
+
+// What the milestone check keeps of a player's career between games: the counts of the lines at the head of his
+// list that all belong to seasons before the running one (which no game changes), taken again when the season,
+// the league, the list (skater or goalie) or that head changed. A game then adds only the lines after the head,
+// the running season's, rather than walking every season of his career. Not stored.
+struct KeptCareerCounts {
+    const void* lastClosedLine = nullptr;  // the head's last line, which any change of the head moves
+    int32_t closedLines = -1;              // the head's length; -1 when nothing is kept
+    int32_t leagueId = -1;
+    uint16_t seasonYear = 0;
+    bool goalie = false;
+    CareerLeagueCounts counts;  // of the head's lines in the league
+};
+
 // What a club's dressing for a game reads of the club, the same for each of its candidate players: its head coach
 // and the opposing one, its games of the last week and its last game. Taken once per club and game (each a scan
 // of the staff or of the league's games), right before the candidates are scored, so nothing changes them between.
@@ -465,6 +486,7 @@ public:
 
     // Per-game state, not stored.
     CareerMilestones Milestones;
+    KeptCareerCounts KeptMilestoneCounts;
     SkaterGameLine* GameSkaterLine;  // the lines being filled by the running game; not owned here
     SkaterSeasonLine* GameSkaterSeasonLine;
     GoalieGameLine* GameGoalieLine;
@@ -1012,6 +1034,12 @@ public:
     // league that reached a milestone figure in this very game. A total that jumped over a figure raises
     // nothing, so each milestone is told once. The game is the one whose lines he still holds.
     void CheckCareerMilestones(int32_t leagueId, const class Game* game);
+    // His career counts in the league's regular seasons (lines of the regular season or of no kind), the sums of
+    // SumCareerSkaterStats / SumCareerGoalieStats(leagueId, regular season, any team, any tournament) for the
+    // three counts, read through KeptMilestoneCounts; goalie picks the goalie lines.
+    CareerLeagueCounts GetCareerLeagueCounts(int32_t leagueId, bool goalie);
+    // Drops the kept counts: his season lines were replaced wholesale (a read, a reset).
+    void ForgetKeptCareerCounts() { KeptMilestoneCounts = KeptCareerCounts(); }
 
 public:
     // Status tests of roster rules (player_roster_rules.cpp).

@@ -13,8 +13,11 @@
 #include "world/tournaments/tournaments_by_league.h"
 #include "world/world_state.h"
 
+#include <QtCore/QVarLengthArray>
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -60,8 +63,90 @@ QDate finishedThrough(const CTournament& tournament)
     return through;
 }
 
-// The league's schedule first, then every tournament of the league, in list order (read from the league's own list). `passOver` says of a finished
-// tournament, by the date of its last game, that none of its games can change what the walk finds.
+// What a league's editions answer a walk of its games, kept per thread and league: the editions still being played
+// when it was taken (each walk reads them afresh, as one may finish at any game), and the finished ones by the date
+// of their last game, the latest first, so that a walk reads only the finished editions its `passOver` does not
+// pass over rather than every past edition of the league. Taken again when the league's list was taken again or an
+// edition's game list was added to or cleared; a finished edition's games are all played and no longer move.
+struct LeagueEditions {
+    bool taken = false;
+    uint64_t generation = 0;
+    uint64_t gamesChanges = 0;
+    std::vector<int> open;                      // positions in the league's list, in order
+    std::vector<std::pair<QDate, int>> finished;  // (date of the last game, position), the latest first
+};
+
+LeagueEditions& editionsOf(int32_t leagueId, const std::vector<CTournament*>& list)
+{
+    static thread_local std::vector<LeagueEditions> kept;
+    static thread_local LeagueEditions far;  // a damaged file's huge league id
+    const uint64_t generation = tournaments_by_league::generation();
+    const uint64_t gamesChanges = tournaments_by_league::gamesChanges();
+    constexpr int32_t kDirect = 4096;
+    if (leagueId < kDirect && size_t(leagueId) >= kept.size())
+        kept.resize(size_t(leagueId) + 1);
+    LeagueEditions& editions = leagueId < kDirect ? kept[size_t(leagueId)] : far;
+    if (editions.taken && editions.generation == generation && editions.gamesChanges == gamesChanges &&
+        leagueId < kDirect)
+        return editions;
+    editions.taken = true;
+    editions.generation = generation;
+    editions.gamesChanges = gamesChanges;
+    editions.open.clear();
+    editions.finished.clear();
+    for (int position = 0; position < int(list.size()); ++position) {
+        const CTournament* tournament = list[size_t(position)];
+        if (!tournament || tournament->m_iLeagueId != leagueId)
+            continue;
+        const QDate through = finishedThrough(*tournament);
+        if (through.isValid())
+            editions.finished.emplace_back(through, position);
+        else
+            editions.open.push_back(position);
+    }
+    std::stable_sort(editions.finished.begin(), editions.finished.end(),
+                     [](const std::pair<QDate, int>& a, const std::pair<QDate, int>& b) { return a.first > b.first; });
+    return editions;
+}
+
+// The editions of the whole tournament list not finished when last taken, in list order, kept per thread as a
+// league's are: the walks for a club's or a national team's next games read only these, each afresh.
+template <typename Read>
+void forEachOpenEdition(Read read)
+{
+    struct Kept {
+        bool taken = false;
+        uint64_t generation = 0;
+        uint64_t gamesChanges = 0;
+        std::vector<int> open;
+    };
+    static thread_local Kept kept;
+    const uint64_t generation = tournaments_by_league::generation();
+    const uint64_t gamesChanges = tournaments_by_league::gamesChanges();
+    if (!kept.taken || kept.generation != generation || kept.gamesChanges != gamesChanges) {
+        kept.taken = true;
+        kept.generation = generation;
+        kept.gamesChanges = gamesChanges;
+        kept.open.clear();
+        for (int position = 0; position < g_TournamentList.size(); ++position) {
+            const CTournament* tournament = g_TournamentList.at(position);
+            if (tournament && !finishedThrough(*tournament).isValid())
+                kept.open.push_back(position);
+        }
+    }
+    for (const int position : kept.open) {
+        const CTournament* tournament = g_TournamentList.value(position);
+        if (tournament && !finishedThrough(*tournament).isValid())
+            read(*tournament);
+    }
+}
+
+// The league's schedule first, then every tournament of the league, in list order (read from the league's own
+// list). `passOver` says of a finished tournament, by the date of its last game, that none of its games can change
+// what the walk finds. It must pass over every earlier date of one it passes over, and once it passes over a date
+// it must go on doing so for the rest of the walk (what it compares with only moves later as games are visited):
+// then the finished editions it passes over when the walk reaches the tournaments are all it would pass over one by
+// one, and only the rest are read, in their place among the editions being played.
 template <typename Visit, typename PassOver>
 void forEachGameOfLeague(int32_t leagueId, Visit visit, PassOver passOver)
 {
@@ -70,14 +155,40 @@ void forEachGameOfLeague(int32_t leagueId, Visit visit, PassOver passOver)
         return;
     for (const Game* game : league->m_lGames)
         visit(game);
-    for (const CTournament* tournament : tournaments_by_league::of(leagueId)) {
-        if (!tournament || tournament->m_iLeagueId != leagueId)
-            continue;
-        const QDate through = finishedThrough(*tournament);
-        if (through.isValid() && passOver(through))
-            continue;
-        for (const Game* game : tournament->m_lGames)
+    const std::vector<CTournament*>& list = tournaments_by_league::of(leagueId);
+    if (list.empty())
+        return;
+    const LeagueEditions& editions = editionsOf(leagueId, list);
+    // The finished editions not passed over now, in list order.
+    QVarLengthArray<std::pair<int, QDate>, 16> finishedToRead;
+    for (const std::pair<QDate, int>& edition : editions.finished) {
+        if (passOver(edition.first))
+            break;
+        finishedToRead.append({edition.second, edition.first});
+    }
+    std::sort(finishedToRead.begin(), finishedToRead.end(),
+              [](const std::pair<int, QDate>& a, const std::pair<int, QDate>& b) { return a.first < b.first; });
+    const auto readGames = [&](const CTournament& tournament) {
+        for (const Game* game : tournament.m_lGames)
             visit(game);
+    };
+    size_t open = 0;
+    int finished = 0;
+    while (open < editions.open.size() || finished < finishedToRead.size()) {
+        const bool openFirst =
+            finished == finishedToRead.size() ||
+            (open < editions.open.size() && editions.open[open] < finishedToRead[finished].first);
+        if (openFirst) {
+            const CTournament& tournament = *list[size_t(editions.open[open++])];
+            const QDate through = finishedThrough(tournament);
+            if (!through.isValid() || !passOver(through))
+                readGames(tournament);
+        } else {
+            const std::pair<int, QDate>& edition = finishedToRead[finished++];
+            // What it compares with may have moved past this edition since.
+            if (!passOver(edition.second))
+                readGames(*list[size_t(edition.first)]);
+        }
     }
 }
 
@@ -143,10 +254,12 @@ Game* CTeam::GetTodaysGame() const
             found = game;
     };
     if (teamType == TEAM_TYPE_NATIONAL) {
-        for (const CTournament* tournament : g_TournamentList)
-            if (tournament && tournament->IsNationalTeamTournament() && tournament->IsRunning())
-                for (const Game* game : tournament->m_lGames)
+        // A finished edition has no game to come.
+        forEachOpenEdition([&](const CTournament& tournament) {
+            if (tournament.IsNationalTeamTournament() && tournament.IsRunning())
+                for (const Game* game : tournament.m_lGames)
                     take(game);
+        });
         return const_cast<Game*>(found);
     }
     // A finished edition has no game to come.
@@ -168,10 +281,11 @@ Game* CTeam::GetNextGame() const
             next = game;
     };
     if (teamType == TEAM_TYPE_NATIONAL) {
-        for (const CTournament* tournament : g_TournamentList)
-            if (tournament && tournament->IsNationalTeamTournament() && !finishedThrough(*tournament).isValid())
-                for (const Game* game : tournament->m_lGames)
+        forEachOpenEdition([&](const CTournament& tournament) {
+            if (tournament.IsNationalTeamTournament())
+                for (const Game* game : tournament.m_lGames)
                     take(game);
+        });
         return const_cast<Game*>(next);
     }
     const CLeague* league = leagueId >= 0 && leagueId < g_LeagueList.size() ? g_LeagueList.at(leagueId) : nullptr;
@@ -180,10 +294,11 @@ Game* CTeam::GetNextGame() const
             take(game);
     // Any other competition of the club (its league's playoffs, a club tournament, the promotion round of the
     // league above) only replaces a strictly earlier game; a finished edition has none to come.
-    for (const CTournament* tournament : g_TournamentList)
-        if (tournament && !tournament->IsNationalTeamTournament() && !finishedThrough(*tournament).isValid())
-            for (const Game* game : tournament->m_lGames)
+    forEachOpenEdition([&](const CTournament& tournament) {
+        if (!tournament.IsNationalTeamTournament())
+            for (const Game* game : tournament.m_lGames)
                 take(game);
+    });
     return const_cast<Game*>(next);
 }
 
@@ -244,10 +359,11 @@ QList<Game*> teamComingGames(const CTeam* team, int limit)
     };
     if (team->teamType == TEAM_TYPE_NATIONAL) {
         // National teams play only in national-team tournaments, whose team ids index the national-team list.
-        for (const CTournament* tournament : g_TournamentList)
-            if (tournament && tournament->IsNationalTeamTournament() && !finishedThrough(*tournament).isValid())
-                for (const Game* game : tournament->m_lGames)
+        forEachOpenEdition([&](const CTournament& tournament) {
+            if (tournament.IsNationalTeamTournament())
+                for (const Game* game : tournament.m_lGames)
                     take(game);
+        });
     } else {
         forEachGameOfLeague(team->leagueId, take, [](const QDate&) { return true; });  // none to come in a finished one
     }

@@ -1,5 +1,6 @@
 // CTournament: the games of a round: round robins, knockout series and the fixed club-tournament calendar.
 #include "world/tournaments/tournament.h"
+#include "world/tournaments/tournaments_by_league.h"
 
 #include "foundation/globals.h"
 #include "world/arena.h"
@@ -72,6 +73,7 @@ void CTournament::AddGame(const QDate& date, int32_t homeTeamId, int32_t awayTea
     game->m_iTournamentId = m_iKey;
     game->m_iArenaId = arenaId;
     m_lGames.append(game);
+    tournaments_by_league::noteGamesChanged();
 }
 
 void CTournament::CreateRoundRobinSchedule()

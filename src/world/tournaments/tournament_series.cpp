@@ -1,5 +1,6 @@
 // CTournament: the games of a series, the counting of their results and the values its games hand the match engine.
 #include "world/tournaments/tournament.h"
+#include "world/tournaments/tournaments_by_league.h"
 
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
@@ -148,6 +149,7 @@ void CTournament::ClearGames()
 {
     qDeleteAll(m_lGames);
     m_lGames.clear();
+    tournaments_by_league::noteGamesChanged();
 }
 
 bool CTournament::IsTotalGoalsRound(uint16_t round) const

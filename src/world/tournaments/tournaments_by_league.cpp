@@ -16,8 +16,15 @@ std::atomic<uint64_t>& changes()
     return count;
 }
 
+std::atomic<uint64_t>& gameListChanges()
+{
+    static std::atomic<uint64_t> count{1};
+    return count;
+}
+
 struct Kept {
     uint64_t changes = 0;
+    uint64_t generation = 0;  // takings on this thread
     int size = -1;
     CTournament* const* data = nullptr;
     CTournament* first = nullptr;
@@ -50,14 +57,19 @@ bool holds(const Kept& kept, uint64_t now)
            kept.lastInstance == instanceOf(last);
 }
 
-}  // namespace
-
-const std::vector<CTournament*>& of(int32_t leagueId)
+Kept& keptLists()
 {
     static thread_local Kept kept;
-    static const std::vector<CTournament*> none;
+    return kept;
+}
+
+// The lists of this thread, taken again when the tournament list changed.
+Kept& currentLists()
+{
+    Kept& kept = keptLists();
     const uint64_t now = changes().load(std::memory_order_acquire);
     if (!holds(kept, now)) {
+        ++kept.generation;
         for (std::vector<CTournament*>& list : kept.byLeague)
             list.clear();
         kept.far.clear();
@@ -82,6 +94,15 @@ const std::vector<CTournament*>& of(int32_t leagueId)
         kept.firstInstance = instanceOf(kept.first);
         kept.lastInstance = instanceOf(kept.last);
     }
+    return kept;
+}
+
+}  // namespace
+
+const std::vector<CTournament*>& of(int32_t leagueId)
+{
+    static const std::vector<CTournament*> none;
+    const Kept& kept = currentLists();
     if (leagueId < 0)
         return none;
     if (size_t(leagueId) >= kDirectLeagues)
@@ -100,6 +121,21 @@ void setLeague(CTournament& tournament, int32_t leagueId)
 void noteChanged()
 {
     changes().fetch_add(1, std::memory_order_acq_rel);
+}
+
+uint64_t generation()
+{
+    return currentLists().generation;
+}
+
+void noteGamesChanged()
+{
+    gameListChanges().fetch_add(1, std::memory_order_acq_rel);
+}
+
+uint64_t gamesChanges()
+{
+    return gameListChanges().load(std::memory_order_acquire);
 }
 
 }  // namespace tournaments_by_league

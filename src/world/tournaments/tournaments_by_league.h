@@ -20,4 +20,15 @@ void setLeague(CTournament& tournament, int32_t leagueId);
 // Tells the lists that a tournament was read, or its league changed.
 void noteChanged();
 
+// A count of this thread's takings of the lists, read after checking them as of() does: a reader that keeps its
+// own answers about one league's list knows by it that the list it read is still the one of() gives.
+uint64_t generation();
+
+// Tells the readers of the editions' games that an edition's game list was added to or cleared (AddGame,
+// ClearGames), so that what they kept of an edition whose games were all played is read again.
+void noteGamesChanged();
+
+// A count that every noteGamesChanged moves.
+uint64_t gamesChanges();
+
 }  // namespace tournaments_by_league

@@ -7,6 +7,7 @@
 #include "world/teams/team_coming_games.h"
 #include "world/teams/team_recent_games.h"
 #include "world/tournaments/tournament.h"
+#include "world/tournaments/tournaments_by_league.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,9 @@ protected:
         game->m_nAwayTeamId = uint16_t(away);
         game->m_bPlayed = played;
         list.append(game);
+        // As CTournament::AddGame does, the walks of the editions' games hear that a game list grew (the league's
+        // schedule needs no word, but telling changes nothing there).
+        tournaments_by_league::noteGamesChanged();
         return game;
     }
     CTournament* addTournament(int32_t type, int32_t leagueId, int32_t secondLeagueId = -1)
