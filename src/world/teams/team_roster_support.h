@@ -121,6 +121,13 @@ inline void sortDescending(QList<CPlayer*>& players)
 // club of the few clubs a recruit can come from, not read one by one.
 QVector<int32_t> juniorRecruitPlaces(const CTeam& team, const CLeague& league);
 
+// Whether a club's signing of rights players sieves out, before it reads their ratings, the players under contract
+// elsewhere whom it may not sign (on unless turned off): a test compares the sieved walk with the plain one.
+void setRightsWalkSieved(bool sieved);
+
+// How many players the sieve above has passed over since the program started, for tests and reports.
+uint64_t rightsWalkSievedOut();
+
 // Takes him off the club's lines, captaincy and position lists, undressed.
 inline void takeOffRoster(CTeam& team, CPlayer* player)
 {
