@@ -2045,7 +2045,9 @@ TEST_F(ContractYearDay, TheSieveLeavesACollegePlayersUnrolledStayToTheTurn)
     rules().EntryLevelContracts = false;
     rules().SalaryCap = 0;
     rules().ContractMaximum = 0;
-    // Players of the farm league are free for the club's league to sign: the checks go on to his college stay.
+    // Players of the farm league, a college league here, are free for the club's league to sign: the checks go on
+    // to his college stay.
+    farmLeague->m_iLeagueType = LEAGUE_COLLEGE;
     while (league()->m_lLeagueRelations.size() <= farmLeague->m_iId)
         league()->m_lLeagueRelations << 0;
     league()->m_lLeagueRelations[farmLeague->m_iId] = RELATION_FREE_SIGNING;

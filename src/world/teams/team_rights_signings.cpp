@@ -44,22 +44,10 @@ double weakestOfGroup(const CTeam& team, int group)
 
 // The walk below reads one player record after another, spread over the heap, and most calls find nobody: its
 // time is the wait for each record. The parts of a record some places ahead that the walk's tests read are asked
-// for before they are read, and the lists a record points to (his rights, his season lines) nearer, once the
-// record itself has come, so that the waits overlap instead of following one another. Asking changes nothing.
-constexpr int kRecordsAhead = 8;
+// for before they are read (roster::askForPlayerRecord), and the lists a record points to (his rights, his season
+// lines) nearer, once the record itself has come, so that the waits overlap instead of following one another.
+// Asking changes nothing.
 constexpr int kListsAhead = 3;
-
-void askForRecord(const CPlayer* player)
-{
-    __builtin_prefetch(&player->retired);
-    __builtin_prefetch(&player->FranchiseId);
-    __builtin_prefetch(&player->LeagueRights);
-    __builtin_prefetch(&player->m_leagueLinesKept);
-    __builtin_prefetch(&player->SkaterSeasonLines);
-    __builtin_prefetch(&player->birthDate);
-    __builtin_prefetch(&player->Ability);
-    __builtin_prefetch(&player->Aging);
-}
 
 template <typename List>
 void askForEnds(const List& list)
@@ -174,8 +162,7 @@ void CTeam::KiSignRightsPlayers()
         bool sieved = false;
         candidates.clear();
         for (int i = 0; i < places.size(); ++i) {
-            if (const CPlayer* ahead = recordAt(places, i + kRecordsAhead))
-                askForRecord(ahead);
+            roster::askForPlayerRecord(recordAt(places, i + roster::kRecordsAhead));
             if (const CPlayer* near = recordAt(places, i + kListsAhead))
                 askForLists(near);
             CPlayer* player = g_PlayerList.at(places.at(i));
