@@ -1,6 +1,7 @@
 // CTeam's signings of players whose league rights it holds: a promising rights player at a time, a junior
 // club's recruit from a generic junior league, and the high-potential draftees at the change of season.
 #include "foundation/globals.h"
+#include "foundation/random_generator.h"
 #include "foundation/routine_clock.h"
 #include "world/club_members.h"
 #include "world/leagues/league.h"
@@ -79,6 +80,18 @@ bool askingMayDraw(const CPlayer& player)
 {
     return player.JuniorStatus == JUNIOR_STATUS_COLLEGE && player.JuniorValue == -1;
 }
+
+#ifndef NDEBUG
+// The words the active generator has left before its next reload: a draw changes it. Debug builds check with it
+// that the sieve's question was a plain read.
+int32_t wordsLeftToDraw()
+{
+    uint32_t words[RandomGenerator::N];
+    int32_t remaining = 0;
+    g_Random.getState(words, remaining);
+    return remaining;
+}
+#endif
 
 const CPlayer* recordAt(const ClubPlaces& places, int i)
 {
@@ -174,7 +187,15 @@ void CTeam::KiSignRightsPlayers()
                 player->GetLeagueRightsTeam(league->m_iId) != id || player->HasPlayedInLeague(league->m_iId) ||
                 !IsEligiblePlayer(player, true, false, facts))
                 continue;
-            if (sieve && player->FranchiseId >= 0 && !askingMayDraw(*player) && !CanSignPlayer(player, false, facts)) {
+#ifndef NDEBUG
+            const int32_t wordsLeft = sieve ? wordsLeftToDraw() : 0;
+#endif
+            const bool refused =
+                sieve && player->FranchiseId >= 0 && !askingMayDraw(*player) && !CanSignPlayer(player, false, facts);
+#ifndef NDEBUG
+            Q_ASSERT(!sieve || wordsLeftToDraw() == wordsLeft);
+#endif
+            if (refused) {
                 sieved = true;
                 g_rightsWalkSievedOut.fetch_add(1, std::memory_order_relaxed);
                 continue;
