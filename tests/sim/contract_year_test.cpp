@@ -27,6 +27,7 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/players/player_contract_support.h"
+#include "world/players/player_slots.h"
 #include "world/save_slot_index.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
@@ -42,6 +43,7 @@
 #include <QtCore/QDataStream>
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -1850,6 +1852,243 @@ TEST(SigningDays, PassingOverTheFreeAgentsATurnCannotTakeSignsWhomReadingEveryOn
     EXPECT_EQ(kept, read);
     EXPECT_EQ(keptSignings, readSignings);
     EXPECT_GT(keptSignings, 0) << "the turns signed some free agents";
+}
+
+}  // namespace
+
+namespace {
+
+// A season line of the league for the player, as a game of it would have left.
+void playedInLeague(CPlayer& player, const CTeam& team, int32_t leagueId)
+{
+    auto* line = new SkaterSeasonLine;
+    line->year = 2020;
+    line->teamId = uint16_t(team.id);
+    line->leagueId = uint16_t(leagueId);
+    line->gameKind = 1;
+    line->gamesPlayed = 40;
+    player.SkaterSeasonLines.append(line);
+}
+
+class RightsSigningRun : public ContractYearDay
+{
+public:
+    void TestBody() override {}
+
+    // Three weeks of the regular season with clubs holding the rights of prospects: free ones, ones under contract
+    // with another club's farm club, ones who have played in the league, and the clubs' own players. On the way a
+    // prospect plays his first game in the league, the rights to one move to another club, one under contract
+    // elsewhere is released by his club and a place is set free and taken by a new prospect. Every player's
+    // organisation, contract count and rights holder after each day, and each club's shortlist head; `signings`
+    // counts the prospects the clubs signed and `sievedOut` the players the sieve passed over.
+    std::vector<int64_t> play(bool sieved, bool fullLists, int& signings, uint64_t& sievedOut)
+    {
+        roster::setRightsWalkSieved(sieved);
+        const uint64_t sievedBefore = roster::rightsWalkSievedOut();
+        rules().EntryLevelContracts = true;
+        rules().SalaryCap = 0;
+        addGame(league(), QDate(2021, 4, 1));
+        setDate(QDate(2020, 11, 1));
+        for (CLeague* each : g_LeagueList)
+            each->m_nSeasonPhase = SEASON_REGULAR;
+        QList<CPlayer*> prospects;
+        for (int c = 0; c < 4; ++c) {
+            CTeam* team = world.teams.at(c);
+            CTeam* otherFarm = world.teams.at(4 + (c + 1) % 4);
+            for (int i = 0; i < 9; ++i) {
+                const int position = i % 5 == 0 ? POSITION_GOALIE : POSITION_LEFT_DEFENCE + i % 5;
+                const bool underContract = i % 3 != 0;
+                CPlayer* player = world.addFictionalPlayer(underContract ? otherFarm : nullptr, 0, position,
+                                                           6 + (i + c) % 5, 19 + i % 4);
+                if (!underContract) {
+                    player->FranchiseId = -1;
+                    player->teamId = -1;
+                    player->Contracts.clear();
+                }
+                player->PotentialRating = 9.0 + (i % 3);
+                player->SetLeagueRightsTeam(league()->m_iId, team->id);
+                if (i == 8)
+                    playedInLeague(*player, *team, league()->m_iId);
+                team->storedPlayerList2 << player;
+                prospects << player;
+            }
+            for (CPlayer* own : organisation(team))
+                if (own->GetBestPosition() == POSITION_CENTRE)
+                    own->SetLeagueRightsTeam(league()->m_iId, team->id);
+            team->offeredMoneySum = 0;
+            if (fullLists) {
+                QList<CPlayer*> contracted;
+                team->GetContractedPlayers(contracted);
+                rules().ContractMaximum = uint16_t(contracted.size());
+            }
+        }
+        CPlayer* firstGameLater = prospects.at(9);    // club 1's, free
+        CPlayer* movedLater = prospects.at(18 + 3);   // club 2's, free
+        CPlayer* releasedLater = prospects.at(27 + 1);  // club 3's, under contract with club 0's farm club
+        CPlayer* reusedLater = prospects.at(2);       // club 0's, under contract elsewhere
+        std::vector<int64_t> days;
+        for (int day = 0; day < 21; ++day) {
+            if (day == 5)
+                playedInLeague(*firstGameLater, *world.teams.at(1), league()->m_iId);
+            if (day == 8)
+                movedLater->SetLeagueRightsTeam(league()->m_iId, world.teams.at(3)->id);
+            if (day == 10 && releasedLater->FranchiseId >= 0 && releasedLater->FranchiseId != 3) {
+                if (CTeam* holder = CTeam::get(releasedLater->teamId))
+                    holder->ReleasePlayer(releasedLater, true);
+            }
+            if (day == 12 && reusedLater->FranchiseId != world.teams.at(0)->id) {
+                // The place is set free and taken by a new prospect of club 0, free and of high potential.
+                reusedLater->SetLeagueRightsTeam(league()->m_iId, RIGHTS_NOBODY);
+                reusedLater->SetSlotFree(true);
+                reusedLater->retired = true;
+                CPlayer* fresh = takePlayerSlot();
+                EXPECT_EQ(fresh, reusedLater) << "the freed place is taken again";
+                fresh->GenerateFictionalPlayer(nullptr, 0, POSITION_CENTRE, 0, QString(), QString(), 20);
+                fresh->FranchiseId = -1;
+                fresh->teamId = -1;
+                fresh->Contracts.clear();
+                fresh->Ability = 8.0;
+                fresh->PotentialRating = 12.0;
+                fresh->ScoutingError = 0;
+                fresh->SetLeagueRightsTeam(league()->m_iId, world.teams.at(0)->id);
+            }
+            AdvanceWorldDate();
+            for (const CTeam* team : qAsConst(world.teams))
+                days.push_back(team->freeAgentShortlist.isEmpty() ? -1 : team->freeAgentShortlist.first()->id);
+            for (const CPlayer* player : qAsConst(g_PlayerList))
+                if (player)
+                    days.push_back((int64_t(player->FranchiseId) * 1000 + player->Contracts.size()) * 1000 +
+                                   player->GetLeagueRightsTeam(league()->m_iId));
+            days.push_back(int64_t(g_Random.rand() * 1e9));
+        }
+        signings = int(std::count_if(prospects.cbegin(), prospects.cend(), [](const CPlayer* player) {
+            return !player->IsSlotFree() && player->FranchiseId >= 0 && player->FranchiseId < 4;
+        }));
+        sievedOut = roster::rightsWalkSievedOut() - sievedBefore;
+        roster::setRightsWalkSieved(true);
+        return days;
+    }
+};
+
+// Sieving out the players under contract elsewhere whom a club may not sign before their ratings are read, the
+// clubs' signings of rights players give, day by day, exactly what reading every candidate gives: with room on the
+// contract lists and with full lists (whose turns release their weakest for a better candidate).
+TEST(SigningRightsDays, SievingOutThePlayersAClubMayNotSignSignsWhomReadingEveryCandidateSigns)
+{
+    for (const bool fullLists : {false, true}) {
+        SCOPED_TRACE(fullLists ? "full contract lists" : "room on the lists");
+        int sievedSignings = 0;
+        int readSignings = 0;
+        uint64_t sievedOut = 0;
+        uint64_t readSievedOut = 0;
+        std::vector<int64_t> sieved;
+        std::vector<int64_t> read;
+        {
+            RightsSigningRun run;
+            sieved = run.play(true, fullLists, sievedSignings, sievedOut);
+        }
+        {
+            RightsSigningRun run;
+            read = run.play(false, fullLists, readSignings, readSievedOut);
+        }
+        EXPECT_EQ(sieved, read);
+        EXPECT_EQ(sievedSignings, readSignings);
+        EXPECT_EQ(readSievedOut, 0u) << "the plain walk sieves nobody";
+        EXPECT_GT(sievedOut, 0u) << "the sieve passed over the players under contract elsewhere";
+        if (!fullLists) {
+            EXPECT_GT(sievedSignings, 0) << "the clubs signed some prospects";
+        }
+    }
+}
+
+// A prospect under contract elsewhere whom the club may not sign is never its pick, sieved or not; released by his
+// club he is its pick at once.
+TEST_F(ContractYearDay, AProspectUnderContractElsewhereIsPickedOnlyOnceHisClubReleasesHim)
+{
+    rules().EntryLevelContracts = false;
+    rules().SalaryCap = 0;
+    rules().ContractMaximum = 0;
+    CTeam* otherFarm = world.teams.at(5);
+    CPlayer* prospect = world.addFictionalPlayer(otherFarm, 0, POSITION_CENTRE, 9, 20);
+    prospect->PotentialRating = 11.0;
+    prospect->SetLeagueRightsTeam(league()->m_iId, club->id);
+    club->storedPlayerList2 = {prospect};
+    club->offeredMoneySum = 0;
+    ASSERT_GE(prospect->FranchiseId, 0);
+    ASSERT_NE(prospect->FranchiseId, club->id);
+    ASSERT_FALSE(club->CanSignPlayer(prospect, false)) << "his contract elsewhere keeps him from the club";
+    const auto listed = [&](bool sieved) {
+        roster::setRightsWalkSieved(sieved);
+        club->freeAgentShortlist.clear();
+        club->freeAgentNeeds.clear();
+        club->freeAgentNeedRows = 0;
+        club->KiSignRightsPlayers();
+        roster::setRightsWalkSieved(true);
+        return !club->freeAgentShortlist.isEmpty() && club->freeAgentShortlist.first() == prospect;
+    };
+    const uint64_t before = roster::rightsWalkSievedOut();
+    EXPECT_FALSE(listed(true));
+    EXPECT_EQ(roster::rightsWalkSievedOut(), before + 1) << "passed over before his ratings are read";
+    EXPECT_FALSE(listed(false));
+    otherFarm->ReleasePlayer(prospect, true);
+    ASSERT_LT(prospect->FranchiseId, 0);
+    EXPECT_TRUE(listed(true)) << "a free prospect of the club's rights is its pick";
+    EXPECT_EQ(roster::rightsWalkSievedOut(), before + 1);
+    EXPECT_TRUE(listed(false));
+}
+
+// A college player under contract elsewhere whose stay at college is not yet rolled is asked whether the club may
+// sign him only where the plain walk asks: the roll is a draw, so a better prospect signed first leaves him, and the
+// draws, as they were.
+TEST_F(ContractYearDay, TheSieveLeavesACollegePlayersUnrolledStayToTheTurn)
+{
+    rules().EntryLevelContracts = false;
+    rules().SalaryCap = 0;
+    rules().ContractMaximum = 0;
+    // Players of the farm league, a college league here, are free for the club's league to sign: the checks go on
+    // to his college stay.
+    farmLeague->m_iLeagueType = LEAGUE_COLLEGE;
+    while (league()->m_lLeagueRelations.size() <= farmLeague->m_iId)
+        league()->m_lLeagueRelations << 0;
+    league()->m_lLeagueRelations[farmLeague->m_iId] = RELATION_FREE_SIGNING;
+    CTeam* otherFarm = world.teams.at(5);
+    CPlayer* student = world.addFictionalPlayer(otherFarm, 0, POSITION_CENTRE, 8, 20);
+    student->PotentialRating = 9.0;
+    student->JuniorStatus = JUNIOR_STATUS_COLLEGE;
+    student->SetLeagueRightsTeam(league()->m_iId, club->id);
+    CPlayer* best = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 9, 20);
+    best->FranchiseId = -1;
+    best->teamId = -1;
+    best->Contracts.clear();
+    best->PotentialRating = 12.0;
+    best->ScoutingError = 0;
+    best->SetLeagueRightsTeam(league()->m_iId, club->id);
+    club->storedPlayerList2 = {student, best};
+    club->offeredMoneySum = 0;
+    ASSERT_NE(student->FranchiseId, club->id);
+    const auto turn = [&](bool sieved) {
+        student->JuniorValue = -1;
+        g_Random.seed(777);
+        g_Random.reload();
+        roster::setRightsWalkSieved(sieved);
+        club->freeAgentShortlist.clear();
+        club->freeAgentNeeds.clear();
+        club->freeAgentNeedRows = 0;
+        club->KiSignRightsPlayers();
+        roster::setRightsWalkSieved(true);
+        EXPECT_FALSE(club->freeAgentShortlist.isEmpty());
+        const CPlayer* pick = club->freeAgentShortlist.isEmpty() ? nullptr : club->freeAgentShortlist.first();
+        return std::make_tuple(pick, student->JuniorValue, g_Random.randInt());
+    };
+    const auto plain = turn(false);
+    const auto sieved = turn(true);
+    EXPECT_EQ(std::get<0>(plain), best) << "the better prospect is the pick";
+    EXPECT_EQ(std::get<1>(plain), -1) << "the plain turn never asks about the student";
+    EXPECT_EQ(sieved, plain);
+    // Asked outright, the checks roll his stay.
+    student->JuniorValue = -1;
+    (void)club->CanSignPlayer(student, false);
+    EXPECT_NE(student->JuniorValue, -1) << "asking whether he may be signed rolls his stay";
 }
 
 }  // namespace

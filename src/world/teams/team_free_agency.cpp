@@ -300,9 +300,14 @@ void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
     // player valued under 5.5 is never listed unless the offer sheets may key him by an ability of 7 or more.
     // The free agents are among the players of no organisation, in list order: the players under contract, half
     // the list, are not read.
+    // The walk waits on one record after another spread over the heap: the records some places ahead are asked for
+    // before they are read (roster::askForPlayerRecord), so that the waits overlap. Asking changes nothing.
     std::vector<std::pair<double, CPlayer*>> candidates;
-    for (const int32_t place : playerPlacesWithoutOrganisation()) {
-        CPlayer* player = g_PlayerList.at(place);
+    const ClubPlaces unattached = playerPlacesWithoutOrganisation();
+    for (int i = 0; i < unattached.size(); ++i) {
+        if (i + roster::kRecordsAhead < unattached.size())
+            roster::askForPlayerRecord(g_PlayerList.at(unattached.at(i + roster::kRecordsAhead)));
+        CPlayer* player = g_PlayerList.at(unattached.at(i));
         if (!player || player->IsSlotFree() || player->retired || player->FranchiseId != -1)
             continue;
         const double ability = player->GetPerceivedAbility(this, league);

@@ -1,6 +1,7 @@
 // CTeam's signings of players whose league rights it holds: a promising rights player at a time, a junior
 // club's recruit from a generic junior league, and the high-potential draftees at the change of season.
 #include "foundation/globals.h"
+#include "foundation/random_generator.h"
 #include "foundation/routine_clock.h"
 #include "world/club_members.h"
 #include "world/leagues/league.h"
@@ -12,6 +13,7 @@
 #include "world/teams/team_roster_support.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 using roster::leagueOf;
@@ -41,7 +43,75 @@ double weakestOfGroup(const CTeam& team, int group)
     return weakest == 99.0 ? 0.0 : weakest;
 }
 
+// The walk below reads one player record after another, spread over the heap, and most calls find nobody: its
+// time is the wait for each record. The parts of a record some places ahead that the walk's tests read are asked
+// for before they are read (roster::askForPlayerRecord), and the lists a record points to (his rights, his season
+// lines) nearer, once the record itself has come, so that the waits overlap instead of following one another.
+// Asking changes nothing.
+constexpr int kListsAhead = 3;
+
+template <typename List>
+void askForEnds(const List& list)
+{
+    if (!list.isEmpty()) {
+        __builtin_prefetch(&list.first());
+        __builtin_prefetch(&list.last());
+    }
+}
+
+void askForLists(const CPlayer* player)
+{
+    // Where his rights entries and the ends of his season lists lie: what the rights holder and the lines' kept
+    // answer read first.
+    if (!player->LeagueRights.isEmpty())
+        __builtin_prefetch(&player->LeagueRights.first());
+    askForEnds(player->SkaterSeasonLines);
+    askForEnds(player->GoalieSeasonLines);
+}
+
+// Whether the walk sieves (on unless a test turns it off to compare it with the plain walk).
+std::atomic<bool> g_rightsWalkSieved{true};
+std::atomic<uint64_t> g_rightsWalkSievedOut{0};
+
+// Whether asking if he may be signed can draw: a college player's stay is rolled the first time it is read
+// (CPlayer::IsReadyToLeaveCollege, asked by the signing checks). The sieve asks only where the answer is a plain
+// read, so that every such roll is the turn's, made in its order as it always was.
+bool askingMayDraw(const CPlayer& player)
+{
+    return player.JuniorStatus == JUNIOR_STATUS_COLLEGE && player.JuniorValue == -1;
+}
+
+#ifndef NDEBUG
+// The words the active generator has left before its next reload: a draw changes it. Debug builds check with it
+// that the sieve's question was a plain read.
+int32_t wordsLeftToDraw()
+{
+    uint32_t words[RandomGenerator::N];
+    int32_t remaining = 0;
+    g_Random.getState(words, remaining);
+    return remaining;
+}
+#endif
+
+const CPlayer* recordAt(const ClubPlaces& places, int i)
+{
+    if (i >= places.size())
+        return nullptr;
+    const int32_t place = places.at(i);
+    return place >= 0 && place < g_PlayerList.size() ? g_PlayerList.at(place) : nullptr;
+}
+
 }  // namespace
+
+void roster::setRightsWalkSieved(bool sieved)
+{
+    g_rightsWalkSieved.store(sieved, std::memory_order_relaxed);
+}
+
+uint64_t roster::rightsWalkSievedOut()
+{
+    return g_rightsWalkSievedOut.load(std::memory_order_relaxed);
+}
 
 QVector<int32_t> roster::juniorRecruitPlaces(const CTeam& team, const CLeague& league)
 {
@@ -94,34 +164,69 @@ void CTeam::KiSignRightsPlayers()
         }
         return weakest[group];
     };
-    for (const int32_t place : playerPlacesWithRightsOf(id, league->m_iId)) {
-        CPlayer* player = g_PlayerList.at(place);
-        // A player who has played in the league is never a candidate, and the rights a club keeps on such players
-        // (restricted free agents who signed abroad keep them while their careers run) gather season by season.
-        // The tests are reads without draws, so the one that drops them comes before those that look at ratings.
-        if (!player || player->IsSlotFree() || player->retired || player->FranchiseId == id ||
-            player->GetLeagueRightsTeam(league->m_iId) != id || player->HasPlayedInLeague(league->m_iId) ||
-            !IsEligiblePlayer(player, true, false, facts))
-            continue;
-        const double potential = player->GetPerceivedPotential(this, league);
-        if (potential < 5.0)
-            continue;
-        const double ability = player->GetPerceivedAbility(this, league);
-        const double value = player->GetAge() < 24 ? ability + (potential - ability) / 2.0 : ability;
-        const int group = roster::groupOf(player->GetBestPosition());
-        const bool worth = junior || !normalGame || value >= weakestOf(group) + 0.5;
-        if (!worth || player->IsInOpenTradeOffer())
-            continue;
-        player->sortValue = potential;
-        candidates << player;
-    }
-    // Most turns find nobody: the club's contracted players are read only for a candidate.
-    if (candidates.isEmpty())
+    // The walk. Sieved, it also drops the players under contract elsewhere whom the club may not sign: the turn
+    // below passes over them whatever their rank, and they are nearly every player the walk finds (the rights a
+    // club keeps on its draftees and on the players who signed abroad run for years), so their ratings are not
+    // read nor their names sorted. That gives the same turn only while the club's contract list is not full: a
+    // full list's turn releases its weakest for a better candidate before it asks whether he may be signed. The
+    // answer says whether the sieve dropped anyone.
+    const ClubPlaces places = playerPlacesWithRightsOf(id, league->m_iId);
+    const auto walk = [&](bool sieve) {
+        bool sieved = false;
+        candidates.clear();
+        for (int i = 0; i < places.size(); ++i) {
+            roster::askForPlayerRecord(recordAt(places, i + roster::kRecordsAhead));
+            if (const CPlayer* near = recordAt(places, i + kListsAhead))
+                askForLists(near);
+            CPlayer* player = g_PlayerList.at(places.at(i));
+            // A player who has played in the league is never a candidate, and the rights a club keeps on such
+            // players (restricted free agents who signed abroad keep them while their careers run) gather season by
+            // season. The tests are reads without draws, so the ones that drop most players come before those that
+            // look at ratings.
+            if (!player || player->IsSlotFree() || player->retired || player->FranchiseId == id ||
+                player->GetLeagueRightsTeam(league->m_iId) != id || player->HasPlayedInLeague(league->m_iId) ||
+                !IsEligiblePlayer(player, true, false, facts))
+                continue;
+#ifndef NDEBUG
+            const int32_t wordsLeft = sieve ? wordsLeftToDraw() : 0;
+#endif
+            const bool refused =
+                sieve && player->FranchiseId >= 0 && !askingMayDraw(*player) && !CanSignPlayer(player, false, facts);
+#ifndef NDEBUG
+            Q_ASSERT(!sieve || wordsLeftToDraw() == wordsLeft);
+#endif
+            if (refused) {
+                sieved = true;
+                g_rightsWalkSievedOut.fetch_add(1, std::memory_order_relaxed);
+                continue;
+            }
+            const double potential = player->GetPerceivedPotential(this, league);
+            if (potential < 5.0)
+                continue;
+            const double ability = player->GetPerceivedAbility(this, league);
+            const double value = player->GetAge() < 24 ? ability + (potential - ability) / 2.0 : ability;
+            const int group = roster::groupOf(player->GetBestPosition());
+            const bool worth = junior || !normalGame || value >= weakestOf(group) + 0.5;
+            if (!worth || player->IsInOpenTradeOffer())
+                continue;
+            player->sortValue = potential;
+            candidates << player;
+        }
+        return sieved;
+    };
+    const bool sieved = walk(g_rightsWalkSieved.load(std::memory_order_relaxed));
+    // Most turns find nobody: the club's contracted players are read only for a candidate, or to know whether the
+    // sieve could be used.
+    const bool limited = rules->ContractMaximum > 0 && rules->ContractMaximum < 99;
+    if (candidates.isEmpty() && (!sieved || !limited))
         return;
     QList<CPlayer*> contracted;
     GetContractedPlayers(contracted);
-    const bool limited = rules->ContractMaximum > 0 && rules->ContractMaximum < 99;
     bool full = limited && contracted.size() >= rules->ContractMaximum;
+    if (full && sieved)
+        walk(false);  // a full list's turn reads every candidate
+    if (candidates.isEmpty())
+        return;
     std::sort(candidates.begin(), candidates.end(), higherFirst);
     for (CPlayer* player : qAsConst(candidates)) {
         if (GetContractOffer(player->id) >= 0)
