@@ -155,10 +155,13 @@ double exceptionalProspectScale(int starStock);
 //   wandered by about seven between seeds with it alone: 49-56 on one, 59-67 on another, and the top league's
 //   dressed skaters' 90th percentile of seasons 16-20 ended 0.04 and 0.20 above the first season's, 0.11 below
 //   and 0.27 above it on four seeds. The ageing answers within the season.
-// - Skaters from 7.5 age at the pace, not only the great ones of 8.5: those just below them are the ones that make
-//   the top of a club's lineup next, and with the great ones alone the count still ran from 49 to 61 on one seed.
+// - Skaters from 7.5 age at the pace, not only the great ones: those just below them are the ones that make the
+//   top of a club's lineup next. From 8.0 the count still ran up to 61 late on one seed and its 90th percentile
+//   ended 0.12 above the first season's.
 // - The fourth power: the square moved too little (the 90th percentile's difference stayed at +0.16 and +0.18 on
-//   two seeds), as a great skater past his peak loses only a few points a season at the plain pace.
+//   two seeds), as a skater past his peak loses only a few points a season at the plain pace.
+// - With it, seasons 16-20's 90th percentile ends 0.03 below, 0.03 below, 0.03 above and 0.08 above the first
+//   season's on the same four seeds, and their great skaters of seasons 16-20 number 51-59, 54-59, 52-55 and 56-59.
 // It makes no draw of its own and is never saved: it is counted afresh on each such day, from the saved world.
 constexpr int kOpeningGreatSkaters = 56;  // the shipped world's opening day
 constexpr double kGreatSkaterAgeingPower = 4.0;
