@@ -428,7 +428,7 @@ TEST_F(DevelopmentDay, SummerMonthEndsAgeButNobodyDevelops)
 }
 
 // A month end ages the great skaters at the pace the world's count of them gives, and the others at the plain pace:
-// a world that holds only the one makes him lose half of a plain veteran's month, one of twice the opening world's
+// a world that holds none makes a skater of 8.0 lose half of a plain veteran's month, one of twice the opening world's
 // count twice as much (both at the pace's bounds). An eve between month ends is a development day of the same pace.
 TEST_F(DevelopmentDay, AMonthEndAgesTheGreatSkatersByTheWorldsCountOfThem)
 {
@@ -439,12 +439,17 @@ TEST_F(DevelopmentDay, AMonthEndAgesTheGreatSkatersByTheWorldsCountOfThem)
     ASSERT_EQ(skaters.size(), 2);
     CPlayer* great = skaters.at(0);
     CPlayer* plain = skaters.at(1);
+    // The small world's other players are gone: it holds no great skater of its own.
+    for (CPlayer* p : qAsConst(g_PlayerList))
+        if (p && p != great && p != plain)
+            p->retired = true;
+    great->Ability = plain->Ability = 5.0;
     const auto monthsLoss = [&](const QDate& day) {
         for (CPlayer* p : skaters) {
             makeOld(p);
             p->DeclineBalances[2] = -3.0;  // the offence: no point is lowered this month at either bound
         }
-        great->Ability = kGreatSkaterAgeingFrom + 0.5;
+        great->Ability = kGreatSkaterAgeingFrom + 0.5;  // below the great skaters' 8.5: he is not counted
         plain->Ability = kGreatSkaterAgeingFrom - 0.5;
         setDate(day);
         AdvanceWorldDate();
