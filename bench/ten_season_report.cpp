@@ -246,6 +246,11 @@ void printStars(const CLeague* top, int seasonYear, int firstYear)
                 "(the opening world's %d), the intake's scale on its exceptional prospects %.3f\n",
                 kGreatSkaterAbility, kRisingProspectOldest, kRisingProspectSkillPotential, stock, kOpeningStarStock,
                 exceptionalProspectScale(stock));
+    const int greatSkaters = countGreatSkaters();
+    std::printf("  great skaters' ageing: %d skaters of %.1f+ (the opening world's %d), ageing pace %.3f for the "
+                "skaters of %.1f+ past their peak\n",
+                greatSkaters, kGreatSkaterAbility, kOpeningGreatSkaters, greatSkaterAgeingPace(greatSkaters),
+                kGreatSkaterAgeingFrom);
 }
 
 // The active players' ability by age at a moment, to tell each age's change over a season.

@@ -418,6 +418,9 @@ void dayPlayerPass(DayContext& day)
     DevelopmentReport report;
     report.humanClub = day.human.team;
     const PreseasonEveMemory eves;  // each league's calendar is searched once in the pass
+    // On a day of the decline (a month's end, a league's eve) the great skaters age at the pace their count gives.
+    if (day.today.isValid() && (day.today.day() == day.today.daysInMonth() || mayBeAnEveToday(day.today)))
+        report.greatSkaterAgeing = greatSkaterAgeingPace(countGreatSkaters());
     for (int i = 0; i < g_PlayerList.size(); ++i) {
         prefetchPlayerPay(i);
         CPlayer* player = g_PlayerList.at(i);

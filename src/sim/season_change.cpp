@@ -410,6 +410,24 @@ double exceptionalProspectScale(int starStock)
                       kExceptionalProspectScaleLowest, kExceptionalProspectScaleHighest);
 }
 
+int countGreatSkaters()
+{
+    int count = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->IsSlotFree() && !player->retired && player->IsSkater() &&
+            player->Ability >= kGreatSkaterAbility)
+            ++count;
+    return count;
+}
+
+double greatSkaterAgeingPace(int greatSkaters)
+{
+    if (greatSkaters <= 0)
+        return kGreatSkaterAgeingPaceLowest;
+    return std::clamp(std::pow(double(greatSkaters) / kOpeningGreatSkaters, kGreatSkaterAgeingPower),
+                      kGreatSkaterAgeingPaceLowest, kGreatSkaterAgeingPaceHighest);
+}
+
 bool inventJuniorProspect(CPlayer& player, const Nation* home, int age, ExceptionalProspectCredit& exceptional)
 {
     player.GenerateDraftProspect(home);

@@ -146,6 +146,32 @@ constexpr double kExceptionalProspectScaleHighest = 2.0;
 int countStarStock();
 // The intake's scale on its exceptional prospects' chances for the given stock (the highest without any).
 double exceptionalProspectScale(int starStock);
+// The great skaters already in the world age at a pace their count answers: on every day of the decline (a
+// month's end, a league's eve) the world's great skaters are counted, and every skater of ability 7.5 or more
+// (kGreatSkaterAgeingFrom) past his peak loses his skills and his body at (count / 56)^4 of the plain pace, held
+// between a half and twice. A world rich in great players sees its ageing ones fade sooner and makes room for the
+// next; a world short of them keeps its veterans at the top a while longer.
+// - The intake's answer takes four to six years to show, and the count of great skaters of seasons 16-20 still
+//   wandered by about seven between seeds with it alone: 49-56 on one, 59-67 on another, and the top league's
+//   dressed skaters' 90th percentile of seasons 16-20 ended 0.04 and 0.20 above the first season's, 0.11 below
+//   and 0.27 above it on four seeds. The ageing answers within the season.
+// - Skaters from 7.5 age at the pace, not only the great ones: those just below them are the ones that make the
+//   top of a club's lineup next. From 8.0 the count still ran up to 61 late on one seed and its 90th percentile
+//   ended 0.12 above the first season's.
+// - The fourth power: the square moved too little (the 90th percentile's difference stayed at +0.16 and +0.18 on
+//   two seeds), as a skater past his peak loses only a few points a season at the plain pace.
+// - With it, seasons 16-20's 90th percentile ends 0.03 below, 0.03 below, 0.03 above and 0.08 above the first
+//   season's on the same four seeds, and their great skaters of seasons 16-20 number 51-59, 54-59, 52-55 and 56-59.
+// It makes no draw of its own and is never saved: it is counted afresh on each such day, from the saved world.
+constexpr int kOpeningGreatSkaters = 56;  // the shipped world's opening day
+constexpr double kGreatSkaterAgeingPower = 4.0;
+constexpr double kGreatSkaterAgeingPaceLowest = 0.5;
+constexpr double kGreatSkaterAgeingPaceHighest = 2.0;
+// The world's great skaters now: active skaters of ability 8.5 or more.
+int countGreatSkaters();
+// The pace of the great skaters' ageing for the given count of them (the lowest without any).
+double greatSkaterAgeingPace(int greatSkaters);
+
 // A junior club's youngster of the given age, invented as a draft class's prospect is, his potentials spread and
 // cut as above, with his ratings and career curve; a skater is exceptional when he passes the intake's credit.
 // Returns whether he is exceptional.

@@ -208,8 +208,9 @@ TEST(ShippedWorldSaveOpened, TheJuniorClubsHoldTheirGenerationsExceptionalProspe
     EXPECT_EQ(beyond, 0);
 }
 
-// The opening world holds the stock of stars the yearly intake's exceptional prospects answer to: at that stock
-// the intake makes them at its own rate.
+// The opening world holds the stock of stars the yearly intake's exceptional prospects answer to, and the count of
+// great skaters their ageing answers to: at that stock the intake makes them at its own rate, and at that count
+// they age at the plain pace.
 TEST(ShippedWorldSaveOpened, HoldsTheStockOfStarsTheYearlyIntakeAnswersTo)
 {
     rkv_test::NewGameWorkplace workplace;
@@ -219,6 +220,8 @@ TEST(ShippedWorldSaveOpened, HoldsTheStockOfStarsTheYearlyIntakeAnswersTo)
     ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
     EXPECT_EQ(countStarStock(), kOpeningStarStock);
     EXPECT_DOUBLE_EQ(exceptionalProspectScale(countStarStock()), 1.0);
+    EXPECT_EQ(countGreatSkaters(), kOpeningGreatSkaters);
+    EXPECT_DOUBLE_EQ(greatSkaterAgeingPace(countGreatSkaters()), 1.0);
 }
 
 // The world's clubs open under their league's cap, and above its floor once their roster check has sent players

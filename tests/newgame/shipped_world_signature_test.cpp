@@ -99,8 +99,10 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // (0x3356dbec57b94b9e before); and once when the world-data tool began to open the top league's stars of 27
     // or more at the ages of their clubs' lesser skaters of 21 to 26 and to give the junior clubs the yearly
     // intake's exceptional prospects, whose ages, potentials and growth the month's games and moves read
-    // (0x8a5c15f71ce47b8c before).
-    EXPECT_EQ(signature, 0x4e4c79ad0837a9c7ull);
+    // (0x8a5c15f71ce47b8c before); and once when the skaters of 7.5 or more past their peak began to age at the
+    // pace the world's count of great skaters gives, which the month's end's decline follows (0x4e4c79ad0837a9c7
+    // before).
+    EXPECT_EQ(signature, 0x1948f29451c31ad6ull);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "news/message.h"
 #include "sim/day_advance.h"
 #include "sim/player_development.h"
+#include "sim/season_change.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
@@ -424,6 +425,45 @@ TEST_F(DevelopmentDay, SummerMonthEndsAgeButNobodyDevelops)
     const QList<const Message*> reports = letters(QStringLiteral("Development Report"));
     ASSERT_EQ(reports.size(), 1);
     EXPECT_FALSE(reports.first()->GetBody().contains(QStringLiteral(" + ")));
+}
+
+// A month end ages the great skaters at the pace the world's count of them gives, and the others at the plain pace:
+// a world that holds none makes a skater of 8.0 lose half of a plain veteran's month, one of twice the opening world's
+// count twice as much (both at the pace's bounds). An eve between month ends is a development day of the same pace.
+TEST_F(DevelopmentDay, AMonthEndAgesTheGreatSkatersByTheWorldsCountOfThem)
+{
+    QList<CPlayer*> skaters;
+    for (CPlayer* p : playersOf(club))
+        if (p->Position != POSITION_GOALIE && skaters.size() < 2)
+            skaters.append(p);
+    ASSERT_EQ(skaters.size(), 2);
+    CPlayer* great = skaters.at(0);
+    CPlayer* plain = skaters.at(1);
+    // The small world's other players are gone: it holds no great skater of its own.
+    for (CPlayer* p : qAsConst(g_PlayerList))
+        if (p && p != great && p != plain)
+            p->retired = true;
+    great->Ability = plain->Ability = 5.0;
+    const auto monthsLoss = [&](const QDate& day) {
+        for (CPlayer* p : skaters) {
+            makeOld(p);
+            p->DeclineBalances[2] = -3.0;  // the offence: no point is lowered this month at either bound
+        }
+        great->Ability = kGreatSkaterAgeingFrom + 0.5;  // below the great skaters' 8.5: he is not counted
+        plain->Ability = kGreatSkaterAgeingFrom - 0.5;
+        setDate(day);
+        AdvanceWorldDate();
+        return (-3.0 - great->DeclineBalances[2]) / (-3.0 - plain->DeclineBalances[2]);
+    };
+    ASSERT_EQ(countGreatSkaters(), 0);
+    EXPECT_NEAR(monthsLoss(QDate(2020, 8, 31)), kGreatSkaterAgeingPaceLowest, 0.02) << "the eve of the pre-season";
+    EXPECT_NEAR(monthsLoss(QDate(2020, 10, 31)), kGreatSkaterAgeingPaceLowest, 0.02);
+    for (int n = 0; n < 2 * kOpeningGreatSkaters; ++n) {
+        CPlayer* star = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 9, 24);
+        star->Ability = 9.0;
+    }
+    ASSERT_GE(countGreatSkaters(), 2 * kOpeningGreatSkaters);
+    EXPECT_NEAR(monthsLoss(QDate(2020, 11, 30)), kGreatSkaterAgeingPaceHighest, 0.04);
 }
 
 // The daily pass answers once a day whether any league has its eve; the answer must agree with each league's own

@@ -477,6 +477,41 @@ TEST_F(SeasonChangeTest, TheStockOfStarsIsTheGreatSkatersAndTheExceptionalProspe
     EXPECT_EQ(countStarStock(), 3);
 }
 
+// The great skaters whose count their ageing answers: the active skaters of ability 8.5 or more at any age; not a
+// goalie, a retired player, a skater of 8.4 or a prospect of great potentials who is not great yet.
+TEST_F(SeasonChangeTest, TheGreatSkatersAreTheActiveSkatersOfEightAndAHalfOrMore)
+{
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (player)
+            player->Ability = 5.0;
+    const auto skater = [this](int position, int age, double ability, int potentials) {
+        CPlayer* player = world.addFictionalPlayer(nullptr, 0, position, 5, age);
+        player->Ability = ability;
+        player->OffensivePotential = potentials / 2;
+        player->DefensivePotential = potentials - potentials / 2;
+        return player;
+    };
+    skater(POSITION_CENTRE, 22, 9.1, 1400);
+    skater(POSITION_LEFT_DEFENCE, 34, 8.5, 1300);
+    skater(POSITION_LEFT_WING, 17, 6.0, 1700);
+    skater(POSITION_GOALIE, 25, 9.0, 1600);
+    skater(POSITION_RIGHT_WING, 24, 8.4, 1450);
+    skater(POSITION_CENTRE, 27, 8.9, 1500)->retired = true;
+    EXPECT_EQ(countGreatSkaters(), 2);
+}
+
+// The ageing pace: one at the opening world's count of great skaters; past it, the fourth power of the excess up to
+// twice; short of it, down to a half; a half without any.
+TEST(GreatSkaterAgeingPace, AnswersTheCountAgainstTheOpeningWorlds)
+{
+    EXPECT_DOUBLE_EQ(greatSkaterAgeingPace(kOpeningGreatSkaters), 1.0);
+    EXPECT_NEAR(greatSkaterAgeingPace(60), 1.3178, 0.0001);
+    EXPECT_DOUBLE_EQ(greatSkaterAgeingPace(70), kGreatSkaterAgeingPaceHighest);
+    EXPECT_NEAR(greatSkaterAgeingPace(48), 0.5398, 0.0001);
+    EXPECT_DOUBLE_EQ(greatSkaterAgeingPace(40), kGreatSkaterAgeingPaceLowest);
+    EXPECT_DOUBLE_EQ(greatSkaterAgeingPace(0), kGreatSkaterAgeingPaceLowest);
+}
+
 // The scale: one at the opening world's stock; short of it, the square of the shortfall up to twice; past it, down
 // to a half; twice without any.
 TEST(ExceptionalProspectScale, AnswersTheStockAgainstTheOpeningWorlds)

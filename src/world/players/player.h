@@ -171,9 +171,15 @@ struct TrainingSettings {
     bool LastFlags[2] = {};  // the last one is cleared at month end for everybody
 };
 
+// The ability from which a skater past his peak ages at the day's pace of the great skaters.
+constexpr double kGreatSkaterAgeingFrom = 7.5;
+
 // The lines of one day's development report to the human club: what grew this month, what age took away.
 struct DevelopmentReport {
     const CTeam* humanClub = nullptr;
+    // The pace of the great skaters' ageing today (1 the plain pace): the day advance sets it from the world's
+    // count of great skaters, so that a world rich in them sees them fade sooner and one short of them keeps them.
+    double greatSkaterAgeing = 1.0;
     QStringList growthLines;
     QStringList declineLines;
 };
@@ -880,8 +886,9 @@ public:
     void RedrawGrowthRates();
     void ImproveAttribute(int index);  // index: see the development attribute table in player_development.cpp
     QString DecreaseAttribute(int index);
-    QString DeclineSkills(bool report);
-    QString DeclinePhysical(bool report);
+    // `pace` scales the month's loss toward the next lowered point (1 the plain pace).
+    QString DeclineSkills(bool report, double pace = 1.0);
+    QString DeclinePhysical(bool report, double pace = 1.0);
     QString DeclineMental(bool report);
     void GainWeight(bool skater, bool strengthGain);
     void GrowTaller();

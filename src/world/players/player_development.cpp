@@ -396,10 +396,10 @@ QString CPlayer::DecreaseAttribute(int index)
     return text;
 }
 
-QString CPlayer::DeclineSkills(bool report)
+QString CPlayer::DeclineSkills(bool report, double pace)
 {
     const int r = roll(20);
-    const double b = 1.5 * (1.0 + (10.0 - Aging) / 100.0 * (r / 100.0 + 0.9));
+    const double b = pace * 1.5 * (1.0 + (10.0 - Aging) / 100.0 * (r / 100.0 + 0.9));
     QStringList texts;
     if (isGoalie(*this)) {
         DeclineBalances[BALANCE_GOALIE] -= b;
@@ -426,7 +426,7 @@ QString CPlayer::DeclineSkills(bool report)
     return reportText(texts, report);
 }
 
-QString CPlayer::DeclinePhysical(bool report)
+QString CPlayer::DeclinePhysical(bool report, double pace)
 {
     // Indexes 0-6 of a goalie are his mental attributes: the physical decline is a skater's.
     if (isGoalie(*this))
@@ -434,7 +434,7 @@ QString CPlayer::DeclinePhysical(bool report)
     const int r = roll(20);
     QStringList texts;
     DeclineBalances[BALANCE_PHYSICAL] -=
-        35.0 / 12.0 * (1.0 + (InjuryProneness / 10.0 - 10.0) / 100.0 * (r / 100.0 + 0.9));
+        pace * 35.0 / 12.0 * (1.0 + (InjuryProneness / 10.0 - 10.0) / 100.0 * (r / 100.0 + 0.9));
     if (DeclineBalances[BALANCE_PHYSICAL] <= kSevenThreshold) {
         DeclineBalances[BALANCE_PHYSICAL] = 0.0;
         collect(texts, declineOneOf(*this, 0, 6, 140, GetPhysicalRating(false)));

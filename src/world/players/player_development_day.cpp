@@ -135,11 +135,12 @@ void CPlayer::RunDevelopmentDay(const QDate& today, DevelopmentReport* report)
     // Past the peak, each family loses points month by month; how soon depends on his "Aging".
     const double months = uint16_t(GetAge() * 12);
     const double aging = Aging;
+    const double pace = report && !goalie && Ability >= kGreatSkaterAgeingFrom ? report->greatSkaterAgeing : 1.0;
     QString lost;
     if (months > PeakAgeMonths * 0.6 + aging * 14.0)
-        appendPiece(lost, DeclineSkills(humanSide));
+        appendPiece(lost, DeclineSkills(humanSide, pace));
     if (!goalie && months * 0.95 > PhysicalPeakAgeMonths * 0.6 + aging * 14.0)
-        appendPiece(lost, DeclinePhysical(humanSide));
+        appendPiece(lost, DeclinePhysical(humanSide, pace));
     const double mentalPeak = goalie ? MentalPeakAgeMonths * 0.6 : double(MentalPeakAgeMonths);
     if (months > mentalPeak + aging * 11.5)
         appendPiece(lost, DeclineMental(humanSide));

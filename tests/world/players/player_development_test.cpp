@@ -11,6 +11,7 @@
 #include "world/players/player_template.h"
 
 #include <gtest/gtest.h>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -856,6 +857,26 @@ TEST_F(PlayerDevelopment, SkillDeclineOnePointPerBalanceThreshold)
         EXPECT_EQ(g->DeclineSkills(false), QString());
     EXPECT_EQ(goalieSum(*g), gs - 15);
     EXPECT_EQ(g->Milestones.DeclineStartAges[2], 0);
+}
+
+// The pace scales each month's loss: at twice the pace offence loses 3.3 and defence 3.0 a month against -50/7, a
+// point each every third month; at half the pace 0.825 and 0.75, a point every ninth and every tenth month. The
+// physical loss of 2.62-2.68 a month, doubled, lowers a point every other month.
+TEST_F(PlayerDevelopment, TheDeclinesPaceScalesTheMonthsLoss)
+{
+    const auto lossesOverFiveYears = [this](double pace) {
+        auto p = skater(32);
+        p->PeakAgeMonths = 300;
+        const int off = offensiveSum(*p), def = defensiveSum(*p), phy = physicalSum(*p);
+        for (int month = 1; month <= 60; ++month) {
+            p->DeclineSkills(false, pace);
+            p->DeclinePhysical(false, pace);
+        }
+        return std::array<int, 3>{off - offensiveSum(*p), def - defensiveSum(*p), phy - physicalSum(*p)};
+    };
+    EXPECT_EQ(lossesOverFiveYears(1.0), (std::array<int, 3>{12, 12, 20}));
+    EXPECT_EQ(lossesOverFiveYears(2.0), (std::array<int, 3>{20, 20, 30}));
+    EXPECT_EQ(lossesOverFiveYears(0.5), (std::array<int, 3>{6, 6, 10}));
 }
 
 TEST_F(PlayerDevelopment, PhysicalAndMentalDecline)
