@@ -795,27 +795,26 @@ public:
     void print(const char* title)
     {
         close();
-        std::vector<std::pair<double, QString>> steps;
-        for (auto it = m_spent.cbegin(); it != m_spent.cend(); ++it)
-            steps.emplace_back(it.value().cpu, it.key());
-        std::sort(steps.rbegin(), steps.rend());
-        std::printf("  %s's largest steps (CPU ms):", title);
-        for (size_t i = 0; i < std::min<size_t>(8, steps.size()); ++i)
-            std::printf("%s %s %.0f", i ? ";" : "", qPrintable(steps[i].second.trimmed()), steps[i].first);
-        std::printf("\n");
+        printLargest(title, "CPU ms", [](const Clock& spent) { return spent.cpu; });
         // The wall time of each step, the time the player waits on it: the CPU above counts the threads that
         // encode files beside the step.
-        steps.clear();
+        printLargest(title, "wall ms", [](const Clock& spent) { return spent.wall; });
+    }
+
+private:
+    // The eight largest steps by the part of their time that `of` reads.
+    template <typename Part>
+    void printLargest(const char* title, const char* unit, Part of) const
+    {
+        std::vector<std::pair<double, QString>> steps;
         for (auto it = m_spent.cbegin(); it != m_spent.cend(); ++it)
-            steps.emplace_back(it.value().wall, it.key());
+            steps.emplace_back(of(it.value()), it.key());
         std::sort(steps.rbegin(), steps.rend());
-        std::printf("  %s's largest steps (wall ms):", title);
+        std::printf("  %s's largest steps (%s):", title, unit);
         for (size_t i = 0; i < std::min<size_t>(8, steps.size()); ++i)
             std::printf("%s %s %.0f", i ? ";" : "", qPrintable(steps[i].second.trimmed()), steps[i].first);
         std::printf("\n");
     }
-
-private:
     void close()
     {
         const Clock now = Clock::now();

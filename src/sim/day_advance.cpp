@@ -33,13 +33,13 @@
 #include "world/staff_day_places.h"
 #include "world/players/player.h"
 #include "world/players/preferred_number.h"
+#include "world/players/walk_prefetch.h"
 #include "world/teams/team.h"
 #include "world/teams/team_hiring_support.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 #include <limits>
 #include <vector>
@@ -184,11 +184,17 @@ void dayClubUpkeepAndDevelopment(DayContext& day)
 // the day starts the clubs' routines from the offers as they stand.
 namespace {
 
-// Where a list's block and a player's contract in it lie, read from the lists' own pointers (defined with the
-// player passes' read-ahead below).
-template <typename Container>
-const char* sharedBlockOf(const Container& container);
-const char* contractInBlock(const CPlayer& player, int index);
+// Where in a contract its status and its salary table's pointer lie, measured once on a contract.
+const std::pair<ptrdiff_t, ptrdiff_t>& contractFieldsAt()
+{
+    static const std::pair<ptrdiff_t, ptrdiff_t> fields = [] {
+        const Contract probe;
+        const char* start = reinterpret_cast<const char*>(&probe);
+        return std::make_pair(reinterpret_cast<const char*>(&probe.Status) - start,
+                              reinterpret_cast<const char*>(&probe.Salaries) - start);
+    }();
+    return fields;
+}
 
 // The recount reads three places of every player one after the other, each named by the one before: his record
 // (its first test and where his contract list lies), the head of his contract list's block (its length) and the
@@ -207,12 +213,8 @@ void prefetchOfferedMoney(int place, int count)
     if (place + kStage < count)
         if (const CPlayer* near = g_PlayerList.at(place + kStage); near && !near->retired) {
             const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
-            static const ptrdiff_t statusAt = [] {
-                const Contract probe;
-                return reinterpret_cast<const char*>(&probe.Status) - reinterpret_cast<const char*>(&probe);
-            }();
-            __builtin_prefetch(sharedBlockOf(near->Contracts));
-            __builtin_prefetch(contractInBlock(*near, lead) + statusAt);
+            __builtin_prefetch(walk_prefetch::blockOf(near->Contracts));
+            __builtin_prefetch(walk_prefetch::entryInBlock(near->Contracts, lead) + contractFieldsAt().first);
         }
 }
 
@@ -306,24 +308,6 @@ void dayStaffPass(DayContext& day)
 
 namespace {
 
-// Where a Qt container's shared block lies, read from the container's own bytes (one pointer) without reading the
-// block: a hint for the prefetches below, which never fault and change nothing.
-template <typename Container>
-const char* sharedBlockOf(const Container& container)
-{
-    static_assert(sizeof(Container) == sizeof(void*), "the container holds one pointer to its shared block");
-    const char* block = nullptr;
-    std::memcpy(&block, &container, sizeof block);
-    return block;
-}
-
-// Where in his contract list's block a player's contract `index` lies, without reading the block (the hint must not
-// wait for it).
-const char* contractInBlock(const CPlayer& player, int index)
-{
-    return sharedBlockOf(player.Contracts) + sizeof(QArrayData) + size_t(index) * sizeof(Contract);
-}
-
 // A player's day reads a dozen places of his record and the blocks of his lists, and his day of salary
 // (CPlayer::PayDailySalary) reads his contract list, his current contract and its salary
 // table, three blocks apart from him and from each other, and further apart as his ended contracts pile up before
@@ -357,21 +341,15 @@ void prefetchPlayerPay(int place)
             // His absences and concerns are walked every day. Their blocks are asked for without a test of their
             // length: the test read the block itself, a wait of the pass for every player whose list ever held an
             // entry, where an empty list's block is the program's one shared block, never far.
-            __builtin_prefetch(sharedBlockOf(near->Absences));
-            __builtin_prefetch(sharedBlockOf(near->HappinessModifiers));
+            __builtin_prefetch(walk_prefetch::blockOf(near->Absences));
+            __builtin_prefetch(walk_prefetch::blockOf(near->HappinessModifiers));
         }
     if (place + kStage < count)
         if (const CPlayer* near = g_PlayerList.at(place + kStage); near && near->FranchiseId >= 0) {
-            __builtin_prefetch(sharedBlockOf(near->Contracts));
+            __builtin_prefetch(walk_prefetch::blockOf(near->Contracts));
             const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
-            // Where in a contract its status and its salary table's pointer lie, measured once on a contract.
-            static const std::pair<ptrdiff_t, ptrdiff_t> fields = [] {
-                const Contract probe;
-                const char* start = reinterpret_cast<const char*>(&probe);
-                return std::make_pair(reinterpret_cast<const char*>(&probe.Status) - start,
-                                      reinterpret_cast<const char*>(&probe.Salaries) - start);
-            }();
-            const char* current = contractInBlock(*near, lead);
+            const std::pair<ptrdiff_t, ptrdiff_t>& fields = contractFieldsAt();
+            const char* current = walk_prefetch::entryInBlock(near->Contracts, lead);
             __builtin_prefetch(current + fields.first);
             __builtin_prefetch(current + fields.second);
         }
@@ -379,7 +357,7 @@ void prefetchPlayerPay(int place)
         if (const CPlayer* next = g_PlayerList.at(place + 1); next && next->FranchiseId >= 0) {
             const int lead = next->m_endedContractsLead.value.load(std::memory_order_relaxed);
             if (lead < next->Contracts.size())
-                __builtin_prefetch(sharedBlockOf(next->Contracts.at(lead).Salaries));
+                __builtin_prefetch(walk_prefetch::blockOf(next->Contracts.at(lead).Salaries));
         }
 }
 
@@ -402,9 +380,9 @@ void prefetchContractAnswers(int place)
             // Where his first live contract and a free agent's asking salaries would lie, asked for without reading
             // the lists' lengths, which would wait on their blocks: a hint past a list's end is harmless.
             const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
-            __builtin_prefetch(contractInBlock(*near, lead));
+            __builtin_prefetch(walk_prefetch::entryInBlock(near->Contracts, lead));
             if (near->FranchiseId < 0)
-                __builtin_prefetch(sharedBlockOf(near->AskingSalaries));
+                __builtin_prefetch(walk_prefetch::blockOf(near->AskingSalaries));
         }
 }
 

@@ -1,7 +1,11 @@
-// Read-ahead hints for the day's walks over lists of pointers whose every entry is read once.
+// Read-ahead hints for the day's walks: the records a few entries ahead, and where a list's block and its entries lie.
 #pragma once
 
+#include <QtCore/QArrayData>
 #include <QtCore/QList>
+
+#include <cstddef>
+#include <cstring>
 
 // A walk over a long list of pointers to records spread over the heap (the staff, a draft pool, the players) waits
 // for each record in turn: the next address is known only once the list is read, and the processor does not
@@ -22,6 +26,24 @@ inline void members(const QList<T*>& list, int place, Fields... fields)
         return;
     if (const T* record = list.at(at))
         (__builtin_prefetch(&(record->*fields)), ...);
+}
+
+// Where a Qt container's shared block lies, read from the container's own bytes (one pointer) without reading the
+// block, so that a hint for the block need not wait for it.
+template <typename Container>
+inline const char* blockOf(const Container& container)
+{
+    static_assert(sizeof(Container) == sizeof(void*), "the container holds one pointer to its shared block");
+    const char* block = nullptr;
+    std::memcpy(&block, &container, sizeof block);
+    return block;
+}
+
+// Where entry `index` of a vector's block lies, without reading the block: a hint past the list's end is harmless.
+template <typename Vector>
+inline const char* entryInBlock(const Vector& vector, int index)
+{
+    return blockOf(vector) + sizeof(QArrayData) + size_t(index) * sizeof(typename Vector::value_type);
 }
 
 }  // namespace walk_prefetch

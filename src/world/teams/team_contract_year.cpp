@@ -12,11 +12,11 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/players/player_contract_support.h"
+#include "world/players/walk_prefetch.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -97,16 +97,6 @@ QDate CTeam::GetContractExtensionDate(QDate& date) const
 
 namespace {
 
-// Where a list's block lies, read from the list's own pointer without reading the block.
-template <typename Container>
-const char* blockOf(const Container& container)
-{
-    static_assert(sizeof(Container) == sizeof(void*), "the container holds one pointer to its shared block");
-    const char* block = nullptr;
-    std::memcpy(&block, &container, sizeof block);
-    return block;
-}
-
 // The question below reads, of each player of the club's list, his record, then the head of his contract list's
 // block, then his contracts from the first live one, each read named by the one before and all over the heap: it
 // waited for each in turn. They are asked for ahead, the records some places ahead and, of records already near,
@@ -127,9 +117,8 @@ void askForContractsAhead(const ClubPlaces& places, int i)
         if (place >= 0 && place < g_PlayerList.size())
             if (const CPlayer* near = g_PlayerList.at(place); near && !near->retired) {
                 const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
-                const char* block = blockOf(near->Contracts);
-                __builtin_prefetch(block);
-                const char* first = block + sizeof(QArrayData) + size_t(lead) * sizeof(Contract);
+                __builtin_prefetch(walk_prefetch::blockOf(near->Contracts));
+                const char* first = walk_prefetch::entryInBlock(near->Contracts, lead);
                 __builtin_prefetch(first);
                 __builtin_prefetch(first + sizeof(Contract) / 2);
             }
