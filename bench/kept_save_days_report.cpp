@@ -26,6 +26,7 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/teams/team_roster_support.h"
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
@@ -249,6 +250,10 @@ int main(int argc, char** argv)
                 gamesCpu.rostersNs / 1e9, gamesCpu.playNs / 1e9, gamesCpu.prepareNs / 1e9, gamesCpu.recordNs / 1e9, hooks.advance.wall / 1e3, hooks.advance.cpu / 1e3,
                 (spent.cpu - hooks.games.cpu - hooks.advance.cpu) / 1e3);
     printLargestRoutines(routineRows);
+    const roster::RightsWalkCounts rights = roster::rightsWalkCounts();
+    std::printf("the rights signings' walks since the load: %" PRIu64 " places, %" PRIu64 " passed over unread, %" PRIu64
+                " read to find the club's own or players who played in its league, %" PRIu64 " sieved out\n",
+                rights.places, rights.passedPlayed, rights.ownOrPlayed, rights.sievedOut);
     std::printf("world signature %016" PRIx64 "\n", rkv_test::worldSignature());
     return 0;
 }

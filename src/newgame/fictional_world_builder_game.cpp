@@ -10,6 +10,7 @@
 #include "foundation/folder_copy.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
+#include "world/club_members.h"
 #include "world/texts/text_engine.h"
 #include "foundation/user_messages.h"
 #include "database/world_queries.h"
@@ -151,6 +152,7 @@ void FictionalWorldBuilder::takeQuickStartPlayers(const QList<CPlayer*>& players
         player->SkaterSeasonLines.clear();
         qDeleteAll(player->GoalieSeasonLines);
         player->GoalieSeasonLines.clear();
+        notePlayerLinesDropped(*player);
         const CTeam* team = CTeam::get(newTeam);
         if (useInitialDraft) {
             player->ClearContracts();

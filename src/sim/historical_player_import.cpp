@@ -12,6 +12,7 @@
 #include "news/text_category_news.h"
 #include "sim/day_advance.h"
 #include "sim/draft_days.h"
+#include "world/club_members.h"
 #include "world/game_settings.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -124,6 +125,7 @@ void deleteSeasonLines(CPlayer& player)
     player.SkaterSeasonLines.clear();
     qDeleteAll(player.GoalieSeasonLines);
     player.GoalieSeasonLines.clear();
+    notePlayerLinesDropped(player);
 }
 
 HistoricalPlayerImport::FileRatings ratingsOf(const CPlayer& player)

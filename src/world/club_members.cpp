@@ -786,6 +786,53 @@ void notePlayerPlaceReplaced()
     ++PlacesByNamedClub::s_placeChanges;
 }
 
+namespace {
+
+// The stamps of the places whose player dropped his lines, and of the drops at no known place.
+std::vector<uint32_t>& linesPlaceStamps()
+{
+    static std::vector<uint32_t> stamps;
+    return stamps;
+}
+std::atomic<uint64_t> g_linesDroppedUnplaced{0};
+
+}  // namespace
+
+void notePlayerLinesDropped(const CPlayer& player)
+{
+    // A record built on a reading thread of a load is not yet in the list: the world's stamp moves.
+    if (!HeldRecordChanges::current()) {
+        const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
+        const int32_t place = player.id;
+        if (place >= 0 && place < g_PlayerList.size() && g_PlayerList.at(place) == &player) {
+            std::vector<uint32_t>& stamps = linesPlaceStamps();
+            if (size_t(place) >= stamps.size())
+                stamps.resize(size_t(place) + 1, 0);
+            ++stamps[size_t(place)];
+            return;
+        }
+    }
+    g_linesDroppedUnplaced.fetch_add(1, std::memory_order_relaxed);
+}
+
+PlayerLinesWorld playerLinesWorldStamp()
+{
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
+    PlayerLinesWorld world;
+    world.placeChanges = PlacesByNamedClub::s_placeChanges;
+    world.droppedUnplaced = g_linesDroppedUnplaced.load(std::memory_order_relaxed);
+    world.storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+    world.size = g_PlayerList.size();
+    return world;
+}
+
+uint32_t playerLinesPlaceStamp(int32_t place)
+{
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
+    const std::vector<uint32_t>& stamps = linesPlaceStamps();
+    return place >= 0 && size_t(place) < stamps.size() ? stamps[size_t(place)] : 0;
+}
+
 ClubPlaces playerPlacesWithoutClub()
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());

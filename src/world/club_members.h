@@ -135,6 +135,30 @@ ClubPlaces playerPlacesReleasedIn(int32_t leagueId);
 // again (the new player's contracts and rights may have been made before they were last taken).
 void notePlayerPlaceReplaced();
 
+// Called where a player's season lines are dropped (his record cleared for reuse or his career lines deleted):
+// what was known of the leagues he played in at his place no longer holds.
+void notePlayerLinesDropped(const CPlayer& player);
+
+// A stamp of what is known of the player at a place of the player list having played in a league: a memo taken
+// with the stamps of the world and of the place holds while both stay. The world's moves when the list changes
+// size or storage, a place gets another player, or lines are dropped where the place is not known; a place's when
+// his lines are dropped.
+struct PlayerLinesWorld
+{
+    uint64_t placeChanges = ~uint64_t(0);
+    uint64_t droppedUnplaced = 0;
+    const void* storage = nullptr;
+    int size = -1;
+    bool operator==(const PlayerLinesWorld& other) const
+    {
+        return placeChanges == other.placeChanges && droppedUnplaced == other.droppedUnplaced &&
+               storage == other.storage && size == other.size;
+    }
+    bool operator!=(const PlayerLinesWorld& other) const { return !(*this == other); }
+};
+PlayerLinesWorld playerLinesWorldStamp();
+uint32_t playerLinesPlaceStamp(int32_t place);
+
 // Set the player's club (teamId) or organisation (FranchiseId) as an assignment does, and keep the lists by club
 // or by organisation that were fresh before it instead of leaving them to be taken again: his place moves to his
 // new club's places. For the moves the day makes often (trades, players placed with a club).

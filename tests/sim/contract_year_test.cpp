@@ -1881,9 +1881,12 @@ public:
     // elsewhere is released by his club and a place is set free and taken by a new prospect. Every player's
     // organisation, contract count and rights holder after each day, and each club's shortlist head; `signings`
     // counts the prospects the clubs signed and `sievedOut` the players the sieve passed over.
-    std::vector<int64_t> play(bool sieved, bool fullLists, int& signings, uint64_t& sievedOut)
+    std::vector<int64_t> play(bool sieved, bool fullLists, int& signings, uint64_t& sievedOut,
+                              bool passPlayed = true, uint64_t* passedPlayed = nullptr)
     {
         roster::setRightsWalkSieved(sieved);
+        roster::setRightsWalkPassesPlayed(passPlayed);
+        const uint64_t passedBefore = roster::rightsWalkPassedPlayed();
         const uint64_t sievedBefore = roster::rightsWalkSievedOut();
         rules().EntryLevelContracts = true;
         rules().SalaryCap = 0;
@@ -1965,7 +1968,10 @@ public:
             return !player->IsSlotFree() && player->FranchiseId >= 0 && player->FranchiseId < 4;
         }));
         sievedOut = roster::rightsWalkSievedOut() - sievedBefore;
+        if (passedPlayed)
+            *passedPlayed = roster::rightsWalkPassedPlayed() - passedBefore;
         roster::setRightsWalkSieved(true);
+        roster::setRightsWalkPassesPlayed(true);
         return days;
     }
 };
@@ -1999,6 +2005,83 @@ TEST(SigningRightsDays, SievingOutThePlayersAClubMayNotSignSignsWhomReadingEvery
             EXPECT_GT(sievedSignings, 0) << "the clubs signed some prospects";
         }
     }
+}
+
+// Passing over, unread, the places found before to hold a player who has played in the league, the clubs' signings
+// of rights players give, day by day, exactly what reading every record gives: a prospect who plays his first game
+// on the way, rights that move, a place set free and taken again.
+TEST(SigningRightsDays, PassingOverThePlayersWhoPlayedInTheLeagueSignsWhomReadingEveryRecordSigns)
+{
+    for (const bool fullLists : {false, true}) {
+        SCOPED_TRACE(fullLists ? "full contract lists" : "room on the lists");
+        int passingSignings = 0;
+        int readSignings = 0;
+        uint64_t sievedOut = 0;
+        uint64_t passed = 0;
+        uint64_t readPassed = 0;
+        std::vector<int64_t> passing;
+        std::vector<int64_t> read;
+        {
+            RightsSigningRun run;
+            passing = run.play(true, fullLists, passingSignings, sievedOut, true, &passed);
+        }
+        {
+            RightsSigningRun run;
+            read = run.play(true, fullLists, readSignings, sievedOut, false, &readPassed);
+        }
+        EXPECT_EQ(passing, read);
+        EXPECT_EQ(passingSignings, readSignings);
+        EXPECT_EQ(readPassed, 0u) << "the plain walk reads every record";
+        EXPECT_GT(passed, 0u) << "the players who played in the league were passed over";
+    }
+}
+
+// A place passed over because its player has played in the league is read again once it holds another player: the
+// new prospect there is the club's pick.
+TEST_F(ContractYearDay, ARightsPlaceTakenByANewProspectIsReadAgain)
+{
+    rules().EntryLevelContracts = false;
+    rules().SalaryCap = 0;
+    rules().ContractMaximum = 0;
+    CPlayer* veteran = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 9, 24);
+    veteran->FranchiseId = -1;
+    veteran->teamId = -1;
+    veteran->Contracts.clear();
+    veteran->PotentialRating = 11.0;
+    veteran->ScoutingError = 0;
+    veteran->SetLeagueRightsTeam(league()->m_iId, club->id);
+    playedInLeague(*veteran, *club, league()->m_iId);
+    club->storedPlayerList2 = {veteran};
+    club->offeredMoneySum = 0;
+    const auto pick = [&]() {
+        club->freeAgentShortlist.clear();
+        club->freeAgentNeeds.clear();
+        club->freeAgentNeedRows = 0;
+        club->KiSignRightsPlayers();
+        return club->freeAgentShortlist.isEmpty() ? nullptr : club->freeAgentShortlist.first();
+    };
+    const uint64_t before = roster::rightsWalkPassedPlayed();
+    EXPECT_EQ(pick(), nullptr) << "a player who has played in the league is no candidate";
+    EXPECT_EQ(pick(), nullptr);
+    EXPECT_EQ(roster::rightsWalkPassedPlayed(), before + 1) << "the second walk passed over him unread";
+
+    // His place is set free and taken by a prospect of the club's rights who has not played in the league.
+    veteran->SetLeagueRightsTeam(league()->m_iId, RIGHTS_NOBODY);
+    veteran->SetSlotFree(true);
+    veteran->retired = true;
+    CPlayer* fresh = takePlayerSlot();
+    ASSERT_EQ(fresh, veteran) << "the freed place is taken again";
+    fresh->GenerateFictionalPlayer(nullptr, 0, POSITION_CENTRE, 0, QString(), QString(), 20);
+    fresh->FranchiseId = -1;
+    fresh->teamId = -1;
+    fresh->Contracts.clear();
+    fresh->Ability = 8.0;
+    fresh->PotentialRating = 12.0;
+    fresh->ScoutingError = 0;
+    fresh->SetLeagueRightsTeam(league()->m_iId, club->id);
+    ASSERT_FALSE(fresh->HasPlayedInLeague(league()->m_iId));
+    EXPECT_EQ(pick(), fresh) << "the new player at the place is read and is the pick";
+    EXPECT_EQ(roster::rightsWalkPassedPlayed(), before + 1);
 }
 
 // A prospect under contract elsewhere whom the club may not sign is never its pick, sieved or not; released by his

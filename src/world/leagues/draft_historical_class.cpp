@@ -2,6 +2,7 @@
 #include "database/historical_players_file.h"
 #include "foundation/globals.h"
 #include "foundation/trace_log.h"
+#include "world/club_members.h"
 #include "world/game_settings.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -83,6 +84,7 @@ void Draft::createHistoricalDraftClass(CLeague* league, QList<CPlayer*>& filePla
         qDeleteAll(h->GoalieSeasonLines);
         h->GoalieSeasonLines.clear();
         h->ForgetKeptCareerCounts();
+        notePlayerLinesDropped(*h);
         h->ClearContracts();
         h->DraftHistory.clear();
 

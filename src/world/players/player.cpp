@@ -61,6 +61,7 @@ CPlayer::CPlayer()
 {
     setNewPlayerPersonFields(*this);
     SetDefaults();
+    notePlayerLinesDropped(*this);  // a new record may come to stand at a place another stood at
 }
 
 // A free-slot record cleared for a new player keeps its id.
@@ -71,6 +72,7 @@ void CPlayer::ResetForReuse()
     setNewPlayerPersonFields(*this);
     SetDefaults();
     id = keptId;
+    notePlayerLinesDropped(*this);
 }
 
 CPlayer::~CPlayer()
@@ -287,6 +289,7 @@ void CPlayer::Recycle()
     SkaterStatLines.clear();
     GoalieStatLines.clear();
     ForgetKeptCareerCounts();
+    notePlayerLinesDropped(*this);
     Absences.clear();
     StatusEntries.clear();
     Contracts.clear();

@@ -239,6 +239,10 @@ bool CPlayer::IsProtectionEligible(const CTeam* team, const Draft* draft) const
 
 bool CPlayer::HasSeasonLineInLeague(int32_t leagueId, int32_t year) const
 {
+    // Any season of the league: the kept answer, which reads only the lines added since it was last asked. The
+    // signing checks ask it of every player whose rights a club holds, and his lines grow with his career.
+    if (year == 0)
+        return HasPlayedInLeague(leagueId);
     const auto matches = [&](int32_t lineLeague, int lineYear) {
         return lineLeague == leagueId && (year == 0 || lineYear == year);
     };

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <unordered_map>
 #include <vector>
 
 using roster::leagueOf;
@@ -101,7 +102,60 @@ const CPlayer* recordAt(const ClubPlaces& places, int i)
     return place >= 0 && place < g_PlayerList.size() ? g_PlayerList.at(place) : nullptr;
 }
 
+// The players of a club's rights list in a league who have played in that league, by place with the stamp of the
+// place when it was found: never a candidate while the place keeps its player and his lines, so a walk passes over
+// them without reading their records. They gather season by season (the rights a club keeps on a restricted free
+// agent who signed abroad run while his career does), and most entries of a late list are theirs.
+struct PlayedHere
+{
+    int32_t place;
+    uint32_t stamp;
+};
+struct PlayedHereMemo
+{
+    PlayerLinesWorld world;
+    std::vector<PlayedHere> places;  // in list order
+};
+
+// Off only in a test comparing the walk with the plain one.
+std::atomic<bool> g_rightsWalkPassesPlayed{true};
+std::atomic<uint64_t> g_rightsWalkPassedPlayed{0};
+std::atomic<uint64_t> g_rightsWalkPlaces{0};
+std::atomic<uint64_t> g_rightsWalkOwnOrPlayed{0};
+
+PlayedHereMemo& playedHereMemo(int32_t clubId, int32_t leagueId)
+{
+    static std::unordered_map<int64_t, PlayedHereMemo> memos;
+    PlayedHereMemo& memo = memos[(int64_t(clubId) << 32) | uint32_t(leagueId)];
+    const PlayerLinesWorld world = playerLinesWorldStamp();
+    if (memo.world != world) {
+        memo.world = world;
+        memo.places.clear();
+    }
+    return memo;
+}
+
 }  // namespace
+
+void roster::setRightsWalkPassesPlayed(bool passes)
+{
+    g_rightsWalkPassesPlayed.store(passes, std::memory_order_relaxed);
+}
+
+uint64_t roster::rightsWalkPassedPlayed()
+{
+    return g_rightsWalkPassedPlayed.load(std::memory_order_relaxed);
+}
+
+roster::RightsWalkCounts roster::rightsWalkCounts()
+{
+    RightsWalkCounts counts;
+    counts.places = g_rightsWalkPlaces.load(std::memory_order_relaxed);
+    counts.passedPlayed = g_rightsWalkPassedPlayed.load(std::memory_order_relaxed);
+    counts.ownOrPlayed = g_rightsWalkOwnOrPlayed.load(std::memory_order_relaxed);
+    counts.sievedOut = g_rightsWalkSievedOut.load(std::memory_order_relaxed);
+    return counts;
+}
 
 void roster::setRightsWalkSieved(bool sieved)
 {
@@ -171,21 +225,49 @@ void CTeam::KiSignRightsPlayers()
     // full list's turn releases its weakest for a better candidate before it asks whether he may be signed. The
     // answer says whether the sieve dropped anyone.
     const ClubPlaces places = playerPlacesWithRightsOf(id, league->m_iId);
+    // The places known to hold a player who has played in the league are passed over unread; the walk keeps them,
+    // and those it finds, for the next walk (in list order, as the places come).
+    const bool passPlayed = g_rightsWalkPassesPlayed.load(std::memory_order_relaxed);
+    PlayedHereMemo& memo = playedHereMemo(id, league->m_iId);
+    std::vector<PlayedHere> playedHere;
     const auto walk = [&](bool sieve) {
         bool sieved = false;
         candidates.clear();
+        playedHere.clear();
+        size_t known = 0;
+        g_rightsWalkPlaces.fetch_add(uint64_t(places.size()), std::memory_order_relaxed);
         for (int i = 0; i < places.size(); ++i) {
+            const int32_t place = places.at(i);
+            if (passPlayed) {
+                while (known < memo.places.size() && memo.places[known].place < place)
+                    ++known;
+                if (known < memo.places.size() && memo.places[known].place == place &&
+                    memo.places[known].stamp == playerLinesPlaceStamp(place)) {
+                    playedHere.push_back(memo.places[known]);
+                    g_rightsWalkPassedPlayed.fetch_add(1, std::memory_order_relaxed);
+                    continue;
+                }
+            }
             roster::askForPlayerRecord(recordAt(places, i + roster::kRecordsAhead));
             if (const CPlayer* near = recordAt(places, i + kListsAhead))
                 askForLists(near);
-            CPlayer* player = g_PlayerList.at(places.at(i));
+            CPlayer* player = g_PlayerList.at(place);
             // A player who has played in the league is never a candidate, and the rights a club keeps on such
             // players (restricted free agents who signed abroad keep them while their careers run) gather season by
             // season. The tests are reads without draws, so the ones that drop most players come before those that
             // look at ratings.
             if (!player || player->IsSlotFree() || player->retired || player->FranchiseId == id ||
-                player->GetLeagueRightsTeam(league->m_iId) != id || player->HasPlayedInLeague(league->m_iId) ||
-                !IsEligiblePlayer(player, true, false, facts))
+                player->GetLeagueRightsTeam(league->m_iId) != id) {
+                if (player && player->FranchiseId == id)
+                    g_rightsWalkOwnOrPlayed.fetch_add(1, std::memory_order_relaxed);
+                continue;
+            }
+            if (player->HasPlayedInLeague(league->m_iId)) {
+                playedHere.push_back({place, playerLinesPlaceStamp(place)});
+                g_rightsWalkOwnOrPlayed.fetch_add(1, std::memory_order_relaxed);
+                continue;
+            }
+            if (!IsEligiblePlayer(player, true, false, facts))
                 continue;
 #ifndef NDEBUG
             const int32_t wordsLeft = sieve ? wordsLeftToDraw() : 0;
@@ -215,6 +297,7 @@ void CTeam::KiSignRightsPlayers()
         return sieved;
     };
     const bool sieved = walk(g_rightsWalkSieved.load(std::memory_order_relaxed));
+    memo.places.swap(playedHere);
     // Most turns find nobody: the club's contracted players are read only for a candidate, or to know whether the
     // sieve could be used.
     const bool limited = rules->ContractMaximum > 0 && rules->ContractMaximum < 99;

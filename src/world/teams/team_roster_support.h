@@ -149,6 +149,24 @@ void setRightsWalkSieved(bool sieved);
 // How many players the sieve above has passed over since the program started, for tests and reports.
 uint64_t rightsWalkSievedOut();
 
+// Whether that walk passes over, unread, the places it found before to hold a player who has played in the club's
+// league (on unless turned off): a test compares it with the walk that reads every record.
+void setRightsWalkPassesPlayed(bool passes);
+
+// How many places the walk has passed over so since the program started, for tests and reports.
+uint64_t rightsWalkPassedPlayed();
+
+// What that walk has met since the program started, for reports: the places it walked, those it passed over unread,
+// those it read to find the club's own players or players who have played in the league, and those it sieved out.
+struct RightsWalkCounts
+{
+    uint64_t places = 0;
+    uint64_t passedPlayed = 0;
+    uint64_t ownOrPlayed = 0;
+    uint64_t sievedOut = 0;
+};
+RightsWalkCounts rightsWalkCounts();
+
 // Takes him off the club's lines, captaincy and position lists, undressed.
 inline void takeOffRoster(CTeam& team, CPlayer* player)
 {
