@@ -21,6 +21,24 @@
 
 namespace {
 
+// The shortlist's walks below read one record after another, spread over the heap, and most of them pass over the
+// player: their time is the wait for each record. The parts the tests read (his rights, ratings and position
+// ratings) are asked for some places ahead, so that the waits overlap; asking changes nothing.
+void askAheadInShortlist(const QList<CPlayer*>& shortlist, int i)
+{
+    if (i + roster::kRecordsAhead < shortlist.size())
+        roster::askForPlayerRecord(shortlist.at(i + roster::kRecordsAhead));
+    if (i + 3 < shortlist.size()) {
+        if (const CPlayer* near = shortlist.at(i + 3)) {
+            __builtin_prefetch(near->PositionRatings.constData());
+            if (!near->LeagueRights.isEmpty())
+                __builtin_prefetch(&near->LeagueRights.first());
+            __builtin_prefetch(&near->ScoutingError);
+            __builtin_prefetch(&near->PositionRatings);
+        }
+    }
+}
+
 constexpr int32_t kPendingNeed = 98;
 constexpr int32_t kNoCapRoom = 999999999;
 constexpr int32_t kAnySkater = -1;
@@ -571,6 +589,7 @@ void CTeam::KiMakeFreeAgentOffers()
     // Rights players first.
     if (rules->UsesPlayerRights()) {
         for (int i = 0; i < freeAgentShortlist.size();) {
+            askAheadInShortlist(freeAgentShortlist, i);
             CPlayer* player = freeAgentShortlist.at(i);
             if (!player || player->retired || player->GetLeagueRightsTeam(league->m_iId) != id ||
                 !(player->GetPerceivedAbility(this, league) > 6.0)) {
@@ -599,6 +618,7 @@ void CTeam::KiMakeFreeAgentOffers()
     }
     // Starters, then players better than the weakest of their position.
     for (int i = 0; i < freeAgentShortlist.size();) {
+        askAheadInShortlist(freeAgentShortlist, i);
         CPlayer* player = freeAgentShortlist.at(i);
         const int row = player ? FindFreeAgentNeed(int16_t(player->GetBestPosition()), 2) : -1;
         if (!player || player->retired || row < 0) {
@@ -621,6 +641,7 @@ void CTeam::KiMakeFreeAgentOffers()
     double weakest[6];
     findWeakestByPosition(*this, league, weakest);
     for (int i = 0; i < freeAgentShortlist.size();) {
+        askAheadInShortlist(freeAgentShortlist, i);
         CPlayer* player = freeAgentShortlist.at(i);
         int slot = player ? player->GetBestPosition() : -1;
         if (slot == POSITION_RIGHT_DEFENCE)

@@ -8,6 +8,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/players/walk_prefetch.h"
 #include "world/teams/signing_club_facts.h"
 #include "world/teams/team.h"
 #include "world/teams/team_roster_support.h"
@@ -63,11 +64,26 @@ void askForEnds(const List& list)
 void askForLists(const CPlayer* player)
 {
     // Where his rights entries and the ends of his season lists lie: what the rights holder and the lines' kept
-    // answer read first.
+    // answer read first; and where his first live contract and his draft rows lie, which the signing checks read of
+    // a player under contract elsewhere (a hint past a list's end is harmless).
     if (!player->LeagueRights.isEmpty())
         __builtin_prefetch(&player->LeagueRights.first());
     askForEnds(player->SkaterSeasonLines);
     askForEnds(player->GoalieSeasonLines);
+    const int lead = player->m_endedContractsLead.value.load(std::memory_order_relaxed);
+    __builtin_prefetch(walk_prefetch::entryInBlock(player->Contracts, lead));
+    __builtin_prefetch(walk_prefetch::blockOf(player->DraftHistory));
+}
+
+// The parts of a record the signing checks read besides those roster::askForPlayerRecord asks for.
+void askForSigningFields(const CPlayer* player)
+{
+    if (!player)
+        return;
+    __builtin_prefetch(&player->Contracts);
+    __builtin_prefetch(&player->m_endedContractsLead);
+    __builtin_prefetch(&player->SignedTeam);
+    __builtin_prefetch(&player->DraftHistory);
 }
 
 // Whether the walk sieves (on unless a test turns it off to compare it with the plain walk).
@@ -248,7 +264,9 @@ void CTeam::KiSignRightsPlayers()
                     continue;
                 }
             }
-            roster::askForPlayerRecord(recordAt(places, i + roster::kRecordsAhead));
+            const CPlayer* far = recordAt(places, i + roster::kRecordsAhead);
+            roster::askForPlayerRecord(far);
+            askForSigningFields(far);
             if (const CPlayer* near = recordAt(places, i + kListsAhead))
                 askForLists(near);
             CPlayer* player = g_PlayerList.at(place);
