@@ -800,6 +800,9 @@ std::atomic<uint64_t> g_linesDroppedUnplaced{0};
 
 void notePlayerLinesDropped(const CPlayer& player)
 {
+    // His kept answer to whether he played in a league goes too: lines made later may come to lie where the dropped
+    // ones lay, and the answer is checked against the lines it was taken with by their addresses.
+    player.m_leagueLinesKept = CPlayer::LeagueLinesKept();
     // A record built on a reading thread of a load is not yet in the list: the world's stamp moves.
     if (!HeldRecordChanges::current()) {
         const std::lock_guard<std::recursive_mutex> lock(clubListsLock());

@@ -136,7 +136,7 @@ ClubPlaces playerPlacesReleasedIn(int32_t leagueId);
 void notePlayerPlaceReplaced();
 
 // Called where a player's season lines are dropped (his record cleared for reuse or his career lines deleted):
-// what was known of the leagues he played in at his place no longer holds.
+// what was known of the leagues he played in, by him (CPlayer::HasPlayedInLeague) and at his place, no longer holds.
 void notePlayerLinesDropped(const CPlayer& player);
 
 // A stamp of what is known of the player at a place of the player list having played in a league: a memo taken

@@ -3,6 +3,7 @@
 #include "world/leagues/league_test_helpers.h"
 
 #include "foundation/trace_log.h"
+#include "world/club_members.h"
 #include "world/leagues/award.h"
 #include "world/leagues/award_rules.h"
 #include "world/leagues/league.h"
@@ -311,6 +312,27 @@ TEST(AwardRules, ThePlayersOfALeaguesSeasonAreThoseAWalkFindsInAndOutOfTheAwardS
     world.state.current_year = year;
 }
 
+// A record whose lines are dropped (cleared for reuse) forgets its kept answer: a line made later for its new player
+// may lie where a dropped one lay, which the kept answer's check by address cannot tell from the old line.
+TEST(PlayedInLeague, DroppedLinesTakeTheKeptAnswerWithThem)
+{
+    CPlayer player;
+    auto* line = new SkaterSeasonLine;
+    line->leagueId = 1;
+    player.SkaterSeasonLines.append(line);
+    ASSERT_TRUE(player.HasPlayedInLeague(1));
+    // The lines are dropped, and the new player's first line lies where the old one did.
+    player.SkaterSeasonLines.clear();
+    notePlayerLinesDropped(player);
+    line->leagueId = 2;
+    player.SkaterSeasonLines.append(line);
+    EXPECT_FALSE(player.HasPlayedInLeague(1));
+    EXPECT_FALSE(player.HasSeasonLineInLeague(1, 0));
+    EXPECT_TRUE(player.HasSeasonLineInLeague(2, 0));
+    qDeleteAll(player.SkaterSeasonLines);
+    player.SkaterSeasonLines.clear();
+}
+
 // Whether a player has played in a league, as it is kept from one question to the next: after each way his
 // season lines change (appended, put between others, taken from the front, replaced at the end, cleared), the
 // answer for the league asked again and again, and for leagues asked in turn, is the walk over every line's.
@@ -355,8 +377,10 @@ TEST(PlayedInLeague, TheKeptAnswerIsTheWalksAfterEachChangeOfTheLines)
         for (const auto& change : changes) {
             SCOPED_TRACE(step++);
             change(player);
-            for (const int32_t league : asked)
+            for (const int32_t league : asked) {
                 EXPECT_EQ(player.HasPlayedInLeague(league), player.PlayedInLeagueSeason(league, 0)) << league;
+                EXPECT_EQ(player.HasSeasonLineInLeague(league, 0), player.PlayedInLeagueSeason(league, 0)) << league;
+            }
         }
         qDeleteAll(player.SkaterSeasonLines);
         player.SkaterSeasonLines.clear();
