@@ -121,7 +121,7 @@ const CPlayer* recordAt(const ClubPlaces& places, int i)
 // The players of a club's rights list in a league who have played in that league, by place with the stamp of the
 // place when it was found: never a candidate while the place keeps its player and his lines, so a walk passes over
 // them without reading their records. They gather season by season (the rights a club keeps on a restricted free
-// agent who signed abroad run while his career does), and most entries of a late list are theirs.
+// agent who signed abroad run while his career does): about a fifth of a late list's entries.
 struct PlayedHere
 {
     int32_t place;
@@ -131,6 +131,7 @@ struct PlayedHereMemo
 {
     PlayerLinesWorld world;
     std::vector<PlayedHere> places;  // in list order
+    std::vector<PlayedHere> found;   // scratch of a walk, kept with its room: it becomes the next walk's places
 };
 
 // Off only in a test comparing the walk with the plain one.
@@ -245,7 +246,7 @@ void CTeam::KiSignRightsPlayers()
     // and those it finds, for the next walk (in list order, as the places come).
     const bool passPlayed = g_rightsWalkPassesPlayed.load(std::memory_order_relaxed);
     PlayedHereMemo& memo = playedHereMemo(id, league->m_iId);
-    std::vector<PlayedHere> playedHere;
+    std::vector<PlayedHere>& playedHere = memo.found;
     const auto walk = [&](bool sieve) {
         bool sieved = false;
         candidates.clear();
