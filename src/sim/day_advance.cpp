@@ -321,20 +321,14 @@ void prefetchPlayerPay(int place)
     const int count = g_PlayerList.size();
     if (place + 2 * kStage < count)
         if (const CPlayer* far = g_PlayerList.at(place + 2 * kStage)) {
+            // What every day of his reads of his record: the first test (free or retired), his club (the pass's
+            // first read of him) and the record's block of the day's fields beside his contracts (his absences,
+            // concerns, condition, injury, organisation, asking fee and scouting reports), four lines in a row.
+            __builtin_prefetch(&far->retired);
+            __builtin_prefetch(&far->teamId);
             __builtin_prefetch(&far->Contracts);
             __builtin_prefetch(&far->FranchiseId);
-            // The rest of his record that every day of his reads, wherever it lies in the record: the first test
-            // (free or retired), his absences, concerns, condition, injury, asking fee and scouting reports.
-            __builtin_prefetch(&far->retired);
-            __builtin_prefetch(&far->Absences);
-            __builtin_prefetch(&far->HappinessModifiers);
-            __builtin_prefetch(&far->Condition);
-            __builtin_prefetch(&far->InjuryId);
-            __builtin_prefetch(&far->askingFee);
-            __builtin_prefetch(&far->ScoutReports);
-            // His club (the pass's first read of him) and his position, each on a line of the record of its own.
-            __builtin_prefetch(&far->teamId);
-            __builtin_prefetch(&far->Position);
+            __builtin_prefetch(&far->askingFeeDate);
         }
     if (place + kStage < count)
         if (const CPlayer* near = g_PlayerList.at(place + kStage); near && !near->retired) {

@@ -434,6 +434,29 @@ public:
         mutable std::atomic<int> value{0};
     };
     EndedContractsLead m_endedContractsLead;
+    // What the day's passes read of every player each day lies here, beside his contracts, on a few cache lines
+    // of the record: the passes walk some thirteen thousand records spread over the heap, and each line they read
+    // is a wait on memory of its own.
+    QList<AbsenceEntry> Absences;
+    QVector<uint16_t> HappinessModifiers;  // {concern kind, days left} per row
+    QList<ScoutReport*> ScoutReports;  // owned; stored in scouting.dat
+    OrganisationIdField FranchiseId;
+    int32_t RosterStatus;
+    int32_t InjuryId;
+    int32_t Position;
+    int32_t ScoutingError;
+    uint16_t InjuredReserveDaysLeft;
+    uint16_t Condition;  // percent
+    uint16_t Fitness;    // percent
+    uint16_t Stamina;
+    uint16_t GoalieStamina;
+    bool InUse;
+    bool InjuryRecovering;
+    bool InjuryOnHold;
+    // The fee his club asks of a buyer (0 until first named) and the last day a bid for him was graded
+    // (not stored: each new game session names the fee again).
+    int32_t askingFee = 0;
+    QDate askingFeeDate;
     // Not stored: the index of his first contract of the tryout type as his last walk for it found it, beside the
     // count of tryout-type changes it stood for (g_tryoutTypeChanges): bits 16 and up the count, the low bits the
     // index plus one (0: none). Read on several threads, hence atomic; NoteContractsReshaped forgets it.
@@ -466,7 +489,6 @@ public:
         bool played = false;
     };
     mutable LeagueLinesKept m_leagueLinesKept;
-    QVector<uint16_t> HappinessModifiers;  // {concern kind, days left} per row
     uint16_t HappinessModifierCount;
     double BaseGrowthRates[5];  // mental, physical, offensive, defensive, goalie
     double GrowthRates[5];
@@ -543,7 +565,6 @@ public:
     uint16_t Agility;
     uint16_t Balance;
     uint16_t Speed;
-    uint16_t Stamina;
     uint16_t Strength;
     uint16_t Fighting;
     // Mental attributes.
@@ -554,7 +575,6 @@ public:
     uint16_t Professionalism;
     uint16_t Bravery;
     uint16_t Temperament;
-    uint16_t GoalieStamina;
     uint16_t MentalToughness;
     // Hidden attributes.
     uint16_t BigGames;
@@ -578,8 +598,6 @@ public:
     QList<GoalieGameLine*> GoalieStatLines;      // owned
     uint16_t StoredValueA;
     QDate InjuryDate;
-    bool InjuryRecovering;
-    bool InjuryOnHold;
     uint16_t InjuryStage;
     uint16_t InjuryProneness;
     uint16_t ProneLeg;
@@ -622,7 +640,6 @@ public:
     uint16_t OffenceLevel;
     uint16_t DefenceLevel;
     uint16_t GoalieLevel;
-    int32_t Position;
     bool WaiverFlags[2];
     QList<int32_t> OfferTeams;
     bool AwaitingAnswer;
@@ -638,9 +655,7 @@ public:
     int32_t PendingCount;
     double Ability;          // 0-10
     double PotentialRating;  // 0-10
-    int32_t ScoutingError;
     bool TradedThisSeason;
-    QList<ScoutReport*> ScoutReports;  // owned; stored in scouting.dat
     uint16_t DevelopmentCounters[10];
     bool LineupChanged;
     bool StoredFlag;
@@ -652,11 +667,9 @@ public:
     uint16_t IceTimeCounter;
     uint16_t MoveReluctance;
     bool MoveFlag;  // willing to leave his club (RollWillingToLeave); false: he refuses to leave it
-    uint16_t Condition;  // percent
     uint16_t Role;        // player type 0-14
     uint16_t SecondRole;  // supplementary role 0-8
     QDate RoleDate;
-    QList<AbsenceEntry> Absences;
     int32_t NationalTeamIndex;
     uint16_t PotentialSurprise;
     bool SeasonFlag;
@@ -675,19 +688,13 @@ public:
     QVector<uint16_t> PositionRatings;  // {rating, second value} per position
     uint16_t PositionCount;
     uint16_t JerseyNumber;
-    bool InUse;
-    OrganisationIdField FranchiseId;
-    int32_t RosterStatus;
     bool Dressed;
     QVector<int32_t> DraftHistory;  // {draft id, year, round, pick in round, team id, overall pick, team}
     uint16_t DraftHistoryCount;
-    uint16_t Fitness;  // percent
-    int32_t InjuryId;
     uint16_t InjuryDaysLeft;
     QVector<int32_t> InjuryHistory;  // {injury type, days out, year, month, day}
     uint16_t InjuryHistoryCount;
     uint16_t ContractState;
-    uint16_t InjuredReserveDaysLeft;
     QList<LeagueRightsEntry> LeagueRights;
     QDate WaiverDate;
     int32_t WaiverClaimTeam;
@@ -1387,10 +1394,6 @@ public:
     double GetTradeValue(const CTeam* team, const CTeam* viewer) const;
     // Younger than 26 with a true potential above 9.25, or above 8.75 as the franchise player.
     bool IsUntouchableProspect() const;
-    // The fee his club asks of a buyer (0 until first named) and the last day a bid for him was graded
-    // (not stored: each new game session names the fee again).
-    int32_t askingFee = 0;
-    QDate askingFeeDate;
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(PlayerRecord, NewPlayerHasTheRecordDefaults)
@@ -446,6 +448,44 @@ TEST(ContractRecord, JuniorContractAndYearsLeftText)
     player.Contracts[1].SetSalary(0, 0, 1);
     EXPECT_EQ(player.Contracts[0].GetYearsLeftText(false, &player), QStringLiteral("2 year(s)"));
     EXPECT_EQ(player.Contracts[0].GetYearsLeftText(true, &player), QStringLiteral("3 year(s)"));
+}
+
+// The day's passes read these of every player every day; they lie together in the record's first 256 bytes, so that a
+// pass over thirteen thousand records spread over the heap waits for four or five cache lines of each, not a dozen.
+TEST(PlayerRecord, TheFieldsEveryDayReadsLieInTheRecordsFirst256Bytes)
+{
+    const CPlayer player;
+    const char* start = reinterpret_cast<const char*>(&player);
+    size_t end = 0;
+    const auto reach = [&](const auto& member) {
+        const size_t at = size_t(reinterpret_cast<const char*>(&member) - start);
+        end = std::max(end, at + sizeof member);
+    };
+    reach(player.retired);
+    reach(player.id);
+    reach(player.teamId);
+    reach(player.happiness);
+    reach(player.Contracts);
+    reach(player.m_endedContractsLead);
+    reach(player.Absences);
+    reach(player.HappinessModifiers);
+    reach(player.ScoutReports);
+    reach(player.ScoutingError);
+    reach(player.FranchiseId);
+    reach(player.RosterStatus);
+    reach(player.InjuryId);
+    reach(player.InjuryOnHold);
+    reach(player.InjuryRecovering);
+    reach(player.InjuredReserveDaysLeft);
+    reach(player.Position);
+    reach(player.Condition);
+    reach(player.Fitness);
+    reach(player.Stamina);
+    reach(player.GoalieStamina);
+    reach(player.InUse);
+    reach(player.askingFee);
+    reach(player.askingFeeDate);
+    EXPECT_LE(end, size_t(4 * 64)) << "the day's fields reach byte " << end << " of a record of " << sizeof(CPlayer);
 }
 
 }  // namespace
