@@ -73,6 +73,11 @@ const bool g_hooksInstalled = [] {
     g_MessageRecordHooks.saveText = [](Message& message, const QString& path) {
         return saveMessageText(message, path);
     };
+    g_MessageRecordHooks.takeTextBytes = [](Message& message) {
+        QByteArray bytes = messageTextBytes(message);
+        message.textDirty = false;
+        return bytes;
+    };
     return true;
 }();
 
@@ -368,6 +373,19 @@ bool loadMessageText(const Message& message)
     return true;
 }
 
+QByteArray messageTextBytes(Message& message)
+{
+    message.EnsureText();
+    QString title = message.title;
+    title.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    title.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    title.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    QByteArray bytes = title.toUtf8();
+    bytes.append('\n');
+    bytes.append(message.body.toUtf8());
+    return bytes;
+}
+
 bool saveMessageText(Message& message, const QString& path)
 {
     message.EnsureText();
@@ -377,15 +395,9 @@ bool saveMessageText(Message& message, const QString& path)
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return false;
-    QString title = message.title;
-    title.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    title.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    title.replace(QLatin1Char('\r'), QLatin1Char(' '));
     // One write of the UTF-8 bytes: a season's save writes thousands of these small files, and a text stream
     // costs more to set up than the text is to write.
-    QByteArray bytes = title.toUtf8();
-    bytes.append('\n');
-    bytes.append(message.body.toUtf8());
+    const QByteArray bytes = messageTextBytes(message);
     const bool written = file.write(bytes) == bytes.size();
     file.close();
     if (!written || file.error() != QFileDevice::NoError)
