@@ -77,9 +77,6 @@ struct MessageRecordHooks {
     bool (*textChanged)(const Message& message) = nullptr;
     // Writes title and body into the file at `path`; clears the message's changed flag on success.
     bool (*saveText)(Message& message, const QString& path) = nullptr;
-    // The bytes saveText writes (the text read first where it is not in memory), for a file written elsewhere;
-    // clears the changed flag as saveText does, which a save that does not complete sets again.
-    QByteArray (*takeTextBytes)(Message& message) = nullptr;
     void (*markTextChanged)(Message& message) = nullptr;  // its text file must be written again
     // A text the file of this id holds leaves memory until it is read again (a message of another id keeps it).
     void (*releaseSavedText)(Message& message, int32_t fileId) = nullptr;

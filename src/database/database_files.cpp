@@ -40,6 +40,7 @@
 #include "database/save_generation.h"
 #include "database/storyline_file.h"
 #include "news/storyline.h"
+#include "news/message_text_bytes.h"
 #include "world/texts/text_engine.h"
 #include "foundation/file_utils.h"
 #include "platform/durable_files.h"
@@ -70,9 +71,9 @@
 bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts);
 bool readMessageFile(DATABASE& db, QDataStream& in);
 // The changed letters' texts a save stages beside their files from a thread of its own: each is listed in
-// db.m_lStagedMessageTexts (a failed save removes them and marks their letters changed again) and its bytes in
-// `bytes`, in the same order. The letters' changed flags are cleared, as the records written after them say.
-void takeMessageTextsToStage(DATABASE& db, std::vector<QByteArray>& bytes);  // database.cpp
+// db.m_lStagedMessageTexts (a failed save removes them and marks their letters changed again) and its title and body
+// in `texts`, in the same order. The letters' changed flags are cleared, as the records written after them say.
+void takeMessageTextsToStage(DATABASE& db, std::vector<std::pair<QString, QString>>& texts);  // database.cpp
 void forgetLoadedGenerator();   // database.cpp
 void restoreLoadedGenerator();
 
@@ -671,7 +672,7 @@ bool DATABASE::SaveGame(void*)
     // goes on: their wait is theirs alone, not the whole file system's, and mostly passes beside the world files.
     // Under a seam or fault the message file's writer stages them, on the main thread, as it always did.
     if (writeOnThreads) {
-        std::vector<QByteArray> texts;
+        std::vector<std::pair<QString, QString>> texts;
         const int before = int(m_lStagedMessageTexts.size());
         takeMessageTextsToStage(*this, texts);
         QStringList paths;
@@ -679,8 +680,13 @@ bool DATABASE::SaveGame(void*)
             paths.append(m_lStagedMessageTexts.at(i).staged);
         if (!paths.isEmpty())
             textsAside = std::async(std::launch::async, [paths = std::move(paths), texts = std::move(texts), before] {
+                // The bytes are made here from the texts' own copies.
+                std::vector<QByteArray> bytes;
+                bytes.reserve(texts.size());
+                for (const auto& [title, body] : texts)
+                    bytes.push_back(messageTextBytes(title, body));
                 TextsWritten done;
-                done.ok = platform::writeFilesSynced(paths, texts, done.failed);
+                done.ok = platform::writeFilesSynced(paths, bytes, done.failed);
                 if (!done.ok) {
                     done.error = platform::lastStepErrorNumber();
                     done.failed += before;

@@ -1,5 +1,6 @@
 // The message record in memory and its delivery into the open game's message list and inboxes.
 #include "news/message.h"
+#include "news/message_text_bytes.h"
 #include "foundation/stream_utils.h"
 #include "foundation/value_block.h"
 
@@ -72,11 +73,6 @@ const bool g_hooksInstalled = [] {
         g_StorylineArticleHooks.post = PostStorylineMessage;
     g_MessageRecordHooks.saveText = [](Message& message, const QString& path) {
         return saveMessageText(message, path);
-    };
-    g_MessageRecordHooks.takeTextBytes = [](Message& message) {
-        QByteArray bytes = messageTextBytes(message);
-        message.textDirty = false;
-        return bytes;
     };
     return true;
 }();
@@ -373,16 +369,15 @@ bool loadMessageText(const Message& message)
     return true;
 }
 
-QByteArray messageTextBytes(Message& message)
+QByteArray messageTextBytes(const QString& title, const QString& body)
 {
-    message.EnsureText();
-    QString title = message.title;
-    title.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    title.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    title.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    QByteArray bytes = title.toUtf8();
+    QString line = title;
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    QByteArray bytes = line.toUtf8();
     bytes.append('\n');
-    bytes.append(message.body.toUtf8());
+    bytes.append(body.toUtf8());
     return bytes;
 }
 
@@ -397,7 +392,7 @@ bool saveMessageText(Message& message, const QString& path)
         return false;
     // One write of the UTF-8 bytes: a season's save writes thousands of these small files, and a text stream
     // costs more to set up than the text is to write.
-    const QByteArray bytes = messageTextBytes(message);
+    const QByteArray bytes = messageTextBytes(message.title, message.body);
     const bool written = file.write(bytes) == bytes.size();
     file.close();
     if (!written || file.error() != QFileDevice::NoError)

@@ -18,8 +18,6 @@ bool loadMessageText(const Message& message);
 // Writes title and body into `path` (the message's own text file when empty); clears textDirty on success.
 // A line break in the title would come back as body, so it is written as a space.
 bool saveMessageText(Message& message, const QString& path = QString());
-// The bytes of a message's text file: its title on one line, then its body (UTF-8).
-QByteArray messageTextBytes(Message& message);
 
 // Who receives a message.
 enum MessageDelivery : int32_t {
@@ -124,7 +122,6 @@ public:
 private:
     friend bool loadMessageText(const Message& message);
     friend bool saveMessageText(Message& message, const QString& path);
-    friend QByteArray messageTextBytes(Message& message);
     void EnsureText() const;
 
     mutable bool textLoaded = false;
