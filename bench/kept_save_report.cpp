@@ -2,15 +2,18 @@
 // every step of each load and save, the folder's size, the memory the loaded world holds, the player files' bytes by
 // part, and the files each save wrote differently from the folder before it.
 //
-//   kept_save_report [FOLDER...] [--rounds N] [--in-place] [--changed-letters N] [--retire N] [--keep DIR]
-//                    [--load-only]
+//   kept_save_report [FOLDER...] [--rounds N] [--in-place] [--changed-letters N] [--new-letters N]
+//                    [--first-save] [--retire N] [--keep DIR] [--load-only]
 //
 // --load-only ends the program after the first load, with the loaded world still held, so that a heap profiler's
 // list of what was never freed is the loaded world by kind.
 // Each FOLDER is copied into a private saved-games folder first, so the kept folder itself is never written; with
 // --in-place the saved-games folder links to FOLDER instead, and the loads and saves read and write it there (for
 // a profile of the loads and saves alone, on a copy of one's own). --changed-letters N marks the texts of the
-// last N letters changed after each load, as a season's news leaves them for the save that follows it; --retire N
+// last N letters changed after each load, as a season's news leaves them for the save that follows it; --new-letters N
+// makes the last N letters new ones (their texts held in memory, their files removed from the copy), as a season's
+// news leaves them, so that the save creates their files as a season's save does; --first-save forgets the memo of
+// the folder's retired file after each load, as in a process that never loaded or saved the folder; --retire N
 // archives N more active players after each load, as a season's retirements leave the retired list for its save. --keep
 // copies each folder as its first save wrote it to DIR/<the folder's name>, to be compared with another build's.
 // Without a folder the small saved world of the tests is saved and put through two rounds (the smoke run). Each
@@ -31,6 +34,7 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/players/player_record_form.h"
+#include "world/players/retired_players_file.h"
 #include "world/stat_lines.h"
 #include "world/teams/scout_report.h"
 #include "world/texts/text_engine.h"
@@ -57,6 +61,8 @@ namespace {
 
 const QString kGameFolder = QStringLiteral("Kept.lg");
 int g_changedLetters = 0;
+int g_newLetters = 0;
+bool g_firstSave = false;
 int g_retiring = 0;
 
 // The CPU and wall time between the database's progress steps, in the order the steps came.
@@ -376,6 +382,19 @@ bool loadAndSave(int round, const QString& source, const Options& options, Folde
     for (int i = std::max(0, int(letters.size()) - g_changedLetters); i < letters.size(); ++i)
         if (Message* letter = letters.at(i))
             letter->SetBody(letter->GetBody());  // read from its file, then marked changed
+    // The save of a process that never loaded or saved the folder (as the ten-season report's is): it holds no
+    // memo of the folder's retired file.
+    if (g_firstSave)
+        forgetRetiredFileMemo();
+    // New letters: their texts held in memory only, with no file of their own yet, as a season's news leaves them.
+    if (g_newLetters > 0 && g_DATABASE->m_pMessagesDir) {
+        const QDir texts(g_DATABASE->m_pMessagesDir->absolutePath());
+        for (int i = std::max(0, int(letters.size()) - g_newLetters); i < letters.size(); ++i)
+            if (Message* letter = letters.at(i)) {
+                letter->SetBody(letter->GetBody());
+                QFile::remove(texts.filePath(QStringLiteral("message%1.txt").arg(i + 1)));
+            }
+    }
     int archived = 0;
     for (int i = 0; i < g_PlayerList.size() && archived < g_retiring; ++i) {
         CPlayer* player = g_PlayerList.at(i);
@@ -454,8 +473,8 @@ bool measure(const QString& source, const Options& options)
 
 int usage(const char* why)
 {
-    std::fprintf(stderr, "%s\nusage: kept_save_report [FOLDER...] [--rounds N] [--in-place] [--changed-letters N] [--retire N] "
-                         "[--keep DIR] [--load-only]\n", why);
+    std::fprintf(stderr, "%s\nusage: kept_save_report [FOLDER...] [--rounds N] [--in-place] [--changed-letters N] [--new-letters N] "
+                         "[--first-save] [--retire N] [--keep DIR] [--load-only]\n", why);
     return 2;
 }
 
@@ -471,6 +490,10 @@ int main(int argc, char** argv)
             options.rounds = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--changed-letters") == 0 && hasValue)
             g_changedLetters = std::max(0, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--first-save") == 0)
+            g_firstSave = true;
+        else if (std::strcmp(argv[i], "--new-letters") == 0 && hasValue)
+            g_newLetters = std::max(0, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--retire") == 0 && hasValue)
             g_retiring = std::max(0, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--load-only") == 0)

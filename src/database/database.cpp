@@ -645,6 +645,27 @@ bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts)
     return textsWritten && streamOk(out);
 }
 
+void takeMessageTextsToStage(DATABASE& db, std::vector<std::pair<QString, QString>>& texts)
+{
+    const MessageRecordHooks& h = g_MessageRecordHooks;
+    g_pMessageTextDir = db.m_pMessagesDir;
+    if (!(h.create && h.save && h.textChanged && h.saveText) || !db.m_pMessagesDir)
+        return;
+    const QString folder = db.m_pMessagesDir->path();
+    for (int i = 0; i < db.m_lMessages.size(); ++i) {
+        Message* message = db.m_lMessages.at(i);
+        if (!message || !h.textChanged(*message))
+            continue;
+        const int32_t id = i + 1;
+        texts.emplace_back(message->GetTitle(), message->GetBody());
+        // The flag the file's record is written with once its text is staged, as saveText leaves it; a save that
+        // does not complete sets it again.
+        message->textDirty = false;
+        db.m_lStagedMessageTexts.append({message, QStringLiteral("%1/tmp_message%2.txt").arg(folder).arg(id),
+                                         QStringLiteral("%1/message%2.txt").arg(folder).arg(id)});
+    }
+}
+
 void DATABASE::ReleaseSavedMessageTexts()
 {
     const MessageRecordHooks& h = g_MessageRecordHooks;

@@ -40,6 +40,7 @@
 #include "database/save_generation.h"
 #include "database/storyline_file.h"
 #include "news/storyline.h"
+#include "news/message_text_bytes.h"
 #include "world/texts/text_engine.h"
 #include "foundation/file_utils.h"
 #include "platform/durable_files.h"
@@ -69,6 +70,10 @@
 
 bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts);
 bool readMessageFile(DATABASE& db, QDataStream& in);
+// The changed letters' texts a save stages beside their files from a thread of its own: each is listed in
+// db.m_lStagedMessageTexts (a failed save removes them and marks their letters changed again) and its title and body
+// in `texts`, in the same order. The letters' changed flags are cleared, as the records written after them say.
+void takeMessageTextsToStage(DATABASE& db, std::vector<std::pair<QString, QString>>& texts);  // database.cpp
 void forgetLoadedGenerator();   // database.cpp
 void restoreLoadedGenerator();
 
@@ -577,8 +582,21 @@ bool DATABASE::SaveGame(void*)
     // The files encoded and written on threads of their own (see below).
     std::vector<std::future<EncodedAside>> encodedAside(size_t(files.size()));
     std::vector<char> aside(size_t(files.size()), 0);
+    // A test's write fault or file-step seam sees every step in the order of the list, so then the main thread
+    // takes every step itself, in that order.
+    const bool writeOnThreads = !m_WriteFault && !platform::fileStepSeamInstalled();
+    // The changed letters' texts, written and synced from a thread of their own (see below).
+    struct TextsWritten {
+        bool ok = true;
+        int failed = -1;  // the first staged text not written or synced
+        int error = 0;
+    };
+    std::future<TextsWritten> textsAside;
     // The staged lead (the first file written) goes last: while it is there, the folder's own files are the save.
     auto discard = [&]() {
+        // The letters' thread ends before their staged texts are removed.
+        if (textsAside.valid())
+            textsAside.wait();
         // A file a thread wrote that the main thread had not yet taken is staged too, and goes before the lead.
         for (int i = 0; i < files.size(); ++i) {
             if (!aside[size_t(i)] || staged[size_t(i)] || !encodedAside[size_t(i)].valid())
@@ -646,9 +664,36 @@ bool DATABASE::SaveGame(void*)
     // main thread's encoding and writing of the others, and each thread writes its file under its staged name once
     // it is encoded, so that its bytes leave memory and the disk takes them while the main thread goes on. The main
     // thread takes each into the save's lists as soon as it is between two of its own files; the threads are waited
-    // for before the save returns. A test's write fault or file-step seam sees every step in the order of the list,
-    // so then the main thread writes these files itself, as it takes them.
-    const bool writeOnThreads = !m_WriteFault && !platform::fileStepSeamInstalled();
+    // for before the save returns. Under a test's write fault or file-step seam the main thread writes these files
+    // itself, as it takes them.
+    //
+    // The letters' texts changed since the last save (a season's news makes thousands) are taken first, and a thread
+    // of their own writes them under their staged names and syncs them, each file on its own, while the main thread
+    // goes on: their wait is theirs alone, not the whole file system's, and mostly passes beside the world files.
+    // Under a seam or fault the message file's writer stages them, on the main thread, as it always did.
+    if (writeOnThreads) {
+        std::vector<std::pair<QString, QString>> texts;
+        const int before = int(m_lStagedMessageTexts.size());
+        takeMessageTextsToStage(*this, texts);
+        QStringList paths;
+        for (int i = before; i < m_lStagedMessageTexts.size(); ++i)
+            paths.append(m_lStagedMessageTexts.at(i).staged);
+        if (!paths.isEmpty())
+            textsAside = std::async(std::launch::async, [paths = std::move(paths), texts = std::move(texts), before] {
+                // The bytes are made here from the texts' own copies.
+                std::vector<QByteArray> bytes;
+                bytes.reserve(texts.size());
+                for (const auto& [title, body] : texts)
+                    bytes.push_back(messageTextBytes(title, body));
+                TextsWritten done;
+                done.ok = platform::writeFilesSynced(paths, bytes, done.failed);
+                if (!done.ok) {
+                    done.error = platform::lastStepErrorNumber();
+                    done.failed += before;
+                }
+                return done;
+            });
+    }
     for (int i = 0; i < files.size(); ++i)
         if ((aside[size_t(i)] = encodesAside(files.at(i).name)))
             encodedAside[size_t(i)] = std::async(
@@ -716,8 +761,19 @@ bool DATABASE::SaveGame(void*)
     for (const SaveFile& f : files)
         if (stagedInOrder.contains(f.name))
             targets.append(f.name);
-    // The changed message texts were staged beside their files while messages.dat was written.
-    {
+    // The changed message texts were staged beside their files, on their own thread or while messages.dat was
+    // written.
+    if (textsAside.valid()) {
+        const TextsWritten done = textsAside.get();
+        if (!done.ok) {
+            const QString target = game.relativeFilePath(m_lStagedMessageTexts.value(done.failed).target);
+            const QString message = writeFailure(-1, target, 0, done.error);
+            discard();
+            return fail(message);
+        }
+        for (const StagedMessageText& t : qAsConst(m_lStagedMessageTexts))
+            targets.append(game.relativeFilePath(t.target));
+    } else {
         QStringList staged;
         staged.reserve(m_lStagedMessageTexts.size());
         for (const StagedMessageText& t : qAsConst(m_lStagedMessageTexts))

@@ -1,5 +1,6 @@
 // The message record in memory and its delivery into the open game's message list and inboxes.
 #include "news/message.h"
+#include "news/message_text_bytes.h"
 #include "foundation/stream_utils.h"
 #include "foundation/value_block.h"
 
@@ -368,6 +369,18 @@ bool loadMessageText(const Message& message)
     return true;
 }
 
+QByteArray messageTextBytes(const QString& title, const QString& body)
+{
+    QString line = title;
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    QByteArray bytes = line.toUtf8();
+    bytes.append('\n');
+    bytes.append(body.toUtf8());
+    return bytes;
+}
+
 bool saveMessageText(Message& message, const QString& path)
 {
     message.EnsureText();
@@ -377,15 +390,9 @@ bool saveMessageText(Message& message, const QString& path)
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return false;
-    QString title = message.title;
-    title.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    title.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    title.replace(QLatin1Char('\r'), QLatin1Char(' '));
     // One write of the UTF-8 bytes: a season's save writes thousands of these small files, and a text stream
     // costs more to set up than the text is to write.
-    QByteArray bytes = title.toUtf8();
-    bytes.append('\n');
-    bytes.append(message.body.toUtf8());
+    const QByteArray bytes = messageTextBytes(message.title, message.body);
     const bool written = file.write(bytes) == bytes.size();
     file.close();
     if (!written || file.error() != QFileDevice::NoError)

@@ -305,6 +305,31 @@ bool syncFilesOfFolder(const QStringList& paths, int& failed)
     return true;
 }
 
+bool writeFilesSynced(const QStringList& paths, const std::vector<QByteArray>& bytes, int& failed)
+{
+    failed = -1;
+    for (int i = 0; i < paths.size(); ++i) {
+        if (stopped()) {
+            failed = i;
+            return false;
+        }
+        const QByteArray& data = i < int(bytes.size()) ? bytes[size_t(i)] : QByteArray();
+        const int fd = ::open(QFile::encodeName(paths.at(i)).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            failed = i;
+            return failedWith(errno);
+        }
+        const bool written = writeAll(fd, data.constData(), data.size());
+        const int writeError = errno;
+        const bool closed = ::close(fd) == 0;
+        if (!written || !closed) {
+            failed = i;
+            return failedWith(written ? errno : writeError);
+        }
+    }
+    return syncFilesOfFolder(paths, failed);
+}
+
 bool renameReplacing(const QString& from, const QString& to)
 {
     if (outcomeOf(FileStep::Rename, to) != FileStepOutcome::Proceed)

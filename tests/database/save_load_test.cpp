@@ -2,6 +2,7 @@
 // the previous save in place, damaged files that load nothing, rolling backups and the world lookups.
 #include "app/start/opening_selection.h"
 #include "database/database.h"
+#include "platform/durable_files.h"
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
 #include "news/achievements.h"
@@ -1118,6 +1119,84 @@ TEST_F(SaveLoadTest, AMessageTextThatCannotBeWrittenFailsTheSave)
     EXPECT_FALSE(m_db->GetMessage(1)->textDirty);
     ASSERT_TRUE(reload());
     EXPECT_EQ(m_db->GetMessage(1)->GetTitle(), QStringLiteral("Changed"));
+}
+
+// A season's letters: the three of deliverMessages and many more, enough that their texts are synced together.
+void deliverSeasonOfLetters(DATABASE& db)
+{
+    deliverMessages(db);
+    for (int i = 0; i < 80; ++i) {
+        auto* letter = new Message;
+        letter->StampPersonal(g_PersonalList.first());
+        letter->SetTitle(QStringLiteral("Letter %1(nl)of the season").arg(i));
+        letter->SetBody(QStringLiteral("Dear coach, \u00e9t\u00e9 %1").arg(i));
+        DeliverMessage(letter, false);
+    }
+}
+
+// Every letter's text changed again, its file gone from the folder, as a season's new letters leave them.
+void makeLettersNew(DATABASE& db)
+{
+    for (int i = 0; i < db.m_lMessages.size(); ++i) {
+        Message* letter = db.m_lMessages.at(i);
+        if (!letter || letter->hidden)
+            continue;
+        letter->SetBody(letter->GetBody());
+        QFile::remove(db.m_pMessagesDir->filePath(QStringLiteral("message%1.txt").arg(i + 1)));
+    }
+}
+
+TEST_F(SaveLoadTest, TheLettersTextsWrittenOnTheirOwnThreadAreTheFilesOfASaveInOrder)
+{
+    deliverSeasonOfLetters(*m_db);
+    // Under a seam that lets every step happen, the save takes every step on its main thread, in order.
+    platform::setFileStepSeam([](platform::FileStep, const QString&) { return platform::FileStepOutcome::Proceed; });
+    const bool savedInOrder = m_db->SaveGame();
+    platform::setFileStepSeam(nullptr);
+    ASSERT_TRUE(savedInOrder) << m_db->LastError().toStdString();
+    const FolderBytes inOrder = folderBytes(gameDir());
+    const FolderBytes textsInOrder = messageTexts(*m_db);
+    ASSERT_GE(textsInOrder.size(), 83);
+
+    // Loaded again and its letters new, the world saved without a seam writes their texts from their own thread.
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    makeLettersNew(*m_db);
+    ASSERT_LT(messageTexts(*m_db).size(), 5);
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    EXPECT_EQ(folderBytes(gameDir()), inOrder);
+    EXPECT_EQ(messageTexts(*m_db), textsInOrder);  // no staged text left
+    EXPECT_TRUE(m_db->m_lStagedMessageTexts.isEmpty());
+    for (const Message* letter : qAsConst(m_db->m_lMessages))
+        EXPECT_FALSE(letter && letter->textDirty);
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    int read = 0;
+    for (const Message* letter : qAsConst(m_db->m_lMessages))
+        if (letter && letter->GetTitle() == QStringLiteral("Letter 79 of the season")) {
+            EXPECT_EQ(letter->GetBody(), QStringLiteral("Dear coach, \u00e9t\u00e9 79"));
+            ++read;
+        }
+    EXPECT_EQ(read, 1);
+
+    // A text its thread cannot write fails the save and names it; the previous save stays whole, and every letter
+    // is written again by the next save.
+    makeLettersNew(*m_db);
+    const FolderBytes before = folderBytes(gameDir());
+    const FolderBytes textsBefore = messageTexts(*m_db);
+    const QString blocked = m_db->m_pMessagesDir->filePath(QStringLiteral("tmp_message40.txt"));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    EXPECT_FALSE(m_db->SaveGame());
+    EXPECT_TRUE(m_db->LastError().contains(QStringLiteral("messages/message40.txt"))) << m_db->LastError().toStdString();
+    EXPECT_TRUE(m_db->m_lStagedMessageTexts.isEmpty());
+    EXPECT_EQ(folderBytes(gameDir()), before);
+    ASSERT_TRUE(QDir(blocked).removeRecursively());
+    EXPECT_EQ(messageTexts(*m_db), textsBefore);  // the staged texts written before it are gone
+    for (int i = 0; i < m_db->m_lMessages.size(); ++i) {
+        const Message* letter = m_db->m_lMessages.at(i);
+        EXPECT_TRUE(!letter || letter->hidden || letter->textDirty) << i;
+    }
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    EXPECT_EQ(folderBytes(gameDir()), inOrder);
+    EXPECT_EQ(messageTexts(*m_db), textsInOrder);
 }
 
 TEST_F(SaveLoadTest, AFailedSaveKeepsThePreviousMessagesAndTheirTexts)

@@ -3,6 +3,7 @@
 #include "platform/durable_files.h"
 #include "support/test_files.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -98,4 +99,57 @@ TEST(WrittenFiles, AFailedWriteOrSyncIsTold)
     // A folder that cannot take the file: the write fails with the system's reason.
     EXPECT_FALSE(platform::writeFileLeftToSync(dir.filePath(QStringLiteral("missing/tmp_players.dat")), kParts).isOpen());
     EXPECT_NE(platform::lastStepErrorNumber(), 0);
+}
+
+TEST(WrittenFiles, AFolderOfFilesIsWrittenWithItsBytesAndSyncedFileByFile)
+{
+    QTemporaryDir dir;
+    // As many as a season's letters make a save sync together, and a few.
+    QStringList paths;
+    std::vector<QByteArray> bytes;
+    for (int i = 1; i <= 70; ++i) {
+        paths.append(dir.filePath(QStringLiteral("tmp_message%1.txt").arg(i)));
+        bytes.push_back(QByteArray("Letter ") + QByteArray::number(i) + QByteArray("\nbody"));
+    }
+    bytes[3] = QByteArray();  // an empty text is a file too
+    {
+        ListedSteps listed;
+        int failed = -2;
+        ASSERT_TRUE(platform::writeFilesSynced(paths, bytes, failed));
+        EXPECT_EQ(failed, -1);
+        // The writes are no steps; each file's sync is one, in the list's order.
+        EXPECT_EQ(listed.steps, std::vector<FileStep>(paths.size(), FileStep::Sync));
+    }
+    for (int i = 0; i < paths.size(); ++i) {
+        ASSERT_TRUE(QFile::exists(paths.at(i))) << i;
+        EXPECT_EQ(rkv_test::readTestFile(paths.at(i)), bytes[size_t(i)]) << i;
+    }
+    // A file written again is replaced, not added to.
+    int failed = -2;
+    ASSERT_TRUE(platform::writeFilesSynced({paths.first()}, {QByteArray("short")}, failed));
+    EXPECT_EQ(rkv_test::readTestFile(paths.first()), QByteArray("short"));
+}
+
+TEST(WrittenFiles, AFileOfAFolderThatCannotBeWrittenOrSyncedIsNamed)
+{
+    QTemporaryDir dir;
+    const QStringList paths = {dir.filePath(QStringLiteral("tmp_message1.txt")),
+                               dir.filePath(QStringLiteral("tmp_message2.txt")),
+                               dir.filePath(QStringLiteral("tmp_message3.txt"))};
+    const std::vector<QByteArray> bytes = {QByteArray("one"), QByteArray("two"), QByteArray("three")};
+    // A folder stands where the second file would go: the first is written, the second named with the reason.
+    ASSERT_TRUE(QDir().mkpath(paths.at(1)));
+    int failed = -2;
+    EXPECT_FALSE(platform::writeFilesSynced(paths, bytes, failed));
+    EXPECT_EQ(failed, 1);
+    EXPECT_NE(platform::lastStepErrorNumber(), 0);
+    EXPECT_EQ(rkv_test::readTestFile(paths.at(0)), QByteArray("one"));
+    EXPECT_FALSE(QFile::exists(paths.at(2)));
+    ASSERT_TRUE(QDir(paths.at(1)).removeRecursively());
+
+    // A failed sync names its file.
+    ListedSteps listed(int(FileStep::Sync), FileStepOutcome::Fail);
+    EXPECT_FALSE(platform::writeFilesSynced(paths, bytes, failed));
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(rkv_test::readTestFile(paths.at(2)), QByteArray("three"));
 }
