@@ -822,22 +822,46 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
 
     // A save that was interrupted after its commit is finished first, and the staged files of one interrupted
     // before it are removed: the folder then holds one whole save. A slot holds no sub-folders of its own.
+    const QString textFolder = saved && m_pMessagesDir ? m_pMessagesDir->absolutePath() : QString();
+    // When the game folder itself holds nothing staged, what an interrupted save may have left among the letters'
+    // texts touches those texts alone, which the load reads only when a letter is opened: that folder, of tens of
+    // thousands of files in a long career, is looked at once, beside the decoding, in the pass that reads the
+    // texts' sizes. A test's file-step seam sees the steps in their order on this thread.
+    bool textsRecoveredAside = false;
     if (saved) {
         // Another running copy holding the game may be in the middle of a save: its staged files are not an
         // interrupted save, and the game is not opened a second time.
         if (!takeGameLock())
             return false;
+        textsRecoveredAside = !fromSlot && !textFolder.isEmpty() && !platform::fileStepSeamInstalled() &&
+                              QFileInfo(textFolder) == QFileInfo(source.absoluteFilePath(QStringLiteral("messages"))) &&
+                              folderHoldsNothingStaged(source);
         QString error;
-        if (!recoverSaveFolder(source, fromSlot ? QStringList() : QStringList{QStringLiteral("messages")}, error))
+        if (!recoverSaveFolder(source, fromSlot || textsRecoveredAside ? QStringList() : QStringList{QStringLiteral("messages")},
+                               error))
             return failLoad(error);
     }
     // The sizes of the letters' texts, which the load checks once the letters are read, are read beside the
     // decoding: a long career keeps tens of thousands of them.
-    const QString textFolder = saved && m_pMessagesDir ? m_pMessagesDir->absolutePath() : QString();
-    std::future<std::vector<platform::FolderFiles::NumberedSize>> textSizes;
+    struct TextsAside {
+        std::vector<platform::FolderFiles::NumberedSize> sizes;
+        QString error;  // the letters' folder could not be brought back to one save
+    };
+    std::future<TextsAside> textSizes;
     if (!textFolder.isEmpty())
-        textSizes = std::async(std::launch::async, [textFolder] {
-            return platform::FolderFiles(textFolder).numberedRegularFileSizes("message", ".txt");
+        textSizes = std::async(std::launch::async, [textFolder, textsRecoveredAside, game = source.absolutePath()] {
+            TextsAside texts;
+            bool staged = false;
+            texts.sizes = platform::FolderFiles(textFolder)
+                              .numberedRegularFileSizes("message", ".txt", textsRecoveredAside ? "tmp_" : nullptr,
+                                                        &staged);
+            if (staged) {
+                // Rare: an interrupted save's texts, finished or removed as the whole folder's recovery does it.
+                if (!recoverSaveFolder(QDir(game), {QStringLiteral("messages")}, texts.error))
+                    return texts;
+                texts.sizes = platform::FolderFiles(textFolder).numberedRegularFileSizes("message", ".txt");
+            }
+            return texts;
         });
 
     // Data version first: a folder of another data version loads nothing.
@@ -1011,6 +1035,13 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
                                       RecordReferenceLists::ofWorld());
     }
     retiredAhead.reset();
+    // The letters' folder is whole (or the load fails) before anything reads it.
+    TextsAside texts;
+    if (textSizes.valid()) {
+        texts = textSizes.get();
+        if (!texts.error.isEmpty())
+            return failLoad(texts.error);
+    }
     if (saved)
         g_HallOfFame.ResolveLoaded();
     {
@@ -1072,8 +1103,8 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     // Letters whose texts are gone still load (they show empty), and the user is told which.
     if (saved) {
         QString letters;
-        if (textSizes.valid() && m_pMessagesDir && m_pMessagesDir->absolutePath() == textFolder) {
-            const std::vector<platform::FolderFiles::NumberedSize> sizes = textSizes.get();
+        if (!textFolder.isEmpty() && m_pMessagesDir && m_pMessagesDir->absolutePath() == textFolder) {
+            const std::vector<platform::FolderFiles::NumberedSize>& sizes = texts.sizes;
             size_t from = 0;
             letters = messageTextProblem(m_lMessages, [&sizes, &from](int id) {
                 return platform::FolderFiles::sizeOfNumber(sizes, id, from);
