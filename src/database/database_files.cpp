@@ -950,9 +950,14 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     const QString retiredName = QStringLiteral("retired.dat");
     std::optional<RetiredPlayersAhead> retiredAhead;
     retiredAhead.emplace(source.filePath(retiredName));
-    // A load that fails waits for that thread before the world it reads beside is taken down.
-    const auto failReading = [this, &retiredAhead](const QString& message) {
+    // So are the staff records; the players they name are sifted once the players are read, where they are taken.
+    const QString staffName = QStringLiteral("personal.dat");
+    std::optional<StaffFileAhead> staffAhead;
+    staffAhead.emplace(source.filePath(staffName));
+    // A load that fails waits for those threads before the world they read beside is taken down.
+    const auto failReading = [this, &retiredAhead, &staffAhead](const QString& message) {
         retiredAhead.reset();
+        staffAhead.reset();
         return failLoad(message);
     };
     // The record books name clubs, leagues and players only: once both player lists are read, they are read on a
@@ -995,7 +1000,12 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             if (ahead == RetiredPlayersAhead::Outcome::NotWhole)
                 return failReading(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
         }
-        if (ahead != RetiredPlayersAhead::Outcome::Read) {
+        bool staffTaken = false;
+        if (f.name == staffName && staffAhead) {
+            staffTaken = staffAhead->take();
+            staffAhead.reset();
+        }
+        if (ahead != RetiredPlayersAhead::Outcome::Read && !staffTaken) {
             // The records are read from the file's bytes in memory: a file device costs more per value than the
             // value itself, and the larger files hold hundreds of thousands of small values.
             WorldFileBytes bytes(file);
@@ -1035,6 +1045,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
                                       RecordReferenceLists::ofWorld());
     }
     retiredAhead.reset();
+    staffAhead.reset();
     // The letters' folder is whole (or the load fails) before anything reads it.
     TextsAside texts;
     if (textSizes.valid()) {

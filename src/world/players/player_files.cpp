@@ -467,20 +467,52 @@ void readLaterRecords(LaterRecords& later, const LaterRecords* next, QByteArray 
     const char* const begin = bytes.constData();
     const char* const end = begin + bytes.size();
     const qint64 last = std::min<qint64>(bytes.size(), from + kStartSearchBytes);
-    qint64 at = from;
-    while (at < last && !mayStartRecord(begin + at, end))
-        ++at;
-    if (at >= last) {
-        later.start.store(LaterRecords::kNone);
-        return;
-    }
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::ReadOnly) || !buffer.seek(at)) {
+    if (!buffer.open(QIODevice::ReadOnly)) {
         later.start.store(LaterRecords::kNone);
         return;
     }
-    QDataStream in(&buffer);
-    settings.applyTo(in);
+    const auto readRecord = [&](QDataStream& in) {
+        CPlayer* player = new CPlayer;
+        later.players.append(player);
+        player->Load(in, version);
+        player->InRetiredList = retiredList ? 1 : 0;
+        if (!streamOk(in))
+            return false;
+        if (noteEnds) {
+            later.ends.append(buffer.pos());
+            later.prints.append(fingerprintOf(player));
+        }
+        return true;
+    };
+    // A place is taken as the part's start once the first records from it read: the bytes inside a record can read
+    // like a record's head, and the records from such a place soon fail. Then the search goes on past it.
+    constexpr int kRecordsToTrust = 3;
+    qint64 at = from;
+    std::optional<QDataStream> stream;
+    for (;;) {
+        while (at < last && !mayStartRecord(begin + at, end))
+            ++at;
+        if (at >= last || !buffer.seek(at)) {
+            later.start.store(LaterRecords::kNone);
+            return;
+        }
+        stream.emplace(&buffer);
+        settings.applyTo(*stream);
+        bool trusted = true;
+        for (int i = 0; i < kRecordsToTrust && buffer.pos() < bytes.size() && trusted; ++i)
+            trusted = readRecord(*stream);
+        if (trusted)
+            break;
+        // What the records from this place moved is let go with them.
+        qDeleteAll(later.players);
+        later.players.clear();
+        later.ends.clear();
+        later.prints.clear();
+        later.held = HeldRecordChanges(later.held.today());
+        ++at;
+    }
+    QDataStream& in = *stream;
     later.start.store(at);
     while (buffer.pos() < bytes.size()) {
         if (later.unwanted.load(std::memory_order_relaxed))
@@ -490,16 +522,8 @@ void readLaterRecords(LaterRecords& later, const LaterRecords* next, QByteArray 
             if (stop >= 0 && buffer.pos() >= stop)
                 break;
         }
-        CPlayer* player = new CPlayer;
-        later.players.append(player);
-        player->Load(in, version);
-        player->InRetiredList = retiredList ? 1 : 0;
-        if (!streamOk(in))
+        if (!readRecord(in))
             return;
-        if (noteEnds) {
-            later.ends.append(buffer.pos());
-            later.prints.append(fingerprintOf(player));
-        }
     }
     later.endsAt = buffer.pos();
     later.read = true;
