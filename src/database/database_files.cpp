@@ -878,22 +878,46 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
 
     // A save that was interrupted after its commit is finished first, and the staged files of one interrupted
     // before it are removed: the folder then holds one whole save. A slot holds no sub-folders of its own.
+    const QString textFolder = saved && m_pMessagesDir ? m_pMessagesDir->absolutePath() : QString();
+    // When the game folder itself holds nothing staged, what an interrupted save may have left among the letters'
+    // texts touches those texts alone, which the load reads only when a letter is opened: that folder, of tens of
+    // thousands of files in a long career, is looked at once, beside the decoding, in the pass that reads the
+    // texts' sizes. A test's file-step seam sees the steps in their order on this thread.
+    bool textsRecoveredAside = false;
     if (saved) {
         // Another running copy holding the game may be in the middle of a save: its staged files are not an
         // interrupted save, and the game is not opened a second time.
         if (!takeGameLock())
             return false;
+        textsRecoveredAside = !fromSlot && !textFolder.isEmpty() && !platform::fileStepSeamInstalled() &&
+                              QFileInfo(textFolder) == QFileInfo(source.absoluteFilePath(QStringLiteral("messages"))) &&
+                              folderHoldsNothingStaged(source);
         QString error;
-        if (!recoverSaveFolder(source, fromSlot ? QStringList() : QStringList{QStringLiteral("messages")}, error))
+        if (!recoverSaveFolder(source, fromSlot || textsRecoveredAside ? QStringList() : QStringList{QStringLiteral("messages")},
+                               error))
             return failLoad(error);
     }
     // The sizes of the letters' texts, which the load checks once the letters are read, are read beside the
     // decoding: a long career keeps tens of thousands of them.
-    const QString textFolder = saved && m_pMessagesDir ? m_pMessagesDir->absolutePath() : QString();
-    std::future<std::vector<platform::FolderFiles::NumberedSize>> textSizes;
+    struct TextsAside {
+        std::vector<platform::FolderFiles::NumberedSize> sizes;
+        QString error;  // the letters' folder could not be brought back to one save
+    };
+    std::future<TextsAside> textSizes;
     if (!textFolder.isEmpty())
-        textSizes = std::async(std::launch::async, [textFolder] {
-            return platform::FolderFiles(textFolder).numberedRegularFileSizes("message", ".txt");
+        textSizes = std::async(std::launch::async, [textFolder, textsRecoveredAside, game = source.absolutePath()] {
+            TextsAside texts;
+            bool staged = false;
+            texts.sizes = platform::FolderFiles(textFolder)
+                              .numberedRegularFileSizes("message", ".txt", textsRecoveredAside ? "tmp_" : nullptr,
+                                                        &staged);
+            if (staged) {
+                // Rare: an interrupted save's texts, finished or removed as the whole folder's recovery does it.
+                if (!recoverSaveFolder(QDir(game), {QStringLiteral("messages")}, texts.error))
+                    return texts;
+                texts.sizes = platform::FolderFiles(textFolder).numberedRegularFileSizes("message", ".txt");
+            }
+            return texts;
         });
 
     // Data version first: a folder of another data version loads nothing.
@@ -982,9 +1006,14 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     const QString retiredName = QStringLiteral("retired.dat");
     std::optional<RetiredPlayersAhead> retiredAhead;
     retiredAhead.emplace(source.filePath(retiredName));
-    // A load that fails waits for that thread before the world it reads beside is taken down.
-    const auto failReading = [this, &retiredAhead](const QString& message) {
+    // So are the staff records; the players they name are sifted once the players are read, where they are taken.
+    const QString staffName = QStringLiteral("personal.dat");
+    std::optional<StaffFileAhead> staffAhead;
+    staffAhead.emplace(source.filePath(staffName));
+    // A load that fails waits for those threads before the world they read beside is taken down.
+    const auto failReading = [this, &retiredAhead, &staffAhead](const QString& message) {
         retiredAhead.reset();
+        staffAhead.reset();
         return failLoad(message);
     };
     // The record books name clubs, leagues and players only: once both player lists are read, they are read on a
@@ -1027,7 +1056,12 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             if (ahead == RetiredPlayersAhead::Outcome::NotWhole)
                 return failReading(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
         }
-        if (ahead != RetiredPlayersAhead::Outcome::Read) {
+        bool staffTaken = false;
+        if (f.name == staffName && staffAhead) {
+            staffTaken = staffAhead->take();
+            staffAhead.reset();
+        }
+        if (ahead != RetiredPlayersAhead::Outcome::Read && !staffTaken) {
             // The records are read from the file's bytes in memory: a file device costs more per value than the
             // value itself, and the larger files hold hundreds of thousands of small values.
             WorldFileBytes bytes(file);
@@ -1067,6 +1101,14 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
                                       RecordReferenceLists::ofWorld());
     }
     retiredAhead.reset();
+    staffAhead.reset();
+    // The letters' folder is whole (or the load fails) before anything reads it.
+    TextsAside texts;
+    if (textSizes.valid()) {
+        texts = textSizes.get();
+        if (!texts.error.isEmpty())
+            return failLoad(texts.error);
+    }
     if (saved)
         g_HallOfFame.ResolveLoaded();
     {
@@ -1128,8 +1170,8 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     // Letters whose texts are gone still load (they show empty), and the user is told which.
     if (saved) {
         QString letters;
-        if (textSizes.valid() && m_pMessagesDir && m_pMessagesDir->absolutePath() == textFolder) {
-            const std::vector<platform::FolderFiles::NumberedSize> sizes = textSizes.get();
+        if (!textFolder.isEmpty() && m_pMessagesDir && m_pMessagesDir->absolutePath() == textFolder) {
+            const std::vector<platform::FolderFiles::NumberedSize>& sizes = texts.sizes;
             size_t from = 0;
             letters = messageTextProblem(m_lMessages, [&sizes, &from](int id) {
                 return platform::FolderFiles::sizeOfNumber(sizes, id, from);

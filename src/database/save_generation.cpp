@@ -212,6 +212,11 @@ bool commitGeneration(const QDir& folder, const QStringList& targets, bool& comm
     return finishCommit(folder, targets, failedStep) || finishCommit(folder, targets, failedStep);
 }
 
+bool folderHoldsNothingStaged(const QDir& folder)
+{
+    return !QFile::exists(folder.absoluteFilePath(kSaveCommitRecordName)) && stagedFilesOf(folder).isEmpty();
+}
+
 bool recoverSaveFolder(const QDir& folder, const QStringList& subFolders, QString& error)
 {
     if (!folder.exists())

@@ -36,3 +36,7 @@ bool commitGeneration(const QDir& folder, const QStringList& targets, bool& comm
 // place and the new generation stands. Either is told by a trace line.
 // False, with a message naming the file, when a step failed.
 bool recoverSaveFolder(const QDir& folder, const QStringList& subFolders, QString& error);
+
+// True when the folder itself holds neither a commit record nor a staged file (its sub-folders are not looked at):
+// then recovering one of its sub-folders touches that sub-folder's files alone.
+bool folderHoldsNothingStaged(const QDir& folder);

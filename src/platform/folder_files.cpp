@@ -92,10 +92,19 @@ QStringList FolderFiles::regularFilesStartingWith(const QString& prefix) const
     return names;
 }
 
-std::vector<FolderFiles::NumberedSize> FolderFiles::numberedRegularFileSizes(const char* prefix,
-                                                                           const char* suffix) const
+std::vector<FolderFiles::NumberedSize> FolderFiles::numberedRegularFileSizes(const char* prefix, const char* suffix,
+                                                                           const char* otherPrefix,
+                                                                           bool* otherSeen) const
 {
     std::vector<NumberedSize> sizes;
+    if (otherSeen)
+        *otherSeen = false;
+    const size_t otherLength = otherPrefix && otherSeen ? std::strlen(otherPrefix) : 0;
+    const auto noteOther = [&](const char* name, unsigned char type) {
+        if (otherLength == 0 || *otherSeen || std::strncmp(name, otherPrefix, otherLength) != 0)
+            return;
+        *otherSeen = type == DT_REG || ((type == DT_UNKNOWN || type == DT_LNK) && regularFileSize(name) >= 0);
+    };
     const size_t prefixLength = std::strlen(prefix);
     const size_t suffixLength = std::strlen(suffix);
     // The number of a name of the form, or -1.
@@ -122,6 +131,10 @@ std::vector<FolderFiles::NumberedSize> FolderFiles::numberedRegularFileSizes(con
             return sizes;
         const QStringList names = folder.entryList({QFile::decodeName(prefix) + QLatin1Char('*')},
                                                    QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+        if (otherLength > 0)
+            *otherSeen = !folder.entryList({QFile::decodeName(otherPrefix) + QLatin1Char('*')},
+                                           QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)
+                               .isEmpty();
         for (const QString& name : names) {
             const qint64 number = numberOf(QFile::encodeName(name).constData());
             if (number >= 0)
@@ -129,6 +142,7 @@ std::vector<FolderFiles::NumberedSize> FolderFiles::numberedRegularFileSizes(con
         }
     } else {
         forEachEntry(m_descriptor, [&](const dirent& entry) {
+            noteOther(entry.d_name, entry.d_type);
             const qint64 number = numberOf(entry.d_name);
             if (number >= 0)
                 sizes.push_back({number, regularFileSize(entry.d_name)});

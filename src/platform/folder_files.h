@@ -31,7 +31,10 @@ public:
         qint64 number = 0;
         qint64 size = -1;
     };
-    std::vector<NumberedSize> numberedRegularFileSizes(const char* prefix, const char* suffix) const;
+    // With `otherPrefix`, `otherSeen` tells, from the same pass, whether a regular file's name begins with it.
+    std::vector<NumberedSize> numberedRegularFileSizes(const char* prefix, const char* suffix,
+                                                       const char* otherPrefix = nullptr,
+                                                       bool* otherSeen = nullptr) const;
     // The size the list gives the number; -1 when it holds none. `from` is where the search of a rising walk over
     // the numbers starts, and is moved on.
     static qint64 sizeOfNumber(const std::vector<NumberedSize>& sizes, qint64 number, size_t& from);

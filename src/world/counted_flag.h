@@ -1,6 +1,8 @@
 // CountedFlag: a yes/no field that counts its changes, so that a list kept by it knows when to take itself again.
 #pragma once
 
+#include "world/person.h"
+
 #include <QtCore/QDataStream>
 #include <cstdint>
 
@@ -13,14 +15,14 @@ public:
     CountedFlag(bool value = false) : m_value(value)  // NOLINT: reads and is written as a plain bool
     {
         if (m_value)
-            ++*Changes;
+            countRecordChange(*Changes);
     }
     CountedFlag(const CountedFlag& other) : CountedFlag(other.m_value) {}
     CountedFlag& operator=(bool value)
     {
         if (value != m_value) {
             m_value = value;
-            ++*Changes;
+            countRecordChange(*Changes);
         }
         return *this;
     }

@@ -10,6 +10,8 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 #include <cstdint>
+#include <future>
+#include <memory>
 
 class CLeague;
 class CPlayer;
@@ -434,6 +436,28 @@ constexpr int32_t kPersonalFileVersion = 13;
 // gives the first active human manager a shortlist when he has none (giveManagerDefaultShortlist). A damaged,
 // short or later-version file gives false and a trace line and leaves the lists as they were.
 bool readPersonalFile(QDataStream& in);
+
+// "personal.dat" read on a thread of its own from a file, beside the load's other files: its records, and what building
+// them would have changed program-wide, are held until taken. A staff record keeps only the ids of players the list
+// holds; they are sifted where the records are taken.
+class StaffFileAhead
+{
+public:
+    explicit StaffFileAhead(const QString& path);
+    // Waits for the thread; records not taken are let go, and nothing of them reached the world.
+    ~StaffFileAhead();
+    StaffFileAhead(const StaffFileAhead&) = delete;
+    StaffFileAhead& operator=(const StaffFileAhead&) = delete;
+
+    // On the main thread, where the load reads the file: what readPersonalFile on the whole file would have left
+    // there, and true, when the file was read whole (every record, nothing after them). False leaves everything as
+    // it was, for a reading in place (which gives a damaged file's failure as it always did).
+    bool take();
+
+private:
+    struct Read;
+    std::future<std::unique_ptr<Read>> m_read;
+};
 // Writes the newest version, the length of g_PersonalList and every staff member in list order (an empty
 // entry as a default record, so the ids stay the positions).
 bool writePersonalFile(QDataStream& out);

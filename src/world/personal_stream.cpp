@@ -7,15 +7,24 @@
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "world/news_subscription.h"
+#include "world/person_services.h"
 #include "world/world_file_frame.h"
 #include "world/shortlist.h"
 #include "world/staff_day_places.h"
 #include "world/staff_player_lists.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
+#include <QtCore/QFile>
+
+#include <limits>
+#include <vector>
 
 namespace {
+
+// The record version a staff file read on a thread of its own is read in (-1: g_iPersonalFileVersion's).
+thread_local int32_t t_recordVersion = -1;
 
 // Smallest stored sizes, which bound every count against the bytes the stream still holds.
 constexpr int64_t kPhilosophyMinBytes = 4 + 4 + 4 + 8 * 2 + 6 * 2 + 4;
@@ -178,7 +187,7 @@ bool CPersonal::Save(QDataStream& out) const
 // each item that a version added is read only above it.
 bool CPersonal::Load(QDataStream& in)
 {
-    const int32_t v = g_iPersonalFileVersion;
+    const int32_t v = t_recordVersion >= 0 ? t_recordVersion : g_iPersonalFileVersion;
     staff_player_lists::noteMayGrow();  // the record brings his scouting lists and shortlists
     staff_day_places::noteMayWork();    // and his club, his retirement and his human-manager flag
 
@@ -338,6 +347,81 @@ bool readPersonalFile(QDataStream& in)
     g_iPersonalFileVersion = frame.version;
     if (!readWorldRecords(in, fileName, frame.count, g_PersonalList, [&in](CPersonal& person) { person.Load(in); }))
         return false;
+    rebuildHumanManagerList();
+    giveManagerDefaultShortlist();
+    return true;
+}
+
+// What the thread of a StaffFileAhead read: the records in a list of their own, with the ids of every player they
+// name (the players are read meanwhile), and what reading them in the world would have changed, held until they are taken.
+struct StaffFileAhead::Read {
+    explicit Read(QDate today) : held(today) {}
+    ~Read() { qDeleteAll(staff); }
+    bool whole = false;  // every record read, and nothing after them
+    int32_t version = 0;
+    QList<CPersonal*> staff;
+    HeldRecordChanges held;
+};
+
+StaffFileAhead::StaffFileAhead(const QString& path)
+{
+    m_read = std::async(std::launch::async, [path, today = worldCurrentDate()] {
+        auto read = std::make_unique<Read>(today);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return read;
+        // From the file's bytes in memory, as the load reads its files.
+        const qint64 size = file.size();
+        if (size <= 0 || size >= qint64(std::numeric_limits<int>::max()))
+            return read;
+        QByteArray bytes = file.readAll();
+        QBuffer buffer(&bytes);
+        if (bytes.size() != size || !buffer.open(QIODevice::ReadOnly))
+            return read;
+        QDataStream in(&buffer);
+        const HeldRecordChanges::Scope holding(read->held);
+        const AnyPlayerIdsScope players;
+        WorldFileFrame frame;
+        if (!readWorldFileFrame(in, QStringLiteral("personal.dat"), 0, kPersonalFileVersion, kStaffRecordMinBytes,
+                                frame))
+            return read;
+        read->version = frame.version;
+        t_recordVersion = frame.version;
+        const bool records = readWorldRecords(in, QStringLiteral("personal.dat"), frame.count, read->staff,
+                                              [&in](CPersonal& person) { person.Load(in); });
+        t_recordVersion = -1;
+        read->whole = records && streamOk(in) && in.atEnd();
+        return read;
+    });
+}
+
+StaffFileAhead::~StaffFileAhead()
+{
+    if (m_read.valid())
+        m_read.wait();
+}
+
+bool StaffFileAhead::take()
+{
+    if (!m_read.valid())
+        return false;
+    const std::unique_ptr<Read> read = m_read.get();
+    if (!read->whole)
+        return false;
+    // The ids the thread kept of every player named: those of players the list holds stay, in their order.
+    for (CPersonal* person : qAsConst(read->staff)) {
+        keepKnownPlayerIds(person->storedPlayerList);
+        keepKnownPlayerIds(person->scoutCandidates);
+        keepKnownPlayerIds(person->scoutedPlayers);
+        for (Shortlist* list : qAsConst(person->shortlists))
+            if (list)
+                keepKnownPlayerIds(list->players);
+    }
+    // Here, in the load's order, as reading the file here would have left them.
+    g_iPersonalFileVersion = read->version;
+    read->held.handOver();
+    g_PersonalList.append(read->staff);
+    read->staff.clear();
     rebuildHumanManagerList();
     giveManagerDefaultShortlist();
     return true;

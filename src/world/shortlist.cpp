@@ -5,10 +5,30 @@
 #include "foundation/stream_utils.h"
 
 #include <QtCore/QDataStream>
+#include <algorithm>
+
+namespace {
+thread_local bool t_anyPlayerIds = false;
+}  // namespace
 
 bool isKnownPlayerId(int32_t id)
 {
     return id >= 0 && id < g_PlayerList.size() && g_PlayerList.at(id) != nullptr;
+}
+
+AnyPlayerIdsScope::AnyPlayerIdsScope() : m_outer(t_anyPlayerIds)
+{
+    t_anyPlayerIds = true;
+}
+
+AnyPlayerIdsScope::~AnyPlayerIdsScope()
+{
+    t_anyPlayerIds = m_outer;
+}
+
+void keepKnownPlayerIds(QList<int32_t>& ids)
+{
+    ids.erase(std::remove_if(ids.begin(), ids.end(), [](int32_t id) { return !isKnownPlayerId(id); }), ids.end());
 }
 
 void readPlayerIdList(QDataStream& in, QList<int32_t>& ids)
@@ -19,7 +39,7 @@ void readPlayerIdList(QDataStream& in, QList<int32_t>& ids)
         in >> id;
         if (!streamOk(in))
             break;
-        if (isKnownPlayerId(id))
+        if (t_anyPlayerIds || isKnownPlayerId(id))
             ids.append(id);
     }
 }

@@ -39,7 +39,7 @@ struct TakenFrom {
 
 void noteMayWork()
 {
-    ++g_mayWorkNotes;
+    countRecordChange(g_mayWorkNotes);  // held apart while a staff file is read on a thread of its own
 }
 
 void noteClubGiven(const CPersonal& staff)

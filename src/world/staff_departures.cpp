@@ -9,8 +9,12 @@
 
 namespace {
 
+// The notes made while records were read on a thread of their own, handed over with the records as a count.
+uint64_t g_heldJobHistoryNotes = 0;
+
 struct DepartureLists {
     bool taken = false;
+    uint64_t heldNotes = 0;  // g_heldJobHistoryNotes when taken
     int year = 0;
     int season = 0;
     int staffCount = -1;
@@ -45,6 +49,7 @@ void take(DepartureLists& kept, int year, int season)
     kept.season = season;
     kept.staffCount = g_PersonalList.size();
     kept.taken = true;
+    kept.heldNotes = g_heldJobHistoryNotes;
     for (int32_t place = 0; place < g_PersonalList.size(); ++place) {
         const CPersonal* person = g_PersonalList.at(place);
         if (!person)
@@ -65,20 +70,24 @@ void take(DepartureLists& kept, int year, int season)
 QVector<int32_t> staffPlacesLeftClub(int32_t teamId, int year, int season)
 {
     DepartureLists& kept = lists();
-    if (!kept.taken || kept.year != year || kept.season != season || kept.staffCount != g_PersonalList.size())
+    if (!kept.taken || kept.heldNotes != g_heldJobHistoryNotes || kept.year != year || kept.season != season || kept.staffCount != g_PersonalList.size())
         take(kept, year, season);
     return kept.placesByTeam.value(teamId);
 }
 
 void noteJobHistoriesChanged()
 {
+    if (HeldRecordChanges* held = HeldRecordChanges::current()) {
+        held->count(g_heldJobHistoryNotes);
+        return;
+    }
     lists().taken = false;
 }
 
 void noteJobEnded(const CPersonal& person)
 {
     DepartureLists& kept = lists();
-    if (!kept.taken)
+    if (!kept.taken || kept.heldNotes != g_heldJobHistoryNotes)
         return;
     const int rows = person.jobHistory.size() / CPersonal::kJobHistoryRowLength;
     if (rows <= 0 || !endsInside(person, rows - 1, kept.year, kept.season))

@@ -20,7 +20,7 @@ bool holdsAny(const CPersonal& staff)
 
 void noteMayGrow()
 {
-    ++g_growth;
+    countRecordChange(g_growth);  // held apart while a staff file is read on a thread of its own
 }
 
 uint64_t growthCount()

@@ -1277,6 +1277,34 @@ TEST_F(SaveLoadTest, ALoadTellsOfTheLettersWhoseTextsAreMissingOrEmptied)
         << m_db->DataProblems().join(QStringLiteral("; ")).toStdString();
 }
 
+// A game folder holding nothing staged leaves the letters' folder to the pass beside the decoding: a letter's text an
+// interrupted save left staged there is still put in place, and the letter reads it, as when the whole folder was
+// looked at first; without one, nothing there changes.
+TEST_F(SaveLoadTest, ALetterTextLeftStagedBesideAWholeGameFolderIsPutInPlaceByTheLoad)
+{
+    deliverMessages(*m_db);
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    const FolderBytes saved = messageTexts(*m_db);
+    ASSERT_TRUE(saved.contains(QStringLiteral("message1.txt")));
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    EXPECT_EQ(messageTexts(*m_db), saved);
+
+    const QDir texts = *m_db->m_pMessagesDir;
+    {
+        QFile staged(texts.filePath(QStringLiteral("tmp_message1.txt")));
+        ASSERT_TRUE(staged.open(QIODevice::WriteOnly));
+        staged.write("Trade undone\nNo lines");
+    }
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    EXPECT_FALSE(texts.exists(QStringLiteral("tmp_message1.txt")));
+    EXPECT_EQ(messageTexts(*m_db).value(QStringLiteral("message1.txt")), QByteArray("Trade undone\nNo lines"));
+    ASSERT_NE(m_db->GetMessage(1), nullptr);
+    EXPECT_EQ(m_db->GetMessage(1)->GetTitle(), QStringLiteral("Trade undone"));
+    EXPECT_FALSE(m_db->DataProblems().join(QStringLiteral("; ")).contains(QStringLiteral("letter")))
+        << m_db->DataProblems().join(QStringLiteral("; ")).toStdString();
+}
+
 // The largest files are encoded on threads of their own while the main thread writes the others; any of them that
 // cannot be written still fails the save with its name, and the previous save stays whole with nothing staged left.
 TEST_F(SaveLoadTest, AFileEncodedBesideTheOthersThatCannotBeWrittenKeepsThePreviousSave)

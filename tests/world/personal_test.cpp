@@ -8,9 +8,12 @@
 #include "world/person_services.h"
 #include "world/personal.h"
 #include "world/shortlist.h"
+#include "world/staff_player_lists.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDataStream>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <gtest/gtest.h>
 #include <memory>
@@ -646,6 +649,110 @@ TEST_F(StaffTest, DamagedFilesFailWithATraceAndLeaveTheListsAlone)
         g_PersonalList.clear();
         g_HumanManagerList.clear();
     }
+}
+
+// The staff file read on a thread of its own, beside the players: taken, it leaves the lists, the version, the human
+// managers and the program-wide counts as reading it in place does, with only the ids of players the list holds
+// when it is taken. A damaged file, bytes after the records and a missing file take nothing, for the reading in place.
+TEST_F(StaffTest, TheStaffFileReadAheadIsTakenAsAReadingInPlace)
+{
+    g_PlayerList.append(nullptr);  // id 3: an empty entry
+    for (int i = 0; i < 3; ++i) {
+        auto* person = new CPersonal;
+        person->id = i;
+        person->humanManager = i != 1;
+        person->salary = 1000 * i;
+        person->SetPassword(QStringLiteral("pw"));
+        person->scoutCandidates = {2, 3, 0, 9};
+        person->scoutedPlayers = {1, 3};
+        person->storedPlayerList = {0, 7, 2};
+        if (i == 2) {
+            person->CreateShortlist(QStringLiteral("Watch"));
+            person->shortlists[0]->players = {3, 1, 1, 2, 12};
+        }
+        g_PersonalList.append(person);
+    }
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        ASSERT_TRUE(writePersonalFile(out));
+    }
+    clearStaff();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto fileOf = [&folder](const QByteArray& content) {
+        const QString path = folder.filePath(QStringLiteral("personal.dat"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        return path;
+    };
+    const auto savedNow = [] {
+        QByteArray now;
+        QDataStream out(&now, QIODevice::WriteOnly);
+        EXPECT_TRUE(writePersonalFile(out));
+        return now;
+    };
+    struct Counts {
+        uint64_t growth;
+        uint64_t humanManagers;
+        bool operator==(const Counts& o) const { return growth == o.growth && humanManagers == o.humanManagers; }
+    };
+    const auto countsNow = [] { return Counts{staff_player_lists::growthCount(), g_humanManagerChanges}; };
+
+    // In place.
+    Counts before = countsNow();
+    {
+        QDataStream in(bytes);
+        ASSERT_TRUE(readPersonalFile(in));
+    }
+    const Counts after = countsNow();
+    const Counts movedInPlace{after.growth - before.growth, after.humanManagers - before.humanManagers};
+    const QByteArray readInPlace = savedNow();
+    const QList<int32_t> shortlistInPlace = g_PersonalList[2]->shortlists[0]->players;
+    EXPECT_EQ(shortlistInPlace, (QList<int32_t>{1, 1, 2}));
+    EXPECT_EQ(g_PersonalList[0]->scoutCandidates, (QList<int32_t>{2, 0}));
+    const int humanInPlace = g_HumanManagerList.size();
+    clearStaff();
+
+    // Ahead, then taken.
+    g_iPersonalFileVersion = 3;
+    before = countsNow();
+    {
+        StaffFileAhead ahead(fileOf(bytes));
+        ASSERT_TRUE(ahead.take());
+    }
+    const Counts now = countsNow();
+    EXPECT_EQ((Counts{now.growth - before.growth, now.humanManagers - before.humanManagers}), movedInPlace);
+    EXPECT_EQ(g_iPersonalFileVersion, kPersonalFileVersion);
+    ASSERT_EQ(g_PersonalList.size(), 3);
+    EXPECT_EQ(savedNow(), readInPlace);
+    EXPECT_EQ(g_PersonalList[2]->shortlists[0]->players, shortlistInPlace);
+    EXPECT_EQ(g_PersonalList[0]->storedPlayerList, (QList<int32_t>{0, 2}));
+    EXPECT_EQ(g_PersonalList[1]->scoutedPlayers, (QList<int32_t>{1}));
+    EXPECT_EQ(g_HumanManagerList.size(), humanInPlace);
+    EXPECT_TRUE(g_PersonalList[0]->CheckPassword(QStringLiteral("pw")));
+    clearStaff();
+
+    // Nothing taken: the counts, the lists and the version stay as they were.
+    QByteArray trailing = bytes;
+    trailing.append(QByteArray(3, '\0'));
+    for (const QByteArray& content : {bytes.left(bytes.size() / 2), trailing, QByteArray()}) {
+        SCOPED_TRACE(content.size());
+        g_iPersonalFileVersion = 3;
+        before = countsNow();
+        {
+            StaffFileAhead ahead(fileOf(content));
+            EXPECT_FALSE(ahead.take());
+        }
+        EXPECT_TRUE(countsNow() == before);
+        EXPECT_TRUE(g_PersonalList.isEmpty());
+        EXPECT_TRUE(g_HumanManagerList.isEmpty());
+        EXPECT_EQ(g_iPersonalFileVersion, 3);
+    }
+    StaffFileAhead missing(folder.filePath(QStringLiteral("none.dat")));
+    EXPECT_FALSE(missing.take());
+    EXPECT_TRUE(g_PersonalList.isEmpty());
 }
 
 TEST_F(StaffTest, EveryCutOfAFileFails)

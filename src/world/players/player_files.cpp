@@ -408,21 +408,22 @@ bool mayStartRecord(const char* at, const char* end)
            number(5) <= 31;
 }
 
-// The records of a player file's later part, read on a thread of their own from the first place at or after the
-// middle of the bytes where a record may start, to the end: each with its end in the file and fingerprint, and the
-// changes their building moved held.
+// The records of one of a player file's later parts, read on a thread of their own from the first place at or after
+// the part's share of the bytes where a record may start, up to the place where the next part starts (or to the
+// end): each with its end in the file and fingerprint, and the changes their building moved held.
 struct LaterRecords {
     explicit LaterRecords(QDate today) : held(today) {}
     ~LaterRecords() { qDeleteAll(players); }
     std::atomic<qint64> start{kNotYet};  // where the thread reads from, once it found a place
-    std::atomic<bool> unwanted{false};   // the first part read past the place, or failed
-    bool read = false;                   // every record to the end of the bytes read
+    std::atomic<bool> unwanted{false};   // the part is not needed (an earlier reading passed its place, or failed)
+    bool read = false;                   // every record up to `endsAt` read
+    qint64 endsAt = -1;                  // where the part's last record ends
     QList<CPlayer*> players;
     QVector<qint64> ends;
     QVector<uint64_t> prints;
     HeldRecordChanges held;
     static constexpr qint64 kNotYet = -1;
-    static constexpr qint64 kNone = -2;  // no place found: the first part reads everything
+    static constexpr qint64 kNone = -2;  // no place found: the part before reads on through this one's bytes
 };
 
 // How far past the middle the later part looks for a record's start.
@@ -446,8 +447,17 @@ struct StreamSettings {
     int version;
 };
 
-void readLaterRecords(LaterRecords& later, QByteArray bytes, qint64 from, StreamSettings settings, int32_t version,
-                      bool compact, bool retiredList, bool noteEnds)
+// The parts a long file in memory is read in at once: two, and one more for each further share of records, up to four
+// (a file of the smallest long careers stays in two parts).
+int recordPartsToRead(int32_t count)
+{
+    return std::min(4, std::max(2, int(count / 3072)));
+}
+
+// Reads a later part's records on its thread. `next` is the part after it (none for the last): the records stop at
+// the place it starts from, once that is known; a part with no place of its own is read through.
+void readLaterRecords(LaterRecords& later, const LaterRecords* next, QByteArray bytes, qint64 from,
+                      StreamSettings settings, int32_t version, bool compact, bool retiredList, bool noteEnds)
 {
     const HeldRecordChanges::Scope holding(later.held);
     const SalaryTablesNearby tables;
@@ -457,35 +467,65 @@ void readLaterRecords(LaterRecords& later, QByteArray bytes, qint64 from, Stream
     const char* const begin = bytes.constData();
     const char* const end = begin + bytes.size();
     const qint64 last = std::min<qint64>(bytes.size(), from + kStartSearchBytes);
-    qint64 at = from;
-    while (at < last && !mayStartRecord(begin + at, end))
-        ++at;
-    if (at >= last) {
-        later.start.store(LaterRecords::kNone);
-        return;
-    }
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::ReadOnly) || !buffer.seek(at)) {
+    if (!buffer.open(QIODevice::ReadOnly)) {
         later.start.store(LaterRecords::kNone);
         return;
     }
-    QDataStream in(&buffer);
-    settings.applyTo(in);
-    later.start.store(at);
-    while (buffer.pos() < bytes.size()) {
-        if (later.unwanted.load(std::memory_order_relaxed))
-            return;
+    const auto readRecord = [&](QDataStream& in) {
         CPlayer* player = new CPlayer;
         later.players.append(player);
         player->Load(in, version);
         player->InRetiredList = retiredList ? 1 : 0;
         if (!streamOk(in))
-            return;
+            return false;
         if (noteEnds) {
             later.ends.append(buffer.pos());
             later.prints.append(fingerprintOf(player));
         }
+        return true;
+    };
+    // A place is taken as the part's start once the first records from it read: the bytes inside a record can read
+    // like a record's head, and the records from such a place soon fail. Then the search goes on past it.
+    constexpr int kRecordsToTrust = 3;
+    qint64 at = from;
+    std::optional<QDataStream> stream;
+    for (;;) {
+        while (at < last && !mayStartRecord(begin + at, end))
+            ++at;
+        if (at >= last || !buffer.seek(at)) {
+            later.start.store(LaterRecords::kNone);
+            return;
+        }
+        stream.emplace(&buffer);
+        settings.applyTo(*stream);
+        bool trusted = true;
+        for (int i = 0; i < kRecordsToTrust && buffer.pos() < bytes.size() && trusted; ++i)
+            trusted = readRecord(*stream);
+        if (trusted)
+            break;
+        // What the records from this place moved is let go with them.
+        qDeleteAll(later.players);
+        later.players.clear();
+        later.ends.clear();
+        later.prints.clear();
+        later.held = HeldRecordChanges(later.held.today());
+        ++at;
     }
+    QDataStream& in = *stream;
+    later.start.store(at);
+    while (buffer.pos() < bytes.size()) {
+        if (later.unwanted.load(std::memory_order_relaxed))
+            return;
+        if (next) {
+            const qint64 stop = next->start.load();
+            if (stop >= 0 && buffer.pos() >= stop)
+                break;
+        }
+        if (!readRecord(in))
+            return;
+    }
+    later.endsAt = buffer.pos();
     later.read = true;
 }
 
@@ -556,66 +596,139 @@ bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredLi
                 memo.prints.append(fingerprintOf(&player));
             }
         };
-        // A long career's file in memory is read in two parts at once: the later part on a thread of its own from a
-        // place where a record may start. The records the first part reads up to that place tell whether one does;
-        // if not, or the later part fails, the first part reads on to the end, as one reading alone does.
+        // A long career's file in memory is read in parts at once: the first here, each later one on a thread of its
+        // own from a place where a record may start, up to where the next one starts. The records read up to a
+        // part's place tell whether a record starts there; the parts are taken only when this reading meets them,
+        // each ends where the next starts, and the last at the end with the file's count of records. Otherwise this
+        // reading reads on through the rest, as one reading alone does.
         if (whole && frame.count >= kRecordsForParts && from.byteOrder() == QDataStream::BigEndian && streamOk(from)) {
             const HeldRecordChanges* holder = HeldRecordChanges::current();
-            auto later = std::make_unique<LaterRecords>(holder ? holder->today() : worldCurrentDate());
+            const QDate today = holder ? holder->today() : worldCurrentDate();
             const QByteArray bytes = whole->data();
-            const qint64 middle = whole->pos() + (bytes.size() - whole->pos()) / 2;
+            const qint64 head = whole->pos();
+            const int partCount = recordPartsToRead(frame.count);
+            std::vector<std::unique_ptr<LaterRecords>> later;
+            for (int k = 1; k < partCount; ++k)
+                later.push_back(std::make_unique<LaterRecords>(today));
             g_recordsReadBeside.store(0);
-            std::future<void> reading = std::async(std::launch::async, readLaterRecords, std::ref(*later), bytes,
-                                                   middle, StreamSettings(from), version, compact, retiredList,
-                                                   noteEnds);
+            std::vector<std::future<void>> reading;
+            for (size_t k = 0; k < later.size(); ++k) {
+                const qint64 share = head + (bytes.size() - head) * qint64(k + 1) / partCount;
+                reading.push_back(std::async(std::launch::async, readLaterRecords, std::ref(*later[k]),
+                                             k + 1 < later.size() ? later[k + 1].get() : nullptr, bytes, share,
+                                             StreamSettings(from), version, compact, retiredList, noteEnds));
+            }
+            const auto stopAll = [&later, &reading] {
+                for (auto& part : later)
+                    part->unwanted.store(true);
+                for (auto& r : reading)
+                    r.wait();
+            };
             QList<CPlayer*> taken;
-            bool met = false;
             bool failed = false;
-            for (int32_t i = 0; i < frame.count; ++i) {
-                if (!met && !later->unwanted.load(std::memory_order_relaxed)) {
-                    const qint64 start = later->start.load();
+            size_t next = 0;        // the later part this reading may meet next
+            size_t firstMet = 0;    // the first part met, when `met`
+            bool met = false;
+            int32_t readHere = 0;   // records this reading read itself
+            while (!failed) {
+                // The parts from `next` on that this reading meets, one after another, to the end.
+                if (next < later.size()) {
+                    LaterRecords& part = *later[next];
+                    const qint64 start = part.start.load();
                     const qint64 at = whole->pos();
                     if (start >= 0 && at == start) {
-                        reading.wait();
-                        if (later->read && int64_t(i) + later->players.size() == frame.count) {
+                        reading[next].wait();
+                        const qint64 bound = next + 1 < later.size() ? later[next + 1]->start.load() : bytes.size();
+                        const bool joins = part.read && (part.endsAt == bound || part.endsAt == bytes.size());
+                        if (joins) {
+                            if (!met)
+                                firstMet = next;
                             met = true;
-                            break;
+                            whole->seek(part.endsAt);
+                            ++next;
+                            if (part.endsAt == bytes.size())
+                                break;
+                            continue;
                         }
+                        part.unwanted.store(true);
+                        if (met)
+                            break;  // read on from the first part met, below
+                        ++next;
+                        continue;
                     }
-                    if (start == LaterRecords::kNone || (start >= 0 && at >= start))
-                        later->unwanted.store(true);
+                    if (start == LaterRecords::kNone || (start >= 0 && at > start)) {
+                        part.unwanted.store(true);
+                        if (met)
+                            break;
+                        ++next;
+                        continue;
+                    }
                 }
+                if (met || taken.size() >= frame.count)
+                    break;
                 CPlayer* record = new CPlayer;
                 taken.append(record);
                 readOne(*record);
+                ++readHere;
                 if (!streamOk(from)) {
                     failed = true;
                     qDeleteAll(taken);
-                    worldFileFailure(fileName,
-                                     QStringLiteral("record %1 of %2 is damaged or cut short").arg(i).arg(frame.count));
-                    break;
+                    taken.clear();
+                    worldFileFailure(fileName, QStringLiteral("record %1 of %2 is damaged or cut short")
+                                                   .arg(readHere - 1)
+                                                   .arg(frame.count));
                 }
             }
-            later->unwanted.store(true);
-            reading.wait();
+            stopAll();
+            // The parts met are taken when, with this reading's records, they are the file's records to its end.
+            qint64 fromParts = 0;
             if (met) {
-                // The later part's records follow, with their ends, and what their building moved is the world's
-                // now (or the reading's that holds this thread's).
-                for (int i = 0; i < later->players.size(); ++i) {
-                    taken.append(later->players.at(i));
-                    if (noteEnds) {
-                        memo.ends.append(later->ends.at(i));
-                        memo.records.append(later->players.at(i));
-                        memo.prints.append(later->prints.at(i));
+                for (size_t k = firstMet; k < next; ++k)
+                    fromParts += later[k]->players.size();
+                const bool complete = whole->pos() == bytes.size() && readHere + fromParts == frame.count;
+                if (!complete) {
+                    met = false;
+                    fromParts = 0;
+                    whole->seek(later[firstMet]->start.load());
+                }
+            }
+            if (met) {
+                // The later parts' records follow, with their ends, and what their building moved is the world's now
+                // (or the reading's that holds this thread's), part by part in the file's order.
+                HeldRecordChanges* mine = HeldRecordChanges::current();
+                for (size_t k = firstMet; k < next; ++k) {
+                    LaterRecords& part = *later[k];
+                    for (int i = 0; i < part.players.size(); ++i) {
+                        taken.append(part.players.at(i));
+                        if (noteEnds) {
+                            memo.ends.append(part.ends.at(i));
+                            memo.records.append(part.players.at(i));
+                            memo.prints.append(part.prints.at(i));
+                        }
+                    }
+                    part.players.clear();
+                    if (mine)
+                        mine->absorb(part.held);
+                    else
+                        part.held.handOver();
+                }
+                g_recordsReadBeside.store(int(fromParts));
+                whole->seek(bytes.size());
+            } else if (!failed) {
+                // This reading reads on alone from where it is, to the file's count.
+                for (int32_t i = readHere; i < frame.count; ++i) {
+                    CPlayer* record = new CPlayer;
+                    taken.append(record);
+                    readOne(*record);
+                    if (!streamOk(from)) {
+                        failed = true;
+                        qDeleteAll(taken);
+                        taken.clear();
+                        worldFileFailure(fileName,
+                                         QStringLiteral("record %1 of %2 is damaged or cut short").arg(i).arg(frame.count));
+                        break;
                     }
                 }
-                g_recordsReadBeside.store(int(later->players.size()));
-                later->players.clear();
-                if (HeldRecordChanges* mine = HeldRecordChanges::current())
-                    mine->absorb(later->held);
-                else
-                    later->held.handOver();
-                whole->seek(bytes.size());
             }
             if (!failed)
                 players.append(taken);

@@ -458,10 +458,68 @@ TEST(PlayerFiles, ALongFileReadInTwoPartsAtOnceGivesTheRecordsAndCountsOfOneRead
     }
 }
 
+// A longer file is read in four parts at once, each ending where the next starts: the records, in their order, and
+// the counts are one reading's. Damaged in its second or its last part, it is refused whole as one reading refuses it.
+TEST(PlayerFiles, ALongerFileReadInFourPartsGivesTheRecordsAndCountsOfOneReading)
+{
+    PlayerList written;
+    constexpr int kCount = 12300;
+    fillLongList(written.players, kCount);
+    for (const bool retiredList : {false, true}) {
+        SCOPED_TRACE(retiredList ? "retired.dat" : "players.dat");
+        const QByteArray bytes = retiredList ? retiredFileBytes(written.players) : playersFileBytes(written.players);
+
+        PlayerList alone;
+        ChangeCounts before = changeCountsNow();
+        ASSERT_TRUE(readFromFile(bytes, retiredList, alone.players));
+        const ChangeCounts movedAlone = changeCountsSince(before);
+
+        PlayerList inParts;
+        before = changeCountsNow();
+        QDataStream in(bytes);
+        ASSERT_TRUE(readPlayersFile(in, inParts.players, retiredList));
+        EXPECT_TRUE(in.atEnd());
+        EXPECT_EQ(changeCountsSince(before), movedAlone);
+        // Three parts of four read beside this one.
+        EXPECT_GT(playerRecordsReadBeside(), kCount / 2);
+        EXPECT_LT(playerRecordsReadBeside(), kCount);
+        ASSERT_EQ(inParts.players.size(), kCount);
+        EXPECT_EQ(playersFileBytes(inParts.players), playersFileBytes(alone.players));
+        for (int i = 0; i < kCount; i += 97 * 7) {
+            SCOPED_TRACE(i);
+            expectSameStored(*written.players[i], *inParts.players[i]);
+        }
+
+        for (const int at : {bytes.size() * 3 / 8, bytes.size() * 7 / 8}) {
+            SCOPED_TRACE(at);
+            QByteArray garbled = bytes;
+            for (int i = at; i < at + 64; ++i)
+                garbled[i] = char(0xFF);
+            for (const QByteArray& damaged : {garbled, bytes.left(at)}) {
+                PlayerList damagedAlone;
+                const bool readAlone = readFromFile(damaged, retiredList, damagedAlone.players);
+                PlayerList read;
+                read.players.append(nullptr);
+                QDataStream from(damaged);
+                const bool readInParts = readPlayersFile(from, read.players, retiredList) && from.atEnd();
+                EXPECT_EQ(readInParts, readAlone);
+                if (damaged.size() < bytes.size() || retiredList)
+                    EXPECT_FALSE(readInParts);
+                if (!readInParts) {
+                    EXPECT_EQ(read.players.size(), 1);
+                } else {
+                    read.players.removeFirst();
+                    EXPECT_EQ(playersFileBytes(read.players), playersFileBytes(damagedAlone.players));
+                }
+            }
+        }
+    }
+}
+
 // Where the bytes past the middle read like a record's head inside a record (a text of the stream form holds its
-// characters as they are), the first part reads past that place: it reads on to the end alone, and the records are
-// those of one reading.
-TEST(PlayerFiles, AFalseRecordHeadPastTheMiddleLeavesTheFileToOneReading)
+// characters as they are), the later part finds that the records from that place do not read and starts at a later
+// place where they do: the first part meets it there, and the records and counts are those of one reading.
+TEST(PlayerFiles, AFalseRecordHeadPastTheMiddleIsPassedOverByTheLaterPart)
 {
     PlayerList written;
     constexpr int kCount = 4097;
@@ -479,7 +537,8 @@ TEST(PlayerFiles, AFalseRecordHeadPastTheMiddleLeavesTheFileToOneReading)
         QDataStream in(bytes);
         ASSERT_TRUE(readPlayersFile(in, inParts.players, retiredList));
         EXPECT_TRUE(in.atEnd());
-        EXPECT_EQ(playerRecordsReadBeside(), 0);
+        EXPECT_GT(playerRecordsReadBeside(), 0);
+        EXPECT_LT(playerRecordsReadBeside(), kCount);
         EXPECT_EQ(changeCountsSince(before), movedAlone);
         ASSERT_EQ(inParts.players.size(), kCount);
         EXPECT_EQ(playersFileBytes(inParts.players), playersFileBytes(alone.players));
