@@ -36,6 +36,9 @@ public:
     // allocator's word before each and not scattered among the season's passing records (see seasonLinePoolBytes).
     static void* operator new(size_t bytes);
     static void operator delete(void* line, size_t bytes) noexcept;
+    // Lists of lines by value build them in their own room.
+    static void* operator new(size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
     // Adds a game's line (the counters of the same meaning; the three doubles before shots on goal stay).
     void AddGame(const SkaterGameLine& game);
@@ -96,6 +99,9 @@ public:
     // Kept apart from the general heap as the skater's season line is.
     static void* operator new(size_t bytes);
     static void operator delete(void* line, size_t bytes) noexcept;
+    // Lists of lines by value build them in their own room.
+    static void* operator new(size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
     // Adds a game's line; extraValue stays.
     void AddGame(const GoalieGameLine& game);
@@ -136,6 +142,9 @@ public:
     // chunks of their own rather than among the history the same days add (see gameLinePoolBytes).
     static void* operator new(size_t bytes);
     static void operator delete(void* line, size_t bytes) noexcept;
+    // Lists of lines by value build them in their own room.
+    static void* operator new(size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
     void Add(const SkaterGameLine& other);
     // Sets everything, the key included, to zero.
@@ -196,6 +205,9 @@ public:
     // Kept apart from the general heap as the skater's game line is.
     static void* operator new(size_t bytes);
     static void operator delete(void* line, size_t bytes) noexcept;
+    // Lists of lines by value build them in their own room.
+    static void* operator new(size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
     // Adds everything but moreCounters, which stay.
     void Add(const GoalieGameLine& other);
