@@ -21,6 +21,9 @@ const QVector<int32_t>& unsetSalaryTable()
 
 }  // namespace
 
+// A long career keeps tens of thousands of contracts: the fields are laid out by size so that none leaves a hole.
+static_assert(sizeof(Contract) <= 136, "a contract grew past its hole-free size; place a new field by its size");
+
 Contract::Contract()
     : CreatedDate(HeldRecordChanges::current() ? HeldRecordChanges::current()->today() : worldCurrentDate()),
       Salaries(unsetSalaryTable()),
