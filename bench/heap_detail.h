@@ -3,6 +3,8 @@
 // memory the allocator keeps free.
 #pragma once
 
+#include "world/stat_lines.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -113,9 +115,11 @@ inline void printHeapDetail(const char* when)
         free += arena.freeMiB;
     }
     std::printf("  %s: resident heap %.1f, other anonymous %.1f, files %.1f, stack %.1f MiB; arenas %zu hold %.1f MiB "
-                "of which %.1f free, mapped blocks %.1f MiB; by arena (held/free):",
+                "of which %.1f free, mapped blocks %.1f MiB, game lines' chunks %.1f MiB (%zu lines), season lines' "
+                "chunks %.1f MiB (%zu lines); by arena (held/free):",
                 when, detail.heapRss, detail.anonRss, detail.fileRss, detail.stackRss, detail.arenas.size(), system,
-                free, detail.mappedMiB);
+                free, detail.mappedMiB, gameLinePoolBytes() / 1048576.0, liveGameLines(),
+                seasonLinePoolBytes() / 1048576.0, liveSeasonLines());
     for (const ArenaFigures& arena : detail.arenas)
         std::printf(" %.1f/%.1f", arena.systemMiB, arena.freeMiB);
     std::printf("\n");

@@ -168,7 +168,7 @@ void printMemory(const char* when)
 {
     const struct mallinfo2 heap = mallinfo2();
     std::printf("  %s: heap in use %.1f MiB, peak resident %.1f MiB\n", when,
-                double(heap.uordblks + heap.hblkhd) / 1048576.0, rkv_bench::peakMemoryKb() / 1024.0);
+                double(heap.uordblks + heap.hblkhd + gameLinePoolBytes() + seasonLinePoolBytes()) / 1048576.0, rkv_bench::peakMemoryKb() / 1024.0);
 }
 
 

@@ -18,7 +18,8 @@ namespace rkv_bench {
 
 // The heap a list of records holds outside the records themselves, member by member: each container's block as the
 // allocator hands it out (its header and elements rounded up to the allocator's 16 bytes, 8 of them its own), the
-// records a list owns, and the texts a list's entries keep. Shared blocks (the empty list, a shared salary table)
+// records a list owns (the statistics lines at their own size: they sit in chunks of their own, with no allocator's
+// word before each), and the texts a list's entries keep. Shared blocks (the empty list, a shared salary table)
 // are counted once per holder, a bound from above.
 struct MemberHeap {
     const char* name;
@@ -76,13 +77,13 @@ inline void printRecordHeap(const char* title, const QList<CPlayer*>& players)
         add(row++, "HappinessModifiers", vectorBytes(player->HappinessModifiers));
         add(row++, "StatusEntries", vectorBytes(player->StatusEntries));
         add(row++, "SkaterSeasonLines", listBytes(player->SkaterSeasonLines) +
-                                            player->SkaterSeasonLines.size() * blockBytes(sizeof(SkaterSeasonLine)));
+                                            player->SkaterSeasonLines.size() * qint64(sizeof(SkaterSeasonLine)));
         add(row++, "GoalieSeasonLines", listBytes(player->GoalieSeasonLines) +
-                                            player->GoalieSeasonLines.size() * blockBytes(sizeof(GoalieSeasonLine)));
+                                            player->GoalieSeasonLines.size() * qint64(sizeof(GoalieSeasonLine)));
         add(row++, "SkaterStatLines", listBytes(player->SkaterStatLines) +
-                                          player->SkaterStatLines.size() * blockBytes(sizeof(SkaterGameLine)));
+                                          player->SkaterStatLines.size() * qint64(sizeof(SkaterGameLine)));
         add(row++, "GoalieStatLines", listBytes(player->GoalieStatLines) +
-                                          player->GoalieStatLines.size() * blockBytes(sizeof(GoalieGameLine)));
+                                          player->GoalieStatLines.size() * qint64(sizeof(GoalieGameLine)));
         add(row++, "MonthlyAttributeGains", listBytes(player->MonthlyAttributeGains));
         add(row++, "OfferTeams", listBytes(player->OfferTeams));
         add(row++, "AskingSalaries", listBytes(player->AskingSalaries));

@@ -116,7 +116,8 @@ HeldMemory heldMemoryMiB()
         std::fclose(statm);
     }
     const struct mallinfo2 info = mallinfo2();
-    held.heapInUse = long((info.uordblks + info.hblkhd) / (1024 * 1024));
+    // The statistics lines' chunks are the program's heap too, though the allocator does not count them.
+    held.heapInUse = long((info.uordblks + info.hblkhd + gameLinePoolBytes() + seasonLinePoolBytes()) / (1024 * 1024));
     return held;
 }
 
@@ -1048,7 +1049,7 @@ public:
             {
                 const struct mallinfo2 heap = mallinfo2();
                 season->marks.push_back(
-                    DayMarks{today, m_gamesMark, advanceMark, long((heap.uordblks + heap.hblkhd) >> 20)});
+                    DayMarks{today, m_gamesMark, advanceMark, long((heap.uordblks + heap.hblkhd + gameLinePoolBytes() + seasonLinePoolBytes()) >> 20)});
             }
             m_gamesMark = 0;
         }

@@ -4,6 +4,7 @@
 
 #include "foundation/trace_log.h"
 #include "foundation/stream_utils.h"
+#include "foundation/slot_pool.h"
 #include "foundation/value_block.h"
 
 #include <QtCore/QDataStream>
@@ -259,6 +260,93 @@ void SkaterGameLine::Add(const SkaterGameLine& o)
     ratingDoubles[0] += o.ratingDoubles[0];
     ratingDoubles[1] += o.ratingDoubles[1];
     addEach(unstoredCounters, o.unstoredCounters);
+}
+
+namespace {
+
+// Never destroyed: a player freed while the program ends still gives his lines back to a pool that is there.
+template <class Line>
+SlotPool& linePool()
+{
+    static SlotPool* pool = new SlotPool(sizeof(Line));
+    return *pool;
+}
+
+template <class Line>
+void* newPooledLine(size_t bytes)
+{
+    return bytes == sizeof(Line) ? linePool<Line>().allocate() : ::operator new(bytes);
+}
+
+template <class Line>
+void deletePooledLine(void* line, size_t bytes) noexcept
+{
+    if (bytes == sizeof(Line))
+        linePool<Line>().release(line);
+    else
+        ::operator delete(line);
+}
+
+}  // namespace
+
+void* SkaterSeasonLine::operator new(size_t bytes)
+{
+    return newPooledLine<SkaterSeasonLine>(bytes);
+}
+
+void SkaterSeasonLine::operator delete(void* line, size_t bytes) noexcept
+{
+    deletePooledLine<SkaterSeasonLine>(line, bytes);
+}
+
+void* GoalieSeasonLine::operator new(size_t bytes)
+{
+    return newPooledLine<GoalieSeasonLine>(bytes);
+}
+
+void GoalieSeasonLine::operator delete(void* line, size_t bytes) noexcept
+{
+    deletePooledLine<GoalieSeasonLine>(line, bytes);
+}
+
+void* SkaterGameLine::operator new(size_t bytes)
+{
+    return newPooledLine<SkaterGameLine>(bytes);
+}
+
+void SkaterGameLine::operator delete(void* line, size_t bytes) noexcept
+{
+    deletePooledLine<SkaterGameLine>(line, bytes);
+}
+
+void* GoalieGameLine::operator new(size_t bytes)
+{
+    return newPooledLine<GoalieGameLine>(bytes);
+}
+
+void GoalieGameLine::operator delete(void* line, size_t bytes) noexcept
+{
+    deletePooledLine<GoalieGameLine>(line, bytes);
+}
+
+size_t gameLinePoolBytes()
+{
+    return linePool<SkaterGameLine>().heldBytes() + linePool<GoalieGameLine>().heldBytes();
+}
+
+size_t liveGameLines()
+{
+    return linePool<SkaterGameLine>().liveSlots() + linePool<GoalieGameLine>().liveSlots();
+}
+
+size_t seasonLinePoolBytes()
+{
+    return linePool<SkaterSeasonLine>().heldBytes() + linePool<GoalieSeasonLine>().heldBytes();
+}
+
+size_t liveSeasonLines()
+{
+    return linePool<SkaterSeasonLine>().liveSlots() + linePool<GoalieSeasonLine>().liveSlots();
 }
 
 void SkaterGameLine::Clear()

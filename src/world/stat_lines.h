@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <cstddef>
 #include <cstdint>
 
 class QDataStream;
@@ -30,6 +31,14 @@ class SkaterSeasonLine
 {
 public:
     SkaterSeasonLine() = default;
+
+    // A long career keeps hundreds of thousands of these for good: they are kept in chunks of their own, with no
+    // allocator's word before each and not scattered among the season's passing records (see seasonLinePoolBytes).
+    static void* operator new(size_t bytes);
+    static void operator delete(void* line, size_t bytes) noexcept;
+    // Lists of lines by value build them in their own room.
+    static void* operator new(size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
     // Adds a game's line (the counters of the same meaning; the three doubles before shots on goal stay).
     void AddGame(const SkaterGameLine& game);
@@ -87,6 +96,13 @@ class GoalieSeasonLine
 public:
     GoalieSeasonLine() = default;
 
+    // Kept apart from the general heap as the skater's season line is.
+    static void* operator new(size_t bytes);
+    static void operator delete(void* line, size_t bytes) noexcept;
+    // Lists of lines by value build them in their own room.
+    static void* operator new(size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
+
     // Adds a game's line; extraValue stays.
     void AddGame(const GoalieGameLine& game);
 
@@ -121,6 +137,14 @@ class SkaterGameLine
 {
 public:
     SkaterGameLine() = default;
+
+    // A season's games make some 330,000 game lines and the change of season frees them all, so they are kept in
+    // chunks of their own rather than among the history the same days add (see gameLinePoolBytes).
+    static void* operator new(size_t bytes);
+    static void operator delete(void* line, size_t bytes) noexcept;
+    // Lists of lines by value build them in their own room.
+    static void* operator new(size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
     void Add(const SkaterGameLine& other);
     // Sets everything, the key included, to zero.
@@ -178,6 +202,13 @@ class GoalieGameLine
 public:
     GoalieGameLine() = default;
 
+    // Kept apart from the general heap as the skater's game line is.
+    static void* operator new(size_t bytes);
+    static void operator delete(void* line, size_t bytes) noexcept;
+    // Lists of lines by value build them in their own room.
+    static void* operator new(size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
+
     // Adds everything but moreCounters, which stay.
     void Add(const GoalieGameLine& other);
 
@@ -207,6 +238,13 @@ public:
 
     uint16_t unstoredCounters[2] = {};  // kept for the running game only
 };
+
+// The bytes the game lines' own chunks hold from the system, and the game lines alive in them (skater and goalie).
+size_t gameLinePoolBytes();
+size_t liveGameLines();
+// The same of the season lines.
+size_t seasonLinePoolBytes();
+size_t liveSeasonLines();
 
 // The results and statistics of one club in one season and competition.
 class TeamStatLine

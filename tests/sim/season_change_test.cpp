@@ -5,6 +5,7 @@
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "foundation/routine_clock.h"
+#include "foundation/slot_pool.h"
 #include "news/achievements.h"
 #include "news/message.h"
 #include "sim/day_advance.h"
@@ -634,6 +635,44 @@ TEST_F(SeasonChangeTest, TheSeasonsGameLinesGoAtItsChangeForThePlayersArchivedOn
         EXPECT_EQ(gameLines(g_RetiredPlayerList), 0) << "and so did those of every archived player";
         EXPECT_EQ(seasonLines(archived), archivedSeasonLines) << "the season lines stay: they are the players' history";
     }
+}
+
+TEST_F(SeasonChangeTest, TheSeasonsGameLinesLeaveNoChunkOfTheirsBehindAtItsChange)
+{
+    world.generateRosters(5);
+    const QDate changeDay = FixtureWorld::kToday;
+    Game game;
+    game.m_nType = GAME_REGULAR_SEASON;
+    game.m_iLeagueId = world.league->GetId();
+    game.m_iTournamentId = -1;
+    game.m_iId = 0;
+    game.m_Date = changeDay.addMonths(-4);
+    g_WorldState->current_date = game.m_Date;
+    const size_t seasonLinesBefore = liveSeasonLines();
+    // A season's worth of games for the first two clubs: enough lines to fill more than one chunk.
+    for (int index = 0; index < 400; ++index) {
+        game.m_iId = index;
+        for (const CTeam* club : {world.teams.at(0), world.teams.at(1)})
+            for (CPlayer* player : world.rosterOf(club)) {
+                if (player->IsSkater())
+                    player->StartSkaterGameLines(&game);
+                else
+                    player->StartGoalieGameLines(&game, true);
+            }
+    }
+    ASSERT_GT(liveGameLines(), size_t(10000));
+    ASSERT_GT(gameLinePoolBytes(), SlotPool::kChunkBytes);
+    const size_t seasonLinesHeld = liveSeasonLines();
+    ASSERT_GT(seasonLinesHeld, seasonLinesBefore) << "the games opened the players' season lines";
+
+    g_WorldState->current_date = changeDay;
+    world.league->m_FreeAgencyDate = changeDay;
+    AdvanceWorldDate();
+
+    EXPECT_EQ(liveGameLines(), size_t(0)) << "every game line went with the season";
+    EXPECT_EQ(gameLinePoolBytes(), size_t(0)) << "and their chunks went back to the system whole";
+    EXPECT_GE(liveSeasonLines(), seasonLinesHeld) << "the season lines stay: they are the players' history";
+    EXPECT_GT(seasonLinePoolBytes(), size_t(0));
 }
 
 TEST_F(SeasonChangeTest, TheChangeGivesTheEndedSeasonsFreedMemoryBackOnceItIsDone)

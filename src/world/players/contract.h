@@ -143,52 +143,54 @@ public:
     bool Save(QDataStream& out) const;
     bool Load(QDataStream& in);
 
-    bool TwoWay;
+    // Laid out by size, not in stream order (the record code gives that): a long career keeps tens of thousands of
+    // contracts, and this order leaves no holes between the fields.
     QDate EndDate;
-    bool TwoWayOffered;
-    int32_t DemandedRole;
-    uint16_t DemandedSupplementaryRole;
-    bool WantsNoTradeClause;
-    bool WantsNoMovementClause;
-    bool NoTradeClause;
-    bool NoMovementClause;
-    int32_t FixedCapHit;
     QList<int32_t> NoTradeTeams;  // team ids
-    bool RetirementCapCharge;
-    int32_t LastAnsweredAverage;
-    uint16_t JuniorReturnAge;
-    int32_t JuniorTeamId;
-    bool LastResponse;
-    bool ResponseFlag;
-    bool BridgeContract;
-    uint16_t MajorRole;
-    uint16_t SupplementaryRole;
-    uint8_t RoleComplaint;  // not stored
-    uint8_t SupplementaryRoleComplaint;  // not stored
-    bool ScreenFlag;
-    int32_t Index;
-    ContractClubIdField TeamId;
-    bool OwnOrganisation;
-    uint16_t Status;
-    ContractTypeField Type;
-    int32_t TerminationLeague;
     QDate CreatedDate;
     QVector<int32_t> Salaries;  // {major, minor} per slot
-    uint16_t SlotCount;
-    uint16_t CurrentSeason;
-    uint16_t TeamStanding;
+    int32_t DemandedRole;
+    int32_t FixedCapHit;
+    int32_t LastAnsweredAverage;
+    int32_t JuniorTeamId;
+    int32_t Index;
+    ContractClubIdField TeamId;
+    int32_t TerminationLeague;
     int32_t DaysUntilAnswer;
-    uint16_t RoundsLeft;
-    bool ChosenOffer;
     int32_t EntryLevelValue;
     int32_t Demand;
-    uint16_t DemandedYears;
-    bool NewProposal;
-    bool WillSign;
     int32_t Score;
     int32_t PreviousScore;
     int32_t LengthMood;
     int32_t SalaryMood;
+    uint16_t DemandedSupplementaryRole;
+    uint16_t JuniorReturnAge;
+    uint16_t MajorRole;
+    uint16_t SupplementaryRole;
+    uint16_t Status;
+    ContractTypeField Type;
+    uint16_t SlotCount;
+    uint16_t CurrentSeason;
+    uint16_t TeamStanding;
+    uint16_t RoundsLeft;
+    uint16_t DemandedYears;
+    bool TwoWay;
+    bool TwoWayOffered;
+    bool WantsNoTradeClause;
+    bool WantsNoMovementClause;
+    bool NoTradeClause;
+    bool NoMovementClause;
+    bool RetirementCapCharge;
+    bool LastResponse;
+    bool ResponseFlag;
+    bool BridgeContract;
+    uint8_t RoleComplaint;  // not stored
+    uint8_t SupplementaryRoleComplaint;  // not stored
+    bool ScreenFlag;
+    bool OwnOrganisation;
+    bool ChosenOffer;
+    bool NewProposal;
+    bool WillSign;
     bool TwoWayAcceptable;
     bool OfferSheet;
 

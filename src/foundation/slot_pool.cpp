@@ -1,0 +1,204 @@
+// The slot pool: chunks taken from the system on their own, a free list in each, and the chunk's return when it empties.
+#include "foundation/slot_pool.h"
+
+#include <new>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/mman.h>
+#include <unistd.h>
+#define RKV_SLOT_POOL_MAPS 1
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#define RKV_SLOT_POOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RKV_SLOT_POOL_ASAN 1
+#endif
+#endif
+
+#if defined(RKV_SLOT_POOL_ASAN)
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace {
+
+// A place not handed out is marked unreadable for the address sanitizer, so that a record used after its release is
+// caught as it would be on the general heap.
+inline void markFree(void* at, size_t bytes)
+{
+#if defined(RKV_SLOT_POOL_ASAN)
+    ASAN_POISON_MEMORY_REGION(at, bytes);
+#else
+    (void)at;
+    (void)bytes;
+#endif
+}
+
+inline void markInUse(void* at, size_t bytes)
+{
+#if defined(RKV_SLOT_POOL_ASAN)
+    ASAN_UNPOISON_MEMORY_REGION(at, bytes);
+#else
+    (void)at;
+    (void)bytes;
+#endif
+}
+
+void* takeChunkMemory()
+{
+#if defined(RKV_SLOT_POOL_MAPS)
+    // Twice the size, then the ends cut off, for a place on a multiple of the chunk's size.
+    const size_t bytes = SlotPool::kChunkBytes;
+    void* mapped = mmap(nullptr, 2 * bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    const uintptr_t from = reinterpret_cast<uintptr_t>(mapped);
+    const uintptr_t aligned = (from + bytes - 1) & ~uintptr_t(bytes - 1);
+    if (aligned > from)
+        munmap(mapped, aligned - from);
+    const uintptr_t tail = aligned + bytes;
+    const uintptr_t end = from + 2 * bytes;
+    if (end > tail)
+        munmap(reinterpret_cast<void*>(tail), end - tail);
+    return reinterpret_cast<void*>(aligned);
+#else
+    return ::operator new(SlotPool::kChunkBytes, std::align_val_t(SlotPool::kChunkBytes));
+#endif
+}
+
+void giveChunkMemory(void* chunk) noexcept
+{
+#if defined(RKV_SLOT_POOL_MAPS)
+    munmap(chunk, SlotPool::kChunkBytes);
+#else
+    ::operator delete(chunk, std::align_val_t(SlotPool::kChunkBytes));
+#endif
+}
+
+}  // namespace
+
+struct SlotPool::Chunk {
+    Chunk* previous = nullptr;
+    Chunk* next = nullptr;
+    void* freeList = nullptr;  // given-back places, each holding the next one's address
+    uint32_t live = 0;         // places handed out
+    uint32_t used = 0;         // places ever handed out from the chunk's fresh end
+    bool partial = false;      // on the list of chunks with a free place
+};
+
+SlotPool::SlotPool(size_t slotBytes)
+{
+    // Every place holds at least the free list's link and is aligned for the records a class keeps here.
+    const size_t align = alignof(std::max_align_t) < 8 ? alignof(std::max_align_t) : 8;
+    m_slotBytes = ((slotBytes < sizeof(void*) ? sizeof(void*) : slotBytes) + align - 1) / align * align;
+    m_firstSlotOffset = (sizeof(Chunk) + 63) / 64 * 64;
+    m_slotsPerChunk = uint32_t((kChunkBytes - m_firstSlotOffset) / m_slotBytes);
+}
+
+SlotPool::~SlotPool()
+{
+    // Pools live as long as the program; one freed with records still out keeps their chunks.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    while (m_partial) {
+        Chunk* chunk = m_partial;
+        unlinkPartial(chunk);
+        if (chunk->live == 0)
+            giveChunkMemory(chunk);
+    }
+}
+
+SlotPool::Chunk* SlotPool::newChunk()
+{
+    void* memory = takeChunkMemory();
+    auto* chunk = new (memory) Chunk;
+    markFree(static_cast<char*>(memory) + m_firstSlotOffset, kChunkBytes - m_firstSlotOffset);
+    ++m_chunks;
+    return chunk;
+}
+
+void SlotPool::linkPartial(Chunk* chunk)
+{
+    chunk->previous = nullptr;
+    chunk->next = m_partial;
+    if (m_partial)
+        m_partial->previous = chunk;
+    m_partial = chunk;
+    chunk->partial = true;
+}
+
+void SlotPool::unlinkPartial(Chunk* chunk)
+{
+    if (chunk->previous)
+        chunk->previous->next = chunk->next;
+    else
+        m_partial = chunk->next;
+    if (chunk->next)
+        chunk->next->previous = chunk->previous;
+    chunk->previous = chunk->next = nullptr;
+    chunk->partial = false;
+}
+
+void* SlotPool::allocate()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Chunk* chunk = m_partial;
+    if (!chunk) {
+        chunk = newChunk();
+        linkPartial(chunk);
+    }
+    void* slot;
+    if (chunk->freeList) {
+        slot = chunk->freeList;
+        markInUse(slot, m_slotBytes);
+        chunk->freeList = *static_cast<void**>(slot);
+    } else {
+        slot = reinterpret_cast<char*>(chunk) + m_firstSlotOffset + size_t(chunk->used) * m_slotBytes;
+        ++chunk->used;
+        markInUse(slot, m_slotBytes);
+    }
+    ++chunk->live;
+    ++m_live;
+    if (chunk->live == m_slotsPerChunk)
+        unlinkPartial(chunk);
+    return slot;
+}
+
+void SlotPool::release(void* slot) noexcept
+{
+    if (!slot)
+        return;
+    auto* chunk = reinterpret_cast<Chunk*>(reinterpret_cast<uintptr_t>(slot) & ~uintptr_t(kChunkBytes - 1));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const bool wasFull = chunk->live == m_slotsPerChunk;
+    --chunk->live;
+    --m_live;
+    if (chunk->live == 0) {
+        // The last record of the chunk: it goes back whole, so a season's freed records leave no holes.
+        if (chunk->partial)
+            unlinkPartial(chunk);
+        markInUse(reinterpret_cast<char*>(chunk) + m_firstSlotOffset, kChunkBytes - m_firstSlotOffset);
+        chunk->~Chunk();
+        giveChunkMemory(chunk);
+        --m_chunks;
+        return;
+    }
+    *static_cast<void**>(slot) = chunk->freeList;
+    chunk->freeList = slot;
+    markFree(slot, m_slotBytes);
+    // A chunk that had no room is filled again before a fresh one is taken.
+    if (wasFull)
+        linkPartial(chunk);
+}
+
+size_t SlotPool::liveSlots() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_live;
+}
+
+size_t SlotPool::heldBytes() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_chunks * kChunkBytes;
+}
