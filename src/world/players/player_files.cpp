@@ -486,33 +486,47 @@ void readLaterRecords(LaterRecords& later, const LaterRecords* next, QByteArray 
         return true;
     };
     // A place is taken as the part's start once the first records from it read: the bytes inside a record can read
-    // like a record's head, and the records from such a place soon fail. Then the search goes on past it.
+    // like a record's head, and the records from such a place soon fail. Then the search goes on past it. The first
+    // records are tried on a window of the bytes alone: a count read at a false place is bounded by the bytes left,
+    // and over the whole file it could send the reading through megabytes of records before it failed.
     constexpr int kRecordsToTrust = 3;
+    constexpr qint64 kTrustWindowBytes = qint64(1) << 18;
+    const auto trustedAt = [&](qint64 place) {
+        QByteArray window =
+            QByteArray::fromRawData(begin + place, int(std::min<qint64>(kTrustWindowBytes, bytes.size() - place)));
+        QBuffer part(&window);
+        if (!part.open(QIODevice::ReadOnly))
+            return false;
+        QDataStream probe(&part);
+        settings.applyTo(probe);
+        bool trusted = true;
+        for (int i = 0; i < kRecordsToTrust && part.pos() < window.size() && trusted; ++i) {
+            CPlayer player;
+            player.Load(probe, version);
+            trusted = streamOk(probe);
+        }
+        // What the records tried moved is let go with them; the reading below builds them again.
+        later.held = HeldRecordChanges(later.held.today());
+        return trusted;
+    };
     qint64 at = from;
-    std::optional<QDataStream> stream;
     for (;;) {
         while (at < last && !mayStartRecord(begin + at, end))
             ++at;
-        if (at >= last || !buffer.seek(at)) {
+        if (at >= last) {
             later.start.store(LaterRecords::kNone);
             return;
         }
-        stream.emplace(&buffer);
-        settings.applyTo(*stream);
-        bool trusted = true;
-        for (int i = 0; i < kRecordsToTrust && buffer.pos() < bytes.size() && trusted; ++i)
-            trusted = readRecord(*stream);
-        if (trusted)
+        if (trustedAt(at))
             break;
-        // What the records from this place moved is let go with them.
-        qDeleteAll(later.players);
-        later.players.clear();
-        later.ends.clear();
-        later.prints.clear();
-        later.held = HeldRecordChanges(later.held.today());
         ++at;
     }
-    QDataStream& in = *stream;
+    if (!buffer.seek(at)) {
+        later.start.store(LaterRecords::kNone);
+        return;
+    }
+    QDataStream in(&buffer);
+    settings.applyTo(in);
     later.start.store(at);
     while (buffer.pos() < bytes.size()) {
         if (later.unwanted.load(std::memory_order_relaxed))
