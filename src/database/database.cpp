@@ -595,6 +595,29 @@ bool DATABASE::WriteMessages()
     return writeMessageFile(*this, out, false);
 }
 
+namespace {
+
+// Each letter whose text changed since its file was written, with the path of its text file and of that file staged;
+// none when the message records or the letters' folder are missing.
+template <typename Visit>
+void forEachChangedText(DATABASE& db, Visit visit)
+{
+    const MessageRecordHooks& h = g_MessageRecordHooks;
+    if (!(h.create && h.save && h.textChanged && h.saveText) || !db.m_pMessagesDir)
+        return;
+    const QString folder = db.m_pMessagesDir->path();
+    for (int i = 0; i < db.m_lMessages.size(); ++i) {
+        Message* message = db.m_lMessages.at(i);
+        if (!message || !h.textChanged(*message))
+            continue;
+        const int32_t id = i + 1;
+        visit(*message, QStringLiteral("%1/message%2.txt").arg(folder).arg(id),
+              QStringLiteral("%1/tmp_message%2.txt").arg(folder).arg(id));
+    }
+}
+
+}  // namespace
+
 bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts)
 {
     const MessageRecordHooks& h = g_MessageRecordHooks;
@@ -602,24 +625,14 @@ bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts)
     const bool records = h.create && h.save;
     // A text that cannot be written keeps its changed flag for the next save, and this save fails.
     bool textsWritten = true;
-    if (records && h.textChanged && h.saveText && db.m_pMessagesDir) {
-        for (int i = 0; i < db.m_lMessages.size(); ++i) {
-            Message* message = db.m_lMessages.at(i);
-            if (!message || !h.textChanged(*message))
-                continue;
-            const int32_t id = i + 1;
-            const QString target = QStringLiteral("%1/message%2.txt").arg(db.m_pMessagesDir->path()).arg(id);
-            if (!stageTexts) {
-                textsWritten = h.saveText(*message, target) && textsWritten;
-                continue;
-            }
-            const QString staged = QStringLiteral("%1/tmp_message%2.txt").arg(db.m_pMessagesDir->path()).arg(id);
-            if (h.saveText(*message, staged))
-                db.m_lStagedMessageTexts.append({message, staged, target});
-            else
-                textsWritten = false;
-        }
-    }
+    forEachChangedText(db, [&](Message& message, const QString& target, const QString& staged) {
+        if (!stageTexts)
+            textsWritten = h.saveText(message, target) && textsWritten;
+        else if (h.saveText(message, staged))
+            db.m_lStagedMessageTexts.append({&message, staged, target});
+        else
+            textsWritten = false;
+    });
     out << kMessageFileVersion << int32_t(records ? db.m_lMessages.size() : 0);
     if (records) {
         for (int i = 0; i < db.m_lMessages.size(); ++i) {
@@ -647,23 +660,14 @@ bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts)
 
 void takeMessageTextsToStage(DATABASE& db, std::vector<std::pair<QString, QString>>& texts)
 {
-    const MessageRecordHooks& h = g_MessageRecordHooks;
     g_pMessageTextDir = db.m_pMessagesDir;
-    if (!(h.create && h.save && h.textChanged && h.saveText) || !db.m_pMessagesDir)
-        return;
-    const QString folder = db.m_pMessagesDir->path();
-    for (int i = 0; i < db.m_lMessages.size(); ++i) {
-        Message* message = db.m_lMessages.at(i);
-        if (!message || !h.textChanged(*message))
-            continue;
-        const int32_t id = i + 1;
-        texts.emplace_back(message->GetTitle(), message->GetBody());
+    forEachChangedText(db, [&](Message& message, const QString& target, const QString& staged) {
+        texts.emplace_back(message.GetTitle(), message.GetBody());
         // The flag the file's record is written with once its text is staged, as saveText leaves it; a save that
         // does not complete sets it again.
-        message->textDirty = false;
-        db.m_lStagedMessageTexts.append({message, QStringLiteral("%1/tmp_message%2.txt").arg(folder).arg(id),
-                                         QStringLiteral("%1/message%2.txt").arg(folder).arg(id)});
-    }
+        message.textDirty = false;
+        db.m_lStagedMessageTexts.append({&message, staged, target});
+    });
 }
 
 void DATABASE::ReleaseSavedMessageTexts()

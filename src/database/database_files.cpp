@@ -43,6 +43,7 @@
 #include "news/message_text_bytes.h"
 #include "world/texts/text_engine.h"
 #include "foundation/file_utils.h"
+#include "foundation/world_file_bytes.h"
 #include "platform/durable_files.h"
 #include "database/file_versions.h"
 #include "database/load_completion.h"
@@ -83,30 +84,6 @@ const QString kTmp = QStringLiteral("tmp_");
 const QString kStorylinesFileName = QStringLiteral("storylines.dat");
 const QString kTextStateFileName = QStringLiteral("text_state.dat");
 constexpr int32_t kCentralScoutingVersion = 7;
-
-// An open world file's bytes in memory as the device to read from. Read whole rather than mapped: a file another
-// program shortens while it is mapped would stop the game where its bytes are touched.
-class WorldFileBytes
-{
-public:
-    explicit WorldFileBytes(QFile& file) : m_device(&file)
-    {
-        const qint64 size = file.size();
-        if (size <= 0 || size >= qint64(std::numeric_limits<int>::max()))
-            return;  // nothing to read, or more than a byte array holds: read from the file itself
-        // The bytes there are when read: a file cut short meanwhile is read as cut short.
-        m_bytes = file.readAll();
-        m_buffer.setBuffer(&m_bytes);
-        if (m_buffer.open(QIODevice::ReadOnly))
-            m_device = &m_buffer;
-    }
-    QIODevice* device() const { return m_device; }
-
-private:
-    QByteArray m_bytes;
-    QBuffer m_buffer;
-    QIODevice* m_device;
-};
 
 // The record books of a game folder as a thread of the load read them: whether the file could be opened, whether its
 // records were read, and whether they were all it holds.
@@ -668,8 +645,9 @@ bool DATABASE::SaveGame(void*)
     // itself, as it takes them.
     //
     // The letters' texts changed since the last save (a season's news makes thousands) are taken first, and a thread
-    // of their own writes them under their staged names and syncs them, each file on its own, while the main thread
-    // goes on: their wait is theirs alone, not the whole file system's, and mostly passes beside the world files.
+    // of their own writes them under their staged names and syncs them (many of them with one sync of their file
+    // system, as syncFilesOfFolder does) while the main thread goes on: that wait mostly passes beside the world
+    // files.
     // Under a seam or fault the message file's writer stages them, on the main thread, as it always did.
     if (writeOnThreads) {
         std::vector<std::pair<QString, QString>> texts;

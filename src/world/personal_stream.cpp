@@ -6,6 +6,7 @@
 #include "database/file_versions.h"
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
+#include "foundation/world_file_bytes.h"
 #include "world/news_subscription.h"
 #include "world/person_services.h"
 #include "world/world_file_frame.h"
@@ -13,12 +14,10 @@
 #include "world/staff_day_places.h"
 #include "world/staff_player_lists.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
 
-#include <limits>
 #include <vector>
 
 namespace {
@@ -371,14 +370,8 @@ StaffFileAhead::StaffFileAhead(const QString& path)
         if (!file.open(QIODevice::ReadOnly))
             return read;
         // From the file's bytes in memory, as the load reads its files.
-        const qint64 size = file.size();
-        if (size <= 0 || size >= qint64(std::numeric_limits<int>::max()))
-            return read;
-        QByteArray bytes = file.readAll();
-        QBuffer buffer(&bytes);
-        if (bytes.size() != size || !buffer.open(QIODevice::ReadOnly))
-            return read;
-        QDataStream in(&buffer);
+        const WorldFileBytes bytes(file);
+        QDataStream in(bytes.device());
         const HeldRecordChanges::Scope holding(read->held);
         const AnyPlayerIdsScope players;
         WorldFileFrame frame;

@@ -1886,7 +1886,7 @@ public:
     {
         roster::setRightsWalkSieved(sieved);
         roster::setRightsWalkPassesPlayed(passPlayed);
-        const uint64_t passedBefore = roster::rightsWalkPassedPlayed();
+        const uint64_t passedBefore = roster::rightsWalkCounts().passedPlayed;
         const uint64_t sievedBefore = roster::rightsWalkSievedOut();
         rules().EntryLevelContracts = true;
         rules().SalaryCap = 0;
@@ -1969,7 +1969,7 @@ public:
         }));
         sievedOut = roster::rightsWalkSievedOut() - sievedBefore;
         if (passedPlayed)
-            *passedPlayed = roster::rightsWalkPassedPlayed() - passedBefore;
+            *passedPlayed = roster::rightsWalkCounts().passedPlayed - passedBefore;
         roster::setRightsWalkSieved(true);
         roster::setRightsWalkPassesPlayed(true);
         return days;
@@ -2060,10 +2060,10 @@ TEST_F(ContractYearDay, ARightsPlaceTakenByANewProspectIsReadAgain)
         club->KiSignRightsPlayers();
         return club->freeAgentShortlist.isEmpty() ? nullptr : club->freeAgentShortlist.first();
     };
-    const uint64_t before = roster::rightsWalkPassedPlayed();
+    const uint64_t before = roster::rightsWalkCounts().passedPlayed;
     EXPECT_EQ(pick(), nullptr) << "a player who has played in the league is no candidate";
     EXPECT_EQ(pick(), nullptr);
-    EXPECT_EQ(roster::rightsWalkPassedPlayed(), before + 1) << "the second walk passed over him unread";
+    EXPECT_EQ(roster::rightsWalkCounts().passedPlayed, before + 1) << "the second walk passed over him unread";
 
     // His place is set free and taken by a prospect of the club's rights who has not played in the league.
     veteran->SetLeagueRightsTeam(league()->m_iId, RIGHTS_NOBODY);
@@ -2081,7 +2081,7 @@ TEST_F(ContractYearDay, ARightsPlaceTakenByANewProspectIsReadAgain)
     fresh->SetLeagueRightsTeam(league()->m_iId, club->id);
     ASSERT_FALSE(fresh->HasPlayedInLeague(league()->m_iId));
     EXPECT_EQ(pick(), fresh) << "the new player at the place is read and is the pick";
-    EXPECT_EQ(roster::rightsWalkPassedPlayed(), before + 1);
+    EXPECT_EQ(roster::rightsWalkCounts().passedPlayed, before + 1);
 }
 
 // A prospect under contract elsewhere whom the club may not sign is never its pick, sieved or not; released by his

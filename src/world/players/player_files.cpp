@@ -8,6 +8,7 @@
 
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
+#include "foundation/world_file_bytes.h"
 #include "world/person_services.h"
 #include "world/players/record_codec.h"
 #include "world/teams/scout_report.h"
@@ -803,16 +804,8 @@ RetiredPlayersAhead::RetiredPlayersAhead(const QString& path)
         if (!file.open(QIODevice::ReadOnly))
             return read;
         // From the file's bytes in memory, as the load reads its other files.
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        QIODevice* device = &file;
-        const qint64 size = file.size();
-        if (size > 0 && size < qint64(std::numeric_limits<int>::max())) {
-            bytes = file.readAll();
-            if (buffer.open(QIODevice::ReadOnly))
-                device = &buffer;
-        }
-        QDataStream in(device);
+        const WorldFileBytes bytes(file);
+        QDataStream in(bytes.device());
         bool records = false;
         {
             const HeldRecordChanges::Scope holding(read->held);

@@ -159,11 +159,6 @@ void roster::setRightsWalkPassesPlayed(bool passes)
     g_rightsWalkPassesPlayed.store(passes, std::memory_order_relaxed);
 }
 
-uint64_t roster::rightsWalkPassedPlayed()
-{
-    return g_rightsWalkPassedPlayed.load(std::memory_order_relaxed);
-}
-
 roster::RightsWalkCounts roster::rightsWalkCounts()
 {
     RightsWalkCounts counts;

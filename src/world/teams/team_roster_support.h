@@ -153,9 +153,6 @@ uint64_t rightsWalkSievedOut();
 // league (on unless turned off): a test compares it with the walk that reads every record.
 void setRightsWalkPassesPlayed(bool passes);
 
-// How many places the walk has passed over so since the program started, for tests and reports.
-uint64_t rightsWalkPassedPlayed();
-
 // What that walk has met since the program started, for reports: the places it walked, those it passed over unread,
 // those it read to find the club's own players or players who have played in the league, and those it sieved out.
 struct RightsWalkCounts
