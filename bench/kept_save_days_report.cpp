@@ -18,6 +18,7 @@
 #include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/folder_copy.h"
+#include "foundation/free_memory.h"
 #include "foundation/globals.h"
 #include "foundation/routine_clock.h"
 #include "sim/continue_driver.h"
@@ -125,6 +126,7 @@ bool playTimedDays(rkv_test::NewGameWorkplace& workplace, CTeam* club, const QDa
 
 int main(int argc, char** argv)
 {
+    setUpAllocator();  // as the game sets it
     QString saveDir;
     QDate start;
     int days = 60;

@@ -28,6 +28,7 @@
 #include "../tests/support/saved_game_folder.h"
 #include "database/database.h"
 #include "foundation/folder_copy.h"
+#include "foundation/free_memory.h"
 #include "foundation/globals.h"
 #include "news/message.h"
 #include "world/personal.h"
@@ -482,6 +483,7 @@ int usage(const char* why)
 
 int main(int argc, char** argv)
 {
+    setUpAllocator();  // as the game sets it
     Options options;
     QStringList folders;
     for (int i = 1; i < argc; ++i) {

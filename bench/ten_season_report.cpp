@@ -44,6 +44,7 @@
 #include "../tests/support/shipped_signature.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
+#include "foundation/free_memory.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/routine_clock.h"
@@ -64,6 +65,7 @@
 #include "world/tournaments/tournament.h"
 #include "ai/trade_history.h"
 #include "world/stat_lines.h"
+#include "world/texts/text_engine.h"
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
@@ -80,6 +82,7 @@
 #include <ctime>
 #include <malloc.h>
 #include <map>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -740,7 +743,6 @@ struct SaveFigures {
     double loadCpuMs = -1.0;
     double folderMiB = -1.0;
     double folderDiskMiB = -1.0;  // the disk it takes
-    int32_t textsSaved = 0;       // the messages whose texts the save's files hold
 };
 
 // The folder's files' bytes and the disk they take (whole blocks), in MiB.
@@ -828,67 +830,143 @@ private:
     Clock m_last;
 };
 
-SaveFigures measureSaveAndLoad(const QString& keepIn)
+// The load's figures of a saved game, measured in a process started for it (see measureLoadInNewProcess).
+struct LoadFigures {
+    double loadMs = -1.0;
+    double loadCpuMs = -1.0;
+};
+
+// Under --measure-load ROOT NAME FD: this process was started only to load the game NAME from the saved-games
+// folder ROOT, as a player starts the game and loads his save; it prints the load's steps and writes its figures to
+// the descriptor FD.
+int measureLoadHere(const char* root, const char* name, int fd)
 {
-    SaveFigures figures;
+    rkv_test::NewGameWorkplace workplace;
+    g_FolderList[DUDA_SAVEDGAMES] = QString::fromLocal8Bit(root);
+    g_TextEngine = new TextEngine;
+    g_TextEngine->Load();
+    g_DATABASE = new DATABASE(QString::fromLocal8Bit(name));
+    g_DATABASE->CreateGameFolders();
+    LoadFigures measured;
+    {
+        StepClock loadSteps(g_DATABASE);
+        const Clock before = Clock::now();
+        const bool loaded = g_DATABASE->LoadGame(false);
+        const Clock spent = Clock::now() - before;
+        loadSteps.print("load");
+        if (loaded) {
+            measured.loadMs = spent.wall;
+            measured.loadCpuMs = spent.cpu;
+        } else {
+            std::fprintf(stderr, "the load failed: %s\n", qPrintable(g_DATABASE->LastError()));
+        }
+    }
+    std::fflush(stdout);
+    const bool written = write(fd, &measured, sizeof measured) == ssize_t(sizeof measured);
+    close(fd);
+    return written && measured.loadMs >= 0.0 ? 0 : 1;
+}
+
+// A copy of the saved folder `from` at `to` for a load of its own: the world files are copied; the letters' texts
+// (tens of thousands of small files late in a career, which a load only lists and reads) are linked, which takes a
+// fraction of the time. The lock file is left out: the copy is not held by the played game.
+bool copyForLoad(const QString& from, const QString& to)
+{
+    const QDir source(from);
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString relative = source.relativeFilePath(file);
+        if (relative == DATABASE::GameLockFileName())
+            continue;
+        const QString target = QDir(to).filePath(relative);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+            return false;
+        const bool letter = relative.startsWith(QStringLiteral("messages/"));
+        if (letter ? link(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0
+                   : !QFile::copy(file, target))
+            return false;
+    }
+    return true;
+}
+
+// Loads a copy of the saved folder `folder` in a new process of this program, as a player who starts the game and
+// loads his save: the played process's memory (its years of allocations, and the pages a copy of it would share)
+// plays no part in the load's time. The copy lies beside the played game's folders, since the game holds its own.
+LoadFigures measureLoadInNewProcess(const QString& folder)
+{
+    LoadFigures figures;
+    const QString root = QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(QStringLiteral("load-copy"));
+    const QString name = QFileInfo(folder).fileName();
+    QDir(root).removeRecursively();
+    const QString copy = QDir(root).filePath(name);
+    if (!copyForLoad(folder, copy)) {
+        std::fprintf(stderr, "the saved folder could not be copied for its load\n");
+        return figures;
+    }
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
     int channel[2];
-    if (!g_DATABASE || pipe(channel) != 0)
+    if (pipe(channel) != 0)
         return figures;
+    std::fflush(stdout);
     const pid_t child = fork();
-    if (child < 0)
+    if (child < 0) {
+        close(channel[0]);
+        close(channel[1]);
         return figures;
+    }
     if (child == 0) {
         close(channel[0]);
-        SaveFigures measured;
-        auto* saveSteps = new StepClock(g_DATABASE);
-        Clock before = Clock::now();
-        const bool saved = g_DATABASE->SaveGame();
-        Clock spent = Clock::now() - before;
-        saveSteps->print("save");
-        delete saveSteps;
-        measured.saveMs = saved ? spent.wall : -1.0;
-        measured.saveCpuMs = saved ? spent.cpu : -1.0;
-        measured.textsSaved = saved ? int32_t(g_DATABASE->m_lMessages.size()) : 0;
-        const QString name = g_DATABASE->m_sGameFolder;
-        const std::pair<double, double> folder = folderMiB(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(name));
-        measured.folderMiB = folder.first;
-        measured.folderDiskMiB = folder.second;
-        if (saved) {
-            g_DATABASE->CloseGame(false);
-            delete g_DATABASE;
-            g_DATABASE = new DATABASE(name);
-            g_DATABASE->CreateGameFolders();
-            StepClock loadSteps(g_DATABASE);
-            before = Clock::now();
-            const bool loaded = g_DATABASE->LoadGame(false);
-            spent = Clock::now() - before;
-            loadSteps.print("load");
-            std::fflush(stdout);
-            measured.loadMs = loaded ? spent.wall : -1.0;
-            measured.loadCpuMs = loaded ? spent.cpu : -1.0;
-        }
-        if (!keepIn.isEmpty())
-            keepSaveFolder(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(name), keepIn);
-        const ssize_t written = write(channel[1], &measured, sizeof measured);
-        _exit(written == ssize_t(sizeof measured) ? 0 : 1);
+        const QByteArray rootBytes = root.toLocal8Bit();
+        const QByteArray nameBytes = name.toLocal8Bit();
+        const std::string fd = std::to_string(channel[1]);
+        char flag[] = "--measure-load";
+        char* const args[] = {const_cast<char*>(program.constData()), flag, const_cast<char*>(rootBytes.constData()),
+                              const_cast<char*>(nameBytes.constData()), const_cast<char*>(fd.c_str()), nullptr};
+        execv(program.constData(), args);
+        _exit(127);
     }
     close(channel[1]);
     if (read(channel[0], &figures, sizeof figures) != ssize_t(sizeof figures))
-        figures = SaveFigures();
+        figures = LoadFigures();
     close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    // The save stays in the game's folder, as a player's does, and the world played on takes from it what the
-    // game's own save leaves behind: the texts it wrote are not written again by the next save (which writes the
-    // texts of the messages that came since) and leave memory, to be read back from their files when asked.
-    if (figures.saveMs >= 0.0) {
-        if (!g_pMessageTextDir)
-            g_pMessageTextDir = g_DATABASE->m_pMessagesDir;
-        for (int32_t i = 0; i < figures.textsSaved && i < g_DATABASE->m_lMessages.size(); ++i)
-            if (Message* message = g_DATABASE->m_lMessages.at(i))
-                message->textDirty = false;
-        g_DATABASE->ReleaseSavedMessageTexts();
+    QDir(root).removeRecursively();
+    return figures;
+}
+
+// The season's save in the played game's own process, as a player saves: what a save leaves behind (the folder it
+// holds from then on, the memo of the retired players' file, the letters' texts it wrote leaving memory) serves the
+// next season's save as it serves his. Then its load, in a new process.
+SaveFigures measureSaveAndLoad(const QString& keepIn)
+{
+    SaveFigures figures;
+    if (!g_DATABASE)
+        return figures;
+    bool saved = false;
+    {
+        StepClock saveSteps(g_DATABASE);
+        const Clock before = Clock::now();
+        saved = g_DATABASE->SaveGame();
+        const Clock spent = Clock::now() - before;
+        saveSteps.print("save");
+        if (!saved) {
+            std::fprintf(stderr, "the save failed: %s\n", qPrintable(g_DATABASE->LastError()));
+            return figures;
+        }
+        figures.saveMs = spent.wall;
+        figures.saveCpuMs = spent.cpu;
     }
+    const QString folder = QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(g_DATABASE->m_sGameFolder);
+    const std::pair<double, double> size = folderMiB(folder);
+    figures.folderMiB = size.first;
+    figures.folderDiskMiB = size.second;
+    const LoadFigures loaded = measureLoadInNewProcess(folder);
+    figures.loadMs = loaded.loadMs;
+    figures.loadCpuMs = loaded.loadCpuMs;
+    if (!keepIn.isEmpty())
+        keepSaveFolder(folder, keepIn);
     return figures;
 }
 
@@ -1561,6 +1639,13 @@ void closeSalaryFloor(CTeam* club)
 
 int main(int argc, char** argv)
 {
+    setUpAllocator();  // as the game sets it
+    if (argc == 5 && std::strcmp(argv[1], "--measure-load") == 0) {
+        int qtArgc = 1;
+        QCoreApplication app(qtArgc, argv);
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        return measureLoadHere(argv[2], argv[3], std::atoi(argv[4]));
+    }
     int seasons = 10;
     int saveEvery = 1;  // the seasons whose world is saved and loaded: the first two and every n-th (0 none)
     QString keepSaves;  // where the measured save folders are copied, when given

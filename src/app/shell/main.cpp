@@ -1,6 +1,7 @@
 // The program's entry: the start, the main window and the event loop.
 #include "app/shell/main_window.h"
 #include "app/shell/program_start.h"
+#include "foundation/free_memory.h"
 #include "world/world_state.h"
 
 #include <QtWidgets/QApplication>
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    setUpAllocator();
     // A file-size limit makes the write that passes it fail (the save then says why and keeps the previous save)
     // instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
