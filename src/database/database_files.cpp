@@ -1085,18 +1085,18 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         {QStringLiteral("trade_history.dat"), 0, "", false, [](QDataStream& i) { return readTradeHistoryFile(i, g_TradeHistoryList); }},
         {QStringLiteral("central_scouting.dat"), 33, "Load Central Scouting ...", false, [](QDataStream& i) { return readCentralScouting(i); }},
         {QStringLiteral("scouting.dat"), 34, "Load Scouting Reports ...", false, [](QDataStream& i) { return readScoutingFile(i, g_PlayerList); }},
-        // Both player lists are read by the retired players' step: the line mates are resolved on a thread of its own from
-        // there on, and the step waits for it here. None of the files between touches a player's line chemistry.
-        {QStringLiteral("line_chemistry.dat"), 34, "Load Line Chemistry ...", false, [](QDataStream& i) { return readLineChemistryFile(i, g_PlayerList, g_RetiredPlayerList); }},
-        // Read on a thread of its own from the retired players' step on, and taken here: none of the files between names
-        // a tournament.
-        {QStringLiteral("tournaments.dat"), 34, "Load Tournaments ...", false, [](QDataStream& i) { return readTournamentsFile(i, g_TournamentList, g_iLeagueFileVersion, g_iPlayerFileVersion, &g_iTournamentFileVersion); }},
-        {QStringLiteral("records.dat"), 35, "Load Records ...", false, [](QDataStream& i) { return loadRecordLists(i, g_RecordLists); }},
         {QStringLiteral("league_event.dat"), 36, "Load Events ...", false, [this](QDataStream& i) { return readLeagueEvents(i, m_lLeagueEvents, &g_iLeagueEventFileVersion); }},
         {QStringLiteral("messages.dat"), 37, "Load News ...", true, [this](QDataStream& i) { g_pMessageTextDir = m_pMessagesDir; return readMessageFile(*this, i); }},
         {QStringLiteral("names.dat"), 61, "Import Names ...", false, [](QDataStream& i) { return loadNameTable(i); }},
         {QStringLiteral("faces_players.dat"), 62, "Load Face Data ...", true, [](QDataStream& i) { return loadFaces(i, g_PlayerList, QStringLiteral("faces_players.dat")); }},
         {QStringLiteral("faces_personnel.dat"), 0, "", true, [](QDataStream& i) { return loadFaces(i, g_PersonalList, QStringLiteral("faces_personnel.dat")); }},
+        // The three files read on threads of their own from the retired players' step on come last: the files above are
+        // read here meanwhile, and none of them touches a player's line chemistry, resolves a tournament or reads the
+        // record books.
+        // Both player lists are read by the retired players' step, so chemistry line mates can be resolved there.
+        {QStringLiteral("line_chemistry.dat"), 62, "Load Line Chemistry ...", false, [](QDataStream& i) { return readLineChemistryFile(i, g_PlayerList, g_RetiredPlayerList); }},
+        {QStringLiteral("tournaments.dat"), 62, "Load Tournaments ...", false, [](QDataStream& i) { return readTournamentsFile(i, g_TournamentList, g_iLeagueFileVersion, g_iPlayerFileVersion, &g_iTournamentFileVersion); }},
+        {QStringLiteral("records.dat"), 62, "Load Records ...", false, [](QDataStream& i) { return loadRecordLists(i, g_RecordLists); }},
     };
 
     // The retired players' records are read on a thread of their own from the start, and taken into the world at
