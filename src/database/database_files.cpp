@@ -1110,7 +1110,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     staffAhead.emplace(source.filePath(staffName));
     // The trade history names players, clubs and picks by their ids alone: it is read on a thread of its own once the
     // players' step is over. The tournaments name clubs, leagues and the players of both lists: theirs starts once
-    // the retired players are taken. Both are taken at their places.
+    // the retired players are taken. Each is taken at its file's place in the order above.
     const QString tradeHistoryName = QStringLiteral("trade_history.dat");
     std::optional<RecordListAhead<TradeHistoryEntry>> tradeHistoryAhead;
     const QString tournamentsName = QStringLiteral("tournaments.dat");
