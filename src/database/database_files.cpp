@@ -42,6 +42,7 @@
 #include "news/storyline.h"
 #include "news/message_text_bytes.h"
 #include "world/texts/text_engine.h"
+#include "foundation/free_memory.h"
 #include "foundation/file_utils.h"
 #include "foundation/world_file_bytes.h"
 #include "platform/durable_files.h"
@@ -63,6 +64,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <limits>
 #include <memory>
@@ -106,6 +108,119 @@ std::unique_ptr<RecordBooksRead> readRecordBooks(const QString& path, const Reco
     books->read = loadRecordLists(in, books->lists, references) && streamOk(in);
     books->whole = in.atEnd();
     return books;
+}
+
+// What a world file read on a thread of its own came to.
+enum class AheadOutcome {
+    NotOpened,  // the thread could not open the file: it is read in place, and its problem told from there
+    Damaged,    // its records could not be read
+    NotWhole,   // bytes follow the last record
+    Read        // every record read, and taken at the file's place
+};
+
+// A world file of records read on a thread of its own into a list apart from the world, from the step after which
+// everything its records name is read, and taken at the file's own place in the load's order, so that the world is
+// as reading it there leaves it. A load that fails first waits for the thread, and the records are let go: none of
+// them reached the world.
+template <class T>
+class RecordListAhead
+{
+public:
+    using Reader = std::function<bool(QDataStream&, QList<T*>&, int32_t*)>;
+    using Discard = void (*)(QList<T*>&);
+
+    RecordListAhead(const QString& path, Reader reader, Discard discard)
+        : m_read(std::async(std::launch::async, [path, reader = std::move(reader), discard] {
+              auto read = std::make_unique<Read>(discard);
+              QFile file(path);
+              if (!file.open(QIODevice::ReadOnly))
+                  return read;
+              // From the file's bytes in memory, as the load reads its other files.
+              const WorldFileBytes bytes(file);
+              QDataStream in(bytes.device());
+              const bool records = reader(in, read->records, &read->version) && streamOk(in);
+              read->outcome = !records ? AheadOutcome::Damaged : in.atEnd() ? AheadOutcome::Read : AheadOutcome::NotWhole;
+              return read;
+          }))
+    {
+    }
+    ~RecordListAhead()
+    {
+        if (m_read.valid())
+            m_read.wait();
+    }
+    RecordListAhead(const RecordListAhead&) = delete;
+    RecordListAhead& operator=(const RecordListAhead&) = delete;
+
+    // Waits for the read; when it read the whole file, appends the records to `list` and gives the file's version
+    // (when `versionOut`). Any other outcome takes nothing.
+    AheadOutcome take(QList<T*>& list, int32_t* versionOut)
+    {
+        if (!m_read.valid())
+            return AheadOutcome::NotOpened;
+        const std::unique_ptr<Read> read = m_read.get();
+        if (read->outcome != AheadOutcome::Read)
+            return read->outcome;
+        list.append(read->records);
+        read->records.clear();
+        if (versionOut)
+            *versionOut = read->version;
+        return AheadOutcome::Read;
+    }
+
+private:
+    struct Read {
+        explicit Read(Discard d) : discard(d) {}
+        ~Read() { discard(records); }
+        Read(const Read&) = delete;
+        Read& operator=(const Read&) = delete;
+        AheadOutcome outcome = AheadOutcome::NotOpened;
+        QList<T*> records;
+        int32_t version = 0;
+        Discard discard;
+    };
+    std::future<std::unique_ptr<Read>> m_read;
+};
+
+// A world file that fills in records already in the world, read on a thread of its own from the step after which
+// those records are all read, and waited for at the file's own place in the load's order. The files read in
+// between touch none of what it fills in. A load that fails first waits for the thread before the world is taken
+// down.
+class WorldFileBeside
+{
+public:
+    WorldFileBeside(const QString& path, std::function<bool(QDataStream&)> reader)
+        : m_read(std::async(std::launch::async, [path, reader = std::move(reader)] {
+              QFile file(path);
+              if (!file.open(QIODevice::ReadOnly))
+                  return AheadOutcome::NotOpened;
+              const WorldFileBytes bytes(file);
+              QDataStream in(bytes.device());
+              if (!reader(in) || !streamOk(in))
+                  return AheadOutcome::Damaged;
+              return in.atEnd() ? AheadOutcome::Read : AheadOutcome::NotWhole;
+          }))
+    {
+    }
+    ~WorldFileBeside()
+    {
+        if (m_read.valid())
+            m_read.wait();
+    }
+    WorldFileBeside(const WorldFileBeside&) = delete;
+    WorldFileBeside& operator=(const WorldFileBeside&) = delete;
+
+    // Waits for the read and tells how it went.
+    AheadOutcome take() { return m_read.valid() ? m_read.get() : AheadOutcome::NotOpened; }
+
+private:
+    std::future<AheadOutcome> m_read;
+};
+
+void discardTradeHistoryEntries(QList<TradeHistoryEntry*>& entries)
+{
+    qDeleteAll(entries);
+    entries.clear();
 }
 
 // The settings a save writes: the game's own, or defaults made only when there are none. A settings object made
@@ -825,6 +940,8 @@ bool DATABASE::failLoad(const QString& message)
 
 bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
 {
+    // The records are built on several threads at once: their arenas grow in large steps, not waiting on each other.
+    const HeapGrowthInLargeSteps largeSteps;
     g_folderKnownWhole = FolderKnownWhole();
     forgetRetiredFileMemo();
     forgetLoadedGenerator();
@@ -959,10 +1076,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         {QStringLiteral("personal.dat"), 25, "Load Personal ...", false, [](QDataStream& i) { return readPersonalFile(i); }},
         // Read for both sources: active players' line chemistry can name retired players.
         {QStringLiteral("retired.dat"), 44, "Load Retired Players ...", false, [](QDataStream& i) { return readPlayersFile(i, g_RetiredPlayerList, true, &g_iPlayerFileVersion); }},
-        // Both player lists are read by now, so chemistry line mates can be resolved.
-        {QStringLiteral("line_chemistry.dat"), 26, "Load Line Chemistry ...", false, [](QDataStream& i) { return readLineChemistryFile(i, g_PlayerList, g_RetiredPlayerList); }},
         {QStringLiteral("rules.dat"), 27, "Load Rules ...", false, [](QDataStream& i) { return readLeagueRulesFile(i, g_RulesList, GetCurrentYear(), &g_iRulesFileVersion); }},
-        {QStringLiteral("tournaments.dat"), 28, "Load Tournaments ...", false, [](QDataStream& i) { return readTournamentsFile(i, g_TournamentList, g_iLeagueFileVersion, g_iPlayerFileVersion, &g_iTournamentFileVersion); }},
         {QStringLiteral("arenas.dat"), 29, "Load Arenas ...", false, [](QDataStream& i) { return readArenasFile(i, g_ArenaList); }},
         // After players.dat: a draft's picks name players.
         {QStringLiteral("draft.dat"), 30, "Load Drafts ...", false, [](QDataStream& i) { return readDraftFile(i, g_DraftList); }},
@@ -971,12 +1085,18 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         {QStringLiteral("trade_history.dat"), 0, "", false, [](QDataStream& i) { return readTradeHistoryFile(i, g_TradeHistoryList); }},
         {QStringLiteral("central_scouting.dat"), 33, "Load Central Scouting ...", false, [](QDataStream& i) { return readCentralScouting(i); }},
         {QStringLiteral("scouting.dat"), 34, "Load Scouting Reports ...", false, [](QDataStream& i) { return readScoutingFile(i, g_PlayerList); }},
-        {QStringLiteral("records.dat"), 35, "Load Records ...", false, [](QDataStream& i) { return loadRecordLists(i, g_RecordLists); }},
         {QStringLiteral("league_event.dat"), 36, "Load Events ...", false, [this](QDataStream& i) { return readLeagueEvents(i, m_lLeagueEvents, &g_iLeagueEventFileVersion); }},
         {QStringLiteral("messages.dat"), 37, "Load News ...", true, [this](QDataStream& i) { g_pMessageTextDir = m_pMessagesDir; return readMessageFile(*this, i); }},
         {QStringLiteral("names.dat"), 61, "Import Names ...", false, [](QDataStream& i) { return loadNameTable(i); }},
         {QStringLiteral("faces_players.dat"), 62, "Load Face Data ...", true, [](QDataStream& i) { return loadFaces(i, g_PlayerList, QStringLiteral("faces_players.dat")); }},
         {QStringLiteral("faces_personnel.dat"), 0, "", true, [](QDataStream& i) { return loadFaces(i, g_PersonalList, QStringLiteral("faces_personnel.dat")); }},
+        // The three files read on threads of their own from the retired players' step on come last: the files above are
+        // read here meanwhile, and none of them touches a player's line chemistry, resolves a tournament or reads the
+        // record books.
+        // Both player lists are read by the retired players' step, so chemistry line mates can be resolved there.
+        {QStringLiteral("line_chemistry.dat"), 62, "Load Line Chemistry ...", false, [](QDataStream& i) { return readLineChemistryFile(i, g_PlayerList, g_RetiredPlayerList); }},
+        {QStringLiteral("tournaments.dat"), 62, "Load Tournaments ...", false, [](QDataStream& i) { return readTournamentsFile(i, g_TournamentList, g_iLeagueFileVersion, g_iPlayerFileVersion, &g_iTournamentFileVersion); }},
+        {QStringLiteral("records.dat"), 62, "Load Records ...", false, [](QDataStream& i) { return loadRecordLists(i, g_RecordLists); }},
     };
 
     // The retired players' records are read on a thread of their own from the start, and taken into the world at
@@ -988,10 +1108,24 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     const QString staffName = QStringLiteral("personal.dat");
     std::optional<StaffFileAhead> staffAhead;
     staffAhead.emplace(source.filePath(staffName));
+    // The trade history names players, clubs and picks by their ids alone: it is read on a thread of its own once the
+    // players' step is over. The tournaments name clubs, leagues and the players of both lists: theirs starts once
+    // the retired players are taken. Each is taken at its file's place in the order above.
+    const QString tradeHistoryName = QStringLiteral("trade_history.dat");
+    std::optional<RecordListAhead<TradeHistoryEntry>> tradeHistoryAhead;
+    const QString tournamentsName = QStringLiteral("tournaments.dat");
+    std::optional<RecordListAhead<CTournament>> tournamentsAhead;
+    // The line chemistry fills in the players of both lists: its thread starts at the same step.
+    const QString chemistryName = QStringLiteral("line_chemistry.dat");
+    std::optional<WorldFileBeside> chemistryBeside;
     // A load that fails waits for those threads before the world they read beside is taken down.
-    const auto failReading = [this, &retiredAhead, &staffAhead](const QString& message) {
+    const auto failReading = [this, &retiredAhead, &staffAhead, &tradeHistoryAhead, &tournamentsAhead,
+                              &chemistryBeside](const QString& message) {
         retiredAhead.reset();
         staffAhead.reset();
+        tradeHistoryAhead.reset();
+        tournamentsAhead.reset();
+        chemistryBeside.reset();
         return failLoad(message);
     };
     // The record books name clubs, leagues and players only: once both player lists are read, they are read on a
@@ -1039,7 +1173,22 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             staffTaken = staffAhead->take();
             staffAhead.reset();
         }
-        if (ahead != RetiredPlayersAhead::Outcome::Read && !staffTaken) {
+        AheadOutcome fileAhead = AheadOutcome::NotOpened;
+        if (f.name == tradeHistoryName && tradeHistoryAhead) {
+            fileAhead = tradeHistoryAhead->take(g_TradeHistoryList, nullptr);
+            tradeHistoryAhead.reset();
+        } else if (f.name == tournamentsName && tournamentsAhead) {
+            fileAhead = tournamentsAhead->take(g_TournamentList, &g_iTournamentFileVersion);
+            tournamentsAhead.reset();
+        } else if (f.name == chemistryName && chemistryBeside) {
+            fileAhead = chemistryBeside->take();
+            chemistryBeside.reset();
+        }
+        if (fileAhead == AheadOutcome::Damaged)
+            return failReading(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
+        if (fileAhead == AheadOutcome::NotWhole)
+            return failReading(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
+        if (ahead != RetiredPlayersAhead::Outcome::Read && !staffTaken && fileAhead != AheadOutcome::Read) {
             // The records are read from the file's bytes in memory: a file device costs more per value than the
             // value itself, and the larger files hold hundreds of thousands of small values.
             WorldFileBytes bytes(file);
@@ -1074,12 +1223,32 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             if (saved && g_WorldState)
                 g_WorldState->DropUnknownSigningClubs(g_TeamList.size());
         }
-        if (f.name == retiredName)
+        if (f.name == QStringLiteral("players.dat"))
+            tradeHistoryAhead.emplace(source.filePath(tradeHistoryName),
+                                      [](QDataStream& i, QList<TradeHistoryEntry*>& list, int32_t*) {
+                                          return readTradeHistoryFile(i, list);
+                                      },
+                                      discardTradeHistoryEntries);
+        if (f.name == retiredName) {
             recordsAhead = std::async(std::launch::async, readRecordBooks, source.filePath(recordsName),
                                       RecordReferenceLists::ofWorld());
+            // The file versions the records are read with are the ones reading them here would see.
+            tournamentsAhead.emplace(source.filePath(tournamentsName),
+                                     [leagues = g_iLeagueFileVersion, players = g_iPlayerFileVersion](
+                                         QDataStream& i, QList<CTournament*>& list, int32_t* version) {
+                                         return readTournamentsFile(i, list, leagues, players, version);
+                                     },
+                                     discardTournamentRecords);
+            chemistryBeside.emplace(source.filePath(chemistryName), [](QDataStream& i) {
+                return readLineChemistryFile(i, g_PlayerList, g_RetiredPlayerList);
+            });
+        }
     }
     retiredAhead.reset();
     staffAhead.reset();
+    tradeHistoryAhead.reset();
+    tournamentsAhead.reset();
+    chemistryBeside.reset();
     // The letters' folder is whole (or the load fails) before anything reads it.
     TextsAside texts;
     if (textSizes.valid()) {

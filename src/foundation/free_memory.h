@@ -1,4 +1,5 @@
-// The allocator's limits for a long game, and giving the memory it holds free back to the system at quiet points.
+// The allocator's limits for a long game, giving the memory it holds free back to the system at quiet points, and
+// letting its arenas grow in large steps while a load builds the world on several threads at once.
 #pragma once
 
 // Sets the allocator up for a program that runs for hours: called first thing in main(). Blocks of 4 MiB or more
@@ -13,3 +14,20 @@ void setUpAllocator();
 // change of season; without this the process would hold them until the next season has filled them again. True
 // when any memory went back.
 bool giveBackFreeMemory();
+
+// While one is held, the allocator takes memory from the system in steps of many megabytes instead of a few hundred
+// kilobytes. A load builds a long career's hundreds of megabytes of records on eight threads at once; in small steps
+// each thread's arena grows hundreds of times, and every growth waits for the page faults of all the others. The
+// pages a step takes are only reserved until they are written, so the resident memory does not grow with the step.
+// The default step comes back when the last one is let go.
+class HeapGrowthInLargeSteps
+{
+public:
+    HeapGrowthInLargeSteps();
+    ~HeapGrowthInLargeSteps();
+    HeapGrowthInLargeSteps(const HeapGrowthInLargeSteps&) = delete;
+    HeapGrowthInLargeSteps& operator=(const HeapGrowthInLargeSteps&) = delete;
+
+    // The step the allocator grows by while one is held, in bytes.
+    static constexpr int kStepBytes = 32 << 20;
+};

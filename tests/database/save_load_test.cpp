@@ -1103,6 +1103,94 @@ TEST_F(SaveLoadTest, TheRecordBooksReadBesideTheOtherFilesNameTheLoadedWorldOrFa
     EXPECT_EQ(folderBytes(gameDir()).value("records.dat"), saved);
 }
 
+TEST_F(SaveLoadTest, TheFilesReadOnThreadsOfTheirOwnLoadAsReadInPlaceOrFailTheLoadWithTheirMessage)
+{
+    addTradesAndHistory();
+    ASSERT_GE(g_PlayerList.size(), 3);
+    ASSERT_GE(g_TeamList.size(), 2);
+    auto* cup = new CTournament;
+    cup->m_iId = g_TournamentList.size();
+    cup->m_lParticipants = {g_TeamList.at(1), g_TeamList.at(0)};
+    g_TournamentList.append(cup);
+    g_PlayerList.at(0)->LineChemistry = {ChemistryEntry{g_PlayerList.at(2), 7}, ChemistryEntry{nullptr, 3}};
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    const FolderBytes saved = folderBytes(gameDir());
+    const int tournaments = g_TournamentList.size();
+    const int history = g_TradeHistoryList.size();
+
+    // Read on their threads, the records are the world's as reading them in place made them.
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    ASSERT_EQ(g_TournamentList.size(), tournaments);
+    const CTournament* read = g_TournamentList.last();
+    ASSERT_EQ(read->m_lParticipants.size(), 2);
+    EXPECT_EQ(read->m_lParticipants.at(0), g_TeamList.at(1));
+    EXPECT_EQ(read->m_lParticipants.at(1), g_TeamList.at(0));
+    EXPECT_EQ(g_TradeHistoryList.size(), history);
+    ASSERT_EQ(g_PlayerList.at(0)->LineChemistry.size(), 2);
+    EXPECT_EQ(g_PlayerList.at(0)->LineChemistry.at(0).LineMate, g_PlayerList.at(2));
+    EXPECT_EQ(g_PlayerList.at(0)->LineChemistry.at(0).Value, 7);
+    EXPECT_EQ(g_PlayerList.at(0)->LineChemistry.at(1).LineMate, nullptr);
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    EXPECT_EQ(folderBytes(gameDir()), saved);
+
+    const auto restore = [&] {
+        for (const QString& file : kWorldFiles) {
+            QFile f(gameDir().filePath(file));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(saved.value(file));
+        }
+    };
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(gameDir().filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    for (const char* file : {"trade_history.dat", "tournaments.dat", "line_chemistry.dat"}) {
+        const QString name = QString::fromLatin1(file);
+        const QByteArray bytes = saved.value(name);
+        ASSERT_FALSE(bytes.isEmpty()) << file;
+        const struct {
+            const char* label;
+            QByteArray bytes;
+            QString error;
+        } cases[] = {
+            {"cut short", bytes.left(bytes.size() - 3),
+             QStringLiteral("The saved game is damaged: %1 could not be read.").arg(name)},
+            {"empty", QByteArray(), QStringLiteral("The saved game is damaged: %1 could not be read.").arg(name)},
+            {"bytes after the records", bytes + QByteArray(3, '\0'),
+             QStringLiteral("The saved game is damaged: %1 holds more than its records.").arg(name)},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(file) + ": " + c.label);
+            restore();
+            write(name, c.bytes);
+            EXPECT_FALSE(reload());
+            EXPECT_EQ(m_db->LastError(), c.error);
+            EXPECT_TRUE(worldIsEmpty());
+            EXPECT_TRUE(g_TournamentList.isEmpty());
+            EXPECT_TRUE(g_TradeHistoryList.isEmpty());
+        }
+    }
+    // A file read in place after the threads started fails the load with its own message; the records the threads
+    // read are let go with the world.
+    for (const char* file : {"leagues.dat", "rules.dat", "scouting.dat", "records.dat"}) {
+        SCOPED_TRACE(file);
+        const QString name = QString::fromLatin1(file);
+        restore();
+        write(name, saved.value(name).left(saved.value(name).size() - 3));
+        EXPECT_FALSE(reload());
+        EXPECT_EQ(m_db->LastError(), QStringLiteral("The saved game is damaged: %1 could not be read.").arg(name));
+        EXPECT_TRUE(worldIsEmpty());
+        EXPECT_TRUE(g_TournamentList.isEmpty());
+        EXPECT_TRUE(g_TradeHistoryList.isEmpty());
+    }
+    restore();
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    EXPECT_EQ(g_TournamentList.size(), tournaments);
+    EXPECT_EQ(g_TradeHistoryList.size(), history);
+    EXPECT_EQ(g_PlayerList.at(0)->LineChemistry.size(), 2);
+}
+
 TEST_F(SaveLoadTest, AMessageTextThatCannotBeWrittenFailsTheSave)
 {
     deliverMessages(*m_db);

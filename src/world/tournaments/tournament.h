@@ -568,3 +568,6 @@ extern TournamentTableServices g_TournamentTableServices;
 bool readTournamentsFile(QDataStream& in, QList<CTournament*>& list, int32_t leaguesFileVersion, int playerFileVersion,
                          int32_t* versionOut = nullptr);
 bool writeTournamentsFile(QDataStream& out, const QList<CTournament*>& list);
+// Deletes records read but never taken into the world, with the games and award definitions they own, and empties
+// the list.
+void discardTournamentRecords(QList<CTournament*>& records);

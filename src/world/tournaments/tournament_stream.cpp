@@ -90,9 +90,11 @@ void writeLeagueList(QDataStream& out, const QList<CLeague*>& list)
         out << (league ? league->m_iId : int32_t(-1));
 }
 
+}  // namespace
+
 // The records of a file that failed part-way own their games and their award definitions: nobody else
 // has seen them yet.
-void discardRecords(QList<CTournament*>& records)
+void discardTournamentRecords(QList<CTournament*>& records)
 {
     for (CTournament* record : records) {
         qDeleteAll(record->m_lGames);
@@ -101,8 +103,6 @@ void discardRecords(QList<CTournament*>& records)
     qDeleteAll(records);
     records.clear();
 }
-
-}  // namespace
 
 bool CTournament::Load(QDataStream& in, int32_t fileVersion, int32_t leaguesFileVersion, int playerFileVersion)
 {
@@ -246,7 +246,7 @@ bool readTournamentsFile(QDataStream& in, QList<CTournament*>& list, int32_t lea
         CTournament* record = new CTournament;
         read.append(record);
         if (!record->Load(in, frame.version, leaguesFileVersion, playerFileVersion)) {
-            discardRecords(read);
+            discardTournamentRecords(read);
             return worldFileFailure(kFileName,
                                     QStringLiteral("record %1 of %2 is damaged or cut short").arg(i).arg(frame.count));
         }
