@@ -721,9 +721,11 @@ TEST_F(SeasonChangeTest, TheChangeGivesTheEndedSeasonsFreedMemoryBackOnceItIsDon
     };
     AdvanceWorldDate();
     EXPECT_EQ(calls("season change: giveBackFreeMemory"), 1) << "once on the day of the change";
+    EXPECT_EQ(calls("season change: gatherMainHeapIntoLargePages"), 1) << "and the heap is gathered after it";
     EXPECT_EQ(calls("season change: topUpFreeStaffPool"), 1) << "after the change's last step";
     AdvanceWorldDate();
     EXPECT_EQ(calls("season change: giveBackFreeMemory"), 1) << "and not on an ordinary day";
+    EXPECT_EQ(calls("season change: gatherMainHeapIntoLargePages"), 1);
 }
 
 TEST_F(SeasonChangeTest, AHistoricalGameRunsOnItsOwnFromItsLastSeasonOfHistory)
