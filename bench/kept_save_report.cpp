@@ -34,6 +34,7 @@
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/players/player_memory.h"
 #include "world/players/player_record_form.h"
 #include "world/players/retired_players_file.h"
 #include "world/stat_lines.h"
@@ -169,7 +170,7 @@ void printMemory(const char* when)
 {
     const struct mallinfo2 heap = mallinfo2();
     std::printf("  %s: heap in use %.1f MiB, peak resident %.1f MiB\n", when,
-                double(heap.uordblks + heap.hblkhd + gameLinePoolBytes() + seasonLinePoolBytes()) / 1048576.0, rkv_bench::peakMemoryKb() / 1024.0);
+                double(heap.uordblks + heap.hblkhd + gameLinePoolBytes() + seasonLinePoolBytes() + playerRecordPoolBytes()) / 1048576.0, rkv_bench::peakMemoryKb() / 1024.0);
 }
 
 

@@ -61,6 +61,7 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/players/player_contract_support.h"
+#include "world/players/player_memory.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 #include "ai/trade_history.h"
@@ -120,7 +121,7 @@ HeldMemory heldMemoryMiB()
     }
     const struct mallinfo2 info = mallinfo2();
     // The statistics lines' chunks are the program's heap too, though the allocator does not count them.
-    held.heapInUse = long((info.uordblks + info.hblkhd + gameLinePoolBytes() + seasonLinePoolBytes()) / (1024 * 1024));
+    held.heapInUse = long((info.uordblks + info.hblkhd + gameLinePoolBytes() + seasonLinePoolBytes() + playerRecordPoolBytes()) / (1024 * 1024));
     return held;
 }
 
@@ -1127,7 +1128,7 @@ public:
             {
                 const struct mallinfo2 heap = mallinfo2();
                 season->marks.push_back(
-                    DayMarks{today, m_gamesMark, advanceMark, long((heap.uordblks + heap.hblkhd + gameLinePoolBytes() + seasonLinePoolBytes()) >> 20)});
+                    DayMarks{today, m_gamesMark, advanceMark, long((heap.uordblks + heap.hblkhd + gameLinePoolBytes() + seasonLinePoolBytes() + playerRecordPoolBytes()) >> 20)});
             }
             m_gamesMark = 0;
         }

@@ -1,11 +1,18 @@
-// The allocator's limits for a long-running program, giving its free memory back to the system, and its growth in
-// large steps during a load.
+// The allocator's limits for a long-running program, giving its free memory back to the system, gathering its main
+// heap into large pages, and its growth in large steps during a load.
 #include "foundation/free_memory.h"
 
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+#if defined(__linux__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -53,4 +60,68 @@ HeapGrowthInLargeSteps::~HeapGrowthInLargeSteps()
 {
     if (g_largeStepHolders.fetch_sub(1) == 1)
         setGrowthStep(kDefaultStepBytes);
+}
+
+std::vector<AddressRange> mainHeapRanges(const std::string& maps)
+{
+    std::vector<AddressRange> ranges;
+    size_t at = 0;
+    while (at < maps.size()) {
+        size_t end = maps.find('\n', at);
+        if (end == std::string::npos)
+            end = maps.size();
+        const std::string line = maps.substr(at, end - at);
+        at = end + 1;
+        // "from-to perms offset dev inode   [heap]"
+        if (line.size() < 6 || line.compare(line.size() - 6, 6, "[heap]") != 0)
+            continue;
+        char* next = nullptr;
+        const unsigned long long from = std::strtoull(line.c_str(), &next, 16);
+        if (!next || *next != '-')
+            continue;
+        const unsigned long long to = std::strtoull(next + 1, &next, 16);
+        if (!next || *next != ' ' || to <= from || std::strncmp(next + 1, "rw", 2) != 0)
+            continue;
+        ranges.push_back({uintptr_t(from), uintptr_t(to)});
+    }
+    return ranges;
+}
+
+size_t gatherMainHeapIntoLargePages()
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    const int file = open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return 0;
+    std::string maps;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = read(file, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        maps.append(buffer, size_t(got));
+    }
+    close(file);
+#if defined(MADV_COLLAPSE)
+    constexpr int kCollapse = MADV_COLLAPSE;
+#else
+    constexpr int kCollapse = 25;  // older headers lack the name; an older system refuses the request
+#endif
+    size_t gathered = 0;
+    for (const AddressRange& range : mainHeapRanges(maps)) {
+        // Only whole large pages inside the mapping can be gathered.
+        const uintptr_t large = uintptr_t(2) << 20;
+        const uintptr_t from = (range.from + large - 1) & ~(large - 1);
+        const uintptr_t to = range.to & ~(large - 1);
+        if (to <= from)
+            continue;
+        if (madvise(reinterpret_cast<void*>(range.from), range.to - range.from, MADV_HUGEPAGE) != 0)
+            continue;
+        if (madvise(reinterpret_cast<void*>(from), to - from, kCollapse) == 0)
+            gathered += to - from;
+    }
+    return gathered;
+#else
+    return 0;
+#endif
 }

@@ -1,6 +1,11 @@
-// The allocator's limits for a long game, giving the memory it holds free back to the system at quiet points, and
-// letting its arenas grow in large steps while a load builds the world on several threads at once.
+// The allocator's limits for a long game, giving the memory it holds free back to the system and gathering its main
+// heap into large pages at quiet points, and letting its arenas grow in large steps while a load builds the world.
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 // Sets the allocator up for a program that runs for hours: called first thing in main(). Blocks of 4 MiB or more
 // (a save's encoded files, a load's file bytes) get mappings of their own, given back when freed, and the free top
@@ -31,3 +36,19 @@ public:
     // The step the allocator grows by while one is held, in bytes.
     static constexpr int kStepBytes = 32 << 20;
 };
+
+// A stretch of the address space, [from, to).
+struct AddressRange
+{
+    uintptr_t from = 0;
+    uintptr_t to = 0;
+};
+
+// The main heap's mappings in a listing of the process's mappings (the text of /proc/self/maps).
+std::vector<AddressRange> mainHeapRanges(const std::string& maps);
+
+// Asks the system to back the main heap, where the history a world keeps for good lies, with large pages, and to
+// gather its pages into large ones now: a world that has played for years reads its history all over a heap of
+// hundreds of MiB, and on small pages each record's first read waits on address translation. Harmless where the
+// system has no large pages or refuses (nothing changes then). Returns the bytes the system gathered.
+size_t gatherMainHeapIntoLargePages();

@@ -45,11 +45,10 @@ inline void markInUse(void* at, size_t bytes)
 #endif
 }
 
-void* takeChunkMemory()
+void* takeChunkMemory(size_t bytes)
 {
 #if defined(RKV_SLOT_POOL_MAPS)
     // Twice the size, then the ends cut off, for a place on a multiple of the chunk's size.
-    const size_t bytes = SlotPool::kChunkBytes;
     void* mapped = mmap(nullptr, 2 * bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
@@ -63,16 +62,16 @@ void* takeChunkMemory()
         munmap(reinterpret_cast<void*>(tail), end - tail);
     return reinterpret_cast<void*>(aligned);
 #else
-    return ::operator new(SlotPool::kChunkBytes, std::align_val_t(SlotPool::kChunkBytes));
+    return ::operator new(bytes, std::align_val_t(bytes));
 #endif
 }
 
-void giveChunkMemory(void* chunk) noexcept
+void giveChunkMemory(void* chunk, size_t bytes) noexcept
 {
 #if defined(RKV_SLOT_POOL_MAPS)
-    munmap(chunk, SlotPool::kChunkBytes);
+    munmap(chunk, bytes);
 #else
-    ::operator delete(chunk, std::align_val_t(SlotPool::kChunkBytes));
+    ::operator delete(chunk, std::align_val_t(bytes));
 #endif
 }
 
@@ -83,17 +82,32 @@ struct SlotPool::Chunk {
     Chunk* next = nullptr;
     void* freeList = nullptr;  // given-back places, each holding the next one's address
     uint32_t live = 0;         // places handed out
+    Chunk* previousHeld = nullptr;
+    Chunk* nextHeld = nullptr;
     uint32_t used = 0;         // places ever handed out from the chunk's fresh end
     bool partial = false;      // on the list of chunks with a free place
+    bool largePages = false;   // the system agreed to back it with large pages
 };
 
-SlotPool::SlotPool(size_t slotBytes)
+bool SlotPool::adviseLargePages(void* chunk, size_t bytes) noexcept
+{
+#if defined(RKV_SLOT_POOL_MAPS) && defined(MADV_HUGEPAGE)
+    return madvise(chunk, bytes, MADV_HUGEPAGE) == 0;
+#else
+    (void)chunk;
+    (void)bytes;
+    return false;
+#endif
+}
+
+SlotPool::SlotPool(size_t slotBytes, Pages pages, PageAdvice advice)
+    : m_chunkBytes(pages == Pages::Large ? kLargeChunkBytes : kChunkBytes), m_pages(pages), m_advice(advice)
 {
     // Every place holds at least the free list's link and is aligned for the records a class keeps here.
     const size_t align = alignof(std::max_align_t) < 8 ? alignof(std::max_align_t) : 8;
     m_slotBytes = ((slotBytes < sizeof(void*) ? sizeof(void*) : slotBytes) + align - 1) / align * align;
     m_firstSlotOffset = (sizeof(Chunk) + 63) / 64 * 64;
-    m_slotsPerChunk = uint32_t((kChunkBytes - m_firstSlotOffset) / m_slotBytes);
+    m_slotsPerChunk = uint32_t((m_chunkBytes - m_firstSlotOffset) / m_slotBytes);
 }
 
 SlotPool::~SlotPool()
@@ -104,17 +118,43 @@ SlotPool::~SlotPool()
         Chunk* chunk = m_partial;
         unlinkPartial(chunk);
         if (chunk->live == 0)
-            giveChunkMemory(chunk);
+            giveBack(chunk);
     }
 }
 
 SlotPool::Chunk* SlotPool::newChunk()
 {
-    void* memory = takeChunkMemory();
+    void* memory = takeChunkMemory(m_chunkBytes);
+    // Asked before the chunk is first written, so that its first touch already takes a large page. A refusal (no
+    // large pages on this system, or none left) leaves an ordinary chunk that works the same.
+    const bool largePages = m_pages == Pages::Large && m_advice && m_advice(memory, m_chunkBytes);
     auto* chunk = new (memory) Chunk;
-    markFree(static_cast<char*>(memory) + m_firstSlotOffset, kChunkBytes - m_firstSlotOffset);
+    chunk->largePages = largePages;
+    markFree(static_cast<char*>(memory) + m_firstSlotOffset, m_chunkBytes - m_firstSlotOffset);
+    chunk->nextHeld = m_all;
+    if (m_all)
+        m_all->previousHeld = chunk;
+    m_all = chunk;
     ++m_chunks;
+    if (largePages)
+        ++m_largePageChunks;
     return chunk;
+}
+
+void SlotPool::giveBack(Chunk* chunk) noexcept
+{
+    if (chunk->previousHeld)
+        chunk->previousHeld->nextHeld = chunk->nextHeld;
+    else
+        m_all = chunk->nextHeld;
+    if (chunk->nextHeld)
+        chunk->nextHeld->previousHeld = chunk->previousHeld;
+    if (chunk->largePages)
+        --m_largePageChunks;
+    --m_chunks;
+    markInUse(reinterpret_cast<char*>(chunk) + m_firstSlotOffset, m_chunkBytes - m_firstSlotOffset);
+    chunk->~Chunk();
+    giveChunkMemory(chunk, m_chunkBytes);
 }
 
 void SlotPool::linkPartial(Chunk* chunk)
@@ -168,7 +208,7 @@ void SlotPool::release(void* slot) noexcept
 {
     if (!slot)
         return;
-    auto* chunk = reinterpret_cast<Chunk*>(reinterpret_cast<uintptr_t>(slot) & ~uintptr_t(kChunkBytes - 1));
+    auto* chunk = reinterpret_cast<Chunk*>(reinterpret_cast<uintptr_t>(slot) & ~uintptr_t(m_chunkBytes - 1));
     std::lock_guard<std::mutex> lock(m_mutex);
     const bool wasFull = chunk->live == m_slotsPerChunk;
     --chunk->live;
@@ -177,10 +217,7 @@ void SlotPool::release(void* slot) noexcept
         // The last record of the chunk: it goes back whole, so a season's freed records leave no holes.
         if (chunk->partial)
             unlinkPartial(chunk);
-        markInUse(reinterpret_cast<char*>(chunk) + m_firstSlotOffset, kChunkBytes - m_firstSlotOffset);
-        chunk->~Chunk();
-        giveChunkMemory(chunk);
-        --m_chunks;
+        giveBack(chunk);
         return;
     }
     *static_cast<void**>(slot) = chunk->freeList;
@@ -200,5 +237,23 @@ size_t SlotPool::liveSlots() const
 size_t SlotPool::heldBytes() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_chunks * kChunkBytes;
+    return m_chunks * m_chunkBytes;
+}
+
+size_t SlotPool::largePageChunks() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_largePageChunks;
+}
+
+bool SlotPool::holds(const void* place) const
+{
+    const uintptr_t at = reinterpret_cast<uintptr_t>(place);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const Chunk* chunk = m_all; chunk; chunk = chunk->nextHeld) {
+        const uintptr_t from = reinterpret_cast<uintptr_t>(chunk);
+        if (at >= from + m_firstSlotOffset && at < from + m_chunkBytes)
+            return true;
+    }
+    return false;
 }

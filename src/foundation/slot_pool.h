@@ -15,8 +15,18 @@ class SlotPool
 public:
     // Each chunk's bytes: a power of two, and its place in memory a multiple of it.
     static constexpr size_t kChunkBytes = size_t(1) << 20;
+    // A large-page pool's chunk: one large page of the processor, on a multiple of its size.
+    static constexpr size_t kLargeChunkBytes = size_t(2) << 20;
 
-    explicit SlotPool(size_t slotBytes);
+    // Ordinary chunks, or chunks the system is asked to back with large pages: records read every day by the
+    // thousand (the players' records) then cost one entry of the processor's address cache per chunk instead of
+    // one per 4 KiB page. Where the system has no large pages the request fails and the chunk stays ordinary.
+    enum class Pages { Ordinary, Large };
+    // How a large-page chunk is asked for its pages: true when the system took the request.
+    using PageAdvice = bool (*)(void* chunk, size_t bytes);
+    static bool adviseLargePages(void* chunk, size_t bytes) noexcept;
+
+    explicit SlotPool(size_t slotBytes, Pages pages = Pages::Ordinary, PageAdvice advice = &SlotPool::adviseLargePages);
     ~SlotPool();
     SlotPool(const SlotPool&) = delete;
     SlotPool& operator=(const SlotPool&) = delete;
@@ -27,21 +37,32 @@ public:
     void release(void* slot) noexcept;
 
     size_t slotBytes() const { return m_slotBytes; }
+    size_t chunkBytes() const { return m_chunkBytes; }
     // The records handed out and not yet given back, and the bytes the pool holds from the system.
     size_t liveSlots() const;
     size_t heldBytes() const;
+    // The chunks held whose large pages the system agreed to (0 for an ordinary pool).
+    size_t largePageChunks() const;
+    // Whether a place lies in one of the pool's chunks (a walk over them: for checks, not for the day's work).
+    bool holds(const void* place) const;
 
 private:
     struct Chunk;
     Chunk* newChunk();
     void unlinkPartial(Chunk* chunk);
     void linkPartial(Chunk* chunk);
+    void giveBack(Chunk* chunk) noexcept;
 
     size_t m_slotBytes;
+    size_t m_chunkBytes;
+    Pages m_pages;
+    PageAdvice m_advice;
     uint32_t m_slotsPerChunk;
     size_t m_firstSlotOffset;
     mutable std::mutex m_mutex;
     Chunk* m_partial = nullptr;  // chunks with a free place, the one to fill first at the head
+    Chunk* m_all = nullptr;      // every chunk held
     size_t m_chunks = 0;
+    size_t m_largePageChunks = 0;
     size_t m_live = 0;
 };

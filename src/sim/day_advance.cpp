@@ -610,6 +610,12 @@ void dayChangeOfSeason(DayContext& day)
         RKV_TIME_ROUTINE("season change: giveBackFreeMemory");
         giveBackFreeMemory();
     }
+    // The history the world keeps for good is read all season long: its heap is gathered into large pages once the
+    // ended season's memory has gone back.
+    {
+        RKV_TIME_ROUTINE("season change: gatherMainHeapIntoLargePages");
+        gatherMainHeapIntoLargePages();
+    }
 }
 
 void endClubLoansAndTryouts(const DayContext& day)

@@ -264,11 +264,21 @@ void SkaterGameLine::Add(const SkaterGameLine& o)
 
 namespace {
 
+// The season lines, kept for good and walked by the games' career sums, lie on large pages where the system has
+// them; a season's game lines, dense and gone at its end, stay on ordinary ones.
+template <class Line>
+constexpr SlotPool::Pages pagesOfLines()
+{
+    return std::is_same<Line, SkaterSeasonLine>::value || std::is_same<Line, GoalieSeasonLine>::value
+               ? SlotPool::Pages::Large
+               : SlotPool::Pages::Ordinary;
+}
+
 // Never destroyed: a player freed while the program ends still gives his lines back to a pool that is there.
 template <class Line>
 SlotPool& linePool()
 {
-    static SlotPool* pool = new SlotPool(sizeof(Line));
+    static SlotPool* pool = new SlotPool(sizeof(Line), pagesOfLines<Line>());
     return *pool;
 }
 

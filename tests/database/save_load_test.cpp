@@ -18,6 +18,9 @@
 #include "world/game_settings.h"
 #include "world/beard_style.h"
 #include "world/personal.h"
+#include "world/players/player.h"
+#include "world/players/player_memory.h"
+#include "foundation/slot_pool.h"
 #include "world/teams/scout_report.h"
 #include "world/person_services.h"
 #include "world/record_book.h"
@@ -237,6 +240,28 @@ TEST_F(SaveLoadTest, SaveClearLoadSaveGivesIdenticalFilesAndTheSameWorld)
     // The saved-games index knows the game.
     ASSERT_NE(m_index.Find(QStringLiteral("Season1"), false), nullptr);
     EXPECT_EQ(m_index.Find(QStringLiteral("Season1"), false)->league_name, QStringLiteral("League 0"));
+}
+
+// A load makes every player's record, active and retired, in the players' large-page pool, and the world it
+// cleared first gave its records back there.
+TEST_F(SaveLoadTest, ALoadMakesThePlayersRecordsInTheirPool)
+{
+    ASSERT_TRUE(m_db->SaveGame());
+    const int active = g_PlayerList.size();
+    const int retired = g_RetiredPlayerList.size();
+    ASSERT_GT(active, 0);
+    const size_t heldBefore = playerRecordPool().liveSlots();
+    ASSERT_GE(heldBefore, size_t(active + retired));
+
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+
+    ASSERT_EQ(g_PlayerList.size(), active);
+    ASSERT_EQ(g_RetiredPlayerList.size(), retired);
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        EXPECT_TRUE(playerRecordPool().holds(player)) << "player " << player->GetId();
+    for (const CPlayer* player : qAsConst(g_RetiredPlayerList))
+        EXPECT_TRUE(playerRecordPool().holds(player)) << "retired player " << player->GetId();
+    EXPECT_EQ(playerRecordPool().liveSlots(), heldBefore) << "the cleared world's records went back to the pool";
 }
 
 TEST_F(SaveLoadTest, ASaveKeepsTheFaceSystemsBeardStyles)

@@ -1,12 +1,25 @@
-// The slot pool: places handed out and given back, reuse before a fresh chunk, and a chunk's return once it empties.
+// The slot pool: places handed out and given back, reuse before a fresh chunk, a chunk's return once it empties, the
+// large-page kind and its fallback, and the sanitizer's marks on places not handed out.
 #include "foundation/slot_pool.h"
 
 #include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define RKV_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RKV_TEST_ASAN 1
+#endif
+#endif
+#if defined(RKV_TEST_ASAN)
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include <cstdint>
 #include <cstring>
 #include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -127,6 +140,138 @@ TEST(SlotPool, ThreadsAllocatingAndGivingBackAtOnceKeepTheCountsExact)
         for (void* slot : list)
             pool.release(slot);
     EXPECT_EQ(pool.heldBytes(), 0u);
+}
+
+// Advice stand-ins: the chunks they were asked for, and whether the system is said to agree.
+struct AdviceLog {
+    static inline std::vector<std::pair<uintptr_t, size_t>> asked;
+    static bool agree(void* chunk, size_t bytes)
+    {
+        asked.emplace_back(reinterpret_cast<uintptr_t>(chunk), bytes);
+        return true;
+    }
+    static bool refuse(void* chunk, size_t bytes)
+    {
+        asked.emplace_back(reinterpret_cast<uintptr_t>(chunk), bytes);
+        return false;
+    }
+};
+
+struct BigRecord {
+    unsigned char bytes[1936];
+};
+
+TEST(SlotPool, ALargePagePoolTakesChunksOfALargePageOnItsOwnMultipleAndAsksForThemBeforeUse)
+{
+    AdviceLog::asked.clear();
+    SlotPool pool(sizeof(BigRecord), SlotPool::Pages::Large, &AdviceLog::agree);
+    EXPECT_EQ(pool.chunkBytes(), SlotPool::kLargeChunkBytes);
+    const size_t perChunk = (SlotPool::kLargeChunkBytes - 64) / pool.slotBytes();
+    std::vector<void*> handed;
+    for (size_t i = 0; i < perChunk + 1; ++i) {
+        void* slot = pool.allocate();
+        std::memset(slot, int(i & 0xff), sizeof(BigRecord));
+        handed.push_back(slot);
+    }
+    ASSERT_EQ(pool.heldBytes(), 2 * SlotPool::kLargeChunkBytes) << "a chunk holds " << perChunk << " records";
+    ASSERT_EQ(AdviceLog::asked.size(), 2u) << "each chunk is asked for once";
+    for (const auto& [chunk, bytes] : AdviceLog::asked) {
+        EXPECT_EQ(chunk % SlotPool::kLargeChunkBytes, 0u);
+        EXPECT_EQ(bytes, SlotPool::kLargeChunkBytes);
+    }
+    EXPECT_EQ(pool.largePageChunks(), 2u);
+    for (size_t i = 0; i < handed.size(); ++i) {
+        EXPECT_TRUE(pool.holds(handed[i]));
+        EXPECT_EQ(static_cast<unsigned char*>(handed[i])[sizeof(BigRecord) - 1], static_cast<unsigned char>(i & 0xff));
+        const uintptr_t chunk = reinterpret_cast<uintptr_t>(handed[i]) & ~uintptr_t(SlotPool::kLargeChunkBytes - 1);
+        EXPECT_TRUE(chunk == AdviceLog::asked[0].first || chunk == AdviceLog::asked[1].first);
+    }
+    BigRecord elsewhere{};
+    EXPECT_FALSE(pool.holds(&elsewhere));
+
+    // The last record of the second chunk freed: that chunk goes back whole, and a freed place in the first is
+    // taken again before a fresh chunk is asked for.
+    pool.release(handed.back());
+    handed.pop_back();
+    EXPECT_EQ(pool.heldBytes(), SlotPool::kLargeChunkBytes);
+    EXPECT_EQ(pool.largePageChunks(), 1u);
+    pool.release(handed[7]);
+    EXPECT_EQ(pool.allocate(), handed[7]);
+    EXPECT_EQ(AdviceLog::asked.size(), 2u);
+    for (void* slot : handed)
+        pool.release(slot);
+    EXPECT_EQ(pool.heldBytes(), 0u);
+    EXPECT_EQ(pool.largePageChunks(), 0u);
+}
+
+TEST(SlotPool, ALargePagePoolWhoseAdviceIsRefusedWorksOnOrdinaryPages)
+{
+    AdviceLog::asked.clear();
+    SlotPool pool(sizeof(BigRecord), SlotPool::Pages::Large, &AdviceLog::refuse);
+    std::vector<void*> handed;
+    while (pool.heldBytes() < 2 * SlotPool::kLargeChunkBytes) {
+        void* slot = pool.allocate();
+        std::memset(slot, 0x5a, sizeof(BigRecord));
+        handed.push_back(slot);
+    }
+    EXPECT_EQ(AdviceLog::asked.size(), 2u);
+    EXPECT_EQ(pool.largePageChunks(), 0u) << "no chunk counts as backed by large pages";
+    EXPECT_EQ(pool.liveSlots(), handed.size());
+    for (void* slot : handed) {
+        EXPECT_TRUE(pool.holds(slot));
+        EXPECT_EQ(static_cast<unsigned char*>(slot)[100], 0x5a);
+        pool.release(slot);
+    }
+    EXPECT_EQ(pool.heldBytes(), 0u);
+}
+
+TEST(SlotPool, AnOrdinaryPoolNeverAsksForLargePagesAndTheSystemsAnswerIsHarmless)
+{
+    AdviceLog::asked.clear();
+    SlotPool ordinary(sizeof(BigRecord), SlotPool::Pages::Ordinary, &AdviceLog::agree);
+    void* slot = ordinary.allocate();
+    EXPECT_TRUE(AdviceLog::asked.empty());
+    EXPECT_EQ(ordinary.chunkBytes(), SlotPool::kChunkBytes);
+    EXPECT_EQ(ordinary.largePageChunks(), 0u);
+    ordinary.release(slot);
+
+    // The system's own answer, whatever it is here (large pages on request, always, or none at all).
+    SlotPool large(sizeof(BigRecord), SlotPool::Pages::Large);
+    std::vector<void*> handed;
+    for (int i = 0; i < 2000; ++i) {
+        handed.push_back(large.allocate());
+        std::memset(handed.back(), i & 0xff, sizeof(BigRecord));
+    }
+    EXPECT_LE(large.largePageChunks(), large.heldBytes() / SlotPool::kLargeChunkBytes);
+    for (int i = 0; i < 2000; ++i)
+        EXPECT_EQ(static_cast<unsigned char*>(handed[size_t(i)])[0], static_cast<unsigned char>(i & 0xff));
+    for (void* place : handed)
+        large.release(place);
+    EXPECT_EQ(large.heldBytes(), 0u);
+}
+
+TEST(SlotPool, PlacesNotHandedOutAreMarkedUnreadableForTheSanitizer)
+{
+#if defined(RKV_TEST_ASAN)
+    for (SlotPool::Pages pages : {SlotPool::Pages::Ordinary, SlotPool::Pages::Large}) {
+        SlotPool pool(sizeof(BigRecord), pages, &AdviceLog::refuse);
+        char* first = static_cast<char*>(pool.allocate());
+        char* second = static_cast<char*>(pool.allocate());
+        EXPECT_EQ(__asan_region_is_poisoned(first, sizeof(BigRecord)), nullptr) << "a place handed out is whole";
+        EXPECT_EQ(__asan_region_is_poisoned(second, sizeof(BigRecord)), nullptr);
+        EXPECT_TRUE(__asan_address_is_poisoned(second + pool.slotBytes())) << "the fresh room after it is not";
+        pool.release(first);
+        EXPECT_TRUE(__asan_address_is_poisoned(first)) << "a place given back is unreadable";
+        EXPECT_TRUE(__asan_address_is_poisoned(first + sizeof(BigRecord) - 1));
+        EXPECT_EQ(static_cast<char*>(pool.allocate()), first);
+        EXPECT_EQ(__asan_region_is_poisoned(first, sizeof(BigRecord)), nullptr) << "and whole again when reused";
+        pool.release(first);
+        pool.release(second);
+        EXPECT_EQ(pool.heldBytes(), 0u);
+    }
+#else
+    GTEST_SKIP() << "built without the address sanitizer";
+#endif
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/players/player_memory.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
@@ -279,6 +280,39 @@ TEST_F(SeasonChangeTest, AGeneratedJuniorClubIsFilledToItsRosterAndNationalRoste
             ++onRoster;
     EXPECT_EQ(onRoster, 26);
     EXPECT_TRUE(national->nationalRoster.isEmpty());
+}
+
+// The records the change makes for a junior club's new youngsters come from the players' large-page pool, as do
+// those already there.
+TEST_F(SeasonChangeTest, TheJuniorsTheChangeMakesComeFromThePlayersRecordPool)
+{
+    CLeague* juniors = world.addLeague(1);
+    juniors->m_bGeneric = true;
+    juniors->m_iLeagueType = 0;
+    LeagueRules* rules = g_RulesList.at(juniors->m_nRulesIndex);
+    rules->ActiveRoster = 26;
+    rules->MinimumAge = 16;
+    rules->MaximumAge = 21;
+    CTeam* club = world.teams.last();
+    for (int i = 0; i < 20; ++i)
+        world.addFictionalPlayer(club, 0, -1, 3, 18, juniors);
+    const QList<CPlayer*> before = g_PlayerList;
+    const size_t recordsBefore = playerRecordPool().liveSlots();
+
+    AdvanceWorldDate();
+
+    int made = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        ASSERT_TRUE(player);
+        EXPECT_TRUE(playerRecordPool().holds(player)) << "player " << player->GetId();
+        if (!before.contains(const_cast<CPlayer*>(player)))
+            ++made;
+    }
+    for (const CPlayer* player : qAsConst(g_RetiredPlayerList))
+        EXPECT_TRUE(playerRecordPool().holds(player)) << "retired player " << player->GetId();
+    ASSERT_GE(made, 6) << "the club was filled up with new records";
+    EXPECT_GE(playerRecordPool().liveSlots(), recordsBefore + size_t(made));
+    EXPECT_GE(playerRecordPoolBytes(), SlotPool::kLargeChunkBytes);
 }
 
 // A new junior club's youngster keeps his split of the skill potentials; their total is spread about the draft
@@ -687,9 +721,11 @@ TEST_F(SeasonChangeTest, TheChangeGivesTheEndedSeasonsFreedMemoryBackOnceItIsDon
     };
     AdvanceWorldDate();
     EXPECT_EQ(calls("season change: giveBackFreeMemory"), 1) << "once on the day of the change";
+    EXPECT_EQ(calls("season change: gatherMainHeapIntoLargePages"), 1) << "and the heap is gathered after it";
     EXPECT_EQ(calls("season change: topUpFreeStaffPool"), 1) << "after the change's last step";
     AdvanceWorldDate();
     EXPECT_EQ(calls("season change: giveBackFreeMemory"), 1) << "and not on an ordinary day";
+    EXPECT_EQ(calls("season change: gatherMainHeapIntoLargePages"), 1);
 }
 
 TEST_F(SeasonChangeTest, AHistoricalGameRunsOnItsOwnFromItsLastSeasonOfHistory)

@@ -254,6 +254,12 @@ public:
     CPlayer(const CPlayer&) = delete;
     CPlayer& operator=(const CPlayer&) = delete;
     void Recycle();
+    // The records are read by the thousand every day: they come from chunks of their own backed by large pages
+    // where the system has them (see playerRecordPool in player_memory.h).
+    static void* operator new(size_t bytes);
+    static void operator delete(void* record, size_t bytes) noexcept;
+    static void* operator new(size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
     // Identity, slot state and ages. In the person part, playerFlag is the free-slot flag, contentment the
     // contract mood, and personValue1 to personValue3 the favourite, second favourite and disliked team ids.
