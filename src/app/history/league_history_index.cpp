@@ -107,9 +107,9 @@ LeagueHistoryIndex leagueHistoryPlayerIndex(const CLeague* league, const CTourna
                 }
             }
             if (goalies)
-                p->SetGoalieTotals(keepers);
+                p->RestoreGoalieTotals(keepers);
             else
-                p->SetSkaterTotals(skaters);
+                p->RestoreSkaterTotals(skaters);
         } else if (goalies) {
             p->SumCareerGoalieStats(league ? league->m_iId : -1, kind, -1, key);
         } else {

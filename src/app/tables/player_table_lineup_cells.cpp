@@ -133,8 +133,8 @@ QVector<QVariant> lineupPoolCells(CPlayer& player, int kind, int statsLeagueId, 
         const ::SkaterTotals skaters = player.SkaterTotals();
         const ::GoalieTotals goalies = player.GoalieTotals();
         v.append(numberText(0, player.GetAverageGameRating(0, statsLeagueId, -1)));
-        player.SetSkaterTotals(skaters);
-        player.SetGoalieTotals(goalies);
+        player.RestoreSkaterTotals(skaters);
+        player.RestoreGoalieTotals(goalies);
         const CLeague* league = managerTeam ? CLeague::get(managerTeam->GetLeagueId()) : nullptr;
         // The stars as a number ("3.5"): the narrow column has no room for star pictures, and the letter of the
         // scouting report that the text ends with means nothing to a reader of this list.

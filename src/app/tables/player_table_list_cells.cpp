@@ -205,8 +205,8 @@ QVector<QVariant> centralScoutingRowValues(CPlayer& player, int kind)
         const SkaterTotals skater = player.SkaterTotals();
         const GoalieTotals goalie = player.GoalieTotals();
         const double average = player.GetAverageGameRating(0, league->m_iId, -1);
-        player.SetSkaterTotals(skater);
-        player.SetGoalieTotals(goalie);
+        player.RestoreSkaterTotals(skater);
+        player.RestoreGoalieTotals(goalie);
         values << QVariant(numberText(0, average)) << QVariant(player.GetLastFiveText());
     } else {
         values << QVariant(dash) << QVariant(dash);

@@ -200,8 +200,8 @@ double keepingTotals(CPlayer& player, Average average)
     const SkaterTotals skater = player.SkaterTotals();
     const GoalieTotals goalie = player.GoalieTotals();
     const double value = average();
-    player.SetSkaterTotals(skater);
-    player.SetGoalieTotals(goalie);
+    player.RestoreSkaterTotals(skater);
+    player.RestoreGoalieTotals(goalie);
     return value;
 }
 

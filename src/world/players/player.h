@@ -800,8 +800,8 @@ public:
     ::SkaterTotals& EditSkaterTotals() { return TakeTotals().skater; }
     ::GoalieTotals& EditGoalieTotals() { return TakeTotals().goalie; }
     // Puts back totals read before (a table's own sum in between): empty totals make no side record.
-    void SetSkaterTotals(const ::SkaterTotals& totals);
-    void SetGoalieTotals(const ::GoalieTotals& totals);
+    void RestoreSkaterTotals(const ::SkaterTotals& totals);
+    void RestoreGoalieTotals(const ::GoalieTotals& totals);
     void ClearSkaterTotals();
     void ClearGoalieTotals();
     // Whether he holds a side record of totals now.

@@ -59,13 +59,13 @@ void CPlayer::KeepGoalieSum(const ::GoalieTotals& sum)
         TakeTotals().goalie = sum;
 }
 
-void CPlayer::SetSkaterTotals(const ::SkaterTotals& totals)
+void CPlayer::RestoreSkaterTotals(const ::SkaterTotals& totals)
 {
     if (m_totals || totals.Additions != 0)
         TakeTotals().skater = totals;
 }
 
-void CPlayer::SetGoalieTotals(const ::GoalieTotals& totals)
+void CPlayer::RestoreGoalieTotals(const ::GoalieTotals& totals)
 {
     if (m_totals || totals.Additions != 0)
         TakeTotals().goalie = totals;

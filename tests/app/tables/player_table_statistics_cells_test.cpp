@@ -294,7 +294,7 @@ TEST(PlayerTableStatisticsRows, CountsAreNumbersAndTheViewFormsItsSums)
     CPlayer goalie;
     goalie.Position = POSITION_GOALIE;
     goalie.teamId = -1;
-    goalie.SetGoalieTotals(goalieTotalsOf({{3600, 2, 30}, {3600, 1, 20}}));
+    goalie.RestoreGoalieTotals(goalieTotalsOf({{3600, 2, 30}, {3600, 1, 20}}));
     goalie.EditGoalieTotals().EmptyNetGoalsAgainst = 2;
     options.kind = PLAYER_TABLE_STATS_SUMMARY;
     row = statisticsViewRow(goalie, options, context);

@@ -474,9 +474,9 @@ TEST_F(CareerSums, ASumReadsTheSameWithOrWithoutASideRecordBeforeIt)
 
     // Totals put back from a copy: empty ones make no side record.
     m_player.ReleaseTotals();
-    m_player.SetSkaterTotals(SkaterTotals());
+    m_player.RestoreSkaterTotals(SkaterTotals());
     EXPECT_FALSE(m_player.HoldsTotals());
-    m_player.SetSkaterTotals(made);
+    m_player.RestoreSkaterTotals(made);
     same(m_player.SkaterTotals(), made);
 }
 
