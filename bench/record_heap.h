@@ -107,6 +107,7 @@ inline void printRecordHeap(const char* title, const QList<CPlayer*>& players)
         add(row++, "InjuryHistory", vectorBytes(player->InjuryHistory));
         add(row++, "LeagueRights", listBytes(player->LeagueRights));
         add(row++, "SortValues", vectorBytes(player->SortValues));
+        add(row++, "totals", player->HoldsTotals() ? blockBytes(sizeof(SkaterTotals) + sizeof(GoalieTotals)) : 0);
     }
     // The emptied lists and the contracts' spare room are parts of rows before them, not counted again.
     qint64 total = 0;

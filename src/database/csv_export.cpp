@@ -243,7 +243,7 @@ bool exportSkaterStatsCsv(const QDir& folder)
             continue;
         const CTeam* team = g_TeamList.at(player->teamId);
         player->SumSkaterStats(team->leagueId, -1, -1, kRegularSeasonSelection, -1);
-        const SkaterTotals& t = player->SkaterTotals;
+        const SkaterTotals& t = player->SkaterTotals();
         if (t.GamesPlayed == 0)
             continue;
         CsvLine line;
@@ -268,7 +268,7 @@ bool exportGoalieStatsCsv(const QDir& folder)
             continue;
         const CTeam* team = g_TeamList.at(player->teamId);
         player->SumGoalieStats(team->leagueId, -1, -1, kRegularSeasonSelection, -1);
-        const GoalieTotals& t = player->GoalieTotals;
+        const GoalieTotals& t = player->GoalieTotals();
         if (t.GamesPlayed == 0)
             continue;
         CsvLine line;

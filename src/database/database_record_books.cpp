@@ -74,8 +74,8 @@ bool goalieKind(int kind)
 // The kind's figure of the player's totals as the last leaderboard left them; averages as real numbers.
 double figure(int kind, const CPlayer& p)
 {
-    const SkaterTotals& s = p.SkaterTotals;
-    const GoalieTotals& g = p.GoalieTotals;
+    const SkaterTotals& s = p.SkaterTotals();
+    const GoalieTotals& g = p.GoalieTotals();
     switch (kind) {
     case 0: return s.Goals;
     case 1: return s.Assists;
@@ -109,10 +109,10 @@ bool careerBefore(int kind, const CPlayer* a, const CPlayer* b)
     if (fa != fb)
         return kind == kGoalsAgainstAverageKind ? fa < fb : fa > fb;
     if (kind == 2) {
-        if (a->SkaterTotals.Goals != b->SkaterTotals.Goals)
-            return a->SkaterTotals.Goals > b->SkaterTotals.Goals;
-        if (a->SkaterTotals.GamesPlayed != b->SkaterTotals.GamesPlayed)
-            return a->SkaterTotals.GamesPlayed < b->SkaterTotals.GamesPlayed;
+        if (a->SkaterTotals().Goals != b->SkaterTotals().Goals)
+            return a->SkaterTotals().Goals > b->SkaterTotals().Goals;
+        if (a->SkaterTotals().GamesPlayed != b->SkaterTotals().GamesPlayed)
+            return a->SkaterTotals().GamesPlayed < b->SkaterTotals().GamesPlayed;
     }
     const QString la = a->GetLastName(), lb = b->GetLastName();
     return la != lb ? la < lb : a->id < b->id;
@@ -124,7 +124,7 @@ bool averageQualifies(int kind, const CPlayer& p, int games)
 {
     if (kind != kGoalsAgainstAverageKind && kind != kSavePercentageKind)
         return true;
-    return p.GoalieTotals.GamesPlayed > games && (kind != kSavePercentageKind || p.GoalieTotals.SavePercentage > 0);
+    return p.GoalieTotals().GamesPlayed > games && (kind != kSavePercentageKind || p.GoalieTotals().SavePercentage > 0);
 }
 
 // The top ten of the career list for the kind; the places nobody takes stay empty (100000 on the
@@ -157,7 +157,7 @@ void offerSeason(RecordBoardEntry2& board, const CPlayer& player, int season)
     const bool enters = kind == kGoalsAgainstAverageKind ? double(tenth.value_b) > value : double(tenth.value_b) < value;
     if (!enters)
         return;
-    const uint16_t teamId = goalieKind(kind) ? player.GoalieTotals.TeamId : player.SkaterTotals.TeamId;
+    const uint16_t teamId = goalieKind(kind) ? player.GoalieTotals().TeamId : player.SkaterTotals().TeamId;
     tenth = RecordHolder2{const_cast<CPlayer*>(&player), CTeam::get(teamId), season, storedValue(kind, player)};
     std::stable_sort(board.holders.begin(), board.holders.end(), [kind](const RecordHolder2& a, const RecordHolder2& b) {
         return kind == kGoalsAgainstAverageKind ? a.value_b < b.value_b : a.value_b > b.value_b;

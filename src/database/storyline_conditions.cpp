@@ -290,13 +290,13 @@ SeasonFigures seasonFigures(CPlayer& player, int32_t league, int32_t year)
     SeasonFigures f;
     if (player.Position == POSITION_GOALIE) {
         player.SumGoalieSeasonStats(year, league, -1, 1, -1);
-        const GoalieTotals& t = player.GoalieTotals;
+        const GoalieTotals& t = player.GoalieTotals();
         f.games = t.GamesPlayed;
         f.firstTime = f.seconds = t.TimePlayed;
         f.ratingSum = t.GameRatingSum;
     } else {
         player.SumSkaterSeasonStats(year, league, -1, 1, -1);
-        const SkaterTotals& t = player.SkaterTotals;
+        const SkaterTotals& t = player.SkaterTotals();
         f.games = t.GamesPlayed;
         f.firstTime = t.EvenStrengthTime;
         f.seconds = t.EvenStrengthTime + t.PowerPlayTime + t.ShorthandedTime;
@@ -334,10 +334,10 @@ int careerFigure(CPlayer& player, bool points)
         return 0;
     if (!points && player.Position == POSITION_GOALIE) {
         player.SumCareerGoalieStats(league, 1, -1, -1);
-        return player.GoalieTotals.GamesPlayed;
+        return player.GoalieTotals().GamesPlayed;
     }
     player.SumCareerSkaterStats(league, 1, -1, -1);
-    return points ? player.SkaterTotals.Goals + player.SkaterTotals.Assists : player.SkaterTotals.GamesPlayed;
+    return points ? player.SkaterTotals().Goals + player.SkaterTotals().Assists : player.SkaterTotals().GamesPlayed;
 }
 
 // Whether any league has him on its trading block; the block lists players by record.
@@ -362,7 +362,7 @@ const GoalieTotals& careerGoalie(CPlayer& player)
         player.ClearGoalieTotals();
     else
         player.SumCareerGoalieStats(league, 1, -1, -1);
-    return player.GoalieTotals;
+    return player.GoalieTotals();
 }
 
 // His ice time per game in his league this season, in minutes; 0 without games.

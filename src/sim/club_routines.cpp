@@ -155,14 +155,14 @@ bool dueForJuniorReturn(CPlayer& player, const CTeam& club, const CLeague& leagu
     int career;
     if (goalie) {
         player.SumGoalieStats(league.m_iId, -1, -1, 1, -1);
-        season = player.GoalieTotals.GamesPlayed;
+        season = player.GoalieTotals().GamesPlayed;
         player.SumCareerGoalieStats(league.m_iId, GAME_REGULAR_SEASON, -1, -1);
-        career = player.GoalieTotals.GamesPlayed;
+        career = player.GoalieTotals().GamesPlayed;
     } else {
         player.SumSkaterStats(league.m_iId, -1, -1, 1, -1);
-        season = player.SkaterTotals.GamesPlayed;
+        season = player.SkaterTotals().GamesPlayed;
         player.SumCareerSkaterStats(league.m_iId, GAME_REGULAR_SEASON, -1, -1);
-        career = player.SkaterTotals.GamesPlayed;
+        career = player.SkaterTotals().GamesPlayed;
     }
     return season == int(gameLimit) - 1 && career <= 2 * int(gameLimit);
 }

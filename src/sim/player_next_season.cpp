@@ -47,10 +47,10 @@ int seasonGames(CPlayer& player, int32_t leagueId)
 {
     if (player.IsSkater()) {
         player.SumSkaterStats(leagueId, -1, -1, 1, -1);
-        return player.SkaterTotals.GamesPlayed;
+        return player.SkaterTotals().GamesPlayed;
     }
     player.SumGoalieStats(leagueId, -1, -1, 1, -1);
-    return player.GoalieTotals.GamesPlayed;
+    return player.GoalieTotals().GamesPlayed;
 }
 
 // Whether a season line of the season year shows him playing: a goalie's goalie lines, anybody else's skater

@@ -99,8 +99,8 @@ bool offeredToBoard(int category, const CPlayer* player)
 // The figure of a category from the player's totals just summed; the goalie averages need a minimum of games.
 int32_t boardValue(int category, const CPlayer* player, int minimumGoalieGames)
 {
-    const SkaterTotals& s = player->SkaterTotals;
-    const GoalieTotals& g = player->GoalieTotals;
+    const SkaterTotals& s = player->SkaterTotals();
+    const GoalieTotals& g = player->GoalieTotals();
     switch (category) {
     case 0: return s.Goals;
     case 1: return s.Assists;

@@ -21,6 +21,7 @@
 #include "world/game_settings.h"
 #include "world/nation.h"
 #include "world/personal.h"
+#include "world/players/player.h"
 #include "world/teams/team_roster_support.h"
 #include "world/world_state.h"
 
@@ -339,6 +340,8 @@ bool autosaveDue(uint16_t frequency, const QDate& today)
 void dayEnd(DayContext& day)
 {
     RKV_TIME_ROUTINE("dayEnd");
+    // The day's passes over former players (leaders, record books, honours, awards) are done with their sums.
+    CPlayer::ReleaseRetiredPlayersTotals();
     if (g_WorldState) {
         g_WorldState->current_date = day.today.addDays(1);
         g_WorldState->new_game = false;  // the new world's first day has passed

@@ -269,7 +269,7 @@ protected:
             if (player->Position != 0) {
                 const CareerLeagueCounts kept = player->GetCareerLeagueCounts(league, false);
                 player->SumCareerSkaterStats(league, 1, -1, -1);
-                const SkaterTotals& walk = player->SkaterTotals;
+                const SkaterTotals& walk = player->SkaterTotals();
                 ASSERT_EQ(kept.games, walk.GamesPlayed) << "player " << player->id << " on " << today();
                 ASSERT_EQ(kept.second, walk.Goals) << "player " << player->id << " on " << today();
                 ASSERT_EQ(kept.third, walk.Assists) << "player " << player->id << " on " << today();
@@ -278,7 +278,7 @@ protected:
             } else {
                 const CareerLeagueCounts kept = player->GetCareerLeagueCounts(league, true);
                 player->SumCareerGoalieStats(league, 1, -1, -1);
-                const GoalieTotals& walk = player->GoalieTotals;
+                const GoalieTotals& walk = player->GoalieTotals();
                 ASSERT_EQ(kept.games, walk.GamesPlayed) << "goalie " << player->id << " on " << today();
                 ASSERT_EQ(kept.second, walk.Wins) << "goalie " << player->id << " on " << today();
                 ASSERT_EQ(kept.third, walk.Shutouts) << "goalie " << player->id << " on " << today();

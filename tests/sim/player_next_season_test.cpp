@@ -412,6 +412,67 @@ TEST_F(PlayerNextSeasonTest, UnattachedVeteransRetireOnlyWithoutASeasonLineGoali
     EXPECT_FALSE(g_RetiredPlayerList.contains(skaterIdle)) << "retired today: archived at the next change";
 }
 
+// A retired player archived at the change of season is summed by the honours of the numbers he wore, and a former
+// player already in the archive by a history page the day before; once the day is done neither keeps a side record
+// of totals, an active player's stays, and a new sum of the archived player reads what it read before.
+TEST_F(PlayerNextSeasonTest, RetiredPlayersKeepNoTotalsOnceTheChangeOfSeasonIsDone)
+{
+    CPlayer* retiredEarlier = addPlayer(nullptr, season - 36);
+    addSkaterLine(*retiredEarlier, season - 1, *club(0));
+    addSkaterLine(*retiredEarlier, season, *club(0));
+    for (SkaterSeasonLine* line : retiredEarlier->SkaterSeasonLines) {
+        line->goals = 30;
+        line->assists = 25;
+        line->tailValues[0] = 19;  // the number he wore: the club considers honouring it when he is archived
+    }
+    retiredEarlier->retired = true;
+
+    // Already archived before: a former goalie with a season of the club, summed as a history page sums him.
+    CPlayer* formerGoalie = addPlayer(nullptr, season - 50, POSITION_GOALIE);
+    addGoalieLine(*formerGoalie, season - 10, *club(0));
+    formerGoalie->retired = true;
+    formerGoalie->SumCareerGoalieStats(-1, 1, -1, -1);
+    EXPECT_TRUE(formerGoalie->HoldsTotals());
+    formerGoalie->ArchiveRetiredPlayer(club(0), false);
+    ASSERT_TRUE(g_RetiredPlayerList.contains(formerGoalie));
+    EXPECT_FALSE(formerGoalie->HoldsTotals()) << "archiving lets go of the sums of his active years";
+    formerGoalie->SumCareerGoalieStats(-1, 1, club(0)->id, -1);
+    EXPECT_TRUE(formerGoalie->HoldsTotals());
+    EXPECT_EQ(formerGoalie->GoalieTotals().GamesPlayed, 30);
+
+    // An active player summed as a game's record books sum him, and one whose sum finds nothing.
+    CPlayer* active = addPlayer(club(1), season - 25);
+    addSkaterLine(*active, season, *club(1));
+    active->SumCareerSkaterStats(-1, 1, -1, -1);
+    CPlayer* newcomer = addPlayer(club(1), season - 18);
+    newcomer->SumCareerSkaterStats(-1, 1, -1, -1);
+    EXPECT_TRUE(active->HoldsTotals());
+    EXPECT_FALSE(newcomer->HoldsTotals()) << "a sum that adds no line makes no side record";
+    EXPECT_EQ(newcomer->SkaterTotals().GamesPlayed, 0);
+    EXPECT_EQ(newcomer->SkaterTotals().Additions, 0u);
+
+    const uint64_t madeBefore = CPlayer::RetiredTotalsMade();
+    changeSeason();
+    ASSERT_TRUE(g_RetiredPlayerList.contains(retiredEarlier));
+    EXPECT_GT(CPlayer::RetiredTotalsMade(), madeBefore) << "the archived player's numbers were weighed by his sums";
+    for (const CPlayer* player : qAsConst(g_RetiredPlayerList))
+        EXPECT_FALSE(player->HoldsTotals()) << player->GetFullName().toStdString() << " kept his totals";
+    EXPECT_EQ(retiredEarlier->SkaterTotals().GamesPlayed, 0) << "a player holding none reads empty totals";
+    EXPECT_TRUE(active->HoldsTotals()) << "an active player keeps his side record for the next game";
+
+    // Summed again, the archived player reads his career as before.
+    retiredEarlier->SumCareerSkaterStats(club(0)->leagueId, 1, club(0)->id, -1);
+    EXPECT_EQ(retiredEarlier->SkaterTotals().GamesPlayed, 80);
+    EXPECT_EQ(retiredEarlier->SkaterTotals().Goals, 60);
+    EXPECT_EQ(retiredEarlier->SkaterTotals().Points, 110);
+    EXPECT_EQ(retiredEarlier->SkaterTotals().Year, season);
+    formerGoalie->SumCareerGoalieStats(-1, 1, club(0)->id, -1);
+    EXPECT_EQ(formerGoalie->GoalieTotals().GamesPlayed, 30);
+    CPlayer::ReleaseRetiredPlayersTotals();
+    EXPECT_FALSE(retiredEarlier->HoldsTotals());
+    EXPECT_FALSE(formerGoalie->HoldsTotals());
+}
+
 // What a walk over every contract of every player finds: the places of the players holding a current, next or
 // offered contract with the club, and each player's first current and next contract.
 std::vector<int32_t> placesWithContractByWalk(int32_t clubId)

@@ -356,12 +356,12 @@ TEST_F(TournamentLookupsDayTest, CareerSumsAfterTheGamesAreTheSumsLineByLine)
             continue;
         const int32_t league = g_TeamList.at(player->teamId)->leagueId;
         player->SumCareerSkaterStats(league, 1, -1, -1);
-        expectSameTotals(player->SkaterTotals, careerLineByLine(*player, league), player->id);
+        expectSameTotals(player->SkaterTotals(), careerLineByLine(*player, league), player->id);
         EXPECT_EQ(player->CareerFirstSeason, g_WorldState->current_year - 3) << player->id;
-        compared += player->SkaterTotals.GamesPlayed > 3 * 60;
+        compared += player->SkaterTotals().GamesPlayed > 3 * 60;
     }
     EXPECT_GT(compared, 10) << "the games of the season were summed with the earlier seasons";
-    EXPECT_LT(g_PlayerList.at(5)->SkaterTotals.GamesPlayed, 30000) << "his count wrapped past 65,535";
+    EXPECT_LT(g_PlayerList.at(5)->SkaterTotals().GamesPlayed, 30000) << "his count wrapped past 65,535";
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ QString awardStatLine(int awardType, CPlayer& winner, const CLeague& league, int
         winner.SumGoalieSeasonStats(season, leagueId, -1, kind, tournament);
     else
         winner.SumSkaterSeasonStats(season, leagueId, -1, kind, tournament);
-    const SkaterTotals& s = winner.SkaterTotals;
-    const GoalieTotals& g = winner.GoalieTotals;
+    const SkaterTotals& s = winner.SkaterTotals();
+    const GoalieTotals& g = winner.GoalieTotals();
     switch (awardType) {
     case AWARDS_TYPE_MVP:
     case AWARDS_TYPE_PLAYOFF_MVP:

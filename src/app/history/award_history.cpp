@@ -90,8 +90,8 @@ QString figureLine(CPlayer& player, const Column& column, const Filter& f)
         player.SumGoalieSeasonStats(f.season, f.league, -1, f.kind, f.tournament);
     else
         player.SumSkaterSeasonStats(f.season, f.league, -1, f.kind, f.tournament);
-    const SkaterTotals& s = player.SkaterTotals;
-    const GoalieTotals& g = player.GoalieTotals;
+    const SkaterTotals& s = player.SkaterTotals();
+    const GoalieTotals& g = player.GoalieTotals();
     switch (column.figures) {
     case Figures::Goals: return tr("Goals: ") + QString::number(s.Goals);
     case Figures::Points: return tr("Points: ") + QString::number(s.Points);

@@ -14,8 +14,8 @@ bool goalieCode(int code)
 
 double valueOf(const CPlayer& p, int code)
 {
-    const SkaterTotals& s = p.SkaterTotals;
-    const GoalieTotals& g = p.GoalieTotals;
+    const SkaterTotals& s = p.SkaterTotals();
+    const GoalieTotals& g = p.GoalieTotals();
     switch (code) {
     case 502: return s.FaceoffsWon;
     case 510: return s.PlusMinus;

@@ -70,7 +70,7 @@ const Caption kCaptions[] = {
 
 int goalieGames(const CPlayer& p)
 {
-    return p.GoalieTotals.GamesPlayed;
+    return p.GoalieTotals().GamesPlayed;
 }
 
 // The order of one list: the value (lowest average first), points by more goals then fewer games, then the last name.
@@ -81,10 +81,10 @@ void sortForCode(QList<CPlayer*>& list, int code)
         if (va != vb)
             return better(va, vb, code);
         if (code == 521) {
-            if (a->SkaterTotals.Goals != b->SkaterTotals.Goals)
-                return a->SkaterTotals.Goals > b->SkaterTotals.Goals;
-            if (a->SkaterTotals.GamesPlayed != b->SkaterTotals.GamesPlayed)
-                return a->SkaterTotals.GamesPlayed < b->SkaterTotals.GamesPlayed;
+            if (a->SkaterTotals().Goals != b->SkaterTotals().Goals)
+                return a->SkaterTotals().Goals > b->SkaterTotals().Goals;
+            if (a->SkaterTotals().GamesPlayed != b->SkaterTotals().GamesPlayed)
+                return a->SkaterTotals().GamesPlayed < b->SkaterTotals().GamesPlayed;
         }
         return a->GetLastName() < b->GetLastName();
     });
@@ -286,7 +286,7 @@ QVector<LeagueHistoryTopRow> leagueHistorySeasonTop(const CLeague* league, const
             row.retired = p->retired;
             row.year = year;
             row.value = valueOf(*p, code);
-            row.gamesPlayed = goalieCode(code) ? goalieGames(*p) : p->SkaterTotals.GamesPlayed;
+            row.gamesPlayed = goalieCode(code) ? goalieGames(*p) : p->SkaterTotals().GamesPlayed;
             row.valueText = valueText(row.value, code);
             if (!leaderValues::enterBoard(board, row, code))
                 return;  // the rest of this list is no better
@@ -354,7 +354,7 @@ QVector<LeagueHistoryTopRow> leagueHistoryCareerTop(const CLeague* league, const
         row.rank = rows.size() + 1;
         row.player = p;
         row.retired = p->retired;
-        row.gamesPlayed = goalieCode(code) ? goalieGames(*p) : p->SkaterTotals.GamesPlayed;
+        row.gamesPlayed = goalieCode(code) ? goalieGames(*p) : p->SkaterTotals().GamesPlayed;
         row.value = valueOf(*p, code);
         row.valueText = valueText(row.value, code);
         rows.append(row);

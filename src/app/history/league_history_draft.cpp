@@ -113,8 +113,8 @@ LeagueHistoryDraftTable leagueHistoryDraftPicks(const CLeague* league, const Dra
         const bool goalie = p->Position == POSITION_GOALIE;
         p->SumCareerSkaterStats(league->m_iId, 1, -1, -1);
         p->SumCareerGoalieStats(league->m_iId, 1, -1, -1);
-        const SkaterTotals& s = p->SkaterTotals;
-        const GoalieTotals& g = p->GoalieTotals;
+        const SkaterTotals& s = p->SkaterTotals();
+        const GoalieTotals& g = p->GoalieTotals();
         row.cells.append(QString::number(goalie ? g.GamesPlayed : s.GamesPlayed));
         if (set == 0) {
             row.cells << QString::number(s.Goals) << QString::number(s.Assists) << QString::number(s.Points)

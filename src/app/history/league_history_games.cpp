@@ -137,8 +137,8 @@ QList<CPlayer*> leagueAllStarLeaders(const CLeague* league, int code)
         return list;
     league->GetCareerLeaders(list, 520, 2);
     std::stable_sort(list.begin(), list.end(), [code](const CPlayer* a, const CPlayer* b) {
-        const SkaterTotals& x = a->SkaterTotals;
-        const SkaterTotals& y = b->SkaterTotals;
+        const SkaterTotals& x = a->SkaterTotals();
+        const SkaterTotals& y = b->SkaterTotals();
         switch (code) {
         case 521:
             if (x.Points != y.Points)

@@ -100,16 +100,16 @@ LeagueHistoryIndex leagueHistoryPlayerIndex(const CLeague* league, const CTourna
             for (int32_t k : playoffKeys) {
                 if (goalies) {
                     p->SumCareerGoalieStats(-1, kind, -1, k);
-                    keepers.Add(p->GoalieTotals);
+                    keepers.Add(p->GoalieTotals());
                 } else {
                     p->SumCareerSkaterStats(-1, kind, -1, k);
-                    skaters.Add(p->SkaterTotals);
+                    skaters.Add(p->SkaterTotals());
                 }
             }
             if (goalies)
-                p->GoalieTotals = keepers;
+                p->RestoreGoalieTotals(keepers);
             else
-                p->SkaterTotals = skaters;
+                p->RestoreSkaterTotals(skaters);
         } else if (goalies) {
             p->SumCareerGoalieStats(league ? league->m_iId : -1, kind, -1, key);
         } else {
@@ -127,8 +127,8 @@ LeagueHistoryIndex leagueHistoryPlayerIndex(const CLeague* league, const CTourna
             look(p);
     // The index opens on the most points (goalies: the most games), equal figures by the last name.
     std::stable_sort(index.players.begin(), index.players.end(), [goalies](const CPlayer* a, const CPlayer* b) {
-        const int va = goalies ? a->GoalieTotals.GamesPlayed : a->SkaterTotals.Points;
-        const int vb = goalies ? b->GoalieTotals.GamesPlayed : b->SkaterTotals.Points;
+        const int va = goalies ? a->GoalieTotals().GamesPlayed : a->SkaterTotals().Points;
+        const int vb = goalies ? b->GoalieTotals().GamesPlayed : b->SkaterTotals().Points;
         return va != vb ? va > vb : a->GetLastName() < b->GetLastName();
     });
     index.pages = std::max(1, (int(index.players.size()) + kPageSize - 1) / kPageSize);

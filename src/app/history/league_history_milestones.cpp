@@ -38,14 +38,14 @@ const Category kGoalieCategories[] = {
 int totalOf(const CPlayer& p, Total total)
 {
     switch (total) {
-    case kPoints: return p.SkaterTotals.Points;
-    case kGoals: return p.SkaterTotals.Goals;
-    case kAssists: return p.SkaterTotals.Assists;
-    case kSkaterGames: return p.SkaterTotals.GamesPlayed;
-    case kGoalieGames: return p.GoalieTotals.GamesPlayed;
-    case kWins: return p.GoalieTotals.Wins;
-    case kShutouts: return p.GoalieTotals.Shutouts;
-    case kSaves: return p.GoalieTotals.Saves;
+    case kPoints: return p.SkaterTotals().Points;
+    case kGoals: return p.SkaterTotals().Goals;
+    case kAssists: return p.SkaterTotals().Assists;
+    case kSkaterGames: return p.SkaterTotals().GamesPlayed;
+    case kGoalieGames: return p.GoalieTotals().GamesPlayed;
+    case kWins: return p.GoalieTotals().Wins;
+    case kShutouts: return p.GoalieTotals().Shutouts;
+    case kSaves: return p.GoalieTotals().Saves;
     }
     return 0;
 }
@@ -106,10 +106,10 @@ QVector<LeagueMilestoneSection> leagueMilestones(const CLeague* league, bool goa
             if (va != vb)
                 return va > vb;
             if (cat.total == kPoints) {
-                if (a->SkaterTotals.Goals != b->SkaterTotals.Goals)
-                    return a->SkaterTotals.Goals > b->SkaterTotals.Goals;
-                if (a->SkaterTotals.GamesPlayed != b->SkaterTotals.GamesPlayed)
-                    return a->SkaterTotals.GamesPlayed < b->SkaterTotals.GamesPlayed;
+                if (a->SkaterTotals().Goals != b->SkaterTotals().Goals)
+                    return a->SkaterTotals().Goals > b->SkaterTotals().Goals;
+                if (a->SkaterTotals().GamesPlayed != b->SkaterTotals().GamesPlayed)
+                    return a->SkaterTotals().GamesPlayed < b->SkaterTotals().GamesPlayed;
             }
             return a->GetLastName() < b->GetLastName();
         });

@@ -55,7 +55,7 @@ int builderCode(int code)
 
 int gamesOf(const CPlayer& p, int code)
 {
-    return goalieCode(code) ? p.GoalieTotals.GamesPlayed : p.SkaterTotals.GamesPlayed;
+    return goalieCode(code) ? p.GoalieTotals().GamesPlayed : p.SkaterTotals().GamesPlayed;
 }
 
 // Value of a record book's holder: goalie averages are kept in ten-thousandths and thousandths.
@@ -168,7 +168,7 @@ QVector<TeamHistoryTopRow> teamHistoryCareerTop(const CTeam* team, int code, boo
     (void)nationalTeams;  // a national team's career lines are its tournaments' by the builder's own rule
     const bool average = code == 605 || code == 606;
     list.erase(std::remove_if(list.begin(), list.end(),
-                              [&](const CPlayer* p) { return average && p->GoalieTotals.GamesPlayed <= 200; }),
+                              [&](const CPlayer* p) { return average && p->GoalieTotals().GamesPlayed <= 200; }),
                list.end());
     sortList(list, code);
     for (CPlayer* p : qAsConst(list)) {
@@ -209,7 +209,7 @@ QVector<TeamHistoryTopRow> teamHistorySeasonTop(const CTeam* team, int code, boo
         team->BuildSeasonLeaderboard(list, goalieCode(code) ? 611 : 520, year, nationalTeams ? 10 : 1, nullptr);
         sortList(list, code);
         for (CPlayer* p : qAsConst(list)) {
-            if (average && p->GoalieTotals.GamesPlayed < 26)
+            if (average && p->GoalieTotals().GamesPlayed < 26)
                 continue;
             TeamHistoryTopRow row;
             row.player = p;

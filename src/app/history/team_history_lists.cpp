@@ -180,18 +180,18 @@ TeamHistoryDraftYear teamHistoryDraftPicks(const CTeam* team, int seasonYear, bo
         // Wherever he went afterwards: his regular seasons in the draft's league.
         if (goalieStats) {
             p->SumGoalieSeasonStats(0, league->m_iId, -1, 1, -1);
-            const GoalieTotals& g = p->GoalieTotals;
+            const GoalieTotals& g = p->GoalieTotals();
             row.cells = {QString::number(g.GamesPlayed), QString::number(g.Wins), QString::number(g.Losses),
                          QString::number(g.TiesOrOvertimeLosses), numberText(2, g.GoalsAgainstAverage),
                          fractionText(g.SavePercentage)};
         } else {
             p->SumSkaterSeasonStats(0, league->m_iId, -1, 1, -1);
-            int games = p->SkaterTotals.GamesPlayed;
+            int games = p->SkaterTotals().GamesPlayed;
             if (p->Position == POSITION_GOALIE) {
                 p->SumGoalieSeasonStats(0, league->m_iId, -1, 1, -1);
-                games = p->GoalieTotals.GamesPlayed;
+                games = p->GoalieTotals().GamesPlayed;
             }
-            const SkaterTotals& s = p->SkaterTotals;
+            const SkaterTotals& s = p->SkaterTotals();
             row.cells = {QString::number(games), QString::number(s.Goals), QString::number(s.Assists),
                          QString::number(s.Points), QString::number(s.PenaltyMinutes), QString::number(s.PlusMinus)};
         }
@@ -265,14 +265,14 @@ QVector<TeamHistoryAlumnusRow> teamHistoryActiveAlumni(const CTeam* team)
         const QString none = QStringLiteral("-");
         if (p->Position == POSITION_GOALIE) {
             p->SumCareerGoalieStats(-1, 1, team->id, -1);
-            const GoalieTotals& g = p->GoalieTotals;
+            const GoalieTotals& g = p->GoalieTotals();
             // A goalie's skater cells show "-", whatever his other totals hold.
             row.cells = {QString::number(g.GamesPlayed), none, none, none, QString::number(g.PenaltyMinutes),
                          clockText(g.TimePlayed, true), numberText(2, g.GoalsAgainstAverage),
                          QString::number(g.Shutouts)};
         } else {
             p->SumCareerSkaterStats(-1, 1, team->id, -1);
-            const SkaterTotals& s = p->SkaterTotals;
+            const SkaterTotals& s = p->SkaterTotals();
             // A skater's goalie cells show "-".
             row.cells = {QString::number(s.GamesPlayed), QString::number(s.Goals), QString::number(s.Assists),
                          QString::number(s.Points), QString::number(s.PenaltyMinutes), none, none, none};

@@ -41,8 +41,8 @@ QString recordText(int w, int l, int otl)
 // The figure a leader box shows for a player whose totals the season board left.
 double leaderFigure(const CPlayer& p, int code)
 {
-    const SkaterTotals& s = p.SkaterTotals;
-    const GoalieTotals& g = p.GoalieTotals;
+    const SkaterTotals& s = p.SkaterTotals();
+    const GoalieTotals& g = p.GoalieTotals();
     switch (code) {
     case 518: return s.Goals;
     case 519: return s.Assists;
@@ -84,17 +84,17 @@ bool leaderBefore(const CPlayer* a, const CPlayer* b, int code)
     if (fa != fb)
         return code == 613 ? fa < fb : fa > fb;
     if (code == 521) {
-        if (a->SkaterTotals.Goals != b->SkaterTotals.Goals)
-            return a->SkaterTotals.Goals > b->SkaterTotals.Goals;
-        if (a->SkaterTotals.GamesPlayed != b->SkaterTotals.GamesPlayed)
-            return a->SkaterTotals.GamesPlayed < b->SkaterTotals.GamesPlayed;
+        if (a->SkaterTotals().Goals != b->SkaterTotals().Goals)
+            return a->SkaterTotals().Goals > b->SkaterTotals().Goals;
+        if (a->SkaterTotals().GamesPlayed != b->SkaterTotals().GamesPlayed)
+            return a->SkaterTotals().GamesPlayed < b->SkaterTotals().GamesPlayed;
     }
     return a->GetLastName() < b->GetLastName();
 }
 
 int gamesOf(const CPlayer& p, int code)
 {
-    return code > 600 ? p.GoalieTotals.GamesPlayed : p.SkaterTotals.GamesPlayed;
+    return code > 600 ? p.GoalieTotals().GamesPlayed : p.SkaterTotals().GamesPlayed;
 }
 
 // Summed lines of one player with the club in the season and split.

@@ -508,13 +508,13 @@ HomeListTable homeLeaders(int content, const CLeague* league, const CTeam* team,
         leader.player = player;
         leader.lastName = player->GetLastName();
         if (kind->goalie) {
-            leader.gamesPlayed = player->GoalieTotals.GamesPlayed;
-            leader.wins = player->GoalieTotals.Wins;
-            leader.savePercentage = player->GoalieTotals.SavePercentage;
+            leader.gamesPlayed = player->GoalieTotals().GamesPlayed;
+            leader.wins = player->GoalieTotals().Wins;
+            leader.savePercentage = player->GoalieTotals().SavePercentage;
         } else {
-            leader.gamesPlayed = player->SkaterTotals.GamesPlayed;
-            leader.goals = player->SkaterTotals.Goals;
-            leader.assists = player->SkaterTotals.Assists;
+            leader.gamesPlayed = player->SkaterTotals().GamesPlayed;
+            leader.goals = player->SkaterTotals().Goals;
+            leader.assists = player->SkaterTotals().Assists;
             leader.points = leader.goals + leader.assists;
         }
         leaders.append(leader);

@@ -133,12 +133,12 @@ LeagueBoardFill leagueHomeBoardFill(const CLeague& league, const LeagueHomeBoard
         // The leaders' totals are the sums the ranking just made of their lines in this league and season.
         QString value;
         switch (board.code) {
-        case 518: value = QString::number(player->SkaterTotals.Goals); break;
-        case 519: value = QString::number(player->SkaterTotals.Assists); break;
-        case 521: value = QString::number(player->SkaterTotals.Points); break;
-        case 601: value = QString::number(player->GoalieTotals.Wins); break;
-        case 614: value = fractionText(player->GoalieTotals.SavePercentage); break;
-        default: value = numberText(board.decimals, player->GoalieTotals.GoalsAgainstAverage); break;
+        case 518: value = QString::number(player->SkaterTotals().Goals); break;
+        case 519: value = QString::number(player->SkaterTotals().Assists); break;
+        case 521: value = QString::number(player->SkaterTotals().Points); break;
+        case 601: value = QString::number(player->GoalieTotals().Wins); break;
+        case 614: value = fractionText(player->GoalieTotals().SavePercentage); break;
+        default: value = numberText(board.decimals, player->GoalieTotals().GoalsAgainstAverage); break;
         }
         fill.links.append(QString(player->GetLinkHtml(LINK_FULL_NAME)));
         fill.values.append(value);

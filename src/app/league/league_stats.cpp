@@ -34,8 +34,8 @@ bool passesFilter(const CPlayer* player)
 // The figure a box ranks by and shows, from the totals the leaders list left in the player.
 double boxValue(const CPlayer& p, int code)
 {
-    const SkaterTotals& s = p.SkaterTotals;
-    const GoalieTotals& g = p.GoalieTotals;
+    const SkaterTotals& s = p.SkaterTotals();
+    const GoalieTotals& g = p.GoalieTotals();
     switch (code) {
     case 501: return s.Faceoffs > 0 ? double(s.FaceoffsWon) / s.Faceoffs * 100.0 : 0.0;
     case 509: return s.ShotsBlocked;
@@ -66,7 +66,7 @@ QString boxText(const CPlayer& p, int code)
     const double v = boxValue(p, code);
     switch (code) {
     case 501: return numberText(1, v);
-    case 604: return QString::number(p.GoalieTotals.TimePlayed / 60);
+    case 604: return QString::number(p.GoalieTotals().TimePlayed / 60);
     case 613: return numberText(2, v);
     case 614: return fractionText(v);
     default: return QString::number(qRound64(v));
@@ -147,7 +147,7 @@ QList<LeagueLeaderBoxEntry> leagueLeaderBoxEntries(const LeagueStatsScope& scope
     for (CPlayer* player : leaders) {
         if (!player)
             continue;
-        if (code == 501 && !(player->SkaterTotals.Faceoffs > faceoffFloor))
+        if (code == 501 && !(player->SkaterTotals().Faceoffs > faceoffFloor))
             continue;
         players.append(player);
     }

@@ -43,7 +43,7 @@ PlayerInfoCard playerInfoCard(CPlayer& player)
     if (goalie) {
         player.ClearGoalieTotals();
         player.SumGoalieStats(league, -1, -1, 1, -1);
-        const GoalieTotals& t = player.GoalieTotals;
+        const GoalieTotals& t = player.GoalieTotals();
         card.statCaptions[0] = tr("Games Played");
         card.statCaptions[1] = tr("Wins");
         card.statCaptions[2] = tr("Losses");
@@ -56,7 +56,7 @@ PlayerInfoCard playerInfoCard(CPlayer& player)
     } else {
         player.ClearSkaterTotals();
         player.SumSkaterStats(league, -1, -1, 1, -1);
-        const SkaterTotals& t = player.SkaterTotals;
+        const SkaterTotals& t = player.SkaterTotals();
         card.statCaptions[0] = tr("Games Played");
         card.statCaptions[1] = tr("Goals");
         card.statCaptions[2] = tr("Assists");

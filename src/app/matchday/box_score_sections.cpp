@@ -151,8 +151,8 @@ private:
         if (m_selection != 0) {
             player.SumSkaterStatsBeforeDate(m_game.GetDate(), m_game.m_iLeagueId < 0 ? -1 : m_game.m_iLeagueId,
                                             m_game.m_iTournamentId, m_selection);
-            sums.goals = player.SkaterTotals.Goals;
-            sums.assists = player.SkaterTotals.Assists;
+            sums.goals = player.SkaterTotals().Goals;
+            sums.assists = player.SkaterTotals().Assists;
             player.ClearSkaterTotals();
         }
         m_earlier.insert(player.GetId(), sums);

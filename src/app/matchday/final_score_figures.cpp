@@ -208,7 +208,7 @@ QString milestonesParagraph(const NotesInput& in)
                         continue;
                     if (pass == 0)
                         player->SumCareerGoalieStats(in.league->m_iId, 1, -1, -1);
-                    const GoalieTotals& t = player->GoalieTotals;
+                    const GoalieTotals& t = player->GoalieTotals();
                     const int values[7][2] = {{t.GamesPlayed, line->gamesPlayed}, {}, {}, {},
                                               {t.Wins, line->wins}, {t.Shutouts, line->shutouts},
                                               {t.Saves, int(line->shotsAgainst) - int(line->goalsAgainst)}};
@@ -220,7 +220,7 @@ QString milestonesParagraph(const NotesInput& in)
                         continue;
                     if (pass == 0)
                         player->SumCareerSkaterStats(in.league->m_iId, 1, -1, -1);
-                    const SkaterTotals& t = player->SkaterTotals;
+                    const SkaterTotals& t = player->SkaterTotals();
                     const int values[4][2] = {{t.GamesPlayed, line->gamesPlayed}, {t.Goals, line->goals},
                                               {t.Assists, line->assists},
                                               {t.Goals + t.Assists, line->goals + line->assists}};

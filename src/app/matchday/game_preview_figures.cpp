@@ -69,7 +69,7 @@ MatchUpPlayerSide previewGoalieSide(const Game& game, const CTeam* team, CPlayer
     if (!goalie)
         return side;
     goalie->SumGoalieStats(game.m_iLeagueId, game.m_iTournamentId, -1, previewStatKind(game.GetType()), -1);
-    const GoalieTotals& totals = goalie->GoalieTotals;
+    const GoalieTotals& totals = goalie->GoalieTotals();
     side.values = QStringList{QString::number(totals.GamesPlayed), QString::number(totals.Wins),
                               QString::number(totals.Shutouts), fractionText(totals.SavePercentage)};
     return side;
@@ -111,7 +111,7 @@ MatchUpPlayerSide previewStarSide(const Game& game, const CTeam* team, CPlayer* 
     if (!star)
         return side;
     star->SumSkaterStats(game.m_iLeagueId, game.m_iTournamentId, -1, previewStatKind(game.GetType()), -1);
-    const SkaterTotals& totals = star->SkaterTotals;
+    const SkaterTotals& totals = star->SkaterTotals();
     side.values = QStringList{QString::number(totals.GamesPlayed), QString::number(totals.Goals),
                               QString::number(totals.Assists), QString::number(totals.Points),
                               QString::number(totals.PlusMinus)};
@@ -145,14 +145,14 @@ QStringList approachingMilestoneEntries(const Game& game, const CLeague* league,
         Career c{player, player->IsSkater(), 0, 0, 0, 0, 0, 0, 0};
         if (c.skater) {
             player->SumCareerSkaterStats(league->GetId(), 1, -1, -1);
-            const SkaterTotals& t = player->SkaterTotals;
+            const SkaterTotals& t = player->SkaterTotals();
             c.games = t.GamesPlayed;
             c.goals = t.Goals;
             c.assists = t.Assists;
             c.points = t.Points;
         } else {
             player->SumCareerGoalieStats(league->GetId(), 1, -1, -1);
-            const GoalieTotals& t = player->GoalieTotals;
+            const GoalieTotals& t = player->GoalieTotals();
             c.games = t.GamesPlayed;
             c.wins = t.Wins;
             c.shutouts = t.Shutouts;

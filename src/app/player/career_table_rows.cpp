@@ -539,10 +539,10 @@ CareerTable careerTable(CPlayer* player, int split, int view)
     }
     // The walk sums into totals of its own: the player's scratch totals stay as they were.
     if (table.set == CareerColumnSet::Goalie || table.set == CareerColumnSet::GoalieExpanded) {
-        GoalieTotals own = player->GoalieTotals;
+        GoalieTotals own = player->GoalieTotals();
         CareerWalk<GoalieSeasonLine, GoalieTotals>(*player, own, split, table.set, table).run();
     } else {
-        SkaterTotals own = player->SkaterTotals;
+        SkaterTotals own = player->SkaterTotals();
         CareerWalk<SkaterSeasonLine, SkaterTotals>(*player, own, split, table.set, table).run();
     }
     return table;

@@ -125,7 +125,7 @@ SeasonStatsPage seasonStatsPage(CPlayer* player)
             SeasonStatsRow line;
             line.label = tr(kRowLabels[row]);
             if (club)
-                line.values = page.goalie ? goalieValues(i, player->GoalieTotals) : skaterValues(i, player->SkaterTotals);
+                line.values = page.goalie ? goalieValues(i, player->GoalieTotals()) : skaterValues(i, player->SkaterTotals());
             else
                 line.values = QVector<QVariant>(table.widths.size() - 1, QVariant(0));
             table.rows.append(line);

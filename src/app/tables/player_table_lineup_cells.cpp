@@ -121,8 +121,8 @@ QString lineupPoolFitnessText(const CPlayer& player)
 QVector<QVariant> lineupPoolCells(CPlayer& player, int kind, int statsLeagueId, const CTeam* managerTeam)
 {
     QVector<QVariant> v;
-    const SkaterTotals& s = player.SkaterTotals;
-    const GoalieTotals& g = player.GoalieTotals;
+    const SkaterTotals& s = player.SkaterTotals();
+    const GoalieTotals& g = player.GoalieTotals();
     switch (kind) {
     case PLAYER_TABLE_LINEUP_STATUS:
     case PLAYER_TABLE_LINEUP_STATUS_NARROW: {
@@ -130,11 +130,11 @@ QVector<QVariant> lineupPoolCells(CPlayer& player, int kind, int statsLeagueId, 
             v.append(QVariant());  // "HAP" is the mood picture
         v.append(lineupPoolFitnessText(player));
         // The average sums his lines into the totals: they are put back so the statistics views stay as summed.
-        const ::SkaterTotals skaters = player.SkaterTotals;
-        const ::GoalieTotals goalies = player.GoalieTotals;
+        const ::SkaterTotals skaters = player.SkaterTotals();
+        const ::GoalieTotals goalies = player.GoalieTotals();
         v.append(numberText(0, player.GetAverageGameRating(0, statsLeagueId, -1)));
-        player.SkaterTotals = skaters;
-        player.GoalieTotals = goalies;
+        player.RestoreSkaterTotals(skaters);
+        player.RestoreGoalieTotals(goalies);
         const CLeague* league = managerTeam ? CLeague::get(managerTeam->GetLeagueId()) : nullptr;
         // The stars as a number ("3.5"): the narrow column has no room for star pictures, and the letter of the
         // scouting report that the text ends with means nothing to a reader of this list.

@@ -142,8 +142,8 @@ QVector<QVariant> draftLogRowValues(const CPlayer& player, int kind, int roundSi
     const int row = player.listRank;
     const bool hasRow = row >= 0 && row < int(player.GetDraftHistoryCount());
     auto rowValue = [&](int column) { return hasRow ? player.GetDraftHistoryValue(row, column) : -1; };
-    const SkaterTotals& s = player.SkaterTotals;
-    const GoalieTotals& g = player.GoalieTotals;
+    const SkaterTotals& s = player.SkaterTotals();
+    const GoalieTotals& g = player.GoalieTotals();
     const int games = player.IsSkater() ? s.GamesPlayed : g.GamesPlayed;
     QVector<QVariant> values;
     values << QVariant(hasRow ? rowValue(kRowRound) + 1 : 0)
@@ -192,8 +192,8 @@ QVector<QVariant> centralScoutingRowValues(CPlayer& player, int kind)
         values << QVariant(player.listRank);
     values << QVariant(int(player.GetAge()));
     if (kind == 47 || kind == 48) {
-        const SkaterTotals& s = player.SkaterTotals;
-        const GoalieTotals& g = player.GoalieTotals;
+        const SkaterTotals& s = player.SkaterTotals();
+        const GoalieTotals& g = player.GoalieTotals();
         const int figures[4] = {kind == 47 ? int(s.GamesPlayed) : int(g.GamesPlayed), kind == 47 ? int(s.Goals) : int(g.Wins),
                                 kind == 47 ? int(s.Assists) : int(g.Losses),
                                 kind == 47 ? int(s.Points) : int(g.TiesOrOvertimeLosses)};
@@ -202,11 +202,11 @@ QVector<QVariant> centralScoutingRowValues(CPlayer& player, int kind)
     }
     if (league) {
         // The average sums his lines into his totals: the row keeps the figures it shows.
-        const SkaterTotals skater = player.SkaterTotals;
-        const GoalieTotals goalie = player.GoalieTotals;
+        const SkaterTotals skater = player.SkaterTotals();
+        const GoalieTotals goalie = player.GoalieTotals();
         const double average = player.GetAverageGameRating(0, league->m_iId, -1);
-        player.SkaterTotals = skater;
-        player.GoalieTotals = goalie;
+        player.RestoreSkaterTotals(skater);
+        player.RestoreGoalieTotals(goalie);
         values << QVariant(numberText(0, average)) << QVariant(player.GetLastFiveText());
     } else {
         values << QVariant(dash) << QVariant(dash);

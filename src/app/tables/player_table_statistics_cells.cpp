@@ -54,8 +54,8 @@ QString clockOfSeconds(double seconds)
 
 void skaterSummaryCells(QVector<QVariant>& v, const CPlayer& player)
 {
-    const SkaterTotals& t = player.SkaterTotals;
-    v[3] = player.IsSkater() ? int(t.GamesPlayed) : int(player.GoalieTotals.GamesPlayed);
+    const SkaterTotals& t = player.SkaterTotals();
+    v[3] = player.IsSkater() ? int(t.GamesPlayed) : int(player.GoalieTotals().GamesPlayed);
     v[4] = int(t.Goals);
     v[5] = int(t.Assists);
     v[6] = int(t.Points);
@@ -272,7 +272,7 @@ StatisticsRowCells statisticsViewRow(CPlayer& player, const StatisticsRowOptions
     if (rightsHeldByManager(player, context.managerTeam))
         cells.nameColour = QColor(0, 150, 0);
 
-    const SkaterTotals& skater = player.SkaterTotals;
+    const SkaterTotals& skater = player.SkaterTotals();
     switch (options.kind) {
     case PLAYER_TABLE_STATS_SUMMARY:
         skaterSummaryCells(v, player);
@@ -285,7 +285,7 @@ StatisticsRowCells statisticsViewRow(CPlayer& player, const StatisticsRowOptions
     case PLAYER_TABLE_STATS_PENALTIES: penaltyCells(v, skater); break;
     case PLAYER_TABLE_STATS_ICE_TIME: iceTimeCells(v, skater); break;
     case PLAYER_TABLE_STATS_ADVANCED: advancedCells(v, skater); break;
-    case PLAYER_TABLE_GOALIE_STATS: goalieCells(v, player.GoalieTotals); break;
+    case PLAYER_TABLE_GOALIE_STATS: goalieCells(v, player.GoalieTotals()); break;
     default: break;
     }
     return cells;
@@ -296,7 +296,7 @@ QString emptyNetGoalsTraceText(const QList<CPlayer*>& players)
     int64_t sum = 0;
     for (const CPlayer* player : players) {
         if (player)
-            sum += player->GoalieTotals.EmptyNetGoalsAgainst;
+            sum += player->GoalieTotals().EmptyNetGoalsAgainst;
     }
     return QString::number(sum);
 }

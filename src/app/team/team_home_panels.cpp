@@ -44,7 +44,7 @@ QString playerLink(const CPlayer& player)
 
 int leaderValue(const CPlayer& player, int code)
 {
-    const SkaterTotals& t = player.SkaterTotals;
+    const SkaterTotals& t = player.SkaterTotals();
     switch (code) {
     case 518: return t.Goals;
     case 519: return t.Assists;
@@ -168,7 +168,7 @@ QString teamHomeFormText(const CPlayer& player)
     const QString position = player.GetPositionShort(false);
     const QString link = player.GetLinkHtml(LINK_FULL_NAME);
     if (player.IsSkater()) {
-        const SkaterTotals& t = player.SkaterTotals;
+        const SkaterTotals& t = player.SkaterTotals();
         const double rating = t.GamesPlayed ? t.GameRatingSum / double(t.GamesPlayed) : 0.0;
         return tr("%1 %2 (GP: %3,  GR: %4,  PTS: %5)")
             .arg(position, link)
@@ -176,7 +176,7 @@ QString teamHomeFormText(const CPlayer& player)
             .arg(numberText(0, rating))
             .arg(int(t.Goals) + int(t.Assists));
     }
-    const GoalieTotals& t = player.GoalieTotals;
+    const GoalieTotals& t = player.GoalieTotals();
     const double rating = t.GamesPlayed ? t.GameRatingSum / double(t.GamesPlayed) : 0.0;
     return tr("%1 %2 (GP: %3,  GR: %4,  GAA: %5)")
         .arg(position, link)

@@ -109,25 +109,25 @@ struct TopThree {
 
 double defenceValue(const CPlayer& p)
 {
-    const SkaterTotals& s = p.SkaterTotals;
+    const SkaterTotals& s = p.SkaterTotals();
     return s.Points + s.PlusMinus + p.Positioning + p.ShotBlocking + p.DefensiveRead + p.Checking;
 }
 
 double goalieValue(const CPlayer& p)
 {
-    const GoalieTotals& g = p.GoalieTotals;
+    const GoalieTotals& g = p.GoalieTotals();
     return g.Wins / 10.0 + g.Shutouts + p.Ability - g.GoalsAgainstAverage;
 }
 
 double skaterMvpValue(const CPlayer& p)
 {
-    const SkaterTotals& s = p.SkaterTotals;
+    const SkaterTotals& s = p.SkaterTotals();
     return s.Points * (p.IsDefenceman() ? 1.1 : 1.0) + s.GameWinningGoals;
 }
 
 int32_t defensiveForwardValue(const CPlayer& p, int32_t g)
 {
-    const SkaterTotals& s = p.SkaterTotals;
+    const SkaterTotals& s = p.SkaterTotals();
     const double half = 0.5 * g;
     const double points = s.Points > half ? half : s.Points;
     const double plusMinus = s.PlusMinus > half ? half : s.PlusMinus;
@@ -365,7 +365,7 @@ void computeAwardNominees(Award* award, CLeague* league)
                 continue;
             p->SumSkaterStats(leagueId, -1, -1, kRegularSeason, -1);
             p->sortValue = type == AWARDS_TYPE_BEST_DEF ? defenceValue(*p) : defensiveForwardValue(*p, g);
-            p->secondSortValue = p->SkaterTotals.Points;
+            p->secondSortValue = p->SkaterTotals().Points;
             list.append(p);
         }
         std::sort(list.begin(), list.end(), bySortValue);
@@ -394,12 +394,12 @@ void computeAwardNominees(Award* award, CLeague* league)
                 // Without rules the games share is 0, not a division by zero.
                 if (p->Position == POSITION_GOALIE) {
                     p->SumGoalieStats(leagueId, -1, -1, kRegularSeason, -1);
-                    const GoalieTotals& t = p->GoalieTotals;
+                    const GoalieTotals& t = p->GoalieTotals();
                     const double share = g > 0 ? double(t.GamesPlayed) / g : 0.0;
                     value = 5.0 * share * p->Ability + 2.0 * t.Wins + t.Shutouts;
                 } else {
                     p->SumSkaterStats(leagueId, -1, -1, kRegularSeason, -1);
-                    const SkaterTotals& t = p->SkaterTotals;
+                    const SkaterTotals& t = p->SkaterTotals();
                     const double share = g > 0 ? double(t.GamesPlayed) / g : 0.0;
                     value = std::min(0.3 * g, t.CorsiRelative) + 5.0 * share * p->Ability + t.Points;
                 }
@@ -407,7 +407,7 @@ void computeAwardNominees(Award* award, CLeague* league)
             }
             case AWARDS_TYPE_SPORTSMANSHIP: {
                 p->SumSkaterStats(leagueId, -1, -1, kRegularSeason, -1);
-                if (p->SkaterTotals.GamesPlayed < int32_t(g * 0.85))
+                if (p->SkaterTotals().GamesPlayed < int32_t(g * 0.85))
                     continue;
                 int32_t v = int32_t(g_Random.randScaled(10) + 1 + p->Sportmanship + p->Temperament - p->Aggression -
                                     p->Fighting);
@@ -420,7 +420,7 @@ void computeAwardNominees(Award* award, CLeague* league)
                     else if (name.contains(QLatin1String("Enf")))
                         v -= 100;
                 }
-                v += p->SkaterTotals.Points / 4;
+                v += p->SkaterTotals().Points / 4;
                 if (isPastWinner(*award, p->GetId()))
                     v -= 40;
                 value = v;
@@ -428,7 +428,7 @@ void computeAwardNominees(Award* award, CLeague* league)
             }
             case AWARDS_TYPE_LEADERSHIP: {
                 p->SumSkaterStats(leagueId, -1, -1, kRegularSeason, -1);
-                if (p->SkaterTotals.GamesPlayed < int32_t(g * 0.7))
+                if (p->SkaterTotals().GamesPlayed < int32_t(g * 0.7))
                     continue;
                 int32_t v = int32_t(g_Random.randScaled(20) + 1 + 3 * p->Leadership + p->Professionalism + p->Determination);
                 if (const CTeam* club = teamOf(*p))
@@ -530,8 +530,8 @@ void winLeader(Award& award, CLeague& league)
     league.GetSeasonLeaders(list, code, 0, false);
     if (type == AWARDS_TYPE_SAVE_PERC)
         std::sort(list.begin(), list.end(), [](const CPlayer* a, const CPlayer* b) {
-            if (a->GoalieTotals.SavePercentage != b->GoalieTotals.SavePercentage)
-                return a->GoalieTotals.SavePercentage > b->GoalieTotals.SavePercentage;
+            if (a->GoalieTotals().SavePercentage != b->GoalieTotals().SavePercentage)
+                return a->GoalieTotals().SavePercentage > b->GoalieTotals().SavePercentage;
             if (a->GetLastName() != b->GetLastName())
                 return a->GetLastName() < b->GetLastName();
             return a->GetId() < b->GetId();
@@ -562,8 +562,8 @@ void winGoalsAgainst(Award& award, CLeague& league)
     for (CPlayer* p : qAsConst(g_PlayerList))
         if (p && p->GetTeamId() == teams.first()->GetId() && p->Position == POSITION_GOALIE) {
             p->SumGoalieStats(league.GetId(), -1, -1, kRegularSeason, -1);
-            p->sortValue = p->GoalieTotals.GamesPlayed;
-            p->secondSortValue = p->GoalieTotals.Wins;
+            p->sortValue = p->GoalieTotals().GamesPlayed;
+            p->secondSortValue = p->GoalieTotals().Wins;
             goalies.append(p);
         }
     std::sort(goalies.begin(), goalies.end(), bySortValue);
@@ -582,7 +582,7 @@ void winDedication(Award& award, CLeague& league)
     int32_t bestScore = 0;
     for (CPlayer* p : playedInLeague(league)) {
         p->SumSkaterStats(league.GetId(), -1, -1, kRegularSeason, -1);
-        if (p->SkaterTotals.GamesPlayed < threshold)
+        if (p->SkaterTotals().GamesPlayed < threshold)
             continue;
         const int32_t base = p->GetAge() + p->Leadership + 2 * (p->Professionalism + p->Determination);
         int32_t score = int32_t(g_Random.randScaled(20) + 1 + base);
@@ -623,7 +623,7 @@ CPlayer* mvpPick(QList<CPlayer*>& skaters, QList<CPlayer*>& goalies, bool tourna
         if (taken++ == 2)
             break;
         picks.append(p);
-        p->workScore = p->workScore + p->GoalieTotals.Shutouts + 1 + g_Random.randScaled(6);
+        p->workScore = p->workScore + p->GoalieTotals().Shutouts + 1 + g_Random.randScaled(6);
     }
     std::sort(picks.begin(), picks.end(), byScore);
     return picks.isEmpty() ? nullptr : picks.first();
@@ -649,13 +649,13 @@ void winPlayoffMvp(Award& award, CLeague& league)
         p->workScore = 0.0;
         if (p->Position == POSITION_GOALIE) {
             p->SumGoalieSeasonStats(seasonYear(), -1, -1, kPlayoffs, playoffs->m_iKey);
-            if (p->GoalieTotals.Wins > 0) {
-                p->workScore = p->GoalieTotals.Wins * 1.3;
+            if (p->GoalieTotals().Wins > 0) {
+                p->workScore = p->GoalieTotals().Wins * 1.3;
                 goalies.append(p);
             }
         } else {
             p->SumSkaterSeasonStats(seasonYear(), -1, -1, kPlayoffs, playoffs->m_iKey);
-            if (p->SkaterTotals.Points > 0) {
+            if (p->SkaterTotals().Points > 0) {
                 p->workScore = skaterMvpValue(*p);
                 skaters.append(p);
             }
@@ -714,11 +714,11 @@ void winTournament(Award& award, CTournament& tournament)
                 continue;
             if (p->Position == POSITION_GOALIE) {
                 p->SumGoalieSeasonStats(year, -1, -1, kTournamentLines, key);
-                if (p->GoalieTotals.Wins > 0)
-                    p->workScore = p->GoalieTotals.Wins * 1.3, goalies.append(p);
+                if (p->GoalieTotals().Wins > 0)
+                    p->workScore = p->GoalieTotals().Wins * 1.3, goalies.append(p);
             } else {
                 p->SumSkaterSeasonStats(year, -1, -1, kTournamentLines, key);
-                if (p->SkaterTotals.Points > 0)
+                if (p->SkaterTotals().Points > 0)
                     p->workScore = skaterMvpValue(*p), skaters.append(p);
             }
             if (nationId >= 0 && p->nation == nationId)
@@ -729,7 +729,7 @@ void winTournament(Award& award, CTournament& tournament)
             if (p->Position != POSITION_GOALIE)
                 continue;
             p->SumGoalieSeasonStats(year, -1, -1, kTournamentLines, key);
-            if (p->GoalieTotals.GamesPlayed < 2)
+            if (p->GoalieTotals().GamesPlayed < 2)
                 continue;
             const double value = goalieValue(*p);
             if (value > bestGoalie)
@@ -741,7 +741,7 @@ void winTournament(Award& award, CTournament& tournament)
                 continue;
             p->SumSkaterSeasonStats(year, -1, -1, kTournamentLines, key);
             p->sortValue = defenceValue(*p);
-            p->secondSortValue = p->SkaterTotals.Points;
+            p->secondSortValue = p->SkaterTotals().Points;
             skaters.append(p);
             break;
         default:
@@ -795,7 +795,7 @@ void winAllStarSlot(Award& award, CLeague& league)
         if (defence) {
             p->SumSkaterStats(league.GetId(), -1, -1, kRegularSeason, -1);
             p->sortValue = defenceValue(*p);
-            p->secondSortValue = p->SkaterTotals.Points;
+            p->secondSortValue = p->SkaterTotals().Points;
             p->workScore = p->GetAllStarScore(&league);
         } else {
             p->workScore = p->GetAllStarScore(&league);

@@ -216,7 +216,7 @@ void CLeague::FindPlayersOfTheMonth(const QDate& since, CPlayer*& skater, CPlaye
             continue;
         if (player->Position == POSITION_GOALIE) {
             player->SumRecentGoalieStats(since, m_iId);
-            const GoalieTotals& t = player->GoalieTotals;
+            const GoalieTotals& t = player->GoalieTotals();
             if (t.GamesPlayed < 3)
                 continue;
             const double score = 3.0 * t.Shutouts + t.Wins + t.GameRatingSum / t.GamesPlayed / 10.0 +
@@ -227,7 +227,7 @@ void CLeague::FindPlayersOfTheMonth(const QDate& since, CPlayer*& skater, CPlaye
             }
         } else {
             player->SumRecentSkaterStats(since, m_iId);
-            const SkaterTotals& t = player->SkaterTotals;
+            const SkaterTotals& t = player->SkaterTotals();
             if (t.GamesPlayed < 3)
                 continue;
             const double score = double(t.Goals) + t.Assists + t.PlusMinus + t.GameRatingSum / t.GamesPlayed / 10.0 +

@@ -25,8 +25,8 @@ int32_t currentSeason()
 // The statistic of a code as a real, so one comparator serves every code; higher is better except 613.
 double codeValue(const CPlayer& p, int32_t code)
 {
-    const SkaterTotals& s = p.SkaterTotals;
-    const GoalieTotals& g = p.GoalieTotals;
+    const SkaterTotals& s = p.SkaterTotals();
+    const GoalieTotals& g = p.GoalieTotals();
     switch (code) {
     case 501: return s.Shots;
     case 502: return s.FaceoffsWon;
@@ -130,10 +130,10 @@ void SortByValue(QList<CPlayer*>& players, int32_t code, double (*valueOf)(const
         if (va != vb)
             return code == 613 ? va < vb : va > vb;
         if (code == 521) {
-            if (a->SkaterTotals.Goals != b->SkaterTotals.Goals)
-                return a->SkaterTotals.Goals > b->SkaterTotals.Goals;
-            if (a->SkaterTotals.GamesPlayed != b->SkaterTotals.GamesPlayed)
-                return a->SkaterTotals.GamesPlayed < b->SkaterTotals.GamesPlayed;
+            if (a->SkaterTotals().Goals != b->SkaterTotals().Goals)
+                return a->SkaterTotals().Goals > b->SkaterTotals().Goals;
+            if (a->SkaterTotals().GamesPlayed != b->SkaterTotals().GamesPlayed)
+                return a->SkaterTotals().GamesPlayed < b->SkaterTotals().GamesPlayed;
         }
         const QString la = a->GetLastName();
         const QString lb = b->GetLastName();
@@ -225,11 +225,11 @@ void CLeague::GetCareerLeaders(QList<CPlayer*>& out, int32_t code, int32_t lineK
         }
         if (code >= 501 && code <= 533) {
             player->SumCareerSkaterStats(m_iId, lineKind, -1, -1);
-            if (player->SkaterTotals.GamesPlayed > minimum)
+            if (player->SkaterTotals().GamesPlayed > minimum)
                 out.append(player);
         } else if (code >= 601 && code <= 614) {
             player->SumCareerGoalieStats(m_iId, lineKind, -1, -1);
-            if (player->GoalieTotals.GamesPlayed > minimum && player->GetBestPosition() == POSITION_GOALIE)
+            if (player->GoalieTotals().GamesPlayed > minimum && player->GetBestPosition() == POSITION_GOALIE)
                 out.append(player);
         }
     }
@@ -248,11 +248,11 @@ void CLeague::GetSeasonLeaders(QList<CPlayer*>& out, int32_t code, int32_t seaso
             continue;
         if (isSkaterCode(code)) {
             player->SumSkaterSeasonStats(year, m_iId, -1, kRegularSeason, -1);
-            if (player->SkaterTotals.GamesPlayed > minimum)
+            if (player->SkaterTotals().GamesPlayed > minimum)
                 out.append(player);
         } else {
             player->SumGoalieSeasonStats(year, m_iId, -1, kRegularSeason, -1);
-            if (player->GoalieTotals.GamesPlayed > minimum)
+            if (player->GoalieTotals().GamesPlayed > minimum)
                 out.append(player);
         }
     }
@@ -283,11 +283,11 @@ void CTournament::GetCareerLeaders(QList<CPlayer*>& out, int32_t code) const
         }
         if (code >= 501 && code <= 533) {
             player->SumCareerSkaterStats(-1, kTournamentLines, -1, m_iKey);
-            if (player->SkaterTotals.GamesPlayed >= 2)
+            if (player->SkaterTotals().GamesPlayed >= 2)
                 out.append(player);
         } else if (code >= 601 && code <= 614) {
             player->SumCareerGoalieStats(-1, kTournamentLines, -1, m_iKey);
-            if (player->GoalieTotals.GamesPlayed >= 2 && player->Position == POSITION_GOALIE)
+            if (player->GoalieTotals().GamesPlayed >= 2 && player->Position == POSITION_GOALIE)
                 out.append(player);
         }
     }
@@ -307,11 +307,11 @@ void CTournament::GetSeasonLeaders(QList<CPlayer*>& out, int32_t code, int32_t s
             continue;
         if (isSkaterCode(code)) {
             player->SumSkaterSeasonStats(year, -1, -1, kTournamentLines, m_iKey);
-            if (player->SkaterTotals.GamesPlayed >= 2)
+            if (player->SkaterTotals().GamesPlayed >= 2)
                 out.append(player);
         } else {
             player->SumGoalieSeasonStats(year, -1, -1, kTournamentLines, m_iKey);
-            if (player->GoalieTotals.GamesPlayed >= 2)
+            if (player->GoalieTotals().GamesPlayed >= 2)
                 out.append(player);
         }
     }

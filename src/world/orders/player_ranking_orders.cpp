@@ -242,65 +242,65 @@ bool LessByHallOfFameVotes(const CPlayer* a, const CPlayer* b)
         return greaterThenLastName(a, b, [](const CPlayer& p) { return p.key; }); \
     }
 
-RKV_STAT_ORDER(LessBySkaterFaceoffs, SkaterTotals.Faceoffs)
-RKV_STAT_ORDER(LessBySkaterFaceoffsWon, SkaterTotals.FaceoffsWon)
-RKV_STAT_ORDER(LessBySkaterShotsBlocked, SkaterTotals.ShotsBlocked)
-RKV_STAT_ORDER(LessBySkaterPlusMinus, SkaterTotals.PlusMinus)
-RKV_STAT_ORDER(LessBySkaterPenaltyMinutes, SkaterTotals.PenaltyMinutes)
-RKV_STAT_ORDER(LessBySkaterHits, SkaterTotals.Hits)
-RKV_STAT_ORDER(LessBySkaterFightsWon, SkaterTotals.FightsWon)
-RKV_STAT_ORDER(LessBySkaterGoals, SkaterTotals.Goals)
-RKV_STAT_ORDER(LessBySkaterAssists, SkaterTotals.Assists)
-RKV_STAT_ORDER(LessBySkaterGamesPlayed, SkaterTotals.GamesPlayed)
-RKV_STAT_ORDER(LessBySkaterShots, SkaterTotals.Shots)
-RKV_STAT_ORDER(LessBySkaterTimeOnIce, SkaterTotals.AverageTimeOnIce)
-RKV_STAT_ORDER(LessBySkaterPowerPlayGoals, SkaterTotals.PowerPlayGoals)
-RKV_STAT_ORDER(LessBySkaterShortHandedGoals, SkaterTotals.ShorthandedGoals)
-RKV_STAT_ORDER(LessBySkaterWinningGoals, SkaterTotals.GameWinningGoals)
-RKV_STAT_ORDER(LessByGoalieWins, GoalieTotals.Wins)
-RKV_STAT_ORDER(LessByGoalieLosses, GoalieTotals.Losses)
-RKV_STAT_ORDER(LessByGoalieTiesOvertimeLosses, GoalieTotals.TiesOrOvertimeLosses)
-RKV_STAT_ORDER(LessByGoalieTimeOnIce, GoalieTotals.TimePlayed)
-RKV_STAT_ORDER(LessByGoalieGoalsAgainst, GoalieTotals.GoalsAgainst)
-RKV_STAT_ORDER(LessByGoalieSaves, GoalieTotals.Saves)
-RKV_STAT_ORDER(LessByGoalieShutouts, GoalieTotals.Shutouts)
-RKV_STAT_ORDER(LessByGoalieGoals, GoalieTotals.Goals)
-RKV_STAT_ORDER(LessByGoalieAssists, GoalieTotals.Assists)
-RKV_STAT_ORDER(LessByGoaliePenaltyMinutes, GoalieTotals.PenaltyMinutes)
-RKV_STAT_ORDER(LessByGoalieGamesPlayed, GoalieTotals.GamesPlayed)
-RKV_STAT_ORDER(LessByGoaliePoints, GoalieTotals.Points)
-RKV_STAT_ORDER(LessByGoalieSavePercentage, GoalieTotals.SavePercentage)
+RKV_STAT_ORDER(LessBySkaterFaceoffs, SkaterTotals().Faceoffs)
+RKV_STAT_ORDER(LessBySkaterFaceoffsWon, SkaterTotals().FaceoffsWon)
+RKV_STAT_ORDER(LessBySkaterShotsBlocked, SkaterTotals().ShotsBlocked)
+RKV_STAT_ORDER(LessBySkaterPlusMinus, SkaterTotals().PlusMinus)
+RKV_STAT_ORDER(LessBySkaterPenaltyMinutes, SkaterTotals().PenaltyMinutes)
+RKV_STAT_ORDER(LessBySkaterHits, SkaterTotals().Hits)
+RKV_STAT_ORDER(LessBySkaterFightsWon, SkaterTotals().FightsWon)
+RKV_STAT_ORDER(LessBySkaterGoals, SkaterTotals().Goals)
+RKV_STAT_ORDER(LessBySkaterAssists, SkaterTotals().Assists)
+RKV_STAT_ORDER(LessBySkaterGamesPlayed, SkaterTotals().GamesPlayed)
+RKV_STAT_ORDER(LessBySkaterShots, SkaterTotals().Shots)
+RKV_STAT_ORDER(LessBySkaterTimeOnIce, SkaterTotals().AverageTimeOnIce)
+RKV_STAT_ORDER(LessBySkaterPowerPlayGoals, SkaterTotals().PowerPlayGoals)
+RKV_STAT_ORDER(LessBySkaterShortHandedGoals, SkaterTotals().ShorthandedGoals)
+RKV_STAT_ORDER(LessBySkaterWinningGoals, SkaterTotals().GameWinningGoals)
+RKV_STAT_ORDER(LessByGoalieWins, GoalieTotals().Wins)
+RKV_STAT_ORDER(LessByGoalieLosses, GoalieTotals().Losses)
+RKV_STAT_ORDER(LessByGoalieTiesOvertimeLosses, GoalieTotals().TiesOrOvertimeLosses)
+RKV_STAT_ORDER(LessByGoalieTimeOnIce, GoalieTotals().TimePlayed)
+RKV_STAT_ORDER(LessByGoalieGoalsAgainst, GoalieTotals().GoalsAgainst)
+RKV_STAT_ORDER(LessByGoalieSaves, GoalieTotals().Saves)
+RKV_STAT_ORDER(LessByGoalieShutouts, GoalieTotals().Shutouts)
+RKV_STAT_ORDER(LessByGoalieGoals, GoalieTotals().Goals)
+RKV_STAT_ORDER(LessByGoalieAssists, GoalieTotals().Assists)
+RKV_STAT_ORDER(LessByGoaliePenaltyMinutes, GoalieTotals().PenaltyMinutes)
+RKV_STAT_ORDER(LessByGoalieGamesPlayed, GoalieTotals().GamesPlayed)
+RKV_STAT_ORDER(LessByGoaliePoints, GoalieTotals().Points)
+RKV_STAT_ORDER(LessByGoalieSavePercentage, GoalieTotals().SavePercentage)
 
 #undef RKV_STAT_ORDER
 
 bool LessBySkaterPoints(const CPlayer* a, const CPlayer* b)
 {
     return keysThenLastName(a, b, [](const CPlayer& x, const CPlayer& y) {
-        if (const int c = greaterFirst(x.SkaterTotals.Points, y.SkaterTotals.Points))
+        if (const int c = greaterFirst(x.SkaterTotals().Points, y.SkaterTotals().Points))
             return c;
-        if (const int c = greaterFirst(x.SkaterTotals.Goals, y.SkaterTotals.Goals))
+        if (const int c = greaterFirst(x.SkaterTotals().Goals, y.SkaterTotals().Goals))
             return c;
-        return smallerFirst(x.SkaterTotals.GamesPlayed, y.SkaterTotals.GamesPlayed);
+        return smallerFirst(x.SkaterTotals().GamesPlayed, y.SkaterTotals().GamesPlayed);
     });
 }
 
 bool LessBySkaterPowerPlayPoints(const CPlayer* a, const CPlayer* b)
 {
     return greaterThenLastName(a, b, [](const CPlayer& p) {
-        return uint16_t(p.SkaterTotals.PowerPlayGoals + p.SkaterTotals.PowerPlayAssists);
+        return uint16_t(p.SkaterTotals().PowerPlayGoals + p.SkaterTotals().PowerPlayAssists);
     });
 }
 
 bool LessBySkaterShortHandedPoints(const CPlayer* a, const CPlayer* b)
 {
     return greaterThenLastName(a, b, [](const CPlayer& p) {
-        return uint16_t(p.SkaterTotals.ShorthandedGoals + p.SkaterTotals.ShorthandedAssists);
+        return uint16_t(p.SkaterTotals().ShorthandedGoals + p.SkaterTotals().ShorthandedAssists);
     });
 }
 
 bool LessByGoalieGoalsAgainstAverage(const CPlayer* a, const CPlayer* b)
 {
-    return smallerThenLastName(a, b, [](const CPlayer& p) { return p.GoalieTotals.GoalsAgainstAverage; });
+    return smallerThenLastName(a, b, [](const CPlayer& p) { return p.GoalieTotals().GoalsAgainstAverage; });
 }
 
 // ---- By code ----

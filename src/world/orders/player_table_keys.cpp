@@ -197,11 +197,11 @@ QString emptyOrFullName(const CTeam* team)
 template <class Average>
 double keepingTotals(CPlayer& player, Average average)
 {
-    const SkaterTotals skater = player.SkaterTotals;
-    const GoalieTotals goalie = player.GoalieTotals;
+    const SkaterTotals skater = player.SkaterTotals();
+    const GoalieTotals goalie = player.GoalieTotals();
     const double value = average();
-    player.SkaterTotals = skater;
-    player.GoalieTotals = goalie;
+    player.RestoreSkaterTotals(skater);
+    player.RestoreGoalieTotals(goalie);
     return value;
 }
 
@@ -473,11 +473,11 @@ void fillStatisticsKey(SortItem& item, CPlayer& p, const PlayerTableKey& key, co
 {
     using K = PlayerTableKeyId;
     switch (key.id) {
-    case K::S1GamesPlayed: item.k[0] = p.IsSkater() ? p.SkaterTotals.GamesPlayed : p.GoalieTotals.GamesPlayed; return;
+    case K::S1GamesPlayed: item.k[0] = p.IsSkater() ? p.SkaterTotals().GamesPlayed : p.GoalieTotals().GamesPlayed; return;
     case K::S5Points:
-        item.k[0] = p.SkaterTotals.Points;
-        item.k[1] = p.SkaterTotals.Goals;
-        item.k[2] = p.SkaterTotals.GamesPlayed;
+        item.k[0] = p.SkaterTotals().Points;
+        item.k[1] = p.SkaterTotals().Goals;
+        item.k[2] = p.SkaterTotals().GamesPlayed;
         return;
     case K::S50GameRating:
         item.k[0] = keepingTotals(p, [&] { return p.GetAverageGameRating(0, -1, -1); });
@@ -494,9 +494,9 @@ void fillStatisticsKey(SortItem& item, CPlayer& p, const PlayerTableKey& key, co
     default: break;
     }
     if (key.id >= K::T1GamesPlayed)
-        item.k[0] = goalieStatistic(key.id, p.GoalieTotals);
+        item.k[0] = goalieStatistic(key.id, p.GoalieTotals());
     else
-        item.k[0] = skaterStatistic(key.id, p.SkaterTotals);
+        item.k[0] = skaterStatistic(key.id, p.SkaterTotals());
 }
 
 double skaterLineValue(const SkaterGameLine& l, GameLineField field)

@@ -136,9 +136,9 @@ void RunPlayerTableStatisticsPass(const QList<CPlayer*>& players, const PlayerTa
                 else
                     p.SumGoalieStats(team->GetLeagueId(), -1, -1, 1, -1);
             } else if (kind == 47) {
-                p.SkaterTotals.Clear();
+                p.ClearSkaterTotals();
             } else {
-                p.GoalieTotals.Clear();
+                p.ClearGoalieTotals();
             }
             break;
         case 50:

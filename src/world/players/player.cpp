@@ -90,6 +90,7 @@ void CPlayer::DeleteOwnedRecords()
     ScoutReports.clear();
     ForgetKeptCareerCounts();
     ReleaseSeasonGameLines();
+    ReleaseTotals();
 }
 
 void CPlayer::ReleaseSeasonGameLines()

@@ -481,6 +481,27 @@ public:
     TryoutContractKept m_tryoutContractKept;
     // The index of his first contract of the tryout type, -1 when he holds none (player.cpp).
     int FirstTryoutContract() const;
+
+private:
+    struct TotalsRecord {
+        ::SkaterTotals skater;
+        ::GoalieTotals goalie;
+    };
+    static const ::SkaterTotals kNoSkaterTotals;
+    static const ::GoalieTotals kNoGoalieTotals;
+    TotalsRecord& TakeTotals();
+    // The sums fill the side record when he holds one, else a scratch of the thread, kept only when it added a
+    // line: a pass over thousands of former players makes side records only for those it found lines of.
+    ::SkaterTotals& SkaterSumTarget();
+    ::GoalieTotals& GoalieSumTarget();
+    void KeepSkaterSum(const ::SkaterTotals& sum);
+    void KeepGoalieSum(const ::GoalieTotals& sum);
+    TotalsRecord* m_totals = nullptr;  // owned; not stored
+
+public:
+    // From here on the fields lie by their size, the largest first, so that the record carries no gaps between
+    // them (every retired player keeps his record for good); the match engine's block (the running game's state,
+    // then the attributes it reads) stays together.
     // Not stored: HasPlayedInLeague's last answer, with its league and the season lists as they stood (each list's
     // length, its first line and the line at its end).
     struct LeagueLinesKept
@@ -495,16 +516,9 @@ public:
         bool played = false;
     };
     mutable LeagueLinesKept m_leagueLinesKept;
-    uint16_t HappinessModifierCount;
     double BaseGrowthRates[5];  // mental, physical, offensive, defensive, goalie
     double GrowthRates[5];
     double DeclineBalances[5];
-    uint16_t PeakAgeMonths;
-    uint16_t PhysicalPeakAgeMonths;
-    uint16_t MentalPeakAgeMonths;
-    bool CurveFlag;
-    uint16_t PrimeAgeMonths;
-    TrainingSettings Training;
     // The five training factors (mental, physical, offence, defence, goalie) of the latest
     // CTeam::CalculateTrainingFactors that held him; not stored.
     double TrainingFactors[5] = {1.0, 1.0, 1.0, 1.0, 1.0};
@@ -515,28 +529,24 @@ public:
     // which the player file keeps as 16 bits, so -1 is stored as 0xFFFF.
     int32_t GetTrainingFocus() const { return int16_t(Training.FirstValues[0]); }
     void SetTrainingFocus(int32_t focus) { Training.FirstValues[0] = uint16_t(int16_t(focus)); }
-    uint16_t TemplateCounters[6];
-    uint16_t CreatedYear;
+    KeptCareerCounts KeptMilestoneCounts;  // not stored
 
-    // Per-game state, not stored.
-    CareerMilestones Milestones;
-    KeptCareerCounts KeptMilestoneCounts;
+    // Per-game state, not stored, and the attributes.
     SkaterGameLine* GameSkaterLine;  // the lines being filled by the running game; not owned here
     SkaterSeasonLine* GameSkaterSeasonLine;
     GoalieGameLine* GameGoalieLine;
     GoalieSeasonLine* GameGoalieSeasonLine;
-    uint16_t GameAttributes[50];
     CTeam* GameTeam;
-    uint8_t GameIsHome;
-    uint16_t GameEnduranceLeft;
-    int32_t GameEnergy;
-    uint16_t GameStateCounterA;
-    int32_t GameStateValueA;
-    int32_t GameStateValueB;
-    uint16_t GameStateCounterB;
     double GameRating;
     double GameOffensiveRating;
     double GameDefensiveRating;
+    int32_t GameEnergy;
+    int32_t GameStateValueA;
+    int32_t GameStateValueB;
+    uint16_t GameAttributes[50];
+    uint16_t GameEnduranceLeft;
+    uint16_t GameStateCounterA;
+    uint16_t GameStateCounterB;
 
     // Offensive attributes.
     uint16_t Screening;
@@ -594,42 +604,78 @@ public:
     uint16_t PassShootTendency;
     uint16_t Coachability;
 
-    int32_t DefensivePotential;  // 0-1000
-    int32_t OffensivePotential;
-    int32_t GoaliePotential;
     QVector<StatusEntry> StatusEntries;
     QList<SkaterSeasonLine*> SkaterSeasonLines;  // owned
     QList<GoalieSeasonLine*> GoalieSeasonLines;  // owned
     QList<SkaterGameLine*> SkaterStatLines;      // owned
     QList<GoalieGameLine*> GoalieStatLines;      // owned
-    uint16_t StoredValueA;
     QDate InjuryDate;
+    QDate RetirementDate;
+    QList<uint16_t> MonthlyAttributeGains;  // not stored
+    QList<int32_t> OfferTeams;
+    QList<int32_t> AskingSalaries;
+    QDate LapsingCountDate;
+    double DevelopmentRates[3];  // offensive, defensive, goalie
+    double Ability;          // 0-10
+    double PotentialRating;  // 0-10
+    QString Nickname2;
+    QVector<ChemistryEntry> LineChemistry;  // stored in line_chemistry.dat
+    QVector<PlayerTransaction> Transactions;
+    QDate RoleDate;
+    QString HistoricalId;
+    QString HistoricalName;
+    QString HistoricalTeam;
+    QVector<uint16_t> PositionRatings;  // {rating, second value} per position
+    QVector<int32_t> DraftHistory;  // {draft id, year, round, pick in round, team id, overall pick, team}
+    QVector<int32_t> InjuryHistory;  // {injury type, days out, year, month, day}
+    QList<LeagueRightsEntry> LeagueRights;
+    QDate WaiverDate;
+    QVector<double> SortValues;  // scratch
+
+    int32_t DefensivePotential;  // 0-1000
+    int32_t OffensivePotential;
+    int32_t GoaliePotential;
+    int32_t JuniorTeamLeague;
+    int32_t NoTradeTeamCount;
+    int32_t WantedTerminationLeague;
+    int32_t CareerFirstSeason;  // not stored
+    int32_t CareerLastSeason;   // not stored
+    int32_t SignedTeam;
+    int32_t JuniorValue;
+    int32_t HistPhysical;
+    int32_t HistMental;
+    int32_t TemplateIndex;
+    int32_t LapsingCount;
+    int32_t PendingTeam;
+    int32_t PendingTeam2;
+    int32_t PendingLeague;
+    int32_t PendingCount;
+    int32_t LinkedId;
+    int32_t NationalTeamIndex;
+    // 0 or more: without an organisation he is placed on a junior club near home at the change of season;
+    // -1 none (from version 23).
+    int32_t PlacementMarker;
+    int32_t WaiverClaimTeam;
+
+    uint16_t HappinessModifierCount;
+    uint16_t PeakAgeMonths;
+    uint16_t PhysicalPeakAgeMonths;
+    uint16_t MentalPeakAgeMonths;
+    uint16_t PrimeAgeMonths;
+    TrainingSettings Training;
+    uint16_t TemplateCounters[6];
+    uint16_t CreatedYear;
+    CareerMilestones Milestones;  // not stored
+    uint16_t StoredValueA;
     uint16_t InjuryStage;
     uint16_t InjuryProneness;
     uint16_t ProneLeg;
     uint16_t ProneTorso;
     uint16_t ProneArm;
     uint16_t ProneHead;
-    bool UnrestrictedAtEnd;
-    int32_t JuniorTeamLeague;
-    bool ReviewFlags[3];
-    QDate RetirementDate;
     uint16_t StoredValueB;
-    int32_t NoTradeTeamCount;
-    int32_t WantedTerminationLeague;
-    bool PrefersStrongerLeague;
-    bool AcceptsTwoWay;
     uint16_t DemandMode;
-    int32_t CareerFirstSeason;  // not stored
-    int32_t CareerLastSeason;   // not stored
-    QList<uint16_t> MonthlyAttributeGains;  // not stored
-    uint8_t InRetiredList;  // not stored
-    // Not stored: made by the world as a draft prospect or a generated youngster rather than read from a file;
-    // the world builder's major-junior rights step looks at these players only.
-    bool MadeAsProspect;
-    int32_t SignedTeam;
     uint16_t JuniorStatus;
-    int32_t JuniorValue;
     uint16_t HistDebutYear;
     uint16_t HistBreakthroughYear;
     uint16_t HistPrimeYear;
@@ -638,76 +684,54 @@ public:
     uint16_t HistOffence;
     uint16_t HistDefence;
     uint16_t HistGoalie;
-    int32_t HistPhysical;
-    int32_t HistMental;
-    int32_t TemplateIndex;
     uint16_t MentalLevel;
     uint16_t PhysicalLevel;
     uint16_t OffenceLevel;
     uint16_t DefenceLevel;
     uint16_t GoalieLevel;
-    bool WaiverFlags[2];
-    QList<int32_t> OfferTeams;
-    bool AwaitingAnswer;
-    QList<int32_t> AskingSalaries;
-    int32_t LapsingCount;
-    QDate LapsingCountDate;
     uint16_t Reputation;
-    double DevelopmentRates[3];  // offensive, defensive, goalie
-    int32_t PendingTeam;
-    int32_t PendingTeam2;
-    int32_t PendingLeague;
-    bool PendingFlag;
-    int32_t PendingCount;
-    double Ability;          // 0-10
-    double PotentialRating;  // 0-10
-    bool TradedThisSeason;
     uint16_t DevelopmentCounters[10];
-    bool LineupChanged;
-    bool StoredFlag;
-    int32_t LinkedId;
-    QString Nickname2;
-    QVector<ChemistryEntry> LineChemistry;  // stored in line_chemistry.dat
     uint16_t StoredValueC;
-    QVector<PlayerTransaction> Transactions;
     uint16_t IceTimeCounter;
     uint16_t MoveReluctance;
-    bool MoveFlag;  // willing to leave his club (RollWillingToLeave); false: he refuses to leave it
     uint16_t Role;        // player type 0-14
     uint16_t SecondRole;  // supplementary role 0-8
-    QDate RoleDate;
-    int32_t NationalTeamIndex;
     uint16_t PotentialSurprise;
-    bool SeasonFlag;
     uint16_t StreakCounter;
     uint16_t PreferredNumber;
     uint16_t WaiverSeason;
-    // Set once his "Aging" has grown far enough at a change of season: it grows no further (from version 23).
-    bool AgingGrowthStopped;
-    // 0 or more: without an organisation he is placed on a junior club near home at the change of season;
-    // -1 none (from version 23).
-    int32_t PlacementMarker;
-    QString HistoricalId;
-    QString HistoricalName;
-    QString HistoricalTeam;
     uint16_t Shoots;
-    QVector<uint16_t> PositionRatings;  // {rating, second value} per position
     uint16_t PositionCount;
     uint16_t JerseyNumber;
-    bool Dressed;
-    QVector<int32_t> DraftHistory;  // {draft id, year, round, pick in round, team id, overall pick, team}
     uint16_t DraftHistoryCount;
     uint16_t InjuryDaysLeft;
-    QVector<int32_t> InjuryHistory;  // {injury type, days out, year, month, day}
     uint16_t InjuryHistoryCount;
     uint16_t ContractState;
-    QList<LeagueRightsEntry> LeagueRights;
-    QDate WaiverDate;
-    int32_t WaiverClaimTeam;
     uint16_t Overall;
     uint16_t PotentialOverall;
+
+    uint8_t GameIsHome;  // per-game state, not stored
+    bool CurveFlag;
+    bool UnrestrictedAtEnd;
+    bool ReviewFlags[3];
+    bool PrefersStrongerLeague;
+    bool AcceptsTwoWay;
+    uint8_t InRetiredList;  // not stored
+    // Not stored: made by the world as a draft prospect or a generated youngster rather than read from a file;
+    // the world builder's major-junior rights step looks at these players only.
+    bool MadeAsProspect;
+    bool WaiverFlags[2];
+    bool AwaitingAnswer;
+    bool PendingFlag;
+    bool TradedThisSeason;
+    bool LineupChanged;
+    bool StoredFlag;
+    bool MoveFlag;  // willing to leave his club (RollWillingToLeave); false: he refuses to leave it
+    bool SeasonFlag;
+    // Set once his "Aging" has grown far enough at a change of season: it grows no further (from version 23).
+    bool AgingGrowthStopped;
+    bool Dressed;
     uint8_t SortFlag;  // scratch
-    QVector<double> SortValues;  // scratch
 
 private:
     void DeleteOwnedRecords();
@@ -771,11 +795,28 @@ public:
 
 public:
     // Statistics (player_statistics.cpp) and texts and icons (player_texts.cpp).
-    // Scratch sums: every sum below clears and refills one of them; read them right after the call.
-    ::SkaterTotals SkaterTotals;
-    ::GoalieTotals GoalieTotals;
-    void ClearSkaterTotals() { SkaterTotals.Clear(); }
-    void ClearGoalieTotals() { GoalieTotals.Clear(); }
+    // Scratch sums: every sum below clears and refills one of them; read them right after the call. They live in
+    // a side record of his own, made by the first sum that adds a line: a record that was never summed, or whose
+    // sums added nothing, reads empty totals and carries no bytes for them. The retired players' side records are
+    // let go of once the passes that summed them are done (ReleaseRetiredPlayersTotals), so the archive of
+    // former players, which grows every season, holds none between them.
+    const ::SkaterTotals& SkaterTotals() const { return m_totals ? m_totals->skater : kNoSkaterTotals; }
+    const ::GoalieTotals& GoalieTotals() const { return m_totals ? m_totals->goalie : kNoGoalieTotals; }
+    // The totals to write into, made on first use.
+    ::SkaterTotals& EditSkaterTotals() { return TakeTotals().skater; }
+    ::GoalieTotals& EditGoalieTotals() { return TakeTotals().goalie; }
+    // Puts back totals read before (a table's own sum in between): empty totals make no side record.
+    void RestoreSkaterTotals(const ::SkaterTotals& totals);
+    void RestoreGoalieTotals(const ::GoalieTotals& totals);
+    void ClearSkaterTotals();
+    void ClearGoalieTotals();
+    // Whether he holds a side record of totals now.
+    bool HoldsTotals() const { return m_totals != nullptr; }
+    void ReleaseTotals();
+    // Lets go of the totals of every retired player holding some (a walk only when one was made since the last).
+    static void ReleaseRetiredPlayersTotals();
+    // Side records of totals made for retired players since the program started (not stored).
+    static uint64_t RetiredTotalsMade();
     // Recording a game: the running game's season and game lines are found or created and remembered.
     // Deletes the season's skater and goalie game lines (the change of season); the running game's pointers
     // into them are cleared too.

@@ -480,16 +480,16 @@ void CPlayer::CheckIceTime()
     bool plenty = false;
     if (Position != POSITION_GOALIE) {
         SumSkaterStats(team->leagueId, -1, -1, 1, -1);
-        const int games = SkaterTotals.GamesPlayed;
-        const double seconds = double(SkaterTotals.EvenStrengthTime) + SkaterTotals.PowerPlayTime +
-                               SkaterTotals.ShorthandedTime;
+        const int games = SkaterTotals().GamesPlayed;
+        const double seconds = double(SkaterTotals().EvenStrengthTime) + SkaterTotals().PowerPlayTime +
+                               SkaterTotals().ShorthandedTime;
         const double minutes = games > 0 ? seconds / 60.0 / games : 0.0;
         const double expected = expectedMinutes(IsDefenceman(), SecondRole);
         tooLittle = minutes < expected && SecondRole != kRoleDepth;
         plenty = minutes > expected + 2 && SecondRole != kRoleFranchisePlayer && SecondRole != kRoleStarPlayer;
     } else {
         SumGoalieStats(team->leagueId, -1, -1, 1, -1);
-        const double share = double(GoalieTotals.GamesStarted) / clubGames;
+        const double share = double(GoalieTotals().GamesStarted) / clubGames;
         const double expected = Role == kRoleNone || Role == kBackupGoalie ? 0.2 : Role == kStartingGoalie ? 0.6 : 0.0;
         tooLittle = share < expected;
         plenty = share > expected + 0.2 && Role != kStartingGoalie;

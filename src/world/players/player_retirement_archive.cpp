@@ -429,6 +429,8 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
     g_PlayerList[oldId] = placeholder;
     notePlayerPlaceReplaced();
     SqueezeArchivedLists();
+    // His sums of the active years go: a retired player holds totals only while a pass is summing him.
+    ReleaseTotals();
 
     if (goalie)
         considerNumbers(*this, GoalieSeasonLines);

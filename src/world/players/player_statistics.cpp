@@ -532,6 +532,7 @@ void SkaterTotals::Add(const SkaterTotals& o)
 
 void SkaterTotals::Recompute()
 {
+    ++Additions;
     Points = uint16_t(Goals + Assists);
     if (OnIceShotsAgainst != 0 && OnIceShotsFor != 0)
         PDO = (1.0 - double(OnIceGoalsAgainst) / OnIceShotsAgainst + double(OnIceGoalsFor) / OnIceShotsFor) * 1000.0;
@@ -633,6 +634,7 @@ void GoalieTotals::AddScoring(uint16_t goals, uint16_t assists, uint16_t penalty
 
 void GoalieTotals::Recompute()
 {
+    ++Additions;
     Points = uint16_t(Goals + Assists);
     if (ShotsAgainst >= GoalsAgainst)
         Saves = uint16_t(ShotsAgainst - GoalsAgainst);
@@ -887,76 +889,98 @@ struct ScoringCounts {
     void AddSeasonLine(const SkaterSeasonLine& line) { AddLine(line); }
     void AddStatLine(const SkaterGameLine& line) { AddLine(line); }
     void Add(const ScoringCounts& other) { AddLine(other); }
-    void AddTo(GoalieTotals& totals) const { totals.AddScoring(goals, assists, penaltyMinutes); }
+    // Nothing to add leaves the totals as they are: the figures taken again from unchanged counts are the same.
+    void AddTo(GoalieTotals& totals) const
+    {
+        if (goals != 0 || assists != 0 || penaltyMinutes != 0)
+            totals.AddScoring(goals, assists, penaltyMinutes);
+    }
 };
 
 }  // namespace
 
 void CPlayer::SumCareerSkaterStats(int32_t league, int32_t kind, int32_t team, int32_t tournament)
 {
-    sumCareerLines(SkaterSeasonLines, SkaterTotals, CareerFirstSeason, CareerLastSeason, league, kind, team, tournament);
+    ::SkaterTotals& sum = SkaterSumTarget();
+    sumCareerLines(SkaterSeasonLines, sum, CareerFirstSeason, CareerLastSeason, league, kind, team, tournament);
+    KeepSkaterSum(sum);
 }
 
 void CPlayer::SumCareerGoalieStats(int32_t league, int32_t kind, int32_t team, int32_t tournament)
 {
-    sumCareerLines(GoalieSeasonLines, GoalieTotals, CareerFirstSeason, CareerLastSeason, league, kind, team, tournament);
-    if (IsSkater())
-        return;
-    ScoringCounts scoring;
-    int32_t first = 0;
-    int32_t last = 0;
-    sumCareerLines(SkaterSeasonLines, scoring, first, last, league, kind, team, tournament);
-    scoring.AddTo(GoalieTotals);
+    ::GoalieTotals& sum = GoalieSumTarget();
+    sumCareerLines(GoalieSeasonLines, sum, CareerFirstSeason, CareerLastSeason, league, kind, team, tournament);
+    if (!IsSkater()) {
+        ScoringCounts scoring;
+        int32_t first = 0;
+        int32_t last = 0;
+        sumCareerLines(SkaterSeasonLines, scoring, first, last, league, kind, team, tournament);
+        scoring.AddTo(sum);
+    }
+    KeepGoalieSum(sum);
 }
 
 void CPlayer::SumSkaterSeasonStats(int32_t year, int32_t league, int32_t team, int32_t kind, int32_t tournament)
 {
-    sumSeasonLines(SkaterSeasonLines, SkaterTotals, year, league, team, kind, tournament);
+    ::SkaterTotals& sum = SkaterSumTarget();
+    sumSeasonLines(SkaterSeasonLines, sum, year, league, team, kind, tournament);
+    KeepSkaterSum(sum);
 }
 
 void CPlayer::SumGoalieSeasonStats(int32_t year, int32_t league, int32_t team, int32_t kind, int32_t tournament)
 {
-    sumSeasonLines(GoalieSeasonLines, GoalieTotals, year, league, team, kind, tournament);
-    if (IsSkater())
-        return;
-    ScoringCounts scoring;
-    sumSeasonLines(SkaterSeasonLines, scoring, year, league, team, kind, tournament);
-    scoring.AddTo(GoalieTotals);
+    ::GoalieTotals& sum = GoalieSumTarget();
+    sumSeasonLines(GoalieSeasonLines, sum, year, league, team, kind, tournament);
+    if (!IsSkater()) {
+        ScoringCounts scoring;
+        sumSeasonLines(SkaterSeasonLines, scoring, year, league, team, kind, tournament);
+        scoring.AddTo(sum);
+    }
+    KeepGoalieSum(sum);
 }
 
 void CPlayer::SumSkaterStats(int32_t league, int32_t tournament, int32_t team, int32_t selection, int32_t days)
 {
-    sumGameLines(SkaterStatLines, SkaterTotals, league, tournament, team, selection, days);
+    ::SkaterTotals& sum = SkaterSumTarget();
+    sumGameLines(SkaterStatLines, sum, league, tournament, team, selection, days);
+    KeepSkaterSum(sum);
 }
 
 void CPlayer::SumGoalieStats(int32_t league, int32_t tournament, int32_t team, int32_t selection, int32_t days)
 {
-    sumGameLines(GoalieStatLines, GoalieTotals, league, tournament, team, selection, days);
-    if (IsSkater())
-        return;
-    ScoringCounts scoring;
-    sumGameLines(SkaterStatLines, scoring, league, tournament, team, selection, days);
-    scoring.AddTo(GoalieTotals);
+    ::GoalieTotals& sum = GoalieSumTarget();
+    sumGameLines(GoalieStatLines, sum, league, tournament, team, selection, days);
+    if (!IsSkater()) {
+        ScoringCounts scoring;
+        sumGameLines(SkaterStatLines, scoring, league, tournament, team, selection, days);
+        scoring.AddTo(sum);
+    }
+    KeepGoalieSum(sum);
 }
 
 void CPlayer::SumRecentSkaterStats(const QDate& date, int32_t league)
 {
-    sumRecentGameLines(SkaterStatLines, SkaterTotals, date, league);
+    ::SkaterTotals& sum = SkaterSumTarget();
+    sumRecentGameLines(SkaterStatLines, sum, date, league);
+    KeepSkaterSum(sum);
 }
 
 void CPlayer::SumRecentGoalieStats(const QDate& date, int32_t league)
 {
-    sumRecentGameLines(GoalieStatLines, GoalieTotals, date, league);
-    if (IsSkater())
-        return;
-    ScoringCounts scoring;
-    sumRecentGameLines(SkaterStatLines, scoring, date, league);
-    scoring.AddTo(GoalieTotals);
+    ::GoalieTotals& sum = GoalieSumTarget();
+    sumRecentGameLines(GoalieStatLines, sum, date, league);
+    if (!IsSkater()) {
+        ScoringCounts scoring;
+        sumRecentGameLines(SkaterStatLines, scoring, date, league);
+        scoring.AddTo(sum);
+    }
+    KeepGoalieSum(sum);
 }
 
 void CPlayer::SumSkaterStatsBeforeDate(const QDate& date, int32_t league, int32_t tournament, int32_t selection)
 {
-    SkaterTotals.Clear();
+    ::SkaterTotals& sum = SkaterSumTarget();
+    sum.Clear();
     for (const SkaterGameLine* line : SkaterStatLines) {
         if (!line)
             continue;
@@ -971,8 +995,9 @@ void CPlayer::SumSkaterStatsBeforeDate(const QDate& date, int32_t league, int32_
             continue;
         const bool picksType = selection == 1 || selection == 4 || selection == 5 || selection == 8;
         if (!picksType || selectionTakes(selection, *game, line->teamId))
-            SkaterTotals.AddStatLine(*line);
+            sum.AddStatLine(*line);
     }
+    KeepSkaterSum(sum);
 }
 
 void CPlayer::GetSkaterSeasonLines(QList<SkaterSeasonLine*>& out, int32_t year, int32_t league, int32_t team,
@@ -1094,10 +1119,10 @@ CLeague* CPlayer::GetMostPlayedLeague()
         int32_t games = 0;
         if (IsSkater()) {
             SumCareerSkaterStats(i, kKindRegular, -1, -1);
-            games = SkaterTotals.GamesPlayed;
+            games = SkaterTotals().GamesPlayed;
         } else {
             SumCareerGoalieStats(i, kKindRegular, -1, -1);
-            games = GoalieTotals.GamesPlayed;
+            games = GoalieTotals().GamesPlayed;
         }
         if (games > bestGames) {
             bestGames = games;
@@ -1149,7 +1174,7 @@ double averageRating(CPlayer& player, int competition, int32_t leagueIndex, int3
     }
     if (player.IsSkater()) {
         player.SumSkaterStats(leagueIndex, tournament, -1, selection, -1);
-        const SkaterTotals& t = player.SkaterTotals;
+        const SkaterTotals& t = player.SkaterTotals();
         if (t.GamesPlayed == 0)
             return 0.0;
         const double sum = kind == RatingKind::Game        ? t.GameRatingSum
@@ -1160,7 +1185,7 @@ double averageRating(CPlayer& player, int competition, int32_t leagueIndex, int3
     if (kind != RatingKind::Game)
         return 0.0;
     player.SumGoalieStats(leagueIndex, tournament, -1, selection, -1);
-    const GoalieTotals& t = player.GoalieTotals;
+    const GoalieTotals& t = player.GoalieTotals();
     return t.GamesPlayed == 0 ? 0.0 : t.GameRatingSum / t.GamesPlayed;
 }
 }  // namespace
@@ -1188,19 +1213,19 @@ int32_t CPlayer::GetIceTimeShortfall()
         return 0;
     if (IsSkater()) {
         SumSkaterStats(team->leagueId, -1, -1, 1, 30);
-        int32_t games = SkaterTotals.GamesPlayed;
+        int32_t games = SkaterTotals().GamesPlayed;
         const double limit = IsDefenceman() ? 12.0 : 10.0;
         if (games > 0) {
-            const double minutes = SkaterTotals.EvenStrengthTime / 60.0 / games;
+            const double minutes = SkaterTotals().EvenStrengthTime / 60.0 / games;
             if (minutes < limit)
                 games = int32_t(std::floor(games * minutes / limit));
         }
         return 8 - games;
     }
     SumGoalieStats(team->leagueId, -1, -1, 1, 30);
-    int32_t games = GoalieTotals.GamesPlayed;
+    int32_t games = GoalieTotals().GamesPlayed;
     if (games > 0) {
-        const double minutes = GoalieTotals.TimePlayed / 60.0 / games;
+        const double minutes = GoalieTotals().TimePlayed / 60.0 / games;
         if (minutes < 45.0)
             games = int32_t(std::floor(games * minutes / 45.0));
     }
@@ -1230,20 +1255,24 @@ double CPlayer::GetAwardVoteScore(int32_t leagueId)
         return !game || game->GetType() == GAME_REGULAR_SEASON;
     };
     if (IsSkater()) {
-        SkaterTotals.Clear();
+        ::SkaterTotals& sum = SkaterSumTarget();
+        sum.Clear();
         for (const SkaterGameLine* line : SkaterStatLines)
             if (counts(line))
-                SkaterTotals.AddStatLine(*line);
-        const ::SkaterTotals& t = SkaterTotals;
+                sum.AddStatLine(*line);
+        KeepSkaterSum(sum);
+        const ::SkaterTotals& t = SkaterTotals();
         const double r = t.GameRatingSum / 20.0;
         const double points = IsDefenceman() ? t.Points * 1.25 : t.Points;
         return std::min(0.3 * gamesPerTeam, t.CorsiRelative) + r * (t.GamesPlayed / gamesPerTeam * Ability) + points;
     }
-    GoalieTotals.Clear();
+    ::GoalieTotals& sum = GoalieSumTarget();
+    sum.Clear();
     for (const GoalieGameLine* line : GoalieStatLines)
         if (counts(line))
-            GoalieTotals.AddStatLine(*line);
-    const ::GoalieTotals& t = GoalieTotals;
+            sum.AddStatLine(*line);
+    KeepGoalieSum(sum);
+    const ::GoalieTotals& t = GoalieTotals();
     const double r = t.GameRatingSum / 20.0;
     return r * (t.GamesPlayed / gamesPerTeam * Ability) + 2.15 * t.Wins + t.Shutouts;
 }

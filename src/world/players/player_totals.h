@@ -108,6 +108,9 @@ struct SkaterTotals {
     double AverageTimeOnIce = 0.0;  // seconds per game
     double ShootingPercentage = 0.0;
 
+    // Lines and sums added since the last Clear: 0 for totals that read as empty ones.
+    uint32_t Additions = 0;
+
 private:
     void Recompute();
 };
@@ -150,6 +153,9 @@ struct GoalieTotals {
     double GoalsAgainstAverage = 0.0;  // per 60 minutes
     double SavePercentage = 0.0;       // a fraction 0 to 1
     double GameRatingSum = 0.0;
+
+    // Lines, sums and scoring added since the last Clear: 0 for totals that read as empty ones.
+    uint32_t Additions = 0;
 
 private:
     void Recompute();

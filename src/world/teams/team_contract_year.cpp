@@ -55,18 +55,18 @@ int gamesForExtension(CPlayer& player, const QDate& today)
     if (today.month() <= 6) {
         if (goalie) {
             player.SumGoalieStats(-1, -1, -1, 1, -1);
-            return player.GoalieTotals.GamesPlayed;
+            return player.GoalieTotals().GamesPlayed;
         }
         player.SumSkaterStats(-1, -1, -1, 1, -1);
-        return player.SkaterTotals.GamesPlayed;
+        return player.SkaterTotals().GamesPlayed;
     }
     const int lastYear = contracts::seasonYear() - 1;
     if (goalie) {
         player.SumGoalieSeasonStats(lastYear, -1, -1, GAME_REGULAR_SEASON, -1);
-        return player.GoalieTotals.GamesPlayed;
+        return player.GoalieTotals().GamesPlayed;
     }
     player.SumSkaterSeasonStats(lastYear, -1, -1, GAME_REGULAR_SEASON, -1);
-    return player.SkaterTotals.GamesPlayed;
+    return player.SkaterTotals().GamesPlayed;
 }
 
 int32_t firstMajorSalary(const Contract& contract)

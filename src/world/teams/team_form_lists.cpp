@@ -57,14 +57,14 @@ void CTeam::GetHotColdPlayers(QList<CPlayer*>& players, bool cold) const
         double form = 0.0;
         if (player->IsSkater()) {
             player->SumSkaterStats(-1, -1, id, 0, days);
-            const SkaterTotals& t = player->SkaterTotals;
+            const SkaterTotals& t = player->SkaterTotals();
             gamesPlayed = t.GamesPlayed;
             g = gamesPlayed > 4 ? t.GameRatingSum / 5.0 : t.GameRatingSum * 0.25;
             form = g / 5.0 + t.Goals + t.Assists / 2.0 + t.GameWinningGoals + t.ShorthandedGoals +
                    (t.PlusMinus < 0 ? t.PlusMinus : 0);
         } else {
             player->SumGoalieStats(-1, -1, id, 0, days);
-            const GoalieTotals& t = player->GoalieTotals;
+            const GoalieTotals& t = player->GoalieTotals();
             gamesPlayed = t.GamesPlayed;
             g = gamesPlayed > 4 ? t.GameRatingSum / 5.0 : t.GameRatingSum * 0.25;
             form = g / 5.0 + 3.0 * t.Shutouts - 2.0 * t.Losses;

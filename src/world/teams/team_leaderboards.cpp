@@ -62,11 +62,11 @@ void CTeam::BuildCareerLeaderboard(QList<CPlayer*>& list, int code, int32_t comp
     forEachCandidate([&](CPlayer* player) {
         if (isSkaterCode(code)) {
             player->SumCareerSkaterStats(-1, kind, id, tournament);
-            if (player->SkaterTotals.GamesPlayed > 0)
+            if (player->SkaterTotals().GamesPlayed > 0)
                 list.append(player);
         } else {
             player->SumCareerGoalieStats(-1, kind, id, tournament);
-            if (player->GoalieTotals.GamesPlayed > 0 && player->GetBestPosition() == POSITION_GOALIE)
+            if (player->GoalieTotals().GamesPlayed > 0 && player->GetBestPosition() == POSITION_GOALIE)
                 list.append(player);
         }
     });
@@ -87,11 +87,11 @@ void CTeam::BuildSeasonLeaderboard(QList<CPlayer*>& list, int code, int season, 
             return;
         if (code < 534) {
             player->SumSkaterSeasonStats(season, -1, id, kind, competition);
-            if (player->SkaterTotals.GamesPlayed > 0)
+            if (player->SkaterTotals().GamesPlayed > 0)
                 list.append(player);
         } else if (code > 600) {
             player->SumGoalieSeasonStats(season, -1, id, kind, competition);
-            if (player->GoalieTotals.GamesPlayed > 0 && player->GetBestPosition() == POSITION_GOALIE)
+            if (player->GoalieTotals().GamesPlayed > 0 && player->GetBestPosition() == POSITION_GOALIE)
                 list.append(player);
         }
     });

@@ -99,7 +99,7 @@ BarCountResult CTeam::CountNumberHonourBars(CPlayer* player) const
     BarCount count;
     if (player->IsSkater()) {
         player->SumCareerSkaterStats(leagueId, kRegularSeason, id, -1);
-        const SkaterTotals& t = player->SkaterTotals;
+        const SkaterTotals& t = player->SkaterTotals();
         const bool defence = player->IsDefenceman();
         count.add(t.GamesPlayed, g * (junior ? 2.75 : 11));
         count.add(t.Points, g * (defence ? (junior ? 1.75 : 5) : (junior ? 3.75 : 12)));
@@ -109,7 +109,7 @@ BarCountResult CTeam::CountNumberHonourBars(CPlayer* player) const
         count.add(t.Points, g * (defence ? (junior ? 2.75 : 8) : (junior ? 5.5 : 15)));
     } else {
         player->SumCareerGoalieStats(leagueId, kRegularSeason, id, -1);
-        const GoalieTotals& t = player->GoalieTotals;
+        const GoalieTotals& t = player->GoalieTotals();
         count.add(t.GamesPlayed, g * (junior ? 1.75 : 7));
         count.add(t.Shutouts, g * (junior ? 0.1 : 0.4));
         count.add(t.Wins, g * (junior ? 1.6 : 5));

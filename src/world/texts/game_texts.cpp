@@ -133,7 +133,7 @@ QString buildGameSummaryText(const Game& game)
 
             if (CPlayer* scorer = activePlayer(event->m_iPlayer1)) {
                 scorer->SumSkaterStatsBeforeDate(game.m_Date, game.m_iLeagueId, game.m_iTournamentId, kind);
-                const int number = scorer->SkaterTotals.Goals + scorer->RunningGoalNumber;
+                const int number = scorer->SkaterTotals().Goals + scorer->RunningGoalNumber;
                 ++scorer->RunningGoalNumber;
                 const CTeam* scoringTeam = homeGoal ? home : away;
                 const QString line = QStringLiteral("%1 %2-%3 %4 %5 (%6)")
@@ -150,7 +150,7 @@ QString buildGameSummaryText(const Game& game)
                 if (!assistant)
                     continue;
                 assistant->SumSkaterStatsBeforeDate(game.m_Date, game.m_iLeagueId, game.m_iTournamentId, kind);
-                const int number = assistant->SkaterTotals.Assists + assistant->RunningAssistNumber;
+                const int number = assistant->SkaterTotals().Assists + assistant->RunningAssistNumber;
                 ++assistant->RunningAssistNumber;
                 text += helperTr(", %1").arg(QStringLiteral("%1 (%2)").arg(assistant->GetFullName()).arg(number));
             }

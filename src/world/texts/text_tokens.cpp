@@ -1008,8 +1008,8 @@ QString get_replacement_stats(const TextReplacementContext* context, const QStri
     const CPlayer* player = context ? asPlayer(context->GetPerson(1)) : nullptr;
     if (!player)
         return QString();
-    const SkaterTotals& s = player->SkaterTotals;
-    const GoalieTotals& g = player->GoalieTotals;
+    const SkaterTotals& s = player->SkaterTotals();
+    const GoalieTotals& g = player->GoalieTotals();
     struct Count
     {
         const char* name;

@@ -131,9 +131,9 @@ TEST_F(DraftLog, EveryFigureARowShowsIsASumOfTheLeaguesSeasons)
     CPlayer* goalie = players.at(1);
     goalie->Position = POSITION_GOALIE;
     for (CPlayer* p : {skater, goalie}) {
-        p->SkaterTotals.Goals = 41;
-        p->GoalieTotals.Wins = 17;
-        p->GoalieTotals.GamesPlayed = 30;
+        p->EditSkaterTotals().Goals = 41;
+        p->EditGoalieTotals().Wins = 17;
+        p->EditGoalieTotals().GamesPlayed = 30;
         addPick(p, 0, 2019, 0, 0, world.teams.at(0)->id, 0);
         p->listRank = 0;
     }

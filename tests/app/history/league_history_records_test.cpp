@@ -364,7 +364,7 @@ TEST_F(LeagueHistoryRecords, PlayerIndexTakesTheShownLeaguesPlayoffLinesOnlyAndS
     const LeagueHistoryIndex playoffs = leagueHistoryPlayerIndex(league(), nullptr, false, 5);
     EXPECT_TRUE(playoffs.players.contains(ours));
     EXPECT_FALSE(playoffs.players.contains(elsewhere));
-    EXPECT_EQ(ours->SkaterTotals.GamesPlayed, 18);
+    EXPECT_EQ(ours->SkaterTotals().GamesPlayed, 18);
     EXPECT_EQ(ours->listRank, 2018);
     EXPECT_EQ(ours->listRank2, 2019);
     const LeagueHistoryIndex regular = leagueHistoryPlayerIndex(league(), nullptr, false, 1);

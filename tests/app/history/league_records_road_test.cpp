@@ -119,9 +119,9 @@ TEST_F(LeagueRecordsRoad, TheDaysGamesFillTheLeaguesRecordsTopListAndIndex)
         if (!p || p->IsSlotFree())
             continue;
         p->SumSkaterSeasonStats(year, world.league->m_iId, -1, 1, -1);
-        if (p->SkaterTotals.GamesPlayed > 0) {
+        if (p->SkaterTotals().GamesPlayed > 0) {
             ++skaters;
-            bestGoals = std::max<int>(bestGoals, p->SkaterTotals.Goals);
+            bestGoals = std::max<int>(bestGoals, p->SkaterTotals().Goals);
         }
     }
     ASSERT_GT(skaters, 0);

@@ -198,8 +198,8 @@ TEST_F(TeamHistoryViews, TheGoalieMinimumIsTheGamesOverTwoAndAHalfAndHalvesUntil
     QList<CPlayer*> goalies;
     for (int games : {40, 35, 10, 5}) {
         CPlayer* g = freshPlayer(POSITION_GOALIE);
-        g->GoalieTotals.GamesPlayed = uint16_t(games);
-        g->GoalieTotals.GoalsAgainstAverage = 4.0 - games / 20.0;
+        g->EditGoalieTotals().GamesPlayed = uint16_t(games);
+        g->EditGoalieTotals().GoalsAgainstAverage = 4.0 - games / 20.0;
         goalies.append(g);
     }
     // 32 lets two in, 16 two, 8 three.
@@ -350,7 +350,7 @@ TEST_F(TeamHistoryViews, AFarmPlayerOfTheOrganisationIsNoAlumnusAndGoalieCellsOf
     farm->teamId = world.teams.at(2)->id;
     farm->FranchiseId = club()->id;
     // An earlier screen left goalie figures in his totals.
-    gone->GoalieTotals.GoalsAgainstAverage = 3.5;
+    gone->EditGoalieTotals().GoalsAgainstAverage = 3.5;
     const QVector<TeamHistoryAlumnusRow> alumni = teamHistoryActiveAlumni(club());
     ASSERT_EQ(alumni.size(), 1);
     EXPECT_EQ(alumni.at(0).player, gone);

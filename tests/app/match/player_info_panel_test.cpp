@@ -88,7 +88,7 @@ TEST_F(PlayerInfoPanelTest, AGoaliesAndASkatersCardWithTheirSeasonInTheirLeague)
     EXPECT_EQ(g.stats[0], "1") << "his one game of the regular season";
     EXPECT_TRUE(g.stats[3].startsWith(QLatin1Char('.')) || g.stats[3] == "1.000") << g.stats[3].toStdString();
     EXPECT_TRUE(g.nameLink.contains(QStringLiteral("player_game#%1").arg(goalie->GetId())));
-    EXPECT_EQ(goalie->GoalieTotals.GamesPlayed, 0) << "the scratch totals are cleared after";
+    EXPECT_EQ(goalie->GoalieTotals().GamesPlayed, 0) << "the scratch totals are cleared after";
 
     const PlayerInfoCard s = playerInfoCard(*skater);
     EXPECT_EQ(s.shotsCaption, "Shots");

@@ -51,7 +51,7 @@ TEST_F(GamePreviewFigures, StartingGoaliesAndStarsOfAPlayedGameShowTheirSeason)
         EXPECT_EQ(side.captions, (QStringList{"GP", "Wins", "Shutouts", "SV%"}));
         ASSERT_EQ(side.values.size(), 4);
         goalie->SumGoalieStats(next->m_iLeagueId, -1, -1, 1, -1);
-        EXPECT_EQ(side.values.at(0), QString::number(goalie->GoalieTotals.GamesPlayed));
+        EXPECT_EQ(side.values.at(0), QString::number(goalie->GoalieTotals().GamesPlayed));
         EXPECT_TRUE(side.values.at(3).startsWith('.') || side.values.at(3).startsWith('1')) << side.values.at(3).toStdString();
     }
 

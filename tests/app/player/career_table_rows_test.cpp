@@ -357,8 +357,8 @@ TEST_F(CareerTableTest, EveryCaseGivesItsRows)
         CPlayer* player = c.setUp(t);
         const CareerTable table = careerTable(player, c.split, c.view);
         EXPECT_EQ(rowTexts(table, kKeyColumns), c.expected);
-        EXPECT_EQ(player->SkaterTotals.GamesPlayed, 0);  // the working totals end empty
-        EXPECT_EQ(player->GoalieTotals.GamesPlayed, 0);
+        EXPECT_EQ(player->SkaterTotals().GamesPlayed, 0);  // the working totals end empty
+        EXPECT_EQ(player->GoalieTotals().GamesPlayed, 0);
         TearDown();
         tournaments.clear();
         nationals.clear();
@@ -523,18 +523,18 @@ TEST_F(CareerTableTest, TheTableSumsIntoItsOwnTotalsAndLeavesThePlayersAsTheyWer
 {
     line(2019, 1, 0, 1, 0, 40);
     line(2020, 1, 0, 1, 0, 38);
-    skater->SkaterTotals.Clear();
-    skater->SkaterTotals.GamesPlayed = 12;
-    skater->SkaterTotals.Goals = 7;
+    skater->EditSkaterTotals().Clear();
+    skater->EditSkaterTotals().GamesPlayed = 12;
+    skater->EditSkaterTotals().Goals = 7;
     goalieLine(2019, 0, 0, 1, 0, 52, 180000, 131, 1480);
-    goalie->GoalieTotals.GamesPlayed = 9;
+    goalie->EditGoalieTotals().GamesPlayed = 9;
     for (int view : {0, 1, 2}) {
         SCOPED_TRACE(view);
         const CareerTable table = careerTable(skater, kCareerRegularSeason, view);
         ASSERT_FALSE(table.rows.isEmpty());
-        EXPECT_EQ(skater->SkaterTotals.GamesPlayed, 12);
-        EXPECT_EQ(skater->SkaterTotals.Goals, 7);
+        EXPECT_EQ(skater->SkaterTotals().GamesPlayed, 12);
+        EXPECT_EQ(skater->SkaterTotals().Goals, 7);
     }
     EXPECT_FALSE(careerTable(goalie, kCareerRegularSeason, 0).rows.isEmpty());
-    EXPECT_EQ(goalie->GoalieTotals.GamesPlayed, 9);
+    EXPECT_EQ(goalie->GoalieTotals().GamesPlayed, 9);
 }

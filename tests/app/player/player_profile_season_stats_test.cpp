@@ -98,7 +98,7 @@ TEST_F(SeasonStatsTest, TradedSkaterCountsBothClubsOfTheLeagueAtHomeAndAway)
     EXPECT_EQ(valueOf(page.tables.at(1), 0, QStringLiteral("FO%")).toString(), QStringLiteral("57.1"));  // 40 of 70
     expectHomeAndAwayMakeTotal(page);
     // The working totals hold the last row's sum.
-    EXPECT_EQ(pw.skater->SkaterTotals.GamesPlayed, 2);
+    EXPECT_EQ(pw.skater->SkaterTotals().GamesPlayed, 2);
 }
 
 TEST_F(SeasonStatsTest, GoalieTablesHomeAndAway)

@@ -243,7 +243,7 @@ TEST(PlayerTableStatisticsRows, CountsAreNumbersAndTheViewFormsItsSums)
     CPlayer skater;
     skater.Position = POSITION_CENTRE;
     skater.teamId = -1;
-    SkaterTotals& t = skater.SkaterTotals;
+    SkaterTotals& t = skater.EditSkaterTotals();
     t = skaterTotalsOf({{3, 4, 16, 20, 12, 30, 2400, 300, 60}});
     t.Assists = 5;
     t.Points = 9;
@@ -294,8 +294,8 @@ TEST(PlayerTableStatisticsRows, CountsAreNumbersAndTheViewFormsItsSums)
     CPlayer goalie;
     goalie.Position = POSITION_GOALIE;
     goalie.teamId = -1;
-    goalie.GoalieTotals = goalieTotalsOf({{3600, 2, 30}, {3600, 1, 20}});
-    goalie.GoalieTotals.EmptyNetGoalsAgainst = 2;
+    goalie.RestoreGoalieTotals(goalieTotalsOf({{3600, 2, 30}, {3600, 1, 20}}));
+    goalie.EditGoalieTotals().EmptyNetGoalsAgainst = 2;
     options.kind = PLAYER_TABLE_STATS_SUMMARY;
     row = statisticsViewRow(goalie, options, context);
     EXPECT_EQ(row.values.at(3), QVariant(2));

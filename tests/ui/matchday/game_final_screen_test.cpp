@@ -46,8 +46,8 @@ protected:
         for (CPlayer* p : game->m_lPlayers) {
             p->SumCareerSkaterStats(world.league->m_iId, 1, -1, -1);
             p->SumCareerGoalieStats(world.league->m_iId, 1, -1, -1);
-            c.playerFigures += p->SkaterTotals.GamesPlayed + p->SkaterTotals.Goals + p->GoalieTotals.GamesPlayed +
-                               p->GoalieTotals.Wins + p->GoalieTotals.Losses + p->GoalieTotals.TiesOrOvertimeLosses;
+            c.playerFigures += p->SkaterTotals().GamesPlayed + p->SkaterTotals().Goals + p->GoalieTotals().GamesPlayed +
+                               p->GoalieTotals().Wins + p->GoalieTotals().Losses + p->GoalieTotals().TiesOrOvertimeLosses;
         }
         return c;
     }
@@ -73,7 +73,7 @@ TEST_F(GameFinalScreenTest, ShowsTheRecordedGameAndRecordsItOnlyOnce)
         p->SumCareerGoalieStats(world.league->m_iId, 1, -1, -1);
         const GoalieGameLine* line = finalScoreGoalieLine(*p, *game, world.league);
         ASSERT_NE(line, nullptr) << "goalie " << p->GetId();
-        EXPECT_EQ(p->GoalieTotals.GamesPlayed, line->timePlayed > 0 ? 1 : 0) << "goalie " << p->GetId();
+        EXPECT_EQ(p->GoalieTotals().GamesPlayed, line->timePlayed > 0 ? 1 : 0) << "goalie " << p->GetId();
     }
 
     // Filling again, or a second screen for the same game, records nothing more.

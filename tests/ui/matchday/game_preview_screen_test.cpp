@@ -135,7 +135,7 @@ TEST_F(GamePreviewScreenTest, SimGamePlaysTheGameRecordsItOnceAndClosesTheMatchO
         for (CPlayer* p : game->m_lPlayers) {
             p->SumCareerSkaterStats(world.league->m_iId, 1, -1, -1);
             p->SumCareerGoalieStats(world.league->m_iId, 1, -1, -1);
-            sum += p->SkaterTotals.GamesPlayed + p->SkaterTotals.Goals + p->GoalieTotals.GamesPlayed;
+            sum += p->SkaterTotals().GamesPlayed + p->SkaterTotals().Goals + p->GoalieTotals().GamesPlayed;
         }
         return sum;
     };

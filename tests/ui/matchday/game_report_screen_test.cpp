@@ -267,14 +267,14 @@ TEST_F(GameReportTest, TheCareerPageLeavesThePlayersTotalsAsTheyWere)
     sim.game = game;
     CPlayer* player = playerOfGame(*game, false);
     ASSERT_NE(player, nullptr);
-    player->SkaterTotals.Clear();
-    player->SkaterTotals.Goals = 17;
-    player->SkaterTotals.GamesPlayed = 5;
-    const int goals = player->SkaterTotals.Goals;
-    const int games = player->SkaterTotals.GamesPlayed;
+    player->EditSkaterTotals().Clear();
+    player->EditSkaterTotals().Goals = 17;
+    player->EditSkaterTotals().GamesPlayed = 5;
+    const int goals = player->SkaterTotals().Goals;
+    const int games = player->SkaterTotals().GamesPlayed;
     GameReportPlayerstatsScreen* shown = buildCard(player->GetId());
     shown->tab(GameReportPlayerstatsScreen::CareerStatsPage)->click();
-    EXPECT_EQ(player->SkaterTotals.Goals, goals);
-    EXPECT_EQ(player->SkaterTotals.GamesPlayed, games);
+    EXPECT_EQ(player->SkaterTotals().Goals, goals);
+    EXPECT_EQ(player->SkaterTotals().GamesPlayed, games);
     EXPECT_GT(games, 0);
 }

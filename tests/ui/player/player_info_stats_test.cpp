@@ -285,7 +285,7 @@ TEST_F(PlayerInfoStats, CareerPageOfTheTradedSkaterShowsBothClubsAndTheSeasonTot
     EXPECT_EQ(link->objectName(), QStringLiteral("table_click"));
     EXPECT_EQ(career->topLevelItem(0)->textAlignment(1), int(Qt::AlignRight | Qt::AlignVCenter));
     EXPECT_EQ(career->headerItem()->textAlignment(1), int(Qt::AlignRight | Qt::AlignVCenter));
-    EXPECT_EQ(pw.skater->SkaterTotals.GamesPlayed, 0);
+    EXPECT_EQ(pw.skater->SkaterTotals().GamesPlayed, 0);
 }
 
 TEST_F(PlayerInfoStats, CareerPageOfTheGoalieAndOfTheRetiredPlayer)

@@ -189,7 +189,7 @@ TEST_F(PlayerTableStatistics, AStatisticHeaderSortsBySummedLinesAndTheCellsShowT
     skaterLine(second, 2, 4);
     skaterLine(third, 2, 2);
     // Totals an earlier view left behind are summed afresh.
-    skater(3)->SkaterTotals.Goals = 99;
+    skater(3)->EditSkaterTotals().Goals = 99;
 
     show(11, roster, 4, Qt::AscendingOrder);
     ASSERT_GE(table->topLevelItemCount(), 3);
@@ -266,8 +266,8 @@ TEST_F(PlayerTableStatistics, LeaguesAndScopesThatNameNothingShowEmptyFigures)
     for (const Case& c : cases) {
         for (int kind : {11, 12, 13, 14, 15, 16, 18}) {
             for (CPlayer* player : roster) {
-                player->SkaterTotals.Clear();
-                player->GoalieTotals.Clear();
+                player->EditSkaterTotals().Clear();
+                player->EditGoalieTotals().Clear();
             }
             table->tableKind = kind;
             table->players = roster;

@@ -208,9 +208,9 @@ TEST(Leaderboards, PointsTiesGoByGoalsThenFewerGamesThenNameAndId)
     QList<CPlayer*> list;
     for (const auto& r : rows) {
         CPlayer* p = world.addPlayer();
-        p->SkaterTotals.Points = r.points;
-        p->SkaterTotals.Goals = r.goals;
-        p->SkaterTotals.GamesPlayed = r.games;
+        p->EditSkaterTotals().Points = r.points;
+        p->EditSkaterTotals().Goals = r.goals;
+        p->EditSkaterTotals().GamesPlayed = r.games;
         list.prepend(p);  // the list's own order must not matter
     }
     leaders::SortByCode(list, 521);
@@ -226,8 +226,8 @@ TEST(Leaderboards, GoalsAgainstAverageLowestFirstSavePercentageHighestFirst)
     QList<CPlayer*> list;
     for (double gaa : {3.1, 2.2, 2.9}) {
         CPlayer* p = world.addPlayer();
-        p->GoalieTotals.GoalsAgainstAverage = gaa;
-        p->GoalieTotals.SavePercentage = 1.0 - gaa / 10.0;
+        p->EditGoalieTotals().GoalsAgainstAverage = gaa;
+        p->EditGoalieTotals().SavePercentage = 1.0 - gaa / 10.0;
         list.append(p);
     }
     leaders::SortByCode(list, 613);

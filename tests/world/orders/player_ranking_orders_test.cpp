@@ -160,10 +160,10 @@ protected:
     CPlayer* skater(const QString& last, uint16_t points, uint16_t goals, uint16_t games)
     {
         CPlayer* p = player(last);
-        p->SkaterTotals.Points = points;
-        p->SkaterTotals.Goals = goals;
-        p->SkaterTotals.Assists = uint16_t(points - goals);
-        p->SkaterTotals.GamesPlayed = games;
+        p->EditSkaterTotals().Points = points;
+        p->EditSkaterTotals().Goals = goals;
+        p->EditSkaterTotals().Assists = uint16_t(points - goals);
+        p->EditSkaterTotals().GamesPlayed = games;
         return p;
     }
     static QStringList lastNames(const QList<CPlayer*>& list)
@@ -201,7 +201,7 @@ protected:
             p->pickTieKey = i % 2;
             p->sortValue = nan ? kNaN : double(i % 4);
             p->secondSortValue = i % 3 == 0 ? kNaN : 1.5 * (i % 2);
-            SkaterTotals& s = p->SkaterTotals;
+            SkaterTotals& s = p->EditSkaterTotals();
             s.Faceoffs = s.FaceoffsWon = s.ShotsBlocked = s.Hits = s.FightsWon = s.Shots = uint16_t(i % 3);
             s.PenaltyMinutes = s.PowerPlayGoals = s.ShorthandedGoals = s.GameWinningGoals = uint16_t(i % 4);
             s.PowerPlayAssists = s.ShorthandedAssists = uint16_t(i % 2);
@@ -211,7 +211,7 @@ protected:
             s.Points = uint16_t(s.Goals + s.Assists);
             s.GamesPlayed = uint16_t(10 + i % 2);
             s.AverageTimeOnIce = nan ? kNaN : 900.0 + 60.0 * (i % 2);
-            GoalieTotals& g = p->GoalieTotals;
+            GoalieTotals& g = p->EditGoalieTotals();
             g.Wins = g.Losses = g.TiesOrOvertimeLosses = g.GoalsAgainst = g.Saves = uint16_t(i % 3);
             g.Shutouts = g.Goals = g.Assists = g.Points = g.PenaltyMinutes = g.GamesPlayed = uint16_t(i % 2);
             g.TimePlayed = 3600 * (i % 3);
@@ -288,25 +288,25 @@ TEST_F(PlayerRankingOrdersTest, PlusMinusComparesSignedAndTheSmallestGoalsAgains
     for (const Case& c : {Case{-3, -5, true}, Case{2, -1, true}, Case{-1, 2, false}, Case{0, -32768, true}}) {
         CPlayer* a = player(QStringLiteral("Zorn"));
         CPlayer* b = player(QStringLiteral("Abel"));
-        a->SkaterTotals.PlusMinus = c.a;
-        b->SkaterTotals.PlusMinus = c.b;
+        a->EditSkaterTotals().PlusMinus = c.a;
+        b->EditSkaterTotals().PlusMinus = c.b;
         EXPECT_EQ(LessBySkaterPlusMinus(a, b), c.aFirst) << c.a << " against " << c.b;
         EXPECT_EQ(LessBySkaterPlusMinus(b, a), !c.aFirst) << c.a << " against " << c.b;
     }
     CPlayer* low = player(QStringLiteral("Zorn"));
     CPlayer* high = player(QStringLiteral("Abel"));
-    low->GoalieTotals.GoalsAgainstAverage = 2.10;
-    high->GoalieTotals.GoalsAgainstAverage = 2.45;
+    low->EditGoalieTotals().GoalsAgainstAverage = 2.10;
+    high->EditGoalieTotals().GoalsAgainstAverage = 2.45;
     EXPECT_TRUE(LessByGoalieGoalsAgainstAverage(low, high));
     EXPECT_FALSE(LessByGoalieGoalsAgainstAverage(high, low));
     // Rates tie only when exactly equal; then the name decides.
-    high->GoalieTotals.GoalsAgainstAverage = 2.10 + 1e-12;
+    high->EditGoalieTotals().GoalsAgainstAverage = 2.10 + 1e-12;
     EXPECT_TRUE(LessByGoalieGoalsAgainstAverage(low, high));
-    high->GoalieTotals.GoalsAgainstAverage = 2.10;
+    high->EditGoalieTotals().GoalsAgainstAverage = 2.10;
     EXPECT_TRUE(LessByGoalieGoalsAgainstAverage(high, low)) << "Abel before Zorn";
-    low->SkaterTotals.AverageTimeOnIce = high->SkaterTotals.AverageTimeOnIce = 1234.5;
+    low->EditSkaterTotals().AverageTimeOnIce = high->EditSkaterTotals().AverageTimeOnIce = 1234.5;
     EXPECT_TRUE(LessBySkaterTimeOnIce(high, low));
-    low->SkaterTotals.AverageTimeOnIce = 1234.5 + 1e-9;
+    low->EditSkaterTotals().AverageTimeOnIce = 1234.5 + 1e-9;
     EXPECT_TRUE(LessBySkaterTimeOnIce(low, high));
 }
 
@@ -314,13 +314,13 @@ TEST_F(PlayerRankingOrdersTest, PowerPlayAndShortHandedPointsAddGoalsAndAssistsA
 {
     CPlayer* wrapped = player(QStringLiteral("Abel"));
     CPlayer* plain = player(QStringLiteral("Zorn"));
-    wrapped->SkaterTotals.PowerPlayGoals = 65535;
-    wrapped->SkaterTotals.PowerPlayAssists = 2;  // 16-bit sum 1
-    plain->SkaterTotals.PowerPlayGoals = 1;
-    plain->SkaterTotals.PowerPlayAssists = 1;
+    wrapped->EditSkaterTotals().PowerPlayGoals = 65535;
+    wrapped->EditSkaterTotals().PowerPlayAssists = 2;  // 16-bit sum 1
+    plain->EditSkaterTotals().PowerPlayGoals = 1;
+    plain->EditSkaterTotals().PowerPlayAssists = 1;
     EXPECT_TRUE(LessBySkaterPowerPlayPoints(plain, wrapped));
-    wrapped->SkaterTotals.ShorthandedGoals = 3;
-    plain->SkaterTotals.ShorthandedAssists = 3;
+    wrapped->EditSkaterTotals().ShorthandedGoals = 3;
+    plain->EditSkaterTotals().ShorthandedAssists = 3;
     EXPECT_TRUE(LessBySkaterShortHandedPoints(wrapped, plain)) << "equal points: Abel before Zorn";
 }
 
@@ -372,8 +372,8 @@ TEST_F(PlayerRankingOrdersTest, NotANumberGoesAfterEveryNumberInEitherDirection)
     const QList<CPlayer*> list = {nan, high, nullptr, low};
     EXPECT_EQ(lastNames(sorted(list, LessBySortValueAsc)), (QStringList{"Moss", "Zorn", "Abel", "(none)"}));
     EXPECT_EQ(lastNames(sorted(list, LessBySortValueDesc)), (QStringList{"Zorn", "Moss", "Abel", "(none)"}));
-    nan->GoalieTotals.SavePercentage = kNaN;
-    low->GoalieTotals.SavePercentage = 0.850;
+    nan->EditGoalieTotals().SavePercentage = kNaN;
+    low->EditGoalieTotals().SavePercentage = 0.850;
     EXPECT_TRUE(LessByGoalieSavePercentage(low, nan));
     EXPECT_FALSE(LessByGoalieSavePercentage(nan, low));
 }

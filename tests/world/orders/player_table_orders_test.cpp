@@ -692,9 +692,9 @@ TEST_F(PlayerTableWorld, TheFitnessOrderLeavesEachPlayersFitnessInHisListRank)
 
 TEST_F(PlayerTableWorld, GameRatingColumnsLeaveTheTotalsAsTheyWere)
 {
-    falk->SkaterTotals.Goals = 41;
+    falk->EditSkaterTotals().Goals = 41;
     sortedBy(context(0, 13, true), roster);
-    EXPECT_EQ(falk->SkaterTotals.Goals, 41);
+    EXPECT_EQ(falk->SkaterTotals().Goals, 41);
 }
 
 // ---- Conditional entries ----
@@ -910,7 +910,7 @@ protected:
         skaterGame(z, capped, {0, 0, 0, 4, 6, 10, 0, 0, 20});
         skaterGame(w, capped, {0, 0, 0, 8, 4, 20, 3, 1, 0});
         for (CPlayer* p : {x, y, z, w})
-            p->SkaterTotals.Points = 999;  // what an earlier sum left
+            p->EditSkaterTotals().Points = 999;  // what an earlier sum left
         four = {z, x, w, y};
     }
     CPlayer* x = nullptr;
@@ -923,8 +923,8 @@ protected:
 TEST_F(StatisticsPass, PointsAreSummedFromTheScopesLinesThenTieBrokenByGoalsAndFewerGames)
 {
     EXPECT_TRUE(followsGroups(sortedBy(context(12, 6, true), four), "Wolfe|Young|Xu|Zane"));
-    EXPECT_EQ(x->SkaterTotals.Points, 10);
-    EXPECT_EQ(y->SkaterTotals.GamesPlayed, 18);
+    EXPECT_EQ(x->SkaterTotals().Points, 10);
+    EXPECT_EQ(y->SkaterTotals().GamesPlayed, 18);
     // The descending indicator turns all three round; an equal player still goes by his name.
     CPlayer* twin = player("Abel", POSITION_CENTRE, riverton->id);
     skaterGame(twin, capped, {0, 0, 0, 6, 4, 20});
@@ -949,13 +949,13 @@ TEST_F(StatisticsPass, PreviousSeasonSumsLastYearsSeasonLines)
     PlayerTableSortContext sort = context(12, 6, true);
     sort.previousSeason = true;
     EXPECT_TRUE(followsGroups(sortedBy(sort, four), "Zane|Wolfe|Xu|Young"));
-    EXPECT_EQ(z->SkaterTotals.Points, 80);
-    EXPECT_EQ(w->SkaterTotals.Points, 0);
+    EXPECT_EQ(z->SkaterTotals().Points, 80);
+    EXPECT_EQ(w->SkaterTotals().Points, 0);
     // In the summary view only the skaters take last season; goalies keep this season's lines.
     sort.kind = 11;
     sortedBy(sort, {z, ahl});
-    EXPECT_EQ(z->SkaterTotals.GamesPlayed, 80);
-    EXPECT_EQ(ahl->GoalieTotals.GamesPlayed, 1);
+    EXPECT_EQ(z->SkaterTotals().GamesPlayed, 80);
+    EXPECT_EQ(ahl->GoalieTotals().GamesPlayed, 1);
 }
 
 TEST_F(StatisticsPass, FaceoffsLostAreSignedAndRatiosWithoutADivisorAreZero)
@@ -969,7 +969,7 @@ TEST_F(StatisticsPass, FaceoffsLostAreSignedAndRatiosWithoutADivisorAreZero)
     EXPECT_TRUE(followsGroups(sortedBy(context(15, 9, true), list), "Zane|Xu|Idle|Wolfe"));
     // Average shift: even-strength seconds over shifts (Xu 18000 / 30, Zane 9000 / 20); Wolfe has no shifts.
     EXPECT_TRUE(followsGroups(sortedBy(context(15, 10, true), list), "Xu|Zane|Idle|Wolfe"));
-    EXPECT_EQ(idle->SkaterTotals.GamesPlayed, 0);
+    EXPECT_EQ(idle->SkaterTotals().GamesPlayed, 0);
 }
 
 TEST_F(StatisticsPass, GoalieViewSumsGoalieLinesAndSummaryGamesMixBothKinds)
@@ -978,7 +978,7 @@ TEST_F(StatisticsPass, GoalieViewSumsGoalieLinesAndSummaryGamesMixBothKinds)
     CPlayer* backup = player("Borg", POSITION_GOALIE, riverton->id);
     goalieGame(backup, capped, 5.0, 4, 30);
     EXPECT_TRUE(followsGroups(sortedBy(context(18, 3, true), {backup, ahl}), "Ahl|Borg"));
-    EXPECT_EQ(ahl->GoalieTotals.GamesPlayed, 2);
+    EXPECT_EQ(ahl->GoalieTotals().GamesPlayed, 2);
     // Goals against, the most first.
     EXPECT_TRUE(followsGroups(sortedBy(context(18, 9, true), {ahl, backup}), "Borg|Ahl"));
     // The summary's games: the goalie's goalie games against the skaters' games.
@@ -1041,12 +1041,12 @@ TEST_F(StatisticsPass, TheGoaliesAverageSortsTheMostGoalsAgainstFirst)
 TEST_F(StatisticsPass, HistoryListsSortTheTotalsTheirScreensLeft)
 {
     // No pass runs for the season and index lists: the totals stay as the screen left them.
-    x->SkaterTotals.FirstGoals = 2;
-    y->SkaterTotals.FirstGoals = 5;
-    z->SkaterTotals.FirstGoals = 0;
-    w->SkaterTotals.FirstGoals = 2;
+    x->EditSkaterTotals().FirstGoals = 2;
+    y->EditSkaterTotals().FirstGoals = 5;
+    z->EditSkaterTotals().FirstGoals = 0;
+    w->EditSkaterTotals().FirstGoals = 2;
     EXPECT_TRUE(followsGroups(sortedBy(context(28, 14, true), four), "Young|Wolfe|Xu|Zane"));
-    EXPECT_EQ(x->SkaterTotals.Points, 999);
+    EXPECT_EQ(x->SkaterTotals().Points, 999);
     EXPECT_TRUE(followsGroups(sortedBy(context(28, 0, true), {ahl, x}), "Ahl|Xu"));
     // "FROM-TO": the first season, then the last, the latest first.
     x->listRank = 2010, x->listRank2 = 2015;
@@ -1054,9 +1054,9 @@ TEST_F(StatisticsPass, HistoryListsSortTheTotalsTheirScreensLeft)
     z->listRank = 2010, z->listRank2 = 2018;
     w->listRank = 2008, w->listRank2 = 2019;
     EXPECT_TRUE(followsGroups(sortedBy(context(30, 3, true), four), "Young|Zane|Xu|Wolfe"));
-    ahl->GoalieTotals.TimePlayed = 7200;
+    ahl->EditGoalieTotals().TimePlayed = 7200;
     CPlayer* backup = player("Borg", POSITION_GOALIE, riverton->id);
-    backup->GoalieTotals.TimePlayed = 3659;
+    backup->EditGoalieTotals().TimePlayed = 3659;
     EXPECT_TRUE(followsGroups(sortedBy(context(31, 5, true), {backup, ahl}), "Ahl|Borg"));
     EXPECT_TRUE(followsGroups(sortedBy(context(29, 3, false), {ahl, backup}), "Borg|Ahl"));
     PlayerTableKey key;
@@ -1092,7 +1092,7 @@ TEST_F(StatisticsPass, AlumniSortByTheirCurrentClubAndTheirCareerWithTheClubOnVi
     season(w, riverton, 5, 3);
     season(w, lakeside, 20, 20);
     EXPECT_TRUE(followsGroups(sortedBy(context(50, 7, true), {w, x}), "Xu|Wolfe"));
-    EXPECT_EQ(w->SkaterTotals.Points, 8);
+    EXPECT_EQ(w->SkaterTotals().Points, 8);
     EXPECT_TRUE(followsGroups(sortedBy(context(50, 7, false), {x, w}), "Wolfe|Xu"));
 }
 
@@ -1130,14 +1130,14 @@ TEST_F(StatisticsPass, TheSummarysGoaliesShowTheSkaterFiguresOfTheSameScope)
 {
     // An assist credited to his skater line of a game; an earlier sum of another scope left 7.
     skaterGame(ahl, capped, {0, 0, 0, 0, 1, 1});
-    ahl->SkaterTotals.Assists = 7;
+    ahl->EditSkaterTotals().Assists = 7;
     sortedBy(context(11, 5, true), {ahl, x});
-    EXPECT_EQ(ahl->SkaterTotals.Assists, 1);
-    EXPECT_EQ(ahl->GoalieTotals.GamesPlayed, 1);
+    EXPECT_EQ(ahl->SkaterTotals().Assists, 1);
+    EXPECT_EQ(ahl->GoalieTotals().GamesPlayed, 1);
     // Lines of another league are not his figures here.
     skaterGame(ahl, uncapped, {0, 0, 0, 0, 3, 1});
     EXPECT_TRUE(followsGroups(sortedBy(context(11, 5, true), {x, ahl}), "Xu|Ahl"));
-    EXPECT_EQ(ahl->SkaterTotals.Assists, 1);
+    EXPECT_EQ(ahl->SkaterTotals().Assists, 1);
 }
 
 // ---- The draft log, central scouting, a running game's lineups and the drafted alumni ----

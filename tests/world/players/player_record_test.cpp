@@ -489,3 +489,25 @@ TEST(PlayerRecord, TheFieldsEveryDayReadsLieInTheRecordsFirst256Bytes)
 }
 
 }  // namespace
+
+// Every retired player keeps his record for good: past the day's block its fields lie by size with no gaps between
+// them, the summed totals live in a side record of their own, and the match engine's block stays in one piece.
+TEST(PlayerRecord, TheRecordCarriesNeitherGapsNorTotals)
+{
+    EXPECT_LE(sizeof(CPlayer), size_t(1448)) << "a gap or a large field came into the record";
+    EXPECT_LT(sizeof(CPlayer) + sizeof(SkaterTotals) + sizeof(GoalieTotals), size_t(1936));
+
+    const CPlayer player;
+    const char* start = reinterpret_cast<const char*>(&player);
+    const auto at = [&](const auto& member) { return size_t(reinterpret_cast<const char*>(&member) - start); };
+    // The running game's state, then the attributes the engine reads, without a field of another kind between.
+    EXPECT_EQ(at(player.GameSkaterLine) + 64, at(player.GameEnergy));
+    EXPECT_EQ(at(player.GameEnergy) + 12, at(player.GameAttributes));
+    EXPECT_EQ(at(player.GameAttributes) + sizeof(player.GameAttributes) + 6, at(player.Screening));
+    EXPECT_EQ(at(player.Screening) + 2 * 48, at(player.Coachability));  // the 49 attributes in one run
+    EXPECT_LT(at(player.Coachability) - at(player.GameSkaterLine), size_t(5 * 64));
+    // No player starts with totals; the record reads empty ones.
+    EXPECT_FALSE(player.HoldsTotals());
+    EXPECT_EQ(player.SkaterTotals().GamesPlayed, 0);
+    EXPECT_EQ(player.GoalieTotals().Additions, 0u);
+}

@@ -250,17 +250,17 @@ TEST_F(PlayerStatisticsTest, ManualGamesAccumulateForASkater)
 
     // Games that cannot be looked up count only for regular-season sums without a day limit.
     p.SumSkaterStats(-1, -1, -1, 1, -1);
-    EXPECT_EQ(p.SkaterTotals.GamesPlayed, 3);
-    EXPECT_EQ(p.SkaterTotals.Goals, 3);
-    EXPECT_DOUBLE_EQ(p.SkaterTotals.ShootingPercentage, 25.0);
-    EXPECT_DOUBLE_EQ(p.SkaterTotals.AverageTimeOnIce, 900.0);
+    EXPECT_EQ(p.SkaterTotals().GamesPlayed, 3);
+    EXPECT_EQ(p.SkaterTotals().Goals, 3);
+    EXPECT_DOUBLE_EQ(p.SkaterTotals().ShootingPercentage, 25.0);
+    EXPECT_DOUBLE_EQ(p.SkaterTotals().AverageTimeOnIce, 900.0);
     EXPECT_DOUBLE_EQ(p.GetAverageGameRating(2, 3, -1), 60.0);
     p.SumSkaterStats(-1, -1, -1, 0, -1);
-    EXPECT_EQ(p.SkaterTotals.GamesPlayed, 0);
+    EXPECT_EQ(p.SkaterTotals().GamesPlayed, 0);
     p.SumSkaterStats(-1, -1, -1, 1, 30);
-    EXPECT_EQ(p.SkaterTotals.GamesPlayed, 0);
+    EXPECT_EQ(p.SkaterTotals().GamesPlayed, 0);
     p.SumSkaterStats(5, -1, -1, 1, -1);
-    EXPECT_EQ(p.SkaterTotals.GamesPlayed, 0);
+    EXPECT_EQ(p.SkaterTotals().GamesPlayed, 0);
 
     EXPECT_NE(p.FindSkaterGameLineByIndex(41), nullptr);
     EXPECT_EQ(p.FindSkaterGameLineByIndex(45), nullptr);
@@ -287,11 +287,11 @@ TEST_F(PlayerStatisticsTest, ManualGamesAccumulateForAGoalie)
     ASSERT_EQ(p.GoalieSeasonLines.size(), 1);
     EXPECT_EQ(p.GoalieSeasonLines.first()->leagueId, 5);
     p.SumGoalieStats(5, -1, 2, 1, -1);
-    EXPECT_EQ(p.GoalieTotals.GamesPlayed, 2);
-    EXPECT_EQ(p.GoalieTotals.Saves, 49);
-    EXPECT_NEAR(p.GoalieTotals.SavePercentage, 49.0 / 55.0, 1e-12);
-    EXPECT_DOUBLE_EQ(p.GoalieTotals.GoalsAgainstAverage, 3.0);
-    EXPECT_EQ(p.GoalieTotals.Wins, 1);
+    EXPECT_EQ(p.GoalieTotals().GamesPlayed, 2);
+    EXPECT_EQ(p.GoalieTotals().Saves, 49);
+    EXPECT_NEAR(p.GoalieTotals().SavePercentage, 49.0 / 55.0, 1e-12);
+    EXPECT_DOUBLE_EQ(p.GoalieTotals().GoalsAgainstAverage, 3.0);
+    EXPECT_EQ(p.GoalieTotals().Wins, 1);
     EXPECT_EQ(p.FindGoalieGameLineByIndex(1), p.GoalieStatLines.at(1));
 }
 
@@ -361,8 +361,8 @@ TEST_P(CareerSumFilters, CountsTheMatchingSeasonLines)
 {
     const CareerCase c = GetParam();
     m_player.SumCareerSkaterStats(c.league, c.kind, c.team, c.tournament);
-    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, c.games);
-    EXPECT_EQ(m_player.SkaterTotals.Goals, c.goals);
+    EXPECT_EQ(m_player.SkaterTotals().GamesPlayed, c.games);
+    EXPECT_EQ(m_player.SkaterTotals().Goals, c.goals);
     EXPECT_EQ(m_player.CareerFirstSeason, c.first);
     EXPECT_EQ(m_player.CareerLastSeason, c.last);
 }
@@ -410,7 +410,7 @@ TEST_F(CareerSums, TheCareerSumIsTheSumOfEachLineAsTotalsOfItsOwn)
             expected.Add(one);
         }
         m_player.SumCareerSkaterStats(filter[0], filter[1], filter[2], filter[3]);
-        const SkaterTotals& sum = m_player.SkaterTotals;
+        const SkaterTotals& sum = m_player.SkaterTotals();
         SCOPED_TRACE(filter[0] * 100 + filter[1]);
         EXPECT_GT(sum.GamesPlayed, 0);
         EXPECT_EQ(sum.Year, expected.Year);
@@ -429,19 +429,70 @@ TEST_F(CareerSums, TheCareerSumIsTheSumOfEachLineAsTotalsOfItsOwn)
     }
 }
 
+// A sum reads the same whether he held a side record of totals before or it is made by the sum, and a sum that
+// finds no line reads empty totals either way, making none.
+TEST_F(CareerSums, ASumReadsTheSameWithOrWithoutASideRecordBeforeIt)
+{
+    const auto same = [](const SkaterTotals& a, const SkaterTotals& b) {
+        EXPECT_EQ(a.Year, b.Year);
+        EXPECT_EQ(a.TeamId, b.TeamId);
+        EXPECT_EQ(a.LeagueId, b.LeagueId);
+        EXPECT_EQ(a.GamesPlayed, b.GamesPlayed);
+        EXPECT_EQ(a.Goals, b.Goals);
+        EXPECT_EQ(a.Points, b.Points);
+        EXPECT_EQ(a.ShootingPercentage, b.ShootingPercentage);
+        EXPECT_EQ(a.Additions, b.Additions);
+    };
+    m_player.Position = POSITION_CENTRE;
+    EXPECT_FALSE(m_player.HoldsTotals());
+    m_player.SumCareerSkaterStats(3, 1, -1, -1);
+    ASSERT_TRUE(m_player.HoldsTotals());
+    const SkaterTotals made = m_player.SkaterTotals();
+    EXPECT_EQ(made.GamesPlayed, 150);
+    EXPECT_EQ(made.Goals, 35);
+    m_player.SumCareerSkaterStats(3, 1, -1, -1);
+    same(m_player.SkaterTotals(), made);
+
+    // A sum that finds nothing clears a held record, and makes none when there is none.
+    m_player.SumCareerSkaterStats(77, 1, -1, -1);
+    EXPECT_TRUE(m_player.HoldsTotals());
+    same(m_player.SkaterTotals(), SkaterTotals());
+    m_player.ReleaseTotals();
+    m_player.SumCareerSkaterStats(77, 1, -1, -1);
+    m_player.SumCareerGoalieStats(-1, 1, -1, -1);
+    EXPECT_FALSE(m_player.HoldsTotals());
+    same(m_player.SkaterTotals(), SkaterTotals());
+    EXPECT_EQ(m_player.GoalieTotals().GamesPlayed, 0);
+
+    // Made again by the sum, after one whose scratch found lines of another player.
+    CPlayer other;
+    skaterSeason(other, 2020, 4, 3, 1, 0)->gamesPlayed = 12;
+    other.SumCareerSkaterStats(3, 1, -1, -1);
+    m_player.SumCareerSkaterStats(3, 1, -1, -1);
+    same(m_player.SkaterTotals(), made);
+    EXPECT_EQ(other.SkaterTotals().GamesPlayed, 12);
+
+    // Totals put back from a copy: empty ones make no side record.
+    m_player.ReleaseTotals();
+    m_player.RestoreSkaterTotals(SkaterTotals());
+    EXPECT_FALSE(m_player.HoldsTotals());
+    m_player.RestoreSkaterTotals(made);
+    same(m_player.SkaterTotals(), made);
+}
+
 TEST_F(CareerSums, SeasonSumsTakeYearLeagueTeamAndKind)
 {
     m_player.SumSkaterSeasonStats(2014, -1, -1, 1, -1);
-    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 70);
-    EXPECT_EQ(m_player.SkaterTotals.TeamId, 0);  // newest first: the first line of the year is added last
+    EXPECT_EQ(m_player.SkaterTotals().GamesPlayed, 70);
+    EXPECT_EQ(m_player.SkaterTotals().TeamId, 0);  // newest first: the first line of the year is added last
     m_player.SumSkaterSeasonStats(2014, 3, 1, 1, -1);
-    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 30);
+    EXPECT_EQ(m_player.SkaterTotals().GamesPlayed, 30);
     m_player.SumSkaterSeasonStats(0, -1, -1, 5, 7);
-    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 10);
+    EXPECT_EQ(m_player.SkaterTotals().GamesPlayed, 10);
     m_player.SumSkaterSeasonStats(2016, -1, -1, 5, -1);  // the kind-0 line
-    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 2);
+    EXPECT_EQ(m_player.SkaterTotals().GamesPlayed, 2);
     m_player.SumSkaterSeasonStats(2012, -1, -1, 1, -1);
-    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 0);
+    EXPECT_EQ(m_player.SkaterTotals().GamesPlayed, 0);
 
     QList<SkaterSeasonLine*> lines;
     m_player.GetSkaterSeasonLines(lines, 0, -1, -1, 1, -1);
@@ -518,11 +569,11 @@ TEST_F(PlayerStatisticsTest, GoalieCareerSumLeavesGamesStartedOut)
     b->goalsAgainst = 30;
     b->timePlayed = 10 * 3600;
     p.SumCareerGoalieStats(-1, 1, -1, -1);
-    EXPECT_EQ(p.GoalieTotals.GamesPlayed, 60);
-    EXPECT_EQ(p.GoalieTotals.GamesStarted, 0);
-    EXPECT_EQ(p.GoalieTotals.Saves, 1650);
-    EXPECT_NEAR(p.GoalieTotals.SavePercentage, 1650.0 / 1800.0, 1e-12);
-    EXPECT_DOUBLE_EQ(p.GoalieTotals.GoalsAgainstAverage, 2.5);
+    EXPECT_EQ(p.GoalieTotals().GamesPlayed, 60);
+    EXPECT_EQ(p.GoalieTotals().GamesStarted, 0);
+    EXPECT_EQ(p.GoalieTotals().Saves, 1650);
+    EXPECT_NEAR(p.GoalieTotals().SavePercentage, 1650.0 / 1800.0, 1e-12);
+    EXPECT_DOUBLE_EQ(p.GoalieTotals().GoalsAgainstAverage, 2.5);
     EXPECT_EQ(p.CareerFirstSeason, 2014);
     EXPECT_EQ(p.CareerLastSeason, 2015);
 }
@@ -534,9 +585,9 @@ TEST_F(PlayerStatisticsTest, NullLinesAreSkipped)
     skaterSeason(p, kSeason, 0, 3, 1, 0)->goals = 2;
     p.SkaterStatLines.append(nullptr);
     p.SumCareerSkaterStats(-1, 1, -1, -1);
-    EXPECT_EQ(p.SkaterTotals.Goals, 2);
+    EXPECT_EQ(p.SkaterTotals().Goals, 2);
     p.SumSkaterStats(-1, -1, -1, 1, -1);
-    EXPECT_EQ(p.SkaterTotals.Goals, 0);
+    EXPECT_EQ(p.SkaterTotals().Goals, 0);
     EXPECT_EQ(p.GetLastFiveText(), QStringLiteral("-/-/-/-/-"));
 }
 
@@ -711,14 +762,14 @@ TEST_F(SkaterSchedule, SeasonAndGameLinesAccumulate)
 
     // The season-line sum and the game-line sum of the regular season agree.
     m_player.SumSkaterSeasonStats(kSeason, 0, 0, 1, -1);
-    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 3);
-    EXPECT_EQ(m_player.SkaterTotals.Points, 5);
+    EXPECT_EQ(m_player.SkaterTotals().GamesPlayed, 3);
+    EXPECT_EQ(m_player.SkaterTotals().Points, 5);
     m_player.SumSkaterStats(0, -1, -1, 1, -1);
-    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 3);
-    EXPECT_EQ(m_player.SkaterTotals.Points, 5);
-    EXPECT_DOUBLE_EQ(m_player.SkaterTotals.ShootingPercentage, 25.0);
-    EXPECT_DOUBLE_EQ(m_player.SkaterTotals.AverageTimeOnIce, 3100.0 / 3);
-    EXPECT_DOUBLE_EQ(m_player.SkaterTotals.GameRatingSum, 180.0);
+    EXPECT_EQ(m_player.SkaterTotals().GamesPlayed, 3);
+    EXPECT_EQ(m_player.SkaterTotals().Points, 5);
+    EXPECT_DOUBLE_EQ(m_player.SkaterTotals().ShootingPercentage, 25.0);
+    EXPECT_DOUBLE_EQ(m_player.SkaterTotals().AverageTimeOnIce, 3100.0 / 3);
+    EXPECT_DOUBLE_EQ(m_player.SkaterTotals().GameRatingSum, 180.0);
 }
 
 struct SelectionCase {
@@ -736,9 +787,9 @@ TEST_P(SkaterSelections, SumTheMatchingGames)
     const SelectionCase c = GetParam();
     SCOPED_TRACE(c.what);
     m_player.SumSkaterStats(c.league, c.tournament, -1, c.selection, c.days);
-    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, c.games);
-    EXPECT_EQ(m_player.SkaterTotals.Goals, c.goals);
-    EXPECT_EQ(m_player.SkaterTotals.Shots, c.shots);
+    EXPECT_EQ(m_player.SkaterTotals().GamesPlayed, c.games);
+    EXPECT_EQ(m_player.SkaterTotals().Goals, c.goals);
+    EXPECT_EQ(m_player.SkaterTotals().Shots, c.shots);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -767,16 +818,16 @@ TEST_F(SkaterSchedule, DatedSumsAndDerivedQueries)
 {
     // Newest first until the first game before the date.
     m_player.SumRecentSkaterStats(QDate(2017, 1, 1), -1);
-    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 3);
-    EXPECT_EQ(m_player.SkaterTotals.Goals, 5);
+    EXPECT_EQ(m_player.SkaterTotals().GamesPlayed, 3);
+    EXPECT_EQ(m_player.SkaterTotals().Goals, 5);
     m_player.SumRecentSkaterStats(QDate(2017, 1, 1), 0);
-    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 2);
+    EXPECT_EQ(m_player.SkaterTotals().GamesPlayed, 2);
     // Oldest first until the first game on or after the date.
     m_player.SumSkaterStatsBeforeDate(QDate(2016, 11, 5), -1, -1, 0);
-    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 2);
+    EXPECT_EQ(m_player.SkaterTotals().GamesPlayed, 2);
     m_player.SumSkaterStatsBeforeDate(QDate(2017, 1, 1), -1, -1, 1);
-    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 2);
-    EXPECT_EQ(m_player.SkaterTotals.Goals, 2);
+    EXPECT_EQ(m_player.SkaterTotals().GamesPlayed, 2);
+    EXPECT_EQ(m_player.SkaterTotals().Goals, 2);
 
     EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(2, 0, -1), 60.0);
     EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(0, -1, -1), 55.0);  // his team's league
@@ -797,7 +848,7 @@ TEST_F(SkaterSchedule, AverageRatingsOfTheLeaguesPlayoffsAndByPosition)
     tournaments_by_league::setLeague(*m_tournament, 0);
     EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(3, 0, -1), 80.0);
     EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(3, -1, -1), 80.0);  // his team's league
-    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 1);
+    EXPECT_EQ(m_player.SkaterTotals().GamesPlayed, 1);
     m_tournament->m_bArchived = true;
     EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(3, 0, -1), 0.0);
 
@@ -877,16 +928,16 @@ TEST_F(GoalieSchedule, StartsReliefAndUnusedGamesAreCountedApart)
 
     // Season lines leave GamesStarted out of the sum; game lines carry it.
     m_goalie.SumGoalieSeasonStats(kSeason, 0, 0, 1, -1);
-    EXPECT_EQ(m_goalie.GoalieTotals.GamesPlayed, 3);
-    EXPECT_EQ(m_goalie.GoalieTotals.GamesStarted, 0);
+    EXPECT_EQ(m_goalie.GoalieTotals().GamesPlayed, 3);
+    EXPECT_EQ(m_goalie.GoalieTotals().GamesStarted, 0);
     m_goalie.SumGoalieStats(0, -1, -1, 1, -1);
-    EXPECT_EQ(m_goalie.GoalieTotals.GamesPlayed, 3);
-    EXPECT_EQ(m_goalie.GoalieTotals.GamesStarted, 2);
-    EXPECT_EQ(m_goalie.GoalieTotals.Saves, 59);
-    EXPECT_NEAR(m_goalie.GoalieTotals.SavePercentage, 59.0 / 65.0, 1e-12);
-    EXPECT_NEAR(m_goalie.GoalieTotals.GoalsAgainstAverage, 6.0 / 140.0 * 60.0, 1e-12);
-    EXPECT_EQ(m_goalie.GoalieTotals.Wins, 1);
-    EXPECT_EQ(m_goalie.GoalieTotals.Losses, 1);
+    EXPECT_EQ(m_goalie.GoalieTotals().GamesPlayed, 3);
+    EXPECT_EQ(m_goalie.GoalieTotals().GamesStarted, 2);
+    EXPECT_EQ(m_goalie.GoalieTotals().Saves, 59);
+    EXPECT_NEAR(m_goalie.GoalieTotals().SavePercentage, 59.0 / 65.0, 1e-12);
+    EXPECT_NEAR(m_goalie.GoalieTotals().GoalsAgainstAverage, 6.0 / 140.0 * 60.0, 1e-12);
+    EXPECT_EQ(m_goalie.GoalieTotals().Wins, 1);
+    EXPECT_EQ(m_goalie.GoalieTotals().Losses, 1);
     EXPECT_DOUBLE_EQ(m_goalie.GetAverageGameRating(2, 0, -1), 160.0 / 3);
     EXPECT_DOUBLE_EQ(m_goalie.GetAverageGameRating(2, 0, 1), 160.0 / 3);
     EXPECT_DOUBLE_EQ(m_goalie.GetAverageGameRating(2, 0, 0), 0.0);  // skaters only
@@ -909,9 +960,9 @@ TEST_P(GoalieSelections, SumTheMatchingGames)
     const GoalieSelectionCase c = GetParam();
     SCOPED_TRACE(c.what);
     m_goalie.SumGoalieStats(-1, c.tournament, -1, c.selection, c.days);
-    EXPECT_EQ(m_goalie.GoalieTotals.GamesPlayed, c.games);
-    EXPECT_EQ(m_goalie.GoalieTotals.GamesStarted, c.started);
-    EXPECT_EQ(m_goalie.GoalieTotals.GoalsAgainst, c.against);
+    EXPECT_EQ(m_goalie.GoalieTotals().GamesPlayed, c.games);
+    EXPECT_EQ(m_goalie.GoalieTotals().GamesStarted, c.started);
+    EXPECT_EQ(m_goalie.GoalieTotals().GoalsAgainst, c.against);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -968,9 +1019,9 @@ TEST_F(GoalieScoring, EveryGoalieSumTakesHisScoringByTheSameFilter)
     };
     for (const ScoringCase& c : cases) {
         SCOPED_TRACE(c.what);
-        m_goalie.GoalieTotals.AddScoring(50, 50, 50);  // stale figures of an earlier sum
+        m_goalie.EditGoalieTotals().AddScoring(50, 50, 50);  // stale figures of an earlier sum
         c.sum(m_goalie);
-        const GoalieTotals& t = m_goalie.GoalieTotals;
+        const GoalieTotals& t = m_goalie.GoalieTotals();
         EXPECT_EQ(t.GamesPlayed, c.games);
         EXPECT_EQ(t.Goals, c.goals);
         EXPECT_EQ(t.Assists, c.assists);
@@ -979,16 +1030,16 @@ TEST_F(GoalieScoring, EveryGoalieSumTakesHisScoringByTheSameFilter)
     }
     // The key of the totals stays the goalie line's.
     m_goalie.SumGoalieSeasonStats(kSeason, -1, -1, 5, 7);
-    EXPECT_EQ(m_goalie.GoalieTotals.LineKind, 5);
-    EXPECT_EQ(m_goalie.GoalieTotals.LeagueId, 9999);
+    EXPECT_EQ(m_goalie.GoalieTotals().LineKind, 5);
+    EXPECT_EQ(m_goalie.GoalieTotals().LeagueId, 9999);
 }
 
 TEST_F(GoalieScoring, SkatersKeepNoGoalieScoringAndTotalsAddIt)
 {
     m_goalie.Position = POSITION_CENTRE;
     m_goalie.SumGoalieStats(-1, -1, -1, 0, -1);
-    EXPECT_EQ(m_goalie.GoalieTotals.Goals, 0);
-    EXPECT_EQ(m_goalie.GoalieTotals.PenaltyMinutes, 0);
+    EXPECT_EQ(m_goalie.GoalieTotals().Goals, 0);
+    EXPECT_EQ(m_goalie.GoalieTotals().PenaltyMinutes, 0);
 
     GoalieTotals a;
     a.AddScoring(2, 3, 4);
@@ -1008,9 +1059,9 @@ TEST_F(GoalieSchedule, IceTimeShortfallCountsReliefMinutes)
     // A game whose record is gone counts for the regular season without a day limit only.
     delete m_league->m_lGames.takeLast();
     m_goalie.SumGoalieStats(-1, -1, -1, 1, -1);
-    EXPECT_EQ(m_goalie.GoalieTotals.GamesPlayed, 3);
+    EXPECT_EQ(m_goalie.GoalieTotals().GamesPlayed, 3);
     m_goalie.SumGoalieStats(-1, -1, -1, 1, 30);
-    EXPECT_EQ(m_goalie.GoalieTotals.GamesPlayed, 0);
+    EXPECT_EQ(m_goalie.GoalieTotals().GamesPlayed, 0);
 }
 
 }  // namespace

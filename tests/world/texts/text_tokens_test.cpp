@@ -56,14 +56,14 @@ protected:
         m_centre.id = 0;
         m_centre.Position = POSITION_CENTRE;
         m_centre.birthDate = QDate(1990, 9, 1);
-        m_centre.SkaterTotals.GamesPlayed = 40;
-        m_centre.SkaterTotals.Goals = 21;
-        m_centre.SkaterTotals.PlusMinus = -3;
+        m_centre.EditSkaterTotals().GamesPlayed = 40;
+        m_centre.EditSkaterTotals().Goals = 21;
+        m_centre.EditSkaterTotals().PlusMinus = -3;
         name(m_goalie, "Sven", "Berg");
         m_goalie.id = 1;
         m_goalie.Position = POSITION_GOALIE;
-        m_goalie.GoalieTotals.GamesPlayed = 12;
-        m_goalie.GoalieTotals.GoalsAgainstAverage = 2.456;
+        m_goalie.EditGoalieTotals().GamesPlayed = 12;
+        m_goalie.EditGoalieTotals().GoalsAgainstAverage = 2.456;
         g_PlayerList << &m_centre << &m_goalie;
 
         m_contract.Salaries = {1000000, -1, 1200000, -1, 1400000, -1};
@@ -205,9 +205,9 @@ TEST_F(TextTokens, PlayerGoalieAndInjuryTokens)
 
 TEST_F(TextTokens, ScoringCountsOfSkatersAndGoalies)
 {
-    m_centre.SkaterTotals.FirstGoals = 4;
-    m_centre.SkaterTotals.GameWinningGoals = 3;
-    m_goalie.GoalieTotals.AddScoring(1, 2, 14);
+    m_centre.EditSkaterTotals().FirstGoals = 4;
+    m_centre.EditSkaterTotals().GameWinningGoals = 3;
+    m_goalie.EditGoalieTotals().AddScoring(1, 2, 14);
     TextReplacementContext context;
     context.Clear();
     context.Set(0, &m_centre, TEXT_KIND_PLAYER);

@@ -130,7 +130,7 @@ void HistoryPlayerIndexPage::showLeagueIndex()
         item->setText(3, QStringLiteral("%1-%2").arg(p->listRank).arg(p->listRank2));
         QVector<QPair<QString, double>> cells;
         if (goalies) {
-            const GoalieTotals& g = p->GoalieTotals;
+            const GoalieTotals& g = p->GoalieTotals();
             cells = {{QString::number(g.GamesPlayed), g.GamesPlayed},
                      {clockText(g.TimePlayed, true), double(g.TimePlayed)},
                      {QString::number(g.Wins), g.Wins},
@@ -144,7 +144,7 @@ void HistoryPlayerIndexPage::showLeagueIndex()
                      {fractionText(g.SavePercentage), g.SavePercentage},
                      {QString::number(g.PenaltyMinutes), g.PenaltyMinutes}};
         } else {
-            const SkaterTotals& s = p->SkaterTotals;
+            const SkaterTotals& s = p->SkaterTotals();
             const double faceoffs = s.Faceoffs > 0 ? 100.0 * s.FaceoffsWon / s.Faceoffs : 0.0;
             cells = {{QString::number(s.GamesPlayed), s.GamesPlayed},
                      {QString::number(s.Goals), s.Goals},

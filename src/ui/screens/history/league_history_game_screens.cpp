@@ -118,7 +118,7 @@ void LeagueHistoryAllstarScreen::updateScreen()
                 m_leaders[b]->setRow(r, tr("-"), QString());
                 continue;
             }
-            const SkaterTotals& s = p->SkaterTotals;
+            const SkaterTotals& s = p->SkaterTotals();
             const int figure = kBoxes[b].code == 521   ? s.Points
                                : kBoxes[b].code == 518 ? s.Goals
                                : kBoxes[b].code == 519 ? s.Assists
