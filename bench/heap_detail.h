@@ -3,6 +3,7 @@
 // memory the allocator keeps free.
 #pragma once
 
+#include "world/players/player_memory.h"
 #include "world/stat_lines.h"
 
 #include <cstdio>
@@ -27,6 +28,14 @@ struct HeapDetail {
     double fileRss = 0.0;              // the program and its libraries, mapped files
     double stackRss = 0.0;             // the main thread's stack
 };
+
+// The heap's bytes in use: the allocator's own count, and the chunks of the pools (the lines' and the players'
+// records), which it does not count.
+inline size_t heapInUseBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd + gameLinePoolBytes() + seasonLinePoolBytes() + playerRecordPoolBytes();
+}
 
 namespace heap_detail_internal {
 

@@ -21,6 +21,7 @@
 // write, the second shows a save of a world that has not changed since its last save, and a second round's load
 // and save tell whether what a save wrote loads and saves to the same bytes.
 #include "bench_application.h"
+#include "heap_detail.h"
 #include "peak_memory.h"
 #include "record_heap.h"
 #include "process_clock.h"
@@ -168,9 +169,8 @@ bool resetPeakResident()
 
 void printMemory(const char* when)
 {
-    const struct mallinfo2 heap = mallinfo2();
     std::printf("  %s: heap in use %.1f MiB, peak resident %.1f MiB\n", when,
-                double(heap.uordblks + heap.hblkhd + gameLinePoolBytes() + seasonLinePoolBytes() + playerRecordPoolBytes()) / 1048576.0, rkv_bench::peakMemoryKb() / 1024.0);
+                double(rkv_bench::heapInUseBytes()) / 1048576.0, rkv_bench::peakMemoryKb() / 1024.0);
 }
 
 

@@ -27,6 +27,7 @@
 // --record-heap prints at each season's end the heap the retired and the active player records hold, member by
 // member.
 // --routines N prints the day advance's N largest routines of each season (10 without it).
+// (--measure-load ROOT NAME FD is the report's own: the new process it starts for each season's load.)
 // --leaders prints at each regular season's end the top league's 20 best scorers and how each club's points are
 // shared among its 1st to 12th scorers.
 // --detail prints at each season's start the active skaters by age, the top league's skaters by age band (their
@@ -61,7 +62,6 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/players/player_contract_support.h"
-#include "world/players/player_memory.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 #include "ai/trade_history.h"
@@ -119,9 +119,7 @@ HeldMemory heldMemoryMiB()
             held.resident = resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
         std::fclose(statm);
     }
-    const struct mallinfo2 info = mallinfo2();
-    // The statistics lines' chunks are the program's heap too, though the allocator does not count them.
-    held.heapInUse = long((info.uordblks + info.hblkhd + gameLinePoolBytes() + seasonLinePoolBytes() + playerRecordPoolBytes()) / (1024 * 1024));
+    held.heapInUse = long(rkv_bench::heapInUseBytes() / (1024 * 1024));
     return held;
 }
 
@@ -1125,11 +1123,8 @@ public:
             const long advanceMark = residentMarkMiB();
             resetResidentMark();
             if (season)
-            {
-                const struct mallinfo2 heap = mallinfo2();
-                season->marks.push_back(
-                    DayMarks{today, m_gamesMark, advanceMark, long((heap.uordblks + heap.hblkhd + gameLinePoolBytes() + seasonLinePoolBytes() + playerRecordPoolBytes()) >> 20)});
-            }
+            season->marks.push_back(
+                DayMarks{today, m_gamesMark, advanceMark, long(rkv_bench::heapInUseBytes() >> 20)});
             m_gamesMark = 0;
         }
         if (season) {

@@ -110,14 +110,6 @@ std::unique_ptr<RecordBooksRead> readRecordBooks(const QString& path, const Reco
     return books;
 }
 
-// What a world file read on a thread of its own came to.
-enum class AheadOutcome {
-    NotOpened,  // the thread could not open the file: it is read in place, and its problem told from there
-    Damaged,    // its records could not be read
-    NotWhole,   // bytes follow the last record
-    Read        // every record read, and taken at the file's place
-};
-
 // A world file of records read on a thread of its own into a list apart from the world, from the step after which
 // everything its records name is read, and taken at the file's own place in the load's order, so that the world is
 // as reading it there leaves it. A load that fails first waits for the thread, and the records are let go: none of
@@ -132,14 +124,9 @@ public:
     RecordListAhead(const QString& path, Reader reader, Discard discard)
         : m_read(std::async(std::launch::async, [path, reader = std::move(reader), discard] {
               auto read = std::make_unique<Read>(discard);
-              QFile file(path);
-              if (!file.open(QIODevice::ReadOnly))
-                  return read;
               // From the file's bytes in memory, as the load reads its other files.
-              const WorldFileBytes bytes(file);
-              QDataStream in(bytes.device());
-              const bool records = reader(in, read->records, &read->version) && streamOk(in);
-              read->outcome = !records ? AheadOutcome::Damaged : in.atEnd() ? AheadOutcome::Read : AheadOutcome::NotWhole;
+              read->outcome = readWorldFileBytes(
+                  path, [&](QDataStream& in) { return reader(in, read->records, &read->version); });
               return read;
           }))
     {
@@ -190,16 +177,8 @@ class WorldFileBeside
 {
 public:
     WorldFileBeside(const QString& path, std::function<bool(QDataStream&)> reader)
-        : m_read(std::async(std::launch::async, [path, reader = std::move(reader)] {
-              QFile file(path);
-              if (!file.open(QIODevice::ReadOnly))
-                  return AheadOutcome::NotOpened;
-              const WorldFileBytes bytes(file);
-              QDataStream in(bytes.device());
-              if (!reader(in) || !streamOk(in))
-                  return AheadOutcome::Damaged;
-              return in.atEnd() ? AheadOutcome::Read : AheadOutcome::NotWhole;
-          }))
+        : m_read(std::async(std::launch::async,
+                            [path, reader = std::move(reader)] { return readWorldFileBytes(path, reader); }))
     {
     }
     ~WorldFileBeside()
@@ -1159,22 +1138,16 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
                 continue;
             }
         }
-        RetiredPlayersAhead::Outcome ahead = RetiredPlayersAhead::Outcome::NotOpened;
-        if (f.name == retiredName && retiredAhead) {
-            ahead = retiredAhead->take(g_RetiredPlayerList, &g_iPlayerFileVersion);
-            retiredAhead.reset();
-            if (ahead == RetiredPlayersAhead::Outcome::Damaged)
-                return failReading(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
-            if (ahead == RetiredPlayersAhead::Outcome::NotWhole)
-                return failReading(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
-        }
+        // The files read on threads of their own are taken here, at their places in the order.
+        AheadOutcome fileAhead = AheadOutcome::NotOpened;
         bool staffTaken = false;
-        if (f.name == staffName && staffAhead) {
+        if (f.name == retiredName && retiredAhead) {
+            fileAhead = retiredAhead->take(g_RetiredPlayerList, &g_iPlayerFileVersion);
+            retiredAhead.reset();
+        } else if (f.name == staffName && staffAhead) {
             staffTaken = staffAhead->take();
             staffAhead.reset();
-        }
-        AheadOutcome fileAhead = AheadOutcome::NotOpened;
-        if (f.name == tradeHistoryName && tradeHistoryAhead) {
+        } else if (f.name == tradeHistoryName && tradeHistoryAhead) {
             fileAhead = tradeHistoryAhead->take(g_TradeHistoryList, nullptr);
             tradeHistoryAhead.reset();
         } else if (f.name == tournamentsName && tournamentsAhead) {
@@ -1188,7 +1161,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             return failReading(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
         if (fileAhead == AheadOutcome::NotWhole)
             return failReading(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
-        if (ahead != RetiredPlayersAhead::Outcome::Read && !staffTaken && fileAhead != AheadOutcome::Read) {
+        if (fileAhead != AheadOutcome::Read && !staffTaken) {
             // The records are read from the file's bytes in memory: a file device costs more per value than the
             // value itself, and the larger files hold hundreds of thousands of small values.
             WorldFileBytes bytes(file);

@@ -1,9 +1,13 @@
-// An open world file's bytes in memory as the device its records are read from.
+// An open world file's bytes in memory as the device its records are read from, and a world file read from them.
 #pragma once
+
+#include "foundation/stream_utils.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
+#include <QtCore/QDataStream>
 #include <QtCore/QFile>
+#include <QtCore/QString>
 
 #include <limits>
 
@@ -34,3 +38,25 @@ private:
     QBuffer m_buffer;
     QIODevice* m_device;
 };
+
+// What reading a world file came to, as a load's thread of its own tells it.
+enum class AheadOutcome {
+    NotOpened,  // the file could not be opened: the load reads it in place, and tells its problem from there
+    Damaged,    // its records could not be read
+    NotWhole,   // bytes follow the last record
+    Read        // every record read
+};
+
+// Reads the file at `path` from its bytes in memory through `reader` (false when its records could not be read).
+template <class Reader>
+AheadOutcome readWorldFileBytes(const QString& path, Reader&& reader)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return AheadOutcome::NotOpened;
+    const WorldFileBytes bytes(file);
+    QDataStream in(bytes.device());
+    if (!reader(in) || !streamOk(in))
+        return AheadOutcome::Damaged;
+    return in.atEnd() ? AheadOutcome::Read : AheadOutcome::NotWhole;
+}

@@ -366,24 +366,21 @@ StaffFileAhead::StaffFileAhead(const QString& path)
 {
     m_read = std::async(std::launch::async, [path, today = worldCurrentDate()] {
         auto read = std::make_unique<Read>(today);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return read;
         // From the file's bytes in memory, as the load reads its files.
-        const WorldFileBytes bytes(file);
-        QDataStream in(bytes.device());
-        const HeldRecordChanges::Scope holding(read->held);
-        const AnyPlayerIdsScope players;
-        WorldFileFrame frame;
-        if (!readWorldFileFrame(in, QStringLiteral("personal.dat"), 0, kPersonalFileVersion, kStaffRecordMinBytes,
-                                frame))
-            return read;
-        read->version = frame.version;
-        t_recordVersion = frame.version;
-        const bool records = readWorldRecords(in, QStringLiteral("personal.dat"), frame.count, read->staff,
-                                              [&in](CPersonal& person) { person.Load(in); });
-        t_recordVersion = -1;
-        read->whole = records && streamOk(in) && in.atEnd();
+        read->whole = readWorldFileBytes(path, [&read](QDataStream& in) {
+            const HeldRecordChanges::Scope holding(read->held);
+            const AnyPlayerIdsScope players;
+            WorldFileFrame frame;
+            if (!readWorldFileFrame(in, QStringLiteral("personal.dat"), 0, kPersonalFileVersion,
+                                    kStaffRecordMinBytes, frame))
+                return false;
+            read->version = frame.version;
+            t_recordVersion = frame.version;
+            const bool records = readWorldRecords(in, QStringLiteral("personal.dat"), frame.count, read->staff,
+                                                  [&in](CPersonal& person) { person.Load(in); });
+            t_recordVersion = -1;
+            return records;
+        }) == AheadOutcome::Read;
         return read;
     });
 }

@@ -800,18 +800,11 @@ RetiredPlayersAhead::RetiredPlayersAhead(const QString& path)
 {
     m_read = std::async(std::launch::async, [path, today = worldCurrentDate()] {
         auto read = std::make_unique<Read>(today);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return read;
         // From the file's bytes in memory, as the load reads its other files.
-        const WorldFileBytes bytes(file);
-        QDataStream in(bytes.device());
-        bool records = false;
-        {
+        read->outcome = readWorldFileBytes(path, [&read](QDataStream& in) {
             const HeldRecordChanges::Scope holding(read->held);
-            records = readPlayerRecords(in, read->players, true, &read->version, read->written) && streamOk(in);
-        }
-        read->outcome = !records ? Outcome::Damaged : in.atEnd() ? Outcome::Read : Outcome::NotWhole;
+            return readPlayerRecords(in, read->players, true, &read->version, read->written);
+        });
         return read;
     });
 }

@@ -1,6 +1,8 @@
 // "retired.dat": the retired players' records, written in the compact form of the record codec.
 #pragma once
 
+#include "foundation/world_file_bytes.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <cstdint>
@@ -26,12 +28,7 @@ bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players);
 class RetiredPlayersAhead
 {
 public:
-    enum class Outcome {
-        NotOpened,  // the thread could not open the file: it is read in place, and its problem told from there
-        Damaged,    // its records could not be read
-        NotWhole,   // bytes follow the last record
-        Read        // every record read and taken
-    };
+    using Outcome = AheadOutcome;  // Read: every record read and taken
 
     // Starts reading the file at `path`.
     explicit RetiredPlayersAhead(const QString& path);
