@@ -122,7 +122,7 @@ SlotPool::~SlotPool()
     }
 }
 
-SlotPool::Chunk* SlotPool::newChunk()
+SlotPool::Chunk* SlotPool::makeChunk() const
 {
     void* memory = takeChunkMemory(m_chunkBytes);
     // Asked before the chunk is first written, so that its first touch already takes a large page. A refusal (no
@@ -131,14 +131,19 @@ SlotPool::Chunk* SlotPool::newChunk()
     auto* chunk = new (memory) Chunk;
     chunk->largePages = largePages;
     markFree(static_cast<char*>(memory) + m_firstSlotOffset, m_chunkBytes - m_firstSlotOffset);
+    return chunk;
+}
+
+void SlotPool::holdChunk(Chunk* chunk)
+{
     chunk->nextHeld = m_all;
     if (m_all)
         m_all->previousHeld = chunk;
     m_all = chunk;
     ++m_chunks;
-    if (largePages)
+    if (chunk->largePages)
         ++m_largePageChunks;
-    return chunk;
+    linkPartial(chunk);
 }
 
 void SlotPool::giveBack(Chunk* chunk) noexcept
@@ -181,27 +186,50 @@ void SlotPool::unlinkPartial(Chunk* chunk)
 
 void* SlotPool::allocate()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Chunk* chunk = m_partial;
-    if (!chunk) {
-        chunk = newChunk();
-        linkPartial(chunk);
-    }
-    void* slot;
-    if (chunk->freeList) {
-        slot = chunk->freeList;
-        markInUse(slot, m_slotBytes);
-        chunk->freeList = *static_cast<void**>(slot);
-    } else {
-        slot = reinterpret_cast<char*>(chunk) + m_firstSlotOffset + size_t(chunk->used) * m_slotBytes;
-        ++chunk->used;
-        markInUse(slot, m_slotBytes);
-    }
-    ++chunk->live;
-    ++m_live;
-    if (chunk->live == m_slotsPerChunk)
-        unlinkPartial(chunk);
+    void* slot = nullptr;
+    allocate(&slot, 1);
     return slot;
+}
+
+void SlotPool::allocate(void** places, size_t count)
+{
+    size_t taken = 0;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (taken < count) {
+        Chunk* chunk = m_partial;
+        if (!chunk) {
+            // Made with the lock let go; another thread may meanwhile have added one, and both are filled in turn.
+            lock.unlock();
+            Chunk* made = nullptr;
+            try {
+                made = makeChunk();
+            } catch (...) {
+                for (size_t i = 0; i < taken; ++i)
+                    release(places[i]);
+                throw;
+            }
+            lock.lock();
+            holdChunk(made);
+            continue;
+        }
+        while (taken < count && chunk->live < m_slotsPerChunk) {
+            void* slot;
+            if (chunk->freeList) {
+                slot = chunk->freeList;
+                markInUse(slot, m_slotBytes);
+                chunk->freeList = *static_cast<void**>(slot);
+            } else {
+                slot = reinterpret_cast<char*>(chunk) + m_firstSlotOffset + size_t(chunk->used) * m_slotBytes;
+                ++chunk->used;
+                markInUse(slot, m_slotBytes);
+            }
+            ++chunk->live;
+            ++m_live;
+            places[taken++] = slot;
+        }
+        if (chunk->live == m_slotsPerChunk)
+            unlinkPartial(chunk);
+    }
 }
 
 void SlotPool::release(void* slot) noexcept

@@ -33,6 +33,10 @@ public:
 
     // Room for one record of the pool's size; throws std::bad_alloc when the system gives no memory.
     void* allocate();
+    // Room for `count` records at once, into places[0..count): one turn of the lock for all of them, for the loads
+    // that read records by the hundred thousand on several threads. Throws std::bad_alloc (nothing taken) when the
+    // system gives no memory.
+    void allocate(void** places, size_t count);
     // Gives back a place allocate() handed out (null is ignored).
     void release(void* slot) noexcept;
 
@@ -48,7 +52,11 @@ public:
 
 private:
     struct Chunk;
-    Chunk* newChunk();
+    // A chunk's memory made ready (taken, advised, its header written): the first touch of a large page clears two
+    // megabytes, which is done outside the lock so that the other threads taking records do not wait on it.
+    Chunk* makeChunk() const;
+    // Takes a made chunk into the pool's lists; under the lock.
+    void holdChunk(Chunk* chunk);
     void unlinkPartial(Chunk* chunk);
     void linkPartial(Chunk* chunk);
     void giveBack(Chunk* chunk) noexcept;

@@ -309,6 +309,11 @@ void SkaterSeasonLine::operator delete(void* line, size_t bytes) noexcept
     deletePooledLine<SkaterSeasonLine>(line, bytes);
 }
 
+void SkaterSeasonLine::AllocateRoom(void** places, size_t count)
+{
+    linePool<SkaterSeasonLine>().allocate(places, count);
+}
+
 void* GoalieSeasonLine::operator new(size_t bytes)
 {
     return newPooledLine<GoalieSeasonLine>(bytes);
@@ -317,6 +322,11 @@ void* GoalieSeasonLine::operator new(size_t bytes)
 void GoalieSeasonLine::operator delete(void* line, size_t bytes) noexcept
 {
     deletePooledLine<GoalieSeasonLine>(line, bytes);
+}
+
+void GoalieSeasonLine::AllocateRoom(void** places, size_t count)
+{
+    linePool<GoalieSeasonLine>().allocate(places, count);
 }
 
 void* SkaterGameLine::operator new(size_t bytes)
@@ -329,6 +339,11 @@ void SkaterGameLine::operator delete(void* line, size_t bytes) noexcept
     deletePooledLine<SkaterGameLine>(line, bytes);
 }
 
+void SkaterGameLine::AllocateRoom(void** places, size_t count)
+{
+    linePool<SkaterGameLine>().allocate(places, count);
+}
+
 void* GoalieGameLine::operator new(size_t bytes)
 {
     return newPooledLine<GoalieGameLine>(bytes);
@@ -337,6 +352,11 @@ void* GoalieGameLine::operator new(size_t bytes)
 void GoalieGameLine::operator delete(void* line, size_t bytes) noexcept
 {
     deletePooledLine<GoalieGameLine>(line, bytes);
+}
+
+void GoalieGameLine::AllocateRoom(void** places, size_t count)
+{
+    linePool<GoalieGameLine>().allocate(places, count);
 }
 
 size_t gameLinePoolBytes()

@@ -36,6 +36,8 @@ public:
     // allocator's word before each and not scattered among the season's passing records (see seasonLinePoolBytes).
     static void* operator new(size_t bytes);
     static void operator delete(void* line, size_t bytes) noexcept;
+    // Room for `count` lines at once, each for a line built in it with new (place) and freed with delete.
+    static void AllocateRoom(void** places, size_t count);
     // Lists of lines by value build them in their own room.
     static void* operator new(size_t, void* place) noexcept { return place; }
     static void operator delete(void*, void*) noexcept {}
@@ -99,6 +101,8 @@ public:
     // Kept apart from the general heap as the skater's season line is.
     static void* operator new(size_t bytes);
     static void operator delete(void* line, size_t bytes) noexcept;
+    // Room for `count` lines at once, each for a line built in it with new (place) and freed with delete.
+    static void AllocateRoom(void** places, size_t count);
     // Lists of lines by value build them in their own room.
     static void* operator new(size_t, void* place) noexcept { return place; }
     static void operator delete(void*, void*) noexcept {}
@@ -142,6 +146,8 @@ public:
     // chunks of their own rather than among the history the same days add (see gameLinePoolBytes).
     static void* operator new(size_t bytes);
     static void operator delete(void* line, size_t bytes) noexcept;
+    // Room for `count` lines at once, each for a line built in it with new (place) and freed with delete.
+    static void AllocateRoom(void** places, size_t count);
     // Lists of lines by value build them in their own room.
     static void* operator new(size_t, void* place) noexcept { return place; }
     static void operator delete(void*, void*) noexcept {}
@@ -205,6 +211,8 @@ public:
     // Kept apart from the general heap as the skater's game line is.
     static void* operator new(size_t bytes);
     static void operator delete(void* line, size_t bytes) noexcept;
+    // Room for `count` lines at once, each for a line built in it with new (place) and freed with delete.
+    static void AllocateRoom(void** places, size_t count);
     // Lists of lines by value build them in their own room.
     static void* operator new(size_t, void* place) noexcept { return place; }
     static void operator delete(void*, void*) noexcept {}

@@ -142,6 +142,77 @@ TEST(SlotPool, ThreadsAllocatingAndGivingBackAtOnceKeepTheCountsExact)
     EXPECT_EQ(pool.heldBytes(), 0u);
 }
 
+// Room for many records at once: given-back places first, then the chunk's fresh end, then new chunks, each place
+// distinct and counted, and every chunk back once all are given back.
+TEST(SlotPool, ManyPlacesAtOnceFillGivenBackPlacesAndNewChunksInTurn)
+{
+    SlotPool pool(sizeof(PooledRecord));
+    void* first = pool.allocate();
+    void* second = pool.allocate();
+    pool.release(first);
+    const size_t perChunk = (SlotPool::kChunkBytes - 128) / pool.slotBytes();
+    std::vector<void*> places(perChunk * 2 + 7);
+    pool.allocate(places.data(), places.size());
+    EXPECT_EQ(places.front(), first);
+    std::set<void*> distinct(places.begin(), places.end());
+    distinct.insert(second);
+    EXPECT_EQ(distinct.size(), places.size() + 1);
+    EXPECT_EQ(pool.liveSlots(), places.size() + 1);
+    EXPECT_EQ(pool.heldBytes(), 3 * SlotPool::kChunkBytes);
+    std::set<uintptr_t> chunks;
+    for (void* place : places)
+        chunks.insert(chunkOfSlot(place));
+    EXPECT_EQ(chunks.size(), 3u);
+    for (void* place : places)
+        pool.release(place);
+    pool.release(second);
+    EXPECT_EQ(pool.liveSlots(), 0u);
+    EXPECT_EQ(pool.heldBytes(), 0u);
+}
+
+// Threads taking places one and many at a time while others give theirs back, each new chunk made outside the lock:
+// no place is handed out twice and the counts stay exact.
+TEST(SlotPool, ThreadsTakingManyPlacesAtOnceKeepThePlacesDistinctAndTheCountsExact)
+{
+    SlotPool pool(sizeof(PooledRecord), SlotPool::Pages::Large);
+    constexpr int kThreads = 6;
+    constexpr int kRounds = 3000;
+    std::vector<std::vector<void*>> kept(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&pool, &kept, t] {
+            void* room[32];
+            for (int round = 0; round < kRounds; ++round) {
+                const size_t count = size_t(1 + (round * 7 + t) % 32);
+                pool.allocate(room, count);
+                for (size_t i = 0; i < count; ++i) {
+                    static_cast<PooledRecord*>(room[i])->value = t;
+                    if ((round + int(i)) % 4 == 0)
+                        pool.release(room[i]);
+                    else
+                        kept[size_t(t)].push_back(room[i]);
+                }
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    std::set<void*> distinct;
+    size_t total = 0;
+    for (int t = 0; t < kThreads; ++t)
+        for (void* slot : kept[size_t(t)]) {
+            EXPECT_EQ(static_cast<PooledRecord*>(slot)->value, double(t));
+            distinct.insert(slot);
+            ++total;
+        }
+    EXPECT_EQ(distinct.size(), total);
+    EXPECT_EQ(pool.liveSlots(), total);
+    for (const std::vector<void*>& list : kept)
+        for (void* slot : list)
+            pool.release(slot);
+    EXPECT_EQ(pool.liveSlots(), 0u);
+    EXPECT_EQ(pool.heldBytes(), 0u);
+}
+
 // Advice stand-ins: the chunks they were asked for, and whether the system is said to agree.
 struct AdviceLog {
     static inline std::vector<std::pair<uintptr_t, size_t>> asked;

@@ -448,11 +448,13 @@ struct StreamSettings {
     int version;
 };
 
-// The parts a long file in memory is read in at once: two, and one more for each further share of records, up to four
-// (a file of the smallest long careers stays in two parts).
+// The parts a long file in memory is read in at once: two, and one more for each further share of records, up to a
+// part for every two of the processor's threads (both player files are read at once), and never more than eight (a
+// file of the smallest long careers stays in two parts).
 int recordPartsToRead(int32_t count)
 {
-    return std::min(4, std::max(2, int(count / 3072)));
+    static const int most = std::max(4, std::min(8, int(std::thread::hardware_concurrency()) / 2));
+    return std::min(most, std::max(2, int(count / 1536)));
 }
 
 // Reads a later part's records on its thread. `next` is the part after it (none for the last): the records stop at

@@ -30,14 +30,51 @@ constexpr int64_t kMinAbsenceBytes = 6;
 constexpr int64_t kMinScoutReportBytes = 60;
 constexpr int64_t kMinChemistryEntryBytes = 6;
 
+// The room for a player's lines as they are read, taken from their pool some at a time: a load reads hundreds of
+// thousands of lines on several threads at once, and one turn of the pool's lock for each would have them wait on
+// each other. Room not used (the stream ended early) goes back.
+template <class Line>
+class LineRoom
+{
+public:
+    explicit LineRoom(int32_t lines) : m_left(lines > 0 ? lines : 0) {}
+    ~LineRoom()
+    {
+        for (size_t i = m_next; i < m_held; ++i)
+            Line::operator delete(m_places[i], sizeof(Line));
+    }
+    LineRoom(const LineRoom&) = delete;
+    LineRoom& operator=(const LineRoom&) = delete;
+
+    // A new line in the next place.
+    Line* make()
+    {
+        if (m_next == m_held) {
+            m_held = size_t(std::min<int32_t>(m_left, kAtOnce));
+            m_next = 0;
+            Line::AllocateRoom(m_places, m_held);
+            m_left -= int32_t(m_held);
+        }
+        return new (m_places[m_next++]) Line;
+    }
+
+private:
+    static constexpr int32_t kAtOnce = 32;
+    void* m_places[kAtOnce];
+    size_t m_held = 0;
+    size_t m_next = 0;
+    int32_t m_left;
+};
+
 // Reads count, then that many owned records made with new and read with Load(in, version).
 template <class T>
 void readOwnedLines(QDataStream& in, int32_t version, QList<T*>& list)
 {
     const int32_t count = readCount(in, kMinStatLineBytes);
     list.reserve(list.size() + count);
+    LineRoom<T> room(count);
     for (int32_t i = 0; i < count && streamOk(in); ++i) {
-        T* line = new T;
+        T* line = room.make();
         line->Load(in, version);
         list.append(line);
     }
@@ -116,8 +153,9 @@ void readCompactLines(In& in, QList<Line*>& list, Fields fields)
     const int32_t count = readCount(in, 1);
     list.reserve(list.size() + count);
     FieldReader<In> reader{in};
+    LineRoom<Line> room(count);
     for (int32_t i = 0; i < count && streamOk(in); ++i) {
-        Line* line = new Line;
+        Line* line = room.make();
         fields(*line, reader);
         list.append(line);
     }

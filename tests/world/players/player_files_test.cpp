@@ -423,7 +423,7 @@ bool readFromFile(const QByteArray& bytes, bool retiredList, QList<CPlayer*>& pl
 
 // A long career's file in memory is read in two parts at once, the later one on a thread of its own. Both files'
 // forms give the records, in their order, and the program-wide counts their building moves, of one reading.
-TEST(PlayerFiles, ALongFileReadInTwoPartsAtOnceGivesTheRecordsAndCountsOfOneReading)
+TEST(PlayerFiles, ALongFileReadInPartsAtOnceGivesTheRecordsAndCountsOfOneReading)
 {
     PlayerList written;
     constexpr int kCount = 5003;
@@ -458,9 +458,9 @@ TEST(PlayerFiles, ALongFileReadInTwoPartsAtOnceGivesTheRecordsAndCountsOfOneRead
     }
 }
 
-// A longer file is read in four parts at once, each ending where the next starts: the records, in their order, and
-// the counts are one reading's. Damaged in its second or its last part, it is refused whole as one reading refuses it.
-TEST(PlayerFiles, ALongerFileReadInFourPartsGivesTheRecordsAndCountsOfOneReading)
+// A longer file is read in four parts or more at once (more on a processor of more threads), each ending where the
+// next starts: the records, in their order, and the counts are one reading's. Damaged in its second or its last part, it is refused whole as one reading refuses it.
+TEST(PlayerFiles, ALongerFileReadInFourPartsOrMoreGivesTheRecordsAndCountsOfOneReading)
 {
     PlayerList written;
     constexpr int kCount = 12300;
@@ -480,7 +480,7 @@ TEST(PlayerFiles, ALongerFileReadInFourPartsGivesTheRecordsAndCountsOfOneReading
         ASSERT_TRUE(readPlayersFile(in, inParts.players, retiredList));
         EXPECT_TRUE(in.atEnd());
         EXPECT_EQ(changeCountsSince(before), movedAlone);
-        // Three parts of four read beside this one.
+        // Three parts or more read beside this one.
         EXPECT_GT(playerRecordsReadBeside(), kCount / 2);
         EXPECT_LT(playerRecordsReadBeside(), kCount);
         ASSERT_EQ(inParts.players.size(), kCount);
@@ -563,11 +563,14 @@ TEST(PlayerFiles, ALongFileDamagedInItsLaterPartIsRefusedWhole)
             PlayerList read;
             read.players.append(nullptr);
             QDataStream in(damaged);
+            const size_t lines = liveSeasonLines() + liveGameLines();
             const bool readInParts = readPlayersFile(in, read.players, retiredList) && in.atEnd();
             EXPECT_EQ(readInParts, readAlone);
             if (damaged.size() < good.size() || retiredList)
                 EXPECT_FALSE(readInParts);  // cut short; a run of 0xFF is no number of the compact form
             if (!readInParts) {
+                // Every part's lines, and the room its reading took for lines it never read, went back.
+                EXPECT_EQ(liveSeasonLines() + liveGameLines(), lines);
                 EXPECT_EQ(read.players.size(), 1);
                 EXPECT_EQ(playerRecordsReadBeside(), 0);
             } else {
@@ -1089,8 +1092,11 @@ TEST(PlayerFiles, DamagedPlayersFilesAreRefusedWhole)
         QDataStream in(c.second);
         PlayerList read;
         read.players.append(nullptr);  // what was there stays
+        // The lines of the records read before the damage, and the room taken for lines not read, go back.
+        const size_t lines = liveSeasonLines() + liveGameLines();
         EXPECT_FALSE(readPlayersFile(in, read.players, false));
         EXPECT_EQ(read.players.size(), 1);
+        EXPECT_EQ(liveSeasonLines() + liveGameLines(), lines);
     }
 }
 
