@@ -105,7 +105,6 @@ private:
     qint64 m_room = -1;  // the bytes the disk still takes (a test's full disk); negative: no limit
     bool m_created = false;
     bool m_failed = false;
-    bool m_stopAfterHalf = false;  // the step seam stopped the write: half of the first bytes reach the file
     int m_error = 0;
 };
 // Lets a test fill the disk partway through a file: a FileBeingWritten named `fileName` writes `bytes` at most, and
