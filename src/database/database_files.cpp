@@ -293,6 +293,7 @@ struct EncodedFile {
 struct EncodedAside {
     EncodedFile encoded;
     bool writtenThere = false;  // written (or its write tried) on the thread; `encoded` then holds no bytes
+    bool created = false;       // a staged file, whole or not, may be on the disk
     bool unchanged = false;     // the retired file found as the folder holds it: nothing written
     qint64 bytes = 0;
     int error = 0;  // the write's error number when it failed
@@ -318,6 +319,34 @@ EncodedFile encodeFile(const SaveFile& f, qint64 previousBytes = 0)
     QDataStream out(&buffer);
     encoded.ok = f.write(out) && streamOk(out);
     return encoded;
+}
+
+// A world file encoded straight into its staged file, whose bytes leave for the disk a bounded piece at a time as
+// they are made: none of a long career's large files waits whole in memory, however long the career.
+EncodedAside streamFile(const SaveFile& f, const QString& path)
+{
+    EncodedAside done;
+    done.writtenThere = true;
+    platform::FileBeingWritten device(path);
+    {
+        QDataStream out(&device);
+        done.encoded.ok = f.write(out) && streamOk(out);
+    }
+    done.bytes = device.pos();
+    // The retired file holds the records as they are (checked against it): it stays as it is.
+    done.unchanged = done.encoded.ok && f.name == QStringLiteral("retired.dat") && retiredFileWrittenUnchanged();
+    if (done.encoded.ok && !done.unchanged) {
+        done.file = device.finish();
+        done.error = done.file.isOpen() ? 0 : device.error();
+    }
+    done.created = device.created();
+    if (done.unchanged && done.created) {
+        // Only the file's head was written, and it may have reached the disk: the staged copy goes.
+        device.close();
+        platform::removeFile(path);
+        done.created = false;
+    }
+    return done;
 }
 
 // Whether every place of the list holds a record: the writers make a default record for an empty place, and a made
@@ -674,7 +703,7 @@ bool DATABASE::SaveGame(void*)
                 continue;
             EncodedAside left = encodedAside[size_t(i)].get();
             left.file = platform::WrittenFile();
-            if (left.writtenThere && left.encoded.ok && !left.unchanged)
+            if (left.created)
                 stagedInOrder.append(files.at(i).name);
         }
         written.clear();
@@ -708,11 +737,15 @@ bool DATABASE::SaveGame(void*)
         stagedBytes += encoded.size();
         return true;
     };
-    // A file written on its thread is taken into the save's lists as stage() takes one it writes itself.
+    // A file written as it was encoded (on its thread, or on this one) is taken into the save's lists as stage()
+    // takes one it writes itself.
     auto stageWrittenAside = [&](int i, EncodedAside& done) {
         const SaveFile& f = files.at(i);
         if (!done.writtenThere)
             return stage(i, done.encoded);
+        // A staged file on the disk, whole or not, goes with a failed save.
+        if (done.created)
+            stagedInOrder.append(f.name);
         if (!done.encoded.ok) {
             failure = tr("The game could not be saved: %1 could not be written.").arg(f.name);
             return false;
@@ -720,7 +753,6 @@ bool DATABASE::SaveGame(void*)
         staged[size_t(i)] = 1;
         if (done.unchanged)
             return true;
-        stagedInOrder.append(f.name);
         if (!done.file.isOpen()) {
             failure = writeFailure(i, f.name, done.bytes, done.error);
             return false;
@@ -732,11 +764,12 @@ bool DATABASE::SaveGame(void*)
     // The size of the file in the previous save, which the new one is about as large as.
     const auto previousBytes = [&](int i) { return QFileInfo(game.filePath(files.at(i).name)).size(); };
     // The larger files that only read the world are encoded on threads of their own from the start, beside the
-    // main thread's encoding and writing of the others, and each thread writes its file under its staged name once
-    // it is encoded, so that its bytes leave memory and the disk takes them while the main thread goes on. The main
-    // thread takes each into the save's lists as soon as it is between two of its own files; the threads are waited
-    // for before the save returns. Under a test's write fault or file-step seam the main thread writes these files
-    // itself, as it takes them.
+    // main thread's encoding and writing of the others. Every file is encoded straight into its staged file, so that
+    // its bytes leave memory a bounded piece at a time and the disk takes them while the encoding goes on: the save's
+    // memory does not grow with the career. The main thread takes each thread's file into the save's lists as soon
+    // as it is between two of its own files; the threads are waited for before the save returns. Under a test's write
+    // fault or file-step seam the main thread encodes every file into memory and writes it itself, in the list's
+    // order, as it takes it.
     //
     // The letters' texts changed since the last save (a season's news makes thousands) are taken first, and a thread
     // of their own writes them under their staged names and syncs them (many of them with one sync of their file
@@ -771,21 +804,10 @@ bool DATABASE::SaveGame(void*)
             encodedAside[size_t(i)] = std::async(
                 std::launch::async,
                 [&f = files.at(i), bytes = previousBytes(i), writeOnThreads, path = game.absoluteFilePath(kTmp + files.at(i).name)] {
+                    if (writeOnThreads)
+                        return streamFile(f, path);
                     EncodedAside done;
                     done.encoded = encodeFile(f, bytes);
-                    if (!writeOnThreads)
-                        return done;
-                    done.writtenThere = true;
-                    done.bytes = done.encoded.size();
-                    if (!done.encoded.ok)
-                        return done;
-                    // The retired file holds the records as they are (checked against it): it stays as it is.
-                    done.unchanged = f.name == QStringLiteral("retired.dat") && retiredFileWrittenUnchanged();
-                    if (!done.unchanged) {
-                        done.file = platform::writeFileLeftToSync(path, done.encoded.parts);
-                        done.error = done.file.isOpen() ? 0 : platform::lastStepErrorNumber();
-                    }
-                    done.encoded.parts.clear();
                     return done;
                 });
     const auto stageReadyAside = [&](bool wait) {
@@ -805,9 +827,18 @@ bool DATABASE::SaveGame(void*)
         const SaveFile& f = files.at(i);
         if (f.step > 0)
             progress(f.step, tr(f.text));
-        if (!aside[size_t(i)] && !stage(i, encodeFile(f, previousBytes(i)))) {
-            discard();
-            return fail(failure);
+        if (!aside[size_t(i)]) {
+            bool ok = false;
+            if (writeOnThreads) {
+                EncodedAside done = streamFile(f, game.absoluteFilePath(kTmp + f.name));
+                ok = stageWrittenAside(i, done);
+            } else {
+                ok = stage(i, encodeFile(f, previousBytes(i)));
+            }
+            if (!ok) {
+                discard();
+                return fail(failure);
+            }
         }
         if (!stageReadyAside(false)) {
             discard();

@@ -2,9 +2,12 @@
 #include "platform/durable_files.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <algorithm>
+#include <mutex>
 #include <utility>
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -39,6 +42,22 @@ int& seamFailureError()
     static int e = 0;
     return e;
 }
+
+// A test's full disk: the file of this name takes this many bytes at most.
+struct RoomOnDisk {
+    std::mutex lock;
+    QString fileName;
+    qint64 bytes = -1;
+};
+
+RoomOnDisk& roomOnDisk()
+{
+    static RoomOnDisk r;
+    return r;
+}
+
+// The gathered bytes of a file being written leave for the disk in writes of this size.
+constexpr qint64 kGatheredBytes = qint64(1) << 20;
 
 // Each thread's own: a file written on a thread of its own tells its failure to that thread.
 int& lastError()
@@ -246,6 +265,130 @@ WrittenFile writeFileLeftToSync(const QString& path, const std::vector<QByteArra
     file.m_fd = fd;
     file.m_path = path;
     return file;
+}
+
+FileBeingWritten::FileBeingWritten(const QString& path) : m_path(path)
+{
+    {
+        RoomOnDisk& room = roomOnDisk();
+        const std::lock_guard<std::mutex> hold(room.lock);
+        if (!room.fileName.isEmpty() && QFileInfo(path).fileName() == room.fileName)
+            m_room = room.bytes;
+    }
+    open(QIODevice::WriteOnly);
+}
+
+FileBeingWritten::~FileBeingWritten()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void FileBeingWritten::fail(int error)
+{
+    m_failed = true;
+    m_error = error;
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+// Creates the file with the first bytes that leave, then writes them on. Once a step failed nothing is written.
+bool FileBeingWritten::writeOut(const char* data, qint64 size)
+{
+    if (m_failed)
+        return false;
+    if (!m_created) {
+        m_created = true;
+        if (stopped()) {
+            fail(0);  // the program "died" at an earlier step: nothing touches the disk
+            return false;
+        }
+        const FileStepOutcome write = outcomeOf(FileStep::Write, m_path);
+        if (write == FileStepOutcome::Fail) {
+            fail(lastError());
+            return false;
+        }
+        m_fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (m_fd < 0) {
+            fail(errno);
+            return false;
+        }
+        if (write == FileStepOutcome::Stop) {
+            // A stopped write leaves the first half of the bytes it was given, as a torn write would.
+            writeAll(m_fd, data, size / 2);
+            fail(0);
+            return false;
+        }
+    }
+    if (m_room >= 0 && size > m_room) {
+        // The disk takes what fits, and the write fails there.
+        writeAll(m_fd, data, m_room);
+        m_room = 0;
+        fail(ENOSPC);
+        return false;
+    }
+    if (!writeAll(m_fd, data, size)) {
+        fail(errno);
+        return false;
+    }
+    if (m_room >= 0)
+        m_room -= size;
+    return true;
+}
+
+qint64 FileBeingWritten::writeData(const char* data, qint64 size)
+{
+    // After a failure the bytes are only counted (pos()), so that the writer runs on and the file's size is known.
+    if (m_failed)
+        return size;
+    if (m_used == 0 && size >= kGatheredBytes) {
+        writeOut(data, size);
+        return size;
+    }
+    if (m_gathered.isEmpty())
+        m_gathered.resize(int(kGatheredBytes));
+    for (qint64 left = size; left > 0 && !m_failed;) {
+        const qint64 take = std::min(left, kGatheredBytes - m_used);
+        std::memcpy(m_gathered.data() + m_used, data, size_t(take));
+        m_used += take;
+        data += take;
+        left -= take;
+        if (m_used == kGatheredBytes) {
+            m_used = 0;
+            writeOut(m_gathered.constData(), kGatheredBytes);
+        }
+    }
+    return size;
+}
+
+WrittenFile FileBeingWritten::finish()
+{
+    WrittenFile file;
+    if (m_used > 0 || !m_created)
+        writeOut(m_gathered.constData(), m_used);
+    m_used = 0;
+    m_gathered = QByteArray();
+    if (m_failed)
+        return file;
+#ifdef SYNC_FILE_RANGE_WRITE
+    // The disk starts on the bytes now; the sync later waits only for what is left.
+    if (syncsWait())
+        ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    file.m_fd = m_fd;
+    file.m_path = m_path;
+    m_fd = -1;
+    return file;
+}
+
+void setRoomOnDiskForFile(const QString& fileName, qint64 bytes)
+{
+    RoomOnDisk& room = roomOnDisk();
+    const std::lock_guard<std::mutex> hold(room.lock);
+    room.fileName = fileName;
+    room.bytes = bytes;
 }
 
 WrittenFile writeFileLeftToSync(const QString& path, const QByteArray& bytes)

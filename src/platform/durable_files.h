@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QtCore/QByteArray>
+#include <QtCore/QIODevice>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>
@@ -58,6 +59,7 @@ public:
 private:
     friend WrittenFile writeFileLeftToSync(const QString& path, const std::vector<QByteArray>& parts);
     friend bool syncWrittenFile(WrittenFile& file);
+    friend class FileBeingWritten;
     int m_fd = -1;
     QString m_path;
 };
@@ -66,6 +68,48 @@ private:
 // Several files written so and synced afterwards wait for the disk about once, not once each.
 WrittenFile writeFileLeftToSync(const QString& path, const std::vector<QByteArray>& parts);
 WrittenFile writeFileLeftToSync(const QString& path, const QByteArray& bytes);
+// A file written as its bytes are made: a device that gathers them in a bounded buffer and writes them out each
+// time it fills, so that a large file never waits whole in memory. The file is created (a write step) when the
+// first bytes leave the buffer, or at finish(). A write that fails leaves the file as it is and the device goes on
+// taking bytes without writing them, so that the writer finishes and the file's whole size is still known (a full
+// disk's message says how much the save needs).
+class FileBeingWritten final : public QIODevice
+{
+public:
+    explicit FileBeingWritten(const QString& path);
+    ~FileBeingWritten() override;  // an unfinished file is closed as far as it was written
+    FileBeingWritten(const FileBeingWritten&) = delete;
+    FileBeingWritten& operator=(const FileBeingWritten&) = delete;
+
+    // Writes what is gathered and sets the bytes on their way to the disk without waiting for it, as
+    // writeFileLeftToSync does; the file for its later sync, closed when a step failed.
+    WrittenFile finish();
+    // Whether a step failed, and its error number (0 when none is known).
+    bool failed() const { return m_failed; }
+    int error() const { return m_error; }
+    // Whether the file may be on the disk under its path (it was created, or its creation tried).
+    bool created() const { return m_created; }
+    bool isSequential() const override { return false; }  // pos() counts the bytes taken
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    bool writeOut(const char* data, qint64 size);
+    void fail(int error);
+    QString m_path;
+    int m_fd = -1;
+    QByteArray m_gathered;
+    qint64 m_used = 0;
+    qint64 m_room = -1;  // the bytes the disk still takes (a test's full disk); negative: no limit
+    bool m_created = false;
+    bool m_failed = false;
+    int m_error = 0;
+};
+// Lets a test fill the disk partway through a file: a FileBeingWritten named `fileName` writes `bytes` at most, and
+// its next write fails as on a full disk (ENOSPC). An empty name lifts the limit.
+void setRoomOnDiskForFile(const QString& fileName, qint64 bytes);
 // Syncs a file written by writeFileLeftToSync to disk and closes it (a sync step); closed in either case.
 bool syncWrittenFile(WrittenFile& file);
 // Syncs a file written by other code to disk (a sync step).

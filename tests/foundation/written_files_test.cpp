@@ -6,6 +6,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -152,4 +153,123 @@ TEST(WrittenFiles, AFileOfAFolderThatCannotBeWrittenOrSyncedIsNamed)
     EXPECT_FALSE(platform::writeFilesSynced(paths, bytes, failed));
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(rkv_test::readTestFile(paths.at(2)), QByteArray("three"));
+}
+
+namespace {
+
+// Bytes that differ from place to place, so that a piece written twice or out of order shows.
+QByteArray countedBytes(int size, int from = 0)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((from + i) * 7 + (from + i) / 251);
+    return bytes;
+}
+
+}  // namespace
+
+// A file written as it is made: small and large writes reach the file in their order, nothing is created before the
+// first bytes leave, the bytes are on their way before the sync, which is a step of its own.
+TEST(WrittenFiles, AFileBeingWrittenHoldsItsBytesInOrderAndIsSyncedLater)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tmp_retired.dat"));
+    ListedSteps listed;
+    const QByteArray all = countedBytes(3 * (1 << 20) + 12345);
+    {
+        platform::FileBeingWritten device(path);
+        EXPECT_EQ(device.write(all.constData(), 10), 10);
+        // Gathered, not yet written: no file, no step.
+        EXPECT_FALSE(device.created());
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_TRUE(listed.steps.empty());
+        EXPECT_EQ(device.write(all.constData() + 10, (1 << 20) + 5), (1 << 20) + 5);
+        EXPECT_TRUE(device.created());
+        EXPECT_EQ(device.write(all.constData() + 10 + (1 << 20) + 5, all.size() - 10 - (1 << 20) - 5),
+                  all.size() - 10 - (1 << 20) - 5);
+        EXPECT_EQ(device.pos(), all.size());
+        platform::WrittenFile file = device.finish();
+        ASSERT_TRUE(file.isOpen());
+        EXPECT_FALSE(device.failed());
+        EXPECT_EQ(rkv_test::readTestFile(path), all);
+        EXPECT_EQ(listed.steps, std::vector<FileStep>{FileStep::Write});
+        EXPECT_TRUE(platform::syncWrittenFile(file));
+        EXPECT_EQ(listed.steps, (std::vector<FileStep>{FileStep::Write, FileStep::Sync}));
+    }
+    // A file of a few bytes is created and written at its finish; one of none is created empty.
+    {
+        platform::FileBeingWritten device(path);
+        EXPECT_EQ(device.write("few", 3), 3);
+        platform::WrittenFile file = device.finish();
+        ASSERT_TRUE(file.isOpen());
+        EXPECT_EQ(rkv_test::readTestFile(path), QByteArray("few"));
+    }
+    {
+        platform::FileBeingWritten device(path);
+        platform::WrittenFile file = device.finish();
+        ASSERT_TRUE(file.isOpen());
+        EXPECT_EQ(rkv_test::readTestFile(path), QByteArray());
+    }
+}
+
+// A full disk partway through: the bytes that fit reach the file, the write after them fails as a full disk does,
+// and the device goes on counting what it is given, so that the whole size is known.
+TEST(WrittenFiles, AFileBeingWrittenThatFillsTheDiskOnItsSecondPieceSaysSoAndCountsItsBytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tmp_players.dat"));
+    const QByteArray all = countedBytes(3 * (1 << 20));
+    const qint64 room = (1 << 20) + (1 << 19);
+    platform::setRoomOnDiskForFile(QStringLiteral("tmp_players.dat"), room);
+    {
+        platform::FileBeingWritten device(path);
+        for (int at = 0; at < all.size(); at += 4096)
+            EXPECT_EQ(device.write(all.constData() + at, 4096), 4096);
+        EXPECT_TRUE(device.failed());
+        EXPECT_EQ(device.error(), ENOSPC);
+        EXPECT_TRUE(device.created());
+        EXPECT_EQ(device.pos(), all.size());
+        platform::WrittenFile file = device.finish();
+        EXPECT_FALSE(file.isOpen());
+    }
+    EXPECT_EQ(rkv_test::readTestFile(path), all.left(int(room)));
+    // Another file's name is not limited, and a lifted limit limits nothing.
+    {
+        platform::FileBeingWritten device(dir.filePath(QStringLiteral("tmp_teams.dat")));
+        device.write(all);
+        EXPECT_TRUE(device.finish().isOpen());
+    }
+    platform::setRoomOnDiskForFile(QString(), -1);
+    {
+        platform::FileBeingWritten device(path);
+        device.write(all);
+        EXPECT_TRUE(device.finish().isOpen());
+        EXPECT_EQ(rkv_test::readTestFile(path), all);
+    }
+}
+
+// A write step the seam fails or stops: the file is not written whole, and the failure is told.
+TEST(WrittenFiles, AFileBeingWrittenWhoseWriteStepFailsOrStopsIsNotWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tmp_players.dat"));
+    const QByteArray all = countedBytes(1 << 21);
+    {
+        ListedSteps listed(int(FileStep::Write), FileStepOutcome::Fail);
+        platform::FileBeingWritten device(path);
+        device.write(all);
+        EXPECT_TRUE(device.failed());
+        EXPECT_FALSE(device.finish().isOpen());
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    {
+        ListedSteps listed(int(FileStep::Write), FileStepOutcome::Stop);
+        platform::FileBeingWritten device(path);
+        device.write(all);
+        EXPECT_TRUE(device.failed());
+        EXPECT_FALSE(device.finish().isOpen());
+        EXPECT_TRUE(platform::fileLayerStopped());
+        EXPECT_LT(rkv_test::readTestFile(path).size(), all.size());
+    }
+    EXPECT_FALSE(platform::fileLayerStopped());  // the seam's removal clears the stop
 }

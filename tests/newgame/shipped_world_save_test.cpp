@@ -1,10 +1,13 @@
 // The run's shared save of the shipped world, made by its entry before the tests that load it; and what a test
 // that loads it gets: the world of the new game with its manager on his club.
+#include "app/start/game_loading.h"
 #include "database/database.h"
+#include "platform/durable_files.h"
 #include "foundation/progress_sink.h"
 #include "foundation/user_messages.h"
 #include "support/new_game_workplace.h"
 #include "sim/season_change.h"
+#include "support/save_replay.h"
 #include "support/shipped_save.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -78,6 +81,41 @@ TEST(ShippedWorldSaveOpened, GivesTheNewGameWithItsManagerOnTheFirstClubOfTheTop
     for (const RecordBoardEntry2* entry : g_RecordLists.boards2[2])
         clubBoards += entry && entry->team == game.club;
     EXPECT_GT(clubBoards, 0);
+}
+
+// The shipped world's players' file is encoded in blocks on threads and written into its staged file as they are
+// done. A disk that fills inside its second piece fails the save with the disk's message; no staged file stays, the
+// previous save is as it was and loads whole, and with the room back the next save goes through.
+TEST(ShippedWorldSaveOpened, AFullDiskInsideThePlayersFilesSecondPieceKeepsThePreviousSaveWhole)
+{
+    rkv_test::NewGameWorkplace workplace;
+    RecordingProgressSink progress;
+    RecordingUserMessages messages;
+    const rkv_test::OpeningGame game = rkv_test::openShippedSave(progress, messages);
+    ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
+    ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
+    const QDir folder(*g_DATABASE->m_pGameDir);
+    const rkv_test::FolderFiles before = rkv_test::savedGameFiles(folder);
+    const qint64 playersBytes = before.value(QStringLiteral("players.dat")).size();
+    ASSERT_GT(playersBytes, qint64(3) << 20);
+    const int players = g_PlayerList.size();
+
+    platform::setRoomOnDiskForFile(QStringLiteral("tmp_players.dat"), (qint64(1) << 20) + 1000);
+    const bool written = g_DATABASE->SaveGame();
+    platform::setRoomOnDiskForFile(QString(), -1);
+    EXPECT_FALSE(written);
+    const QString error = g_DATABASE->LastError();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("There is not enough disk space to save the game ("))) << qPrintable(error);
+    EXPECT_TRUE(error.endsWith(QStringLiteral("needed). The previous save is kept."))) << qPrintable(error);
+    EXPECT_EQ(folder.entryList({QStringLiteral("tmp_*")}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(rkv_test::folderDifferences(before, rkv_test::savedGameFiles(folder)).toStdString(), "");
+
+    ASSERT_EQ(loadSavedGame(game.folderName, progress, messages), GameLoadOutcome::Loaded)
+        << qPrintable(messages.lastText());
+    EXPECT_EQ(g_PlayerList.size(), players);
+    ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
+    EXPECT_EQ(folder.entryList({QStringLiteral("tmp_*")}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(rkv_test::savedGameFiles(folder).value(QStringLiteral("players.dat")).size(), playersBytes);
 }
 
 // The top league's data gives its first two forward lines more of the even-strength time and its last two less,

@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <limits>
 #include <future>
 #include <memory>
@@ -47,9 +49,11 @@ constexpr int64_t kMinCompactPlayerRecordBytes = 128;
 static_assert(CPlayer::kRecordVersion < kCompactRetiredFileVersion,
               "the stream form's record versions lie below the compact retired file's version");
 constexpr int64_t kMinBlockBytes = 4;  // a block's own count
-// From this many records on, a file written into memory has its records encoded in this many parts at once.
+// From this many records on, a file has its records encoded on threads, in blocks of kRecordsInBlock records,
+// kBlocksAtOnce at a time.
 constexpr int kRecordsForParts = 4096;
-constexpr int kRecordParts = 3;
+constexpr int kRecordsInBlock = 256;
+constexpr int kBlocksAtOnce = 3;
 
 // The block count of a per-player file must match the list the blocks belong to.
 bool readBlockCount(QDataStream& in, const QString& fileName, int32_t expected)
@@ -311,22 +315,6 @@ std::unique_ptr<QFile> checkedKeptFile(qint64 start)
     if (print.value() != memo.records.bytesPrint)
         return nullptr;
     return file;
-}
-
-// Copies the file's bytes from `from` to `to` into the stream, a piece at a time.
-bool copyFileBytes(QFile& file, qint64 from, qint64 to, QDataStream& out)
-{
-    if (!file.seek(from))
-        return false;
-    QByteArray piece(int(std::min(kCheckPieceBytes, to - from)), Qt::Uninitialized);
-    for (qint64 left = to - from; left > 0;) {
-        const qint64 want = std::min(kCheckPieceBytes, left);
-        if (!readFully(file, piece.data(), want))
-            return false;
-        out.writeRawData(piece.constData(), int(want));
-        left -= want;
-    }
-    return streamOk(out);
 }
 
 }  // namespace
@@ -863,29 +851,39 @@ std::pair<bool, QByteArray> encodeRecordPart(const QList<CPlayer*>& players, int
     return part;
 }
 
-// The list's records in parts, in list order, the first encoded here and the others on threads of their own: a
-// record's bytes depend on the record alone.
-// `recordBytes` is about what the records take (0: not known), so that each part is given its room at once.
-bool encodeRecordParts(const QList<CPlayer*>& players, const QDataStream& stream, std::vector<QByteArray>& parts,
-                       qint64 recordBytes = 0)
+// The list's records in blocks of kRecordsInBlock, in list order, each encoded on a thread of its own, a few at once,
+// and handed to `take` in list order as soon as it is done: a record's bytes depend on the record alone, and the
+// blocks leave memory as they are taken, so that however long the list only a few of them are held. `recordBytes` is
+// about what the records take (0: not known), so that each block is given its room at once. False when a record
+// could not be encoded or `take` refused a block; the blocks after it are not handed on.
+bool encodeRecordBlocks(const QList<CPlayer*>& players, const QDataStream& stream,
+                        const std::function<bool(QByteArray&&)>& take, qint64 recordBytes = 0)
 {
     const StreamSettings like(stream);
     const int size = players.size();
-    const int each = (size + kRecordParts - 1) / kRecordParts;
-    const qint64 room = recordBytes > 0 ? recordBytes / kRecordParts + recordBytes / 16 : 0;
-    std::vector<std::future<std::pair<bool, QByteArray>>> later;
-    for (int from = each; from < size; from += each)
-        later.push_back(std::async(std::launch::async, [&players, &like, from, to = std::min(size, from + each), room] {
+    const qint64 room =
+        recordBytes > 0 && size > 0 ? recordBytes * kRecordsInBlock / size + recordBytes * kRecordsInBlock / size / 16 : 0;
+    std::deque<std::future<std::pair<bool, QByteArray>>> running;
+    int next = 0;
+    const auto startNext = [&]() {
+        const int from = next;
+        const int to = std::min(size, from + kRecordsInBlock);
+        running.push_back(std::async(std::launch::async, [&players, &like, from, to, room] {
             return encodeRecordPart(players, from, to, like, room);
         }));
-    bool ok = true;
-    const auto keep = [&parts, &ok](std::pair<bool, QByteArray>&& part) {
-        ok = ok && part.first;
-        parts.push_back(std::move(part.second));
+        next = to;
     };
-    keep(encodeRecordPart(players, 0, std::min(size, each), like, room));
-    for (auto& part : later)
-        keep(part.get());
+    while (next < size && int(running.size()) < kBlocksAtOnce)
+        startNext();
+    bool ok = true;
+    while (!running.empty()) {
+        std::pair<bool, QByteArray> block = running.front().get();
+        running.pop_front();
+        // The next block starts before this one is taken, so that the threads stay busy while it is written.
+        if (ok && block.first && next < size)
+            startNext();
+        ok = ok && block.first && take(std::move(block.second));
+    }
     return ok;
 }
 
@@ -894,15 +892,13 @@ bool encodeRecordParts(const QList<CPlayer*>& players, const QDataStream& stream
 bool writePlayersFile(QDataStream& out, const QList<CPlayer*>& players)
 {
     writeWorldFileFrame(out, CPlayer::kRecordVersion, players.size());
-    // Into memory, a long career's records are encoded in parts on threads of their own and written in list order.
-    // A list with an empty place is written as it stands.
-    const bool inMemory = qobject_cast<QBuffer*>(out.device()) != nullptr;
-    if (!inMemory || !streamOk(out) || !encodesInParts(players))
+    // A long career's records are encoded in blocks on threads of their own and written in list order, each as it is
+    // done. A list with an empty place is written as it stands.
+    if (!streamOk(out) || !encodesInParts(players))
         return writeWorldRecords(out, players);
-    std::vector<QByteArray> parts;
-    bool ok = encodeRecordParts(players, out, parts);
-    for (const QByteArray& part : parts)
-        ok = ok && out.writeRawData(part.constData(), part.size()) == part.size();
+    const bool ok = encodeRecordBlocks(players, out, [&out](QByteArray&& block) {
+        return out.writeRawData(block.constData(), block.size()) == block.size();
+    });
     if (!ok)
         out.setStatus(QDataStream::WriteFailed);
     return ok && streamOk(out);
@@ -918,8 +914,82 @@ bool encodePlayersFileParts(const QList<CPlayer*>& players, std::vector<QByteArr
     if (!encodesInParts(players))
         return writePlayersFile(out, players) && streamOk(out);
     writeWorldFileFrame(out, CPlayer::kRecordVersion, players.size());
-    return streamOk(out) && encodeRecordParts(players, out, parts, previousBytes);
+    return streamOk(out) && encodeRecordBlocks(
+                                players, out,
+                                [&parts](QByteArray&& block) {
+                                    parts.push_back(std::move(block));
+                                    return true;
+                                },
+                                previousBytes);
 }
+
+namespace {
+
+// The retired records' bytes on their way to the file, gathered in pieces of kCheckPieceBytes from the records'
+// start: each full piece is added to the fingerprint of the file's record bytes (the pieces bytesPrintOf and the
+// check of the kept file take) and written out, so that however long the list only one piece is held.
+class RecordPieces
+{
+public:
+    RecordPieces(QDataStream& out, qint64 start)
+        : m_out(out), m_at(start), m_piece(int(kCheckPieceBytes), Qt::Uninitialized)
+    {
+    }
+    // The place in the file after the bytes given so far.
+    qint64 end() const { return m_at + m_used; }
+    void add(const char* data, qint64 size)
+    {
+        while (size > 0) {
+            const qint64 take = std::min(size, kCheckPieceBytes - m_used);
+            std::memcpy(m_piece.data() + m_used, data, size_t(take));
+            m_used += take;
+            data += take;
+            size -= take;
+            if (m_used == kCheckPieceBytes)
+                writePiece();
+        }
+    }
+    // The file's next `size` bytes from its place, read straight into the pieces.
+    bool addFromFile(QFile& file, qint64 size)
+    {
+        while (size > 0) {
+            const qint64 take = std::min(size, kCheckPieceBytes - m_used);
+            if (!readFully(file, m_piece.data() + m_used, take))
+                return false;
+            m_used += take;
+            size -= take;
+            if (m_used == kCheckPieceBytes)
+                writePiece();
+        }
+        return true;
+    }
+    // Writes the last piece; the fingerprint of every byte given.
+    uint64_t finish()
+    {
+        if (m_used > 0)
+            writePiece();
+        return m_print.value();
+    }
+
+private:
+    void writePiece()
+    {
+        m_print.add(m_piece.constData(), size_t(m_used));
+        m_out.writeRawData(m_piece.constData(), int(m_used));
+        m_at += m_used;
+        m_used = 0;
+    }
+    QDataStream& m_out;
+    qint64 m_at;
+    QByteArray m_piece;
+    qint64 m_used = 0;
+    Fingerprint m_print;
+};
+
+// New records are encoded into a block of about this size before they join the pieces.
+constexpr qint64 kEncodedBlockBytes = qint64(1) << 16;
+
+}  // namespace
 
 bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
 {
@@ -929,12 +999,13 @@ bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
     writeWorldFileFrame(out, kCompactRetiredFileVersion, players.size());
     out << CPlayer::kRecordVersion;
     const CompactPlayerRecords form;
-    auto* buffer = qobject_cast<QBuffer*>(out.device());
-    if (!buffer || !streamOk(out))
+    QIODevice* const device = out.device();
+    if (!device || device->isSequential() || !streamOk(out))
         return writeWorldRecords(out, players);
-    // Into a buffer each record's end is noted; the records the folder's file holds unchanged are copied from it.
+    // Into a device that counts its place (memory, or the staged file as it is written) each record's end is noted;
+    // the records the folder's file holds unchanged are copied from it.
     RetiredRecordsMemo memo;
-    memo.start = buffer->pos();
+    memo.start = device->pos();
     memo.ends.reserve(players.size());
     memo.records.reserve(players.size());
     memo.prints.reserve(players.size());
@@ -956,16 +1027,30 @@ bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
     }
     const int knownCount = kept ? std::min<int>(players.size(), known.ends.size()) : 0;
     std::optional<CPlayer> blank;  // made for a missing entry only (see writeWorldRecords)
+    RecordPieces pieces(out, memo.start);
+    // The records to encode are encoded into a block of their own, which joins the pieces once it is large or a run
+    // of kept records comes.
+    QByteArray block;
+    QBuffer blockBuffer(&block);
+    blockBuffer.open(QIODevice::WriteOnly);
+    QDataStream records(&blockBuffer);
+    StreamSettings(out).applyTo(records);
+    const auto writeBlock = [&]() {
+        pieces.add(block.constData(), blockBuffer.pos());
+        blockBuffer.seek(0);
+    };
     // A run of records kept from the file is copied at once, when the first record to encode (or the end) comes.
     qint64 runFrom = -1;
     qint64 runTo = -1;
     bool copied = true;
     const auto writeRun = [&]() {
-        if (runFrom >= 0)
-            copied = copyFileBytes(*kept, runFrom, runTo, out) && copied;
+        if (runFrom >= 0) {
+            writeBlock();
+            copied = copied && kept->seek(runFrom) && pieces.addFromFile(*kept, runTo - runFrom);
+        }
         runFrom = runTo = -1;
     };
-    for (int i = 0; i < players.size() && streamOk(out); ++i) {
+    for (int i = 0; i < players.size() && streamOk(records) && copied; ++i) {
         const CPlayer* player = players.at(i);
         const uint64_t print = prints.at(i);
         if (i < knownCount && known.records.at(i) == player && known.prints.at(i) == print) {
@@ -974,22 +1059,26 @@ bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
                 runFrom = from;
             runTo = known.ends.at(i);
             ++g_retiredTaken;
-            memo.ends.append(buffer->pos() + (runTo - runFrom));
+            memo.ends.append(pieces.end() + blockBuffer.pos() + (runTo - runFrom));
         } else {
             writeRun();
-            (player ? *player : blank ? *blank : blank.emplace()).Save(out);
-            memo.ends.append(buffer->pos());
+            (player ? *player : blank ? *blank : blank.emplace()).Save(records);
+            memo.ends.append(pieces.end() + blockBuffer.pos());
+            if (blockBuffer.pos() >= kEncodedBlockBytes)
+                writeBlock();
         }
         memo.records.append(player);
         memo.prints.append(print);
     }
     writeRun();
-    if (!copied || !streamOk(out)) {
+    writeBlock();
+    const uint64_t bytesPrint = pieces.finish();
+    if (!copied || !streamOk(records) || !streamOk(out)) {
         out.setStatus(QDataStream::WriteFailed);
         return false;
     }
     if (!memo.ends.isEmpty()) {
-        memo.bytesPrint = bytesPrintOf(buffer->data().constData() + memo.start, memo.ends.last() - memo.start);
+        memo.bytesPrint = bytesPrint;
         g_retiredWritten = std::move(memo);
     }
     return true;

@@ -1,6 +1,7 @@
 // Tests of the player files: record round trips, older record versions, damaged files, scouting reports and
 // line chemistry.
 #include "foundation/globals.h"
+#include "platform/durable_files.h"
 #include "world/players/player.h"
 #include "world/players/player_file_parts.h"
 #include "world/players/retired_players_file.h"
@@ -16,6 +17,7 @@
 #include <QtCore/QtAlgorithms>
 #include <gtest/gtest.h>
 #include <array>
+#include <cerrno>
 #include <functional>
 #include <iterator>
 #include <vector>
@@ -735,6 +737,120 @@ TEST(PlayerFiles, TheSavesPartsAreTheBytesOfOneWrite)
     ASSERT_TRUE(encodePlayersFileParts(few, parts, whole.size()));
     EXPECT_EQ(parts.size(), size_t(1));
     EXPECT_EQ(joined(parts), playersFileBytes(few));
+}
+
+// The bytes a writer gives the save's staged file as it encodes them, and whether the writer and the file took them.
+struct WrittenIntoFile {
+    bool encoded = false;
+    bool failed = false;
+    int error = 0;
+    qint64 given = 0;
+    QByteArray onDisk;
+};
+
+WrittenIntoFile writtenIntoFile(const QString& path, const std::function<bool(QDataStream&)>& writer)
+{
+    WrittenIntoFile written;
+    {
+        platform::FileBeingWritten device(path);
+        QDataStream out(&device);
+        written.encoded = writer(out);
+        written.given = device.pos();
+        platform::WrittenFile file = device.finish();
+        written.failed = device.failed();
+        written.error = device.error();
+        EXPECT_EQ(file.isOpen(), !written.failed);
+    }
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        written.onDisk = file.readAll();
+    return written;
+}
+
+// A long list written straight into its file, its blocks encoded on threads and written in their order, holds the
+// bytes of one write into memory. A disk that fills inside the file's second piece leaves the bytes that fit, the
+// write fails as on a full disk, and the writer still gives every byte, so that the file's size is known.
+TEST(PlayerFiles, ALongListWrittenIntoItsFileAsItIsEncodedHoldsTheBytesOfOneWrite)
+{
+    PlayerList written;
+    fillLongList(written.players, 6007);
+    const QByteArray whole = playersFileBytes(written.players);
+    ASSERT_GT(whole.size(), 3 << 20);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("tmp_players.dat"));
+    const auto writer = [&](QDataStream& out) { return writePlayersFile(out, written.players); };
+    const WrittenIntoFile full = writtenIntoFile(path, writer);
+    EXPECT_TRUE(full.encoded);
+    EXPECT_FALSE(full.failed);
+    EXPECT_EQ(full.given, whole.size());
+    EXPECT_TRUE(full.onDisk == whole);
+
+    const qint64 room = (qint64(1) << 20) + 4321;
+    platform::setRoomOnDiskForFile(QStringLiteral("tmp_players.dat"), room);
+    const WrittenIntoFile cut = writtenIntoFile(path, writer);
+    platform::setRoomOnDiskForFile(QString(), -1);
+    EXPECT_TRUE(cut.encoded);
+    EXPECT_TRUE(cut.failed);
+    EXPECT_EQ(cut.error, ENOSPC);
+    EXPECT_EQ(cut.given, whole.size());
+    EXPECT_TRUE(cut.onDisk == whole.left(int(room)));
+}
+
+// The retired file written straight into its staged file, taking its unchanged records from the folder's file, holds
+// the bytes of a save into memory and leaves the same memo: kept as the folder's file, the next save finds it whole.
+TEST(PlayerFiles, TheRetiredFileWrittenIntoItsFileAsItIsEncodedHoldsTheBytesAndMemoOfOneWriteIntoMemory)
+{
+    PlayerList retired;
+    constexpr int kCount = 9001;
+    fillLongList(retired.players, kCount);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("retired.dat"));
+    const QString staged = folder.filePath(QStringLiteral("tmp_retired.dat"));
+    const auto writer = [&](QDataStream& out) { return writeRetiredPlayersFile(out, retired.players); };
+    const auto keptInFolder = [&](const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+        keepWrittenRetiredFile(path);
+    };
+    // Nothing to take from: every record encoded, in blocks, into the file.
+    setRetiredFileSource(QString());
+    const WrittenIntoFile first = writtenIntoFile(staged, writer);
+    EXPECT_TRUE(first.encoded);
+    EXPECT_EQ(retiredRecordsTakenFromFile(), 0);
+    EXPECT_TRUE(first.onDisk == retiredFileBytes(retired.players));
+    setRetiredFileSource(QString());
+    keptInFolder(first.onDisk);
+
+    // Records changed at the list's head, in its middle and at its end: the runs between them come from the file.
+    for (int i : {0, 1, kCount / 3, kCount / 3 + 1, 2 * kCount / 3, kCount - 1}) {
+        CPlayer* player = retired.players.at(i);
+        player->weight = uint16_t(player->weight + 1);
+        player->AddTransaction(TRANSACTION_SIGNING, player->id, -1, 0, QStringLiteral("Late entry"), -1);
+    }
+    setRetiredFileSource(path);
+    const WrittenIntoFile second = writtenIntoFile(staged, writer);
+    EXPECT_TRUE(second.encoded);
+    EXPECT_FALSE(retiredFileWrittenUnchanged());
+    EXPECT_EQ(retiredRecordsTakenFromFile(), kCount - 6);
+    setRetiredFileSource(QString());
+    EXPECT_TRUE(second.onDisk == retiredFileBytes(retired.players));
+
+    // The second write's memo, kept for the folder's file it wrote: the next save finds every record there.
+    setRetiredFileSource(path);
+    writtenIntoFile(staged, writer);
+    setRetiredFileSource(QString());
+    keptInFolder(second.onDisk);
+    setRetiredFileSource(path);
+    const WrittenIntoFile third = writtenIntoFile(staged, writer);
+    EXPECT_TRUE(third.encoded);
+    EXPECT_TRUE(retiredFileWrittenUnchanged());
+    EXPECT_EQ(retiredRecordsTakenFromFile(), kCount);
+    setRetiredFileSource(QString());
+    forgetRetiredFileMemo();
 }
 
 // A long career keeps every player's history for good: a loaded record holds its contracts, transactions, streaks,
