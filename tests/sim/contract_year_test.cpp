@@ -1,7 +1,8 @@
 // The clubs' contract year over simulated days: the extension ladder and the junior game limit, the expiring list
 // on the regular season's end, extensions outside the summer, attendance on 30 June, roles a week before the
 // season and captains on its eve, a human club's renewed offers, the monthly signing queue and its save, and the
-// national team's injured goalie; a capped club's unsigned draftees of high potential.
+// national team's injured goalie; a capped club's unsigned draftees of high potential; a summer of free agency
+// whose shortlist walks without an open need are passed over.
 #include "ai/trade_offer.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
