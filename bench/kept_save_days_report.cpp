@@ -2,10 +2,15 @@
 // the continue driver, the manager's club left to the computer, and over a stretch of days the day advance's largest
 // routines, so that an early and a late world can be profiled and compared routine by routine.
 //
-//   kept_save_days_report --save DIR [--start YYYY-MM-DD] [--days N] [--routines N] [--census]
+//   kept_save_days_report --save DIR [--start YYYY-MM-DD] [--days N] [--routines N] [--census] [--growth-census]
 //
 // --census prints, for the loaded players of an organisation, how many contracts they hold, how many ended ones lead
 // their lists and how many a walk for the current one passes, by status and type.
+// --growth-census prints, at the load and after the timed days, what the day's walks read that may grow with the
+// years: the rights the clubs hold in their own playable leagues (the club's own, those who played in the league,
+// the others by where they play, how many seasons since their draft and how old), the lists of every active player
+// summed (contracts, season lines, scouting reports, concerns, absences, rights, transactions, asking salaries,
+// chemistry) and the trade offers by status.
 // The timed days' CPU is split into the games (the day's start to the end of its games: the stops' checks and
 // simulateDay, with the games' own CPU by part on all their threads) and the day advance (the record boards'
 // sort and AdvanceWorldDate).
@@ -15,6 +20,7 @@
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/opening_season.h"
 #include "../tests/support/shipped_signature.h"
+#include "ai/trade_offer.h"
 #include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/folder_copy.h"
@@ -23,9 +29,11 @@
 #include "foundation/routine_clock.h"
 #include "sim/continue_driver.h"
 #include "sim/day_games.h"
+#include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/teams/scout_report.h"
 #include "world/teams/team.h"
 #include "world/teams/team_roster_support.h"
 #include "world/world_state.h"
@@ -122,6 +130,134 @@ bool playTimedDays(rkv_test::NewGameWorkplace& workplace, CTeam* club, const QDa
     return true;
 }
 
+// The rights the clubs hold in their own playable leagues, by what the in-season signing turn makes of them: the
+// players it passes over unread (they have played in the league), the club's own, and the others by where they
+// play, whether the rights come from one of the league's drafts and how many seasons ago, and how old they are.
+void printRightsCensus()
+{
+    const int season = g_WorldState ? g_WorldState->current_year : 0;
+    long entries = 0, own = 0, played = 0, freeAgents = 0, sameLeague = 0, elsewhere = 0, drafted = 0, undrafted = 0;
+    std::map<int, long> byDraftAge, byAge, byOrganisationKind, undraftedByAge, playedByWhere, playedByAge;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired)
+            continue;
+        for (int e = 0; e < player->GetLeagueRightsCount(); ++e) {
+            const int32_t holder = player->GetLeagueRightsTeamAt(e);
+            const CTeam* club = CTeam::get(holder);
+            if (holder < 0 || !club || !club->active)
+                continue;
+            const CLeague* league = CLeague::get(club->GetLeagueId());
+            if (!league || !league->IsActive() || !league->m_bPlayable ||
+                player->GetLeagueRightsTeam(league->m_iId) != holder)
+                continue;
+            ++entries;
+            if (player->FranchiseId == holder) {
+                ++own;
+                continue;
+            }
+            if (player->HasPlayedInLeague(league->m_iId)) {
+                ++played;
+                const CTeam* organisation = CTeam::get(player->FranchiseId);
+                const CLeague* organisationLeague = organisation ? CLeague::get(organisation->GetLeagueId()) : nullptr;
+                ++playedByWhere[player->FranchiseId < 0 ? 0 : organisationLeague == league ? 1 : 2];
+                ++playedByAge[std::min(int(player->GetAge()), 40)];
+                continue;
+            }
+            const CTeam* organisation = CTeam::get(player->FranchiseId);
+            const CLeague* organisationLeague = organisation ? CLeague::get(organisation->GetLeagueId()) : nullptr;
+            if (player->FranchiseId < 0)
+                ++freeAgents;
+            else if (organisationLeague == league)
+                ++sameLeague;
+            else {
+                ++elsewhere;
+                ++byOrganisationKind[organisationLeague ? organisationLeague->m_iLeagueType * 10 + player->JuniorStatus
+                                                        : -1];
+            }
+            int draftYear = -1;
+            for (int row = 0; row < player->GetDraftHistoryCount(); ++row) {
+                const int32_t draft = player->GetDraftHistoryValue(row, 0);
+                if (draft >= 0 && (draft == league->GetDraftIndex() || draft == league->GetSecondDraftIndex()))
+                    draftYear = std::max(draftYear, int(player->GetDraftHistoryValue(row, 1)));
+            }
+            if (draftYear >= 0) {
+                ++drafted;
+                ++byDraftAge[std::min(season - draftYear, 20)];
+            } else {
+                ++undrafted;
+                ++undraftedByAge[std::min(int(player->GetAge()), 40)];
+            }
+            ++byAge[std::min(int(player->GetAge()), 40)];
+        }
+    }
+    std::printf("rights census (season %d): %ld entries in the holders' own playable leagues, %ld the club's own, %ld "
+                "played in the league, %ld free agents, %ld under contract in the league, %ld elsewhere; of the last "
+                "three %ld from the league's drafts, %ld not\n",
+                season, entries, own, played, freeAgents, sameLeague, elsewhere, drafted, undrafted);
+    std::printf("  seasons since the draft:");
+    for (const auto& [years, count] : byDraftAge)
+        std::printf(" %d:%ld", years, count);
+    std::printf("\n  by age:");
+    for (const auto& [age, count] : byAge)
+        std::printf(" %d:%ld", age, count);
+    std::printf("\n  not drafted, by age:");
+    for (const auto& [age, count] : undraftedByAge)
+        std::printf(" %d:%ld", age, count);
+    std::printf("\n  played in the league, without an organisation / in the league / elsewhere:");
+    for (const auto& [where, count] : playedByWhere)
+        std::printf(" %d:%ld", where, count);
+    std::printf("; by age:");
+    for (const auto& [age, count] : playedByAge)
+        std::printf(" %d:%ld", age, count);
+    std::printf("\n  elsewhere by the organisation's league kind and junior status (kind*10+status):");
+    for (const auto& [kind, count] : byOrganisationKind)
+        std::printf(" %d:%ld", kind, count);
+    std::printf("\n");
+}
+
+// What the day's player passes read of every active player, summed: the lengths of the lists each day or week
+// walks, so that a late world's per-player reads can be set beside an early one's.
+void printListsCensus()
+{
+    long players = 0, freeAgents = 0, contracts = 0, lead = 0, seasonLines = 0, scoutReports = 0, fullReports = 0,
+         ownerless = 0, modifiers = 0, absences = 0, rights = 0, transactions = 0, asking = 0, chemistry = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired)
+            continue;
+        ++players;
+        if (player->FranchiseId < 0)
+            ++freeAgents;
+        contracts += player->Contracts.size();
+        lead += player->FirstLiveContract();
+        seasonLines += player->SkaterSeasonLines.size() + player->GoalieSeasonLines.size();
+        scoutReports += player->ScoutReports.size();
+        for (const ScoutReport* report : player->ScoutReports) {
+            if (report && report->level == 4)
+                ++fullReports;
+            if (report && report->teamId >= 0 && !CTeam::get(report->teamId))
+                ++ownerless;
+        }
+        modifiers += player->HappinessModifiers.size() / 2;
+        absences += player->Absences.size();
+        rights += player->LeagueRights.size();
+        transactions += player->Transactions.size();
+        asking += player->AskingSalaries.size();
+        chemistry += player->LineChemistry.size();
+    }
+    std::printf("lists census: %ld active players (%ld without an organisation): contracts %ld (%ld ended ones "
+                "leading), season lines %ld, scouting reports %ld (%ld full, %ld of no club), concerns %ld, absences "
+                "%ld, rights entries %ld, transactions %ld, asking salaries %ld, chemistry %ld\n",
+                players, freeAgents, contracts, lead, seasonLines, scoutReports, fullReports, ownerless, modifiers,
+                absences, rights, transactions, asking, chemistry);
+    std::map<int, long> offersByStatus;
+    for (const TradeOffer* offer : qAsConst(g_TradeOfferList))
+        ++offersByStatus[offer ? int(offer->status) : -1];
+    std::printf("  trade offers %d by status:", int(g_TradeOfferList.size()));
+    for (const auto& [status, count] : offersByStatus)
+        std::printf(" %d:%ld", status, count);
+    std::printf("\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -132,6 +268,7 @@ int main(int argc, char** argv)
     int days = 60;
     size_t routineRows = 25;
     bool census = false;
+    bool growthCensus = false;  // the rights and lists census at the load and after the timed days
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--save") == 0 && i + 1 < argc)
             saveDir = QString::fromLocal8Bit(argv[++i]);
@@ -141,12 +278,14 @@ int main(int argc, char** argv)
             days = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--census") == 0)
             census = true;
+        else if (std::strcmp(argv[i], "--growth-census") == 0)
+            growthCensus = true;
         else if (std::strcmp(argv[i], "--routines") == 0 && i + 1 < argc)
             routineRows = size_t(std::max(1, std::atoi(argv[++i])));
     }
     if (saveDir.isEmpty()) {
         std::fprintf(stderr, "usage: kept_save_days_report --save DIR [--start YYYY-MM-DD] [--days N] "
-                             "[--routines N] [--census]\n");
+                             "[--routines N] [--census] [--growth-census]\n");
         return 2;
     }
     int qtArgc = 1;
@@ -226,6 +365,10 @@ int main(int argc, char** argv)
         std::printf("census: %ld free agents, %ld contracts, lead %ld, read from the first live one %ld\n", freeAgents,
                     freeContracts, freeLead, freeLive);
     }
+    if (growthCensus) {
+        printRightsCensus();
+        printListsCensus();
+    }
     QString error;
     if (start > loadedOn && !rkv_test::continueOpeningGame(workplace, club, start, error)) {
         std::fprintf(stderr, "the days up to %s do not play: %s\n", qPrintable(start.toString(Qt::ISODate)),
@@ -256,6 +399,10 @@ int main(int argc, char** argv)
     std::printf("the rights signings' walks since the load: %" PRIu64 " places, %" PRIu64 " passed over unread, %" PRIu64
                 " read to find the club's own or players who played in its league, %" PRIu64 " sieved out\n",
                 rights.places, rights.passedPlayed, rights.ownOrPlayed, rights.sievedOut);
+    if (growthCensus) {
+        printRightsCensus();
+        printListsCensus();
+    }
     std::printf("world signature %016" PRIx64 "\n", rkv_test::worldSignature());
     return 0;
 }

@@ -1,13 +1,15 @@
 // The clubs' contract year over simulated days: the extension ladder and the junior game limit, the expiring list
 // on the regular season's end, extensions outside the summer, attendance on 30 June, roles a week before the
 // season and captains on its eve, a human club's renewed offers, the monthly signing queue and its save, and the
-// national team's injured goalie; a capped club's unsigned draftees of high potential.
+// national team's injured goalie; a capped club's unsigned draftees of high potential; a summer of free agency
+// whose shortlist walks without an open need are passed over.
 #include "ai/trade_offer.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "foundation/routine_clock.h"
 #include "news/message.h"
 #include "sim/club_routines.h"
 #include "sim/day_advance.h"
@@ -38,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
@@ -1099,6 +1102,115 @@ TEST_F(ContractYearDay, AnOffSeasonOfFreeAgencySignsWithinTheClubsLimitsAndNobod
             EXPECT_LE(organisation(team).size(), 99);
         }
     }
+}
+
+// The summer of free agency above, played through AdvanceWorldDate with a club that lost a goalie and two defencemen
+// and 24 free agents worth listing: what it leaves, contract by contract, with the generator's place and how often
+// the clubs made offers from their shortlists.
+class OffSeasonOfFreeAgency : public ContractYearDay
+{
+public:
+    void TestBody() override {}
+
+    struct Left
+    {
+        std::vector<int64_t> contracts;  // player, club, status and first salary of every contract
+        std::vector<uint32_t> generator;  // the generator's words, then the count it has left
+        int64_t offerRoutines = 0;
+        int signedAgents = 0;
+    };
+
+    Left play()
+    {
+        league()->m_nSeasonPhase = SEASON_OFFSEASON;
+        farmLeague->m_nSeasonPhase = SEASON_OFFSEASON;
+        league()->m_FreeAgencyDate = QDate(2021, 6, 30);
+        addGame(league(), QDate(2020, 10, 10));
+        addGame(farmLeague, QDate(2020, 10, 10));
+        const int32_t levels[] = {550000, 2200000, 5500000, 8700000};
+        for (int i = 0; i < 4; ++i)
+            league()->m_iSalaryAnchors[i] = levels[i];
+        rules().MinimumSalary = 500000;
+        QList<CPlayer*> agents;
+        for (int i = 0; i < 24; ++i) {
+            CPlayer* agent = world.addFictionalPlayer(nullptr, 0, -1, 6, 27);
+            agent->FranchiseId = -1;
+            agent->teamId = -1;
+            agent->AskingSalaries.clear();
+            for (int l = 0; l < g_LeagueList.size(); ++l)
+                agent->AskingSalaries << 700000;
+            agents << agent;
+        }
+        int released = 0;
+        for (CPlayer* player : organisation(club)) {
+            const bool goalie = player->Position == POSITION_GOALIE;
+            if ((goalie && released == 0) || (!goalie && player->IsDefenceman() && released < 3 && released > 0)) {
+                club->ReleasePlayer(player, false);
+                ++released;
+            }
+        }
+        for (CTeam* team : world.teams)
+            if (!team->HasParentTeam())
+                team->KiPlanRosterNeeds(false);
+        routine_clock::clear();
+        setDate(QDate(2020, 7, 1));
+        while (g_WorldState->current_date < QDate(2020, 9, 1))
+            AdvanceWorldDate();
+        Left left;
+        for (const routine_clock::Routine& routine : routine_clock::routines())
+            if (routine.name && std::strcmp(routine.name, "CTeam::KiMakeFreeAgentOffers") == 0)
+                left.offerRoutines = routine.calls;
+        for (const CPlayer* agent : qAsConst(agents))
+            left.signedAgents += agent->FranchiseId >= 0;
+        for (const CPlayer* player : qAsConst(g_PlayerList))
+            if (player)
+                for (const Contract& contract : player->Contracts)
+                    left.contracts.insert(left.contracts.end(), {player->id, contract.TeamId, contract.Status,
+                                                                 contract.GetSalary(contract.CurrentSeason, 0)});
+        uint32_t words[RandomGenerator::N];
+        int32_t remaining = 0;
+        g_Random.getState(words, remaining);
+        left.generator.assign(std::begin(words), std::end(words));
+        left.generator.push_back(uint32_t(remaining));
+        return left;
+    }
+};
+
+// Turns the passing over of the shortlist walks that can offer nobody off for a scope, and back on at its end.
+struct ShortlistWalksReadWhole
+{
+    ShortlistWalksReadWhole() { roster::setShortlistIdleWalksSkipped(false); }
+    ~ShortlistWalksReadWhole() { roster::setShortlistIdleWalksSkipped(true); }
+};
+
+// The clubs' free-agent offers pass over a shortlist walk when no need row of its kind is open: the summer makes
+// the same offers and signings, with the same draws, as when every walk reads every entry, and walks were passed
+// over as the needs filled.
+TEST(ShortlistIdleWalks, PassingOverTheWalksWithoutAnOpenNeedMakesTheSameOffersAndSignings)
+{
+    OffSeasonOfFreeAgency::Left whole;
+    {
+        const ShortlistWalksReadWhole readWhole;
+        const roster::ShortlistSkipCounts before = roster::shortlistSkipCounts();
+        OffSeasonOfFreeAgency run;
+        whole = run.play();
+        EXPECT_EQ(roster::shortlistSkipCounts().walks, before.walks) << "read whole, no walk is passed over";
+    }
+    const roster::ShortlistSkipCounts before = roster::shortlistSkipCounts();
+    OffSeasonOfFreeAgency::Left skipping;
+    {
+        OffSeasonOfFreeAgency run;
+        skipping = run.play();
+    }
+    const roster::ShortlistSkipCounts after = roster::shortlistSkipCounts();
+    EXPECT_GT(whole.offerRoutines, 0) << "the clubs made offers from their shortlists";
+    EXPECT_GT(whole.signedAgents, 0) << "free agents signed";
+    EXPECT_EQ(skipping.offerRoutines, whole.offerRoutines);
+    EXPECT_EQ(skipping.signedAgents, whole.signedAgents);
+    EXPECT_TRUE(skipping.contracts == whole.contracts) << "passing over the idle walks moves no contract";
+    EXPECT_TRUE(skipping.generator == whole.generator) << "nor any draw";
+    EXPECT_GT(after.walks, before.walks) << "walks found no need row open";
+    EXPECT_GT(after.entries, before.entries) << "and their shortlists held entries";
 }
 
 }  // namespace

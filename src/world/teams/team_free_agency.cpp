@@ -15,6 +15,7 @@
 #include "world/teams/team_roster_support.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -42,6 +43,36 @@ void askAheadInShortlist(const QList<CPlayer*>& shortlist, int i)
 constexpr int32_t kPendingNeed = 98;
 constexpr int32_t kNoCapRoom = 999999999;
 constexpr int32_t kAnySkater = -1;
+
+// Whether some need row of the club is open to a player at a count of at least `minCount`: without one,
+// CTeam::FindFreeAgentNeed finds no row for any position, and a shortlist walk that offers only where it finds one
+// reads its entries and changes nothing. The summer's shortlists grow with the free agents worth listing (about 37
+// entries a call in season 2 of the shipped world, 71 in season 20) while the needs they are read for fill, so
+// about a third of the entries the offer routine walked were walked with no row open.
+bool hasOpenNeedRow(const CTeam& team, int32_t minCount)
+{
+    for (int row = 0; row < team.freeAgentNeedRows; ++row) {
+        const int32_t count = team.GetFreeAgentNeed(uint16_t(row), 1);
+        if (count < kPendingNeed && count >= minCount)
+            return true;
+    }
+    return false;
+}
+
+// Off only in a test comparing the offers with the walks that read every entry.
+std::atomic<bool> g_shortlistIdleWalksSkipped{true};
+std::atomic<uint64_t> g_shortlistWalksSkipped{0};
+std::atomic<uint64_t> g_shortlistEntriesSkipped{0};
+
+// Whether the walk needing a row of at least `minCount` can offer anybody; counts the walk passed over.
+bool walkMayOffer(const CTeam& team, int32_t minCount)
+{
+    if (!g_shortlistIdleWalksSkipped.load(std::memory_order_relaxed) || hasOpenNeedRow(team, minCount))
+        return true;
+    g_shortlistWalksSkipped.fetch_add(1, std::memory_order_relaxed);
+    g_shortlistEntriesSkipped.fetch_add(uint64_t(team.freeAgentShortlist.size()), std::memory_order_relaxed);
+    return false;
+}
 
 // Equal keys leave the order to the last name, then the first name, then the id, so no run depends on the list's
 // earlier order.
@@ -167,6 +198,19 @@ constexpr int32_t kOfferSheetAttempts = 3;
 constexpr double kOfferSheetAbility = 7.0;
 
 }  // namespace
+
+void roster::setShortlistIdleWalksSkipped(bool skipped)
+{
+    g_shortlistIdleWalksSkipped.store(skipped, std::memory_order_relaxed);
+}
+
+roster::ShortlistSkipCounts roster::shortlistSkipCounts()
+{
+    ShortlistSkipCounts counts;
+    counts.walks = g_shortlistWalksSkipped.load(std::memory_order_relaxed);
+    counts.entries = g_shortlistEntriesSkipped.load(std::memory_order_relaxed);
+    return counts;
+}
 
 void CTeam::KiClaimWaivers()
 {
@@ -586,8 +630,9 @@ void CTeam::KiMakeFreeAgentOffers()
     };
     const auto outOfRoom = [&]() { return (money < minimumStep || capRoom < minimumStep) && freePlaces <= 0; };
 
-    // Rights players first.
-    if (rules->UsesPlayerRights()) {
+    // Rights players first. Each walk below offers only to a player whose need row it finds, and before that only
+    // reads: it is passed over when no row of its kind is open (walkMayOffer).
+    if (rules->UsesPlayerRights() && walkMayOffer(*this, 0)) {
         for (int i = 0; i < freeAgentShortlist.size();) {
             askAheadInShortlist(freeAgentShortlist, i);
             CPlayer* player = freeAgentShortlist.at(i);
@@ -617,46 +662,50 @@ void CTeam::KiMakeFreeAgentOffers()
         }
     }
     // Starters, then players better than the weakest of their position.
-    for (int i = 0; i < freeAgentShortlist.size();) {
-        askAheadInShortlist(freeAgentShortlist, i);
-        CPlayer* player = freeAgentShortlist.at(i);
-        const int row = player ? FindFreeAgentNeed(int16_t(player->GetBestPosition()), 2) : -1;
-        if (!player || player->retired || row < 0) {
-            ++i;
-            continue;
+    if (walkMayOffer(*this, 2)) {
+        for (int i = 0; i < freeAgentShortlist.size();) {
+            askAheadInShortlist(freeAgentShortlist, i);
+            CPlayer* player = freeAgentShortlist.at(i);
+            const int row = player ? FindFreeAgentNeed(int16_t(player->GetBestPosition()), 2) : -1;
+            if (!player || player->retired || row < 0) {
+                ++i;
+                continue;
+            }
+            if (!CanSignPlayer(player, true) || !IsEligiblePlayer(player, true, false)) {
+                freeAgentShortlist.removeAt(i);
+                continue;
+            }
+            if (offer(player, row)) {
+                freeAgentShortlist.removeAt(i);
+                --freePlaces;
+            } else {
+                ++i;
+            }
+            if (outOfRoom())
+                return;
         }
-        if (!CanSignPlayer(player, true) || !IsEligiblePlayer(player, true, false)) {
-            freeAgentShortlist.removeAt(i);
-            continue;
-        }
-        if (offer(player, row)) {
-            freeAgentShortlist.removeAt(i);
-            --freePlaces;
-        } else {
-            ++i;
-        }
-        if (outOfRoom())
-            return;
     }
-    double weakest[6];
-    findWeakestByPosition(*this, league, weakest);
-    for (int i = 0; i < freeAgentShortlist.size();) {
-        askAheadInShortlist(freeAgentShortlist, i);
-        CPlayer* player = freeAgentShortlist.at(i);
-        int slot = player ? player->GetBestPosition() : -1;
-        if (slot == POSITION_RIGHT_DEFENCE)
-            slot = POSITION_LEFT_DEFENCE;
-        const int row = player ? FindFreeAgentNeed(int16_t(player->GetBestPosition()), 0) : -1;
-        if (!player || player->retired || row < 0 || slot < 0 || slot >= 6 ||
-            !(player->GetPerceivedAbility(this, league) > weakest[slot])) {
-            ++i;
-            continue;
+    if (walkMayOffer(*this, 0)) {
+        double weakest[6];
+        findWeakestByPosition(*this, league, weakest);
+        for (int i = 0; i < freeAgentShortlist.size();) {
+            askAheadInShortlist(freeAgentShortlist, i);
+            CPlayer* player = freeAgentShortlist.at(i);
+            int slot = player ? player->GetBestPosition() : -1;
+            if (slot == POSITION_RIGHT_DEFENCE)
+                slot = POSITION_LEFT_DEFENCE;
+            const int row = player ? FindFreeAgentNeed(int16_t(player->GetBestPosition()), 0) : -1;
+            if (!player || player->retired || row < 0 || slot < 0 || slot >= 6 ||
+                !(player->GetPerceivedAbility(this, league) > weakest[slot])) {
+                ++i;
+                continue;
+            }
+            if (CanSignPlayer(player, true) && KiCheckPlayerMinMaxAge(player, false, false) && offer(player, row))
+                --freePlaces;
+            freeAgentShortlist.removeAt(i);
+            if (outOfRoom())
+                return;
         }
-        if (CanSignPlayer(player, true) && KiCheckPlayerMinMaxAge(player, false, false) && offer(player, row))
-            --freePlaces;
-        freeAgentShortlist.removeAt(i);
-        if (outOfRoom())
-            return;
     }
     // Nobody could be offered: the depth rows take any skater.
     if (!offered)

@@ -142,6 +142,20 @@ inline void askForPlayerRecord(const CPlayer* player)
     __builtin_prefetch(&player->sortValue);
 }
 
+// Whether a club's free-agent offers pass over a walk of its shortlist that can offer nobody (on unless turned off): a
+// walk looks for each listed player's need row, and where no row of the walk's kind is open it only reads. A test
+// compares the offers made with the walks that read every entry.
+void setShortlistIdleWalksSkipped(bool skipped);
+
+// How many shortlist walks have been passed over so, and the entries they held, since the program started, for tests
+// and reports.
+struct ShortlistSkipCounts
+{
+    uint64_t walks = 0;
+    uint64_t entries = 0;
+};
+ShortlistSkipCounts shortlistSkipCounts();
+
 // Whether a club's signing of rights players sieves out, before it reads their ratings, the players under contract
 // elsewhere whom it may not sign (on unless turned off): a test compares the sieved walk with the plain one.
 void setRightsWalkSieved(bool sieved);
