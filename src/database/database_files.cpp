@@ -725,8 +725,10 @@ bool DATABASE::SaveGame(void*)
         staged[size_t(i)] = 1;
         // The retired file holds the records as they are (checked against it): it stays as it is and is no part
         // of the new generation's renames.
-        if (f.name == QStringLiteral("retired.dat") && retiredFileWrittenUnchanged())
+        if (f.name == QStringLiteral("retired.dat") && retiredFileWrittenUnchanged()) {
+            stagedBytes += QFileInfo(game.filePath(f.name)).size();  // see stageWrittenAside
             return true;
+        }
         stagedInOrder.append(f.name);
         platform::WrittenFile file = platform::writeFileLeftToSync(game.absoluteFilePath(kTmp + f.name), encoded.parts);
         if (!file.isOpen()) {
@@ -751,8 +753,12 @@ bool DATABASE::SaveGame(void*)
             return false;
         }
         staged[size_t(i)] = 1;
-        if (done.unchanged)
+        if (done.unchanged) {
+            // Counted at its size as a file not yet taken is: what a full disk tells the user must not depend on
+            // whether this file's thread was done when another file met the full disk.
+            stagedBytes += QFileInfo(game.filePath(f.name)).size();
             return true;
+        }
         if (!done.file.isOpen()) {
             failure = writeFailure(i, f.name, done.bytes, done.error);
             return false;
