@@ -196,6 +196,90 @@ private:
     std::future<AheadOutcome> m_read;
 };
 
+// A world file read on a thread of its own into records of its own kind R, apart from the world, and handed to the
+// world at the file's own place in the load's order. Its reader reads nothing the main thread builds meanwhile;
+// what the records name in the world is looked up where they are taken. A load that fails first waits for the
+// thread, and R frees what it holds: none of it reached the world.
+template <class R>
+class FileRecordsAhead
+{
+public:
+    using Reader = std::function<bool(QDataStream&, R&)>;
+
+    FileRecordsAhead(const QString& path, Reader reader)
+        : m_read(std::async(std::launch::async, [path, reader = std::move(reader)] {
+              Read read;
+              read.records = std::make_unique<R>();
+              R& records = *read.records;
+              read.outcome = readWorldFileBytes(path, [&](QDataStream& in) { return reader(in, records); });
+              return read;
+          }))
+    {
+    }
+    ~FileRecordsAhead()
+    {
+        if (m_read.valid())
+            m_read.wait();
+    }
+    FileRecordsAhead(const FileRecordsAhead&) = delete;
+    FileRecordsAhead& operator=(const FileRecordsAhead&) = delete;
+
+    // Waits for the read and tells how it went; when it read the whole file, `records` holds what it read.
+    AheadOutcome take(std::unique_ptr<R>& records)
+    {
+        if (!m_read.valid())
+            return AheadOutcome::NotOpened;
+        Read read = m_read.get();
+        if (read.outcome == AheadOutcome::Read)
+            records = std::move(read.records);
+        return read.outcome;
+    }
+
+private:
+    struct Read {
+        AheadOutcome outcome = AheadOutcome::NotOpened;
+        std::unique_ptr<R> records;
+    };
+    std::future<Read> m_read;
+};
+
+// A team file's records read on a thread of their own before the active players are: their player references
+// wait in `references` until the records are taken.
+struct TeamFileRead {
+    TeamFileRead() = default;
+    ~TeamFileRead() { qDeleteAll(teams); }
+    TeamFileRead(const TeamFileRead&) = delete;
+    TeamFileRead& operator=(const TeamFileRead&) = delete;
+
+    QList<CTeam*> teams;
+    int32_t version = 0;
+    TeamPlayerReferences references;
+};
+
+using TeamFileAhead = FileRecordsAhead<TeamFileRead>;
+
+void startTeamFile(std::optional<TeamFileAhead>& ahead, const QString& path, const QString& fileName)
+{
+    ahead.emplace(path, [fileName](QDataStream& in, TeamFileRead& read) {
+        return readTeamFile(in, read.teams, fileName, &read.version, &read.references);
+    });
+}
+
+// Takes a team file read on its thread into `list`, its players looked up now that they are read.
+AheadOutcome takeTeamFile(std::optional<TeamFileAhead>& ahead, QList<CTeam*>& list, int32_t& version)
+{
+    std::unique_ptr<TeamFileRead> read;
+    const AheadOutcome outcome = ahead->take(read);
+    ahead.reset();
+    if (outcome != AheadOutcome::Read)
+        return outcome;
+    list.append(read->teams);
+    read->teams.clear();
+    read->references.resolve();
+    version = read->version;
+    return outcome;
+}
+
 void discardTradeHistoryEntries(QList<TradeHistoryEntry*>& entries)
 {
     qDeleteAll(entries);
@@ -1097,14 +1181,34 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     // The line chemistry fills in the players of both lists: its thread starts at the same step.
     const QString chemistryName = QStringLiteral("line_chemistry.dat");
     std::optional<WorldFileBeside> chemistryBeside;
+    // The scouting reports and the letters name what they name by ids and places alone: both are read on threads
+    // of their own from the start, and the reports' scouts are looked up where they are taken.
+    const QString scoutingName = QStringLiteral("scouting.dat");
+    std::optional<FileRecordsAhead<ScoutingFileRead>> scoutingAhead;
+    scoutingAhead.emplace(source.filePath(scoutingName), readScoutingRecords);
+    const QString messagesName = QStringLiteral("messages.dat");
+    std::optional<FileRecordsAhead<MessageFileRecords>> messagesAhead;
+    if (saved)
+        messagesAhead.emplace(source.filePath(messagesName), readMessageRecords);
+    // The three team files read the tactics, and keep their player references until they are taken: their threads
+    // start once the tactics are read.
+    std::optional<TeamFileAhead> teamsAhead;
+    std::optional<TeamFileAhead> allStarTeamsAhead;
+    std::optional<TeamFileAhead> nationalTeamsAhead;
     // A load that fails waits for those threads before the world they read beside is taken down.
     const auto failReading = [this, &retiredAhead, &staffAhead, &tradeHistoryAhead, &tournamentsAhead,
-                              &chemistryBeside](const QString& message) {
+                              &chemistryBeside, &scoutingAhead, &messagesAhead, &teamsAhead, &allStarTeamsAhead,
+                              &nationalTeamsAhead](const QString& message) {
         retiredAhead.reset();
         staffAhead.reset();
         tradeHistoryAhead.reset();
         tournamentsAhead.reset();
         chemistryBeside.reset();
+        scoutingAhead.reset();
+        messagesAhead.reset();
+        teamsAhead.reset();
+        allStarTeamsAhead.reset();
+        nationalTeamsAhead.reset();
         return failLoad(message);
     };
     // The record books name clubs, leagues and players only: once both player lists are read, they are read on a
@@ -1156,6 +1260,27 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         } else if (f.name == chemistryName && chemistryBeside) {
             fileAhead = chemistryBeside->take();
             chemistryBeside.reset();
+        } else if (f.name == kTeamsFile && teamsAhead) {
+            fileAhead = takeTeamFile(teamsAhead, g_TeamList, g_iTeamFileVersion);
+        } else if (f.name == kAllStarTeamsFile && allStarTeamsAhead) {
+            fileAhead = takeTeamFile(allStarTeamsAhead, g_AllStarTeamList, g_iAllStarTeamFileVersion);
+        } else if (f.name == kNationalTeamsFile && nationalTeamsAhead) {
+            fileAhead = takeTeamFile(nationalTeamsAhead, g_NationalTeamList, g_iTeamFileVersion);
+        } else if (f.name == scoutingName && scoutingAhead) {
+            std::unique_ptr<ScoutingFileRead> read;
+            fileAhead = scoutingAhead->take(read);
+            scoutingAhead.reset();
+            // A file of blocks for another number of players is damaged, as reading it here finds.
+            if (read && !takeScoutingRecords(*read, g_PlayerList))
+                fileAhead = AheadOutcome::Damaged;
+        } else if (f.name == messagesName && messagesAhead) {
+            std::unique_ptr<MessageFileRecords> read;
+            fileAhead = messagesAhead->take(read);
+            messagesAhead.reset();
+            if (read) {
+                g_pMessageTextDir = m_pMessagesDir;
+                takeMessageRecords(*this, *read);
+            }
         }
         if (fileAhead == AheadOutcome::Damaged)
             return failReading(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
@@ -1196,6 +1321,11 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             if (saved && g_WorldState)
                 g_WorldState->DropUnknownSigningClubs(g_TeamList.size());
         }
+        if (f.name == QStringLiteral("tactics.dat")) {
+            startTeamFile(teamsAhead, source.filePath(kTeamsFile), kTeamsFile);
+            startTeamFile(allStarTeamsAhead, source.filePath(kAllStarTeamsFile), kAllStarTeamsFile);
+            startTeamFile(nationalTeamsAhead, source.filePath(kNationalTeamsFile), kNationalTeamsFile);
+        }
         if (f.name == QStringLiteral("players.dat"))
             tradeHistoryAhead.emplace(source.filePath(tradeHistoryName),
                                       [](QDataStream& i, QList<TradeHistoryEntry*>& list, int32_t*) {
@@ -1222,6 +1352,11 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     tradeHistoryAhead.reset();
     tournamentsAhead.reset();
     chemistryBeside.reset();
+    scoutingAhead.reset();
+    messagesAhead.reset();
+    teamsAhead.reset();
+    allStarTeamsAhead.reset();
+    nationalTeamsAhead.reset();
     // The letters' folder is whole (or the load fails) before anything reads it.
     TextsAside texts;
     if (textSizes.valid()) {
