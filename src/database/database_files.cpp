@@ -16,6 +16,7 @@
 #include "world/game_settings.h"
 #include "world/hist_challenges.h"
 #include "world/injury_type.h"
+#include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
@@ -88,15 +89,16 @@ const QString kTextStateFileName = QStringLiteral("text_state.dat");
 constexpr int32_t kCentralScoutingVersion = 7;
 
 // The record books of a game folder as a thread of the load read them: whether the file could be opened, whether its
-// records were read, and whether they were all it holds.
+// records were read, and whether they were all it holds; their references wait to be looked up.
 struct RecordBooksRead {
     bool opened = false;
     bool read = false;
     bool whole = false;
     RecordLists lists;
+    RecordBookReferences references;
 };
 
-std::unique_ptr<RecordBooksRead> readRecordBooks(const QString& path, const RecordReferenceLists& references)
+std::unique_ptr<RecordBooksRead> readRecordBooks(const QString& path)
 {
     auto books = std::make_unique<RecordBooksRead>();
     QFile file(path);
@@ -105,7 +107,7 @@ std::unique_ptr<RecordBooksRead> readRecordBooks(const QString& path, const Reco
     books->opened = true;
     WorldFileBytes bytes(file);
     QDataStream in(bytes.device());
-    books->read = loadRecordLists(in, books->lists, references) && streamOk(in);
+    books->read = loadRecordLists(in, books->lists, books->references) && streamOk(in);
     books->whole = in.atEnd();
     return books;
 }
@@ -279,6 +281,25 @@ AheadOutcome takeTeamFile(std::optional<TeamFileAhead>& ahead, QList<CTeam*>& li
     version = read->version;
     return outcome;
 }
+
+// The leagues' file read on a thread of its own once the active players are read. The leagues do not own their
+// games: leagues never taken go with theirs.
+struct LeaguesFileRead {
+    LeaguesFileRead() = default;
+    ~LeaguesFileRead()
+    {
+        for (CLeague* league : qAsConst(leagues)) {
+            qDeleteAll(league->m_lGames);
+            qDeleteAll(league->m_lAllStarGames);
+        }
+        qDeleteAll(leagues);
+    }
+    LeaguesFileRead(const LeaguesFileRead&) = delete;
+    LeaguesFileRead& operator=(const LeaguesFileRead&) = delete;
+
+    QList<CLeague*> leagues;
+    int32_t version = 0;
+};
 
 void discardTradeHistoryEntries(QList<TradeHistoryEntry*>& entries)
 {
@@ -1153,9 +1174,9 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         {QStringLiteral("names.dat"), 61, "Import Names ...", false, [](QDataStream& i) { return loadNameTable(i); }},
         {QStringLiteral("faces_players.dat"), 62, "Load Face Data ...", true, [](QDataStream& i) { return loadFaces(i, g_PlayerList, QStringLiteral("faces_players.dat")); }},
         {QStringLiteral("faces_personnel.dat"), 0, "", true, [](QDataStream& i) { return loadFaces(i, g_PersonalList, QStringLiteral("faces_personnel.dat")); }},
-        // The three files read on threads of their own from the retired players' step on come last: the files above are
-        // read here meanwhile, and none of them touches a player's line chemistry, resolves a tournament or reads the
-        // record books.
+        // The two files read on threads of their own from the retired players' step on come last: the files above are
+        // read here meanwhile, and none of them touches a player's line chemistry or resolves a tournament. The record
+        // books come last too: none of the files above reads them, and what they name is all read by then.
         // Both player lists are read by the retired players' step, so chemistry line mates can be resolved there.
         {QStringLiteral("line_chemistry.dat"), 62, "Load Line Chemistry ...", false, [](QDataStream& i) { return readLineChemistryFile(i, g_PlayerList, g_RetiredPlayerList); }},
         {QStringLiteral("tournaments.dat"), 62, "Load Tournaments ...", false, [](QDataStream& i) { return readTournamentsFile(i, g_TournamentList, g_iLeagueFileVersion, g_iPlayerFileVersion, &g_iTournamentFileVersion); }},
@@ -1195,10 +1216,14 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     std::optional<TeamFileAhead> teamsAhead;
     std::optional<TeamFileAhead> allStarTeamsAhead;
     std::optional<TeamFileAhead> nationalTeamsAhead;
+    // The leagues name active players, and retired ones in their games, whose list is taken after theirs: their
+    // thread starts once the active players are read, with the version of their file.
+    const QString leaguesName = QStringLiteral("leagues.dat");
+    std::optional<FileRecordsAhead<LeaguesFileRead>> leaguesAhead;
     // A load that fails waits for those threads before the world they read beside is taken down.
     const auto failReading = [this, &retiredAhead, &staffAhead, &tradeHistoryAhead, &tournamentsAhead,
                               &chemistryBeside, &scoutingAhead, &messagesAhead, &teamsAhead, &allStarTeamsAhead,
-                              &nationalTeamsAhead](const QString& message) {
+                              &nationalTeamsAhead, &leaguesAhead](const QString& message) {
         retiredAhead.reset();
         staffAhead.reset();
         tradeHistoryAhead.reset();
@@ -1209,12 +1234,14 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         teamsAhead.reset();
         allStarTeamsAhead.reset();
         nationalTeamsAhead.reset();
+        leaguesAhead.reset();
         return failLoad(message);
     };
-    // The record books name clubs, leagues and players only: once both player lists are read, they are read on a
-    // thread of their own, from copies of the lists they name, beside the files in between.
+    // The record books name clubs, leagues and players by their places alone: they are read on a thread of their own
+    // from the start, and what they name is looked up where they are taken.
     const QString recordsName = QStringLiteral("records.dat");
-    std::future<std::unique_ptr<RecordBooksRead>> recordsAhead;
+    std::future<std::unique_ptr<RecordBooksRead>> recordsAhead =
+        std::async(std::launch::async, readRecordBooks, source.filePath(recordsName));
     ClearMessages();
     for (const LoadFile& f : files) {
         if (f.step > 0 && (saved || !f.savedOnly || f.name == QStringLiteral("messages.dat")))
@@ -1238,6 +1265,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
                     return failReading(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
                 if (!ahead->whole)
                     return failReading(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
+                ahead->references.resolve(ahead->lists);
                 g_RecordLists.swap(ahead->lists);
                 continue;
             }
@@ -1266,6 +1294,15 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             fileAhead = takeTeamFile(allStarTeamsAhead, g_AllStarTeamList, g_iAllStarTeamFileVersion);
         } else if (f.name == kNationalTeamsFile && nationalTeamsAhead) {
             fileAhead = takeTeamFile(nationalTeamsAhead, g_NationalTeamList, g_iTeamFileVersion);
+        } else if (f.name == leaguesName && leaguesAhead) {
+            std::unique_ptr<LeaguesFileRead> read;
+            fileAhead = leaguesAhead->take(read);
+            leaguesAhead.reset();
+            if (read) {
+                g_LeagueList.append(read->leagues);
+                read->leagues.clear();
+                g_iLeagueFileVersion = read->version;
+            }
         } else if (f.name == scoutingName && scoutingAhead) {
             std::unique_ptr<ScoutingFileRead> read;
             fileAhead = scoutingAhead->take(read);
@@ -1326,15 +1363,18 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             startTeamFile(allStarTeamsAhead, source.filePath(kAllStarTeamsFile), kAllStarTeamsFile);
             startTeamFile(nationalTeamsAhead, source.filePath(kNationalTeamsFile), kNationalTeamsFile);
         }
-        if (f.name == QStringLiteral("players.dat"))
+        if (f.name == QStringLiteral("players.dat")) {
             tradeHistoryAhead.emplace(source.filePath(tradeHistoryName),
                                       [](QDataStream& i, QList<TradeHistoryEntry*>& list, int32_t*) {
                                           return readTradeHistoryFile(i, list);
                                       },
                                       discardTradeHistoryEntries);
+            leaguesAhead.emplace(source.filePath(leaguesName),
+                                 [players = g_iPlayerFileVersion](QDataStream& i, LeaguesFileRead& read) {
+                                     return readLeaguesFile(i, read.leagues, players, &read.version);
+                                 });
+        }
         if (f.name == retiredName) {
-            recordsAhead = std::async(std::launch::async, readRecordBooks, source.filePath(recordsName),
-                                      RecordReferenceLists::ofWorld());
             // The file versions the records are read with are the ones reading them here would see.
             tournamentsAhead.emplace(source.filePath(tournamentsName),
                                      [leagues = g_iLeagueFileVersion, players = g_iPlayerFileVersion](
@@ -1357,6 +1397,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     teamsAhead.reset();
     allStarTeamsAhead.reset();
     nationalTeamsAhead.reset();
+    leaguesAhead.reset();
     // The letters' folder is whole (or the load fails) before anything reads it.
     TextsAside texts;
     if (textSizes.valid()) {

@@ -1057,7 +1057,7 @@ TEST_F(SaveLoadTest, ACutMessageFileFailsTheLoadAndLeavesNothingLoaded)
     EXPECT_TRUE(m_db->m_lMessages.isEmpty());
 }
 
-// The record books are read on a thread of their own once the players are read: their references name the loaded
+// The record books are read on a thread of their own from the load's start: their references name the loaded
 // world's players, clubs and leagues, and a damaged file still fails the load with its name, leaving nothing loaded.
 TEST_F(SaveLoadTest, TheRecordBooksReadBesideTheOtherFilesNameTheLoadedWorldOrFailTheLoad)
 {
@@ -1171,7 +1171,7 @@ TEST_F(SaveLoadTest, TheFilesReadOnThreadsOfTheirOwnLoadAsReadInPlaceOrFailTheLo
         f.write(bytes);
     };
     for (const char* file : {"trade_history.dat", "tournaments.dat", "line_chemistry.dat", "teams.dat",
-                             "allstarteams.dat", "nationalteams.dat", "scouting.dat", "messages.dat"}) {
+                             "allstarteams.dat", "nationalteams.dat", "leagues.dat", "scouting.dat", "messages.dat"}) {
         const QString name = QString::fromLatin1(file);
         const QByteArray bytes = saved.value(name);
         ASSERT_FALSE(bytes.isEmpty()) << file;
@@ -1198,14 +1198,14 @@ TEST_F(SaveLoadTest, TheFilesReadOnThreadsOfTheirOwnLoadAsReadInPlaceOrFailTheLo
             EXPECT_TRUE(g_TeamList.isEmpty());
             EXPECT_TRUE(g_AllStarTeamList.isEmpty());
             EXPECT_TRUE(g_NationalTeamList.isEmpty());
+            EXPECT_TRUE(g_LeagueList.isEmpty());
             EXPECT_TRUE(m_db->m_lMessages.isEmpty());
             EXPECT_TRUE(m_db->m_lMessageLinks.isEmpty());
         }
     }
     // A file read in place after the threads started fails the load with its own message; the records the threads
     // read are let go with the world.
-    for (const char* file : {"players.dat", "leagues.dat", "rules.dat", "central_scouting.dat", "league_event.dat",
-                             "records.dat"}) {
+    for (const char* file : {"players.dat", "rules.dat", "central_scouting.dat", "league_event.dat", "records.dat"}) {
         SCOPED_TRACE(file);
         const QString name = QString::fromLatin1(file);
         restore();
@@ -1227,11 +1227,14 @@ TEST_F(SaveLoadTest, TheFilesReadOnThreadsOfTheirOwnLoadAsReadInPlaceOrFailTheLo
 
 // The clubs, the scouting reports and the letters are read on threads of their own before the players and the
 // staff they name: each reference is looked up where the file is taken, as reading the file there would look it up.
+// The leagues are read on one once the players are.
 TEST_F(SaveLoadTest, TheClubsReportsAndLettersReadBeforeThePlayersNameTheLoadedWorld)
 {
     ASSERT_GE(g_PlayerList.size(), 4);
     ASSERT_GE(g_TeamList.size(), 2);
     ASSERT_FALSE(g_PersonalList.isEmpty());
+    ASSERT_FALSE(g_LeagueList.isEmpty());
+    g_LeagueList.at(0)->m_lTradingBlock = {g_PlayerList.at(3), g_PlayerList.at(0)};
     deliverMessages(*m_db);
     CTeam* club = g_TeamList.at(1);
     club->rosterForwards = {g_PlayerList.at(3), g_PlayerList.at(1)};
@@ -1263,6 +1266,9 @@ TEST_F(SaveLoadTest, TheClubsReportsAndLettersReadBeforeThePlayersNameTheLoadedW
     EXPECT_EQ(read->scout, g_PersonalList.last());
     EXPECT_EQ(read->teamId, 1);
     EXPECT_EQ(read->texts[0], QStringLiteral("Skates well"));
+    ASSERT_EQ(g_LeagueList.at(0)->m_lTradingBlock.size(), 2);
+    EXPECT_EQ(g_LeagueList.at(0)->m_lTradingBlock.at(0), g_PlayerList.at(3));
+    EXPECT_EQ(g_LeagueList.at(0)->m_lTradingBlock.at(1), g_PlayerList.at(0));
     ASSERT_EQ(m_db->m_lMessages.size(), letters);
     EXPECT_EQ(m_db->GetMessage(1)->GetTitle(), QStringLiteral("Trade done"));
     ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
