@@ -301,6 +301,20 @@ struct LeaguesFileRead {
     int32_t version = 0;
 };
 
+// The tournaments' file read on a thread of its own before the retired players are taken: their games' players wait
+// in `players` until the records are taken.
+struct TournamentsFileRead {
+    TournamentsFileRead() = default;
+    ~TournamentsFileRead() { discardTournamentRecords(tournaments); }
+    TournamentsFileRead(const TournamentsFileRead&) = delete;
+    TournamentsFileRead& operator=(const TournamentsFileRead&) = delete;
+
+    QList<CTournament*> tournaments;
+    int32_t version = 0;
+    int32_t playerFileVersion = 0;  // the version the games were read with
+    GamePlayerReferences players;
+};
+
 void discardTradeHistoryEntries(QList<TradeHistoryEntry*>& entries)
 {
     qDeleteAll(entries);
@@ -1194,11 +1208,12 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     staffAhead.emplace(source.filePath(staffName));
     // The trade history names players, clubs and picks by their ids alone: it is read on a thread of its own once the
     // players' step is over. The tournaments name clubs, leagues and the players of both lists: theirs starts once
-    // the retired players are taken. Each is taken at its file's place in the order above.
+    // the leagues are read, and their games' players are looked up where they are taken. Each is taken at its
+    // file's place in the order above.
     const QString tradeHistoryName = QStringLiteral("trade_history.dat");
     std::optional<RecordListAhead<TradeHistoryEntry>> tradeHistoryAhead;
     const QString tournamentsName = QStringLiteral("tournaments.dat");
-    std::optional<RecordListAhead<CTournament>> tournamentsAhead;
+    std::optional<FileRecordsAhead<TournamentsFileRead>> tournamentsAhead;
     // The line chemistry fills in the players of both lists: its thread starts at the same step.
     const QString chemistryName = QStringLiteral("line_chemistry.dat");
     std::optional<WorldFileBeside> chemistryBeside;
@@ -1283,8 +1298,19 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             fileAhead = tradeHistoryAhead->take(g_TradeHistoryList, nullptr);
             tradeHistoryAhead.reset();
         } else if (f.name == tournamentsName && tournamentsAhead) {
-            fileAhead = tournamentsAhead->take(g_TournamentList, &g_iTournamentFileVersion);
+            std::unique_ptr<TournamentsFileRead> read;
+            fileAhead = tournamentsAhead->take(read);
             tournamentsAhead.reset();
+            // Read with the players' file version the retired players' step leaves; a folder whose two player files
+            // differ in it has the file read here instead.
+            if (read && read->playerFileVersion != g_iPlayerFileVersion)
+                fileAhead = AheadOutcome::NotOpened;
+            else if (read) {
+                g_TournamentList.append(read->tournaments);
+                read->tournaments.clear();
+                read->players.resolve();
+                g_iTournamentFileVersion = read->version;
+            }
         } else if (f.name == chemistryName && chemistryBeside) {
             fileAhead = chemistryBeside->take();
             chemistryBeside.reset();
@@ -1374,14 +1400,19 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
                                      return readLeaguesFile(i, read.leagues, players, &read.version);
                                  });
         }
-        if (f.name == retiredName) {
-            // The file versions the records are read with are the ones reading them here would see.
+        if (f.name == leaguesName) {
+            // The file versions the records are read with are the ones reading them at the retired players' step
+            // would see: the leagues' file's, and the players' file's, which the retired players' file shares.
             tournamentsAhead.emplace(source.filePath(tournamentsName),
                                      [leagues = g_iLeagueFileVersion, players = g_iPlayerFileVersion](
-                                         QDataStream& i, QList<CTournament*>& list, int32_t* version) {
-                                         return readTournamentsFile(i, list, leagues, players, version);
-                                     },
-                                     discardTournamentRecords);
+                                         QDataStream& i, TournamentsFileRead& read) {
+                                         read.playerFileVersion = players;
+                                         const GamePlayerReferences::Scope pending(read.players);
+                                         return readTournamentsFile(i, read.tournaments, leagues, players,
+                                                                    &read.version);
+                                     });
+        }
+        if (f.name == retiredName) {
             chemistryBeside.emplace(source.filePath(chemistryName), [](QDataStream& i) {
                 return readLineChemistryFile(i, g_PlayerList, g_RetiredPlayerList);
             });

@@ -1227,7 +1227,8 @@ TEST_F(SaveLoadTest, TheFilesReadOnThreadsOfTheirOwnLoadAsReadInPlaceOrFailTheLo
 
 // The clubs, the scouting reports and the letters are read on threads of their own before the players and the
 // staff they name: each reference is looked up where the file is taken, as reading the file there would look it up.
-// The leagues are read on one once the players are.
+// The leagues are read on one once the players are, and the tournaments once the leagues are, their games' players
+// looked up once the retired players are taken.
 TEST_F(SaveLoadTest, TheClubsReportsAndLettersReadBeforeThePlayersNameTheLoadedWorld)
 {
     ASSERT_GE(g_PlayerList.size(), 4);
@@ -1235,6 +1236,22 @@ TEST_F(SaveLoadTest, TheClubsReportsAndLettersReadBeforeThePlayersNameTheLoadedW
     ASSERT_FALSE(g_PersonalList.isEmpty());
     ASSERT_FALSE(g_LeagueList.isEmpty());
     g_LeagueList.at(0)->m_lTradingBlock = {g_PlayerList.at(3), g_PlayerList.at(0)};
+    // A tournament's game names players of both lists.
+    auto* cup = new CTournament;
+    cup->m_iId = g_TournamentList.size();
+    cup->m_lParticipants = {g_TeamList.at(0), g_TeamList.at(1)};
+    auto* decider = new Game;
+    decider->m_lPlayers = {g_PlayerList.at(1), g_PlayerList.at(3)};
+    ASSERT_FALSE(g_RetiredPlayerList.isEmpty());
+    const int retiredPlace = g_RetiredPlayerList.size() - 1;
+    CPlayer* gone = g_RetiredPlayerList.at(retiredPlace);
+    // As the archive leaves a retired player: marked retired, his id his place in the list.
+    gone->retired = true;
+    gone->id = retiredPlace;
+    decider->m_lPlayers.append(gone);
+    const QList<CPlayer*> finalists = decider->m_lPlayers;
+    cup->m_lGames.append(decider);
+    g_TournamentList.append(cup);
     deliverMessages(*m_db);
     CTeam* club = g_TeamList.at(1);
     club->rosterForwards = {g_PlayerList.at(3), g_PlayerList.at(1)};
@@ -1266,6 +1283,13 @@ TEST_F(SaveLoadTest, TheClubsReportsAndLettersReadBeforeThePlayersNameTheLoadedW
     EXPECT_EQ(read->scout, g_PersonalList.last());
     EXPECT_EQ(read->teamId, 1);
     EXPECT_EQ(read->texts[0], QStringLiteral("Skates well"));
+    ASSERT_FALSE(g_TournamentList.isEmpty());
+    ASSERT_EQ(g_TournamentList.last()->m_lGames.size(), 1);
+    const QList<CPlayer*> readFinalists = g_TournamentList.last()->m_lGames.first()->m_lPlayers;
+    ASSERT_EQ(readFinalists.size(), finalists.size());
+    EXPECT_EQ(readFinalists.at(0), g_PlayerList.at(1));
+    EXPECT_EQ(readFinalists.at(1), g_PlayerList.at(3));
+    EXPECT_EQ(readFinalists.at(2), g_RetiredPlayerList.at(retiredPlace));
     ASSERT_EQ(g_LeagueList.at(0)->m_lTradingBlock.size(), 2);
     EXPECT_EQ(g_LeagueList.at(0)->m_lTradingBlock.at(0), g_PlayerList.at(3));
     EXPECT_EQ(g_LeagueList.at(0)->m_lTradingBlock.at(1), g_PlayerList.at(0));
