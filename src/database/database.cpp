@@ -691,30 +691,58 @@ void DATABASE::DiscardStagedMessageTexts()
     m_lStagedMessageTexts.clear();
 }
 
-bool readMessageFile(DATABASE& db, QDataStream& in)
+MessageFileRecords::~MessageFileRecords()
+{
+    for (Message* message : qAsConst(messages))
+        if (message && g_MessageRecordHooks.destroy)
+            g_MessageRecordHooks.destroy(message);
+    qDeleteAll(links);
+}
+
+bool readMessageRecords(QDataStream& in, MessageFileRecords& read)
 {
     const MessageRecordHooks& h = g_MessageRecordHooks;
-    in >> g_iMessageFileVersion;
-    if (!streamOk(in) || g_iMessageFileVersion < 0 || g_iMessageFileVersion > kMessageFileVersion)
+    in >> read.version;
+    if (!streamOk(in) || read.version < 0 || read.version > kMessageFileVersion)
         return false;
     // The smallest message record (version 0): fifteen fields, 91 bytes.
     const int32_t count = readCount(in, 91);
     if (count > 0 && !(h.create && h.load))
         return false;  // messages without the message code to read them
-    g_messageSlotScan = MessageSlotScan();  // messages read as deleted are free slots again
-    g_messageOffers = MessageOfferIndex();
     for (int32_t i = 0; i < count && streamOk(in); ++i) {
         Message* message = h.create();
-        h.load(*message, in);
-        db.m_lMessages.append(message);
+        read.messages.append(message);
+        h.load(*message, in, read.version);
     }
     const int32_t links = readCount(in, 4 + 4 + 4 + 4);
     for (int32_t i = 0; i < links && streamOk(in); ++i) {
         auto* link = new MessageLink;
+        read.links.append(link);
         link->Load(in);
-        db.m_lMessageLinks.append(link);
     }
     return streamOk(in);
+}
+
+void takeMessageRecords(DATABASE& db, MessageFileRecords& read)
+{
+    g_iMessageFileVersion = read.version;
+    g_messageSlotScan = MessageSlotScan();  // messages read as deleted are free slots again
+    g_messageOffers = MessageOfferIndex();
+    db.m_lMessages.append(read.messages);
+    db.m_lMessageLinks.append(read.links);
+    read.messages.clear();
+    read.links.clear();
+}
+
+bool readMessageFile(DATABASE& db, QDataStream& in)
+{
+    MessageFileRecords read;
+    const bool ok = readMessageRecords(in, read);
+    g_iMessageFileVersion = read.version;
+    if (!ok)
+        return false;
+    takeMessageRecords(db, read);
+    return true;
 }
 
 QString DATABASE::MessageTextProblem() const

@@ -23,6 +23,7 @@ class CLeague;
 class Concern;
 class Continent;
 class CPersonal;
+class DATABASE;
 class CPlayer;
 class CTactic;
 class CTeam;
@@ -71,7 +72,7 @@ struct MessageRecordHooks {
     Message* (*create)() = nullptr;                              // a new message with its defaults
     void (*destroy)(Message* message) = nullptr;                 // frees it with its loaded texts
     void (*save)(const Message& message, QDataStream& out) = nullptr;
-    void (*load)(Message& message, QDataStream& in) = nullptr;   // under g_iMessageFileVersion
+    void (*load)(Message& message, QDataStream& in, int32_t fileVersion) = nullptr;  // a record of that version
     bool (*isDeleted)(const Message& message) = nullptr;
     void (*markDeleted)(Message& message, int32_t id) = nullptr;  // a placeholder for an empty slot
     bool (*textChanged)(const Message& message) = nullptr;
@@ -82,6 +83,24 @@ struct MessageRecordHooks {
     void (*releaseSavedText)(Message& message, int32_t fileId) = nullptr;
 };
 extern MessageRecordHooks g_MessageRecordHooks;
+
+// The records of "messages.dat" read apart from the open game (a load reads them on a thread of its own): the
+// file's record version, its messages and their links. What is still held when it goes is freed.
+struct MessageFileRecords {
+    MessageFileRecords() = default;
+    ~MessageFileRecords();
+    MessageFileRecords(const MessageFileRecords&) = delete;
+    MessageFileRecords& operator=(const MessageFileRecords&) = delete;
+
+    int32_t version = 0;
+    QList<Message*> messages;
+    QList<MessageLink*> links;
+};
+// Reads the whole file's records; false when they could not be read (what was read stays in `read`).
+bool readMessageRecords(QDataStream& in, MessageFileRecords& read);
+// Hands the records read to the game's lists, after the ones it holds, and starts its free-slot and offer
+// indexes afresh; `read` holds nothing afterwards.
+void takeMessageRecords(DATABASE& db, MessageFileRecords& read);
 
 // City ids of the Olympic hosts already drawn; kept in "world.dat".
 extern QList<int32_t> g_OlympicHostCityList;

@@ -16,6 +16,7 @@
 #include "world/game_settings.h"
 #include "world/hist_challenges.h"
 #include "world/injury_type.h"
+#include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
@@ -88,15 +89,16 @@ const QString kTextStateFileName = QStringLiteral("text_state.dat");
 constexpr int32_t kCentralScoutingVersion = 7;
 
 // The record books of a game folder as a thread of the load read them: whether the file could be opened, whether its
-// records were read, and whether they were all it holds.
+// records were read, and whether they were all it holds; their references wait to be looked up.
 struct RecordBooksRead {
     bool opened = false;
     bool read = false;
     bool whole = false;
     RecordLists lists;
+    RecordBookReferences references;
 };
 
-std::unique_ptr<RecordBooksRead> readRecordBooks(const QString& path, const RecordReferenceLists& references)
+std::unique_ptr<RecordBooksRead> readRecordBooks(const QString& path)
 {
     auto books = std::make_unique<RecordBooksRead>();
     QFile file(path);
@@ -105,7 +107,7 @@ std::unique_ptr<RecordBooksRead> readRecordBooks(const QString& path, const Reco
     books->opened = true;
     WorldFileBytes bytes(file);
     QDataStream in(bytes.device());
-    books->read = loadRecordLists(in, books->lists, references) && streamOk(in);
+    books->read = loadRecordLists(in, books->lists, books->references) && streamOk(in);
     books->whole = in.atEnd();
     return books;
 }
@@ -194,6 +196,123 @@ public:
 
 private:
     std::future<AheadOutcome> m_read;
+};
+
+// A world file read on a thread of its own into records of its own kind R, apart from the world, and handed to the
+// world at the file's own place in the load's order. Its reader reads nothing the main thread builds meanwhile;
+// what the records name in the world is looked up where they are taken. A load that fails first waits for the
+// thread, and R frees what it holds: none of it reached the world.
+template <class R>
+class FileRecordsAhead
+{
+public:
+    using Reader = std::function<bool(QDataStream&, R&)>;
+
+    FileRecordsAhead(const QString& path, Reader reader)
+        : m_read(std::async(std::launch::async, [path, reader = std::move(reader)] {
+              Read read;
+              read.records = std::make_unique<R>();
+              R& records = *read.records;
+              read.outcome = readWorldFileBytes(path, [&](QDataStream& in) { return reader(in, records); });
+              return read;
+          }))
+    {
+    }
+    ~FileRecordsAhead()
+    {
+        if (m_read.valid())
+            m_read.wait();
+    }
+    FileRecordsAhead(const FileRecordsAhead&) = delete;
+    FileRecordsAhead& operator=(const FileRecordsAhead&) = delete;
+
+    // Waits for the read and tells how it went; when it read the whole file, `records` holds what it read.
+    AheadOutcome take(std::unique_ptr<R>& records)
+    {
+        if (!m_read.valid())
+            return AheadOutcome::NotOpened;
+        Read read = m_read.get();
+        if (read.outcome == AheadOutcome::Read)
+            records = std::move(read.records);
+        return read.outcome;
+    }
+
+private:
+    struct Read {
+        AheadOutcome outcome = AheadOutcome::NotOpened;
+        std::unique_ptr<R> records;
+    };
+    std::future<Read> m_read;
+};
+
+// A team file's records read on a thread of their own before the active players are: their player references
+// wait in `references` until the records are taken.
+struct TeamFileRead {
+    TeamFileRead() = default;
+    ~TeamFileRead() { qDeleteAll(teams); }
+    TeamFileRead(const TeamFileRead&) = delete;
+    TeamFileRead& operator=(const TeamFileRead&) = delete;
+
+    QList<CTeam*> teams;
+    int32_t version = 0;
+    TeamPlayerReferences references;
+};
+
+using TeamFileAhead = FileRecordsAhead<TeamFileRead>;
+
+void startTeamFile(std::optional<TeamFileAhead>& ahead, const QString& path, const QString& fileName)
+{
+    ahead.emplace(path, [fileName](QDataStream& in, TeamFileRead& read) {
+        return readTeamFile(in, read.teams, fileName, &read.version, &read.references);
+    });
+}
+
+// Takes a team file read on its thread into `list`, its players looked up now that they are read.
+AheadOutcome takeTeamFile(std::optional<TeamFileAhead>& ahead, QList<CTeam*>& list, int32_t& version)
+{
+    std::unique_ptr<TeamFileRead> read;
+    const AheadOutcome outcome = ahead->take(read);
+    ahead.reset();
+    if (outcome != AheadOutcome::Read)
+        return outcome;
+    list.append(read->teams);
+    read->teams.clear();
+    read->references.resolve();
+    version = read->version;
+    return outcome;
+}
+
+// The leagues' file read on a thread of its own once the active players are read. The leagues do not own their
+// games: leagues never taken go with theirs.
+struct LeaguesFileRead {
+    LeaguesFileRead() = default;
+    ~LeaguesFileRead()
+    {
+        for (CLeague* league : qAsConst(leagues)) {
+            qDeleteAll(league->m_lGames);
+            qDeleteAll(league->m_lAllStarGames);
+        }
+        qDeleteAll(leagues);
+    }
+    LeaguesFileRead(const LeaguesFileRead&) = delete;
+    LeaguesFileRead& operator=(const LeaguesFileRead&) = delete;
+
+    QList<CLeague*> leagues;
+    int32_t version = 0;
+};
+
+// The tournaments' file read on a thread of its own before the retired players are taken: their games' players wait
+// in `players` until the records are taken.
+struct TournamentsFileRead {
+    TournamentsFileRead() = default;
+    ~TournamentsFileRead() { discardTournamentRecords(tournaments); }
+    TournamentsFileRead(const TournamentsFileRead&) = delete;
+    TournamentsFileRead& operator=(const TournamentsFileRead&) = delete;
+
+    QList<CTournament*> tournaments;
+    int32_t version = 0;
+    int32_t playerFileVersion = 0;  // the version the games were read with
+    GamePlayerReferences players;
 };
 
 void discardTradeHistoryEntries(QList<TradeHistoryEntry*>& entries)
@@ -1106,9 +1225,9 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         {QStringLiteral("names.dat"), 61, "Import Names ...", false, [](QDataStream& i) { return loadNameTable(i); }},
         {QStringLiteral("faces_players.dat"), 62, "Load Face Data ...", true, [](QDataStream& i) { return loadFaces(i, g_PlayerList, QStringLiteral("faces_players.dat")); }},
         {QStringLiteral("faces_personnel.dat"), 0, "", true, [](QDataStream& i) { return loadFaces(i, g_PersonalList, QStringLiteral("faces_personnel.dat")); }},
-        // The three files read on threads of their own from the retired players' step on come last: the files above are
-        // read here meanwhile, and none of them touches a player's line chemistry, resolves a tournament or reads the
-        // record books.
+        // The two files read on threads of their own from the retired players' step on come last: the files above are
+        // read here meanwhile, and none of them touches a player's line chemistry or resolves a tournament. The record
+        // books come last too: none of the files above reads them, and what they name is all read by then.
         // Both player lists are read by the retired players' step, so chemistry line mates can be resolved there.
         {QStringLiteral("line_chemistry.dat"), 62, "Load Line Chemistry ...", false, [](QDataStream& i) { return readLineChemistryFile(i, g_PlayerList, g_RetiredPlayerList); }},
         {QStringLiteral("tournaments.dat"), 62, "Load Tournaments ...", false, [](QDataStream& i) { return readTournamentsFile(i, g_TournamentList, g_iLeagueFileVersion, g_iPlayerFileVersion, &g_iTournamentFileVersion); }},
@@ -1126,28 +1245,55 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     staffAhead.emplace(source.filePath(staffName));
     // The trade history names players, clubs and picks by their ids alone: it is read on a thread of its own once the
     // players' step is over. The tournaments name clubs, leagues and the players of both lists: theirs starts once
-    // the retired players are taken. Each is taken at its file's place in the order above.
+    // the leagues are read, and their games' players are looked up where they are taken. Each is taken at its
+    // file's place in the order above.
     const QString tradeHistoryName = QStringLiteral("trade_history.dat");
     std::optional<RecordListAhead<TradeHistoryEntry>> tradeHistoryAhead;
     const QString tournamentsName = QStringLiteral("tournaments.dat");
-    std::optional<RecordListAhead<CTournament>> tournamentsAhead;
+    std::optional<FileRecordsAhead<TournamentsFileRead>> tournamentsAhead;
     // The line chemistry fills in the players of both lists: its thread starts at the same step.
     const QString chemistryName = QStringLiteral("line_chemistry.dat");
     std::optional<WorldFileBeside> chemistryBeside;
+    // The scouting reports and the letters name what they name by ids and places alone: both are read on threads
+    // of their own from the start, and the reports' scouts are looked up where they are taken.
+    const QString scoutingName = QStringLiteral("scouting.dat");
+    std::optional<FileRecordsAhead<ScoutingFileRead>> scoutingAhead;
+    scoutingAhead.emplace(source.filePath(scoutingName), readScoutingRecords);
+    const QString messagesName = QStringLiteral("messages.dat");
+    std::optional<FileRecordsAhead<MessageFileRecords>> messagesAhead;
+    if (saved)
+        messagesAhead.emplace(source.filePath(messagesName), readMessageRecords);
+    // The three team files read the tactics, and keep their player references until they are taken: their threads
+    // start once the tactics are read.
+    std::optional<TeamFileAhead> teamsAhead;
+    std::optional<TeamFileAhead> allStarTeamsAhead;
+    std::optional<TeamFileAhead> nationalTeamsAhead;
+    // The leagues name active players, and retired ones in their games, whose list is taken after theirs: their
+    // thread starts once the active players are read, with the version of their file.
+    const QString leaguesName = QStringLiteral("leagues.dat");
+    std::optional<FileRecordsAhead<LeaguesFileRead>> leaguesAhead;
     // A load that fails waits for those threads before the world they read beside is taken down.
     const auto failReading = [this, &retiredAhead, &staffAhead, &tradeHistoryAhead, &tournamentsAhead,
-                              &chemistryBeside](const QString& message) {
+                              &chemistryBeside, &scoutingAhead, &messagesAhead, &teamsAhead, &allStarTeamsAhead,
+                              &nationalTeamsAhead, &leaguesAhead](const QString& message) {
         retiredAhead.reset();
         staffAhead.reset();
         tradeHistoryAhead.reset();
         tournamentsAhead.reset();
         chemistryBeside.reset();
+        scoutingAhead.reset();
+        messagesAhead.reset();
+        teamsAhead.reset();
+        allStarTeamsAhead.reset();
+        nationalTeamsAhead.reset();
+        leaguesAhead.reset();
         return failLoad(message);
     };
-    // The record books name clubs, leagues and players only: once both player lists are read, they are read on a
-    // thread of their own, from copies of the lists they name, beside the files in between.
+    // The record books name clubs, leagues and players by their places alone: they are read on a thread of their own
+    // from the start, and what they name is looked up where they are taken.
     const QString recordsName = QStringLiteral("records.dat");
-    std::future<std::unique_ptr<RecordBooksRead>> recordsAhead;
+    std::future<std::unique_ptr<RecordBooksRead>> recordsAhead =
+        std::async(std::launch::async, readRecordBooks, source.filePath(recordsName));
     ClearMessages();
     for (const LoadFile& f : files) {
         if (f.step > 0 && (saved || !f.savedOnly || f.name == QStringLiteral("messages.dat")))
@@ -1171,6 +1317,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
                     return failReading(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
                 if (!ahead->whole)
                     return failReading(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
+                ahead->references.resolve(ahead->lists);
                 g_RecordLists.swap(ahead->lists);
                 continue;
             }
@@ -1188,11 +1335,52 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             fileAhead = tradeHistoryAhead->take(g_TradeHistoryList, nullptr);
             tradeHistoryAhead.reset();
         } else if (f.name == tournamentsName && tournamentsAhead) {
-            fileAhead = tournamentsAhead->take(g_TournamentList, &g_iTournamentFileVersion);
+            std::unique_ptr<TournamentsFileRead> read;
+            fileAhead = tournamentsAhead->take(read);
             tournamentsAhead.reset();
+            // Read with the players' file version the retired players' step leaves; a folder whose two player files
+            // differ in it has the file read here instead.
+            if (read && read->playerFileVersion != g_iPlayerFileVersion)
+                fileAhead = AheadOutcome::NotOpened;
+            else if (read) {
+                g_TournamentList.append(read->tournaments);
+                read->tournaments.clear();
+                read->players.resolve();
+                g_iTournamentFileVersion = read->version;
+            }
         } else if (f.name == chemistryName && chemistryBeside) {
             fileAhead = chemistryBeside->take();
             chemistryBeside.reset();
+        } else if (f.name == kTeamsFile && teamsAhead) {
+            fileAhead = takeTeamFile(teamsAhead, g_TeamList, g_iTeamFileVersion);
+        } else if (f.name == kAllStarTeamsFile && allStarTeamsAhead) {
+            fileAhead = takeTeamFile(allStarTeamsAhead, g_AllStarTeamList, g_iAllStarTeamFileVersion);
+        } else if (f.name == kNationalTeamsFile && nationalTeamsAhead) {
+            fileAhead = takeTeamFile(nationalTeamsAhead, g_NationalTeamList, g_iTeamFileVersion);
+        } else if (f.name == leaguesName && leaguesAhead) {
+            std::unique_ptr<LeaguesFileRead> read;
+            fileAhead = leaguesAhead->take(read);
+            leaguesAhead.reset();
+            if (read) {
+                g_LeagueList.append(read->leagues);
+                read->leagues.clear();
+                g_iLeagueFileVersion = read->version;
+            }
+        } else if (f.name == scoutingName && scoutingAhead) {
+            std::unique_ptr<ScoutingFileRead> read;
+            fileAhead = scoutingAhead->take(read);
+            scoutingAhead.reset();
+            // A file of blocks for another number of players is damaged, as reading it here finds.
+            if (read && !takeScoutingRecords(*read, g_PlayerList))
+                fileAhead = AheadOutcome::Damaged;
+        } else if (f.name == messagesName && messagesAhead) {
+            std::unique_ptr<MessageFileRecords> read;
+            fileAhead = messagesAhead->take(read);
+            messagesAhead.reset();
+            if (read) {
+                g_pMessageTextDir = m_pMessagesDir;
+                takeMessageRecords(*this, *read);
+            }
         }
         if (fileAhead == AheadOutcome::Damaged)
             return failReading(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
@@ -1233,22 +1421,35 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             if (saved && g_WorldState)
                 g_WorldState->DropUnknownSigningClubs(g_TeamList.size());
         }
-        if (f.name == QStringLiteral("players.dat"))
+        if (f.name == QStringLiteral("tactics.dat")) {
+            startTeamFile(teamsAhead, source.filePath(kTeamsFile), kTeamsFile);
+            startTeamFile(allStarTeamsAhead, source.filePath(kAllStarTeamsFile), kAllStarTeamsFile);
+            startTeamFile(nationalTeamsAhead, source.filePath(kNationalTeamsFile), kNationalTeamsFile);
+        }
+        if (f.name == QStringLiteral("players.dat")) {
             tradeHistoryAhead.emplace(source.filePath(tradeHistoryName),
                                       [](QDataStream& i, QList<TradeHistoryEntry*>& list, int32_t*) {
                                           return readTradeHistoryFile(i, list);
                                       },
                                       discardTradeHistoryEntries);
-        if (f.name == retiredName) {
-            recordsAhead = std::async(std::launch::async, readRecordBooks, source.filePath(recordsName),
-                                      RecordReferenceLists::ofWorld());
-            // The file versions the records are read with are the ones reading them here would see.
+            leaguesAhead.emplace(source.filePath(leaguesName),
+                                 [players = g_iPlayerFileVersion](QDataStream& i, LeaguesFileRead& read) {
+                                     return readLeaguesFile(i, read.leagues, players, &read.version);
+                                 });
+        }
+        if (f.name == leaguesName) {
+            // The file versions the records are read with are the ones reading them at the retired players' step
+            // would see: the leagues' file's, and the players' file's, which the retired players' file shares.
             tournamentsAhead.emplace(source.filePath(tournamentsName),
                                      [leagues = g_iLeagueFileVersion, players = g_iPlayerFileVersion](
-                                         QDataStream& i, QList<CTournament*>& list, int32_t* version) {
-                                         return readTournamentsFile(i, list, leagues, players, version);
-                                     },
-                                     discardTournamentRecords);
+                                         QDataStream& i, TournamentsFileRead& read) {
+                                         read.playerFileVersion = players;
+                                         const GamePlayerReferences::Scope pending(read.players);
+                                         return readTournamentsFile(i, read.tournaments, leagues, players,
+                                                                    &read.version);
+                                     });
+        }
+        if (f.name == retiredName) {
             chemistryBeside.emplace(source.filePath(chemistryName), [](QDataStream& i) {
                 return readLineChemistryFile(i, g_PlayerList, g_RetiredPlayerList);
             });
@@ -1259,6 +1460,12 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     tradeHistoryAhead.reset();
     tournamentsAhead.reset();
     chemistryBeside.reset();
+    scoutingAhead.reset();
+    messagesAhead.reset();
+    teamsAhead.reset();
+    allStarTeamsAhead.reset();
+    nationalTeamsAhead.reset();
+    leaguesAhead.reset();
     // The letters' folder is whole (or the load fails) before anything reads it.
     TextsAside texts;
     if (textSizes.valid()) {

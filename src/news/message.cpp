@@ -61,7 +61,9 @@ const bool g_hooksInstalled = [] {
         message.textDirty = false;
     };
     g_MessageRecordHooks.save = [](const Message& message, QDataStream& out) { message.Write(out); };
-    g_MessageRecordHooks.load = [](Message& message, QDataStream& in) { message.Read(in); };
+    g_MessageRecordHooks.load = [](Message& message, QDataStream& in, int32_t fileVersion) {
+        message.Read(in, fileVersion);
+    };
     g_MessageRecordHooks.textChanged = [](const Message& message) { return message.textDirty; };
     g_MessageRecordHooks.markTextChanged = [](Message& message) { message.textDirty = true; };
     g_MessageRecordHooks.releaseSavedText = [](Message& message, int32_t fileId) {
@@ -289,7 +291,12 @@ bool Message::Write(QDataStream& out) const
 
 bool Message::Read(QDataStream& in)
 {
-    if (g_iMessageFileVersion == kBlockRecordVersion && blockForm(in)) {
+    return Read(in, g_iMessageFileVersion);
+}
+
+bool Message::Read(QDataStream& in, int32_t fileVersion)
+{
+    if (fileVersion == kBlockRecordVersion && blockForm(in)) {
         value_block::Reader<kRecordBytes> r(in, kRecordBytes);  // a record cut short leaves the stream failed
         r(id);
         r(playerIds);
@@ -326,12 +333,12 @@ bool Message::Read(QDataStream& in)
         newsLevel >> textId;
     textDirty = dirty;
     date = clampedFileDate(date);
-    if (g_iMessageFileVersion >= 1)
+    if (fileVersion >= 1)
         in >> teamListKind;
-    if (g_iMessageFileVersion >= 2)
+    if (fileVersion >= 2)
         for (int32_t& v : tournamentIds)
             in >> v;
-    if (g_iMessageFileVersion >= 3)
+    if (fileVersion >= 3)
         in >> storyId;
     // The texts of the file's message come from its text file, not from whatever this object held.
     textLoaded = false;

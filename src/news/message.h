@@ -92,9 +92,10 @@ public:
     void StampPersonal(const CPersonal* manager);
 
     // The record of "messages.dat" without title and body; Read takes the fields the file's record
-    // version (g_iMessageFileVersion) holds. Both return the stream's state.
+    // version holds (g_iMessageFileVersion, or the one given). Both return the stream's state.
     bool Write(QDataStream& out) const;
     bool Read(QDataStream& in);
+    bool Read(QDataStream& in, int32_t fileVersion);
     // Once its text is in its file (no change since it was written), the text leaves memory and is read back from
     // the file when next asked, as after a load: a long career's news is kept on disk, not twice.
     void ReleaseSavedText();

@@ -61,8 +61,8 @@ struct RefPlaces {
 };
 thread_local RefPlaces* t_places = nullptr;
 
-// The lists the references being read name, when a load reads the record books from lists of its own.
-thread_local const RecordReferenceLists* t_references = nullptr;
+// Where the references being read wait, when a load reads the record books before the lists they name.
+thread_local void* t_pending = nullptr;  // std::vector<RecordBookReferences::Ref>
 
 // The place of `item` in `list`: the place its id names when it holds it there (a record's id is its place in
 // its list), else the first place that holds it, -1 for none.
@@ -228,12 +228,19 @@ CTeam* readTeamRef(QDataStream& in)
     in >> kind >> index;
     if (!streamOk(in))
         return nullptr;
+    if (t_pending) {
+        using Kind = RecordBookReferences::Kind;
+        const Kind waiting = kind == kNationalTeamKind  ? Kind::NationalTeam
+                             : kind == kAllStarTeamKind ? Kind::AllStarTeam
+                                                        : Kind::Club;
+        static_cast<std::vector<RecordBookReferences::Ref>*>(t_pending)->push_back({waiting, index});
+        return nullptr;
+    }
     // All-star teams have an id space of their own; reading them from the club list would name a wrong club.
-    const RecordReferenceLists* lists = t_references;
     switch (kind) {
-    case kNationalTeamKind: return listAt(lists ? lists->nationalTeams : g_NationalTeamList, index);
-    case kAllStarTeamKind: return listAt(lists ? lists->allStarTeams : g_AllStarTeamList, index);
-    default: return listAt(lists ? lists->clubs : g_TeamList, index);
+    case kNationalTeamKind: return listAt(g_NationalTeamList, index);
+    case kAllStarTeamKind: return listAt(g_AllStarTeamList, index);
+    default: return listAt(g_TeamList, index);
     }
 }
 
@@ -249,9 +256,12 @@ CPlayer* readPlayerRef(QDataStream& in)
     in >> retired >> index;
     if (!streamOk(in))
         return nullptr;
-    const RecordReferenceLists* lists = t_references;
-    if (lists)
-        return listAt(retired ? lists->retired : lists->active, index);
+    if (t_pending) {
+        using Kind = RecordBookReferences::Kind;
+        static_cast<std::vector<RecordBookReferences::Ref>*>(t_pending)->push_back(
+            {retired ? Kind::Retired : Kind::Active, index});
+        return nullptr;
+    }
     return listAt(retired ? g_RetiredPlayerList : g_PlayerList, index);
 }
 
@@ -264,7 +274,14 @@ CLeague* readLeagueRef(QDataStream& in)
 {
     int32_t index = -1;
     in >> index;
-    return streamOk(in) ? listAt(t_references ? t_references->leagues : g_LeagueList, index) : nullptr;
+    if (!streamOk(in))
+        return nullptr;
+    if (t_pending) {
+        static_cast<std::vector<RecordBookReferences::Ref>*>(t_pending)->push_back(
+            {RecordBookReferences::Kind::League, index});
+        return nullptr;
+    }
+    return listAt(g_LeagueList, index);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -416,20 +433,6 @@ bool saveRecordLists(QDataStream& out, const RecordLists& lists)
     return true;
 }
 
-RecordReferenceLists RecordReferenceLists::ofWorld()
-{
-    return {g_TeamList, g_NationalTeamList, g_AllStarTeamList, g_LeagueList, g_PlayerList, g_RetiredPlayerList};
-}
-
-bool loadRecordLists(QDataStream& in, RecordLists& lists, const RecordReferenceLists& references)
-{
-    const RecordReferenceLists* const outer = t_references;
-    t_references = &references;
-    const bool read = loadRecordLists(in, lists);
-    t_references = outer;
-    return read;
-}
-
 bool loadRecordLists(QDataStream& in, RecordLists& lists)
 {
     const QString what = QStringLiteral("records.dat");
@@ -458,4 +461,59 @@ bool loadRecordLists(QDataStream& in, RecordLists& lists)
     }
     lists.swap(read);
     return true;
+}
+
+bool loadRecordLists(QDataStream& in, RecordLists& lists, RecordBookReferences& pending)
+{
+    void* const outer = t_pending;
+    t_pending = &pending.m_refs;
+    const bool read = loadRecordLists(in, lists);
+    t_pending = outer;
+    return read;
+}
+
+void RecordBookReferences::resolve(RecordLists& lists)
+{
+    size_t next = 0;
+    // In the order the entries' Load reads them.
+    const auto take = [&]() -> Ref { return next < m_refs.size() ? m_refs[next++] : Ref{Kind::Club, -1}; };
+    const auto team = [&]() -> CTeam* {
+        const Ref ref = take();
+        switch (ref.kind) {
+        case Kind::NationalTeam: return listAt(g_NationalTeamList, ref.index);
+        case Kind::AllStarTeam: return listAt(g_AllStarTeamList, ref.index);
+        default: return listAt(g_TeamList, ref.index);
+        }
+    };
+    const auto player = [&]() -> CPlayer* {
+        const Ref ref = take();
+        return listAt(ref.kind == Kind::Retired ? g_RetiredPlayerList : g_PlayerList, ref.index);
+    };
+    const auto league = [&]() -> CLeague* { return listAt(g_LeagueList, take().index); };
+    for (QList<GameRecordEntry*>& list : lists.gameRecords)
+        for (GameRecordEntry* entry : list) {
+            entry->team = team();
+            entry->league = league();
+            entry->player = player();
+            entry->opponent = team();
+        }
+    for (QList<RecordBoardEntry*>& list : lists.boards)
+        for (RecordBoardEntry* entry : list) {
+            entry->team = team();
+            entry->league = league();
+            for (RecordHolder& holder : entry->holders) {
+                holder.player = player();
+                holder.team = team();
+            }
+        }
+    for (QList<RecordBoardEntry2*>& list : lists.boards2)
+        for (RecordBoardEntry2* entry : list) {
+            entry->team = team();
+            entry->league = league();
+            for (RecordHolder2& holder : entry->holders) {
+                holder.player = player();
+                holder.team = team();
+            }
+        }
+    m_refs.clear();
 }

@@ -4,6 +4,7 @@
 #include <QtCore/QDate>
 #include <QtCore/QList>
 #include <cstdint>
+#include <vector>
 
 class QDataStream;
 class CTeam;
@@ -125,13 +126,26 @@ bool saveRecordLists(QDataStream& out, const RecordLists& lists);
 // a later record version, gives false, a trace line, and leaves the lists as they were.
 bool loadRecordLists(QDataStream& in, RecordLists& lists);
 
-// The lists the references of the record books name, as they stood when taken. A load reads the books from them on a
-// thread of its own while it reads other files: its own copies of the lists stay as they are whatever the world's do.
-struct RecordReferenceLists {
-    QList<CTeam*> clubs, nationalTeams, allStarTeams;
-    QList<CLeague*> leagues;
-    QList<CPlayer*> active, retired;
-    static RecordReferenceLists ofWorld();
+// The references of record books read before the lists they name are (a load reads the books on a thread of its own
+// from its start): each is kept as the file gives it, in the order the entries name them, and looked up in the
+// world's lists by resolve() once those are read, as reading the books then would look it up.
+class RecordBookReferences
+{
+public:
+    // Fills in the references of `lists`, read with these, from the world's lists, and forgets them.
+    void resolve(RecordLists& lists);
+
+private:
+    friend CTeam* readTeamRef(QDataStream& in);
+    friend CPlayer* readPlayerRef(QDataStream& in);
+    friend CLeague* readLeagueRef(QDataStream& in);
+    friend bool loadRecordLists(QDataStream& in, RecordLists& lists, RecordBookReferences& pending);
+    enum class Kind : uint8_t { Club, AllStarTeam, NationalTeam, Active, Retired, League };
+    struct Ref {
+        Kind kind;
+        int32_t index;
+    };
+    std::vector<Ref> m_refs;
 };
-// The same, with the references read from `references` rather than from the world's lists.
-bool loadRecordLists(QDataStream& in, RecordLists& lists, const RecordReferenceLists& references);
+// The same, with every reference kept in `pending` rather than looked up.
+bool loadRecordLists(QDataStream& in, RecordLists& lists, RecordBookReferences& pending);

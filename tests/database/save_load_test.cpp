@@ -1057,7 +1057,7 @@ TEST_F(SaveLoadTest, ACutMessageFileFailsTheLoadAndLeavesNothingLoaded)
     EXPECT_TRUE(m_db->m_lMessages.isEmpty());
 }
 
-// The record books are read on a thread of their own once the players are read: their references name the loaded
+// The record books are read on a thread of their own from the load's start: their references name the loaded
 // world's players, clubs and leagues, and a damaged file still fails the load with its name, leaving nothing loaded.
 TEST_F(SaveLoadTest, TheRecordBooksReadBesideTheOtherFilesNameTheLoadedWorldOrFailTheLoad)
 {
@@ -1170,7 +1170,8 @@ TEST_F(SaveLoadTest, TheFilesReadOnThreadsOfTheirOwnLoadAsReadInPlaceOrFailTheLo
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     };
-    for (const char* file : {"trade_history.dat", "tournaments.dat", "line_chemistry.dat"}) {
+    for (const char* file : {"trade_history.dat", "tournaments.dat", "line_chemistry.dat", "teams.dat",
+                             "allstarteams.dat", "nationalteams.dat", "leagues.dat", "scouting.dat", "messages.dat"}) {
         const QString name = QString::fromLatin1(file);
         const QByteArray bytes = saved.value(name);
         ASSERT_FALSE(bytes.isEmpty()) << file;
@@ -1194,11 +1195,17 @@ TEST_F(SaveLoadTest, TheFilesReadOnThreadsOfTheirOwnLoadAsReadInPlaceOrFailTheLo
             EXPECT_TRUE(worldIsEmpty());
             EXPECT_TRUE(g_TournamentList.isEmpty());
             EXPECT_TRUE(g_TradeHistoryList.isEmpty());
+            EXPECT_TRUE(g_TeamList.isEmpty());
+            EXPECT_TRUE(g_AllStarTeamList.isEmpty());
+            EXPECT_TRUE(g_NationalTeamList.isEmpty());
+            EXPECT_TRUE(g_LeagueList.isEmpty());
+            EXPECT_TRUE(m_db->m_lMessages.isEmpty());
+            EXPECT_TRUE(m_db->m_lMessageLinks.isEmpty());
         }
     }
     // A file read in place after the threads started fails the load with its own message; the records the threads
     // read are let go with the world.
-    for (const char* file : {"leagues.dat", "rules.dat", "scouting.dat", "records.dat"}) {
+    for (const char* file : {"players.dat", "rules.dat", "central_scouting.dat", "league_event.dat", "records.dat"}) {
         SCOPED_TRACE(file);
         const QString name = QString::fromLatin1(file);
         restore();
@@ -1208,12 +1215,88 @@ TEST_F(SaveLoadTest, TheFilesReadOnThreadsOfTheirOwnLoadAsReadInPlaceOrFailTheLo
         EXPECT_TRUE(worldIsEmpty());
         EXPECT_TRUE(g_TournamentList.isEmpty());
         EXPECT_TRUE(g_TradeHistoryList.isEmpty());
+        EXPECT_TRUE(g_TeamList.isEmpty());
+        EXPECT_TRUE(m_db->m_lMessages.isEmpty());
     }
     restore();
     ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
     EXPECT_EQ(g_TournamentList.size(), tournaments);
     EXPECT_EQ(g_TradeHistoryList.size(), history);
     EXPECT_EQ(g_PlayerList.at(0)->LineChemistry.size(), 2);
+}
+
+// The clubs, the scouting reports and the letters are read on threads of their own before the players and the
+// staff they name: each reference is looked up where the file is taken, as reading the file there would look it up.
+// The leagues are read on one once the players are, and the tournaments once the leagues are, their games' players
+// looked up once the retired players are taken.
+TEST_F(SaveLoadTest, TheClubsReportsAndLettersReadBeforeThePlayersNameTheLoadedWorld)
+{
+    ASSERT_GE(g_PlayerList.size(), 4);
+    ASSERT_GE(g_TeamList.size(), 2);
+    ASSERT_FALSE(g_PersonalList.isEmpty());
+    ASSERT_FALSE(g_LeagueList.isEmpty());
+    g_LeagueList.at(0)->m_lTradingBlock = {g_PlayerList.at(3), g_PlayerList.at(0)};
+    // A tournament's game names players of both lists.
+    auto* cup = new CTournament;
+    cup->m_iId = g_TournamentList.size();
+    cup->m_lParticipants = {g_TeamList.at(0), g_TeamList.at(1)};
+    auto* decider = new Game;
+    decider->m_lPlayers = {g_PlayerList.at(1), g_PlayerList.at(3)};
+    ASSERT_FALSE(g_RetiredPlayerList.isEmpty());
+    const int retiredPlace = g_RetiredPlayerList.size() - 1;
+    CPlayer* gone = g_RetiredPlayerList.at(retiredPlace);
+    // As the archive leaves a retired player: marked retired, his id his place in the list.
+    gone->retired = true;
+    gone->id = retiredPlace;
+    decider->m_lPlayers.append(gone);
+    const QList<CPlayer*> finalists = decider->m_lPlayers;
+    cup->m_lGames.append(decider);
+    g_TournamentList.append(cup);
+    deliverMessages(*m_db);
+    CTeam* club = g_TeamList.at(1);
+    club->rosterForwards = {g_PlayerList.at(3), g_PlayerList.at(1)};
+    club->protectedList = {g_PlayerList.at(2)};
+    club->freeAgentShortlist = {g_PlayerList.at(2), g_PlayerList.at(0)};
+    auto* report = new ScoutReport;
+    report->teamId = 1;
+    report->playerId = 2;
+    report->scout = g_PersonalList.last();
+    report->texts[0] = QStringLiteral("Skates well");
+    g_PlayerList.at(2)->ScoutReports.append(report);
+    const int letters = m_db->m_lMessages.size();
+    ASSERT_GT(letters, 0);
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    const FolderBytes saved = folderBytes(gameDir());
+
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    club = g_TeamList.at(1);
+    ASSERT_EQ(club->rosterForwards.size(), 2);
+    EXPECT_EQ(club->rosterForwards.at(0), g_PlayerList.at(3));
+    EXPECT_EQ(club->rosterForwards.at(1), g_PlayerList.at(1));
+    ASSERT_EQ(club->protectedList.size(), 1);
+    EXPECT_EQ(club->protectedList.at(0), g_PlayerList.at(2));
+    ASSERT_EQ(club->freeAgentShortlist.size(), 2);
+    EXPECT_EQ(club->freeAgentShortlist.at(0), g_PlayerList.at(2));
+    EXPECT_EQ(club->freeAgentShortlist.at(1), g_PlayerList.at(0));
+    ASSERT_EQ(g_PlayerList.at(2)->ScoutReports.size(), 1);
+    const ScoutReport* read = g_PlayerList.at(2)->ScoutReports.first();
+    EXPECT_EQ(read->scout, g_PersonalList.last());
+    EXPECT_EQ(read->teamId, 1);
+    EXPECT_EQ(read->texts[0], QStringLiteral("Skates well"));
+    ASSERT_FALSE(g_TournamentList.isEmpty());
+    ASSERT_EQ(g_TournamentList.last()->m_lGames.size(), 1);
+    const QList<CPlayer*> readFinalists = g_TournamentList.last()->m_lGames.first()->m_lPlayers;
+    ASSERT_EQ(readFinalists.size(), finalists.size());
+    EXPECT_EQ(readFinalists.at(0), g_PlayerList.at(1));
+    EXPECT_EQ(readFinalists.at(1), g_PlayerList.at(3));
+    EXPECT_EQ(readFinalists.at(2), g_RetiredPlayerList.at(retiredPlace));
+    ASSERT_EQ(g_LeagueList.at(0)->m_lTradingBlock.size(), 2);
+    EXPECT_EQ(g_LeagueList.at(0)->m_lTradingBlock.at(0), g_PlayerList.at(3));
+    EXPECT_EQ(g_LeagueList.at(0)->m_lTradingBlock.at(1), g_PlayerList.at(0));
+    ASSERT_EQ(m_db->m_lMessages.size(), letters);
+    EXPECT_EQ(m_db->GetMessage(1)->GetTitle(), QStringLiteral("Trade done"));
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    EXPECT_EQ(folderBytes(gameDir()), saved);
 }
 
 TEST_F(SaveLoadTest, AMessageTextThatCannotBeWrittenFailsTheSave)

@@ -7,6 +7,8 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class QDataStream;
 class CPlayer;
@@ -136,6 +138,32 @@ private:
 // The id a player is written with in the world files: his id when he still sits at that place of g_PlayerList,
 // else -1 (a player who has left the active list would otherwise come back as whoever holds his old id).
 int32_t activePlayerIdForStream(const CPlayer* player);
+
+// The players of games read before the lists they name are whole (a load reads the tournaments on a thread of its
+// own before the retired players are taken): while a Scope of them lives on a thread, each game that thread reads
+// keeps its players' ids here, and resolve() looks them up as reading the games then would.
+class GamePlayerReferences
+{
+public:
+    class Scope
+    {
+    public:
+        explicit Scope(GamePlayerReferences& references);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        GamePlayerReferences* m_outer;
+    };
+
+    // Fills in the players of every game noted, from the world's player lists, and forgets them.
+    void resolve();
+
+private:
+    friend class Game;
+    std::vector<std::pair<Game*, QVector<int32_t>>> m_games;
+};
 
 // A list of games in the Game stream: the count of the games present, then each game.
 bool writeGameList(QDataStream& out, const QList<Game*>& list);

@@ -92,7 +92,28 @@ bool readTable(QDataStream& in, QVector<int32_t>& values, uint16_t& rows)
     return true;
 }
 
+// Where the games this thread reads keep their players' ids, while a GamePlayerReferences::Scope lives.
+thread_local GamePlayerReferences* t_pendingPlayers = nullptr;
+
 }  // namespace
+
+GamePlayerReferences::Scope::Scope(GamePlayerReferences& references) : m_outer(t_pendingPlayers)
+{
+    t_pendingPlayers = &references;
+}
+
+GamePlayerReferences::Scope::~Scope() { t_pendingPlayers = m_outer; }
+
+void GamePlayerReferences::resolve()
+{
+    for (auto& [game, ids] : m_games) {
+        game->m_lPlayers.reserve(ids.size());
+        for (int32_t id : qAsConst(ids))
+            if (CPlayer* player = playerFromStreamWithRetired(id))
+                game->m_lPlayers.append(player);
+    }
+    m_games.clear();
+}
 
 int32_t activePlayerIdForStream(const CPlayer* player)
 {
@@ -215,10 +236,14 @@ bool Game::Load(QDataStream& in, int playerFileVersion)
     m_lPlayers.clear();
     QVector<int32_t> ids;
     readInt32s(in, players, ids);  // a list cut short fails the stream, and the game below
-    m_lPlayers.reserve(ids.size());
-    for (int32_t id : qAsConst(ids))
-        if (CPlayer* player = playerFromStreamWithRetired(id))
-            m_lPlayers.append(player);
+    if (t_pendingPlayers) {
+        t_pendingPlayers->m_games.emplace_back(this, std::move(ids));
+    } else {
+        m_lPlayers.reserve(ids.size());
+        for (int32_t id : qAsConst(ids))
+            if (CPlayer* player = playerFromStreamWithRetired(id))
+                m_lPlayers.append(player);
+    }
     in >> m_iArenaId >> m_iValueA >> m_dTicketPrice;
     if (!streamOk(in)) {
         traceGameFailure(QStringLiteral("game %1: damaged or cut short").arg(m_iId));

@@ -1452,6 +1452,24 @@ bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList
 bool writePlayersFile(QDataStream& out, const QList<CPlayer*>& players);
 // "scouting.dat": one block of scouting reports per active player, appended to his reports.
 bool readScoutingFile(QDataStream& in, const QList<CPlayer*>& players);
+// The reports of "scouting.dat" read apart from the world (a load reads them on a thread of its own, before the
+// players and the staff they name are read): the blocks one after the other, their scouts not yet looked up.
+// What is still held when it goes is freed.
+struct ScoutingFileRead {
+    ScoutingFileRead() = default;
+    ~ScoutingFileRead();
+    ScoutingFileRead(const ScoutingFileRead&) = delete;
+    ScoutingFileRead& operator=(const ScoutingFileRead&) = delete;
+
+    int32_t version = 0;
+    QList<ScoutReport*> reports;
+    QVector<int> blockEnds;  // where each block's reports end in `reports`
+};
+// Reads the whole file's blocks; false, with a trace line, when they could not be read.
+bool readScoutingRecords(QDataStream& in, ScoutingFileRead& read);
+// Appends each block to the reports of the player at its place and looks up their scouts; false, with a trace line
+// and nothing taken, when the file holds blocks for another number of players. `read` holds nothing afterwards.
+bool takeScoutingRecords(ScoutingFileRead& read, const QList<CPlayer*>& players);
 bool writeScoutingFile(QDataStream& out, const QList<CPlayer*>& players);
 // "line_chemistry.dat": one block per active player, then one per retired player; each player's line
 // chemistry is replaced by his block. Read it after both player lists.

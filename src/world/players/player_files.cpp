@@ -1084,35 +1084,63 @@ bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
     return true;
 }
 
-bool readScoutingFile(QDataStream& in, const QList<CPlayer*>& players)
+ScoutingFileRead::~ScoutingFileRead() { qDeleteAll(reports); }
+
+bool readScoutingRecords(QDataStream& in, ScoutingFileRead& read)
 {
     WorldFileFrame frame;
     if (!readWorldFileFrame(in, kScoutingFile, 0, CPlayer::kRecordVersion, kMinBlockBytes, frame))
         return false;
-    if (frame.count != players.size())
-        return worldFileFailure(kScoutingFile, QStringLiteral("holds %1 players where the game has %2")
-                                                   .arg(frame.count)
-                                                   .arg(players.size()));
+    read.version = frame.version;
+    for (int32_t block = 0; block < frame.count; ++block) {
+        // As a player's own reports are read: the smallest report takes 60 bytes.
+        const int32_t count = readCount(in, 60);
+        for (int32_t i = 0; i < count && streamOk(in); ++i) {
+            auto* report = new ScoutReport;
+            read.reports.append(report);
+            report->Load(in, frame.version, false);
+        }
+        if (!streamOk(in))
+            return worldFileFailure(kScoutingFile,
+                                    QStringLiteral("the block of player %1 is damaged or cut short").arg(block));
+        read.blockEnds.append(read.reports.size());
+    }
+    return true;
+}
 
-    // Reports are appended in place; on failure the ones added are taken off again.
-    QVector<int> sizesBefore;
-    sizesBefore.reserve(players.size());
-    CPlayer scratch;  // reads the block of a missing player
-    bool ok = true;
-    int read = 0;
-    for (; read < players.size() && ok; ++read) {
-        CPlayer* player = players.at(read) ? players.at(read) : &scratch;
-        sizesBefore.append(player->ScoutReports.size());
-        ok = player->LoadScoutReports(in, frame.version);
+bool takeScoutingRecords(ScoutingFileRead& read, const QList<CPlayer*>& players)
+{
+    if (read.blockEnds.size() != players.size())
+        return worldFileFailure(kScoutingFile, QStringLiteral("holds %1 players where the game has %2")
+                                                   .arg(read.blockEnds.size())
+                                                   .arg(players.size()));
+    // Version 3 on names the scout, looked up now that the staff lists are read.
+    const bool scouts = read.version > 2;
+    int from = 0;
+    for (int i = 0; i < players.size(); ++i) {
+        CPlayer* player = players.at(i);
+        const int to = read.blockEnds.at(i);
+        for (int r = from; r < to; ++r) {
+            ScoutReport* report = read.reports.at(r);
+            if (!player) {
+                delete report;  // the block of a missing player is read past
+                continue;
+            }
+            if (scouts)
+                report->ResolveScout();
+            player->ScoutReports.append(report);
+        }
+        from = to;
     }
-    if (ok)
-        return true;
-    for (int i = 0; i < read; ++i) {
-        CPlayer* player = players.at(i) ? players.at(i) : &scratch;
-        while (player->ScoutReports.size() > sizesBefore.at(i))
-            delete player->ScoutReports.takeLast();
-    }
-    return worldFileFailure(kScoutingFile, QStringLiteral("the block of player %1 is damaged or cut short").arg(read - 1));
+    read.reports.clear();
+    read.blockEnds.clear();
+    return true;
+}
+
+bool readScoutingFile(QDataStream& in, const QList<CPlayer*>& players)
+{
+    ScoutingFileRead read;
+    return readScoutingRecords(in, read) && takeScoutingRecords(read, players);
 }
 
 bool writeScoutingFile(QDataStream& out, const QList<CPlayer*>& players)

@@ -71,7 +71,7 @@ bool ScoutReport::Save(QDataStream& out) const
     return streamOk(out);
 }
 
-bool ScoutReport::Load(QDataStream& in, int32_t version)
+bool ScoutReport::Load(QDataStream& in, int32_t version, bool resolveScout)
 {
     in >> reportIndex >> playerId;
     if (version < 2) {
@@ -92,18 +92,24 @@ bool ScoutReport::Load(QDataStream& in, int32_t version)
         in >> droppedFlag >> droppedValue;
     } else if (version > 2) {
         in >> scoutLeagueIndex >> scoutIndex;
-        // A reference the world's lists do not hold leaves the scout as he was.
-        const CLeague* league = g_LeagueList.value(scoutLeagueIndex, nullptr);
-        if (league) {
-            if (scoutIndex >= 0 && scoutIndex < league->m_lCentralScouts.size())
-                scout = league->m_lCentralScouts.at(scoutIndex);
-        } else if (scoutLeagueIndex < 0 || scoutLeagueIndex >= g_LeagueList.size()) {
-            scout = g_PersonalList.value(scoutIndex, nullptr);
-        }
+        if (resolveScout)
+            ResolveScout();
     }
     if (version > 6)
         in >> volatility;
     return streamOk(in);
+}
+
+void ScoutReport::ResolveScout()
+{
+    // A reference the world's lists do not hold leaves the scout as he was.
+    const CLeague* league = g_LeagueList.value(scoutLeagueIndex, nullptr);
+    if (league) {
+        if (scoutIndex >= 0 && scoutIndex < league->m_lCentralScouts.size())
+            scout = league->m_lCentralScouts.at(scoutIndex);
+    } else if (scoutLeagueIndex < 0 || scoutLeagueIndex >= g_LeagueList.size()) {
+        scout = g_PersonalList.value(scoutIndex, nullptr);
+    }
 }
 
 QString ScoutReport::GetUpdateText() const

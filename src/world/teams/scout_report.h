@@ -18,9 +18,11 @@ public:
     ScoutReport() = default;
 
     // Writes the newest layout. Load reads a report of the given record version; false when the stream
-    // failed or ran short.
+    // failed or ran short. A report of version 3 on names its scout, who is looked up in the staff lists as it is
+    // read, or, without `resolveScout`, by ResolveScout once those lists are read.
     bool Save(QDataStream& out) const;
-    bool Load(QDataStream& in, int32_t version);
+    bool Load(QDataStream& in, int32_t version, bool resolveScout = true);
+    void ResolveScout();
 
     // The footer under a report: when and by whom it was last updated.
     QString GetUpdateText() const;

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <memory>
 
+class TeamPlayerReferences;
 class CLeague;
 class Continent;
 class Contract;
@@ -281,8 +282,9 @@ public:
     bool Save(QDataStream& out) const;
     // Reads one record of the given record version into a team that holds the constructor's defaults.
     // False, with the stream marked corrupt, when the stream ran short, a count is damaged or a fixed list's
-    // count exceeds its length.
-    bool Load(QDataStream& in, int32_t recordVersion);
+    // count exceeds its length. With `pending`, the record's player references are kept there, to be resolved
+    // once the active players are read, instead of being looked up as they are read.
+    bool Load(QDataStream& in, int32_t recordVersion, TeamPlayerReferences* pending = nullptr);
 
     // Line slots and captains
     int32_t GetLineSlot(int list, uint16_t i) const { return lines.lists[list][i]; }

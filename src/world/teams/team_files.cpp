@@ -23,13 +23,14 @@ bool writeTeamFile(QDataStream& out, const QList<CTeam*>& list)
     return writeWorldRecords(out, list);
 }
 
-bool readTeamFile(QDataStream& in, QList<CTeam*>& list, const QString& fileName, int32_t* versionOut)
+bool readTeamFile(QDataStream& in, QList<CTeam*>& list, const QString& fileName, int32_t* versionOut,
+                  TeamPlayerReferences* pending)
 {
     WorldFileFrame frame;
     if (!readWorldFileFrame(in, fileName, 0, CTeam::kCurrentRecordVersion, kMinTeamRecordBytes, frame))
         return false;
     const int32_t version = frame.version;
-    if (!readWorldRecords(in, fileName, frame.count, list, [&in, version](CTeam& team) { team.Load(in, version); }))
+    if (!readWorldRecords(in, fileName, frame.count, list, [&in, version, pending](CTeam& team) { team.Load(in, version, pending); }))
         return false;
     if (versionOut)
         *versionOut = version;

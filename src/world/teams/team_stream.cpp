@@ -6,9 +6,11 @@
 #include "world/leagues/game.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/teams/team_files.h"
 
 #include <QtCore/QDataStream>
 #include <QtGui/QColor>
+#include <vector>
 
 namespace {
 
@@ -183,16 +185,41 @@ void readLastTen(QDataStream& in, QVector<uint16_t>& list)
     }
 }
 
+// The player of the active list the id names, as a record's player list keeps him; null for none.
+CPlayer* listedPlayer(int32_t playerId)
+{
+    return playerId >= 0 && playerId < g_PlayerList.size() ? g_PlayerList.at(playerId) : nullptr;
+}
+
+// The player the id names when the free-agent shortlist keeps him; null otherwise.
+CPlayer* shortlistedPlayer(int32_t playerId)
+{
+    CPlayer* player = CPlayer::get(playerId);
+    return player && !player->IsSlotFree() && !player->retired ? player : nullptr;
+}
+
 // A list of player references: count, then player ids. Ids that name no active player (retired players,
-// -1, ids beyond the list) are dropped on reading.
-void readPlayerIds(QDataStream& in, QList<CPlayer*>& list)
+// -1, ids beyond the list) are dropped on reading, or, with `pending`, once the players are read.
+void readPlayerIds(QDataStream& in, QList<CPlayer*>& list, TeamPlayerReferences* pending)
 {
     const int32_t count = readCount(in, 4);
+    if (pending) {
+        std::vector<int32_t> ids;  // no reserve: a damaged count on a sequential device is not bounded by the bytes
+        for (int32_t i = 0; i < count && streamOk(in); ++i) {
+            int32_t playerId = -1;
+            in >> playerId;
+            if (streamOk(in))
+                ids.push_back(playerId);
+        }
+        pending->noteList(list, ids, false);
+        return;
+    }
     for (int32_t i = 0; i < count && streamOk(in); ++i) {
         int32_t playerId = -1;
         in >> playerId;
-        if (streamOk(in) && playerId >= 0 && playerId < g_PlayerList.size() && g_PlayerList.at(playerId))
-            list.append(g_PlayerList.at(playerId));
+        if (streamOk(in))
+            if (CPlayer* player = listedPlayer(playerId))
+                list.append(player);
     }
 }
 
@@ -217,6 +244,33 @@ void readTactic(QDataStream& in, CTactic*& tactic)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// TeamPlayerReferences
+
+void TeamPlayerReferences::noteList(QList<CPlayer*>& list, const std::vector<int32_t>& ids, bool shortlist)
+{
+    if (ids.empty())
+        return;
+    const size_t from = m_ids.size();
+    m_ids.insert(m_ids.end(), ids.begin(), ids.end());
+    m_lists.push_back({&list, from, m_ids.size(), shortlist});
+}
+
+void TeamPlayerReferences::noteOfferSum(CTeam& team) { m_offerSums.push_back(&team); }
+
+void TeamPlayerReferences::resolve()
+{
+    for (const IdList& noted : m_lists)
+        for (size_t i = noted.from; i < noted.to; ++i)
+            if (CPlayer* player = noted.shortlist ? shortlistedPlayer(m_ids[i]) : listedPlayer(m_ids[i]))
+                noted.list->append(player);
+    for (CTeam* team : m_offerSums)
+        team->offeredMoneySum = sumOpenOfferSalaries(team->id);
+    m_lists.clear();
+    m_ids.clear();
+    m_offerSums.clear();
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TeamSeasonRecord
@@ -413,7 +467,7 @@ bool CTeam::Save(QDataStream& out) const
     return streamOk(out);
 }
 
-bool CTeam::Load(QDataStream& in, int32_t recordVersion)
+bool CTeam::Load(QDataStream& in, int32_t recordVersion, TeamPlayerReferences* pending)
 {
     if (recordVersion < 0 || recordVersion > kCurrentRecordVersion) {
         fail(in);
@@ -454,8 +508,8 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion)
     readAppended(in, storedIntegerVector);
     readAppended(in, expiringContracts);
     in >> competitiveTier >> nextCompetitiveTier >> seasonResultCode >> storedFlag11;
-    readPlayerIds(in, storedPlayerList2);
-    readPlayerIds(in, storedPlayerList3);
+    readPlayerIds(in, storedPlayerList2, pending);
+    readPlayerIds(in, storedPlayerList3, pending);
     in >> injuredPlayerToReport >> returnedPlayerToReport >> unreadMessageFlag >> tradeOfferFlag;
     in >> waiverClaimedPlayer >> storedId4 >> storedId5 >> protectionSent >> injuryFlag;
     readFixed(in, capPenalties);
@@ -464,13 +518,13 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion)
     in >> payroll >> prospectCount >> foreignerCount;
     for (uint16_t& strength : positionStrengths)
         in >> strength;
-    readPlayerIds(in, rosterGoalies);
-    readPlayerIds(in, rosterDefencemen);
-    readPlayerIds(in, rosterForwards);
+    readPlayerIds(in, rosterGoalies, pending);
+    readPlayerIds(in, rosterDefencemen, pending);
+    readPlayerIds(in, rosterForwards, pending);
     in >> representedRegionId >> nationId >> freeAgentNeedRows;
     readAppended(in, freeAgentNeeds);
     in >> wantedPlayerCounter;
-    readPlayerIds(in, storedPlayerList4);
+    readPlayerIds(in, storedPlayerList4, pending);
     in >> transferAgreementCount;
     readAppended(in, transferAgreements);
     in >> shownByNickname >> calledUpPlayer >> sentDownPlayer >> releasedPlayer >> ownersGoal >> storedValue1
@@ -481,10 +535,10 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion)
     in >> averageHomeAttendance >> localStaffPreference >> homeRegionId >> injuryDays >> tacticBlockFlag;
     for (int i = 0; i < kTacticSettingCount - kLaterTacticSettingCount; ++i)
         in >> tacticSettings[i];
-    readPlayerIds(in, protectedList);
+    readPlayerIds(in, protectedList, pending);
     in >> storedValue2 >> storedValue3 >> storedValue4 >> organisationContractFlag >> localTvRevenue
         >> localTvSeasonsLeft >> nationalTvShare >> offeredMoneySum;
-    readPlayerIds(in, franchiseRoster);
+    readPlayerIds(in, franchiseRoster, pending);
     in >> displayAbbreviation >> humanTeam;
     for (int i = 0; i < 4; ++i) {
         in >> weightedLeagueRowCounts[i];
@@ -496,8 +550,8 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion)
     in >> transferTargetCount;
     readAppended(in, transferTargets);
     in >> storedFlag5 >> storedFlag6 >> offerSheetReady;
-    readPlayerIds(in, draftList);
-    readPlayerIds(in, storedPlayerList1);
+    readPlayerIds(in, draftList, pending);
+    readPlayerIds(in, storedPlayerList1, pending);
     in >> headCoachId >> generalManagerId;
     readFixed(in, tenEntryList);
     in >> teamType >> storedInteger5 >> storedInteger6 >> storedInteger7 >> storedInteger8;
@@ -507,7 +561,7 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion)
     for (auto& table : fiveSlotTables)
         for (uint16_t& slot : table)
             in >> slot;
-    readPlayerIds(in, nationalRoster);
+    readPlayerIds(in, nationalRoster, pending);
     in >> storedValue6 >> ageLimit >> ownTeamExclusion;
     readTactic(in, offenceTactic);
     readTactic(in, defenceTactic);
@@ -587,9 +641,12 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion)
         // The players' file is read before the clubs': an id names a player of the active list, or nobody.
         QVector<int32_t> shortlist;
         readAppended(in, shortlist);
-        for (int32_t playerId : qAsConst(shortlist))
-            if (CPlayer* player = CPlayer::get(playerId); player && !player->IsSlotFree() && !player->retired)
-                freeAgentShortlist.append(player);
+        if (pending)
+            pending->noteList(freeAgentShortlist, std::vector<int32_t>(shortlist.cbegin(), shortlist.cend()), true);
+        else
+            for (int32_t playerId : qAsConst(shortlist))
+                if (CPlayer* player = shortlistedPlayer(playerId))
+                    freeAgentShortlist.append(player);
     }
     beardsAllowed = 1;
     if (recordVersion >= kBeardFlagVersion) {
@@ -604,7 +661,11 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion)
     if (!streamOk(in))
         return false;
     // Open offers may have changed since the sum was written; the human team's room to sign depends on it.
-    if (humanTeam)
-        offeredMoneySum = sumOpenOfferSalaries(id);
+    if (humanTeam) {
+        if (pending)
+            pending->noteOfferSum(*this);
+        else
+            offeredMoneySum = sumOpenOfferSalaries(id);
+    }
     return true;
 }
