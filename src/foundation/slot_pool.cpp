@@ -134,6 +134,13 @@ SlotPool::Chunk* SlotPool::makeChunk() const
     return chunk;
 }
 
+void SlotPool::dropMadeChunk(Chunk* chunk) const noexcept
+{
+    markInUse(reinterpret_cast<char*>(chunk) + m_firstSlotOffset, m_chunkBytes - m_firstSlotOffset);
+    chunk->~Chunk();
+    giveChunkMemory(chunk, m_chunkBytes);
+}
+
 void SlotPool::holdChunk(Chunk* chunk)
 {
     chunk->nextHeld = m_all;
@@ -198,7 +205,8 @@ void SlotPool::allocate(void** places, size_t count)
     while (taken < count) {
         Chunk* chunk = m_partial;
         if (!chunk) {
-            // Made with the lock let go; another thread may meanwhile have added one, and both are filled in turn.
+            // Made with the lock let go, so that the threads taking places from the other chunks meanwhile do not
+            // wait on its first touch.
             lock.unlock();
             Chunk* made = nullptr;
             try {
@@ -209,6 +217,14 @@ void SlotPool::allocate(void** places, size_t count)
                 throw;
             }
             lock.lock();
+            if (m_partial) {
+                // Another thread's chunk (or a place given back) came meanwhile: this one goes back, so that threads
+                // that found the pool full at once leave no chunks behind them holding a few records each.
+                lock.unlock();
+                dropMadeChunk(made);
+                lock.lock();
+                continue;
+            }
             holdChunk(made);
             continue;
         }

@@ -15,6 +15,7 @@
 #include <sanitizer/asan_interface.h>
 #endif
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -210,6 +211,31 @@ TEST(SlotPool, ThreadsTakingManyPlacesAtOnceKeepThePlacesDistinctAndTheCountsExa
         for (void* slot : list)
             pool.release(slot);
     EXPECT_EQ(pool.liveSlots(), 0u);
+    EXPECT_EQ(pool.heldBytes(), 0u);
+}
+
+// Threads that find the pool without room at the same moment each make a chunk outside the lock, and all but the
+// first to come back give theirs back: a few records take one chunk, not one a thread.
+TEST(SlotPool, ThreadsFindingNoRoomAtOnceLeaveOneChunk)
+{
+    SlotPool pool(sizeof(PooledRecord), SlotPool::Pages::Large);
+    constexpr int kThreads = 8;
+    std::atomic<int> ready{0};
+    std::vector<void*> taken(kThreads, nullptr);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&pool, &ready, &taken, t] {
+            ready.fetch_add(1);
+            while (ready.load() < kThreads) {
+            }
+            taken[size_t(t)] = pool.allocate();
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(pool.liveSlots(), size_t(kThreads));
+    EXPECT_EQ(pool.heldBytes(), pool.chunkBytes());
+    for (void* slot : taken)
+        pool.release(slot);
     EXPECT_EQ(pool.heldBytes(), 0u);
 }
 
