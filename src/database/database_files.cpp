@@ -112,65 +112,6 @@ std::unique_ptr<RecordBooksRead> readRecordBooks(const QString& path)
     return books;
 }
 
-// A world file of records read on a thread of its own into a list apart from the world, from the step after which
-// everything its records name is read, and taken at the file's own place in the load's order, so that the world is
-// as reading it there leaves it. A load that fails first waits for the thread, and the records are let go: none of
-// them reached the world.
-template <class T>
-class RecordListAhead
-{
-public:
-    using Reader = std::function<bool(QDataStream&, QList<T*>&, int32_t*)>;
-    using Discard = void (*)(QList<T*>&);
-
-    RecordListAhead(const QString& path, Reader reader, Discard discard)
-        : m_read(std::async(std::launch::async, [path, reader = std::move(reader), discard] {
-              auto read = std::make_unique<Read>(discard);
-              // From the file's bytes in memory, as the load reads its other files.
-              read->outcome = readWorldFileBytes(
-                  path, [&](QDataStream& in) { return reader(in, read->records, &read->version); });
-              return read;
-          }))
-    {
-    }
-    ~RecordListAhead()
-    {
-        if (m_read.valid())
-            m_read.wait();
-    }
-    RecordListAhead(const RecordListAhead&) = delete;
-    RecordListAhead& operator=(const RecordListAhead&) = delete;
-
-    // Waits for the read; when it read the whole file, appends the records to `list` and gives the file's version
-    // (when `versionOut`). Any other outcome takes nothing.
-    AheadOutcome take(QList<T*>& list, int32_t* versionOut)
-    {
-        if (!m_read.valid())
-            return AheadOutcome::NotOpened;
-        const std::unique_ptr<Read> read = m_read.get();
-        if (read->outcome != AheadOutcome::Read)
-            return read->outcome;
-        list.append(read->records);
-        read->records.clear();
-        if (versionOut)
-            *versionOut = read->version;
-        return AheadOutcome::Read;
-    }
-
-private:
-    struct Read {
-        explicit Read(Discard d) : discard(d) {}
-        ~Read() { discard(records); }
-        Read(const Read&) = delete;
-        Read& operator=(const Read&) = delete;
-        AheadOutcome outcome = AheadOutcome::NotOpened;
-        QList<T*> records;
-        int32_t version = 0;
-        Discard discard;
-    };
-    std::future<std::unique_ptr<Read>> m_read;
-};
-
 // A world file that fills in records already in the world, read on a thread of its own from the step after which
 // those records are all read, and waited for at the file's own place in the load's order. The files read in
 // between touch none of what it fills in. A load that fails first waits for the thread before the world is taken
@@ -315,11 +256,16 @@ struct TournamentsFileRead {
     GamePlayerReferences players;
 };
 
-void discardTradeHistoryEntries(QList<TradeHistoryEntry*>& entries)
-{
-    qDeleteAll(entries);
-    entries.clear();
-}
+// The trade history read on a thread of its own once the players' step is over: its entries name players, clubs and
+// picks by their ids alone.
+struct TradeHistoryRead {
+    TradeHistoryRead() = default;
+    ~TradeHistoryRead() { qDeleteAll(entries); }
+    TradeHistoryRead(const TradeHistoryRead&) = delete;
+    TradeHistoryRead& operator=(const TradeHistoryRead&) = delete;
+
+    QList<TradeHistoryEntry*> entries;
+};
 
 // The settings a save writes: the game's own, or defaults made only when there are none. A settings object made
 // needlessly would empty the face system's beard-style list (its construction starts a game's list afresh) and
@@ -1248,7 +1194,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     // the leagues are read, and their games' players are looked up where they are taken. Each is taken at its
     // file's place in the order above.
     const QString tradeHistoryName = QStringLiteral("trade_history.dat");
-    std::optional<RecordListAhead<TradeHistoryEntry>> tradeHistoryAhead;
+    std::optional<FileRecordsAhead<TradeHistoryRead>> tradeHistoryAhead;
     const QString tournamentsName = QStringLiteral("tournaments.dat");
     std::optional<FileRecordsAhead<TournamentsFileRead>> tournamentsAhead;
     // The line chemistry fills in the players of both lists: its thread starts at the same step.
@@ -1332,8 +1278,13 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             staffTaken = staffAhead->take();
             staffAhead.reset();
         } else if (f.name == tradeHistoryName && tradeHistoryAhead) {
-            fileAhead = tradeHistoryAhead->take(g_TradeHistoryList, nullptr);
+            std::unique_ptr<TradeHistoryRead> read;
+            fileAhead = tradeHistoryAhead->take(read);
             tradeHistoryAhead.reset();
+            if (read) {
+                g_TradeHistoryList.append(read->entries);
+                read->entries.clear();
+            }
         } else if (f.name == tournamentsName && tournamentsAhead) {
             std::unique_ptr<TournamentsFileRead> read;
             fileAhead = tournamentsAhead->take(read);
@@ -1427,11 +1378,9 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             startTeamFile(nationalTeamsAhead, source.filePath(kNationalTeamsFile), kNationalTeamsFile);
         }
         if (f.name == QStringLiteral("players.dat")) {
-            tradeHistoryAhead.emplace(source.filePath(tradeHistoryName),
-                                      [](QDataStream& i, QList<TradeHistoryEntry*>& list, int32_t*) {
-                                          return readTradeHistoryFile(i, list);
-                                      },
-                                      discardTradeHistoryEntries);
+            tradeHistoryAhead.emplace(source.filePath(tradeHistoryName), [](QDataStream& i, TradeHistoryRead& read) {
+                return readTradeHistoryFile(i, read.entries);
+            });
             leaguesAhead.emplace(source.filePath(leaguesName),
                                  [players = g_iPlayerFileVersion](QDataStream& i, LeaguesFileRead& read) {
                                      return readLeaguesFile(i, read.leagues, players, &read.version);

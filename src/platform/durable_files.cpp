@@ -225,6 +225,19 @@ WrittenFile::~WrittenFile()
         ::close(m_fd);
 }
 
+WrittenFile WrittenFile::leftToSync(int fd, const QString& path)
+{
+#ifdef SYNC_FILE_RANGE_WRITE
+    // The disk starts on the bytes now; the sync later waits only for what is left.
+    if (syncsWait())
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    WrittenFile file;
+    file.m_fd = fd;
+    file.m_path = path;
+    return file;
+}
+
 WrittenFile writeFileLeftToSync(const QString& path, const std::vector<QByteArray>& parts)
 {
     WrittenFile file;
@@ -257,14 +270,7 @@ WrittenFile writeFileLeftToSync(const QString& path, const std::vector<QByteArra
         ::close(fd);
         return file;
     }
-#ifdef SYNC_FILE_RANGE_WRITE
-    // The disk starts on the bytes now; the sync later waits only for what is left.
-    if (syncsWait())
-        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-#endif
-    file.m_fd = fd;
-    file.m_path = path;
-    return file;
+    return WrittenFile::leftToSync(fd, path);
 }
 
 FileBeingWritten::FileBeingWritten(const QString& path) : m_path(path)
@@ -372,13 +378,7 @@ WrittenFile FileBeingWritten::finish()
     m_gathered = QByteArray();
     if (m_failed)
         return file;
-#ifdef SYNC_FILE_RANGE_WRITE
-    // The disk starts on the bytes now; the sync later waits only for what is left.
-    if (syncsWait())
-        ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-#endif
-    file.m_fd = m_fd;
-    file.m_path = m_path;
+    file = WrittenFile::leftToSync(m_fd, m_path);
     m_fd = -1;
     return file;
 }

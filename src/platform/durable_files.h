@@ -60,6 +60,8 @@ private:
     friend WrittenFile writeFileLeftToSync(const QString& path, const std::vector<QByteArray>& parts);
     friend bool syncWrittenFile(WrittenFile& file);
     friend class FileBeingWritten;
+    // A file whose bytes are all written, set on its way to the disk and held until its sync.
+    static WrittenFile leftToSync(int fd, const QString& path);
     int m_fd = -1;
     QString m_path;
 };
