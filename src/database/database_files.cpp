@@ -429,7 +429,7 @@ bool encodesAside(const QString& name)
 {
     if (name == QStringLiteral("players.dat") || name == QStringLiteral("scouting.dat"))
         return noPlaceEmpty(g_PlayerList);
-    if (name == QStringLiteral("retired.dat"))
+    if (name == QStringLiteral("retired.dat") || name == kRecentRetiredFileName)
         return noPlaceEmpty(g_RetiredPlayerList);
     if (name == QStringLiteral("line_chemistry.dat"))
         return noPlaceEmpty(g_PlayerList) && noPlaceEmpty(g_RetiredPlayerList);
@@ -513,7 +513,12 @@ QList<SaveFile> worldFiles(DATABASE& db, const GameSettings& settings)
          }},
         {QStringLiteral("template.dat"), 7, "Save Templates ...", [](QDataStream& o) { return writePlayerTemplatesFile(o, g_PlayerTemplateList); }},
         {QStringLiteral("personal.dat"), 8, "Save Personnel ...", [](QDataStream& o) { return writePersonalFile(o); }},
-        {QStringLiteral("retired.dat"), 9, "Save Retired Players ...", [](QDataStream& o) { return writeRetiredPlayersFile(o, g_RetiredPlayerList); }},
+        {QStringLiteral("retired.dat"), 9, "Save Retired Players ...", [](QDataStream& o) {
+             return writeRetiredPlayersFile(o, g_RetiredPlayerList.mid(0, retiredRecordsInMainFile(g_RetiredPlayerList)));
+         }},
+        {kRecentRetiredFileName, 0, "", [](QDataStream& o) {
+             return writeRecentRetiredPlayersFile(o, g_RetiredPlayerList, retiredRecordsInMainFile(g_RetiredPlayerList));
+         }},
         {QStringLiteral("line_chemistry.dat"), 9, "Save Line Chemistry ...", [](QDataStream& o) { return writeLineChemistryFile(o, g_PlayerList, g_RetiredPlayerList); }},
         {QStringLiteral("rules.dat"), 10, "Save Rules ...", [](QDataStream& o) { return writeLeagueRulesFile(o, g_RulesList); }},
         {QStringLiteral("tournaments.dat"), 11, "Save Tournaments ...", [](QDataStream& o) { return writeTournamentsFile(o, g_TournamentList); }},
@@ -712,6 +717,7 @@ bool DATABASE::SaveGame(void*)
     // where they have not changed.
     const QString retiredPath = game.absoluteFilePath(QStringLiteral("retired.dat"));
     setRetiredFileSource(textsWhole ? retiredPath : QString());
+    planRetiredFiles(g_RetiredPlayerList);
     struct SourceEnd {
         ~SourceEnd() { setRetiredFileSource(QString()); }
     } sourceEnd;
@@ -1157,6 +1163,9 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         {QStringLiteral("personal.dat"), 25, "Load Personal ...", false, [](QDataStream& i) { return readPersonalFile(i); }},
         // Read for both sources: active players' line chemistry can name retired players.
         {QStringLiteral("retired.dat"), 44, "Load Retired Players ...", false, [](QDataStream& i) { return readPlayersFile(i, g_RetiredPlayerList, true, &g_iPlayerFileVersion); }},
+        // Those retired since the first file was written follow its records (the players' file version is the first
+        // file's).
+        {kRecentRetiredFileName, 0, "", false, [](QDataStream& i) { return readPlayersFile(i, g_RetiredPlayerList, true, nullptr); }},
         {QStringLiteral("rules.dat"), 27, "Load Rules ...", false, [](QDataStream& i) { return readLeagueRulesFile(i, g_RulesList, GetCurrentYear(), &g_iRulesFileVersion); }},
         {QStringLiteral("arenas.dat"), 29, "Load Arenas ...", false, [](QDataStream& i) { return readArenasFile(i, g_ArenaList); }},
         // After players.dat: a draft's picks name players.
@@ -1185,6 +1194,8 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     const QString retiredName = QStringLiteral("retired.dat");
     std::optional<RetiredPlayersAhead> retiredAhead;
     retiredAhead.emplace(source.filePath(retiredName));
+    std::optional<RetiredPlayersAhead> recentRetiredAhead;
+    recentRetiredAhead.emplace(source.filePath(kRecentRetiredFileName), false);
     // So are the staff records; the players they name are sifted once the players are read, where they are taken.
     const QString staffName = QStringLiteral("personal.dat");
     std::optional<StaffFileAhead> staffAhead;
@@ -1219,10 +1230,11 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     const QString leaguesName = QStringLiteral("leagues.dat");
     std::optional<FileRecordsAhead<LeaguesFileRead>> leaguesAhead;
     // A load that fails waits for those threads before the world they read beside is taken down.
-    const auto failReading = [this, &retiredAhead, &staffAhead, &tradeHistoryAhead, &tournamentsAhead,
+    const auto failReading = [this, &retiredAhead, &recentRetiredAhead, &staffAhead, &tradeHistoryAhead, &tournamentsAhead,
                               &chemistryBeside, &scoutingAhead, &messagesAhead, &teamsAhead, &allStarTeamsAhead,
                               &nationalTeamsAhead, &leaguesAhead](const QString& message) {
         retiredAhead.reset();
+        recentRetiredAhead.reset();
         staffAhead.reset();
         tradeHistoryAhead.reset();
         tournamentsAhead.reset();
@@ -1240,6 +1252,12 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     const QString recordsName = QStringLiteral("records.dat");
     std::future<std::unique_ptr<RecordBooksRead>> recordsAhead =
         std::async(std::launch::async, readRecordBooks, source.filePath(recordsName));
+    // Once both lists of players are whole.
+    const auto startChemistry = [&chemistryBeside, &source, &chemistryName] {
+        chemistryBeside.emplace(source.filePath(chemistryName), [](QDataStream& i) {
+            return readLineChemistryFile(i, g_PlayerList, g_RetiredPlayerList);
+        });
+    };
     ClearMessages();
     for (const LoadFile& f : files) {
         if (f.step > 0 && (saved || !f.savedOnly || f.name == QStringLiteral("messages.dat")))
@@ -1250,8 +1268,11 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         if (!file.exists()) {
             // A game without one of its world files would load as a different world (no clubs, the first
             // default date) and is refused; only the optional ones may be missing.
-            if (isOptionalWorldFile(f.name, fromHistoricalQuickStart || QuickStartCopyLoad::active()))
+            if (isOptionalWorldFile(f.name, fromHistoricalQuickStart || QuickStartCopyLoad::active())) {
+                if (f.name == kRecentRetiredFileName)
+                    startChemistry();
                 continue;
+            }
             return failReading(tr("The saved game is damaged: %1 is missing.").arg(f.name));
         }
         if (!file.open(QIODevice::ReadOnly))
@@ -1274,6 +1295,9 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         if (f.name == retiredName && retiredAhead) {
             fileAhead = retiredAhead->take(g_RetiredPlayerList, &g_iPlayerFileVersion);
             retiredAhead.reset();
+        } else if (f.name == kRecentRetiredFileName && recentRetiredAhead) {
+            fileAhead = recentRetiredAhead->take(g_RetiredPlayerList, nullptr);
+            recentRetiredAhead.reset();
         } else if (f.name == staffName && staffAhead) {
             staffTaken = staffAhead->take();
             staffAhead.reset();
@@ -1398,13 +1422,11 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
                                                                     &read.version);
                                      });
         }
-        if (f.name == retiredName) {
-            chemistryBeside.emplace(source.filePath(chemistryName), [](QDataStream& i) {
-                return readLineChemistryFile(i, g_PlayerList, g_RetiredPlayerList);
-            });
-        }
+        if (f.name == kRecentRetiredFileName)
+            startChemistry();
     }
     retiredAhead.reset();
+    recentRetiredAhead.reset();
     staffAhead.reset();
     tradeHistoryAhead.reset();
     tournamentsAhead.reset();

@@ -1,6 +1,8 @@
 // The checks a loaded world passes before it is used: dates, references between records and rule limits.
 #include "database/load_checks.h"
 
+#include "world/players/retired_players_file.h"
+
 #include "foundation/globals.h"
 #include "database/database.h"
 #include "world/leagues/game.h"
@@ -101,8 +103,10 @@ const PointLimit kPointFields[] = {
 
 bool isOptionalWorldFile(const QString& fileName, bool quickStart)
 {
+    // A folder saved before the retired players were kept in two files has no recent one.
     static const QStringList optional = {QStringLiteral("game_settings.dat"), QStringLiteral("messages.dat"),
-                                         QStringLiteral("faces_players.dat"), QStringLiteral("faces_personnel.dat")};
+                                         QStringLiteral("faces_players.dat"), QStringLiteral("faces_personnel.dat"),
+                                         kRecentRetiredFileName};
     // Quick starts of some kinds go without national teams (the historical and the 2014 one) or league events
     // (the historical one): their worlds then have none.
     static const QStringList quickStartOptional = {QStringLiteral("records.dat"), QStringLiteral("nationalteams.dat"),

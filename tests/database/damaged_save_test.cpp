@@ -36,11 +36,12 @@ TEST_F(DamagedSaveTest, EveryDamagedFileFailsCleanlyOrLoadsAWorldThatSavesAndLoa
     }
 }
 
-TEST_F(DamagedSaveTest, OnlyTheSettingsNewsAndFacesMayBeMissing)
+TEST_F(DamagedSaveTest, OnlyTheSettingsNewsFacesStoriesAndRecentRetiredPlayersMayBeMissing)
 {
     // A save of an older build has no running stories: without their file the game loads with none.
+    // Nor recent retired players: an older save has their file not at all, and this one holds none in it.
     const QStringList optional = {"game_settings.dat", "messages.dat", "faces_players.dat", "faces_personnel.dat",
-                                  "storyline_stories.dat"};
+                                  "storyline_stories.dat", "retired_recent.dat"};
     for (const QString& name : rkv_test::folderFiles(g.gameDir()).keys()) {
         if (name.contains(QLatin1Char('/')))
             continue;

@@ -1,6 +1,7 @@
 // The retired players' compact records through the game's own save and load: players who end their careers by the
 // game's road are saved, loaded and saved again to the same files; a save of the stream form every earlier build
-// wrote loads and is saved compact; a damaged retired file fails the load and loses nothing.
+// wrote loads and is saved compact; a damaged retired file fails the load and loses nothing; players retired since
+// the first file was written go to the recent file, until they outnumber the first file's.
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "platform/durable_files.h"
@@ -23,6 +24,7 @@ namespace retired_records_save_test {
 using FolderBytes = QMap<QString, QByteArray>;
 
 const QString kRetiredFile = QStringLiteral("retired.dat");
+const QString kRecentFile = QStringLiteral("retired_recent.dat");
 
 FolderBytes worldFiles(const QDir& dir)
 {
@@ -60,6 +62,33 @@ int32_t fileVersion(const QByteArray& bytes)
     int32_t version = -1;
     in >> version;
     return version;
+}
+
+// The records a retired file's frame counts.
+int32_t fileRecords(const QByteArray& bytes)
+{
+    QDataStream in(bytes);
+    int32_t version = -1;
+    int32_t count = -1;
+    in >> version >> count;
+    return count;
+}
+
+// A player of the active list ends his career after a season with his club, by the game's own road.
+void retireAfterASeason(int place)
+{
+    CPlayer* player = g_PlayerList.value(place, nullptr);
+    ASSERT_NE(player, nullptr);
+    ASSERT_FALSE(player->IsSlotFree());
+    auto* line = new SkaterSeasonLine;
+    line->year = 2019;
+    line->leagueId = 0;
+    line->gameKind = 1;
+    line->gamesPlayed = uint16_t(40 + place);
+    player->SkaterSeasonLines.append(line);
+    const int before = g_RetiredPlayerList.size();
+    player->ArchiveRetiredPlayer(g_TeamList.value(player->teamId, nullptr), true);
+    ASSERT_EQ(g_RetiredPlayerList.size(), before + 1);
 }
 
 // Every stored value of each retired player, as the stream form writes it.
@@ -231,16 +260,27 @@ TEST_F(RetiredRecordsSaveTest, ARetiredFileReadBesideTheOthersFailsTheLoadByItsO
     EXPECT_EQ(retiredRecords().size(), 4);
 }
 
-// The retired list as a save with nothing to take from a file writes it.
-QByteArray encodedRetiredFile()
+// The retired list's first `count` records (all: -1) as a save with nothing to take from a file writes them.
+QByteArray encodedRetiredFile(int count = -1)
 {
     setRetiredFileSource(QString());
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QDataStream out(&buffer);
-    EXPECT_TRUE(writeRetiredPlayersFile(out, g_RetiredPlayerList));
+    EXPECT_TRUE(writeRetiredPlayersFile(out, g_RetiredPlayerList.mid(0, count)));
     EXPECT_EQ(retiredRecordsTakenFromFile(), 0);
+    return bytes;
+}
+
+// The retired list's records from `first` on as the recent file holds them.
+QByteArray encodedRecentFile(int first)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    EXPECT_TRUE(writeRecentRetiredPlayersFile(out, g_RetiredPlayerList, first));
     return bytes;
 }
 
@@ -291,7 +331,9 @@ TEST_F(RetiredRecordsSaveTest, ASaveTakesTheUnchangedRetiredRecordsFromTheFolder
     EXPECT_FALSE(retiredFileWrittenUnchanged());
     const QByteArray saved = worldFiles(gameDir()).value(kRetiredFile);
     EXPECT_NE(saved, first.value(kRetiredFile));
-    EXPECT_EQ(saved, encodedRetiredFile());
+    // The player who retired since goes to the recent file; the first file keeps its four.
+    EXPECT_EQ(saved, encodedRetiredFile(4));
+    EXPECT_EQ(worldFiles(gameDir()).value(kRecentFile), encodedRecentFile(4));
     const QList<QByteArray> records = retiredRecords();
     ASSERT_TRUE(m_game.reload());
     EXPECT_EQ(retiredRecords(), records);
@@ -324,6 +366,111 @@ TEST_F(RetiredRecordsSaveTest, ARetiredFileChangedSinceTheLastSaveIsNotCopiedFro
     EXPECT_EQ(worldFiles(gameDir()).value(kRetiredFile), encodedRetiredFile());
     ASSERT_TRUE(m_game.reload());
     EXPECT_EQ(g_RetiredPlayerList.size(), 4);
+}
+
+// Players retired since the folder's retired file was written go to the recent file, and the first file is neither
+// staged nor renamed; once they outnumber its records, one save writes them all into the first file again. Each
+// state loads as the same list, in the same order, with each player's id his place.
+TEST_F(RetiredRecordsSaveTest, PlayersRetiredSinceTheFirstFileGoToTheRecentFileUntilTheyOutnumberIt)
+{
+    ASSERT_TRUE(m_game.db->SaveGame());
+    ASSERT_TRUE(m_game.reload());
+    ASSERT_TRUE(m_game.db->SaveGame());
+    const QByteArray firstFile = worldFiles(gameDir()).value(kRetiredFile);
+    ASSERT_EQ(fileRecords(firstFile), 4);
+    EXPECT_EQ(fileRecords(worldFiles(gameDir()).value(kRecentFile)), 0);
+
+    QStringList stepsOnRetired;
+    platform::setFileStepSeam([&](platform::FileStep, const QString& path) {
+        if (path.endsWith(kRetiredFile))
+            stepsOnRetired.append(path);
+        return platform::FileStepOutcome::Proceed;
+    });
+    // Four retired (the world's own and SetUp's three): three more are recent, two each time.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        retireAfterASeason(3 + round);
+        if (round == 1)
+            retireAfterASeason(6);
+        const QList<QByteArray> records = retiredRecords();
+        ASSERT_TRUE(m_game.db->SaveGame()) << m_game.db->LastError().toStdString();
+        EXPECT_TRUE(retiredFileWrittenUnchanged());
+        EXPECT_EQ(stepsOnRetired, QStringList());
+        const FolderBytes saved = worldFiles(gameDir());
+        EXPECT_EQ(saved.value(kRetiredFile), firstFile);
+        EXPECT_EQ(fileRecords(saved.value(kRecentFile)), g_RetiredPlayerList.size() - 4);
+        EXPECT_EQ(saved.value(kRecentFile), encodedRecentFile(4));
+        ASSERT_TRUE(m_game.reload());
+        EXPECT_EQ(retiredRecords(), records);
+        for (int i = 0; i < g_RetiredPlayerList.size(); ++i)
+            EXPECT_EQ(g_RetiredPlayerList.at(i)->id, i);
+        EXPECT_EQ(g_RetiredPlayerList.last()->SkaterSeasonLines.last()->gamesPlayed, round == 0 ? 43 : 46);
+    }
+    platform::setFileStepSeam(nullptr);
+
+    // A fifth recent player outnumbers the first file's four: the first file holds all nine, the recent one none.
+    retireAfterASeason(7);
+    retireAfterASeason(8);
+    ASSERT_EQ(g_RetiredPlayerList.size(), 9);
+    const QList<QByteArray> records = retiredRecords();
+    ASSERT_TRUE(m_game.db->SaveGame());
+    EXPECT_EQ(retiredRecordsTakenFromFile(), 4);
+    const FolderBytes merged = worldFiles(gameDir());
+    EXPECT_EQ(fileRecords(merged.value(kRetiredFile)), 9);
+    EXPECT_EQ(merged.value(kRetiredFile), encodedRetiredFile());
+    EXPECT_EQ(fileRecords(merged.value(kRecentFile)), 0);
+    ASSERT_TRUE(m_game.reload());
+    EXPECT_EQ(retiredRecords(), records);
+    ASSERT_TRUE(m_game.db->SaveGame());
+    const FolderBytes again = worldFiles(gameDir());
+    EXPECT_EQ(again.value(kRetiredFile), merged.value(kRetiredFile)) << "a save of the loaded game writes the same";
+    EXPECT_EQ(again.value(kRecentFile), merged.value(kRecentFile));
+}
+
+// A folder saved before the recent file was written loads as it is, and its next save writes the recent file too;
+// a damaged recent file fails the load with its own name, leaving nothing loaded and the folder as it was.
+TEST_F(RetiredRecordsSaveTest, AFolderWithoutTheRecentFileLoadsAndADamagedOneFailsTheLoad)
+{
+    ASSERT_TRUE(m_game.db->SaveGame());
+    ASSERT_TRUE(m_game.reload());
+    retireAfterASeason(3);
+    ASSERT_TRUE(m_game.db->SaveGame());
+    const FolderBytes saved = worldFiles(gameDir());
+    const QByteArray recent = saved.value(kRecentFile);
+    ASSERT_EQ(fileRecords(recent), 1);
+    const QList<QByteArray> records = retiredRecords();
+
+    for (const QByteArray& damaged : {recent.left(recent.size() - 3), recent.left(10), recent + QByteArray(2, '\0')}) {
+        ASSERT_TRUE(writeFile(gameDir(), kRecentFile, damaged));
+        EXPECT_FALSE(m_game.reload());
+        EXPECT_TRUE(m_game.db->LastError().contains(kRecentFile)) << m_game.db->LastError().toStdString();
+        EXPECT_TRUE(rkv_test::worldListsEmpty());
+        EXPECT_TRUE(g_RetiredPlayerList.isEmpty());
+        FolderBytes after = worldFiles(gameDir());
+        EXPECT_EQ(after.take(kRecentFile), damaged);
+        FolderBytes others = saved;
+        others.remove(kRecentFile);
+        EXPECT_EQ(differingFiles(after, others), QStringList());
+    }
+
+    // Without a recent file that held a player, the line chemistry no longer fits the retired list.
+    ASSERT_TRUE(QFile::remove(gameDir().filePath(kRecentFile)));
+    EXPECT_FALSE(m_game.reload());
+    EXPECT_TRUE(rkv_test::worldListsEmpty());
+
+    // The older form: every retired player in the first file, no recent file.
+    ASSERT_TRUE(writeFile(gameDir(), kRecentFile, recent));
+    ASSERT_TRUE(m_game.reload());
+    EXPECT_EQ(retiredRecords(), records);
+    const QByteArray whole = encodedRetiredFile();
+    ASSERT_TRUE(QFile::remove(gameDir().filePath(kRecentFile)));
+    ASSERT_TRUE(writeFile(gameDir(), kRetiredFile, whole));
+    ASSERT_TRUE(m_game.reload()) << m_game.db->LastError().toStdString();
+    EXPECT_EQ(retiredRecords(), records);
+    ASSERT_TRUE(m_game.db->SaveGame());
+    const FolderBytes resaved = worldFiles(gameDir());
+    EXPECT_EQ(resaved.value(kRetiredFile), whole);
+    EXPECT_EQ(fileRecords(resaved.value(kRecentFile)), 0);
 }
 
 }  // namespace retired_records_save_test

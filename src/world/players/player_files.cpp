@@ -249,6 +249,7 @@ struct RetiredFileMemo {
 RetiredFileMemo g_retiredMemo;
 RetiredRecordsMemo g_retiredWritten;  // by the last write, kept once its file is committed
 QString g_retiredSource;
+int g_retiredMainRecords = -1;  // the planned save's records of "retired.dat" (-1: no plan, all of them)
 int g_retiredTaken = 0;
 bool g_retiredUnchanged = false;
 std::atomic<int> g_recordsReadBeside{0};  // by the last read of a player file, from its later part
@@ -337,6 +338,7 @@ int retiredRecordsTakenFromFile()
 void setRetiredFileSource(const QString& path)
 {
     g_retiredSource = path;
+    g_retiredMainRecords = -1;
 }
 
 void keepWrittenRetiredFile(const QString& path)
@@ -358,12 +360,12 @@ void keepReadRetiredFile(const QString& path, const QList<CPlayer*>& players)
     g_retiredWritten.clear();
     RetiredFileMemo memo;
     memo.path = path;
-    if (records.start < 0 || records.records.size() != players.size() || !fileStamp(path, memo.size, memo.modified)) {
+    if (records.start < 0 || records.records.size() > players.size() || !fileStamp(path, memo.size, memo.modified)) {
         g_retiredMemo = RetiredFileMemo();
         return;
     }
     // The fingerprints are those the records had as read: whatever the load changed since is written anew.
-    for (int i = 0; i < players.size(); ++i) {
+    for (int i = 0; i < records.records.size(); ++i) {
         if (records.records.at(i) != players.at(i)) {
             g_retiredMemo = RetiredFileMemo();
             return;
@@ -373,11 +375,43 @@ void keepReadRetiredFile(const QString& path, const QList<CPlayer*>& players)
     g_retiredMemo = std::move(memo);
 }
 
+const QString kRecentRetiredFileName = QStringLiteral("retired_recent.dat");
+
+void planRetiredFiles(const QList<CPlayer*>& players)
+{
+    g_retiredMainRecords = -1;
+    const RetiredRecordsMemo& known = g_retiredMemo.records;
+    const int kept = known.records.size();
+    if (g_retiredSource.isEmpty() || g_retiredSource != g_retiredMemo.path || kept == 0 || kept > players.size() ||
+        players.size() - kept > kept)
+        return;
+    for (int i = 0; i < kept; ++i)
+        if (known.records.at(i) != players.at(i))
+            return;
+    g_retiredMainRecords = kept;
+}
+
+int retiredRecordsInMainFile(const QList<CPlayer*>& players)
+{
+    return g_retiredMainRecords >= 0 && g_retiredMainRecords <= players.size() ? g_retiredMainRecords
+                                                                               : int(players.size());
+}
+
+bool writeRecentRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players, int first)
+{
+    const QList<CPlayer*> recent = players.mid(std::clamp(first, 0, int(players.size())));
+    writeWorldFileFrame(out, kCompactRetiredFileVersion, recent.size());
+    out << CPlayer::kRecordVersion;
+    const CompactPlayerRecords form;
+    return writeWorldRecords(out, recent);
+}
+
 void forgetRetiredFileMemo()
 {
     g_retiredMemo = RetiredFileMemo();
     g_retiredWritten.clear();
     g_retiredSource.clear();
+    g_retiredMainRecords = -1;
 }
 
 namespace {
@@ -786,7 +820,7 @@ struct RetiredPlayersAhead::Read {
     ~Read() { qDeleteAll(players); }
 };
 
-RetiredPlayersAhead::RetiredPlayersAhead(const QString& path)
+RetiredPlayersAhead::RetiredPlayersAhead(const QString& path, bool keepsMemo) : m_keepsMemo(keepsMemo)
 {
     m_read = std::async(std::launch::async, [path, today = worldCurrentDate()] {
         auto read = std::make_unique<Read>(today);
@@ -814,7 +848,8 @@ RetiredPlayersAhead::Outcome RetiredPlayersAhead::take(QList<CPlayer*>& players,
         return read->outcome;
     // Here, in the load's order, as reading the file here would have left them.
     read->held.handOver();
-    g_retiredWritten = std::move(read->written);
+    if (m_keepsMemo)
+        g_retiredWritten = std::move(read->written);
     if (versionOut)
         *versionOut = read->version;
     players.append(read->players);
