@@ -316,7 +316,7 @@ void printRecordParts(const char* title, const QList<CPlayer*>& players, qint64 
     }
     const double mib = 1024.0 * 1024.0;
     const qint64 rest = whole - contracts - seasonLines - gameLines - transactions - streaks;
-    std::printf("  %s: %lld records %.2f MiB of the file's %.2f: contracts %.2f (%lld), season lines %.2f (%lld), "
+    std::printf("  %s: %lld records %.2f MiB, on disk %.2f: contracts %.2f (%lld), season lines %.2f (%lld), "
                 "game lines %.2f, transactions %.2f (%lld, of it texts %.2f), streaks %.2f, the rest %.2f (%.0f "
                 "bytes a record)\n",
                 title, recordCount, whole / mib, fileBytes / mib, contracts / mib, contractCount, seasonLines / mib,
@@ -327,10 +327,13 @@ void printRecordParts(const char* title, const QList<CPlayer*>& players, qint64 
 void printPlayerFiles(const QString& folder)
 {
     printRecordParts("players.dat", g_PlayerList, QFileInfo(QDir(folder).filePath(QStringLiteral("players.dat"))).size());
-    // The retired file holds its records in the compact form.
+    // The retired files hold their records in the compact form: the first file and the recent one, beside the
+    // whole list.
     const CompactPlayerRecords form;
-    printRecordParts("retired.dat", g_RetiredPlayerList,
-                     QFileInfo(QDir(folder).filePath(QStringLiteral("retired.dat"))).size());
+    const QDir dir(folder);
+    printRecordParts("retired.dat and retired_recent.dat", g_RetiredPlayerList,
+                     QFileInfo(dir.filePath(QStringLiteral("retired.dat"))).size() +
+                         QFileInfo(dir.filePath(kRecentRetiredFileName)).size());
 }
 
 // Copies the game folder as its save wrote it out to keepIn/<name>.
