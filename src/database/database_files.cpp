@@ -1165,7 +1165,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         {QStringLiteral("retired.dat"), 44, "Load Retired Players ...", false, [](QDataStream& i) { return readPlayersFile(i, g_RetiredPlayerList, true, &g_iPlayerFileVersion); }},
         // Those retired since the first file was written follow its records (the players' file version is the first
         // file's).
-        {kRecentRetiredFileName, 0, "", false, [](QDataStream& i) { return readPlayersFile(i, g_RetiredPlayerList, true, nullptr); }},
+        {kRecentRetiredFileName, 0, "", false, [](QDataStream& i) { return readRecentRetiredPlayersFile(i, g_RetiredPlayerList); }},
         {QStringLiteral("rules.dat"), 27, "Load Rules ...", false, [](QDataStream& i) { return readLeagueRulesFile(i, g_RulesList, GetCurrentYear(), &g_iRulesFileVersion); }},
         {QStringLiteral("arenas.dat"), 29, "Load Arenas ...", false, [](QDataStream& i) { return readArenasFile(i, g_ArenaList); }},
         // After players.dat: a draft's picks name players.

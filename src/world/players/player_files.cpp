@@ -808,6 +808,12 @@ bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList
     return read;
 }
 
+bool readRecentRetiredPlayersFile(QDataStream& in, QList<CPlayer*>& players)
+{
+    RetiredRecordsMemo written;
+    return readPlayerRecords(in, players, true, nullptr, written);
+}
+
 // What the thread of a RetiredPlayersAhead read: the records in a list of their own, and what reading them in the
 // world would have changed, held until they are taken.
 struct RetiredPlayersAhead::Read {

@@ -40,6 +40,9 @@ int retiredRecordsInMainFile(const QList<CPlayer*>& players);
 // Writes the records of the list from `first` on into the recent file, in the compact form and with the frame of
 // "retired.dat"; it keeps no memo.
 bool writeRecentRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players, int first);
+// Reads the recent file's records onto the end of the list (the frame and forms of readPlayersFile); it keeps no memo
+// either, so that the first file's stays.
+bool readRecentRetiredPlayersFile(QDataStream& in, QList<CPlayer*>& players);
 
 // The retired players' file read on a thread of its own while the load reads the files before it. The records are
 // built apart from the world: the program-wide counts and lists of touched clubs their building moves are held
