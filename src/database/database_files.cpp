@@ -1229,10 +1229,8 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     // thread starts once the active players are read, with the version of their file.
     const QString leaguesName = QStringLiteral("leagues.dat");
     std::optional<FileRecordsAhead<LeaguesFileRead>> leaguesAhead;
-    // A load that fails waits for those threads before the world they read beside is taken down.
-    const auto failReading = [this, &retiredAhead, &recentRetiredAhead, &staffAhead, &tradeHistoryAhead, &tournamentsAhead,
-                              &chemistryBeside, &scoutingAhead, &messagesAhead, &teamsAhead, &allStarTeamsAhead,
-                              &nationalTeamsAhead, &leaguesAhead](const QString& message) {
+    // Waits for those threads (and lets go of what they read and was not taken).
+    const auto endReadingAhead = [&] {
         retiredAhead.reset();
         recentRetiredAhead.reset();
         staffAhead.reset();
@@ -1245,6 +1243,10 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         allStarTeamsAhead.reset();
         nationalTeamsAhead.reset();
         leaguesAhead.reset();
+    };
+    // A load that fails waits for them before the world they read beside is taken down.
+    const auto failReading = [this, &endReadingAhead](const QString& message) {
+        endReadingAhead();
         return failLoad(message);
     };
     // The record books name clubs, leagues and players by their places alone: they are read on a thread of their own
@@ -1425,18 +1427,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         if (f.name == kRecentRetiredFileName)
             startChemistry();
     }
-    retiredAhead.reset();
-    recentRetiredAhead.reset();
-    staffAhead.reset();
-    tradeHistoryAhead.reset();
-    tournamentsAhead.reset();
-    chemistryBeside.reset();
-    scoutingAhead.reset();
-    messagesAhead.reset();
-    teamsAhead.reset();
-    allStarTeamsAhead.reset();
-    nationalTeamsAhead.reset();
-    leaguesAhead.reset();
+    endReadingAhead();
     // The letters' folder is whole (or the load fails) before anything reads it.
     TextsAside texts;
     if (textSizes.valid()) {

@@ -62,7 +62,7 @@ struct RefPlaces {
 thread_local RefPlaces* t_places = nullptr;
 
 // Where the references being read wait, when a load reads the record books before the lists they name.
-thread_local void* t_pending = nullptr;  // std::vector<RecordBookReferences::Ref>
+thread_local RecordBookReferences* t_pending = nullptr;
 
 // The place of `item` in `list`: the place its id names when it holds it there (a record's id is its place in
 // its list), else the first place that holds it, -1 for none.
@@ -233,7 +233,7 @@ CTeam* readTeamRef(QDataStream& in)
         const Kind waiting = kind == kNationalTeamKind  ? Kind::NationalTeam
                              : kind == kAllStarTeamKind ? Kind::AllStarTeam
                                                         : Kind::Club;
-        static_cast<std::vector<RecordBookReferences::Ref>*>(t_pending)->push_back({waiting, index});
+        t_pending->pend(waiting, index);
         return nullptr;
     }
     // All-star teams have an id space of their own; reading them from the club list would name a wrong club.
@@ -258,8 +258,7 @@ CPlayer* readPlayerRef(QDataStream& in)
         return nullptr;
     if (t_pending) {
         using Kind = RecordBookReferences::Kind;
-        static_cast<std::vector<RecordBookReferences::Ref>*>(t_pending)->push_back(
-            {retired ? Kind::Retired : Kind::Active, index});
+        t_pending->pend(retired ? Kind::Retired : Kind::Active, index);
         return nullptr;
     }
     return listAt(retired ? g_RetiredPlayerList : g_PlayerList, index);
@@ -277,8 +276,7 @@ CLeague* readLeagueRef(QDataStream& in)
     if (!streamOk(in))
         return nullptr;
     if (t_pending) {
-        static_cast<std::vector<RecordBookReferences::Ref>*>(t_pending)->push_back(
-            {RecordBookReferences::Kind::League, index});
+        t_pending->pend(RecordBookReferences::Kind::League, index);
         return nullptr;
     }
     return listAt(g_LeagueList, index);
@@ -465,8 +463,8 @@ bool loadRecordLists(QDataStream& in, RecordLists& lists)
 
 bool loadRecordLists(QDataStream& in, RecordLists& lists, RecordBookReferences& pending)
 {
-    void* const outer = t_pending;
-    t_pending = &pending.m_refs;
+    RecordBookReferences* const outer = t_pending;
+    t_pending = &pending;
     const bool read = loadRecordLists(in, lists);
     t_pending = outer;
     return read;

@@ -145,6 +145,7 @@ private:
         Kind kind;
         int32_t index;
     };
+    void pend(Kind kind, int32_t index) { m_refs.push_back({kind, index}); }
     std::vector<Ref> m_refs;
 };
 // The same, with every reference kept in `pending` rather than looked up.

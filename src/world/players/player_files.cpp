@@ -377,6 +377,17 @@ void keepReadRetiredFile(const QString& path, const QList<CPlayer*>& players)
 
 const QString kRecentRetiredFileName = QStringLiteral("retired_recent.dat");
 
+namespace {
+
+// The head both retired files open with: the frame of the compact form, then the record version of its fields.
+void writeCompactRetiredHead(QDataStream& out, int32_t count)
+{
+    writeWorldFileFrame(out, kCompactRetiredFileVersion, count);
+    out << CPlayer::kRecordVersion;
+}
+
+}  // namespace
+
 void planRetiredFiles(const QList<CPlayer*>& players)
 {
     g_retiredMainRecords = -1;
@@ -400,8 +411,7 @@ int retiredRecordsInMainFile(const QList<CPlayer*>& players)
 bool writeRecentRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players, int first)
 {
     const QList<CPlayer*> recent = players.mid(std::clamp(first, 0, int(players.size())));
-    writeWorldFileFrame(out, kCompactRetiredFileVersion, recent.size());
-    out << CPlayer::kRecordVersion;
+    writeCompactRetiredHead(out, recent.size());
     const CompactPlayerRecords form;
     return writeWorldRecords(out, recent);
 }
@@ -1037,8 +1047,7 @@ bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
     g_retiredWritten.clear();
     g_retiredTaken = 0;
     g_retiredUnchanged = false;
-    writeWorldFileFrame(out, kCompactRetiredFileVersion, players.size());
-    out << CPlayer::kRecordVersion;
+    writeCompactRetiredHead(out, players.size());
     const CompactPlayerRecords form;
     QIODevice* const device = out.device();
     if (!device || device->isSequential() || !streamOk(out))

@@ -1278,6 +1278,9 @@ public:
     // The first need that a player of the position fills with at least minCount places (pending needs, marked
     // by +98, skipped); -1 when none.
     int FindFreeAgentNeed(int16_t position, int16_t minCount) const;
+    // Whether some need has at least minCount places open (not pending) for a player of any position: without one,
+    // FindFreeAgentNeed finds none for anybody.
+    bool HasOpenFreeAgentNeed(int16_t minCount) const;
     void SetFreeAgentNeed(uint16_t row, uint16_t column, int32_t value);
     // Transfer targets: {player id, amount, days left} triples; a new target gets 4 days.
     void AddTransferTarget(int32_t playerId, int32_t amount);

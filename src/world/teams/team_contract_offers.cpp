@@ -637,13 +637,31 @@ bool CTeam::KiOfferFreeAgentForNeed(CPlayer* player, int needIndex, int32_t& for
     return false;
 }
 
+namespace {
+
+// A need row that takes a player at a count of at least minCount: open, not pending.
+bool needRowOpen(const CTeam& team, int row, int16_t minCount)
+{
+    const int32_t count = team.GetFreeAgentNeed(uint16_t(row), 1);
+    return count < kPendingNeed && count >= minCount;
+}
+
+}  // namespace
+
+bool CTeam::HasOpenFreeAgentNeed(int16_t minCount) const
+{
+    for (int row = 0; row < freeAgentNeedRows; ++row)
+        if (needRowOpen(*this, row, minCount))
+            return true;
+    return false;
+}
+
 int CTeam::FindFreeAgentNeed(int16_t position, int16_t minCount) const
 {
     for (int row = 0; row < freeAgentNeedRows; ++row) {
-        const int32_t needPosition = GetFreeAgentNeed(uint16_t(row), 0);
-        const int32_t count = GetFreeAgentNeed(uint16_t(row), 1);
-        if (count >= kPendingNeed || count < minCount)
+        if (!needRowOpen(*this, row, minCount))
             continue;
+        const int32_t needPosition = GetFreeAgentNeed(uint16_t(row), 0);
         if (needPosition == position || (needPosition == -1 && position != POSITION_GOALIE))
             return row;
         const bool defence = position == POSITION_LEFT_DEFENCE || position == POSITION_RIGHT_DEFENCE;

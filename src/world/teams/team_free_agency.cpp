@@ -44,30 +44,19 @@ constexpr int32_t kPendingNeed = 98;
 constexpr int32_t kNoCapRoom = 999999999;
 constexpr int32_t kAnySkater = -1;
 
-// Whether some need row of the club is open to a player at a count of at least `minCount`: without one,
-// CTeam::FindFreeAgentNeed finds no row for any position, and a shortlist walk that offers only where it finds one
-// reads its entries and changes nothing. The summer's shortlists grow with the free agents worth listing (about 37
-// entries a call in season 2 of the shipped world, 71 in season 20) while the needs they are read for fill, so
-// about a third of the entries the offer routine walked were walked with no row open.
-bool hasOpenNeedRow(const CTeam& team, int32_t minCount)
-{
-    for (int row = 0; row < team.freeAgentNeedRows; ++row) {
-        const int32_t count = team.GetFreeAgentNeed(uint16_t(row), 1);
-        if (count < kPendingNeed && count >= minCount)
-            return true;
-    }
-    return false;
-}
-
 // Off only in a test comparing the offers with the walks that read every entry.
 std::atomic<bool> g_shortlistIdleWalksSkipped{true};
 std::atomic<uint64_t> g_shortlistWalksSkipped{0};
 std::atomic<uint64_t> g_shortlistEntriesSkipped{0};
 
-// Whether the walk needing a row of at least `minCount` can offer anybody; counts the walk passed over.
-bool walkMayOffer(const CTeam& team, int32_t minCount)
+// Whether the walk needing a row of at least `minCount` can offer anybody; counts the walk passed over. Each walk
+// offers only where CTeam::FindFreeAgentNeed finds a row, and reads its entries and changes nothing otherwise. The
+// summer's shortlists grow with the free agents worth listing (about 37 entries a call in season 2 of the shipped
+// world, 71 in season 20) while the needs they are read for fill, so about a third of the entries the offer routine
+// walked were walked with no row open.
+bool walkMayOffer(const CTeam& team, int16_t minCount)
 {
-    if (!g_shortlistIdleWalksSkipped.load(std::memory_order_relaxed) || hasOpenNeedRow(team, minCount))
+    if (!g_shortlistIdleWalksSkipped.load(std::memory_order_relaxed) || team.HasOpenFreeAgentNeed(minCount))
         return true;
     g_shortlistWalksSkipped.fetch_add(1, std::memory_order_relaxed);
     g_shortlistEntriesSkipped.fetch_add(uint64_t(team.freeAgentShortlist.size()), std::memory_order_relaxed);
