@@ -58,9 +58,7 @@ void appendGameRecords(QList<GameRecordEntry*>& list, const Owner& owner)
     }
 }
 
-constexpr int kGoalsAgainstAverageKind = 13;
 constexpr int kSavePercentageKind = 14;
-constexpr int32_t kNoAverage = 100000;  // a goals-against board's place that no goalie takes
 constexpr int kFirstHistorySeason = 1917;
 constexpr int kLastHistorySeason = 2016;
 constexpr int kSkaterGamesCode = 520;
@@ -90,7 +88,7 @@ double figure(int kind, const CPlayer& p)
     case 10: return g.Wins;
     case 11: return g.Losses;
     case 12: return g.Shutouts;
-    case kGoalsAgainstAverageKind: return g.GoalsAgainstAverage * 1000.0;
+    case kGoalsAgainstAverageBoardKind: return g.GoalsAgainstAverage * 1000.0;
     case kSavePercentageKind: return g.SavePercentage * 10000.0;
     default: return g.GamesPlayed;
     }
@@ -107,7 +105,7 @@ bool careerBefore(int kind, const CPlayer* a, const CPlayer* b)
 {
     const double fa = figure(kind, *a), fb = figure(kind, *b);
     if (fa != fb)
-        return kind == kGoalsAgainstAverageKind ? fa < fb : fa > fb;
+        return kind == kGoalsAgainstAverageBoardKind ? fa < fb : fa > fb;
     if (kind == 2) {
         if (a->SkaterTotals().Goals != b->SkaterTotals().Goals)
             return a->SkaterTotals().Goals > b->SkaterTotals().Goals;
@@ -122,7 +120,7 @@ bool careerBefore(int kind, const CPlayer* a, const CPlayer* b)
 // above 0 for the save percentage board.
 bool averageQualifies(int kind, const CPlayer& p, int games)
 {
-    if (kind != kGoalsAgainstAverageKind && kind != kSavePercentageKind)
+    if (kind != kGoalsAgainstAverageBoardKind && kind != kSavePercentageKind)
         return true;
     return p.GoalieTotals().GamesPlayed > games && (kind != kSavePercentageKind || p.GoalieTotals().SavePercentage > 0);
 }
@@ -141,7 +139,7 @@ QList<RecordHolder> careerTopTen(int kind, QList<CPlayer*> list)
         holders.append(RecordHolder{const_cast<CPlayer*>(player), nullptr, storedValue(kind, *player)});
     }
     while (holders.size() < kBoardPlaces)
-        holders.append(RecordHolder{nullptr, nullptr, kind == kGoalsAgainstAverageKind ? kNoAverage : 0});
+        holders.append(RecordHolder{nullptr, nullptr, emptyBoardValue(kind)});
     return holders;
 }
 
@@ -154,13 +152,13 @@ void offerSeason(RecordBoardEntry2& board, const CPlayer& player, int season)
         return;
     RecordHolder2& tenth = board.holders.last();
     const double value = figure(kind, player);
-    const bool enters = kind == kGoalsAgainstAverageKind ? double(tenth.value_b) > value : double(tenth.value_b) < value;
+    const bool enters = kind == kGoalsAgainstAverageBoardKind ? double(tenth.value_b) > value : double(tenth.value_b) < value;
     if (!enters)
         return;
     const uint16_t teamId = goalieKind(kind) ? player.GoalieTotals().TeamId : player.SkaterTotals().TeamId;
     tenth = RecordHolder2{const_cast<CPlayer*>(&player), CTeam::get(teamId), season, storedValue(kind, player)};
     std::stable_sort(board.holders.begin(), board.holders.end(), [kind](const RecordHolder2& a, const RecordHolder2& b) {
-        return kind == kGoalsAgainstAverageKind ? a.value_b < b.value_b : a.value_b > b.value_b;
+        return kind == kGoalsAgainstAverageBoardKind ? a.value_b < b.value_b : a.value_b > b.value_b;
     });
 }
 
@@ -183,21 +181,22 @@ RecordBoardEntry* newCareerBoard(int kind, const Owner& owner, const CareerLists
         board->holders = careerTopTen(kind, goalieKind(kind) ? lists.goalies : lists.skaters);
         return board;
     }
+    // A blank board's places hold the value nobody's figure loses to: on the goals-against board, where the smaller
+    // value ranks first, a place of 0 would keep every goalie off it for good.
     for (int place = 0; place < kBoardPlaces; ++place)
-        board->holders.append(RecordHolder{});
+        board->holders.append(RecordHolder{nullptr, nullptr, emptyBoardValue(kind)});
     return board;
 }
 
-RecordBoardEntry2* newSeasonBoard(int kind, const Owner& owner, bool filled = false)
+RecordBoardEntry2* newSeasonBoard(int kind, const Owner& owner)
 {
     auto* board = new RecordBoardEntry2;
     board->kind = kind;
     board->league = owner.league;
     board->team = owner.team;
     board->value = owner.key;
-    const int32_t empty = filled && kind == kGoalsAgainstAverageKind ? kNoAverage : 0;
     for (int place = 0; place < kBoardPlaces; ++place)
-        board->holders.append(RecordHolder2{nullptr, nullptr, 0, empty});
+        board->holders.append(RecordHolder2{nullptr, nullptr, 0, emptyBoardValue(kind)});
     return board;
 }
 
@@ -253,7 +252,7 @@ void appendLeagueBooks(RecordLists& books, CLeague* league, bool blank)
     }
     QList<RecordBoardEntry2*> leagueSeasons;
     for (int kind = 0; kind < kBoardKinds; ++kind) {
-        leagueSeasons.append(newSeasonBoard(kind, season, !blank));
+        leagueSeasons.append(newSeasonBoard(kind, season));
         books.boards2[LEAGUE_BOARDS].append(leagueSeasons.last());
     }
     if (!blank)
@@ -283,7 +282,7 @@ void appendLeagueBooks(RecordLists& books, CLeague* league, bool blank)
             books.boards[TEAM_BOARDS].append(newCareerBoard(kind, club, clubCareers));
         QList<RecordBoardEntry2*> clubSeasons;
         for (int kind = 0; kind < kBoardKinds; ++kind) {
-            clubSeasons.append(newSeasonBoard(kind, club, !blank));
+            clubSeasons.append(newSeasonBoard(kind, club));
             books.boards2[TEAM_BOARDS].append(clubSeasons.last());
         }
         if (!blank)

@@ -90,14 +90,14 @@ void sortBoard(RecordBoardEntry* board)
 {
     if (board)
         std::sort(board->holders.begin(), board->holders.end(),
-                  board->kind == 13 ? LessByRecordValue12Asc : LessByRecordValue12Desc);
+                  board->kind == kGoalsAgainstAverageBoardKind ? LessByRecordValue12Asc : LessByRecordValue12Desc);
 }
 
 void sortBoard(RecordBoardEntry2* board)
 {
     if (board)
         std::sort(board->holders.begin(), board->holders.end(),
-                  board->kind == 13 ? LessByRecordValue16Asc : LessByRecordValue16Desc);
+                  board->kind == kGoalsAgainstAverageBoardKind ? LessByRecordValue16Asc : LessByRecordValue16Desc);
 }
 
 }  // namespace

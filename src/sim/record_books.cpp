@@ -16,9 +16,7 @@
 
 namespace {
 
-constexpr int kGoalsAgainstAverage = 13;
 constexpr int kSavePercentage = 14;
-constexpr int32_t kNoAverage = 100000;
 
 int saves(const GoalieGameLine& line)
 {
@@ -115,8 +113,8 @@ int32_t boardValue(int category, const CPlayer* player, int minimumGoalieGames)
     case 10: return g.Wins;
     case 11: return g.Losses;
     case 12: return g.Shutouts;
-    case kGoalsAgainstAverage:
-        return g.GamesPlayed >= minimumGoalieGames ? int32_t(g.GoalsAgainstAverage * 1000.0) : kNoAverage;
+    case kGoalsAgainstAverageBoardKind:
+        return g.GamesPlayed >= minimumGoalieGames ? int32_t(g.GoalsAgainstAverage * 1000.0) : kNoGoalsAgainstAverage;
     case kSavePercentage:
         return g.GamesPlayed >= minimumGoalieGames ? int32_t(g.SavePercentage * 10000.0) : 0;
     case 15: return g.GamesPlayed;
@@ -126,8 +124,8 @@ int32_t boardValue(int category, const CPlayer* player, int minimumGoalieGames)
 
 bool enterable(int category, int32_t value)
 {
-    if (category == kGoalsAgainstAverage)
-        return value < kNoAverage;
+    if (category == kGoalsAgainstAverageBoardKind)
+        return value < kNoGoalsAgainstAverage;
     if (category == kSavePercentage)
         return value > 0;
     return true;
@@ -135,13 +133,9 @@ bool enterable(int category, int32_t value)
 
 bool better(int category, int32_t a, int32_t b)
 {
-    return category == kGoalsAgainstAverage ? a < b : a > b;
+    return category == kGoalsAgainstAverageBoardKind ? a < b : a > b;
 }
 
-int32_t emptyValue(int category)
-{
-    return category == kGoalsAgainstAverage ? kNoAverage : 0;
-}
 
 int32_t currentSeason()
 {
@@ -163,7 +157,7 @@ void placeOnBoard(QList<Holder>& holders, int category, int32_t value, const Tra
                 return;
             }
         }
-        const bool wasEmpty = traits.value(holders.at(k)) == emptyValue(category);
+        const bool wasEmpty = traits.value(holders.at(k)) == emptyBoardValue(category);
         for (int i = last; i > k; --i)
             holders[i] = holders.at(i - 1);
         holders[k] = traits.make(value);

@@ -307,6 +307,23 @@ bool GameRecordEntry::Load(QDataStream& in)
 // ---------------------------------------------------------------------------------------------------------
 // RecordBoardEntry, RecordBoardEntry2
 
+namespace {
+
+// Games saved before blank goals-against boards held kNoGoalsAgainstAverage kept their empty places at 0, the best
+// average there is, so no goalie could ever enter them. No goalie's figure is 0 (a board needs 16 games or more), so
+// a 0 there is an empty place and reads as one.
+template <class Holder>
+void mendEmptyAveragePlaces(int32_t kind, QList<Holder>& holders, int32_t Holder::*value)
+{
+    if (kind != kGoalsAgainstAverageBoardKind)
+        return;
+    for (Holder& holder : holders)
+        if (holder.*value == 0)
+            holder.*value = kNoGoalsAgainstAverage;
+}
+
+}  // namespace
+
 bool RecordBoardEntry::Save(QDataStream& out) const
 {
     putBoard(out, *this);
@@ -328,6 +345,7 @@ bool RecordBoardEntry::Load(QDataStream& in)
         in >> h.value;
         holders.append(h);
     }
+    mendEmptyAveragePlaces(kind, holders, &RecordHolder::value);
     return streamOk(in);
 }
 
@@ -352,6 +370,7 @@ bool RecordBoardEntry2::Load(QDataStream& in)
         in >> h.value_b >> h.value_a;
         holders.append(h);
     }
+    mendEmptyAveragePlaces(kind, holders, &RecordHolder2::value_b);
     return streamOk(in);
 }
 

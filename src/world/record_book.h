@@ -58,6 +58,16 @@ struct RecordHolder2
     int32_t value_b = 0;
 };
 
+// Board kind 13, the goals-against average, ranks the smaller value first. Its places that no goalie takes hold
+// kNoGoalsAgainstAverage, above every average, so that any goalie who qualifies ranks before them.
+constexpr int kGoalsAgainstAverageBoardKind = 13;
+constexpr int32_t kNoGoalsAgainstAverage = 100000;
+// The value of a leaderboard place that nobody takes.
+constexpr int32_t emptyBoardValue(int kind)
+{
+    return kind == kGoalsAgainstAverageBoardKind ? kNoGoalsAgainstAverage : 0;
+}
+
 // A career leaderboard of one statistic.
 class RecordBoardEntry
 {

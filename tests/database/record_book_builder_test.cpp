@@ -148,14 +148,18 @@ TEST_F(RecordBookWorld, NewBooksHoldNoRecordYetAndTenEmptyPlaces)
     for (const auto& list : books.boards)
         for (const RecordBoardEntry* board : list) {
             ASSERT_EQ(board->holders.size(), 10);
+            // An empty place: 0, or on the goals-against board (the smaller average first) 100000, after every
+            // average a goalie can have.
+            const int32_t empty = board->kind == 13 ? 100000 : 0;
             for (const RecordHolder& holder : board->holders)
-                EXPECT_TRUE(!holder.player && !holder.team && holder.value == 0);
+                EXPECT_TRUE(!holder.player && !holder.team && holder.value == empty) << board->kind;
         }
     for (const auto& list : books.boards2)
         for (const RecordBoardEntry2* board : list) {
             ASSERT_EQ(board->holders.size(), 10);
+            const int32_t empty = board->kind == 13 ? 100000 : 0;
             for (const RecordHolder2& holder : board->holders)
-                EXPECT_TRUE(!holder.player && holder.value_a == 0 && holder.value_b == 0);
+                EXPECT_TRUE(!holder.player && holder.value_a == 0 && holder.value_b == empty) << board->kind;
         }
     // The builder only appends: a second run doubles every list.
     const int before = books.boards[0].size();
@@ -306,10 +310,11 @@ TEST_F(FilledRecordBooks, CareerBoardsRankTheHistoryAndLeaveShortListsEmpty)
         const RecordBoardEntry* wins = board(list, owner ? nullptr : top, owner, 10);
         EXPECT_EQ(wins->holders.at(1).player, goalies.at(1)) << "every goalie stands on the other boards";
     }
-    // The blank books of a fresh world: value 0 also on the goals-against board.
+    // The blank books of a fresh world: 100000 on the goals-against board too, or no goalie could ever enter it.
     g_RecordLists.clear();
     DATABASE::CreateRecordBooks(true);
-    EXPECT_EQ(board(g_RecordLists.boards[0], top, nullptr, 13)->holders.at(0).value, 0);
+    EXPECT_EQ(board(g_RecordLists.boards[0], top, nullptr, 13)->holders.at(0).value, 100000);
+    EXPECT_EQ(board(g_RecordLists.boards[0], top, nullptr, 14)->holders.at(0).value, 0);
 }
 
 TEST_F(FilledRecordBooks, SeasonBoardsTakeEachSeasonOfTheHistoryOnly)

@@ -246,6 +246,51 @@ TEST_F(RecordBookTest, LeaderboardHoldersRoundTripWithTheSecondValueStoredFirst)
     EXPECT_EQ(boardRead.team, g_TeamList[0]);
 }
 
+// Older games kept the empty places of a blank goals-against board at 0, the best average there is, so no goalie
+// could ever enter it: such places read back as empty (100000), on both kinds of board and only on that kind.
+TEST_F(RecordBookTest, AGoalsAgainstBoardsZeroPlacesReadBackAsEmpty)
+{
+    const auto blankBoard = [](int32_t kind) {
+        auto board = std::make_unique<RecordBoardEntry>();
+        board->kind = kind;
+        for (int place = 0; place < 10; ++place)
+            board->holders.append(RecordHolder{});
+        return board;
+    };
+    const auto blankSeasonBoard = [](int32_t kind) {
+        auto board = std::make_unique<RecordBoardEntry2>();
+        board->kind = kind;
+        board->holders.append(RecordHolder2{g_PlayerList[0], g_TeamList[0], 2030, 2415});
+        for (int place = 1; place < 10; ++place)
+            board->holders.append(RecordHolder2{});
+        return board;
+    };
+    for (const int32_t kind : {13, 14}) {
+        SCOPED_TRACE(kind);
+        const int32_t empty = kind == 13 ? 100000 : 0;
+        const std::unique_ptr<RecordBoardEntry> career = blankBoard(kind);
+        QDataStream careerIn(bytesOf([&](QDataStream& out) { career->Save(out); }));
+        RecordBoardEntry careerRead;
+        ASSERT_TRUE(careerRead.Load(careerIn));
+        ASSERT_EQ(careerRead.holders.size(), 10);
+        for (const RecordHolder& holder : careerRead.holders)
+            EXPECT_TRUE(!holder.player && holder.value == empty);
+
+        const std::unique_ptr<RecordBoardEntry2> season = blankSeasonBoard(kind);
+        QDataStream seasonIn(bytesOf([&](QDataStream& out) { season->Save(out); }));
+        RecordBoardEntry2 seasonRead;
+        ASSERT_TRUE(seasonRead.Load(seasonIn));
+        ASSERT_EQ(seasonRead.holders.size(), 10);
+        EXPECT_EQ(seasonRead.holders[0].player, g_PlayerList[0]);
+        EXPECT_EQ(seasonRead.holders[0].value_b, 2415) << "a goalie's own figure stays";
+        EXPECT_EQ(seasonRead.holders[0].value_a, 2030);
+        for (int place = 1; place < 10; ++place) {
+            EXPECT_EQ(seasonRead.holders[place].value_b, empty) << place;
+            EXPECT_EQ(seasonRead.holders[place].value_a, 0) << place;
+        }
+    }
+}
+
 TEST_F(RecordBookTest, TeamBeyondTheClubListReadsBackAsNoTeam)
 {
     std::unique_ptr<RecordBoardEntry> board(newBoard(2));

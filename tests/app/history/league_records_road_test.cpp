@@ -21,6 +21,7 @@
 #include "world/players/player_totals.h"
 #include "world/world_state.h"
 
+#include <QtCore/QMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -147,6 +148,57 @@ TEST_F(LeagueRecordsRoad, TheDaysGamesFillTheLeaguesRecordsTopListAndIndex)
         EXPECT_GE(boxes.at(0).value.toInt(), 1);
         EXPECT_LE(boxes.at(0).value.toInt(), bestGoals);
     }
+}
+
+// The goals-against board of a new game's blank books, where the smaller average ranks first: every goalie who
+// reaches the season's 16 games stands on it, and the places nobody takes hold 100000, so that they rank after him.
+TEST_F(LeagueRecordsRoad, GoaliesOfSixteenGamesEnterTheBlankSeasonGoalsAgainstBoard)
+{
+    DATABASE::CreateRecordBooks(true);
+    const QDate first = g_WorldState->current_date.addDays(1);
+    constexpr int kDays = 36;
+    for (int day = 0; day < kDays; ++day) {
+        schedule(first.addDays(day), day % 2 == 0 ? 0 : 1, day % 2 == 0 ? 1 : 0);
+        schedule(first.addDays(day), day % 2 == 0 ? 2 : 3, day % 2 == 0 ? 3 : 2);
+    }
+    for (int day = 0; day <= kDays; ++day) {
+        sim.simulateDay(false);
+        AdvanceWorldDate();
+    }
+    const int year = g_WorldState->current_year;
+    QMap<CPlayer*, int32_t> qualified;  // his average x 1000, as the board keeps it
+    for (CPlayer* p : g_PlayerList) {
+        if (!p || p->IsSlotFree() || p->Position != POSITION_GOALIE)
+            continue;
+        p->SumGoalieSeasonStats(year, world.league->m_iId, -1, 1, -1);
+        if (p->GoalieTotals().GamesPlayed >= 16)
+            qualified.insert(p, int32_t(p->GoalieTotals().GoalsAgainstAverage * 1000.0));
+    }
+    ASSERT_FALSE(qualified.isEmpty()) << "a club's first goalie plays most of its 36 games";
+
+    const RecordBoardEntry2* board = nullptr;
+    for (const RecordBoardEntry2* entry : g_RecordLists.boards2[0])
+        if (entry && entry->league == world.league && !entry->team && entry->kind == kGoalsAgainstAverageBoardKind)
+            board = entry;
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->holders.size(), 10);
+    int taken = 0;
+    for (const RecordHolder2& holder : board->holders) {
+        if (!holder.player) {
+            EXPECT_EQ(holder.value_b, 100000) << "an empty place";
+            continue;
+        }
+        ++taken;
+        ASSERT_TRUE(qualified.contains(holder.player)) << "only goalies of 16 games or more";
+        EXPECT_EQ(holder.value_b, qualified.value(holder.player));
+        EXPECT_EQ(holder.value_a, year);
+    }
+    EXPECT_EQ(taken, qualified.size());
+    // The career board needs more than 100 games: still empty, and open to the first who gets there.
+    for (const RecordBoardEntry* entry : g_RecordLists.boards[0])
+        if (entry && entry->league == world.league && !entry->team && entry->kind == kGoalsAgainstAverageBoardKind)
+            for (const RecordHolder& holder : entry->holders)
+                EXPECT_TRUE(!holder.player && holder.value == 100000);
 }
 
 }  // namespace
