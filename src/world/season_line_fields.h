@@ -45,7 +45,10 @@ void skaterSeasonFields(Line& l, Fields& f)
     f(l.fightsWon);
     f(l.plusMinus);
     f(l.extraCountersC);
-    f(l.seasonDoubles);
+    // Three doubles that no game feeds and nothing in the game reads: the line keeps no room for them. Writers put
+    // zeros in their place; readers take what a file holds there and drop it.
+    double unread[3] = {};
+    f(unread);
     f(l.shotsOnGoal);
     f(l.gameRating);
     f(l.ratingDoubles);

@@ -42,7 +42,7 @@ public:
     static void* operator new(size_t, void* place) noexcept { return place; }
     static void operator delete(void*, void*) noexcept {}
 
-    // Adds a game's line (the counters of the same meaning; the three doubles before shots on goal stay).
+    // Adds a game's line (the counters of the same meaning; the number worn and the flags stay).
     void AddGame(const SkaterGameLine& game);
 
     bool Save(QDataStream& out) const;
@@ -87,8 +87,9 @@ public:
     int32_t powerPlayTimeOnIce = 0;    // "PPTOI"
     int32_t shorthandedTimeOnIce = 0;  // "SHTOI"
 
-    double seasonDoubles[3] = {};  // not fed by games
-    double gameRating = 0.0;       // "GR": the sum of the games' ratings
+    // The stream form holds three doubles here that no game feeds and nothing reads; a line keeps no room for them
+    // (season_line_fields.h writes them as zeros and drops what a file holds there).
+    double gameRating = 0.0;  // "GR": the sum of the games' ratings
     double ratingDoubles[2] = {};
 };
 
@@ -377,5 +378,5 @@ public:
 };
 
 // A long career keeps every season line: their sizes are held here so that a new field is placed with care.
-static_assert(sizeof(SkaterSeasonLine) <= 136, "a skater season line grew past its padding-free size");
+static_assert(sizeof(SkaterSeasonLine) <= 112, "a skater season line grew past its padding-free size");
 static_assert(sizeof(GoalieSeasonLine) <= 56, "a goaltender season line grew past its padding-free size");

@@ -18,7 +18,6 @@ TEST(SeasonLineSum, ThreeLinesGiveTheLastLinesIdentificationAndTheSumOfTheCounts
         line.timeOnIce = 600 * i;
         line.plusMinus = int16_t(-i);
         line.gameRating = 0.5;
-        line.seasonDoubles[0] = 9.0;
         total += line;
 
         GoalieSeasonLine g;
@@ -36,7 +35,6 @@ TEST(SeasonLineSum, ThreeLinesGiveTheLastLinesIdentificationAndTheSumOfTheCounts
     EXPECT_EQ(total.timeOnIce, 3600);
     EXPECT_EQ(total.plusMinus, -6);
     EXPECT_DOUBLE_EQ(total.gameRating, 1.5);
-    EXPECT_DOUBLE_EQ(total.seasonDoubles[0], 0.0);  // not summed
     EXPECT_EQ(goalie.teamId, 23);
     EXPECT_EQ(goalie.wins, 6);
     EXPECT_EQ(goalie.timePlayed, 10800);

@@ -60,7 +60,6 @@ SkaterSeasonLine filledSkaterSeason()
     l.powerPlayTimeOnIce = f.i32();
     l.shorthandedTimeOnIce = f.i32();
     l.plusMinus = f.i16();
-    f.each(l.seasonDoubles, &Filler::dbl);
     l.gameRating = f.dbl();
     f.each(l.ratingDoubles, &Filler::dbl);
     l.flags[0] = true;
@@ -401,8 +400,7 @@ TEST(StatLineStreams, SeasonLinesWriteTheBytesOfTheirValuesOneByOne)
         out << l.timeOnIce << l.powerPlayTimeOnIce << l.shorthandedTimeOnIce << l.fights << l.fightsWon << l.plusMinus;
         for (uint16_t v : l.extraCountersC)
             out << v;
-        for (double v : l.seasonDoubles)
-            out << v;
+        out << 0.0 << 0.0 << 0.0;  // the three doubles nothing reads, written as zeros
         out << l.shotsOnGoal << l.gameRating << l.ratingDoubles[0] << l.ratingDoubles[1] << l.tailValues[0]
             << l.tailValues[1] << l.flags[0] << l.flags[1];
     });
@@ -438,6 +436,24 @@ TEST(StatLineStreams, SeasonLinesWriteTheBytesOfTheirValuesOneByOne)
     ASSERT_TRUE(goalieBack.Load(in, kNewestPlayerFile));
     EXPECT_EQ(bytesOfStatLines([&](QDataStream& out) { skaterBack.Save(out); }), skaterValues);
     EXPECT_EQ(bytesOfStatLines([&](QDataStream& out) { goalieBack.Save(out); }), goalieValues);
+
+    // A file that holds values in the three doubles nothing reads: they are taken and dropped, the fields after
+    // them read as written, and the line writes zeros there again.
+    const int unreadAt = skaterValues.size() - (2 + 8 + 16 + 4 + 2) - 24;
+    QByteArray held = skaterValues;
+    const QByteArray doubles = bytesOfStatLines([](QDataStream& out) { out << 1.5 << -2.25 << 1e9; });
+    ASSERT_EQ(doubles.size(), 24);
+    held.replace(unreadAt, 24, doubles);
+    QDataStream heldIn(held);
+    SkaterSeasonLine dropped;
+    ASSERT_TRUE(dropped.Load(heldIn, kNewestPlayerFile));
+    EXPECT_TRUE(heldIn.atEnd());
+    EXPECT_EQ(dropped.shotsOnGoal, skater.shotsOnGoal);
+    EXPECT_EQ(dropped.gameRating, skater.gameRating);
+    EXPECT_EQ(dropped.ratingDoubles[1], skater.ratingDoubles[1]);
+    EXPECT_EQ(dropped.tailValues[0], skater.tailValues[0]);
+    EXPECT_EQ(dropped.flags[0], skater.flags[0]);
+    EXPECT_EQ(bytesOfStatLines([&](QDataStream& out) { dropped.Save(out); }), skaterValues);
 }
 
 TEST(StatLineStreams, NewRecordsHaveTheirDefaults)
@@ -547,7 +563,6 @@ TEST(StatLineAdd, SkaterSeasonLineAddsAGameByMeaning)
     SkaterSeasonLine season;
     season.year = 2020;
     season.competitionId = -1;
-    season.seasonDoubles[0] = 5.0;
     season.tailValues[0] = 12;
     season.flags[0] = true;
     season.gamesPlayed = 65535;
@@ -569,7 +584,6 @@ TEST(StatLineAdd, SkaterSeasonLineAddsAGameByMeaning)
     EXPECT_EQ(season.gameRating, game.gameRating);
     EXPECT_EQ(season.ratingDoubles[1], game.ratingDoubles[1]);
     // Not fed by games.
-    EXPECT_EQ(season.seasonDoubles[0], 5.0);
     EXPECT_EQ(season.tailValues[0], 12);
     EXPECT_TRUE(season.flags[0]);
 }

@@ -867,7 +867,6 @@ TEST(PlayerFiles, ALoadedRecordHoldsItsHistoryAtItsLength)
         auto* line = new SkaterSeasonLine;
         line->year = uint16_t(2010 + i);
         line->gamesPlayed = uint16_t(60 + i);
-        line->seasonDoubles[2] = 0.25 * i;
         line->ratingDoubles[1] = 1.5 + i;
         line->flags[1] = i % 2 == 1;
         line->tailValues[0] = uint16_t(9 + i);
@@ -896,7 +895,6 @@ TEST(PlayerFiles, ALoadedRecordHoldsItsHistoryAtItsLength)
     const SkaterSeasonLine& last = *q.SkaterSeasonLines.last();
     EXPECT_EQ(last.year, 2015);
     EXPECT_EQ(last.gamesPlayed, 65);
-    EXPECT_EQ(last.seasonDoubles[2], 1.25);
     EXPECT_EQ(last.ratingDoubles[1], 6.5);
     EXPECT_TRUE(last.flags[1]);
     EXPECT_EQ(last.tailValues[0], 14);

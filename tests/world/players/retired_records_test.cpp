@@ -80,7 +80,6 @@ CPlayer* careerPlayer(int32_t id)
         line->timeOnIce = 123456789;
         line->shotsOnGoal = 65535;
         line->gameRating = 612.75;
-        line->seasonDoubles[1] = -3.5;
         line->flags[1] = true;
         p->SkaterSeasonLines.append(line);
     }
