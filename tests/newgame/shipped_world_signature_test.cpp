@@ -101,8 +101,9 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // intake's exceptional prospects, whose ages, potentials and growth the month's games and moves read
     // (0x8a5c15f71ce47b8c before); and once when the skaters of 7.5 or more past their peak began to age at the
     // pace the world's count of great skaters gives, which the month's end's decline follows (0x4e4c79ad0837a9c7
-    // before).
-    EXPECT_EQ(signature, 0x1948f29451c31ad6ull);
+    // before); and once when the season line a game enters began to show the number its player wears, which the
+    // saved lines hold (0x1948f29451c31ad6 before).
+    EXPECT_EQ(signature, 0x9d4cb691b2b8ab83ull);
 }
 
 }  // namespace

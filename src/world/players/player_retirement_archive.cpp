@@ -16,6 +16,7 @@
 #include "world/players/contract_record.h"
 #include "world/players/player_contract_support.h"
 #include "world/players/player_template.h"
+#include "world/players/preferred_number.h"
 #include "world/region.h"
 #include "world/stat_lines.h"
 #include "world/state.h"
@@ -43,10 +44,6 @@ uint16_t truncated(double value)
 {
     return uint16_t(std::trunc(value));
 }
-
-// The jersey number a season line shows him wearing (0 none).
-uint16_t numberWorn(const SkaterSeasonLine& line) { return line.tailValues[0]; }
-uint16_t numberWorn(const GoalieSeasonLine& line) { return line.extraValue; }
 
 template <class Line>
 double highestLeagueLevel(const QList<Line*>& lines)

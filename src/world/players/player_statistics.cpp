@@ -7,6 +7,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/person_services.h"
+#include "world/players/preferred_number.h"
 #include "world/players/stat_line_game.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
@@ -347,7 +348,9 @@ void fillKey(Line& line, int32_t year, const LineKey& key, int32_t sequence)
     line.competitionId = key.tournament;
 }
 
-// The season line of a game's key, created (with the next order) and appended when missing.
+// The season line of a game's key, created (with the next order) and appended when missing. It shows the number
+// he wears in the game, as the club's number history, the number retirements and the 1 July return of a long-worn
+// number read it; a game without a number (0) leaves the one the line shows.
 template <class Line>
 Line* seasonLineFor(const CPlayer& player, QList<Line*>& lines, const LineKey& key)
 {
@@ -358,6 +361,8 @@ Line* seasonLineFor(const CPlayer& player, QList<Line*>& lines, const LineKey& k
         fillKey(*line, year, key, player.GetNextLineOrder(key.league, year, key.kind));
         lines.append(line);
     }
+    if (player.GetJerseyNumber() != 0)
+        setNumberWorn(*line, player.GetJerseyNumber());
     return line;
 }
 

@@ -12,6 +12,8 @@ class CPlayer;
 // trailing value of a goalie line.
 inline uint16_t numberWorn(const SkaterSeasonLine& line) { return line.tailValues[0]; }
 inline uint16_t numberWorn(const GoalieSeasonLine& line) { return line.extraValue; }
+inline void setNumberWorn(SkaterSeasonLine& line, uint16_t number) { line.tailValues[0] = number; }
+inline void setNumberWorn(GoalieSeasonLine& line, uint16_t number) { line.extraValue = number; }
 
 // The number he wore in the regular seasons (no tournament) of seasonYear - 1, - 2 and - 3 when it was one and
 // the same number other than 0; 0 otherwise. Of a season with several such lines the oldest line counts.

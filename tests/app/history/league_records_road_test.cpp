@@ -1,6 +1,7 @@
 // A league's records through the day advance: league games played day by day as the continue driver plays them,
 // after which the single-game records, the season top list and the player index show what the games produced.
 #include "app/history/league_history_records.h"
+#include "app/history/team_history.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
@@ -19,6 +20,7 @@
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 #include "world/players/player_totals.h"
+#include "world/players/preferred_number.h"
 #include "world/world_state.h"
 
 #include <QtCore/QMap>
@@ -199,6 +201,69 @@ TEST_F(LeagueRecordsRoad, GoaliesOfSixteenGamesEnterTheBlankSeasonGoalsAgainstBo
         if (entry && entry->league == world.league && !entry->team && entry->kind == kGoalsAgainstAverageBoardKind)
             for (const RecordHolder& holder : entry->holders)
                 EXPECT_TRUE(!holder.player && holder.value == 100000);
+}
+
+// The season line a game enters shows the number its player wears, so the club's number history lists him under
+// it; a later number in the same season is the one the line shows.
+TEST_F(LeagueRecordsRoad, TheSeasonLinesOfTheDaysGamesShowTheNumbersWornAndTheClubsNumberHistoryListsThem)
+{
+    DATABASE::CreateRecordBooks(true);
+    // The fixture's players get their numbers from their clubs, as a signing gives them.
+    for (CPlayer* p : g_PlayerList)
+        if (p && !p->IsSlotFree() && p->GetTeamId() >= 0 && p->GetJerseyNumber() == 0)
+            p->AssignJerseyNumber();
+    const QDate first = g_WorldState->current_date.addDays(1);
+    schedule(first, 0, 1);
+    schedule(first.addDays(1), 1, 0);
+    CPlayer* renumbered = nullptr;
+    for (int day = 0; day < 3; ++day) {
+        sim.simulateDay(false);
+        AdvanceWorldDate();
+        // After the first game one of the home club's skaters changes his number.
+        if (day == 1 && !renumbered)
+            for (CPlayer* p : g_PlayerList)
+                if (p && !p->IsSlotFree() && p->Position != POSITION_GOALIE && p->GetTeamId() == world.teams.at(0)->id &&
+                    !p->SkaterSeasonLines.isEmpty()) {
+                    renumbered = p;
+                    p->JerseyNumber = 98;
+                    break;
+                }
+    }
+    ASSERT_NE(renumbered, nullptr);
+    const int year = g_WorldState->current_year;
+    int lines = 0;
+    for (const CPlayer* p : g_PlayerList) {
+        if (!p || p->IsSlotFree() || p == renumbered)
+            continue;
+        const auto check = [&](const auto& list) {
+            for (const auto* line : list) {
+                if (!line || line->year != year || line->gameKind != 1)
+                    continue;
+                ++lines;
+                EXPECT_NE(numberWorn(*line), 0) << qPrintable(p->GetFullName());
+                EXPECT_EQ(numberWorn(*line), p->GetJerseyNumber()) << qPrintable(p->GetFullName());
+            }
+        };
+        if (p->Position == POSITION_GOALIE)
+            check(p->GoalieSeasonLines);
+        else
+            check(p->SkaterSeasonLines);
+    }
+    ASSERT_GT(lines, 20) << "both clubs' dressed players played";
+    ASSERT_EQ(renumbered->SkaterStatLines.size(), 2) << "he played both games";
+    EXPECT_EQ(numberWorn(*renumbered->SkaterSeasonLines.last()), 98);
+
+    // The club's number history: every dressed skater under the number he wore.
+    const QVector<TeamHistoryNumberRow> rows = teamHistoryJerseyNumbers(world.teams.at(0));
+    QString under98;
+    for (const TeamHistoryNumberRow& row : rows)
+        if (row.number == 98)
+            under98 = row.players;
+    EXPECT_TRUE(under98.contains(renumbered->GetFullName())) << qPrintable(under98);
+    int named = 0;
+    for (const TeamHistoryNumberRow& row : rows)
+        named += row.players.isEmpty() ? 0 : 1;
+    EXPECT_GT(named, 10);
 }
 
 }  // namespace
