@@ -58,7 +58,6 @@ void appendGameRecords(QList<GameRecordEntry*>& list, const Owner& owner)
     }
 }
 
-constexpr int kSavePercentageKind = 14;
 constexpr int kFirstHistorySeason = 1917;
 constexpr int kLastHistorySeason = 2016;
 constexpr int kSkaterGamesCode = 520;
@@ -89,7 +88,7 @@ double figure(int kind, const CPlayer& p)
     case 11: return g.Losses;
     case 12: return g.Shutouts;
     case kGoalsAgainstAverageBoardKind: return g.GoalsAgainstAverage * 1000.0;
-    case kSavePercentageKind: return g.SavePercentage * 10000.0;
+    case kSavePercentageBoardKind: return g.SavePercentage * 10000.0;
     default: return g.GamesPlayed;
     }
 }
@@ -120,9 +119,10 @@ bool careerBefore(int kind, const CPlayer* a, const CPlayer* b)
 // above 0 for the save percentage board.
 bool averageQualifies(int kind, const CPlayer& p, int games)
 {
-    if (kind != kGoalsAgainstAverageBoardKind && kind != kSavePercentageKind)
+    if (kind != kGoalsAgainstAverageBoardKind && kind != kSavePercentageBoardKind)
         return true;
-    return p.GoalieTotals().GamesPlayed > games && (kind != kSavePercentageKind || p.GoalieTotals().SavePercentage > 0);
+    return p.GoalieTotals().GamesPlayed > games &&
+           (kind != kSavePercentageBoardKind || p.GoalieTotals().SavePercentage > 0);
 }
 
 // The top ten of the career list for the kind; the places nobody takes stay empty (100000 on the
@@ -152,7 +152,8 @@ void offerSeason(RecordBoardEntry2& board, const CPlayer& player, int season)
         return;
     RecordHolder2& tenth = board.holders.last();
     const double value = figure(kind, player);
-    const bool enters = kind == kGoalsAgainstAverageBoardKind ? double(tenth.value_b) > value : double(tenth.value_b) < value;
+    const bool enters =
+        kind == kGoalsAgainstAverageBoardKind ? double(tenth.value_b) > value : double(tenth.value_b) < value;
     if (!enters)
         return;
     const uint16_t teamId = goalieKind(kind) ? player.GoalieTotals().TeamId : player.SkaterTotals().TeamId;

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kSavePercentage = 14;
-
 int saves(const GoalieGameLine& line)
 {
     return int(line.shotsAgainst) - int(line.goalsAgainst);
@@ -115,7 +113,7 @@ int32_t boardValue(int category, const CPlayer* player, int minimumGoalieGames)
     case 12: return g.Shutouts;
     case kGoalsAgainstAverageBoardKind:
         return g.GamesPlayed >= minimumGoalieGames ? int32_t(g.GoalsAgainstAverage * 1000.0) : kNoGoalsAgainstAverage;
-    case kSavePercentage:
+    case kSavePercentageBoardKind:
         return g.GamesPlayed >= minimumGoalieGames ? int32_t(g.SavePercentage * 10000.0) : 0;
     case 15: return g.GamesPlayed;
     default: return 0;
@@ -126,7 +124,7 @@ bool enterable(int category, int32_t value)
 {
     if (category == kGoalsAgainstAverageBoardKind)
         return value < kNoGoalsAgainstAverage;
-    if (category == kSavePercentage)
+    if (category == kSavePercentageBoardKind)
         return value > 0;
     return true;
 }
@@ -135,7 +133,6 @@ bool better(int category, int32_t a, int32_t b)
 {
     return category == kGoalsAgainstAverageBoardKind ? a < b : a > b;
 }
-
 
 int32_t currentSeason()
 {

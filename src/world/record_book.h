@@ -62,6 +62,8 @@ struct RecordHolder2
 // kNoGoalsAgainstAverage, above every average, so that any goalie who qualifies ranks before them.
 constexpr int kGoalsAgainstAverageBoardKind = 13;
 constexpr int32_t kNoGoalsAgainstAverage = 100000;
+// Board kind 14, the save percentage (x 10000), ranks the larger value first like every other kind.
+constexpr int kSavePercentageBoardKind = 14;
 // The value of a leaderboard place that nobody takes.
 constexpr int32_t emptyBoardValue(int kind)
 {

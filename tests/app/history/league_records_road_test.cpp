@@ -222,8 +222,8 @@ TEST_F(LeagueRecordsRoad, TheSeasonLinesOfTheDaysGamesShowTheNumbersWornAndTheCl
         // After the first game one of the home club's skaters changes his number.
         if (day == 1 && !renumbered)
             for (CPlayer* p : g_PlayerList)
-                if (p && !p->IsSlotFree() && p->Position != POSITION_GOALIE && p->GetTeamId() == world.teams.at(0)->id &&
-                    !p->SkaterSeasonLines.isEmpty()) {
+                if (p && !p->IsSlotFree() && p->Position != POSITION_GOALIE &&
+                    p->GetTeamId() == world.teams.at(0)->id && !p->SkaterSeasonLines.isEmpty()) {
                     renumbered = p;
                     p->JerseyNumber = 98;
                     break;
