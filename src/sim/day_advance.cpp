@@ -604,6 +604,14 @@ void dayChangeOfSeason(DayContext& day)
         topUpFreeStaffPool();
     }
     StaffFromRetiredPlayers = 0;
+    // The active players' lists grew all season to room for more, and each contract signed took a salary table
+    // of its own: they are held at their lengths, as a load holds them, before the memory goes back.
+    {
+        RKV_TIME_ROUTINE("season change: squeezeActivePlayerLists");
+        for (CPlayer* player : qAsConst(g_PlayerList))
+            if (player && !player->IsSlotFree() && !player->retired)
+                player->SqueezeLists();
+    }
     // The ended season's games' events and lines were freed above: their pages go back to the system now rather
     // than when the new season's games have filled them again.
     {

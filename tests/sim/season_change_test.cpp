@@ -728,6 +728,78 @@ TEST_F(SeasonChangeTest, TheChangeGivesTheEndedSeasonsFreedMemoryBackOnceItIsDon
     EXPECT_EQ(calls("season change: gatherMainHeapIntoLargePages"), 1);
 }
 
+// A season gives each contract signed a salary table of its own, and lists emptied in it keep their room; the change
+// holds the active players' lists as a load would read them, with every value kept, and they grow again by a little.
+TEST_F(SeasonChangeTest, TheChangeHoldsTheActivePlayersListsAtTheirLengthsAndSharesEqualSalaryTables)
+{
+    world.generateRosters(5);
+    // Two of the youngest, whom the change's retirements pass over.
+    QList<CPlayer*> roster = world.rosterOf(world.teams.at(0));
+    ASSERT_GE(roster.size(), 2);
+    std::stable_sort(roster.begin(), roster.end(),
+                     [](const CPlayer* a, const CPlayer* b) { return a->GetAge() < b->GetAge(); });
+    CPlayer* first = roster.at(0);
+    CPlayer* second = roster.at(1);
+    const int firstBase = first->Contracts.size();
+    const int secondBase = second->Contracts.size();
+    for (CPlayer* player : {first, second})
+        for (int i = 0; i < 5; ++i) {
+            player->AddContract();
+            player->Contracts.last().TeamId = world.teams.at(0)->id;
+            player->Contracts.last().SetSalary(0, 0, 700000 + 1000 * i);
+            player->AddTransaction(TRANSACTION_SIGNING, player->id, -1, world.teams.at(0)->id, QString(), i);
+        }
+    second->Contracts.last().SetSalary(1, 0, 810000);  // his last table is his own
+    for (CPlayer* player : {first, second}) {  // an offer made and withdrawn leaves its room
+        player->AddContract();
+        player->RemoveContract(&player->Contracts.last());
+    }
+    ASSERT_GT(first->Contracts.capacity(), first->Contracts.size());
+    ASSERT_FALSE(first->Contracts.at(firstBase).Salaries.isSharedWith(second->Contracts.at(secondBase).Salaries));
+    const auto salaries = [](const CPlayer* player) {
+        QList<QVector<int32_t>> tables;
+        for (const Contract& contract : player->Contracts)
+            tables << contract.Salaries;
+        return tables;
+    };
+    const QList<QVector<int32_t>> firstSalaries = salaries(first);
+    const QList<QVector<int32_t>> secondSalaries = salaries(second);
+    const int firstTransactions = first->Transactions.size();
+
+    AdvanceWorldDate();
+
+    ASSERT_FALSE(first->retired || second->retired);
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired)
+            continue;
+        SCOPED_TRACE(player->id);
+        EXPECT_EQ(player->Contracts.capacity(), player->Contracts.size());
+        EXPECT_EQ(player->Transactions.capacity(), player->Transactions.size());
+        EXPECT_EQ(player->StatusEntries.capacity(), player->StatusEntries.size());
+    }
+    EXPECT_EQ(salaries(first), firstSalaries);
+    EXPECT_EQ(salaries(second), secondSalaries);
+    EXPECT_GE(first->Transactions.size(), firstTransactions);
+    const auto shared = [&](int i) {
+        return first->Contracts.at(firstBase + i).Salaries.isSharedWith(second->Contracts.at(secondBase + i).Salaries);
+    };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(shared(i)) << i;
+    EXPECT_FALSE(shared(4));
+    // A shared table is still each contract's own to change.
+    first->Contracts[firstBase].SetSalary(0, 0, 1);
+    EXPECT_EQ(second->Contracts.at(secondBase).GetSalary(0, 0), 700000);
+    // The next season's entries take a little room each, not the list's length again.
+    for (int i = 0; i < 3; ++i) {
+        first->AddContract();
+        first->AddTransaction(TRANSACTION_SIGNING, first->id, -1, world.teams.at(0)->id, QString(), i);
+    }
+    const auto littleRoom = [](int size) { return size + std::max(1, size / 8); };
+    EXPECT_LE(first->Contracts.capacity(), littleRoom(first->Contracts.size()));
+    EXPECT_LE(first->Transactions.capacity(), littleRoom(first->Transactions.size()));
+    EXPECT_EQ(first->Contracts.at(firstBase + 1).GetSalary(0, 0), 701000);
+}
+
 TEST_F(SeasonChangeTest, AHistoricalGameRunsOnItsOwnFromItsLastSeasonOfHistory)
 {
     struct Case

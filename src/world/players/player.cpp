@@ -6,6 +6,7 @@
 #include "world/players/player_slots.h"
 
 #include "foundation/globals.h"
+#include "foundation/kept_list.h"
 #include "foundation/random_generator.h"
 #include "world/person_services.h"
 #include "world/teams/scout_report.h"
@@ -527,7 +528,7 @@ void CPlayer::AddContract()
     const ContractClubsKept kept(*this);
     Contract contract;
     contract.Index = Contracts.size();
-    Contracts.append(contract);
+    appendToKeptList(Contracts, contract);
 }
 
 void CPlayer::AddTryoutContract(int32_t teamId)
@@ -541,7 +542,7 @@ void CPlayer::AddTryoutContract(int32_t teamId)
     contract.SetSalary(0, 0, 0);
     contract.SetSalary(0, 1, 0);
     contract.CreatedDate = worldCurrentDate();
-    Contracts.append(contract);
+    appendToKeptList(Contracts, contract);
 }
 
 Contract* CPlayer::GetContractAt(uint16_t index)
@@ -660,7 +661,7 @@ void CPlayer::AddTransaction(uint8_t kind, int32_t personId, int32_t fromTeam, i
     transaction.ToTeamId = toTeam;
     transaction.Text = sharedTransactionText(text);
     transaction.ExtraValue = extra;
-    Transactions.append(transaction);
+    appendToKeptList(Transactions, transaction);
 }
 
 void CPlayer::SetGoaliePotentialFromCode(int code)

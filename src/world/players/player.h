@@ -1395,9 +1395,11 @@ public:
     // wore a number for considers retiring it. In the standard game mode a player who never played in a
     // playable league is recycled instead. team may be null (his latest season line's club stands in).
     void ArchiveRetiredPlayer(CTeam* team, bool recordTransaction);
-    // Holds every list of an archived record at its length, values unchanged: he keeps them for good and takes
-    // nothing new, while the lists grew in his career to room for more (the salary tables are shared as well).
-    void SqueezeArchivedLists();
+    // Holds every list of the record at its length, values unchanged, and shares its contracts' salary tables: an
+    // archived record keeps them for good and takes nothing new, while the lists grew in his career to room for
+    // more; an active record is squeezed once a season, so that what a long career keeps is held as a load holds
+    // it. Pointers into the lists do not survive it.
+    void SqueezeLists();
 
     // Draft selection (player_draft_selection.cpp): the pick is written into his draft history; in an entry
     // draft the club gets his rights and he leaves the pool and the clubs' draft lists, in the initial draft

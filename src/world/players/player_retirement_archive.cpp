@@ -320,7 +320,7 @@ void squeezeList(QList<T>& list)
 
 }  // namespace
 
-void CPlayer::SqueezeArchivedLists()
+void CPlayer::SqueezeLists()
 {
     Contracts.squeeze();
     for (Contract& contract : Contracts)
@@ -425,7 +425,7 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
 
     g_PlayerList[oldId] = placeholder;
     notePlayerPlaceReplaced();
-    SqueezeArchivedLists();
+    SqueezeLists();
     // His sums of the active years go: a retired player holds totals only while a pass is summing him.
     ReleaseTotals();
 

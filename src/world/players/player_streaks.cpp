@@ -1,4 +1,5 @@
 // A player's scoring streaks: the running streak of each league and kind, and the best one that ended.
+#include "foundation/kept_list.h"
 #include "world/players/player.h"
 
 #include "world/world_state.h"
@@ -29,7 +30,7 @@ int CPlayer::UpdateStreak(uint8_t kind, int32_t leagueId, bool extend)
             e.Kind = kind;
             e.Count = 1;
             e.StartDate = worldToday();
-            StatusEntries.append(e);
+            appendToKeptList(StatusEntries, e);
         }
         return 0;
     }
