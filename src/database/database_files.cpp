@@ -660,12 +660,6 @@ bool DATABASE::takeGameLock()
 
 bool DATABASE::SaveGame(void*)
 {
-    // The save encodes its files on threads of their own, and their working blocks, freed in those threads' arenas,
-    // would stay resident and unused until the next save: a long career's save leaves more of them each season, all
-    // through the season's games. They go back to the system once the save's own buffers are gone.
-    const struct FreeMemoryBack {
-        ~FreeMemoryBack() { giveBackFreeMemory(); }
-    } freeMemoryBack;
     if (m_sGameName.isEmpty() || !isSafeFolderName(m_sGameFolder))
         return false;
     QDir game(baseFolder(DUDA_SAVEDGAMES));

@@ -1,6 +1,7 @@
 // The allocator's limits for a long-running program, giving its free memory back to the system, gathering its main
 // heap into large pages, and its growth in large steps during a load.
 #include "foundation/free_memory.h"
+#include "foundation/game_threads.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -16,6 +17,13 @@
 #endif
 
 namespace {
+
+// The main thread's arena, one for each game thread and one more. Without a bound, each save and load starts
+// threads that take arenas of their own, up to eight for each core, and the blocks those threads free stay resident
+// in them, unused until the next save, all through the season's games: more of them each season as the files grow.
+// Bounded, the save's and the load's threads take the arenas the game threads use between the days, where the next
+// days' games reuse what they freed.
+constexpr int kMostArenas = kMaxGameThreads + 2;
 
 // The allocator's own step, which it starts with.
 constexpr int kDefaultStepBytes = 128 << 10;
@@ -38,6 +46,7 @@ void setUpAllocator()
 #if defined(__GLIBC__)
     // A fixed mapping threshold stops both limits from sliding.
     mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+    mallopt(M_ARENA_MAX, kMostArenas);
 #endif
 }
 
