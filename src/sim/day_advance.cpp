@@ -604,8 +604,9 @@ void dayChangeOfSeason(DayContext& day)
         topUpFreeStaffPool();
     }
     StaffFromRetiredPlayers = 0;
-    // The active players' lists grew all season to room for more, and each contract signed took a salary table
-    // of its own: they are held at their lengths, as a load holds them, before the memory goes back.
+    // The active players' lists kept the room of what the season took from them and grew a little past their
+    // lengths, and each contract signed took a salary table of its own: they are held as a load holds them before
+    // the memory goes back.
     {
         RKV_TIME_ROUTINE("season change: squeezeActivePlayerLists");
         for (CPlayer* player : qAsConst(g_PlayerList))
