@@ -18,11 +18,11 @@
 
 namespace {
 
-// The main thread's arena, one for each game thread and one more. Without a bound, each save and load starts
-// threads that take arenas of their own, up to eight for each core, and the blocks those threads free stay resident
-// in them, unused until the next save, all through the season's games: more of them each season as the files grow.
-// Bounded, the save's and the load's threads take the arenas the game threads use between the days, where the next
-// days' games reuse what they freed.
+// The main thread's arena, one for each game thread there can be (kMaxGameThreads) and one more. Without a bound,
+// each save and load starts threads that take arenas of their own, up to eight for each core, and the blocks those
+// threads free stay resident in them, unused until the next save, all through the season's games: more of them each
+// season as the files grow. Bounded, the save's and the load's threads take the arenas the game threads use between
+// the days, where the next days' games reuse what they freed.
 constexpr int kMostArenas = kMaxGameThreads + 2;
 
 // The allocator's own step, which it starts with.

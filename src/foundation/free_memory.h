@@ -11,7 +11,8 @@
 // (a save's encoded files, a load's file bytes) get mappings of their own, given back when freed, and the free top
 // of every arena goes back to the system once it passes 128 KiB. Left to itself, the allocator raises both limits
 // after the first such block is freed, and then a save's blocks of up to 32 MiB stay in the threads' arenas,
-// resident and unused, save after save. The arenas are as many as the game threads and two more.
+// resident and unused, save after save. The arenas are at most ten: one for each game thread there can be, and two
+// more.
 void setUpAllocator();
 
 // Hands the pages of every arena's free blocks back to the system (they stay the allocator's to reuse). A season
