@@ -10,9 +10,15 @@
 // through every season. Grown by an eighth (one entry at least), they hold a little: the copies it costs are of a
 // few dozen entries, a few times a season.
 template <typename T>
-void appendToKeptList(QVector<T>& list, const T& item)
+void growKeptList(QVector<T>& list)
 {
     if (list.size() == list.capacity())
         list.reserve(list.size() + std::max(1, list.size() / 8));
+}
+
+template <typename T>
+void appendToKeptList(QVector<T>& list, const T& item)
+{
+    growKeptList(list);
     list.append(item);
 }

@@ -17,6 +17,7 @@
 #include "world/name_table.h"
 #include "world/nation.h"
 #include "world/personal.h"
+#include "world/staff_day_places.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/state.h"
@@ -538,6 +539,7 @@ int retireAndReplaceStaff(const DayContext& day)
             ++gone;
     }
     checkTrueFranchiseManager();
+    staff_day_places::noteRetirements();
     return gone;
 }
 

@@ -1,5 +1,6 @@
 // The lists of people by club of club_members.h.
 #include "world/club_members.h"
+#include "world/staff_day_places.h"
 
 #include "foundation/globals.h"
 #include "foundation/routine_clock.h"
@@ -48,6 +49,35 @@ public:
             m_ids[i] = entry ? int32_t(clubOf(*entry)) : kNoEntry;
             highest = std::max(highest, m_ids[i]);
         }
+        sortPlaces(highest);
+    }
+
+    // As refresh, but only the entries at `places` (in list order) are read: the others are in no bucket. For a
+    // list whose other entries hold no club, the clubs' places are those refresh would give.
+    template <typename List, typename ClubOf>
+    void refreshAt(const List& list, const QVector<int>& places, uint64_t changes, ClubOf clubOf)
+    {
+        if (isFresh(list, changes))
+            return;
+        m_changes = changes;
+        m_storage = list.isEmpty() ? nullptr : static_cast<const void*>(&list.first());
+        m_size = list.size();
+        m_ids.fill(kNoEntry, list.size());
+        int32_t highest = -1;
+        for (const int i : places) {
+            const auto* entry = list.value(i, nullptr);
+            if (!entry)
+                continue;
+            m_ids[i] = int32_t(clubOf(*entry));
+            highest = std::max(highest, m_ids[i]);
+        }
+        sortPlaces(highest);
+    }
+
+private:
+    // The counting sort of the ids read into m_ids, clubs up to `highest`.
+    void sortPlaces(int32_t highest)
+    {
         m_starts.fill(0, highest + 3);
         for (const int32_t club : qAsConst(m_ids))
             if (club != kNoEntry)
@@ -61,6 +91,7 @@ public:
                 m_places[m_next[bucket(m_ids[i])]++] = i;
     }
 
+public:
     // Fresh lists stay fresh through the one counted change of `entry`'s id from `from` to `to`: his place moves
     // from one club's places to the other's, in list order, as taking the lists again would put it. False, the
     // lists left to be taken again, when his place is not among from's or a club has no places kept. `hint` is
@@ -848,8 +879,10 @@ ClubPlaces staffPlacesOfClub(int32_t clubId)
     PlacesByClub& places = keptStaffByClub();
     if (!places.isFresh(g_PersonalList, g_staffClubChanges))
         ++g_staffClubListsTaken;
-    places.refresh(g_PersonalList, g_staffClubChanges,
-                   [](const CPersonal& person) { return int32_t(person.teamId); });
+    // Only the members who may work are read: a man retired for good holds no club, and the retired pile up
+    // season by season.
+    places.refreshAt(g_PersonalList, staff_day_places::mayWorkPlaces(), g_staffClubChanges,
+                     [](const CPersonal& person) { return int32_t(person.teamId); });
     return places.of(clubId);
 }
 

@@ -5,6 +5,10 @@
 #include "world/personal.h"
 #include "world/players/walk_prefetch.h"
 
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
 namespace staff_day_places {
 
 namespace {
@@ -48,63 +52,98 @@ void noteClubGiven(const CPersonal& staff)
         noteMayWork();
 }
 
+void noteRetirements()
+{
+    countRecordChange(g_mayWorkNotes);
+}
+
 bool retiredForGood(const CPersonal& staff)
 {
     return staff.staffRetired && staff.teamId < 0 && !staff.humanManager;
 }
 
+namespace {
+
+bool isHumanManager(const CPersonal& staff)
+{
+    return staff.humanManager;
+}
+
+bool mayWork(const CPersonal& staff)
+{
+    return !retiredForGood(staff);
+}
+
+// The places from `from` on of the members that belong, appended to `places`.
+template <bool (*Belongs)(const CPersonal&)>
+void appendPlaces(QVector<int>& places, int from)
+{
+    for (int place = from; place < g_PersonalList.size(); ++place) {
+        walk_prefetch::members(g_PersonalList, place, &CPersonal::staffRetired, &CPersonal::humanManager);
+        const CPersonal* staff = g_PersonalList.at(place);
+        if (staff && Belongs(*staff))
+            places.append(place);
+    }
+}
+
+// A set of kept places, with the members they were taken from.
+struct KeptPlaces {
+    QVector<int> places;
+    TakenFrom takenFrom;
+    std::vector<const CPersonal*> members;  // the list as it was, place by place
+};
+
+// The places of the members that belong, taken again only when what they were taken from has changed. A list
+// that has only grown since (a hire made from scratch, a retired man's replacement) has its new places walked
+// alone: the retired staff pile up season by season, and a change of season appends a replacement for each man who
+// retires, each before the next one's post is filled from the places.
+template <bool (*Belongs)(const CPersonal&)>
+QVector<int> keptPlaces(KeptPlaces& kept)
+{
+    // The staff's lists by club read them on the games' threads too.
+    static std::mutex lock;
+    const std::lock_guard<std::mutex> held(lock);
+    const TakenFrom key = TakenFrom::now();
+    if (key == kept.takenFrom)
+        return kept.places;
+    const int was = int(kept.members.size());
+    const bool grown = key.humanChanges == kept.takenFrom.humanChanges && key.notes == kept.takenFrom.notes &&
+                       kept.takenFrom.size == was && key.size > was &&
+                       std::equal(kept.members.cbegin(), kept.members.cend(), g_PersonalList.cbegin());
+    if (!grown)
+        kept.places.clear();
+    appendPlaces<Belongs>(kept.places, grown ? was : 0);
+    kept.members.assign(g_PersonalList.cbegin(), g_PersonalList.cend());
+    kept.takenFrom = key;
+    return kept.places;
+}
+
+}  // namespace
+
 QVector<int> humanManagerPlacesNow()
 {
     QVector<int> places;
-    for (int place = 0; place < g_PersonalList.size(); ++place) {
-        walk_prefetch::members(g_PersonalList, place, &CPersonal::humanManager);
-        const CPersonal* staff = g_PersonalList.at(place);
-        if (staff && staff->humanManager)
-            places.append(place);
-    }
+    appendPlaces<isHumanManager>(places, 0);
     return places;
 }
 
 QVector<int> mayWorkPlacesNow()
 {
     QVector<int> places;
-    for (int place = 0; place < g_PersonalList.size(); ++place) {
-        walk_prefetch::members(g_PersonalList, place, &CPersonal::staffRetired, &CPersonal::humanManager);
-        const CPersonal* staff = g_PersonalList.at(place);
-        if (staff && !retiredForGood(*staff))
-            places.append(place);
-    }
+    appendPlaces<mayWork>(places, 0);
     return places;
 }
 
-namespace {
-
-// The places a walk gives, taken again only when what they were taken from has changed.
-template <class Walk>
-QVector<int> keptPlaces(QVector<int>& kept, TakenFrom& takenFrom, Walk walk)
-{
-    const TakenFrom key = TakenFrom::now();
-    if (!(key == takenFrom)) {
-        kept = walk();
-        takenFrom = key;
-    }
-    return kept;
-}
-
-}  // namespace
-
 QVector<int> humanManagerPlaces()
 {
-    static QVector<int> kept;
-    static TakenFrom takenFrom;
-    return keptPlaces(kept, takenFrom, humanManagerPlacesNow);
+    static KeptPlaces kept;
+    return keptPlaces<isHumanManager>(kept);
 }
 
 QVector<int> mayWorkPlaces()
 {
-    static QVector<int> kept;
-    static TakenFrom takenFrom;
-    return keptPlaces(kept, takenFrom, mayWorkPlacesNow);
+    static KeptPlaces kept;
+    return keptPlaces<mayWork>(kept);
 }
 
 }  // namespace staff_day_places

@@ -13,9 +13,10 @@ class CPersonal;
 //
 // A member is retired for good when he has retired from the staff, holds no club and is no human manager: no
 // search of the computer's hires him again (they pass over retired staff), so the kept places of the members who
-// may work leave him out. They are taken again whenever the staff list's length or storage changes, a human
-// manager's flag changes, or noteMayWork is called: by a staff record read from a file, and by noteClubGiven, which
-// every hire calls and which counts a retired member given a club (an editor's or a command's doing).
+// may work leave him out. They are taken again whenever the staff list's members change, a human manager's flag
+// changes, or noteMayWork is called: by a staff record read from a file, and by noteClubGiven, which every hire
+// calls and which counts a retired member given a club (an editor's or a command's doing). A list that has only
+// grown at its end has just its new members read.
 namespace staff_day_places {
 
 // Called wherever a member may be given a club or a post outside the computer's searches, and when a staff record
@@ -23,6 +24,9 @@ namespace staff_day_places {
 void noteMayWork();
 // Called wherever a member is given a club: notes it when he is a retired member.
 void noteClubGiven(const CPersonal& staff);
+// Called once the change of season has retired its men: the places of the members who may work are taken again
+// without them (a list that only grew since keeps naming those who retired meanwhile).
+void noteRetirements();
 
 // True when the member is retired for good (see above): a retired member without a club who is no human manager.
 bool retiredForGood(const CPersonal& staff);

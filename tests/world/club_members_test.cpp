@@ -6,6 +6,7 @@
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/staff_day_places.h"
 
 #include <gtest/gtest.h>
 
@@ -341,6 +342,99 @@ TEST_F(ClubMembersTest, APlayersMoveLeavesTheStaffListsAsTheyWereAndAStaffMoveTa
     g_PersonalList.append(hired);
     EXPECT_EQ(placesOf(staffPlacesOfClub(3)), staffWalkOf(3, clubOfStaff));
     EXPECT_EQ(placesOf(staffPlacesOfClub(3)), (std::vector<int32_t>{2}));
+}
+
+// The staff lists by club read only the members who may work, and a staff list that only grew has only its new
+// members read; a member replaced in his place, or the season's retirements, take the places again in full.
+TEST_F(ClubMembersTest, TheStaffListsReadTheMembersWhoMayWorkAndAGrownListItsNewMembersAlone)
+{
+    const auto member = [](int32_t club, bool retired) {
+        auto* person = new CPersonal;
+        person->teamId = club;
+        person->staffRetired = retired;
+        g_PersonalList.append(person);
+        return person;
+    };
+    const auto walked = [] {
+        const QVector<int> now = staff_day_places::mayWorkPlacesNow();
+        return std::vector<int>(now.cbegin(), now.cend());
+    };
+    const auto kept = [] {
+        const QVector<int> places = staff_day_places::mayWorkPlaces();
+        return std::vector<int>(places.cbegin(), places.cend());
+    };
+    // Places 0..3: club 5, club 3, a man retired for good, club 3.
+    CPersonal* retiredMan = member(-1, true);
+    member(3, false);
+    EXPECT_EQ(kept(), (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(placesOf(staffPlacesOfClub(3)), (std::vector<int32_t>{1, 3}));
+
+    // A retired man given a club by a hire is read again.
+    retiredMan->teamId = 5;
+    staff_day_places::noteClubGiven(*retiredMan);
+    EXPECT_EQ(kept(), walked());
+    EXPECT_EQ(placesOf(staffPlacesOfClub(5)), staffWalkOf(5, clubOfStaff));
+    EXPECT_EQ(placesOf(staffPlacesOfClub(5)), (std::vector<int32_t>{0, 2}));
+
+    // A man who retires for good while the list grows may still be named until the season's retirements are
+    // noted; the new members are read, and the clubs' lists are those of a walk throughout.
+    g_PersonalList[3]->teamId = -1;
+    g_PersonalList[3]->staffRetired = true;
+    for (int n = 0; n < 20; ++n) {
+        SCOPED_TRACE(n);
+        member(n % 2 ? 3 : -1, n % 3 == 0);
+        const std::vector<int> now = walked();
+        const std::vector<int> places = kept();
+        EXPECT_TRUE(std::includes(places.cbegin(), places.cend(), now.cbegin(), now.cend()));
+        EXPECT_EQ(placesOf(staffPlacesOfClub(3)), staffWalkOf(3, clubOfStaff));
+    }
+    staff_day_places::noteRetirements();
+    EXPECT_EQ(kept(), walked());
+
+    // A member replaced in his place by a man retired for good leaves the places at once.
+    delete g_PersonalList[1];
+    g_PersonalList[1] = new CPersonal;
+    g_PersonalList[1]->staffRetired = true;
+    EXPECT_EQ(kept(), walked());
+    EXPECT_EQ(placesOf(staffPlacesOfClub(3)), staffWalkOf(3, clubOfStaff));
+}
+
+// A player's contract list grown to new room again and again (a long career's) moves its contracts without a
+// word: the lists by contract club stay fresh for the clubs it names, with no walk over every player, and his
+// tryout contract is known without a walk over his contracts.
+TEST_F(ClubMembersTest, AContractListMovedToNewRoomNamesNoClubAndCountsNoTryout)
+{
+    CPlayer& player = *at(0);
+    player.AddTryoutContract(5);
+    for (int n = 0; n < 6; ++n) {
+        player.AddContract();
+        player.Contracts.last().TeamId = 3;
+    }
+    ASSERT_EQ(placesOf(playerPlacesWithContractOf(3)), (std::vector<int32_t>{0}));
+    ASSERT_EQ(placesOf(playerPlacesWithContractOf(5)), (std::vector<int32_t>{0}));
+    ASSERT_EQ(player.FirstTryoutContract(), 0);
+    const uint64_t taken = contractClubListsTaken();
+    const uint64_t tryouts = g_tryoutTypeChanges.load();
+    int moves = 0;
+    for (int n = 0; n < 60; ++n) {
+        const Contract* before = player.Contracts.constData();
+        player.AddContract();
+        moves += player.Contracts.constData() != before;
+        EXPECT_EQ(placesOf(playerPlacesWithContractOf(3)), (std::vector<int32_t>{0})) << n;
+        EXPECT_EQ(placesOf(playerPlacesWithContractOf(5)), (std::vector<int32_t>{0})) << n;
+    }
+    EXPECT_GE(moves, 10) << "the list moved to new room";
+    EXPECT_EQ(contractClubListsTaken(), taken) << "no walk over every player";
+    EXPECT_EQ(g_tryoutTypeChanges.load(), tryouts);
+    EXPECT_EQ(player.FirstTryoutContract(), 0);
+    EXPECT_EQ(player.Contracts.size(), 67);
+    EXPECT_EQ(player.Contracts.at(0).TeamId, 5);
+    EXPECT_EQ(player.Contracts.at(6).TeamId, 3);
+
+    // A contract copied by its own (not by the list's move) still names its club.
+    player.Contracts.append(player.Contracts.at(6));
+    (void)playerPlacesWithContractOf(3);
+    EXPECT_EQ(contractClubListsTaken(), taken + 1);
 }
 
 TEST_F(ClubMembersTest, AListWalkedDuringAMoveKeepsThePlacesItWasTakenWith)

@@ -39,8 +39,30 @@ enum ContractType : uint16_t {
 // which are taken again when a change named the club asked for.
 inline uint64_t g_contractClubChanges = 0;
 void noteContractClubTouched(int32_t clubId);  // world/club_members.cpp
+
+// Held while a player's contract list moves to other room (its growth, its squeeze): the copies the move makes are
+// the same contracts at the same places, so they name no club and count no tryout. Named, every contract of a long
+// career would touch its club at each growth of his list, and the lists by contract club would be taken again
+// from every player the next time one of those clubs is asked for.
+class ContractsMoving
+{
+public:
+    ContractsMoving() { ++t_depth; }
+    ~ContractsMoving() { --t_depth; }
+    ContractsMoving(const ContractsMoving&) = delete;
+    ContractsMoving& operator=(const ContractsMoving&) = delete;
+    static bool active() { return t_depth > 0; }
+
+private:
+    static inline thread_local int t_depth = 0;
+};
+
 struct ContractClubNames {
-    static void named(int32_t clubId) { noteContractClubTouched(clubId); }
+    static void named(int32_t clubId)
+    {
+        if (!ContractsMoving::active())
+            noteContractClubTouched(clubId);
+    }
 };
 using ContractClubIdField = CountedClubId<&g_contractClubChanges, ContractClubNames>;
 QDataStream& operator>>(QDataStream& in, ContractClubIdField& field);
@@ -58,7 +80,11 @@ class ContractTypeField
 {
 public:
     ContractTypeField(uint16_t value = CONTRACT_TYPE_STANDARD) : m_value(value) { countTryout(value); }
-    ContractTypeField(const ContractTypeField& other) : m_value(other.m_value) { countTryout(m_value); }
+    ContractTypeField(const ContractTypeField& other) : m_value(other.m_value)
+    {
+        if (!ContractsMoving::active())
+            countTryout(m_value);
+    }
     ContractTypeField& operator=(uint16_t value)
     {
         if (value != m_value) {

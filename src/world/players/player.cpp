@@ -528,7 +528,16 @@ void CPlayer::AddContract()
     const ContractClubsKept kept(*this);
     Contract contract;
     contract.Index = Contracts.size();
-    appendToKeptList(Contracts, contract);
+    AppendContract(contract);
+}
+
+void CPlayer::AppendContract(const Contract& contract)
+{
+    if (Contracts.size() == Contracts.capacity()) {
+        const ContractsMoving moving;
+        growKeptList(Contracts);
+    }
+    Contracts.append(contract);
 }
 
 void CPlayer::AddTryoutContract(int32_t teamId)
@@ -542,7 +551,7 @@ void CPlayer::AddTryoutContract(int32_t teamId)
     contract.SetSalary(0, 0, 0);
     contract.SetSalary(0, 1, 0);
     contract.CreatedDate = worldCurrentDate();
-    appendToKeptList(Contracts, contract);
+    AppendContract(contract);
 }
 
 Contract* CPlayer::GetContractAt(uint16_t index)

@@ -483,6 +483,9 @@ public:
     int FirstTryoutContract() const;
 
 private:
+    // Appends a contract to his list, grown by a little when full (the move names nothing: ContractsMoving).
+    void AppendContract(const Contract& contract);
+
     struct TotalsRecord {
         ::SkaterTotals skater;
         ::GoalieTotals goalie;

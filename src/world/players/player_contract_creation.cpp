@@ -5,7 +5,6 @@
 
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
-#include "foundation/kept_list.h"
 #include "foundation/random_generator.h"
 #include "foundation/number_text.h"
 #include "world/players/player_contract_support.h"
@@ -223,7 +222,7 @@ void CPlayer::CopyContract()
         copy.Index = Contracts.size();
         Contracts[i].Status = CONTRACT_STATUS_ENDED;
         Contracts[i].ChosenOffer = false;
-        appendToKeptList(Contracts, copy);
+        AppendContract(copy);
         return;
     }
     trace("CopyContract -> No contract found");

@@ -322,7 +322,10 @@ void squeezeList(QList<T>& list)
 
 void CPlayer::SqueezeLists()
 {
-    Contracts.squeeze();
+    {
+        const ContractsMoving moving;
+        Contracts.squeeze();
+    }
     for (Contract& contract : Contracts)
         contract.Salaries = sharedSalaryTable(contract.Salaries);
     Transactions.squeeze();
