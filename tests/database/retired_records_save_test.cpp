@@ -371,6 +371,39 @@ TEST_F(RetiredRecordsSaveTest, ARetiredFileChangedSinceTheLastSaveIsNotCopiedFro
 // Players retired since the folder's retired file was written go to the recent file, and the first file is neither
 // staged nor renamed; once they outnumber its records, one save writes them all into the first file again. Each
 // state loads as the same list, in the same order, with each player's id his place.
+// A recent file of a long career's many retirements is encoded in blocks on threads of their own: its bytes are
+// the records' own, one after another in list order, and it reads back whole.
+TEST_F(RetiredRecordsSaveTest, ARecentFileOfManyRecordsHoldsEachRecordInListOrder)
+{
+    const int retired = g_RetiredPlayerList.size();
+    const QByteArray few = encodedRecentFile(0);
+    const int head = encodedRecentFile(retired).size();  // the frame of a file without records
+    const QByteArray records = few.mid(head);
+    ASSERT_FALSE(records.isEmpty());
+    // The records read back again and again: a list of several blocks.
+    QList<CPlayer*> many;
+    for (int copy = 0; copy < 150; ++copy) {
+        QDataStream in(few);
+        ASSERT_TRUE(readRecentRetiredPlayersFile(in, many));
+    }
+    ASSERT_EQ(many.size(), 150 * retired);
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream out(&buffer);
+        EXPECT_TRUE(writeRecentRetiredPlayersFile(out, many, 0));
+    }
+    EXPECT_EQ(bytes.left(head).mid(8), few.left(head).mid(8)) << "the frame past its version and count";
+    EXPECT_TRUE(bytes.mid(head) == records.repeated(150)) << bytes.size() << " bytes";
+    QList<CPlayer*> read;
+    QDataStream in(bytes);
+    EXPECT_TRUE(readRecentRetiredPlayersFile(in, read));
+    EXPECT_EQ(read.size(), many.size());
+    qDeleteAll(many);
+    qDeleteAll(read);
+}
+
 TEST_F(RetiredRecordsSaveTest, PlayersRetiredSinceTheFirstFileGoToTheRecentFileUntilTheyOutnumberIt)
 {
     ASSERT_TRUE(m_game.db->SaveGame());

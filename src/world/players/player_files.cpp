@@ -408,14 +408,6 @@ int retiredRecordsInMainFile(const QList<CPlayer*>& players)
                                                                                : int(players.size());
 }
 
-bool writeRecentRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players, int first)
-{
-    const QList<CPlayer*> recent = players.mid(std::clamp(first, 0, int(players.size())));
-    writeCompactRetiredHead(out, recent.size());
-    const CompactPlayerRecords form;
-    return writeWorldRecords(out, recent);
-}
-
 void forgetRetiredFileMemo()
 {
     g_retiredMemo = RetiredFileMemo();
@@ -885,8 +877,11 @@ bool encodesInParts(const QList<CPlayer*>& players)
 // The records [from, to) of the list in the stream settings; false with the bytes so far when a record could not
 // be encoded.
 std::pair<bool, QByteArray> encodeRecordPart(const QList<CPlayer*>& players, int from, int to,
-                                             const StreamSettings& like, qint64 room = 0)
+                                             const StreamSettings& like, qint64 room = 0, bool compact = false)
 {
+    std::optional<CompactPlayerRecords> form;  // the retired files' form, taken on this thread too
+    if (compact)
+        form.emplace();
     std::pair<bool, QByteArray> part;
     if (room > 0 && room < qint64(std::numeric_limits<int>::max()) / 2)
         part.second.reserve(int(room));
@@ -910,6 +905,7 @@ std::pair<bool, QByteArray> encodeRecordPart(const QList<CPlayer*>& players, int
 bool encodeRecordBlocks(const QList<CPlayer*>& players, const QDataStream& stream,
                         const std::function<bool(QByteArray&&)>& take, qint64 recordBytes = 0)
 {
+    const bool compact = CompactPlayerRecords::active();
     const StreamSettings like(stream);
     const int size = players.size();
     const qint64 room =
@@ -919,8 +915,8 @@ bool encodeRecordBlocks(const QList<CPlayer*>& players, const QDataStream& strea
     const auto startNext = [&]() {
         const int from = next;
         const int to = std::min(size, from + kRecordsInBlock);
-        running.push_back(std::async(std::launch::async, [&players, &like, from, to, room] {
-            return encodeRecordPart(players, from, to, like, room);
+        running.push_back(std::async(std::launch::async, [&players, &like, from, to, room, compact] {
+            return encodeRecordPart(players, from, to, like, room, compact);
         }));
         next = to;
     };
@@ -972,6 +968,25 @@ bool encodePlayersFileParts(const QList<CPlayer*>& players, std::vector<QByteArr
                                     return true;
                                 },
                                 previousBytes);
+}
+
+bool writeRecentRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players, int first)
+{
+    const QList<CPlayer*> recent = players.mid(std::clamp(first, 0, int(players.size())));
+    writeCompactRetiredHead(out, recent.size());
+    const CompactPlayerRecords form;
+    // Every save writes this file, and a long career's holds the retirements of several seasons: its records are
+    // encoded in blocks on threads of their own, as the active players' are, when it holds more than one block.
+    const bool inBlocks = recent.size() > kRecordsInBlock &&
+                          std::none_of(recent.cbegin(), recent.cend(), [](const CPlayer* p) { return p == nullptr; });
+    if (!streamOk(out) || !inBlocks)
+        return writeWorldRecords(out, recent);
+    const bool ok = encodeRecordBlocks(recent, out, [&out](QByteArray&& block) {
+        return out.writeRawData(block.constData(), block.size()) == block.size();
+    });
+    if (!ok)
+        out.setStatus(QDataStream::WriteFailed);
+    return ok && streamOk(out);
 }
 
 namespace {
