@@ -934,6 +934,18 @@ bool encodeRecordBlocks(const QList<CPlayer*>& players, const QDataStream& strea
     return ok;
 }
 
+// The list's records written to the stream in list order, encoded in blocks (encodeRecordBlocks); false, the stream
+// failed, when a record could not be encoded or written.
+bool writeRecordBlocks(QDataStream& out, const QList<CPlayer*>& players)
+{
+    const bool ok = encodeRecordBlocks(players, out, [&out](QByteArray&& block) {
+        return out.writeRawData(block.constData(), block.size()) == block.size();
+    });
+    if (!ok)
+        out.setStatus(QDataStream::WriteFailed);
+    return ok && streamOk(out);
+}
+
 }  // namespace
 
 bool writePlayersFile(QDataStream& out, const QList<CPlayer*>& players)
@@ -943,12 +955,7 @@ bool writePlayersFile(QDataStream& out, const QList<CPlayer*>& players)
     // done. A list with an empty place is written as it stands.
     if (!streamOk(out) || !encodesInParts(players))
         return writeWorldRecords(out, players);
-    const bool ok = encodeRecordBlocks(players, out, [&out](QByteArray&& block) {
-        return out.writeRawData(block.constData(), block.size()) == block.size();
-    });
-    if (!ok)
-        out.setStatus(QDataStream::WriteFailed);
-    return ok && streamOk(out);
+    return writeRecordBlocks(out, players);
 }
 
 bool encodePlayersFileParts(const QList<CPlayer*>& players, std::vector<QByteArray>& parts, qint64 previousBytes)
@@ -981,12 +988,7 @@ bool writeRecentRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& play
                           std::none_of(recent.cbegin(), recent.cend(), [](const CPlayer* p) { return p == nullptr; });
     if (!streamOk(out) || !inBlocks)
         return writeWorldRecords(out, recent);
-    const bool ok = encodeRecordBlocks(recent, out, [&out](QByteArray&& block) {
-        return out.writeRawData(block.constData(), block.size()) == block.size();
-    });
-    if (!ok)
-        out.setStatus(QDataStream::WriteFailed);
-    return ok && streamOk(out);
+    return writeRecordBlocks(out, recent);
 }
 
 namespace {
