@@ -866,11 +866,12 @@ RetiredPlayersAhead::Outcome RetiredPlayersAhead::take(QList<CPlayer*>& players,
 }
 namespace {
 
-// Whether a list is encoded in parts on threads of their own: a long career's, with no empty place (the default
-// record written for an empty place counts its club ids, which the save's other threads may count too).
-bool encodesInParts(const QList<CPlayer*>& players)
+// Whether a list is encoded in parts on threads of their own: a long career's (at least `fewest` records), with no
+// empty place (the default record written for an empty place counts its club ids, which the save's other threads
+// may count too).
+bool encodesInParts(const QList<CPlayer*>& players, int fewest = kRecordsForParts)
 {
-    return players.size() >= kRecordsForParts &&
+    return players.size() >= fewest &&
            std::none_of(players.cbegin(), players.cend(), [](const CPlayer* player) { return player == nullptr; });
 }
 
@@ -984,9 +985,7 @@ bool writeRecentRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& play
     const CompactPlayerRecords form;
     // Every save writes this file, and a long career's holds the retirements of several seasons: its records are
     // encoded in blocks on threads of their own, as the active players' are, when it holds more than one block.
-    const bool inBlocks = recent.size() > kRecordsInBlock &&
-                          std::none_of(recent.cbegin(), recent.cend(), [](const CPlayer* p) { return p == nullptr; });
-    if (!streamOk(out) || !inBlocks)
+    if (!streamOk(out) || !encodesInParts(recent, kRecordsInBlock + 1))
         return writeWorldRecords(out, recent);
     return writeRecordBlocks(out, recent);
 }
