@@ -93,8 +93,7 @@ struct PortraitWorkplace
     void forget()
     {
         for (CPlayer* player : roster) {
-            delete player->face;
-            player->face = nullptr;
+            player->SetFace(nullptr);
         }
         CTeam* team = world.teams.at(0);
         team->ReleaseUniformImage1();

@@ -8,7 +8,7 @@
 FaceData& personFace(CPerson& person)
 {
     if (!person.face)
-        person.face = new FaceData(person.id, int8_t(person.job));
+        person.SetFace(new FaceData(person.id, int8_t(person.job)));
     return *person.face;
 }
 

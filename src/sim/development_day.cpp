@@ -10,6 +10,7 @@
 #include "news/text_category_news.h"
 #include "sim/day_advance.h"
 #include "sim/player_development.h"
+#include "world/face_holders.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
 #include "world/leagues/preseason_eve.h"
@@ -205,12 +206,9 @@ void postStaffContractReminder(CPersonal& person, const QDate& today)
 void dayPersonUpkeep(DayContext&)
 {
     RKV_TIME_ROUTINE("dayPersonUpkeep");
-    for (CPersonal* person : qAsConst(g_PersonalList))
-        if (person)
-            person->AgeFace();
-    for (CPlayer* player : qAsConst(g_PlayerList))
-        if (player)
-            player->AgeFace();
+    // Only a person with a face has one to age: the index of those who hold one, not every staff member ever kept
+    // and every player, in the same order.
+    face_holders::forEachInListOrder([](CPerson& person) { person.AgeFace(); });
 }
 
 void dayMonthEndReset(DayContext& day)

@@ -6,6 +6,7 @@
 #include "world/person.h"
 
 #include <QtCore/QDataStream>
+#include <atomic>
 
 namespace {
 
@@ -14,7 +15,18 @@ constexpr int32_t FACE_END_MARKER = 1234;
 // Every fixed field of a record, the byte count and the end marker.
 constexpr int64_t FACE_RECORD_MIN_BYTES = 1 + 4 + 2 * 3 + 4 + 2 * 6 + 4 + 8 + 6 + 2 + 3 + 4 + 4;
 
+std::atomic<int> g_liveFaces{0};
+
 }  // namespace
+
+FaceData::Counted::Counted() { ++g_liveFaces; }
+FaceData::Counted::Counted(const Counted&) { ++g_liveFaces; }
+FaceData::Counted::~Counted() { --g_liveFaces; }
+
+int FaceData::live()
+{
+    return g_liveFaces.load();
+}
 
 FaceData::FaceData(int32_t personId_, int8_t personType_) : personType(personType_), personId(personId_) {}
 
@@ -95,8 +107,7 @@ bool loadFacesFile(QDataStream& in, int personCount, const std::function<CPerson
         if (person) {
             if (face->grayAge < 1)
                 face->grayAge = int8_t(randomGrayAge());
-            delete person->face;
-            person->face = face;
+            person->SetFace(face);
         } else {
             delete face;
         }

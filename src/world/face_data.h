@@ -14,6 +14,9 @@ class FaceData
 public:
     FaceData(int32_t personId, int8_t personType);
 
+    // How many face descriptions exist in the program, copies included.
+    static int live();
+
     void Save(QDataStream& out) const;
     // False when the record is damaged: a bad byte count or an end marker other than 1234.
     bool Load(QDataStream& in);
@@ -45,6 +48,17 @@ public:
     int16_t pictureHappiness = -1;
     bool homePictureOutdated = true;
     bool awayPictureOutdated = true;
+
+private:
+    // Counts the descriptions made, copied and let go, so that the index of the persons who hold one can tell that
+    // it knows of them all.
+    struct Counted {
+        Counted();
+        Counted(const Counted&);
+        Counted& operator=(const Counted&) = default;
+        ~Counted();
+    };
+    Counted m_counted;
 };
 
 // One faces file. The writer stores the face of every person of the list who has one and whose player flag

@@ -101,8 +101,7 @@ CPerson::CPerson()
 
 CPerson::~CPerson()
 {
-    delete face;
-    face = nullptr;
+    SetFace(nullptr);
 }
 
 QString CPerson::GetFirstName() const

@@ -300,6 +300,8 @@ public:
     // Pictures and the face description.
     QString GetPhotoFileName(bool withExtension) const;
     void DeleteFace(const QDir* folder);
+    // Gives him this face description (owned; null: none), letting his former one go.
+    void SetFace(FaceData* newFace);
     bool ImportPhoto(const QString& pictureFile, const QDir& folder);
     QString RenderFictionalPicture(bool player);
     bool NeedsNewPicture();

@@ -5,6 +5,7 @@
 #include "foundation/random_generator.h"
 #include "world/beard_style.h"
 #include "world/face_data.h"
+#include "world/face_holders.h"
 #include "world/person_services.h"
 
 #include <cmath>
@@ -28,6 +29,18 @@ int effectiveGrayAge(int grayAge)
 }
 
 }  // namespace
+
+void CPerson::SetFace(FaceData* newFace)
+{
+    if (newFace == face)
+        return;
+    delete face;
+    face = newFace;
+    if (face)
+        face_holders::held(this);
+    else
+        face_holders::letGo(this);
+}
 
 void CPerson::AgeFace()
 {

@@ -62,8 +62,7 @@ QString CPerson::GetPhotoFileName(bool withExtension) const
 
 void CPerson::DeleteFace(const QDir* folder)
 {
-    delete face;
-    face = nullptr;
+    SetFace(nullptr);
     pictureStatus = PICTURE_STATUS_NOT_SET;
     pictureSource = PICTURE_SOURCE_NOT_SET;
     pictureLocked = false;

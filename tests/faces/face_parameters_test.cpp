@@ -44,7 +44,7 @@ protected:
         person.height = 73;
         person.faceEthnicity = 4;
         person.happiness = 50;
-        person.face = new FaceData(0, -1);
+        person.SetFace(new FaceData(0, -1));
     }
     void TearDown() override
     {
@@ -265,8 +265,7 @@ TEST_F(FaceParametersTest, GeneratedFacesStayInTheirRanges)
     for (int i = 0; i < 400; ++i) {
         person.beardless = i % 2;
         person.faceEthnicity = i % 6;
-        delete person.face;
-        person.face = new FaceData(0, -1);
+        person.SetFace(new FaceData(0, -1));
         FaceRenderParameters p = startRender(person);
         FgFaceCoordC face(&controls);
         ASSERT_FALSE(prepare_person_face(p, face, -1, 6));
@@ -309,8 +308,7 @@ TEST_F(FaceParametersTest, GeneratedFacesStayInTheirRanges)
 
     // No hair styles: no hair; one: always that one.
     for (int styles : {0, 1}) {
-        delete person.face;
-        person.face = new FaceData(0, -1);
+        person.SetFace(new FaceData(0, -1));
         FaceRenderParameters p = startRender(person);
         FgFaceCoordC face(&controls);
         prepare_person_face(p, face, -1, styles);
@@ -322,8 +320,7 @@ TEST_F(FaceParametersTest, SeededDrawGivesTheSameFace)
 {
     auto draw = [&](uint32_t seed) {
         seedDraws(seed);
-        delete person.face;
-        person.face = new FaceData(0, -1);
+        person.SetFace(new FaceData(0, -1));
         FaceRenderParameters p = startRender(person);
         FgFaceCoordC face(&controls);
         prepare_person_face(p, face, -1, 6);

@@ -14,6 +14,7 @@
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
 #include "world/face_data.h"
+#include "world/face_holders.h"
 #include "world/game_settings.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -821,8 +822,7 @@ TEST_F(DevelopmentDay, OverAYearSomeFacesGreyAndPhotofitFacesNeverChange)
     for (CPlayer* p : qAsConst(g_PlayerList)) {
         if (!p || p->IsSlotFree() || faces.size() >= 60)
             continue;
-        delete p->face;
-        p->face = new FaceData(p->id, 0);
+        p->SetFace(new FaceData(p->id, 0));
         p->face->hairColour = 1;
         p->face->grayAge = 20;
         p->birthDate = QDate(1980, 5, 5);
@@ -839,6 +839,124 @@ TEST_F(DevelopmentDay, OverAYearSomeFacesGreyAndPhotofitFacesNeverChange)
     const int grey = int(std::count_if(faces.begin(), faces.end(), [](const CPlayer* p) { return p->face->hairColour == 5; }));
     EXPECT_GT(grey, 0);
     EXPECT_EQ(photofit->face->hairColour, 1);
+}
+
+// The face ageing the day runs for every staff member and player: a face's state, for comparing two runs.
+struct FaceState {
+    int32_t hair;
+    int32_t beard;
+    int16_t style;
+    bool operator==(const FaceState& o) const { return hair == o.hair && beard == o.beard && style == o.style; }
+};
+
+TEST_F(DevelopmentDay, TheFaceAgeingOfTheHoldersGivesTheDrawsOfAWalkOverEveryStaffMemberAndPlayer)
+{
+    setDate(QDate(2020, 9, 1));
+    // Faces given out of list order: players from the back, staff members between them, one retired for good.
+    QList<CPerson*> holders;
+    QList<CPlayer*> players;
+    for (CPlayer* p : qAsConst(g_PlayerList))
+        if (p && !p->IsSlotFree())
+            players.append(p);
+    ASSERT_GE(players.size(), 30);
+    CPersonal* retiredMan = addStaff(JOB_HEAD_COACH, nullptr);
+    retiredMan->staffRetired = true;
+    for (int i = 0; i < 30; ++i) {
+        CPerson* person = players.at(players.size() - 1 - i * (players.size() / 30));
+        if (i % 5 == 0)
+            person = i == 10 ? static_cast<CPerson*>(retiredMan) : static_cast<CPerson*>(addStaff(JOB_SCOUT, club));
+        person->SetFace(new FaceData(person->id, 0));
+        person->face->hairColour = 2;
+        person->face->grayAge = 20;
+        person->birthDate = QDate(1970, 5, 5);
+        holders.append(person);
+    }
+    // A retired player's face is not the day's to age.
+    CPlayer* retiredPlayer = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 5, 30);
+    g_PlayerList[retiredPlayer->id] = nullptr;
+    retiredPlayer->id = g_RetiredPlayerList.size();
+    g_RetiredPlayerList.append(retiredPlayer);
+    retiredPlayer->SetFace(new FaceData(retiredPlayer->id, 0));
+    retiredPlayer->face->hairColour = 2;
+    retiredPlayer->face->grayAge = 20;
+    retiredPlayer->birthDate = QDate(1970, 5, 5);
+    const auto states = [&holders] {
+        QList<FaceState> out;
+        for (const CPerson* person : holders)
+            out.append({person->face->hairColour, person->face->beardColour, person->face->beardStyle});
+        return out;
+    };
+    const QList<FaceState> before = states();
+    const RandomGenerator start = ActiveRandom::current();
+
+    // The walk over both lists, as a reference.
+    for (int day = 0; day < 730; ++day) {
+        for (CPersonal* person : qAsConst(g_PersonalList))
+            if (person)
+                person->AgeFace();
+        for (CPlayer* player : qAsConst(g_PlayerList))
+            if (player)
+                player->AgeFace();
+    }
+    const QList<FaceState> walked = states();
+    const uint32_t walkedNext = g_Random.randInt();
+    EXPECT_NE(walked, before);
+
+    // The day's phase, from the same faces and draws.
+    for (int i = 0; i < holders.size(); ++i) {
+        holders.at(i)->face->hairColour = before.at(i).hair;
+        holders.at(i)->face->beardColour = before.at(i).beard;
+        holders.at(i)->face->beardStyle = before.at(i).style;
+    }
+    ActiveRandom::current() = start;
+    DayContext day;
+    for (int i = 0; i < 730; ++i)
+        dayPersonUpkeep(day);
+    EXPECT_EQ(states(), walked);
+    EXPECT_EQ(g_Random.randInt(), walkedNext);
+    EXPECT_EQ(retiredPlayer->face->hairColour, 2);
+
+    // A face set on the record itself, which the index does not know of, is aged too: the lists are read whole.
+    CPlayer* unindexed = players.at(1);
+    ASSERT_EQ(unindexed->face, nullptr);
+    unindexed->face = new FaceData(unindexed->id, 0);
+    unindexed->face->hairColour = 2;
+    unindexed->face->grayAge = 20;
+    unindexed->birthDate = QDate(1970, 5, 5);
+    for (int i = 0; i < 730 && unindexed->face->hairColour != 5; ++i)
+        dayPersonUpkeep(day);
+    EXPECT_EQ(unindexed->face->hairColour, 5);
+}
+
+TEST_F(DevelopmentDay, TheDayAgesTheFacesOfStaffAndPlayersAndAFaceLetGoLeavesTheIndex)
+{
+    setDate(QDate(2020, 9, 1));
+    QList<CPerson*> holders;
+    QList<CPerson*> staff;
+    for (CPlayer* p : qAsConst(g_PlayerList)) {
+        if (!p || p->IsSlotFree() || holders.size() >= 40)
+            continue;
+        holders.append(p);
+        staff.append(addStaff(JOB_SCOUT, club));
+        holders.append(staff.last());
+    }
+    for (CPerson* person : holders) {
+        person->SetFace(new FaceData(person->id, 0));
+        person->face->hairColour = 2;
+        person->face->grayAge = 20;
+        person->birthDate = QDate(1970, 5, 5);
+    }
+    // Let go, he leaves the index: the others are still aged by the day itself.
+    holders.takeLast()->SetFace(nullptr);
+    for (int i = 0; i < 60; ++i)
+        AdvanceWorldDate();
+    const auto greyed = [&holders, &staff](bool ofStaff) {
+        return std::count_if(holders.begin(), holders.end(), [&staff, ofStaff](const CPerson* p) {
+            return staff.contains(const_cast<CPerson*>(p)) == ofStaff && p->face->hairColour == 5;
+        });
+    };
+    EXPECT_GT(greyed(true), 0);
+    EXPECT_GT(greyed(false), 0);
 }
 
 TEST_F(DevelopmentDay, TheAdjustmentReportComesOnTheSecondAndAClearedPlayerIsNamedOnce)

@@ -154,9 +154,9 @@ TEST(FaceData, DamagedRecordsFail)
 TEST(FacesFile, RoundTripSkipsFacelessAndFlaggedPersons)
 {
     Persons source(4);
-    source.list[0]->face = new FaceData(sampleFace(0));
-    source.list[2]->face = new FaceData(sampleFace(2));
-    source.list[3]->face = new FaceData(sampleFace(3));
+    source.list[0]->SetFace(new FaceData(sampleFace(0)));
+    source.list[2]->SetFace(new FaceData(sampleFace(2)));
+    source.list[3]->SetFace(new FaceData(sampleFace(3)));
     source.list[3]->playerFlag = true;
     QByteArray bytes;
     {

@@ -108,7 +108,7 @@ TEST_F(Services, AgeingTurnsHairGrayPastTheGrayAge)
     for (const Case& c : cases) {
         CPerson p;
         p.birthDate = c.birth;
-        p.face = new FaceData(0, -1);
+        p.SetFace(new FaceData(0, -1));
         p.face->grayAge = -1;
         p.face->hairColour = 2;
         p.face->beardColour = 2;
@@ -123,7 +123,7 @@ TEST_F(Services, AgeingTurnsHairGrayPastTheGrayAge)
     }
     CPerson photofit;
     photofit.birthDate = QDate(1950, 1, 1);
-    photofit.face = new FaceData(0, -1);
+    photofit.SetFace(new FaceData(0, -1));
     photofit.face->fromPhotofit = true;
     for (int day = 0; day < 3000; ++day)
         photofit.AgeFace();
@@ -219,7 +219,7 @@ TEST_F(Services, PictureFreshness)
     EXPECT_FALSE(p.NeedsNewPicture());  // no face
     p.birthDate = QDate(1990, 1, 1);
     p.teamId = 4;
-    p.face = new FaceData(0, -1);
+    p.SetFace(new FaceData(0, -1));
     FaceData& f = *p.face;
     EXPECT_TRUE(p.NeedsNewPicture());  // new faces start outdated
     f.homePictureOutdated = false;
@@ -258,7 +258,7 @@ TEST_F(Services, FaceGroupChangeMarksPictures)
     CPerson p;
     p.SetFaceEthnicity(2);  // no face
     EXPECT_EQ(p.faceEthnicity, 2);
-    p.face = new FaceData(0, -1);
+    p.SetFace(new FaceData(0, -1));
     p.face->homePictureOutdated = p.face->awayPictureOutdated = false;
     p.SetFaceEthnicity(2);
     EXPECT_FALSE(p.face->homePictureOutdated);
@@ -296,7 +296,7 @@ TEST_F(Services, PhotoFileNameAndImport)
         source.fill(Qt::red);
         const QString file = folder.absoluteFilePath(QStringLiteral("in.png"));
         ASSERT_TRUE(source.save(file));
-        p.face = new FaceData(0, -1);
+        p.SetFace(new FaceData(0, -1));
         p.pictureStatus = 2;
         p.pictureLocked = true;
         ASSERT_TRUE(p.ImportPhoto(file, folder));
@@ -389,7 +389,7 @@ TEST_F(Services, PictureStatusText)
     EXPECT_EQ(p.GetPictureStatusText(),
               QStringLiteral("File name: Jim_Smith_5_3_1990.png, No face data object\nphoto status: has picture, "
                              "source: photo, NOT locked"));
-    p.face = new FaceData(7, -1);
+    p.SetFace(new FaceData(7, -1));
     p.face->hairColour = 4;
     p.face->beardColour = 2;
     p.face->beardStyle = 12;
@@ -447,8 +447,7 @@ TEST_F(Services, TheClubsBeardRuleAndTheSettingTakeTheBeardOffAtTheNextPicture)
         p.teamId = club->id;
         p.weight = 190;
         p.happiness = 60;
-        delete p.face;
-        p.face = new FaceData(0, -1);
+        p.SetFace(new FaceData(0, -1));
         FaceData& f = *p.face;
         f.homePictureOutdated = false;
         f.pictureHappiness = 60;

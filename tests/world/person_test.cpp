@@ -342,7 +342,7 @@ TEST(PersonStream, ChangedFaceGroupMarksPicturesOutdated)
     for (const Case& c : cases) {
         CPerson p;
         p.faceEthnicity = c.held;
-        p.face = new FaceData(0, -1);
+        p.SetFace(new FaceData(0, -1));
         p.face->homePictureOutdated = false;
         p.face->awayPictureOutdated = false;
         QByteArray bytes;

@@ -70,8 +70,7 @@ protected:
     PictureSubject skater() { return pictureMenuSubject(ScreenId::PlayerInfo); }
     FaceData& giveFace(CPerson* person)
     {
-        delete person->face;
-        person->face = new FaceData(person->GetId(), -1);
+        person->SetFace(new FaceData(person->GetId(), -1));
         person->face->hairColour = 2;
         person->face->beardColour = 3;
         person->face->eyeColour = 1;
@@ -101,8 +100,7 @@ TEST_F(PictureMenuTest, TheProfilesOfferTheEntriesInOrderAndOtherScreensNone)
 
 TEST_F(PictureMenuTest, APersonWithoutAFaceHasOnlyTheFacialTypeToSetWithNotSetMarked)
 {
-    delete world.skater->face;
-    world.skater->face = nullptr;
+    world.skater->SetFace(nullptr);
     world.skater->faceEthnicity = 4;
     const PictureMenuPlan plan = planPictureMenu(ScreenId::PlayerInfo, true);
     for (const char* text : {"Set beard style", "Set hair color", "Set beard color", "Set eye color", "Age += 5 years",
@@ -184,8 +182,7 @@ TEST_F(PictureMenuTest, TheBeardStyleIsRecordedForThePictureToo)
 
 TEST_F(PictureMenuTest, WithoutAFaceTheSettersChangeNothing)
 {
-    delete world.skater->face;
-    world.skater->face = nullptr;
+    world.skater->SetFace(nullptr);
     for (FaceValue v : {FaceValue::HairColour, FaceValue::BeardColour, FaceValue::EyeColour, FaceValue::BeardStyle})
         EXPECT_FALSE(setPictureFaceValue(skater(), v, 1));
     EXPECT_EQ(world.skater->face, nullptr);

@@ -146,8 +146,7 @@ public:
 
 FaceData& giveFace(CPerson* person)
 {
-    delete person->face;
-    person->face = new FaceData(person->GetId(), -1);
+    person->SetFace(new FaceData(person->GetId(), -1));
     person->face->hairColour = 2;
     person->face->beardColour = 2;
     person->face->eyeColour = 0;

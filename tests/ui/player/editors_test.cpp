@@ -358,7 +358,7 @@ TEST_F(Editors, APickedColourReachesTheClubOnlyWithTheSave)
     for (CPerson* person : {static_cast<CPerson*>(own), static_cast<CPerson*>(otherClubs),
                             static_cast<CPerson*>(game->manager)}) {
         if (!person->face)
-            person->face = new FaceData(person->id, int8_t(person->job));
+            person->SetFace(new FaceData(person->id, int8_t(person->job)));
         person->face->homePictureOutdated = person->face->awayPictureOutdated = false;
     }
     ASSERT_NE(g_DATABASE, nullptr);
