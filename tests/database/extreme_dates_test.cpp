@@ -3,6 +3,7 @@
 // loads again to the same world.
 #include "database/database.h"
 #include "support/saved_game_folder.h"
+#include "support/stream_form_players.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
@@ -35,6 +36,9 @@ TEST(ExtremeDatesTest, YearsAtTheEndsOfTheFieldAreClampedBeforeAgesAndSpansAreTa
         const char* file;
         std::function<void()> mark;  // puts the marker date where the case damages it
         int32_t year;
+        // The players' file of the stream form that every earlier build wrote; else the file as this build writes
+        // it, in the compact form, whose birth dates are a year, a month and a day too.
+        bool streamForm = true;
     };
     const int32_t lowest = std::numeric_limits<int32_t>::min();
     const int32_t highest = std::numeric_limits<int32_t>::max();
@@ -53,6 +57,8 @@ TEST(ExtremeDatesTest, YearsAtTheEndsOfTheFieldAreClampedBeforeAgesAndSpansAreTa
         {"a birth year of 0", "players.dat", markBirth, 0},
         {"the lowest year of a contract", "players.dat", markContract, lowest},
         {"the highest year of a contract", "players.dat", markContract, highest},
+        {"the lowest birth year in the compact form", "players.dat", markBirth, lowest, false},
+        {"the highest birth year in the compact form", "players.dat", markBirth, highest, false},
         {"the lowest birth year of a staff member", "personal.dat", markStaffBirth, lowest},
         {"the highest birth year of a staff member", "personal.dat", markStaffBirth, highest},
     };
@@ -69,6 +75,12 @@ TEST(ExtremeDatesTest, YearsAtTheEndsOfTheFieldAreClampedBeforeAgesAndSpansAreTa
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QByteArray bytes = file.readAll();
         file.close();
+        const bool players = QLatin1String(c.file) == QLatin1String("players.dat");
+        if (players && c.streamForm) {
+            bytes.clear();
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            ASSERT_TRUE(rkv_test::writeStreamFormPlayersFile(out, g_PlayerList));
+        }
         const int at = bytes.indexOf(markerBytes());
         ASSERT_GE(at, 0);
         qToBigEndian<int32_t>(c.year, bytes.data() + at);

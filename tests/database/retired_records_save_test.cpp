@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "platform/durable_files.h"
 #include "support/saved_game_folder.h"
+#include "support/stream_form_players.h"
 #include "world/players/player.h"
 #include "world/players/retired_players_file.h"
 #include "world/stat_lines.h"
@@ -25,6 +26,7 @@ using FolderBytes = QMap<QString, QByteArray>;
 
 const QString kRetiredFile = QStringLiteral("retired.dat");
 const QString kRecentFile = QStringLiteral("retired_recent.dat");
+const QString kPlayersFile = QStringLiteral("players.dat");
 
 FolderBytes worldFiles(const QDir& dir)
 {
@@ -91,19 +93,30 @@ void retireAfterASeason(int place)
     ASSERT_EQ(g_RetiredPlayerList.size(), before + 1);
 }
 
-// Every stored value of each retired player, as the stream form writes it.
-QList<QByteArray> retiredRecords()
+// Every stored value of each record of the list, in the stream form (nothing for an empty place).
+QList<QByteArray> recordsOf(const QList<CPlayer*>& list)
 {
     QList<QByteArray> records;
-    for (const CPlayer* player : qAsConst(g_RetiredPlayerList)) {
+    for (const CPlayer* player : list) {
         QByteArray bytes;
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        EXPECT_NE(player, nullptr);
         if (player)
             player->Save(out);
         records.append(bytes);
     }
     return records;
+}
+
+// Every stored value of each retired player; the list has no empty place.
+QList<QByteArray> retiredRecords()
+{
+    EXPECT_FALSE(g_RetiredPlayerList.contains(nullptr));
+    return recordsOf(g_RetiredPlayerList);
+}
+
+QList<QByteArray> activeRecords()
+{
+    return recordsOf(g_PlayerList);
 }
 
 class RetiredRecordsSaveTest : public ::testing::Test
@@ -184,7 +197,7 @@ TEST_F(RetiredRecordsSaveTest, ASaveWithTheRetiredFileOfTheStreamFormLoadsAndIsS
     QByteArray streamForm;
     {
         QDataStream out(&streamForm, QIODevice::WriteOnly);
-        ASSERT_TRUE(writePlayersFile(out, g_RetiredPlayerList));
+        ASSERT_TRUE(rkv_test::writeStreamFormPlayersFile(out, g_RetiredPlayerList));
     }
     EXPECT_EQ(fileVersion(streamForm), CPlayer::kRecordVersion);
     EXPECT_GT(streamForm.size(), compact.value(kRetiredFile).size());
@@ -192,6 +205,32 @@ TEST_F(RetiredRecordsSaveTest, ASaveWithTheRetiredFileOfTheStreamFormLoadsAndIsS
 
     ASSERT_TRUE(m_game.reload());
     EXPECT_EQ(retiredRecords(), loaded);
+    ASSERT_TRUE(m_game.db->SaveGame());
+    EXPECT_EQ(differingFiles(worldFiles(gameDir()), compact), QStringList());
+}
+
+// Every earlier build wrote "players.dat" in the stream form too: such a save loads to the same players, and its
+// next save writes them compact, in fewer bytes, as a save of the world never saved in the stream form does.
+TEST_F(RetiredRecordsSaveTest, ASaveWithThePlayersFileOfTheStreamFormLoadsAndIsSavedCompact)
+{
+    ASSERT_TRUE(m_game.db->SaveGame());
+    ASSERT_TRUE(m_game.reload());
+    ASSERT_TRUE(m_game.db->SaveGame());
+    const FolderBytes compact = worldFiles(gameDir());
+    EXPECT_EQ(fileVersion(compact.value(kPlayersFile)), kCompactRetiredFileVersion);
+    const QList<QByteArray> loaded = activeRecords();
+
+    QByteArray streamForm;
+    {
+        QDataStream out(&streamForm, QIODevice::WriteOnly);
+        ASSERT_TRUE(rkv_test::writeStreamFormPlayersFile(out, g_PlayerList));
+    }
+    EXPECT_EQ(fileVersion(streamForm), CPlayer::kRecordVersion);
+    EXPECT_GT(streamForm.size(), compact.value(kPlayersFile).size() * 3 / 2);
+    ASSERT_TRUE(writeFile(gameDir(), kPlayersFile, streamForm));
+
+    ASSERT_TRUE(m_game.reload());
+    EXPECT_EQ(activeRecords(), loaded);
     ASSERT_TRUE(m_game.db->SaveGame());
     EXPECT_EQ(differingFiles(worldFiles(gameDir()), compact), QStringList());
 }

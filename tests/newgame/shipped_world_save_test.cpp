@@ -9,6 +9,7 @@
 #include "sim/season_change.h"
 #include "support/save_replay.h"
 #include "support/shipped_save.h"
+#include "support/stream_form_players.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
@@ -116,6 +117,50 @@ TEST(ShippedWorldSaveOpened, AFullDiskInsideThePlayersFilesSecondPieceKeepsThePr
     ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
     EXPECT_EQ(folder.entryList({QStringLiteral("tmp_*")}, QDir::Files | QDir::Hidden), QStringList());
     EXPECT_EQ(rkv_test::savedGameFiles(folder).value(QStringLiteral("players.dat")).size(), playersBytes);
+}
+
+// The shipped world's players, of every age, club and career, hold every value through the compact form of their
+// file as through the stream form the earlier builds wrote: each file read back gives every record's stored values
+// as the loaded world holds them.
+TEST(ShippedWorldSaveOpened, EveryPlayerReadsBackFromTheCompactAndTheStreamFormWithEveryValue)
+{
+    rkv_test::NewGameWorkplace workplace;
+    RecordingProgressSink progress;
+    RecordingUserMessages messages;
+    const rkv_test::OpeningGame game = rkv_test::openShippedSave(progress, messages);
+    ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
+    const auto stored = [](const CPlayer* player) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        if (player)
+            player->Save(out);
+        return bytes;
+    };
+    QList<QByteArray> world;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        world.append(stored(player));
+    const CPlayer blank;
+    for (const bool compact : {true, false}) {
+        SCOPED_TRACE(compact ? "compact" : "stream form");
+        QByteArray file;
+        {
+            QDataStream out(&file, QIODevice::WriteOnly);
+            ASSERT_TRUE(compact ? writePlayersFile(out, g_PlayerList)
+                                : rkv_test::writeStreamFormPlayersFile(out, g_PlayerList));
+        }
+        QList<CPlayer*> read;
+        QDataStream in(file);
+        ASSERT_TRUE(readPlayersFile(in, read, false));
+        EXPECT_TRUE(in.atEnd());
+        ASSERT_EQ(read.size(), world.size());
+        int differing = 0;
+        for (int i = 0; i < read.size(); ++i)
+            differing += stored(read.at(i)) != (g_PlayerList.at(i) ? world.at(i) : stored(&blank));
+        EXPECT_EQ(differing, 0);
+        if (compact)
+            EXPECT_LT(file.size(), 0.7 * rkv_test::streamBytesOfPlayers(g_PlayerList));
+        qDeleteAll(read);
+    }
 }
 
 // The top league's data gives its first two forward lines more of the even-strength time and its last two less,

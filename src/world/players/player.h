@@ -1452,7 +1452,8 @@ public:
 // whole file was read; a damaged, short or newer file gives false and a trace line. Writers write the newest
 // version.
 // "players.dat" (active list, retiredList false) and "retired.dat" (retired list, retiredList true): the
-// players are appended in file order with InRetiredList set by the list.
+// players are appended in file order with InRetiredList set by the list. Either file may hold its records in the
+// compact form, which the writers write, or in the stream form of the earlier builds.
 bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList, int32_t* versionOut = nullptr);
 bool writePlayersFile(QDataStream& out, const QList<CPlayer*>& players);
 // "scouting.dat": one block of scouting reports per active player, appended to his reports.

@@ -43,11 +43,11 @@ const QString kRetiredFile = QStringLiteral("retired.dat");
 const QString kScoutingFile = QStringLiteral("scouting.dat");
 const QString kLineChemistryFile = QStringLiteral("line_chemistry.dat");
 
-// Far below the size of the smallest player record of any version; bounds the count of a damaged file.
-constexpr int64_t kMinPlayerRecordBytes = 256;
+// Far below the size of the smallest player record of either form; bounds the count of a damaged file (its frame
+// is read before its version tells the form).
 constexpr int64_t kMinCompactPlayerRecordBytes = 128;
 static_assert(CPlayer::kRecordVersion < kCompactRetiredFileVersion,
-              "the stream form's record versions lie below the compact retired file's version");
+              "the stream form's record versions lie below the compact file version");
 constexpr int64_t kMinBlockBytes = 4;  // a block's own count
 // From this many records on, a file has its records encoded on threads, in blocks of kRecordsInBlock records,
 // kBlocksAtOnce at a time.
@@ -379,8 +379,8 @@ const QString kRecentRetiredFileName = QStringLiteral("retired_recent.dat");
 
 namespace {
 
-// The head both retired files open with: the frame of the compact form, then the record version of its fields.
-void writeCompactRetiredHead(QDataStream& out, int32_t count)
+// The head every player file opens with: the frame of the compact form, then the record version of its fields.
+void writeCompactFileHead(QDataStream& out, int32_t count)
 {
     writeWorldFileFrame(out, kCompactRetiredFileVersion, count);
     out << CPlayer::kRecordVersion;
@@ -576,8 +576,7 @@ bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredLi
 {
     const QString& fileName = retiredList ? kRetiredFile : kPlayersFile;
     WorldFileFrame frame;
-    if (!readWorldFileFrame(in, fileName, 0, retiredList ? kCompactRetiredFileVersion : CPlayer::kRecordVersion,
-                            retiredList ? kMinCompactPlayerRecordBytes : kMinPlayerRecordBytes, frame))
+    if (!readWorldFileFrame(in, fileName, 0, kCompactRetiredFileVersion, kMinCompactPlayerRecordBytes, frame))
         return false;
     const bool compact = frame.version == kCompactRetiredFileVersion;
     int32_t version = frame.version;
@@ -951,7 +950,10 @@ bool writeRecordBlocks(QDataStream& out, const QList<CPlayer*>& players)
 
 bool writePlayersFile(QDataStream& out, const QList<CPlayer*>& players)
 {
-    writeWorldFileFrame(out, CPlayer::kRecordVersion, players.size());
+    // In the compact form, as the retired files: a long career's file in about three fifths of the stream form's
+    // bytes, which every save writes and every load reads.
+    writeCompactFileHead(out, players.size());
+    const CompactPlayerRecords form;
     // A long career's records are encoded in blocks on threads of their own and written in list order, each as it is
     // done. A list with an empty place is written as it stands.
     if (!streamOk(out) || !encodesInParts(players))
@@ -968,7 +970,8 @@ bool encodePlayersFileParts(const QList<CPlayer*>& players, std::vector<QByteArr
     QDataStream out(&buffer);
     if (!encodesInParts(players))
         return writePlayersFile(out, players) && streamOk(out);
-    writeWorldFileFrame(out, CPlayer::kRecordVersion, players.size());
+    writeCompactFileHead(out, players.size());
+    const CompactPlayerRecords form;
     return streamOk(out) && encodeRecordBlocks(
                                 players, out,
                                 [&parts](QByteArray&& block) {
@@ -981,7 +984,7 @@ bool encodePlayersFileParts(const QList<CPlayer*>& players, std::vector<QByteArr
 bool writeRecentRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players, int first)
 {
     const QList<CPlayer*> recent = players.mid(std::clamp(first, 0, int(players.size())));
-    writeCompactRetiredHead(out, recent.size());
+    writeCompactFileHead(out, recent.size());
     const CompactPlayerRecords form;
     // Every save writes this file, and a long career's holds the retirements of several seasons: its records are
     // encoded in blocks on threads of their own, as the active players' are, when it holds more than one block.
@@ -1063,7 +1066,7 @@ bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
     g_retiredWritten.clear();
     g_retiredTaken = 0;
     g_retiredUnchanged = false;
-    writeCompactRetiredHead(out, players.size());
+    writeCompactFileHead(out, players.size());
     const CompactPlayerRecords form;
     QIODevice* const device = out.device();
     if (!device || device->isSequential() || !streamOk(out))

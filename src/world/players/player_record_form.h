@@ -1,8 +1,8 @@
 // The form the player records take while a file of compact records is written or read.
 #pragma once
 
-// The retired players' file holds its records in the compact form of the record codec; the active players' file,
-// and every record outside such a file, in the stream form. The file's reader and writer hold this scope around
+// The player files hold their records in the compact form of the record codec; every record outside such a file
+// (a copy, a record of an older file) takes the stream form. The file's reader and writer hold this scope around
 // their records, so that the record keeps its one way in and out for every form.
 class CompactPlayerRecords
 {

@@ -22,9 +22,9 @@
 //
 // The stream form gives the bytes of a QDataStream in its default encoding (big-endian, doubles in 64 bits, the forms
 // of Qt 5 for strings and dates); a stream in any other encoding, or one not reading from a buffer, is served by the
-// stream itself. The compact form, of the records that only grow (the retired players'), holds the same values in
-// fewer bytes: integers as variable-length numbers (seven bits a byte, signed ones folded so that small negative
-// numbers stay short), the characters of a text likewise, dates as their day numbers, doubles as their 64 bits.
+// stream itself. The compact form, of the player files' records, holds the same values in fewer bytes: integers as
+// variable-length numbers (seven bits a byte, signed ones folded so that small negative numbers stay short), the
+// characters of a text likewise, dates as their day numbers, doubles as their 64 bits.
 //
 // Pieces read or written by code of their own (names, pictures, game lines) go through the stream, in the stream's
 // encoding: the writer brings the stream up to date first, and the reader then follows the stream.

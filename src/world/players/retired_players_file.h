@@ -12,10 +12,11 @@
 class CPlayer;
 class QDataStream;
 
-// The file version of "retired.dat" in the compact form. Its frame (version, count) is followed by the record
-// version of the fields the records hold (CPlayer::kRecordVersion when written); the records hold the stream
-// form's values in the same order, in fewer bytes. Files of versions 0 to CPlayer::kRecordVersion hold records in
-// the stream form, as "players.dat" does; readPlayersFile reads both.
+// The file version of the player files in the compact form ("players.dat", "retired.dat" and the recent file). Its
+// frame (version, count) is followed by the record version of the fields the records hold (CPlayer::kRecordVersion
+// when written); the records hold the stream form's values in the same order, in fewer bytes. Files of versions 0
+// to CPlayer::kRecordVersion hold records in the stream form, as every earlier build wrote them; readPlayersFile
+// reads both.
 constexpr int32_t kCompactRetiredFileVersion = 100;
 
 // Writes the retired list in the compact form.

@@ -2,6 +2,7 @@
 // line chemistry.
 #include "foundation/globals.h"
 #include "platform/durable_files.h"
+#include "support/stream_form_players.h"
 #include "world/players/player.h"
 #include "world/players/player_file_parts.h"
 #include "world/players/retired_players_file.h"
@@ -411,6 +412,28 @@ QByteArray retiredFileBytes(const QList<CPlayer*>& players)
     return bytes;
 }
 
+QByteArray streamFormBytes(const QList<CPlayer*>& players)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    EXPECT_TRUE(rkv_test::writeStreamFormPlayersFile(out, players));
+    return bytes;
+}
+
+// The forms a long players file comes in: the active players' file and the retired file of the compact form, and
+// the active players' file of the stream form that every earlier build wrote.
+struct FileForm {
+    const char* name;
+    bool retiredList;
+    bool compact;
+    QByteArray (*bytes)(const QList<CPlayer*>&);
+};
+const FileForm kFileForms[] = {
+    {"players.dat", false, true, playersFileBytes},
+    {"players.dat of the stream form", false, false, streamFormBytes},
+    {"retired.dat", true, true, retiredFileBytes},
+};
+
 // The same bytes read from a file device: one reading, record after record.
 bool readFromFile(const QByteArray& bytes, bool retiredList, QList<CPlayer*>& players)
 {
@@ -430,9 +453,10 @@ TEST(PlayerFiles, ALongFileReadInPartsAtOnceGivesTheRecordsAndCountsOfOneReading
     PlayerList written;
     constexpr int kCount = 5003;
     fillLongList(written.players, kCount);
-    for (const bool retiredList : {false, true}) {
-        SCOPED_TRACE(retiredList ? "retired.dat" : "players.dat");
-        const QByteArray bytes = retiredList ? retiredFileBytes(written.players) : playersFileBytes(written.players);
+    for (const FileForm& form : kFileForms) {
+        SCOPED_TRACE(form.name);
+        const bool retiredList = form.retiredList;
+        const QByteArray bytes = form.bytes(written.players);
 
         PlayerList alone;
         ChangeCounts before = changeCountsNow();
@@ -467,9 +491,10 @@ TEST(PlayerFiles, ALongerFileReadInFourPartsOrMoreGivesTheRecordsAndCountsOfOneR
     PlayerList written;
     constexpr int kCount = 12300;
     fillLongList(written.players, kCount);
-    for (const bool retiredList : {false, true}) {
-        SCOPED_TRACE(retiredList ? "retired.dat" : "players.dat");
-        const QByteArray bytes = retiredList ? retiredFileBytes(written.players) : playersFileBytes(written.players);
+    for (const FileForm& form : kFileForms) {
+        SCOPED_TRACE(form.name);
+        const bool retiredList = form.retiredList;
+        const QByteArray bytes = form.bytes(written.players);
 
         PlayerList alone;
         ChangeCounts before = changeCountsNow();
@@ -505,7 +530,7 @@ TEST(PlayerFiles, ALongerFileReadInFourPartsOrMoreGivesTheRecordsAndCountsOfOneR
                 QDataStream from(damaged);
                 const bool readInParts = readPlayersFile(from, read.players, retiredList) && from.atEnd();
                 EXPECT_EQ(readInParts, readAlone);
-                if (damaged.size() < bytes.size() || retiredList)
+                if (damaged.size() < bytes.size() || form.compact)
                     EXPECT_FALSE(readInParts);
                 if (!readInParts) {
                     EXPECT_EQ(read.players.size(), 1);
@@ -528,7 +553,7 @@ TEST(PlayerFiles, AFalseRecordHeadPastTheMiddleIsPassedOverByTheLaterPart)
     fillLongList(written.players, kCount, true);
     {
         const bool retiredList = false;
-        const QByteArray bytes = playersFileBytes(written.players);
+        const QByteArray bytes = streamFormBytes(written.players);
         PlayerList alone;
         ChangeCounts before = changeCountsNow();
         ASSERT_TRUE(readFromFile(bytes, retiredList, alone.players));
@@ -553,9 +578,10 @@ TEST(PlayerFiles, ALongFileDamagedInItsLaterPartIsRefusedWhole)
 {
     PlayerList written;
     fillLongList(written.players, 4500);
-    for (const bool retiredList : {false, true}) {
-        SCOPED_TRACE(retiredList ? "retired.dat" : "players.dat");
-        const QByteArray good = retiredList ? retiredFileBytes(written.players) : playersFileBytes(written.players);
+    for (const FileForm& form : kFileForms) {
+        SCOPED_TRACE(form.name);
+        const bool retiredList = form.retiredList;
+        const QByteArray good = form.bytes(written.players);
         QByteArray garbled = good;
         for (int i = good.size() * 3 / 4; i < good.size() * 3 / 4 + 64; ++i)
             garbled[i] = char(0xFF);
@@ -568,7 +594,7 @@ TEST(PlayerFiles, ALongFileDamagedInItsLaterPartIsRefusedWhole)
             const size_t lines = liveSeasonLines() + liveGameLines();
             const bool readInParts = readPlayersFile(in, read.players, retiredList) && in.atEnd();
             EXPECT_EQ(readInParts, readAlone);
-            if (damaged.size() < good.size() || retiredList)
+            if (damaged.size() < good.size() || form.compact)
                 EXPECT_FALSE(readInParts);  // cut short; a run of 0xFF is no number of the compact form
             if (!readInParts) {
                 // Every part's lines, and the room its reading took for lines it never read, went back.
@@ -773,7 +799,7 @@ WrittenIntoFile writtenIntoFile(const QString& path, const std::function<bool(QD
 TEST(PlayerFiles, ALongListWrittenIntoItsFileAsItIsEncodedHoldsTheBytesOfOneWrite)
 {
     PlayerList written;
-    fillLongList(written.players, 6007);
+    fillLongList(written.players, 6607);
     const QByteArray whole = playersFileBytes(written.players);
     ASSERT_GT(whole.size(), 3 << 20);
     QTemporaryDir folder;

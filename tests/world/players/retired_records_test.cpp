@@ -1,6 +1,7 @@
 // Tests of the player records' byte forms: the compact records of "retired.dat" against the stream form, the
 // retired file of the stream form every earlier build wrote, damaged compact files, and the stream form read from
 // a buffer, from a file and in another byte order.
+#include "support/stream_form_players.h"
 #include "world/players/player.h"
 #include "world/players/retired_players_file.h"
 #include "world/stat_lines.h"
@@ -118,7 +119,7 @@ QByteArray streamFormFile(const QList<CPlayer*>& players)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    EXPECT_TRUE(writePlayersFile(out, players));
+    EXPECT_TRUE(rkv_test::writeStreamFormPlayersFile(out, players));
     return bytes;
 }
 
@@ -244,11 +245,48 @@ TEST(RetiredRecords, ADamagedCompactFileIsRefusedWholeAndTheListStaysAsItWas)
         EXPECT_EQ(read.players.size(), 1);
     }
 
-    // The active players' file never holds compact records.
-    QDataStream in(good);
-    PlayerList active;
-    EXPECT_FALSE(readPlayersFile(in, active.players, false));
-    EXPECT_TRUE(active.players.isEmpty());
+    // Read as the active players' file, the damaged files are refused too.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        QDataStream in(c.second);
+        PlayerList active;
+        EXPECT_FALSE(readPlayersFile(in, active.players, false));
+        EXPECT_TRUE(active.players.isEmpty());
+    }
+}
+
+// The active players' file holds its records in the compact form too: they are read as the records written, as
+// active players, and written again to the same bytes.
+TEST(RetiredRecords, TheActivePlayersFileOfCompactRecordsHoldsEveryValueAndReadsAsActivePlayers)
+{
+    const PlayerList written = careerPlayers();
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        ASSERT_TRUE(writePlayersFile(out, written.players));
+    }
+    EXPECT_EQ(fileVersion(bytes), kCompactRetiredFileVersion);
+    EXPECT_LT(bytes.size(), streamFormFile(written.players).size() * 7 / 10);
+    QDataStream in(bytes);
+    PlayerList read;
+    int32_t version = -1;
+    ASSERT_TRUE(readPlayersFile(in, read.players, false, &version));
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(version, CPlayer::kRecordVersion);
+    ASSERT_EQ(read.players.size(), written.players.size());
+    const CPlayer blank;
+    for (int i = 0; i < read.players.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(read.players[i], nullptr);
+        EXPECT_EQ(read.players[i]->InRetiredList, 0);
+        EXPECT_EQ(recordBytes(*read.players[i]), recordBytes(written.players[i] ? *written.players[i] : blank));
+    }
+    QByteArray again;
+    {
+        QDataStream out(&again, QIODevice::WriteOnly);
+        ASSERT_TRUE(writePlayersFile(out, read.players));
+    }
+    EXPECT_TRUE(again == bytes);
 }
 
 // A stream on a file reads the compact records from a copy of the rest of the file; what follows them stays the
@@ -298,7 +336,7 @@ TEST(RetiredRecords, TheStreamFormReadsTheSameFromABufferAFileAndInAnotherByteOr
     {
         QDataStream out(&little, QIODevice::WriteOnly);
         out.setByteOrder(QDataStream::LittleEndian);
-        ASSERT_TRUE(writePlayersFile(out, written.players));
+        ASSERT_TRUE(rkv_test::writeStreamFormPlayersFile(out, written.players));
     }
     EXPECT_EQ(little.size(), bytes.size());
     EXPECT_NE(little, bytes);
