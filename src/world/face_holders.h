@@ -13,7 +13,7 @@ namespace face_holders {
 
 void held(CPerson* person);
 void letGo(CPerson* person);
-// The persons the index holds.
+// How many persons the index holds.
 int count();
 
 // Calls `visit` for every person of the staff list and then of the active players' list who holds a face, in the

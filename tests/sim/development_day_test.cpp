@@ -947,7 +947,10 @@ TEST_F(DevelopmentDay, TheDayAgesTheFacesOfStaffAndPlayersAndAFaceLetGoLeavesThe
         person->birthDate = QDate(1970, 5, 5);
     }
     // Let go, he leaves the index: the others are still aged by the day itself.
+    const int indexed = face_holders::count();
+    EXPECT_GE(indexed, holders.size());
     holders.takeLast()->SetFace(nullptr);
+    EXPECT_EQ(face_holders::count(), indexed - 1);
     for (int i = 0; i < 60; ++i)
         AdvanceWorldDate();
     const auto greyed = [&holders, &staff](bool ofStaff) {
