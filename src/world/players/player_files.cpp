@@ -879,7 +879,7 @@ bool encodesInParts(const QList<CPlayer*>& players, int fewest = kRecordsForPart
 std::pair<bool, QByteArray> encodeRecordPart(const QList<CPlayer*>& players, int from, int to,
                                              const StreamSettings& like, qint64 room = 0, bool compact = false)
 {
-    std::optional<CompactPlayerRecords> form;  // the retired files' form, taken on this thread too
+    std::optional<CompactPlayerRecords> form;  // the player files' compact form, taken on this thread too
     if (compact)
         form.emplace();
     std::pair<bool, QByteArray> part;
@@ -946,19 +946,25 @@ bool writeRecordBlocks(QDataStream& out, const QList<CPlayer*>& players)
     return ok && streamOk(out);
 }
 
+// A player file of the compact form: its head, then the list's records, encoded in blocks on threads of their own
+// and written in list order, each as it is done, when the list holds at least `fewest` records and no empty place;
+// else as they stand.
+bool writeCompactPlayerFile(QDataStream& out, const QList<CPlayer*>& players, int fewest)
+{
+    writeCompactFileHead(out, players.size());
+    const CompactPlayerRecords form;
+    if (!streamOk(out) || !encodesInParts(players, fewest))
+        return writeWorldRecords(out, players);
+    return writeRecordBlocks(out, players);
+}
+
 }  // namespace
 
 bool writePlayersFile(QDataStream& out, const QList<CPlayer*>& players)
 {
     // In the compact form, as the retired files: a long career's file in about three fifths of the stream form's
     // bytes, which every save writes and every load reads.
-    writeCompactFileHead(out, players.size());
-    const CompactPlayerRecords form;
-    // A long career's records are encoded in blocks on threads of their own and written in list order, each as it is
-    // done. A list with an empty place is written as it stands.
-    if (!streamOk(out) || !encodesInParts(players))
-        return writeWorldRecords(out, players);
-    return writeRecordBlocks(out, players);
+    return writeCompactPlayerFile(out, players, kRecordsForParts);
 }
 
 bool encodePlayersFileParts(const QList<CPlayer*>& players, std::vector<QByteArray>& parts, qint64 previousBytes)
@@ -984,13 +990,9 @@ bool encodePlayersFileParts(const QList<CPlayer*>& players, std::vector<QByteArr
 bool writeRecentRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players, int first)
 {
     const QList<CPlayer*> recent = players.mid(std::clamp(first, 0, int(players.size())));
-    writeCompactFileHead(out, recent.size());
-    const CompactPlayerRecords form;
     // Every save writes this file, and a long career's holds the retirements of several seasons: its records are
     // encoded in blocks on threads of their own, as the active players' are, when it holds more than one block.
-    if (!streamOk(out) || !encodesInParts(recent, kRecordsInBlock + 1))
-        return writeWorldRecords(out, recent);
-    return writeRecordBlocks(out, recent);
+    return writeCompactPlayerFile(out, recent, kRecordsInBlock + 1);
 }
 
 namespace {
