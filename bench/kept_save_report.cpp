@@ -3,8 +3,9 @@
 // part, and the files each save wrote differently from the folder before it.
 //
 //   kept_save_report [FOLDER...] [--rounds N] [--in-place] [--changed-letters N] [--new-letters N]
-//                    [--first-save] [--retire N] [--keep DIR] [--load-only]
+//                    [--first-save] [--retire N] [--keep DIR] [--load-only] [--rolling]
 //
+// --rolling saves with the program's default of two rolling backups, each save refreshing one of them first.
 // --load-only ends the program after the first load, with the loaded world still held, so that a heap profiler's
 // list of what was never freed is the loaded world by kind.
 // Each FOLDER is copied into a private saved-games folder first, so the kept folder itself is never written; with
@@ -66,6 +67,7 @@ const QString kGameFolder = QStringLiteral("Kept.lg");
 int g_changedLetters = 0;
 int g_newLetters = 0;
 bool g_firstSave = false;
+bool g_rolling = false;
 int g_retiring = 0;
 
 // The CPU and wall time between the database's progress steps, in the order the steps came.
@@ -479,7 +481,7 @@ bool measure(const QString& source, const Options& options)
 int usage(const char* why)
 {
     std::fprintf(stderr, "%s\nusage: kept_save_report [FOLDER...] [--rounds N] [--in-place] [--changed-letters N] [--new-letters N] "
-                         "[--first-save] [--retire N] [--keep DIR] [--load-only]\n", why);
+                         "[--first-save] [--retire N] [--keep DIR] [--load-only] [--rolling]\n", why);
     return 2;
 }
 
@@ -498,6 +500,8 @@ int main(int argc, char** argv)
             g_changedLetters = std::max(0, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--first-save") == 0)
             g_firstSave = true;
+        else if (std::strcmp(argv[i], "--rolling") == 0)
+            g_rolling = true;
         else if (std::strcmp(argv[i], "--new-letters") == 0 && hasValue)
             g_newLetters = std::max(0, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--retire") == 0 && hasValue)
@@ -548,6 +552,8 @@ int main(int argc, char** argv)
             options.keepIn = smoke.filePath("kept");
     }
     rkv_test::NewGameWorkplace workplace;
+    if (g_rolling)
+        workplace.settings.settings.rolling_saves = 2;
     int failures = 0;
     for (const QString& folder : qAsConst(folders))
         failures += measure(folder, options) ? 0 : 1;

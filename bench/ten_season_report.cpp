@@ -52,6 +52,7 @@
 #include "foundation/random_generator.h"
 #include "foundation/user_messages.h"
 #include "news/message.h"
+#include "platform/durable_files.h"
 #include "sim/continue_driver.h"
 #include "sim/day_games.h"
 #include "sim/season_change.h"
@@ -958,6 +959,7 @@ SaveFigures measureSaveAndLoad(const QString& keepIn)
         figures.saveCpuMs = spent.cpu;
     }
     const QString folder = QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(g_DATABASE->m_sGameFolder);
+    platform::waitForFilesRemovedLater();  // the folder as it stands once the replaced files are gone
     const std::pair<double, double> size = folderMiB(folder);
     figures.folderMiB = size.first;
     figures.folderDiskMiB = size.second;

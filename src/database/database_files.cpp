@@ -461,7 +461,12 @@ QStringList committedFiles(const QDir& folder)
 
 // Refreshes a backup slot with a copy of the game folder's files, as one generation: the slot holds either its
 // previous copy or the new one, never a mix. False, with the slot as it was, when a step failed.
-bool refreshBackup(const QDir& game, const QString& slotName, QString& failedStep)
+// The files named in `replacedWhole` are the world files the save about to be made replaces whole, by a rename over
+// them, and that nothing writes in place: the slot takes each as a second name of the game folder's file
+// (platform::linkAside) rather than a copy, which the save's rename then leaves to the slot alone. A long career's world files are tens
+// of MiB, and copying and syncing them was most of a save. The others, and any the file system will not name
+// twice, are copied.
+bool refreshBackup(const QDir& game, const QString& slotName, QString& failedStep, const QSet<QString>& replacedWhole)
 {
     if (!game.exists(slotName) && !game.mkdir(slotName)) {
         failedStep = slotName;
@@ -480,6 +485,9 @@ bool refreshBackup(const QDir& game, const QString& slotName, QString& failedSte
     if (names.contains(kGenerationLeadName))
         names.move(names.indexOf(kGenerationLeadName), 0);
     for (const QString& name : qAsConst(names)) {
+        if (replacedWhole.contains(name) &&
+            platform::linkAside(game.absoluteFilePath(name), slot.absoluteFilePath(kTmp + name)))
+            continue;
         QFile source(game.filePath(name));
         if (!source.open(QIODevice::ReadOnly) ||
             !platform::writeFileSynced(slot.absoluteFilePath(kTmp + name), source.readAll())) {
@@ -693,6 +701,9 @@ bool DATABASE::SaveGame(void*)
     if (!recoverSaveFolder(game, textsWhole ? QStringList() : QStringList{QStringLiteral("messages")}, error))
         return fail(error);
 
+    std::optional<GameSettings> defaults;
+    const QList<SaveFile> files = worldFiles(*this, settingsToSave(defaults));
+
     // Rolling backup of the previous save. A backup that cannot be refreshed keeps its older copy whole and
     // does not stop the save itself.
     if (m_bKeepBackupsOnNextSave) {
@@ -705,14 +716,20 @@ bool DATABASE::SaveGame(void*)
         if (next != 1 && next != 2)
             next = 1;  // a damaged settings file names no slot folder
         QString failedStep;
-        if (!refreshBackup(game, BackupSlots().at(next - 1), failedStep) &&
+        // Every world file the save writes is staged and renamed over its target, and every one but the retired
+        // players' first file is written by every save: the slot's second name of it stands alone once the save is
+        // over. The retired file stays as it is while its records do, so the slot's copy of it stays a copy of its
+        // own, on blocks of its own.
+        QSet<QString> replacedWhole;
+        for (const SaveFile& f : files)
+            if (f.name != QStringLiteral("retired.dat"))
+                replacedWhole.insert(f.name);
+        if (!refreshBackup(game, BackupSlots().at(next - 1), failedStep, replacedWhole) &&
             g_trace_mode)
             writeTraceLine(QStringLiteral("SaveGame"), QStringLiteral("rolling backup not refreshed: %1").arg(failedStep));
         next = next < g_CSettings->rolling_saves ? uint16_t(next + 1) : uint16_t(1);
     }
 
-    std::optional<GameSettings> defaults;
-    const QList<SaveFile> files = worldFiles(*this, settingsToSave(defaults));
     // The retired records this object wrote or read last into the folder it has held since are taken from its file
     // where they have not changed.
     const QString retiredPath = game.absoluteFilePath(QStringLiteral("retired.dat"));
@@ -974,7 +991,7 @@ bool DATABASE::SaveGame(void*)
     }
     bool committed = false;
     QString failedStep;
-    const bool complete = commitGeneration(game, targets, committed, failedStep);
+    const bool complete = commitGeneration(game, targets, committed, failedStep, true);
     if (committed) {
         m_lStagedMessageTexts.clear();  // they belong to the committed messages.dat
         m_bKeepBackupsOnNextSave = false;  // the folder's own files are whole again

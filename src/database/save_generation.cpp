@@ -13,6 +13,7 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 
@@ -111,18 +112,70 @@ QStringList inRenameOrder(QStringList targets)
     return targets;
 }
 
+// A replaced file of the folder itself this large keeps a second name through its rename (platform::linkAside), and
+// its bytes are let go on a thread once the commit is over: a long career's player files are tens of MiB, and the
+// system frees a replaced file's pages in the rename that replaces it, on the save's way.
+constexpr qint64 kBytesLetGoLater = qint64(1) << 20;
+
+// Where the second names of a folder's replaced files are kept until they go: a folder of its own in the hidden
+// folder beside it (on the same file system, as a second name must be), so that the game's folder holds only its
+// own files meanwhile, for whatever lists or copies it.
+QString asideFolderOf(const QDir& folder)
+{
+    const QString parent = QFileInfo(folder.absolutePath()).absolutePath();
+    return QDir(parent).absoluteFilePath(kReplacedFilesFolderName + QLatin1Char('/') + folder.dirName());
+}
+
+// Removes the second names an interrupted commit (or a program ended before its thread was done) left.
+void removeAsideFiles(const QDir& folder)
+{
+    platform::waitForFilesRemovedLater();
+    const QDir aside(asideFolderOf(folder));
+    if (!aside.exists())
+        return;
+    for (const QString& name : aside.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        platform::removeFile(aside.absoluteFilePath(name));
+    platform::removeFilesLater({}, {aside.absolutePath(), QFileInfo(aside.absolutePath()).absolutePath()});
+    platform::waitForFilesRemovedLater();
+}
+
 // Renames every staged file that is still there over its target, syncs the folders and removes the record.
 // Repeating it after an interruption is harmless: targets already in place have no staged file any more.
-bool finishCommit(const QDir& folder, const QStringList& listed, QString& failedStep)
+bool finishCommit(const QDir& folder, const QStringList& listed, QString& failedStep, bool letGoLater = false)
 {
     const QStringList targets = inRenameOrder(listed);
     QSet<QString> parents;
+    QStringList letGo;  // the replaced files' second names, removed on a thread once the renames are over
+    const QString asideFolder = asideFolderOf(folder);
+    // However the renames end, the names made aside go, and their folders once empty: the targets hold the files
+    // the folder needs.
+    struct LetGo {
+        QStringList& names;
+        const QString& folder;
+        ~LetGo()
+        {
+            if (!names.isEmpty())
+                platform::removeFilesLater(names, {folder, QFileInfo(folder).absolutePath()});
+        }
+    } letGoAtEnd{letGo, asideFolder};
+    platform::waitForFilesRemovedLater();  // the last commit's second names are gone before any is made again
     for (const QString& target : targets) {
         const QString staged = folder.absoluteFilePath(stagedPathOf(target));
         parents.insert(parentOf(folder, target));
         if (!QFile::exists(staged))
             continue;
-        if (!platform::renameReplacing(staged, folder.absoluteFilePath(target))) {
+        const QString placed = folder.absoluteFilePath(target);
+        if (letGoLater && !target.contains(QLatin1Char('/'))) {
+            const QFileInfo old(placed);
+            if (old.isFile() && old.size() >= kBytesLetGoLater && QDir().mkpath(asideFolder)) {
+                const QString aside = QDir(asideFolder).absoluteFilePath(target);
+                if (QFileInfo::exists(aside))
+                    platform::removeFile(aside);  // left by a commit that was interrupted
+                if (platform::linkAside(placed, aside))
+                    letGo.append(aside);
+            }
+        }
+        if (!platform::renameReplacing(staged, placed)) {
             failedStep = target;
             return false;
         }
@@ -186,6 +239,7 @@ bool finishStagedFiles(const QDir& folder, const QStringList& subFolders, QStrin
 }  // namespace
 
 const QString kGenerationLeadName = QStringLiteral("continents.dat");
+const QString kReplacedFilesFolderName = QStringLiteral(".replaced_files");
 
 QString stagedPathOf(const QString& target)
 {
@@ -193,7 +247,8 @@ QString stagedPathOf(const QString& target)
     return target.left(slash + 1) + kStagedFilePrefix + target.mid(slash + 1);
 }
 
-bool commitGeneration(const QDir& folder, const QStringList& targets, bool& committed, QString& failedStep)
+bool commitGeneration(const QDir& folder, const QStringList& targets, bool& committed, QString& failedStep,
+                      bool letGoReplacedLater)
 {
     committed = false;
     const QString staged = folder.absoluteFilePath(kStagedFilePrefix + kSaveCommitRecordName);
@@ -209,7 +264,8 @@ bool commitGeneration(const QDir& folder, const QStringList& targets, bool& comm
     committed = true;
     // The record is in place: whatever fails now is finished by the next recovery. One retry here mends a
     // passing failure at once.
-    return finishCommit(folder, targets, failedStep) || finishCommit(folder, targets, failedStep);
+    return finishCommit(folder, targets, failedStep, letGoReplacedLater) ||
+           finishCommit(folder, targets, failedStep, letGoReplacedLater);
 }
 
 bool folderHoldsNothingStaged(const QDir& folder)
@@ -221,6 +277,7 @@ bool recoverSaveFolder(const QDir& folder, const QStringList& subFolders, QStrin
 {
     if (!folder.exists())
         return true;
+    removeAsideFiles(folder);
     const QString record = folder.absoluteFilePath(kSaveCommitRecordName);
     const bool recordThere = QFile::exists(record);
     QStringList targets;

@@ -5,6 +5,10 @@
 #include <QtCore/QFileInfo>
 #include <algorithm>
 #include <mutex>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 #include <utility>
 #include <cerrno>
 #include <cstring>
@@ -491,6 +495,72 @@ bool removeFile(const QString& path)
     if (stopped())
         return false;
     return !QFile::exists(path) || QFile::remove(path);
+}
+
+bool linkAside(const QString& path, const QString& aside)
+{
+    if (stopped() || fileStepSeamInstalled())
+        return false;  // a test's steps see the files as a save without the second names leaves them
+    return ::link(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0;
+}
+
+namespace {
+
+// The thread removing the files last handed over; joined before the next one starts and at the program's end.
+struct LaterRemovals
+{
+    std::mutex mutex;
+    std::thread thread;
+    ~LaterRemovals() { join(); }
+    void join()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+LaterRemovals& laterRemovals()
+{
+    static LaterRemovals removals;
+    return removals;
+}
+
+}  // namespace
+
+void removeFilesLater(const QStringList& paths, const QStringList& foldersAfter)
+{
+    if (paths.isEmpty() && foldersAfter.isEmpty())
+        return;
+    const auto encoded = [](const QStringList& list) {
+        std::vector<std::string> names;
+        names.reserve(size_t(list.size()));
+        for (const QString& path : list)
+            names.push_back(QFile::encodeName(path).toStdString());
+        return names;
+    };
+    const auto remove = [](const std::vector<std::string>& files, const std::vector<std::string>& folders) {
+        for (const std::string& name : files)
+            ::unlink(name.c_str());
+        for (const std::string& name : folders)
+            ::rmdir(name.c_str());  // refused while it holds anything
+    };
+    const std::vector<std::string> files = encoded(paths);
+    const std::vector<std::string> folders = encoded(foldersAfter);
+    LaterRemovals& removals = laterRemovals();
+    std::lock_guard<std::mutex> lock(removals.mutex);
+    if (removals.thread.joinable())
+        removals.thread.join();
+    try {
+        removals.thread = std::thread([remove, files, folders] { remove(files, folders); });
+    } catch (const std::system_error&) {
+        remove(files, folders);  // no thread to be had: removed here, as the renames would have
+    }
+}
+
+void waitForFilesRemovedLater()
+{
+    laterRemovals().join();
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <csignal>
 #include <cstring>
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -512,6 +513,95 @@ TEST_F(SaveInterruptionTest, AFileSizeLimitGivesTheSystemsReasonAndKeepsThePrevi
     EXPECT_TRUE(g.db->LastError().endsWith(QStringLiteral(" could not be written (%1). The previous save is kept.").arg(reason)))
         << g.db->LastError().toStdString();
     EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), before);
+}
+
+// The files of a folder, hidden ones too, by name with their bytes.
+QMap<QString, QByteArray> everyFileOf(const QDir& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile file(folder.absoluteFilePath(name));
+        files.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)"));
+    }
+    return files;
+}
+
+void writeWhole(const QDir& folder, const QString& name, const QByteArray& bytes)
+{
+    ASSERT_TRUE(folder.mkpath(QFileInfo(folder.absoluteFilePath(name)).absolutePath()));
+    QFile file(folder.absoluteFilePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A large replaced file keeps a second name beside the game's folder through its rename; the commit's end lets it
+// go on a thread, and a recovery removes one an interrupted commit left. The saved games' folder is left as it was.
+TEST(ReplacedFilesTest, ACommitOverLargeFilesLeavesTheNewFilesAloneWhateverSecondNamesWereLeft)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir root(dir.path());
+    ASSERT_TRUE(root.mkdir(QStringLiteral("Game.lg")));
+    const QDir folder(root.absoluteFilePath(QStringLiteral("Game.lg")));
+    const QString left = kReplacedFilesFolderName + QStringLiteral("/Game.lg/players.dat");
+    const QByteArray oldLarge(3 << 20, 'o'), newLarge((2 << 20) + 7, 'n');
+    struct Case {
+        const char* what;
+        bool asideLeft;  // an interrupted commit left the large file's second name
+    };
+    for (const Case& c : {Case{"a plain commit", false}, Case{"a second name left by an interrupted one", true}}) {
+        SCOPED_TRACE(c.what);
+        writeWhole(folder, QStringLiteral("continents.dat"), "old lead");
+        writeWhole(folder, QStringLiteral("players.dat"), oldLarge);
+        writeWhole(folder, QStringLiteral("tmp_continents.dat"), "new lead");
+        writeWhole(folder, QStringLiteral("tmp_players.dat"), newLarge);
+        if (c.asideLeft)
+            writeWhole(root, left, "left over");
+        bool committed = false;
+        QString failedStep;
+        ASSERT_TRUE(commitGeneration(folder, {QStringLiteral("continents.dat"), QStringLiteral("players.dat")},
+                                     committed, failedStep, true))
+            << failedStep.toStdString();
+        EXPECT_TRUE(committed);
+        platform::waitForFilesRemovedLater();
+        const QMap<QString, QByteArray> expected{{QStringLiteral("continents.dat"), "new lead"},
+                                                 {QStringLiteral("players.dat"), newLarge}};
+        EXPECT_EQ(everyFileOf(folder), expected);
+        EXPECT_EQ(root.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("Game.lg")});
+    }
+
+    // A second name that an interrupted commit left goes with the folder's recovery.
+    writeWhole(root, left, oldLarge);
+    QString error;
+    ASSERT_TRUE(recoverSaveFolder(folder, {}, error)) << error.toStdString();
+    EXPECT_EQ(everyFileOf(folder).keys(), (QStringList{QStringLiteral("continents.dat"), QStringLiteral("players.dat")}));
+    EXPECT_EQ(root.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Game.lg")});
+}
+
+// The second name holds the replaced bytes: the rename over the first name takes only that name away.
+TEST(ReplacedFilesTest, ASecondNameKeepsTheReplacedBytesUntilItIsRemoved)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir folder(dir.path());
+    writeWhole(folder, QStringLiteral("players.dat"), "the old players");
+    writeWhole(folder, QStringLiteral("tmp_players.dat"), "the new players");
+    const QString aside = folder.absoluteFilePath(QStringLiteral("aside.dat"));
+    ASSERT_TRUE(platform::linkAside(folder.absoluteFilePath(QStringLiteral("players.dat")), aside));
+    ASSERT_TRUE(platform::renameReplacing(folder.absoluteFilePath(QStringLiteral("tmp_players.dat")),
+                                          folder.absoluteFilePath(QStringLiteral("players.dat"))));
+    EXPECT_EQ(everyFileOf(folder).value(QStringLiteral("aside.dat")), "the old players");
+    platform::removeFilesLater({aside});
+    platform::waitForFilesRemovedLater();
+    const QMap<QString, QByteArray> expected{{QStringLiteral("players.dat"), "the new players"}};
+    EXPECT_EQ(everyFileOf(folder), expected);
+    // With the step seam installed the files are left as a save without second names leaves them.
+    platform::setFileStepSeam([](platform::FileStep, const QString&) { return FileStepOutcome::Proceed; });
+    EXPECT_FALSE(platform::linkAside(folder.absoluteFilePath(QStringLiteral("players.dat")), aside));
+    platform::setFileStepSeam(nullptr);
+    EXPECT_EQ(everyFileOf(folder), expected);
 }
 
 }  // namespace

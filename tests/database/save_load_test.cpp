@@ -35,6 +35,7 @@
 #include <QtCore/QMap>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -394,6 +395,24 @@ TEST_F(SaveLoadTest, RollingBackupsAlternateBetweenTwoFolders)
     EXPECT_EQ(m_settings.settings.rolling_save_slot, 1);
     EXPECT_EQ(folderBytes(QDir(gameDir().filePath("rs_two"))), first);
     EXPECT_NE(folderBytes(gameDir()).value("players.dat"), first.value("players.dat"));
+
+    // The slot takes the world files the save replaces as second names rather than copies; once the save is over,
+    // no file of the game folder shares its blocks with a slot, so a file damaged in place leaves the backups whole.
+    g_PlayerList.first()->JerseyNumber = 56;
+    ASSERT_TRUE(m_db->SaveGame());
+    platform::waitForFilesRemovedLater();
+    const FolderBytes second = folderBytes(QDir(gameDir().filePath("rs_one")));
+    for (const QString& name : gameDir().entryList(QDir::Files)) {
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(gameDir().filePath(name)).constData(), &info), 0) << name.toStdString();
+        EXPECT_EQ(info.st_nlink, 1u) << name.toStdString();
+        QFile file(gameDir().filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write("damaged");
+    }
+    EXPECT_EQ(folderBytes(QDir(gameDir().filePath("rs_two"))), first);
+    EXPECT_EQ(folderBytes(QDir(gameDir().filePath("rs_one"))), second);
+    EXPECT_NE(second.value("players.dat"), first.value("players.dat"));
 }
 
 TEST_F(SaveLoadTest, AQuickStartNameThatLeadsOutOrAFailedWriteLeavesNoQuickStartBehind)

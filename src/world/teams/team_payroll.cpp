@@ -50,18 +50,17 @@ bool holdsTryout(const CPlayer& player)
 }
 
 // The contract the payroll counts (GetContract(false, false): the first current one), null when he holds a tryout
-// contract, which counts nowhere, or no current one. One walk over his contracts serves both tests: the payroll
-// asks them of every organisation player of every club each day of the season.
+// contract, which counts nowhere, or no current one. The payroll asks it of every organisation player of every club
+// several times a day, and a long career's ended contracts lead his list: the tryout test reads the kept answer of
+// FirstTryoutContract, and the current one is looked for past the ended ones, where it always lies.
 const Contract* countedContract(const CPlayer& player)
 {
-    const Contract* current = nullptr;
-    for (const Contract& contract : player.Contracts) {
-        if (contract.Type == CONTRACT_TYPE_TRYOUT)
-            return nullptr;
-        if (!current && contract.Status == CONTRACT_STATUS_CURRENT)
-            current = &contract;
-    }
-    return current;
+    if (player.FirstTryoutContract() >= 0)
+        return nullptr;
+    for (const Contract& contract : player.LiveContracts())
+        if (contract.Status == CONTRACT_STATUS_CURRENT)
+            return &contract;
+    return nullptr;
 }
 
 // Calls f(salary) with the current season's salary of each player under contract with the club's organisation, in
