@@ -459,13 +459,28 @@ QStringList committedFiles(const QDir& folder)
     return names;
 }
 
+// Whether the two files hold the same bytes (read a MiB at a time; false when either cannot be read).
+bool sameFileBytes(const QString& one, const QString& other)
+{
+    QFile a(one), b(other);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+        return false;
+    constexpr qint64 kPart = qint64(1) << 20;
+    while (!a.atEnd()) {
+        const QByteArray partA = a.read(kPart);
+        if (partA.isEmpty() || partA != b.read(kPart))
+            return false;
+    }
+    return b.atEnd();
+}
+
 // Refreshes a backup slot with a copy of the game folder's files, as one generation: the slot holds either its
 // previous copy or the new one, never a mix. False, with the slot as it was, when a step failed.
 // The files named in `replacedWhole` are the world files the save about to be made replaces whole, by a rename over
 // them, and that nothing writes in place: the slot takes each as a second name of the game folder's file
-// (platform::linkAside) rather than a copy, which the save's rename then leaves to the slot alone. A long career's world files are tens
-// of MiB, and copying and syncing them was most of a save. The others, and any the file system will not name
-// twice, are copied.
+// (platform::linkAside) rather than a copy, which the save's rename then leaves to the slot alone. A long career's
+// world files are tens of MiB, and copying and syncing them was most of a save. The others, and any the file system
+// will not name twice, are copied.
 bool refreshBackup(const QDir& game, const QString& slotName, QString& failedStep, const QSet<QString>& replacedWhole)
 {
     if (!game.exists(slotName) && !game.mkdir(slotName)) {
@@ -488,6 +503,10 @@ bool refreshBackup(const QDir& game, const QString& slotName, QString& failedSte
         if (replacedWhole.contains(name) &&
             platform::linkAside(game.absoluteFilePath(name), slot.absoluteFilePath(kTmp + name)))
             continue;
+        // A file the slot already holds as it stands (the retired players' first file, which stays as it is for
+        // seasons, is tens of MiB) keeps the slot's own copy: the commit passes over a target with nothing staged.
+        if (!replacedWhole.contains(name) && sameFileBytes(game.filePath(name), slot.filePath(name)))
+            continue;
         QFile source(game.filePath(name));
         if (!source.open(QIODevice::ReadOnly) ||
             !platform::writeFileSynced(slot.absoluteFilePath(kTmp + name), source.readAll())) {
@@ -498,7 +517,9 @@ bool refreshBackup(const QDir& game, const QString& slotName, QString& failedSte
         }
     }
     bool committed = false;
-    return platform::syncFolder(slot.absolutePath()) && commitGeneration(slot, names, committed, failedStep);
+    return platform::syncFolder(slot.absolutePath()) &&
+           commitGeneration(slot, names, committed, failedStep,
+                            QDir(replacedFilesFolderOf(game)).absoluteFilePath(slotName));
 }
 
 // Every world file of a saved game in the order of writing, with its progress report and writer.
@@ -670,6 +691,8 @@ bool DATABASE::SaveGame(void*)
 {
     if (m_sGameName.isEmpty() || !isSafeFolderName(m_sGameFolder))
         return false;
+    // The replaced files' bytes are let go once the save is over, not while its last files are still written.
+    const platform::RemovalsHeld removalsAfterTheSave;
     QDir game(baseFolder(DUDA_SAVEDGAMES));
     if (baseFolder(DUDA_SAVEDGAMES).isEmpty() || !game.cd(m_sGameFolder)) {
         m_sLastError = tr("The game folder cannot be opened.");
@@ -991,7 +1014,7 @@ bool DATABASE::SaveGame(void*)
     }
     bool committed = false;
     QString failedStep;
-    const bool complete = commitGeneration(game, targets, committed, failedStep, true);
+    const bool complete = commitGeneration(game, targets, committed, failedStep, replacedFilesFolderOf(game));
     if (committed) {
         m_lStagedMessageTexts.clear();  // they belong to the committed messages.dat
         m_bKeepBackupsOnNextSave = false;  // the folder's own files are whole again

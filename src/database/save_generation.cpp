@@ -117,36 +117,42 @@ QStringList inRenameOrder(QStringList targets)
 // system frees a replaced file's pages in the rename that replaces it, on the save's way.
 constexpr qint64 kBytesLetGoLater = qint64(1) << 20;
 
-// Where the second names of a folder's replaced files are kept until they go: a folder of its own in the hidden
-// folder beside it (on the same file system, as a second name must be), so that the game's folder holds only its
-// own files meanwhile, for whatever lists or copies it.
-QString asideFolderOf(const QDir& folder)
+// The folders a second name made in `asideFolder` leaves behind, innermost first, up to the hidden folder of them all:
+// each is removed once empty.
+QStringList asideFoldersUpFrom(const QString& asideFolder)
 {
-    const QString parent = QFileInfo(folder.absolutePath()).absolutePath();
-    return QDir(parent).absoluteFilePath(kReplacedFilesFolderName + QLatin1Char('/') + folder.dirName());
+    QStringList folders;
+    QString at = QDir::cleanPath(asideFolder);
+    for (int depth = 0; depth < 4 && !at.isEmpty(); ++depth) {
+        folders.append(at);
+        if (QFileInfo(at).fileName() == kReplacedFilesFolderName)
+            break;
+        at = QFileInfo(at).absolutePath();
+    }
+    return folders;
 }
 
-// Removes the second names an interrupted commit (or a program ended before its thread was done) left.
+// Removes the second names an interrupted commit (or a program ended before its thread was done) left for a game's
+// folder and its backup slots.
 void removeAsideFiles(const QDir& folder)
 {
     platform::waitForFilesRemovedLater();
-    const QDir aside(asideFolderOf(folder));
-    if (!aside.exists())
+    const QString aside = replacedFilesFolderOf(folder);
+    if (!QFileInfo(aside).isDir())
         return;
-    for (const QString& name : aside.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        platform::removeFile(aside.absoluteFilePath(name));
-    platform::removeFilesLater({}, {aside.absolutePath(), QFileInfo(aside.absolutePath()).absolutePath()});
+    QDir(aside).removeRecursively();
+    platform::removeFilesLater({}, asideFoldersUpFrom(aside));
     platform::waitForFilesRemovedLater();
 }
 
 // Renames every staged file that is still there over its target, syncs the folders and removes the record.
-// Repeating it after an interruption is harmless: targets already in place have no staged file any more.
-bool finishCommit(const QDir& folder, const QStringList& listed, QString& failedStep, bool letGoLater = false)
+// Repeating it after an interruption is harmless: targets already in place have no staged file any more. With an
+// aside folder, a large replaced file of the folder itself keeps a second name there through its rename.
+bool finishCommit(const QDir& folder, const QStringList& listed, QString& failedStep, const QString& asideFolder)
 {
     const QStringList targets = inRenameOrder(listed);
     QSet<QString> parents;
     QStringList letGo;  // the replaced files' second names, removed on a thread once the renames are over
-    const QString asideFolder = asideFolderOf(folder);
     // However the renames end, the names made aside go, and their folders once empty: the targets hold the files
     // the folder needs.
     struct LetGo {
@@ -155,7 +161,7 @@ bool finishCommit(const QDir& folder, const QStringList& listed, QString& failed
         ~LetGo()
         {
             if (!names.isEmpty())
-                platform::removeFilesLater(names, {folder, QFileInfo(folder).absolutePath()});
+                platform::removeFilesLater(names, asideFoldersUpFrom(folder));
         }
     } letGoAtEnd{letGo, asideFolder};
     platform::waitForFilesRemovedLater();  // the last commit's second names are gone before any is made again
@@ -165,7 +171,7 @@ bool finishCommit(const QDir& folder, const QStringList& listed, QString& failed
         if (!QFile::exists(staged))
             continue;
         const QString placed = folder.absoluteFilePath(target);
-        if (letGoLater && !target.contains(QLatin1Char('/'))) {
+        if (!asideFolder.isEmpty() && !target.contains(QLatin1Char('/'))) {
             const QFileInfo old(placed);
             if (old.isFile() && old.size() >= kBytesLetGoLater && QDir().mkpath(asideFolder)) {
                 const QString aside = QDir(asideFolder).absoluteFilePath(target);
@@ -233,7 +239,7 @@ bool finishStagedFiles(const QDir& folder, const QStringList& subFolders, QStrin
             failedStep = target;
             return false;
         }
-    return finishCommit(folder, targets, failedStep);
+    return finishCommit(folder, targets, failedStep, QString());
 }
 
 }  // namespace
@@ -247,8 +253,14 @@ QString stagedPathOf(const QString& target)
     return target.left(slash + 1) + kStagedFilePrefix + target.mid(slash + 1);
 }
 
+QString replacedFilesFolderOf(const QDir& gameFolder)
+{
+    const QString parent = QFileInfo(gameFolder.absolutePath()).absolutePath();
+    return QDir(parent).absoluteFilePath(kReplacedFilesFolderName + QLatin1Char('/') + gameFolder.dirName());
+}
+
 bool commitGeneration(const QDir& folder, const QStringList& targets, bool& committed, QString& failedStep,
-                      bool letGoReplacedLater)
+                      const QString& replacedFilesFolder)
 {
     committed = false;
     const QString staged = folder.absoluteFilePath(kStagedFilePrefix + kSaveCommitRecordName);
@@ -264,8 +276,8 @@ bool commitGeneration(const QDir& folder, const QStringList& targets, bool& comm
     committed = true;
     // The record is in place: whatever fails now is finished by the next recovery. One retry here mends a
     // passing failure at once.
-    return finishCommit(folder, targets, failedStep, letGoReplacedLater) ||
-           finishCommit(folder, targets, failedStep, letGoReplacedLater);
+    return finishCommit(folder, targets, failedStep, replacedFilesFolder) ||
+           finishCommit(folder, targets, failedStep, replacedFilesFolder);
 }
 
 bool folderHoldsNothingStaged(const QDir& folder)
@@ -334,7 +346,7 @@ bool recoverSaveFolder(const QDir& folder, const QStringList& subFolders, QStrin
     }
     {
         QString failedStep;
-        if (!finishCommit(folder, targets, failedStep)) {
+        if (!finishCommit(folder, targets, failedStep, QString())) {
             error = QCoreApplication::translate("DATABASE", "The saved game cannot be completed: %1 could not be put in place.")
                         .arg(failedStep);
             return false;

@@ -16,10 +16,13 @@ extern const QString kStagedFilePrefix;  // "tmp_"
 // file): without a record to read, its staged file tells whether the renames had begun.
 extern const QString kGenerationLeadName;  // "continents.dat"
 
-// The hidden folder beside a saved game's folder where a large replaced file keeps a second name through its
-// commit's rename, until a thread removes it once the commit is over: "../.replaced_files/<game>/players.dat". A
-// recovery removes those left.
+// The hidden folder beside the saved games' folders where a large file a commit replaces keeps a second name through
+// the rename, until a thread removes it once the commit is over: the replaced file's pages and blocks are let go
+// there rather than in the rename, on the save's way. A recovery of the game's folder removes those left.
 extern const QString kReplacedFilesFolderName;  // ".replaced_files"
+// The folder in it of a saved game's second names: "<saved games>/.replaced_files/<game>" (its backup slots' in
+// sub-folders of it named after them).
+QString replacedFilesFolderOf(const QDir& gameFolder);
 
 // The staged name of a target given relative to the folder: "messages/message3.txt" gives
 // "messages/tmp_message3.txt".
@@ -30,10 +33,10 @@ QString stagedPathOf(const QString& target);
 // place: from then on the generation counts as saved, and an interrupted commit is finished by
 // recoverSaveFolder. Then every staged file is renamed over its target (the lead first), the folders are synced and the record
 // is removed. True only when every step succeeded. On a failure before the record was in place the staged
-// files are removed and `committed` is false. With `letGoReplacedLater` the large files the renames replace keep a
-// second name beside the folder (kReplacedFilesFolderName) until a thread removes it once the commit is over.
+// files are removed and `committed` is false. With `replacedFilesFolder` the large files the renames replace keep a
+// second name there (replacedFilesFolderOf) until a thread removes it once the commit is over.
 bool commitGeneration(const QDir& folder, const QStringList& targets, bool& committed, QString& failedStep,
-                      bool letGoReplacedLater = false);
+                      const QString& replacedFilesFolder = QString());
 
 // Brings a folder back to one whole generation: finishes a commit whose record is in place, then removes the
 // staged files of a generation that never got one (in the folder and in the sub-folders named). Without a

@@ -511,12 +511,33 @@ struct LaterRemovals
 {
     std::mutex mutex;
     std::thread thread;
+    int holds = 0;  // RemovalsHeld objects alive
+    std::vector<std::string> heldFiles, heldFolders;
     ~LaterRemovals() { join(); }
     void join()
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (thread.joinable())
             thread.join();
+    }
+    // Under the lock: starts removing the files, then the folders, on a thread after the one before.
+    void start(std::vector<std::string> files, std::vector<std::string> folders)
+    {
+        if (files.empty() && folders.empty())
+            return;
+        const auto remove = [](const std::vector<std::string>& names, const std::vector<std::string>& empty) {
+            for (const std::string& name : names)
+                ::unlink(name.c_str());
+            for (const std::string& name : empty)
+                ::rmdir(name.c_str());  // refused while it holds anything
+        };
+        if (thread.joinable())
+            thread.join();
+        try {
+            thread = std::thread([remove, files, folders] { remove(files, folders); });
+        } catch (const std::system_error&) {
+            remove(files, folders);  // no thread to be had: removed here, as the renames would have
+        }
     }
 };
 
@@ -539,23 +560,34 @@ void removeFilesLater(const QStringList& paths, const QStringList& foldersAfter)
             names.push_back(QFile::encodeName(path).toStdString());
         return names;
     };
-    const auto remove = [](const std::vector<std::string>& files, const std::vector<std::string>& folders) {
-        for (const std::string& name : files)
-            ::unlink(name.c_str());
-        for (const std::string& name : folders)
-            ::rmdir(name.c_str());  // refused while it holds anything
-    };
-    const std::vector<std::string> files = encoded(paths);
-    const std::vector<std::string> folders = encoded(foldersAfter);
     LaterRemovals& removals = laterRemovals();
     std::lock_guard<std::mutex> lock(removals.mutex);
-    if (removals.thread.joinable())
-        removals.thread.join();
-    try {
-        removals.thread = std::thread([remove, files, folders] { remove(files, folders); });
-    } catch (const std::system_error&) {
-        remove(files, folders);  // no thread to be had: removed here, as the renames would have
+    if (removals.holds > 0) {
+        for (std::string& name : encoded(paths))
+            removals.heldFiles.push_back(std::move(name));
+        for (std::string& name : encoded(foldersAfter))
+            removals.heldFolders.push_back(std::move(name));
+        return;
     }
+    removals.start(encoded(paths), encoded(foldersAfter));
+}
+
+RemovalsHeld::RemovalsHeld()
+{
+    LaterRemovals& removals = laterRemovals();
+    std::lock_guard<std::mutex> lock(removals.mutex);
+    ++removals.holds;
+}
+
+RemovalsHeld::~RemovalsHeld()
+{
+    LaterRemovals& removals = laterRemovals();
+    std::lock_guard<std::mutex> lock(removals.mutex);
+    if (--removals.holds > 0)
+        return;
+    removals.start(std::move(removals.heldFiles), std::move(removals.heldFolders));
+    removals.heldFiles.clear();
+    removals.heldFolders.clear();
 }
 
 void waitForFilesRemovedLater()

@@ -144,5 +144,15 @@ bool linkAside(const QString& path, const QString& aside);
 void removeFilesLater(const QStringList& paths, const QStringList& foldersAfter = {});
 // Waits for the removals removeFilesLater started.
 void waitForFilesRemovedLater();
+// While one is held, removeFilesLater keeps what it is given, and the last one's end starts its removal: a save holds
+// one, so that the removal's work on the file system does not fall on the files it still writes after its commit.
+class RemovalsHeld
+{
+public:
+    RemovalsHeld();
+    ~RemovalsHeld();
+    RemovalsHeld(const RemovalsHeld&) = delete;
+    RemovalsHeld& operator=(const RemovalsHeld&) = delete;
+};
 
 }  // namespace platform

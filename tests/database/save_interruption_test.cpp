@@ -560,7 +560,7 @@ TEST(ReplacedFilesTest, ACommitOverLargeFilesLeavesTheNewFilesAloneWhateverSecon
         bool committed = false;
         QString failedStep;
         ASSERT_TRUE(commitGeneration(folder, {QStringLiteral("continents.dat"), QStringLiteral("players.dat")},
-                                     committed, failedStep, true))
+                                     committed, failedStep, replacedFilesFolderOf(folder)))
             << failedStep.toStdString();
         EXPECT_TRUE(committed);
         platform::waitForFilesRemovedLater();
@@ -593,7 +593,13 @@ TEST(ReplacedFilesTest, ASecondNameKeepsTheReplacedBytesUntilItIsRemoved)
     ASSERT_TRUE(platform::renameReplacing(folder.absoluteFilePath(QStringLiteral("tmp_players.dat")),
                                           folder.absoluteFilePath(QStringLiteral("players.dat"))));
     EXPECT_EQ(everyFileOf(folder).value(QStringLiteral("aside.dat")), "the old players");
-    platform::removeFilesLater({aside});
+    {
+        // While a save holds the removals, what it hands over waits for the save's end.
+        const platform::RemovalsHeld held;
+        platform::removeFilesLater({aside});
+        platform::waitForFilesRemovedLater();
+        EXPECT_TRUE(QFileInfo::exists(aside));
+    }
     platform::waitForFilesRemovedLater();
     const QMap<QString, QByteArray> expected{{QStringLiteral("players.dat"), "the new players"}};
     EXPECT_EQ(everyFileOf(folder), expected);

@@ -396,13 +396,32 @@ TEST_F(SaveLoadTest, RollingBackupsAlternateBetweenTwoFolders)
     EXPECT_EQ(folderBytes(QDir(gameDir().filePath("rs_two"))), first);
     EXPECT_NE(folderBytes(gameDir()).value("players.dat"), first.value("players.dat"));
 
-    // The slot takes the world files the save replaces as second names rather than copies; once the save is over,
-    // no file of the game folder shares its blocks with a slot, so a file damaged in place leaves the backups whole.
+    // The slot takes the world files the save replaces as second names rather than copies; a file the slot already
+    // holds as the game folder does (the retired players' first file, unchanged) keeps the slot's own copy.
+    const auto inodeOf = [](const QString& path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
     g_PlayerList.first()->JerseyNumber = 56;
     ASSERT_TRUE(m_db->SaveGame());
-    platform::waitForFilesRemovedLater();
     const FolderBytes second = folderBytes(QDir(gameDir().filePath("rs_one")));
+    const FolderBytes third = folderBytes(gameDir());
+    const QString slotRetired = gameDir().filePath("rs_two/retired.dat");
+    ASSERT_TRUE(QFile::exists(slotRetired));
+    const ino_t keptRetired = inodeOf(slotRetired);
+    g_PlayerList.first()->JerseyNumber = 57;
+    ASSERT_TRUE(m_db->SaveGame());
+    platform::waitForFilesRemovedLater();
+    EXPECT_EQ(inodeOf(slotRetired), keptRetired);
+    EXPECT_EQ(folderBytes(QDir(gameDir().filePath("rs_two"))), third);
+    EXPECT_EQ(folderBytes(QDir(gameDir().filePath("rs_one"))), second);
+    EXPECT_NE(third.value("players.dat"), second.value("players.dat"));
+
+    // Once the save is over no file of the game folder shares its blocks with a slot: a file damaged in place
+    // leaves the backups whole.
     for (const QString& name : gameDir().entryList(QDir::Files)) {
+        if (name == DATABASE::GameLockFileName())
+            continue;
         struct stat info {};
         ASSERT_EQ(::stat(QFile::encodeName(gameDir().filePath(name)).constData(), &info), 0) << name.toStdString();
         EXPECT_EQ(info.st_nlink, 1u) << name.toStdString();
@@ -410,9 +429,8 @@ TEST_F(SaveLoadTest, RollingBackupsAlternateBetweenTwoFolders)
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         file.write("damaged");
     }
-    EXPECT_EQ(folderBytes(QDir(gameDir().filePath("rs_two"))), first);
+    EXPECT_EQ(folderBytes(QDir(gameDir().filePath("rs_two"))), third);
     EXPECT_EQ(folderBytes(QDir(gameDir().filePath("rs_one"))), second);
-    EXPECT_NE(second.value("players.dat"), first.value("players.dat"));
 }
 
 TEST_F(SaveLoadTest, AQuickStartNameThatLeadsOutOrAFailedWriteLeavesNoQuickStartBehind)
