@@ -500,13 +500,15 @@ bool refreshBackup(const QDir& game, const QString& slotName, QString& failedSte
     if (names.contains(kGenerationLeadName))
         names.move(names.indexOf(kGenerationLeadName), 0);
     for (const QString& name : qAsConst(names)) {
-        if (replacedWhole.contains(name) &&
-            platform::linkAside(game.absoluteFilePath(name), slot.absoluteFilePath(kTmp + name)))
+        if (replacedWhole.contains(name)) {
+            if (platform::linkAside(game.absoluteFilePath(name), slot.absoluteFilePath(kTmp + name)))
+                continue;
+        } else if (sameFileBytes(game.filePath(name), slot.filePath(name))) {
+            // A file the slot already holds as it stands (the retired players' first file, which stays as it is
+            // for seasons, is tens of MiB) keeps the slot's own copy: the commit passes over a target with nothing
+            // staged.
             continue;
-        // A file the slot already holds as it stands (the retired players' first file, which stays as it is for
-        // seasons, is tens of MiB) keeps the slot's own copy: the commit passes over a target with nothing staged.
-        if (!replacedWhole.contains(name) && sameFileBytes(game.filePath(name), slot.filePath(name)))
-            continue;
+        }
         QFile source(game.filePath(name));
         if (!source.open(QIODevice::ReadOnly) ||
             !platform::writeFileSynced(slot.absoluteFilePath(kTmp + name), source.readAll())) {

@@ -141,8 +141,7 @@ void removeAsideFiles(const QDir& folder)
     if (!QFileInfo(aside).isDir())
         return;
     QDir(aside).removeRecursively();
-    platform::removeFilesLater({}, asideFoldersUpFrom(aside));
-    platform::waitForFilesRemovedLater();
+    QDir().rmdir(QFileInfo(aside).absolutePath());  // the hidden folder, once no game's second names are left in it
 }
 
 // Renames every staged file that is still there over its target, syncs the folders and removes the record.

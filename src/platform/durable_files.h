@@ -134,9 +134,9 @@ bool syncFolder(const QString& folder);
 // Removes the file; true when it is gone. Not a step of its own: leftovers are tidied on the next load.
 bool removeFile(const QString& path);
 
-// Gives the file at `path` a second name, `aside` (a hard link in the same folder), so that renaming another file over
-// `path` only takes a name away and the file's bytes stay until `aside` goes too: the system then lets go of the
-// replaced file's pages and blocks (about half a millisecond a MiB) at that removal rather than in the rename.
+// Gives the file at `path` a second name, `aside` (a hard link, on the same file system), so that renaming another
+// file over `path` only takes a name away and the file's bytes stay until `aside` goes too: the system then lets go
+// of the replaced file's pages and blocks (about half a millisecond a MiB) at that removal rather than in the rename.
 // False when the file system has no such names or the step seam stops the files; nothing was made then.
 bool linkAside(const QString& path, const QString& aside);
 // Removes the files on a thread of its own, after any removal still running, then the folders named that are empty

@@ -49,18 +49,13 @@ bool holdsTryout(const CPlayer& player)
     return player.HasTryoutContract();
 }
 
-// The contract the payroll counts (GetContract(false, false): the first current one), null when he holds a tryout
-// contract, which counts nowhere, or no current one. The payroll asks it of every organisation player of every club
-// several times a day, and a long career's ended contracts lead his list: the tryout test reads the kept answer of
-// FirstTryoutContract, and the current one is looked for past the ended ones, where it always lies.
+// The contract the payroll counts (GetContract(false, false): the first current one, looked for past the ended
+// contracts a long career piles up), null when he holds a tryout contract, which counts nowhere (the kept answer of
+// FirstTryoutContract), or no current one. The payroll asks it of every organisation player of every club several
+// times a day.
 const Contract* countedContract(const CPlayer& player)
 {
-    if (player.FirstTryoutContract() >= 0)
-        return nullptr;
-    for (const Contract& contract : player.LiveContracts())
-        if (contract.Status == CONTRACT_STATUS_CURRENT)
-            return &contract;
-    return nullptr;
+    return holdsTryout(player) ? nullptr : player.GetContract(false, false);
 }
 
 // Calls f(salary) with the current season's salary of each player under contract with the club's organisation, in
