@@ -11,6 +11,7 @@
 #include "world/leagues/award.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/leagues/season_players.h"
 #include "world/leagues/standings_order.h"
 #include "world/nation.h"
 #include "world/personal.h"
@@ -197,10 +198,7 @@ QList<CPlayer*> playedInLeague(const CLeague& league)
         if (found != kept.byLeague.cend())
             return found.value();
     }
-    QList<CPlayer*> out;
-    for (CPlayer* player : qAsConst(g_PlayerList))
-        if (player && player->PlayedInLeagueSeason(league.GetId(), year))
-            out.append(player);
+    QList<CPlayer*> out = playersOfLeagueSeason(league.GetId(), year);
     if (kept.scopes > 0)
         kept.byLeague.insert(key, out);
     return out;

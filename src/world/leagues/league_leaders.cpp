@@ -4,6 +4,7 @@
 
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
+#include "world/leagues/season_players.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/tournaments/tournament.h"
@@ -243,8 +244,11 @@ void CLeague::GetSeasonLeaders(QList<CPlayer*>& out, int32_t code, int32_t seaso
     const int32_t minimum = noMinimum ? 0 : leaders::MinimumGamesOfLeague(*this);
     if (code >= 534 && code <= 600)
         return;
-    for (CPlayer* player : candidatesOf(season == 0)) {
-        if (!player->PlayedInLeagueSeason(m_iId, year))
+    // The current season's candidates are every active player: those who played in it are read past their careers'
+    // earlier seasons.
+    const QList<CPlayer*> candidates = season == 0 ? playersOfLeagueSeason(m_iId, year) : candidatesOf(false);
+    for (CPlayer* player : candidates) {
+        if (season != 0 && !player->PlayedInLeagueSeason(m_iId, year))
             continue;
         if (isSkaterCode(code)) {
             player->SumSkaterSeasonStats(year, m_iId, -1, kRegularSeason, -1);

@@ -8,6 +8,7 @@
 #include "world/leagues/award_rules.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_leaders.h"
+#include "world/leagues/season_players.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/tournaments/tournament.h"
@@ -309,6 +310,104 @@ TEST(AwardRules, ThePlayersOfALeaguesSeasonAreThoseAWalkFindsInAndOutOfTheAwardS
         EXPECT_EQ(award_rules::PlayersOfLeagueSeason(*first), byWalk(first));
         EXPECT_TRUE(award_rules::PlayersOfLeagueSeason(*first).isEmpty());
     }
+    world.state.current_year = year;
+}
+
+// Who played in a league's season, read past what earlier walks learnt of the careers' earlier seasons: the same
+// players as the walk over every line, through lines appended after the earlier ones (of any year, a null line
+// among them), a list cut and refilled in place, a record's dropped lines, a place given another player, and the
+// year moving on; the players' order is the list's, goalies' lines counting as skaters' do.
+TEST(AwardRules, ThePlayersOfALeaguesSeasonReadPastEarlierSeasonsAreThoseOfTheWholeWalk)
+{
+    LeagueWorld world;
+    CLeague* first = world.addLeague(20);
+    CLeague* second = world.addLeague(20);
+    CTeam* club = world.addTeam(first->m_iId);
+    const int32_t year = world.state.current_year;
+    const auto skaterLine = [](CPlayer* p, const CLeague* league, int32_t season) {
+        auto* line = new SkaterSeasonLine;
+        line->year = uint16_t(season);
+        line->leagueId = uint16_t(league->m_iId);
+        p->SkaterSeasonLines.append(line);
+    };
+    const auto goalieLine = [](CPlayer* p, const CLeague* league, int32_t season) {
+        auto* line = new GoalieSeasonLine;
+        line->year = uint16_t(season);
+        line->leagueId = uint16_t(league->m_iId);
+        p->GoalieSeasonLines.append(line);
+    };
+    std::vector<CPlayer*> players;
+    for (int i = 0; i < 6; ++i) {
+        CPlayer* p = world.addPlayer(club->id);
+        for (int season = year - 8; season < year; ++season)  // careers of earlier seasons in both leagues
+            skaterLine(p, season % 2 ? first : second, season);
+        players.push_back(p);
+    }
+    const auto byWalk = [](const CLeague* league, int32_t season) {
+        QList<CPlayer*> out;
+        for (CPlayer* p : qAsConst(g_PlayerList))
+            if (p && p->PlayedInLeagueSeason(league->m_iId, season))
+                out << p;
+        return out;
+    };
+    // The season asked stays the same from one step to the next, so each step reads past what the last one learnt.
+    const auto same = [&](const char* step) {
+        for (const CLeague* league : {first, second})
+            EXPECT_EQ(playersOfLeagueSeason(league->m_iId, year), byWalk(league, year))
+                << step << ", league " << league->m_iId;
+    };
+    same("careers of earlier seasons only");
+    skaterLine(players[0], first, year);
+    goalieLine(players[1], second, year);
+    same("two played this season");
+    EXPECT_EQ(playersOfLeagueSeason(first->m_iId, year), (QList<CPlayer*>{players[0]}));
+    // After the earlier seasons the walks passed over: a line of an earlier season, a null line, another line of an
+    // earlier season, then this one's.
+    skaterLine(players[2], second, year - 3);
+    players[2]->SkaterSeasonLines.append(nullptr);
+    skaterLine(players[2], second, year - 2);
+    skaterLine(players[2], first, year);
+    same("lines appended past the earlier ones");
+    // The null line filled in place with one of this season.
+    const int hole = players[2]->SkaterSeasonLines.indexOf(nullptr);
+    ASSERT_GE(hole, 0);
+    players[2]->SkaterSeasonLines[hole] = new SkaterSeasonLine;
+    players[2]->SkaterSeasonLines[hole]->year = uint16_t(year);
+    players[2]->SkaterSeasonLines[hole]->leagueId = uint16_t(second->m_iId);
+    same("a null line filled in");
+    // A list cut back and refilled in place: its first line is another.
+    qDeleteAll(players[3]->SkaterSeasonLines);
+    players[3]->SkaterSeasonLines.clear();
+    skaterLine(players[3], first, year);
+    same("a list made anew");
+    // A record's lines dropped for another player of his place; then the place given another record.
+    // The new player's lines lie where the dropped ones lay, one of them of this season.
+    CPlayer* moved = players[4];
+    const QList<SkaterSeasonLine*> reused = moved->SkaterSeasonLines;
+    moved->SkaterSeasonLines.clear();
+    notePlayerLinesDropped(*moved);
+    reused[3]->year = uint16_t(year);
+    reused[3]->leagueId = uint16_t(first->m_iId);
+    moved->SkaterSeasonLines = reused;
+    goalieLine(moved, second, year);
+    same("lines dropped");
+    CPlayer* newcomer = world.addPlayer(club->id);
+    skaterLine(newcomer, first, year);
+    std::swap(g_PlayerList[moved->id], g_PlayerList[newcomer->id]);
+    notePlayerPlaceReplaced();
+    same("places swapped");
+    std::swap(g_PlayerList[moved->id], g_PlayerList[newcomer->id]);
+    notePlayerPlaceReplaced();
+    for (const CLeague* league : {first, second})
+        for (const int32_t season : {year - 1, 0, year})
+            EXPECT_EQ(playersOfLeagueSeason(league->m_iId, season), byWalk(league, season))
+                << "league " << league->m_iId << ", season " << season;
+    world.state.current_year = year + 1;  // the next season: nobody yet
+    for (const CLeague* league : {first, second})
+        EXPECT_TRUE(playersOfLeagueSeason(league->m_iId, year + 1).isEmpty());
+    skaterLine(players[5], second, year + 1);
+    EXPECT_EQ(playersOfLeagueSeason(second->m_iId, year + 1), (QList<CPlayer*>{players[5]}));
+    same("the next season");
     world.state.current_year = year;
 }
 
