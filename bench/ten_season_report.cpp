@@ -9,7 +9,8 @@
 // and at each season's start the world's great skaters (ability 8.5, 9.0 and 9.5 or more: how many, how many of
 // them play in the top league, how many the world made itself, their offence, offensive potential and age) beside the skaters made that year who carry
 // the skill potentials of great players. The first and the last season's regular season end with the league's
-// team figures beside real hockey's ranges.
+// team figures beside real hockey's ranges, and the report with the last season's CPU, day advance, save and load
+// as shares of the second season's, and the peak memory's and the save folder's growth a season.
 //
 //   ten_season_report [--seasons N] [--seed S] [--save-every N] [--keep-saves DIR] [--detail] [--leaders]
 //                     [--routines N] [--heap-detail] [--hold-at-end] [--peak-days] [--record-heap]
@@ -1874,7 +1875,7 @@ int main(int argc, char** argv)
                         season.dressedCount[band] ? season.dressedByAge[band] / season.dressedCount[band] : 0.0,
                         season.dressedAll == 0 ? 0.0 : 100.0 * season.dressedCount[band] / season.dressedAll);
         std::printf("\n");
-        std::printf("  %d days in %.1f s (CPU %.1f s), day advance %.1f s wall (CPU %.1f s); peak memory %ld MiB, "
+        std::printf("  %d days in %.1f s (CPU %.1f s), day advance %.2f s wall (CPU %.1f s); peak memory %ld MiB, "
                     "at the end %ld MiB resident and %ld MiB of heap in use\n",
                     season.days, season.total.wall / 1e3, season.total.cpu / 1e3, season.advance.wall / 1e3,
                     season.advance.cpu / 1e3, season.peak, season.held.resident, season.held.heapInUse);
@@ -1902,7 +1903,7 @@ int main(int argc, char** argv)
                 "MiB (disk) |\n");
     for (int s = 0; s < seasons; ++s) {
         const Season& season = played[size_t(s)];
-        std::printf("| %d | %d | %d | %.2f | %.2f | %.2f | %d | %d | %.3f/%.3f | %.1f | %.1f (%.1f) | %ld | %ld / %ld | "
+        std::printf("| %d | %d | %d | %.2f | %.2f | %.2f | %d | %d | %.3f/%.3f | %.1f | %.2f (%.1f) | %ld | %ld / %ld | "
                     "%.0f (%.0f) | %.0f (%.0f) | %.1f (%.1f) |\n", s + 1,
                     season.start.active, season.start.freeAgents, season.dressedMean, season.dressedTenth,
                     season.start.topFifteen, season.start.eightOrMore,
@@ -1910,6 +1911,20 @@ int main(int argc, char** argv)
                     season.advance.cpu / 1e3, season.peak, season.held.resident, season.held.heapInUse,
                     season.saved.saveMs, season.saved.saveCpuMs, season.saved.loadMs, season.saved.loadCpuMs,
                     season.saved.folderMiB, season.saved.folderDiskMiB);
+    }
+    // The growth of a long career against its second season (the first opens mid-way through the calendar): the
+    // last season's CPU, day advance, save and load as shares of the second's, and what memory and the save folder
+    // grew by a season.
+    if (seasons >= 3) {
+        const Season& second = played[1];
+        const Season& last = played[size_t(seasons - 1)];
+        const auto share = [](double late, double early) { return early > 0.0 ? late / early : 0.0; };
+        const double between = double(seasons - 2);
+        std::printf("season %d against season 2: CPU %.2f times, day advance %.2f, save %.2f, load %.2f; peak memory "
+                    "%+.2f MiB a season, save folder %+.2f MiB a season\n",
+                    seasons, share(last.total.cpu, second.total.cpu), share(last.advance.wall, second.advance.wall),
+                    share(last.saved.saveMs, second.saved.saveMs), share(last.saved.loadMs, second.saved.loadMs),
+                    double(last.peak - second.peak) / between, (last.saved.folderMiB - second.saved.folderMiB) / between);
     }
     // One season's best and worst club are as much a draw of their 82 games as of the clubs' strengths: clubs of
     // equal strength end a season about .65 at the top and .43 at the bottom, each with a spread of .025, so the
