@@ -12,7 +12,7 @@
 namespace {
 
 // What the walks learnt of the season lines of each place of the player list: the lines of each list before
-// its count are of years before `year` (or the list's first null line), so a later walk for that season starts
+// its count are of years before `year` (the count stops at a null line), so a later walk for that season starts
 // after them. A career's lines are appended season by season, and without this every award of every league read
 // every line of every career. It holds while the place keeps its player and his lines (the stamps of the world and
 // of the place, as CPlayer::HasPlayedInLeague's answer does) and the lists still lead with those lines (their first
