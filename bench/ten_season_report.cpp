@@ -1920,11 +1920,16 @@ int main(int argc, char** argv)
         const Season& last = played[size_t(seasons - 1)];
         const auto share = [](double late, double early) { return early > 0.0 ? late / early : 0.0; };
         const double between = double(seasons - 2);
-        std::printf("season %d against season 2: CPU %.2f times, day advance %.2f, save %.2f, load %.2f; peak memory "
-                    "%+.2f MiB a season, save folder %+.2f MiB a season\n",
-                    seasons, share(last.total.cpu, second.total.cpu), share(last.advance.wall, second.advance.wall),
-                    share(last.saved.saveMs, second.saved.saveMs), share(last.saved.loadMs, second.saved.loadMs),
-                    double(last.peak - second.peak) / between, (last.saved.folderMiB - second.saved.folderMiB) / between);
+        std::printf("season %d against season 2: CPU %.2f times, day advance %.2f", seasons,
+                    share(last.total.cpu, second.total.cpu), share(last.advance.wall, second.advance.wall));
+        // Under --save-every the last season may have had no save measured.
+        if (last.saved.saveMs >= 0.0 && second.saved.saveMs >= 0.0)
+            std::printf(", save %.2f, load %.2f", share(last.saved.saveMs, second.saved.saveMs),
+                        share(last.saved.loadMs, second.saved.loadMs));
+        std::printf("; peak memory %+.2f MiB a season", double(last.peak - second.peak) / between);
+        if (last.saved.folderMiB >= 0.0 && second.saved.folderMiB >= 0.0)
+            std::printf(", save folder %+.2f MiB a season", (last.saved.folderMiB - second.saved.folderMiB) / between);
+        std::printf("\n");
     }
     // One season's best and worst club are as much a draw of their 82 games as of the clubs' strengths: clubs of
     // equal strength end a season about .65 at the top and .43 at the bottom, each with a spread of .025, so the
