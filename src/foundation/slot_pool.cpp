@@ -2,6 +2,7 @@
 #include "foundation/slot_pool.h"
 
 #include <new>
+#include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/mman.h>
@@ -45,37 +46,45 @@ inline void markInUse(void* at, size_t bytes)
 #endif
 }
 
-void* takeChunkMemory(size_t bytes)
-{
 #if defined(RKV_SLOT_POOL_MAPS)
-    // Twice the size, then the ends cut off, for a place on a multiple of the chunk's size.
-    void* mapped = mmap(nullptr, 2 * bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+// Address room of `bytes` on a multiple of `align`, its pages taken from the system only as they are first touched.
+void* reserveRegion(size_t bytes, size_t align)
+{
+    // The room and one alignment more, then the ends cut off.
+    void* mapped =
+        mmap(nullptr, bytes + align, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
     const uintptr_t from = reinterpret_cast<uintptr_t>(mapped);
-    const uintptr_t aligned = (from + bytes - 1) & ~uintptr_t(bytes - 1);
+    const uintptr_t aligned = (from + align - 1) & ~uintptr_t(align - 1);
     if (aligned > from)
         munmap(mapped, aligned - from);
     const uintptr_t tail = aligned + bytes;
-    const uintptr_t end = from + 2 * bytes;
+    const uintptr_t end = from + bytes + align;
     if (end > tail)
         munmap(reinterpret_cast<void*>(tail), end - tail);
     return reinterpret_cast<void*>(aligned);
-#else
-    return ::operator new(bytes, std::align_val_t(bytes));
-#endif
 }
-
-void giveChunkMemory(void* chunk, size_t bytes) noexcept
-{
-#if defined(RKV_SLOT_POOL_MAPS)
-    munmap(chunk, bytes);
-#else
-    ::operator delete(chunk, std::align_val_t(bytes));
 #endif
-}
 
 }  // namespace
+
+struct SlotPool::Supply {
+    struct Region {
+        char* at = nullptr;
+        size_t bytes = 0;
+    };
+    struct Given {
+        void* at = nullptr;
+        bool largePages = false;
+    };
+    std::mutex mutex;
+    std::vector<Region> regions;
+    std::vector<Given> given;   // chunks given back, their pages with the system: the next chunks taken
+    char* next = nullptr;       // the newest region's first chunk not yet taken
+    char* end = nullptr;
+    bool largePages = false;    // the newest region's pages
+};
 
 struct SlotPool::Chunk {
     Chunk* previous = nullptr;
@@ -101,7 +110,10 @@ bool SlotPool::adviseLargePages(void* chunk, size_t bytes) noexcept
 }
 
 SlotPool::SlotPool(size_t slotBytes, Pages pages, PageAdvice advice)
-    : m_chunkBytes(pages == Pages::Large ? kLargeChunkBytes : kChunkBytes), m_pages(pages), m_advice(advice)
+    : m_chunkBytes(pages == Pages::Large ? kLargeChunkBytes : kChunkBytes),
+      m_pages(pages),
+      m_advice(advice),
+      m_supply(new Supply)
 {
     // Every place holds at least the free list's link and is aligned for the records a class keeps here.
     const size_t align = alignof(std::max_align_t) < 8 ? alignof(std::max_align_t) : 8;
@@ -113,32 +125,84 @@ SlotPool::SlotPool(size_t slotBytes, Pages pages, PageAdvice advice)
 SlotPool::~SlotPool()
 {
     // Pools live as long as the program; one freed with records still out keeps their chunks.
-    std::lock_guard<std::mutex> lock(m_mutex);
-    while (m_partial) {
-        Chunk* chunk = m_partial;
-        unlinkPartial(chunk);
-        if (chunk->live == 0)
-            giveBack(chunk);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        while (m_partial) {
+            Chunk* chunk = m_partial;
+            unlinkPartial(chunk);
+            if (chunk->live == 0)
+                giveBack(chunk);
+        }
+#if defined(RKV_SLOT_POOL_MAPS)
+        if (m_chunks == 0)
+            for (const Supply::Region& region : m_supply->regions)
+                munmap(region.at, region.bytes);
+#endif
     }
+    delete m_supply;
 }
 
 SlotPool::Chunk* SlotPool::makeChunk() const
 {
-    void* memory = takeChunkMemory(m_chunkBytes);
-    // Asked before the chunk is first written, so that its first touch already takes a large page. A refusal (no
-    // large pages on this system, or none left) leaves an ordinary chunk that works the same.
-    const bool largePages = m_pages == Pages::Large && m_advice && m_advice(memory, m_chunkBytes);
+    void* memory = nullptr;
+    bool largePages = false;
+#if defined(RKV_SLOT_POOL_MAPS)
+    {
+        std::lock_guard<std::mutex> lock(m_supply->mutex);
+        if (!m_supply->given.empty()) {
+            memory = m_supply->given.back().at;
+            largePages = m_supply->given.back().largePages;
+            m_supply->given.pop_back();
+        } else {
+            if (m_supply->next == m_supply->end) {
+                const size_t bytes = kChunksInRegion * m_chunkBytes;
+                char* region = static_cast<char*>(reserveRegion(bytes, m_chunkBytes));
+                m_supply->regions.push_back({region, bytes});
+                m_supply->next = region;
+                m_supply->end = region + bytes;
+                // Asked before any chunk of the region is first written, so that its first touch already takes a
+                // large page. A refusal (no large pages on this system, or none left) leaves ordinary chunks that
+                // work the same.
+                m_supply->largePages = m_pages == Pages::Large && m_advice && m_advice(region, bytes);
+            }
+            memory = m_supply->next;
+            largePages = m_supply->largePages;
+            m_supply->next += m_chunkBytes;
+        }
+    }
+#else
+    memory = ::operator new(m_chunkBytes, std::align_val_t(m_chunkBytes));
+    largePages = m_pages == Pages::Large && m_advice && m_advice(memory, m_chunkBytes);
+#endif
     auto* chunk = new (memory) Chunk;
     chunk->largePages = largePages;
     markFree(static_cast<char*>(memory) + m_firstSlotOffset, m_chunkBytes - m_firstSlotOffset);
     return chunk;
 }
 
-void SlotPool::dropMadeChunk(Chunk* chunk) const noexcept
+void SlotPool::giveChunkMemory(Chunk* chunk) const noexcept
 {
+    const bool largePages = chunk->largePages;
     markInUse(reinterpret_cast<char*>(chunk) + m_firstSlotOffset, m_chunkBytes - m_firstSlotOffset);
     chunk->~Chunk();
-    giveChunkMemory(chunk, m_chunkBytes);
+#if defined(RKV_SLOT_POOL_MAPS)
+    // The pages go back to the system now; the place stays the pool's, for its next chunk.
+    madvise(chunk, m_chunkBytes, MADV_DONTNEED);
+    try {
+        std::lock_guard<std::mutex> lock(m_supply->mutex);
+        m_supply->given.push_back({chunk, largePages});
+    } catch (...) {
+        // No room to note the place: it stays unused, its pages already with the system.
+    }
+#else
+    (void)largePages;
+    ::operator delete(chunk, std::align_val_t(m_chunkBytes));
+#endif
+}
+
+void SlotPool::dropMadeChunk(Chunk* chunk) const noexcept
+{
+    giveChunkMemory(chunk);
 }
 
 void SlotPool::holdChunk(Chunk* chunk)
@@ -164,9 +228,7 @@ void SlotPool::giveBack(Chunk* chunk) noexcept
     if (chunk->largePages)
         --m_largePageChunks;
     --m_chunks;
-    markInUse(reinterpret_cast<char*>(chunk) + m_firstSlotOffset, m_chunkBytes - m_firstSlotOffset);
-    chunk->~Chunk();
-    giveChunkMemory(chunk, m_chunkBytes);
+    giveChunkMemory(chunk);
 }
 
 void SlotPool::linkPartial(Chunk* chunk)

@@ -18,12 +18,19 @@ public:
     // A large-page pool's chunk: one large page of the processor, on a multiple of its size.
     static constexpr size_t kLargeChunkBytes = size_t(2) << 20;
 
+    // The chunks are cut from regions of this many chunks, each taken from the system at once: a load that fills a
+    // hundred chunks on a dozen threads then changes the program's memory map a few times, not four times a chunk
+    // (each change waits for every page fault in flight, and stops the new ones meanwhile). A chunk given back
+    // returns its pages to the system and keeps its place in the region for the pool's next chunk.
+    static constexpr size_t kChunksInRegion = 32;
+
     // Ordinary chunks, or chunks the system is asked to back with large pages: records read every day by the
     // thousand (the players' records) then cost one entry of the processor's address cache per chunk instead of
     // one per 4 KiB page. Where the system has no large pages the request fails and the chunk stays ordinary.
     enum class Pages { Ordinary, Large };
-    // How a large-page chunk is asked for its pages: true when the system took the request.
-    using PageAdvice = bool (*)(void* chunk, size_t bytes);
+    // How a large-page pool's region is asked for its pages, once, before any of its chunks is used: true when the
+    // system took the request.
+    using PageAdvice = bool (*)(void* region, size_t bytes);
     static bool adviseLargePages(void* chunk, size_t bytes) noexcept;
 
     explicit SlotPool(size_t slotBytes, Pages pages = Pages::Ordinary, PageAdvice advice = &SlotPool::adviseLargePages);
@@ -52,11 +59,14 @@ public:
 
 private:
     struct Chunk;
+    struct Supply;
     // A chunk's memory made ready (taken, advised, its header written): the first touch of a large page clears two
     // megabytes, which is done outside the lock so that the other threads taking records do not wait on it.
     Chunk* makeChunk() const;
     // Gives back a made chunk the pool never held.
     void dropMadeChunk(Chunk* chunk) const noexcept;
+    // A chunk's pages back to the system, and its place to the supply.
+    void giveChunkMemory(Chunk* chunk) const noexcept;
     // Takes a made chunk into the pool's lists; under the lock.
     void holdChunk(Chunk* chunk);
     void unlinkPartial(Chunk* chunk);
@@ -69,6 +79,7 @@ private:
     PageAdvice m_advice;
     uint32_t m_slotsPerChunk;
     size_t m_firstSlotOffset;
+    Supply* m_supply;  // the regions and the places of the chunks given back; under a lock of its own
     mutable std::mutex m_mutex;
     Chunk* m_partial = nullptr;  // chunks with a free place, the one to fill first at the head
     Chunk* m_all = nullptr;      // every chunk held

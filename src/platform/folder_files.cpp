@@ -9,12 +9,19 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <future>
+#include <string>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
+
+// The numbered files' look-ups: a thread for each share of this many, up to this many threads.
+constexpr size_t kLookUpsForAThread = 4096;
+constexpr size_t kMostLookUpThreads = 6;
 
 // Each entry of the folder of the descriptor, read through a descriptor of its own: the listing moves its
 // position, and the lookups keep theirs. A folder that cannot be listed has none.
@@ -145,8 +152,38 @@ std::vector<FolderFiles::NumberedSize> FolderFiles::numberedRegularFileSizes(con
             noteOther(entry.d_name, entry.d_type);
             const qint64 number = numberOf(entry.d_name);
             if (number >= 0)
-                sizes.push_back({number, regularFileSize(entry.d_name)});
+                sizes.push_back({number, -1});
         });
+        // Each name is the number written between the prefix and the suffix. The look-ups of a long save's tens of
+        // thousands of letters are shared among a few threads: one after another they took longer than the rest of
+        // the load, which waits for them.
+        const auto lookUp = [&](size_t from, size_t to) {
+            std::string name(prefix);
+            for (size_t i = from; i < to; ++i) {
+                name.resize(prefixLength);
+                name += std::to_string(sizes[i].number);
+                name += suffix;
+                sizes[i].size = regularFileSize(name.c_str());
+            }
+        };
+        const size_t count = sizes.size();
+        const size_t parts =
+            std::min<size_t>(kMostLookUpThreads, std::max<size_t>(1, count / kLookUpsForAThread));
+        std::vector<std::future<void>> others;
+        size_t here = count / parts;  // this thread's share, and those no thread could be started for
+        for (size_t k = 1; k < parts; ++k) {
+            try {
+                others.push_back(std::async(std::launch::async, lookUp, count * k / parts, count * (k + 1) / parts));
+            } catch (const std::system_error&) {
+                here = count;
+                break;
+            }
+        }
+        lookUp(0, count / parts);
+        if (here > count / parts)
+            lookUp(count * (others.size() + 1) / parts, count);
+        for (std::future<void>& other : others)
+            other.get();
     }
     std::sort(sizes.begin(), sizes.end(),
               [](const NumberedSize& a, const NumberedSize& b) { return a.number < b.number; });

@@ -71,3 +71,30 @@ TEST(FolderFiles, NumberedFileSizesAreReadInOnePassAsTheLookUpByNameTellsThem)
                     .numberedRegularFileSizes("message", ".txt")
                     .empty());
 }
+
+// A folder of a long save's many letters has its look-ups shared among threads: every number still has its own size,
+// in order, wherever the shares meet, with the gaps, the folders and the empty files among them told as one pass
+// tells them.
+TEST(FolderFiles, TheSizesOfManyNumberedFilesAreEachTheirOwn)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QDir dir(temp.path());
+    constexpr int kFiles = 13000;
+    std::vector<std::pair<qint64, qint64>> expected;
+    for (int number = 1; number <= kFiles; ++number) {
+        const QByteArray name = QByteArrayLiteral("message") + QByteArray::number(number) + QByteArrayLiteral(".txt");
+        if (number % 97 == 0)
+            continue;  // a gap
+        if (number % 1009 == 0) {
+            ASSERT_TRUE(dir.mkdir(QString::fromLatin1(name)));
+            expected.emplace_back(number, -1);
+            continue;
+        }
+        const int bytes = number % 11;
+        writeFile(dir, name.constData(), QByteArray(bytes, 'x'));
+        expected.emplace_back(number, bytes);
+    }
+    const platform::FolderFiles files(dir.absolutePath());
+    EXPECT_EQ(pairsOf(files.numberedRegularFileSizes("message", ".txt")), expected);
+}

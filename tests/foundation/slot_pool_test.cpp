@@ -15,6 +15,7 @@
 #include <sanitizer/asan_interface.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -22,6 +23,11 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -271,18 +277,21 @@ TEST(SlotPool, ALargePagePoolTakesChunksOfALargePageOnItsOwnMultipleAndAsksForTh
         handed.push_back(slot);
     }
     ASSERT_EQ(pool.heldBytes(), 2 * SlotPool::kLargeChunkBytes) << "a chunk holds " << perChunk << " records";
-    ASSERT_EQ(AdviceLog::asked.size(), 2u) << "each chunk is asked for once";
-    for (const auto& [chunk, bytes] : AdviceLog::asked) {
-        EXPECT_EQ(chunk % SlotPool::kLargeChunkBytes, 0u);
-        EXPECT_EQ(bytes, SlotPool::kLargeChunkBytes);
-    }
+    ASSERT_EQ(AdviceLog::asked.size(), 1u) << "the region both chunks lie in is asked for once";
+    const uintptr_t region = AdviceLog::asked[0].first;
+    const size_t regionBytes = AdviceLog::asked[0].second;
+    EXPECT_EQ(region % SlotPool::kLargeChunkBytes, 0u);
+    EXPECT_EQ(regionBytes, SlotPool::kChunksInRegion * SlotPool::kLargeChunkBytes);
     EXPECT_EQ(pool.largePageChunks(), 2u);
+    std::set<uintptr_t> chunks;
     for (size_t i = 0; i < handed.size(); ++i) {
         EXPECT_TRUE(pool.holds(handed[i]));
         EXPECT_EQ(static_cast<unsigned char*>(handed[i])[sizeof(BigRecord) - 1], static_cast<unsigned char>(i & 0xff));
         const uintptr_t chunk = reinterpret_cast<uintptr_t>(handed[i]) & ~uintptr_t(SlotPool::kLargeChunkBytes - 1);
-        EXPECT_TRUE(chunk == AdviceLog::asked[0].first || chunk == AdviceLog::asked[1].first);
+        EXPECT_TRUE(chunk >= region && chunk + SlotPool::kLargeChunkBytes <= region + regionBytes);
+        chunks.insert(chunk);
     }
+    EXPECT_EQ(chunks.size(), 2u);
     BigRecord elsewhere{};
     EXPECT_FALSE(pool.holds(&elsewhere));
 
@@ -294,7 +303,7 @@ TEST(SlotPool, ALargePagePoolTakesChunksOfALargePageOnItsOwnMultipleAndAsksForTh
     EXPECT_EQ(pool.largePageChunks(), 1u);
     pool.release(handed[7]);
     EXPECT_EQ(pool.allocate(), handed[7]);
-    EXPECT_EQ(AdviceLog::asked.size(), 2u);
+    EXPECT_EQ(AdviceLog::asked.size(), 1u);
     for (void* slot : handed)
         pool.release(slot);
     EXPECT_EQ(pool.heldBytes(), 0u);
@@ -311,7 +320,7 @@ TEST(SlotPool, ALargePagePoolWhoseAdviceIsRefusedWorksOnOrdinaryPages)
         std::memset(slot, 0x5a, sizeof(BigRecord));
         handed.push_back(slot);
     }
-    EXPECT_EQ(AdviceLog::asked.size(), 2u);
+    EXPECT_EQ(AdviceLog::asked.size(), 1u);
     EXPECT_EQ(pool.largePageChunks(), 0u) << "no chunk counts as backed by large pages";
     EXPECT_EQ(pool.liveSlots(), handed.size());
     for (void* slot : handed) {
@@ -320,6 +329,65 @@ TEST(SlotPool, ALargePagePoolWhoseAdviceIsRefusedWorksOnOrdinaryPages)
         pool.release(slot);
     }
     EXPECT_EQ(pool.heldBytes(), 0u);
+}
+
+#if defined(__linux__)
+// Whether any page of [at, at + bytes) is in memory.
+bool anyPageResident(const void* at, size_t bytes)
+{
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> resident((bytes + page - 1) / page);
+    if (mincore(const_cast<void*>(at), bytes, resident.data()) != 0)
+        return true;
+    return std::any_of(resident.begin(), resident.end(), [](unsigned char r) { return (r & 1) != 0; });
+}
+#endif
+
+// More chunks than a region holds: each region is asked for once, before its first chunk is used. A chunk given back
+// has its pages back with the system, and its place is the next chunk's, which is whole and asked for nothing more.
+TEST(SlotPool, ChunksAreCutFromRegionsAndAChunkGivenBackLeavesItsPlaceForTheNext)
+{
+    AdviceLog::asked.clear();
+    SlotPool pool(sizeof(BigRecord), SlotPool::Pages::Large, &AdviceLog::agree);
+    const size_t perChunk = (SlotPool::kLargeChunkBytes - 64) / pool.slotBytes();
+    std::vector<std::vector<void*>> byChunk;
+    // A chunk's records taken at once, one chunk after another.
+    const auto fillChunk = [&] {
+        std::vector<void*> places(perChunk);
+        pool.allocate(places.data(), places.size());
+        for (void* place : places)
+            std::memset(place, 0x33, sizeof(BigRecord));
+        return places;
+    };
+    for (size_t i = 0; i < SlotPool::kChunksInRegion + 1; ++i)
+        byChunk.push_back(fillChunk());
+    ASSERT_EQ(pool.heldBytes(), (SlotPool::kChunksInRegion + 1) * SlotPool::kLargeChunkBytes);
+    ASSERT_EQ(AdviceLog::asked.size(), 2u) << "a region for the first chunks, a second for the last";
+    const uintptr_t second = AdviceLog::asked[1].first;
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(byChunk.back().front()) & ~uintptr_t(SlotPool::kLargeChunkBytes - 1), second);
+
+    // The fifth chunk emptied: its pages go back, and the next chunk made takes its place.
+    std::vector<void*>& fifth = byChunk[4];
+    const uintptr_t place = reinterpret_cast<uintptr_t>(fifth.front()) & ~uintptr_t(SlotPool::kLargeChunkBytes - 1);
+    for (void* slot : fifth)
+        pool.release(slot);
+    fifth.clear();
+    EXPECT_EQ(pool.heldBytes(), SlotPool::kChunksInRegion * SlotPool::kLargeChunkBytes);
+#if defined(__linux__)
+    EXPECT_FALSE(anyPageResident(reinterpret_cast<void*>(place), SlotPool::kLargeChunkBytes))
+        << "the emptied chunk's pages are back with the system";
+#endif
+    fifth = fillChunk();
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(fifth.front()) & ~uintptr_t(SlotPool::kLargeChunkBytes - 1), place);
+    EXPECT_EQ(pool.largePageChunks(), SlotPool::kChunksInRegion + 1);
+    EXPECT_EQ(AdviceLog::asked.size(), 2u);
+    for (const std::vector<void*>& places : byChunk)
+        for (void* slot : places) {
+            EXPECT_EQ(static_cast<unsigned char*>(slot)[sizeof(BigRecord) - 1], 0x33);
+            pool.release(slot);
+        }
+    EXPECT_EQ(pool.heldBytes(), 0u);
+    EXPECT_EQ(pool.liveSlots(), 0u);
 }
 
 TEST(SlotPool, AnOrdinaryPoolNeverAsksForLargePagesAndTheSystemsAnswerIsHarmless)

@@ -472,13 +472,17 @@ struct StreamSettings {
     int version;
 };
 
-// The parts a long file in memory is read in at once: two, and one more for each further share of records, up to a
-// part for every two of the processor's threads (both player files are read at once), and never more than eight (a
-// file of the smallest long careers stays in two parts).
-int recordPartsToRead(int32_t count)
+// A file in memory is read in parts from this many records, or from this many bytes of records: the retirements of a
+// few seasons are few records but long careers, and read alone they took longer than the rest of the load.
+constexpr qint64 kBytesForParts = qint64(2) << 20;
+constexpr qint64 kBytesForAPart = qint64(3) << 19;
+// The parts a long file in memory is read in at once: two, and one more for each further share of records or of
+// bytes, up to a part for every two of the processor's threads (both player files are read at once), and never more
+// than eight (a file of the smallest long careers stays in two parts).
+int recordPartsToRead(int32_t count, qint64 bytes)
 {
     static const int most = std::max(4, std::min(8, int(std::thread::hardware_concurrency()) / 2));
-    return std::min(most, std::max(2, int(count / 1536)));
+    return std::min(most, std::max({2, int(count / 1536), int(bytes / kBytesForAPart)}));
 }
 
 // Reads a later part's records on its thread. `next` is the part after it (none for the last): the records stop at
@@ -641,12 +645,14 @@ bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredLi
         // part's place tell whether a record starts there; the parts are taken only when this reading meets them,
         // each ends where the next starts, and the last at the end with the file's count of records. Otherwise this
         // reading reads on through the rest, as one reading alone does.
-        if (whole && frame.count >= kRecordsForParts && from.byteOrder() == QDataStream::BigEndian && streamOk(from)) {
+        const qint64 recordBytes = whole ? whole->size() - whole->pos() : 0;
+        if (whole && (frame.count >= kRecordsForParts || recordBytes >= kBytesForParts) &&
+            from.byteOrder() == QDataStream::BigEndian && streamOk(from)) {
             const HeldRecordChanges* holder = HeldRecordChanges::current();
             const QDate today = holder ? holder->today() : worldCurrentDate();
             const QByteArray bytes = whole->data();
             const qint64 head = whole->pos();
-            const int partCount = recordPartsToRead(frame.count);
+            const int partCount = recordPartsToRead(frame.count, recordBytes);
             std::vector<std::unique_ptr<LaterRecords>> later;
             for (int k = 1; k < partCount; ++k)
                 later.push_back(std::make_unique<LaterRecords>(today));

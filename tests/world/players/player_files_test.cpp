@@ -446,6 +446,24 @@ bool readFromFile(const QByteArray& bytes, bool retiredList, QList<CPlayer*>& pl
     return read;
 }
 
+// Reads the bytes in memory, where a long file is read in parts, and from a file, one record after another: the same
+// records in their order, and the same program-wide counts moved. The records read in memory go to `inParts`.
+void expectReadInPartsAsAlone(const QByteArray& bytes, bool retiredList, int count, PlayerList& inParts)
+{
+    PlayerList alone;
+    ChangeCounts before = changeCountsNow();
+    ASSERT_TRUE(readFromFile(bytes, retiredList, alone.players));
+    const ChangeCounts movedAlone = changeCountsSince(before);
+
+    before = changeCountsNow();
+    QDataStream in(bytes);
+    ASSERT_TRUE(readPlayersFile(in, inParts.players, retiredList));
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(changeCountsSince(before), movedAlone);
+    ASSERT_EQ(inParts.players.size(), count);
+    EXPECT_EQ(playersFileBytes(inParts.players), playersFileBytes(alone.players));
+}
+
 // A long career's file in memory is read in two parts at once, the later one on a thread of its own. Both files'
 // forms give the records, in their order, and the program-wide counts their building moves, of one reading.
 TEST(PlayerFiles, ALongFileReadInPartsAtOnceGivesTheRecordsAndCountsOfOneReading)
@@ -496,22 +514,13 @@ TEST(PlayerFiles, ALongerFileReadInFourPartsOrMoreGivesTheRecordsAndCountsOfOneR
         const bool retiredList = form.retiredList;
         const QByteArray bytes = form.bytes(written.players);
 
-        PlayerList alone;
-        ChangeCounts before = changeCountsNow();
-        ASSERT_TRUE(readFromFile(bytes, retiredList, alone.players));
-        const ChangeCounts movedAlone = changeCountsSince(before);
-
         PlayerList inParts;
-        before = changeCountsNow();
-        QDataStream in(bytes);
-        ASSERT_TRUE(readPlayersFile(in, inParts.players, retiredList));
-        EXPECT_TRUE(in.atEnd());
-        EXPECT_EQ(changeCountsSince(before), movedAlone);
+        expectReadInPartsAsAlone(bytes, retiredList, kCount, inParts);
         // Three parts or more read beside this one.
         EXPECT_GT(playerRecordsReadBeside(), kCount / 2);
         EXPECT_LT(playerRecordsReadBeside(), kCount);
-        ASSERT_EQ(inParts.players.size(), kCount);
-        EXPECT_EQ(playersFileBytes(inParts.players), playersFileBytes(alone.players));
+        if (HasFatalFailure())
+            return;
         for (int i = 0; i < kCount; i += 97 * 7) {
             SCOPED_TRACE(i);
             expectSameStored(*written.players[i], *inParts.players[i]);
@@ -540,6 +549,36 @@ TEST(PlayerFiles, ALongerFileReadInFourPartsOrMoreGivesTheRecordsAndCountsOfOneR
                 }
             }
         }
+    }
+}
+
+// The retirements of a few seasons are few records but long careers: a file of fewer records than a long list, but
+// megabytes of them, is read in parts too, and gives the records and counts of one reading.
+TEST(PlayerFiles, AFileOfFewLongCareersIsReadInPartsAsALongListIs)
+{
+    PlayerList written;
+    constexpr int kCount = 1800;
+    fillLongList(written.players, kCount);
+    for (int i = 0; i < kCount; ++i) {
+        CPlayer& player = *written.players[i];
+        if (player.IsSlotFree())
+            continue;
+        for (int year = 1990; year < 2010; ++year) {
+            auto* line = new SkaterSeasonLine;
+            line->year = year;
+            line->goals = (i + year) % 50;
+            line->assists = (i * 3 + year) % 60;
+            player.SkaterSeasonLines.append(line);
+        }
+    }
+    for (const FileForm& form : kFileForms) {
+        SCOPED_TRACE(form.name);
+        const QByteArray bytes = form.bytes(written.players);
+        ASSERT_GE(bytes.size(), 2 << 20) << "megabytes of records";
+        PlayerList inParts;
+        expectReadInPartsAsAlone(bytes, form.retiredList, kCount, inParts);
+        EXPECT_GT(playerRecordsReadBeside(), 0) << "later parts read beside the first";
+        EXPECT_LT(playerRecordsReadBeside(), kCount);
     }
 }
 
