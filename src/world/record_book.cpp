@@ -8,6 +8,7 @@
 #include "world/players/record_codec.h"
 #include "world/teams/team.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
 #include <QtCore/QHash>
 
@@ -198,19 +199,6 @@ void writeLists(Out& out, const RecordLists& lists)
         writeEntries(out, list);
 }
 
-// Appends what it reads; the caller discards the list when this fails.
-template <class Entry>
-bool readEntries(QDataStream& in, QList<Entry*>& list, int64_t minBytes)
-{
-    const int32_t count = readCount(in, minBytes);
-    for (int32_t i = 0; i < count && streamOk(in); ++i) {
-        auto* entry = new Entry;
-        list.append(entry);
-        entry->Load(in);
-    }
-    return streamOk(in);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -221,7 +209,16 @@ void writeTeamRef(QDataStream& out, const CTeam* team)
     putTeamRef(out, team);
 }
 
-CTeam* readTeamRef(QDataStream& in)
+// Where a reading of a reference keeps it while the load reads the books before the lists they name.
+struct RecordBookReferencesPending {
+    using Kind = RecordBookReferences::Kind;
+    static void pend(Kind kind, int32_t index) { t_pending->pend(kind, index); }
+};
+
+namespace {
+
+template <class In>
+CTeam* takeTeamRef(In& in)
 {
     uint16_t kind = 0;
     int32_t index = -1;
@@ -229,11 +226,11 @@ CTeam* readTeamRef(QDataStream& in)
     if (!streamOk(in))
         return nullptr;
     if (t_pending) {
-        using Kind = RecordBookReferences::Kind;
+        using Kind = RecordBookReferencesPending::Kind;
         const Kind waiting = kind == kNationalTeamKind  ? Kind::NationalTeam
                              : kind == kAllStarTeamKind ? Kind::AllStarTeam
                                                         : Kind::Club;
-        t_pending->pend(waiting, index);
+        RecordBookReferencesPending::pend(waiting, index);
         return nullptr;
     }
     // All-star teams have an id space of their own; reading them from the club list would name a wrong club.
@@ -244,12 +241,8 @@ CTeam* readTeamRef(QDataStream& in)
     }
 }
 
-void writePlayerRef(QDataStream& out, const CPlayer* player)
-{
-    putPlayerRef(out, player);
-}
-
-CPlayer* readPlayerRef(QDataStream& in)
+template <class In>
+CPlayer* takePlayerRef(In& in)
 {
     bool retired = false;
     int32_t index = -1;
@@ -257,57 +250,26 @@ CPlayer* readPlayerRef(QDataStream& in)
     if (!streamOk(in))
         return nullptr;
     if (t_pending) {
-        using Kind = RecordBookReferences::Kind;
-        t_pending->pend(retired ? Kind::Retired : Kind::Active, index);
+        using Kind = RecordBookReferencesPending::Kind;
+        RecordBookReferencesPending::pend(retired ? Kind::Retired : Kind::Active, index);
         return nullptr;
     }
     return listAt(retired ? g_RetiredPlayerList : g_PlayerList, index);
 }
 
-void writeLeagueRef(QDataStream& out, const CLeague* league)
-{
-    putLeagueRef(out, league);
-}
-
-CLeague* readLeagueRef(QDataStream& in)
+template <class In>
+CLeague* takeLeagueRef(In& in)
 {
     int32_t index = -1;
     in >> index;
     if (!streamOk(in))
         return nullptr;
     if (t_pending) {
-        t_pending->pend(RecordBookReferences::Kind::League, index);
+        RecordBookReferencesPending::pend(RecordBookReferencesPending::Kind::League, index);
         return nullptr;
     }
     return listAt(g_LeagueList, index);
 }
-
-// ---------------------------------------------------------------------------------------------------------
-// GameRecordEntry
-
-bool GameRecordEntry::Save(QDataStream& out) const
-{
-    putGameRecord(out, *this);
-    return streamOk(out);
-}
-
-bool GameRecordEntry::Load(QDataStream& in)
-{
-    *this = GameRecordEntry();
-    in >> kind >> extra >> date;
-    date = streamOk(in) ? clampedFileDate(date) : QDate();  // a day number read past the end would be a real (ancient) day
-    team = readTeamRef(in);
-    league = readLeagueRef(in);
-    in >> value;
-    player = readPlayerRef(in);
-    opponent = readTeamRef(in);
-    return streamOk(in);
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// RecordBoardEntry, RecordBoardEntry2
-
-namespace {
 
 // Games saved before blank goals-against boards held kNoGoalsAgainstAverage kept their empty places at 0, the best
 // average there is, so no goalie could ever enter them. No goalie's figure is 0 (a board needs 16 games or more), so
@@ -322,7 +284,127 @@ void mendEmptyAveragePlaces(int32_t kind, QList<Holder>& holders, int32_t Holder
             holder.*value = kNoGoalsAgainstAverage;
 }
 
+// The entries' readings, from a stream or straight from the bytes of the file in memory (record_codec::Reader).
+template <class In>
+bool takeEntry(In& in, GameRecordEntry& e)
+{
+    e = GameRecordEntry();
+    in >> e.kind >> e.extra >> e.date;
+    e.date = streamOk(in) ? clampedFileDate(e.date) : QDate();  // a day number read past the end would be a real (ancient) day
+    e.team = takeTeamRef(in);
+    e.league = takeLeagueRef(in);
+    in >> e.value;
+    e.player = takePlayerRef(in);
+    e.opponent = takeTeamRef(in);
+    return streamOk(in);
+}
+
+// A board of either kind: its holders' own values read by `takeValues`.
+template <class In, class Board, class Holder, class TakeValues>
+bool takeBoard(In& in, Board& e, int64_t holderBytes, int32_t Holder::*averageValue, TakeValues takeValues)
+{
+    e = Board();
+    in >> e.kind;
+    e.team = takeTeamRef(in);
+    e.league = takeLeagueRef(in);
+    in >> e.value;
+    const int32_t count = readCount(in, holderBytes);
+    e.holders.reserve(count);
+    for (int32_t i = 0; i < count && streamOk(in); ++i) {
+        Holder h;
+        h.player = takePlayerRef(in);
+        h.team = takeTeamRef(in);
+        takeValues(h);
+        e.holders.append(h);
+    }
+    mendEmptyAveragePlaces(e.kind, e.holders, averageValue);
+    return streamOk(in);
+}
+
+template <class In>
+bool takeEntry(In& in, RecordBoardEntry& e)
+{
+    return takeBoard<In, RecordBoardEntry, RecordHolder>(in, e, kHolderBytes, &RecordHolder::value,
+                                                         [&in](RecordHolder& h) { in >> h.value; });
+}
+
+template <class In>
+bool takeEntry(In& in, RecordBoardEntry2& e)
+{
+    return takeBoard<In, RecordBoardEntry2, RecordHolder2>(in, e, kHolder2Bytes, &RecordHolder2::value_b,
+                                                           [&in](RecordHolder2& h) { in >> h.value_b >> h.value_a; });
+}
+
+// Appends what it reads; the caller discards the list when this fails.
+template <class In, class Entry>
+bool readEntries(In& in, QList<Entry*>& list, int64_t minBytes)
+{
+    const int32_t count = readCount(in, minBytes);
+    list.reserve(count);
+    for (int32_t i = 0; i < count && streamOk(in); ++i) {
+        auto* entry = new Entry;
+        list.append(entry);
+        takeEntry(in, *entry);
+    }
+    return streamOk(in);
+}
+
+template <class In>
+bool readLists(In& in, RecordLists& read)
+{
+    bool ok = true;
+    for (int i = 0; ok && i < RecordLists::kGameRecordListCount; ++i)
+        ok = readEntries(in, read.gameRecords[i], kGameRecordEntryBytes);
+    for (int i = 0; ok && i < RecordLists::kBoardListCount; ++i)
+        ok = readEntries(in, read.boards[i], kBoardEntryBytes);
+    for (int i = 0; ok && i < RecordLists::kBoard2ListCount; ++i)
+        ok = readEntries(in, read.boards2[i], kBoardEntryBytes);
+    return ok;
+}
+
 }  // namespace
+
+CTeam* readTeamRef(QDataStream& in)
+{
+    return takeTeamRef(in);
+}
+
+void writePlayerRef(QDataStream& out, const CPlayer* player)
+{
+    putPlayerRef(out, player);
+}
+
+CPlayer* readPlayerRef(QDataStream& in)
+{
+    return takePlayerRef(in);
+}
+
+void writeLeagueRef(QDataStream& out, const CLeague* league)
+{
+    putLeagueRef(out, league);
+}
+
+CLeague* readLeagueRef(QDataStream& in)
+{
+    return takeLeagueRef(in);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// GameRecordEntry
+
+bool GameRecordEntry::Save(QDataStream& out) const
+{
+    putGameRecord(out, *this);
+    return streamOk(out);
+}
+
+bool GameRecordEntry::Load(QDataStream& in)
+{
+    return takeEntry(in, *this);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// RecordBoardEntry, RecordBoardEntry2
 
 bool RecordBoardEntry::Save(QDataStream& out) const
 {
@@ -332,21 +414,7 @@ bool RecordBoardEntry::Save(QDataStream& out) const
 
 bool RecordBoardEntry::Load(QDataStream& in)
 {
-    *this = RecordBoardEntry();
-    in >> kind;
-    team = readTeamRef(in);
-    league = readLeagueRef(in);
-    in >> value;
-    const int32_t count = readCount(in, kHolderBytes);
-    for (int32_t i = 0; i < count && streamOk(in); ++i) {
-        RecordHolder h;
-        h.player = readPlayerRef(in);
-        h.team = readTeamRef(in);
-        in >> h.value;
-        holders.append(h);
-    }
-    mendEmptyAveragePlaces(kind, holders, &RecordHolder::value);
-    return streamOk(in);
+    return takeEntry(in, *this);
 }
 
 bool RecordBoardEntry2::Save(QDataStream& out) const
@@ -357,21 +425,7 @@ bool RecordBoardEntry2::Save(QDataStream& out) const
 
 bool RecordBoardEntry2::Load(QDataStream& in)
 {
-    *this = RecordBoardEntry2();
-    in >> kind;
-    team = readTeamRef(in);
-    league = readLeagueRef(in);
-    in >> value;
-    const int32_t count = readCount(in, kHolder2Bytes);
-    for (int32_t i = 0; i < count && streamOk(in); ++i) {
-        RecordHolder2 h;
-        h.player = readPlayerRef(in);
-        h.team = readTeamRef(in);
-        in >> h.value_b >> h.value_a;
-        holders.append(h);
-    }
-    mendEmptyAveragePlaces(kind, holders, &RecordHolder2::value_b);
-    return streamOk(in);
+    return takeEntry(in, *this);
 }
 
 // The program-wide record-book lists (foundation/globals.h).
@@ -465,13 +519,16 @@ bool loadRecordLists(QDataStream& in, RecordLists& lists)
     }
 
     RecordLists read;
-    bool ok = true;
-    for (int i = 0; ok && i < RecordLists::kGameRecordListCount; ++i)
-        ok = readEntries(in, read.gameRecords[i], kGameRecordEntryBytes);
-    for (int i = 0; ok && i < RecordLists::kBoardListCount; ++i)
-        ok = readEntries(in, read.boards[i], kBoardEntryBytes);
-    for (int i = 0; ok && i < RecordLists::kBoard2ListCount; ++i)
-        ok = readEntries(in, read.boards2[i], kBoardEntryBytes);
+    bool ok = false;
+    // A long career's books hold tens of thousands of entries: read straight from the file's bytes in memory when
+    // the stream reads from them, else through the stream.
+    if (QBuffer* buffer = record_codec::Reader::bufferOf(in)) {
+        record_codec::Reader reader(in, *buffer);
+        ok = readLists(reader, read) && streamOk(reader);
+    } else {
+        ok = readLists(in, read);
+    }
+    ok = ok && streamOk(in);
     if (!ok) {
         traceFailure(what, QStringLiteral("damaged or short stream"));
         return false;

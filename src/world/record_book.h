@@ -148,9 +148,7 @@ public:
     void resolve(RecordLists& lists);
 
 private:
-    friend CTeam* readTeamRef(QDataStream& in);
-    friend CPlayer* readPlayerRef(QDataStream& in);
-    friend CLeague* readLeagueRef(QDataStream& in);
+    friend struct RecordBookReferencesPending;  // the readings of references
     friend bool loadRecordLists(QDataStream& in, RecordLists& lists, RecordBookReferences& pending);
     enum class Kind : uint8_t { Club, AllStarTeam, NationalTeam, Active, Retired, League };
     struct Ref {

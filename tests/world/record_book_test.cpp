@@ -7,6 +7,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDataStream>
+#include <QtCore/QTemporaryFile>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -87,6 +88,24 @@ protected:
         e->league = g_LeagueList[0];
         e->holders.append({g_PlayerList[1], g_AllStarTeamList[0], 91, 12});
         return e;
+    }
+
+    // A board in each list, naming holders of both player lists and of the national and all-star teams; with
+    // `goalsAgainstFirst` the first board is a goals-against board with an empty place (a 0) first.
+    void addNamingBoards(RecordLists& lists, bool goalsAgainstFirst)
+    {
+        for (int i = 0; i < RecordLists::kBoardListCount; ++i) {
+            const bool average = goalsAgainstFirst && i == 0;
+            RecordBoardEntry* e = newBoard(average ? kGoalsAgainstAverageBoardKind : 100 + i);
+            e->holders.append({g_RetiredPlayerList[4], g_NationalTeamList[1], average ? 0 : 700 + i});
+            e->holders.append({g_PlayerList[2], g_AllStarTeamList[0], 600 + i});
+            lists.boards[i].append(e);
+        }
+        for (int i = 0; i < RecordLists::kBoard2ListCount; ++i) {
+            RecordBoardEntry2* e = newBoard2(200 + i);
+            e->holders.append({g_RetiredPlayerList[3], g_TeamList[1], 3, 4});
+            lists.boards2[i].append(e);
+        }
     }
 
     std::vector<std::unique_ptr<CTeam>> m_teams;
@@ -361,17 +380,7 @@ TEST_F(RecordBookTest, RecordsFileHoldsWhatEachEntryWritesWhereverItsObjectsStan
         e->league = i % 2 ? g_LeagueList[0] : nullptr;
         lists.gameRecords[i].append(e);
     }
-    for (int i = 0; i < RecordLists::kBoardListCount; ++i) {
-        RecordBoardEntry* e = newBoard(100 + i);
-        e->holders.append({g_RetiredPlayerList[4], g_NationalTeamList[1], 700 + i});
-        e->holders.append({g_PlayerList[2], g_AllStarTeamList[0], 600 + i});
-        lists.boards[i].append(e);
-    }
-    for (int i = 0; i < RecordLists::kBoard2ListCount; ++i) {
-        RecordBoardEntry2* e = newBoard2(200 + i);
-        e->holders.append({g_RetiredPlayerList[3], g_TeamList[1], 3, 4});
-        lists.boards2[i].append(e);
-    }
+    addNamingBoards(lists, false);
     const QByteArray file = bytesOf([&](QDataStream& out) { ASSERT_TRUE(saveRecordLists(out, lists)); });
     const QByteArray oneByOne = bytesOf([&](QDataStream& out) {
         out << kRecordListsVersion;
@@ -406,6 +415,47 @@ TEST_F(RecordBookTest, RecordsFileHoldsWhatEachEntryWritesWhereverItsObjectsStan
     EXPECT_EQ(read.boards[0][0]->holders.last().team, g_AllStarTeamList[0]);
     EXPECT_EQ(read.boards[0][0]->holders.at(2).player, g_RetiredPlayerList[4]);
     EXPECT_EQ(read.boards2[0][0]->holders.last().player, g_RetiredPlayerList[3]);
+}
+
+// The books are read straight from the bytes of a file in memory, and through the stream from any other device: both
+// readings give the same entries, which write the same bytes again, and refuse the same damage.
+TEST_F(RecordBookTest, RecordsReadFromBytesInMemoryAreThoseReadThroughTheStream)
+{
+    RecordLists lists;
+    for (int i = 0; i < RecordLists::kGameRecordListCount; ++i) {
+        GameRecordEntry* e = newGameRecord(i);
+        e->player = i % 2 ? g_RetiredPlayerList[3] : g_PlayerList[2];
+        e->team = g_TeamList[1];
+        e->league = g_LeagueList[0];
+        lists.gameRecords[i].append(e);
+    }
+    addNamingBoards(lists, true);
+    const QByteArray file = bytesOf([&](QDataStream& out) { ASSERT_TRUE(saveRecordLists(out, lists)); });
+    for (const QByteArray& bytes : {file, file.left(file.size() - 5)}) {
+        SCOPED_TRACE(bytes.size());
+        QTemporaryFile device;
+        ASSERT_TRUE(device.open());
+        ASSERT_EQ(device.write(bytes), bytes.size());
+        ASSERT_TRUE(device.seek(0));
+        QDataStream throughStream(&device);
+        RecordLists readThroughStream;
+        const bool streamRead = loadRecordLists(throughStream, readThroughStream);
+        QDataStream inMemory(bytes);
+        RecordLists readInMemory;
+        EXPECT_EQ(loadRecordLists(inMemory, readInMemory), streamRead);
+        EXPECT_EQ(streamRead, bytes.size() == file.size());
+        if (!streamRead)
+            continue;
+        EXPECT_TRUE(inMemory.atEnd());
+        const QByteArray again = bytesOf([&](QDataStream& out) { saveRecordLists(out, readInMemory); });
+        EXPECT_EQ(again, bytesOf([&](QDataStream& out) { saveRecordLists(out, readThroughStream); }));
+        EXPECT_NE(again, file) << "the goals-against board's empty place reads as one, in both";
+        const QList<RecordHolder>& holders = readInMemory.boards[0][0]->holders;
+        ASSERT_GE(holders.size(), 2);
+        EXPECT_EQ(holders.at(holders.size() - 2).player, g_RetiredPlayerList[4]);
+        EXPECT_EQ(holders.at(holders.size() - 2).value, kNoGoalsAgainstAverage);
+        EXPECT_EQ(readInMemory.gameRecords[1][0]->player, g_RetiredPlayerList[3]);
+    }
 }
 
 TEST_F(RecordBookTest, DamagedRecordsFileFailsAndKeepsTheLists)
