@@ -433,10 +433,8 @@ TEST_F(RecordBookTest, RecordsReadFromBytesInMemoryAreThoseReadThroughTheStream)
     const QByteArray file = bytesOf([&](QDataStream& out) { ASSERT_TRUE(saveRecordLists(out, lists)); });
     for (const QByteArray& bytes : {file, file.left(file.size() - 5)}) {
         SCOPED_TRACE(bytes.size());
-        QTemporaryFile device;
-        ASSERT_TRUE(device.open());
-        ASSERT_EQ(device.write(bytes), bytes.size());
-        ASSERT_TRUE(device.seek(0));
+        QTemporaryFile device;  // a file on disk: no buffer in memory for the reader
+        ASSERT_TRUE(device.open() && device.write(bytes) == bytes.size() && device.seek(0));
         QDataStream throughStream(&device);
         RecordLists readThroughStream;
         const bool streamRead = loadRecordLists(throughStream, readThroughStream);
