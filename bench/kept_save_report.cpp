@@ -58,6 +58,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -383,6 +384,11 @@ bool loadAndSave(int round, const QString& source, const Options& options, Folde
         printHistory();
     if (options.loadOnly) {
         std::fflush(stdout);
+        // The loaded world stays held for a heap profiler, but the private program folders (with the copy of the
+        // kept folder, hundreds of megabytes for a late season) go: their owner is never destroyed. As their own end
+        // removes them, a link to FOLDER (--in-place) is removed as a link.
+        if (!g_FolderList.isEmpty())
+            QDir(QFileInfo(g_FolderList.first()).path()).removeRecursively();
         std::exit(0);
     }
     QList<Message*>& letters = g_DATABASE->m_lMessages;
@@ -536,20 +542,21 @@ int main(int argc, char** argv)
     }
     rkv_bench::application();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    QTemporaryDir smoke;
+    std::optional<QTemporaryDir> smoke;  // only for the smoke run: --load-only leaves no destructor to remove it
     if (folders.isEmpty()) {
         // The smoke run: the small saved world, saved, copied out and put through the folder's rounds.
+        smoke.emplace();
         {
             rkv_test::SavedGameFolder game;
-            if (!game.db->SaveGame() || !copyFolder(game.gameDir().absolutePath(), smoke.filePath("Small.lg"))) {
+            if (!game.db->SaveGame() || !copyFolder(game.gameDir().absolutePath(), smoke->filePath("Small.lg"))) {
                 std::fprintf(stderr, "the small world could not be saved\n");
                 return 1;
             }
         }
-        folders.append(smoke.filePath("Small.lg"));
+        folders.append(smoke->filePath("Small.lg"));
         options.rounds = std::max(options.rounds, 2);
         if (options.keepIn.isEmpty())
-            options.keepIn = smoke.filePath("kept");
+            options.keepIn = smoke->filePath("kept");
     }
     rkv_test::NewGameWorkplace workplace;
     if (g_rolling)
