@@ -170,18 +170,15 @@ std::vector<FolderFiles::NumberedSize> FolderFiles::numberedRegularFileSizes(con
         const size_t parts =
             std::min<size_t>(kMostLookUpThreads, std::max<size_t>(1, count / kLookUpsForAThread));
         std::vector<std::future<void>> others;
-        size_t here = count / parts;  // this thread's share, and those no thread could be started for
         for (size_t k = 1; k < parts; ++k) {
             try {
                 others.push_back(std::async(std::launch::async, lookUp, count * k / parts, count * (k + 1) / parts));
             } catch (const std::system_error&) {
-                here = count;
                 break;
             }
         }
         lookUp(0, count / parts);
-        if (here > count / parts)
-            lookUp(count * (others.size() + 1) / parts, count);
+        lookUp(count * (others.size() + 1) / parts, count);  // the shares no thread could be started for, if any
         for (std::future<void>& other : others)
             other.get();
     }

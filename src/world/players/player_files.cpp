@@ -472,8 +472,9 @@ struct StreamSettings {
     int version;
 };
 
-// A file in memory is read in parts from this many records, or from this many bytes of records: the retirements of a
-// few seasons are few records but long careers, and read alone they took longer than the rest of the load.
+// Besides a file of kRecordsForParts records or more, a file of this many bytes of records is read in parts, a part
+// for each kBytesForAPart: the retirements of a few seasons are few records but long careers, and read alone they
+// took longer than the rest of the load.
 constexpr qint64 kBytesForParts = qint64(2) << 20;
 constexpr qint64 kBytesForAPart = qint64(3) << 19;
 // The parts a long file in memory is read in at once: two, and one more for each further share of records or of
