@@ -26,6 +26,7 @@
 #include "world/city.h"
 #include "world/concern.h"
 #include "world/continent.h"
+#include "world/leagues/award.h"
 #include "world/leagues/draft.h"
 #include "world/face_data.h"
 #include "world/leagues/game.h"
@@ -59,6 +60,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 
 DATABASE* g_DATABASE = nullptr;
 MessageRecordHooks g_MessageRecordHooks;
@@ -1043,11 +1045,19 @@ void DATABASE::CloseGame(bool showProgress)
     step(8, "Clear Rules...");
     deleteAll(g_RulesList);
     step(9, "Clear Playoffs...");
+    // The tournament's destructor leaves its games and its award definitions; a definition is shared with the
+    // tournaments of the later seasons made from it, and goes once.
+    QSet<Award*> tournamentAwards;
     for (CTournament* tournament : g_TournamentList)
         if (tournament) {
-            qDeleteAll(tournament->m_lGames);  // the tournament's destructor leaves its games
+            qDeleteAll(tournament->m_lGames);
             tournament->m_lGames.clear();
+            for (Award* award : qAsConst(tournament->m_lAwards))
+                if (award)
+                    tournamentAwards.insert(award);
+            tournament->m_lAwards.clear();
         }
+    qDeleteAll(tournamentAwards);
     deleteAll(g_TournamentList);
     step(10, "Clear Arenas...");
     deleteAll(g_ArenaList);

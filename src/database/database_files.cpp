@@ -1177,6 +1177,9 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         bool savedOnly;
         std::function<bool(QDataStream&)> read;
     };
+    // The version leagues.dat was read with: the tournaments' awards are read with it. The central scouting file,
+    // read between the two, leaves its own version in the world's league file version.
+    int32_t leaguesFileVersionRead = -1;
     const QList<LoadFile> files = {
         {QStringLiteral("continents.dat"), 0, "", false, [](QDataStream& i) { return readContinentsFile(i, g_ContinentList); }},
         {QStringLiteral("cities.dat"), 16, "Load Cities ...", false, [](QDataStream& i) { return readCitiesFile(i, g_CityList); }},
@@ -1227,7 +1230,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         // books come last too: none of the files above reads them, and what they name is all read by then.
         // Both player lists are read by the retired players' step, so chemistry line mates can be resolved there.
         {QStringLiteral("line_chemistry.dat"), 62, "Load Line Chemistry ...", false, [](QDataStream& i) { return readLineChemistryFile(i, g_PlayerList, g_RetiredPlayerList); }},
-        {QStringLiteral("tournaments.dat"), 62, "Load Tournaments ...", false, [](QDataStream& i) { return readTournamentsFile(i, g_TournamentList, g_iLeagueFileVersion, g_iPlayerFileVersion, &g_iTournamentFileVersion); }},
+        {QStringLiteral("tournaments.dat"), 62, "Load Tournaments ...", false, [&leaguesFileVersionRead](QDataStream& i) { return readTournamentsFile(i, g_TournamentList, leaguesFileVersionRead, g_iPlayerFileVersion, &g_iTournamentFileVersion); }},
         {QStringLiteral("records.dat"), 62, "Load Records ...", false, [](QDataStream& i) { return loadRecordLists(i, g_RecordLists); }},
     };
 
@@ -1466,6 +1469,8 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
                                                                     &read.version);
                                      });
         }
+        if (f.name == leaguesName)
+            leaguesFileVersionRead = g_iLeagueFileVersion;
         if (f.name == kRecentRetiredFileName)
             startChemistry();
     }

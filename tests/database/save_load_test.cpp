@@ -14,6 +14,7 @@
 #include "foundation/globals.h"
 #include "world/texts/text_engine.h"
 #include "engine/sim.h"
+#include "world/leagues/award.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
 #include "world/beard_style.h"
@@ -1267,6 +1268,56 @@ TEST_F(SaveLoadTest, TheFilesReadOnThreadsOfTheirOwnLoadAsReadInPlaceOrFailTheLo
 // staff they name: each reference is looked up where the file is taken, as reading the file there would look it up.
 // The leagues are read on one once the players are, and the tournaments once the leagues are, their games' players
 // looked up once the retired players are taken.
+// A folder whose retired players' file holds an older record version than the active players' has its tournaments
+// read in place, once the retired players are taken. Their awards are read with the version of "leagues.dat", not
+// with the central scouting file's, which the load reads between the two: read with that, an award's last flag was
+// left unread and the file refused.
+TEST_F(SaveLoadTest, TournamentsReadInPlaceReadTheirAwardsWithTheLeaguesFileVersion)
+{
+    // No retired players, so that their file's record version can be an older one with nothing to read by it.
+    for (CPlayer* player : qAsConst(g_RetiredPlayerList))
+        for (CPlayer* active : qAsConst(g_PlayerList))
+            for (ChemistryEntry& entry : active->LineChemistry)
+                if (entry.LineMate == player)
+                    entry.LineMate = nullptr;
+    qDeleteAll(g_RetiredPlayerList);
+    g_RetiredPlayerList.clear();
+    auto* cup = new CTournament;
+    cup->m_iId = g_TournamentList.size();
+    auto* award = new Award;
+    award->m_sName = QStringLiteral("Cup Hero");
+    award->m_bDecideAtPlayoffEnd = false;
+    cup->m_lAwards.append(award);
+    g_TournamentList.append(cup);
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    const QByteArray tournaments = folderBytes(gameDir()).value(QStringLiteral("tournaments.dat"));
+
+    // The compact frame: its version, the count of records, then the record version they were written with.
+    QFile retired(gameDir().filePath(QStringLiteral("retired.dat")));
+    ASSERT_TRUE(retired.open(QIODevice::ReadWrite));
+    QByteArray head = retired.read(12);
+    ASSERT_EQ(head.size(), 12);
+    QDataStream frame(&head, QIODevice::ReadWrite);
+    int32_t version = 0, count = -1, recordVersion = 0;
+    frame >> version >> count >> recordVersion;
+    ASSERT_EQ(count, 0);
+    ASSERT_EQ(recordVersion, CPlayer::kRecordVersion);
+    frame.device()->seek(8);
+    frame << int32_t(CPlayer::kRecordVersion - 1);
+    ASSERT_TRUE(retired.seek(0));
+    ASSERT_EQ(retired.write(head), 12);
+    retired.close();
+
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    ASSERT_FALSE(g_TournamentList.isEmpty());
+    const CTournament* read = g_TournamentList.last();
+    ASSERT_EQ(read->m_lAwards.size(), 1);
+    EXPECT_EQ(read->m_lAwards.first()->m_sName, QStringLiteral("Cup Hero"));
+    EXPECT_FALSE(read->m_lAwards.first()->m_bDecideAtPlayoffEnd);
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    EXPECT_EQ(folderBytes(gameDir()).value(QStringLiteral("tournaments.dat")), tournaments);
+}
+
 TEST_F(SaveLoadTest, TheClubsReportsAndLettersReadBeforeThePlayersNameTheLoadedWorld)
 {
     ASSERT_GE(g_PlayerList.size(), 4);
