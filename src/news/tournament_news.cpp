@@ -229,7 +229,7 @@ void CTournament::PostGroupStageNews()
                        .arg(name, stage);
     body += QStringLiteral("<br><br><br>");
     if (const QList<TournamentSeries>* round = GetRoundSeries(m_iCurrentRound <= ROUND_EIGHTH_FINALS ? m_iCurrentRound
-                                                                                                     : ROUND_FINAL))
+                                                                                                     : uint16_t(ROUND_FINAL)))
         for (const TournamentSeries& series : *round)
             body += QStringLiteral("%1 - %2").arg(nationalLink(series.m_pTeam1), nationalLink(series.m_pTeam2)) +
                     QStringLiteral("<br><br>");

@@ -69,8 +69,9 @@ TEST_F(CompletionWorld, AnOfferThatStillHoldsIsCarriedOutOnceAndItsLettersAreSet
     EXPECT_EQ(g_TradeHistoryList.size(), history + 1);
     for (const Message* m : w.messages())
         if (m->action == offer->id)
-            if (const MessageLink* link = w.db.FindMessageLink(m->id, g_CurrentManagerIndex))
+            if (const MessageLink* link = w.db.FindMessageLink(m->id, g_CurrentManagerIndex)) {
                 EXPECT_TRUE(link->done);
+            }
 
     // A second "Finalize" finds the offer closed: nothing moves again.
     const TradeCompletion second = completeTradeOffer(offer->id);
@@ -170,8 +171,9 @@ TEST_F(CompletionWorld, TheContractMaximumCountsOnlyPlayersAndLetsAClubThatGives
             trial.partnerPlayers.append(w.addPlayer(other, 3, 5.0)->id);  // counted by the numbers only
         const QString problem = tradeContractMaxProblem(trial);
         EXPECT_EQ(!problem.isEmpty(), c.refused) << problem.toStdString();
-        if (c.refused)
+        if (c.refused) {
             EXPECT_TRUE(problem.contains(QLatin1String(c.names)));
+        }
     }
     w.rules->ContractMaximum = 0;  // no maximum: always within it
     TradeOffer many;

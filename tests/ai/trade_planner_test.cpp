@@ -378,8 +378,9 @@ private:
                     const auto& owners = second ? secondOwners : firstOwners;
                     const int owner = i * DraftPick::kValuesPerPick + DraftPick::Owner;
                     const int32_t expected = owners.value({team->id, i}, was.at(owner));
-                    if (owners.contains({team->id, i}))
+                    if (owners.contains({team->id, i})) {
                         EXPECT_EQ(was.at(owner), expected == e.teamA ? e.teamB : e.teamA) << "pick " << i;
+                    }
                     EXPECT_EQ(now.at(owner), expected) << "pick " << i << " of " << team->id;
                 }
             }
@@ -535,9 +536,10 @@ QList<Deal> runToDeadline(uint32_t seed, int& cancelled)
             ++transactionNews;
     EXPECT_EQ(transactionNews, g_TradeHistoryList.size()) << "one news item per deal";
     for (const TradeOffer* offer : qAsConst(g_TradeOfferList))
-        if (!planted.contains(offer->id))
+        if (!planted.contains(offer->id)) {
             EXPECT_FALSE(offer->status == TRADE_STATUS_AGREED || offer->status == TRADE_STATUS_PROPOSED)
                 << "no computer offer is left half done";
+        }
 
     // The history survives a full save and load of the game.
     const QList<KeptEntry> kept = keptHistory();

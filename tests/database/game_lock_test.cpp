@@ -84,8 +84,9 @@ TEST(GameLock, TwoCopiesOnOneSaveTheSecondIsRefusedAndNothingMixes)
             EXPECT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
         }
         // The days' work may run the event loop, which hears a second copy that has already ended.
-        if (second.state() != QProcess::NotRunning)
+        if (second.state() != QProcess::NotRunning) {
             ASSERT_TRUE(second.waitForFinished(120000));
+        }
         ASSERT_EQ(second.exitStatus(), QProcess::NormalExit);
         const QByteArray told = second.readAll();
         if (second.exitCode() == 0 && told.contains("second copy: load refused, save refused"))

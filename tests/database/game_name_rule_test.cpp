@@ -73,10 +73,12 @@ TEST(GameNameRule, EachRefusalSaysWhatIsWrongAndEveryNameTakenMakesAUsableFolder
         EXPECT_EQ(GameFolder::checkNewGameName(row.name), row.newGame);
         // The two checks agree: a folder name the folder check refuses is a name refused, so a name taken always
         // makes a folder that saves and loads.
-        if (!isSafeFolderName(row.name + QStringLiteral(".lg")))
+        if (!isSafeFolderName(row.name + QStringLiteral(".lg"))) {
             EXPECT_FALSE(GameFolder::checkGameName(row.name).isEmpty());
-        if (GameFolder::checkQuickStartName(row.name).isEmpty())
+        }
+        if (GameFolder::checkQuickStartName(row.name).isEmpty()) {
             EXPECT_TRUE(isSafeFolderName(row.name + QStringLiteral(".quick")));
+        }
     }
     // The quick start's words, and its longer extension.
     EXPECT_EQ(GameFolder::checkQuickStartName(QStringLiteral("Season.")),

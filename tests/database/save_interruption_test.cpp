@@ -153,22 +153,26 @@ TEST_F(SaveInterruptionTest, EveryStepThatFailsOrStopsLeavesThePreviousOrTheNewS
                 StepSeam seam(k, outcome);
                 saved = g.db->SaveGame();
             }
-            if (!saved)
+            if (!saved) {
                 EXPECT_FALSE(g.db->LastError().isEmpty());
+            }
             ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
             const rkv_test::WorldSummary loaded = rkv_test::summarizeWorld();
             EXPECT_TRUE(loaded == previous || loaded == next);
             EXPECT_TRUE(rkv_test::standingsAgreeWithGames());
-            if (saved)
+            if (saved) {
                 EXPECT_TRUE(loaded == next);
-            if (outcome == FileStepOutcome::Stop)
+            }
+            if (outcome == FileStepOutcome::Stop) {
                 EXPECT_FALSE(saved);
+            }
             // The load finished or rolled back the save: nothing staged is left beside the world files.
             const rkv_test::FolderFiles after = rkv_test::folderFiles(g.gameDir());
             for (const QString& name : after.keys())
-                if (!name.startsWith(QStringLiteral("rs_")))
+                if (!name.startsWith(QStringLiteral("rs_"))) {
                     EXPECT_FALSE(name.contains(kStagedFilePrefix) || name.contains(kSaveCommitRecordName))
                         << name.toStdString();
+                }
             // The slot holds its earlier copy or a whole copy of the previous save once the next save has
             // finished or rolled back what a stop left in it.
             QString error;
@@ -268,9 +272,10 @@ TEST_F(SaveInterruptionTest, ADamagedCommitRecordRollsBackToThePreviousSave)
         }
         ASSERT_TRUE(g.gameDir().exists(kSaveCommitRecordName));
         ASSERT_TRUE(g.gameDir().exists(kStagedFilePrefix + QStringLiteral("continents.dat")));
-        if (!c.keepStaged)
+        if (!c.keepStaged) {
             for (const QString& name : g.gameDir().entryList({kStagedFilePrefix + QLatin1Char('*')}, QDir::Files))
                 ASSERT_TRUE(g.gameDir().remove(name));
+        }
         QFile record(g.gameDir().filePath(kSaveCommitRecordName));
         ASSERT_TRUE(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
         record.write(garbage);
@@ -282,9 +287,10 @@ TEST_F(SaveInterruptionTest, ADamagedCommitRecordRollsBackToThePreviousSave)
         EXPECT_EQ(worldFilesOf(rkv_test::folderFiles(g.gameDir()), QString()), worldFilesOf(previousFiles, QString()));
         EXPECT_GT(pendingTraceLineCount(), traced);
         for (const QString& name : rkv_test::folderFiles(g.gameDir()).keys())
-            if (!name.startsWith(QStringLiteral("rs_")))
+            if (!name.startsWith(QStringLiteral("rs_"))) {
                 EXPECT_FALSE(name.contains(kStagedFilePrefix) || name.contains(kSaveCommitRecordName))
                     << name.toStdString();
+            }
     }
     g_trace_mode = traceBefore;
 }
@@ -373,9 +379,10 @@ TEST_F(SaveInterruptionTest, ARecordIntactDamagedOrLostAtEveryRenameLoadsThePrev
             EXPECT_TRUE(g.db->MessageTextProblem().isEmpty()) << g.db->MessageTextProblem().toStdString();
             EXPECT_TRUE(rkv_test::standingsAgreeWithGames());
             for (const QString& name : rkv_test::folderFiles(g.gameDir()).keys())
-                if (!name.startsWith(QStringLiteral("rs_")))
+                if (!name.startsWith(QStringLiteral("rs_"))) {
                     EXPECT_FALSE(name.contains(kStagedFilePrefix) || name.contains(kSaveCommitRecordName))
                         << name.toStdString();
+                }
         }
     }
     EXPECT_EQ(mixed, 0);

@@ -789,8 +789,9 @@ TEST_F(ShotTest, ScreenInFrontOfTheNetIsTheFirstOfTheSortedPlayersThere)
         } else {
             // Nobody to screen in front of the net: a defenceman (not the acting defender) stands in.
             EXPECT_EQ(found, screened ? screener : nullptr) << round;
-            if (screened)
+            if (screened) {
                 EXPECT_NE(screened, defender) << round;
+            }
         }
     }
     EXPECT_GT(withScreen, 300);

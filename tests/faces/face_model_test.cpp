@@ -216,8 +216,9 @@ TEST(AuthoredFaceModels, EveryModelHasAMeshTexturePlacesAndMorphs)
         EXPECT_GT(m.baseVertexCount(), 0) << i;
         EXPECT_TRUE(m.hasTextureCoordinates()) << i;
         EXPECT_FALSE(m.baseTexture.isEmpty()) << i;
-        if (kFaceModelTable[size_t(i)].shapeMorphed)
+        if (kFaceModelTable[size_t(i)].shapeMorphed) {
             EXPECT_EQ(int(m.shapeBasis.size()), shapes) << i;
+        }
     }
     // The face: six expressions and the ears; the eyes turn both ways.
     EXPECT_GE(models[0].diffMorphCount(), 14);

@@ -267,8 +267,9 @@ TEST_F(HistoricalData, EveryLeagueSeasonHasItsStandingsAndOneChampion)
                 champions += record->champion;
                 EXPECT_TRUE(!record->champion || record->playoffParticipant);
                 EXPECT_EQ(record->points, 2 * record->regulationWins + record->ties);
-                if (year >= 2005)
+                if (year >= 2005) {
                     EXPECT_EQ(record->ties, 0) << year;  // the shoot-out ends every game
+                }
                 EXPECT_EQ(record->regulationWins + record->regulationLosses + record->ties,
                           league.GetSeasonTableValue(r, 0) > 0 ? gamesOf(l, year) : 0);
             }

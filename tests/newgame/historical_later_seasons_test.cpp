@@ -76,8 +76,9 @@ void expectSeasonPlayedWithItsChampions()
         const CTournament* playoffs = league->GetPlayoffTournament();
         const CTeam* champion = playoffs ? CTeam::get(playoffs->GetChampion()) : nullptr;
         EXPECT_TRUE(champion) << qPrintable(league->m_sName);
-        if (champion)
+        if (champion) {
             EXPECT_TRUE(champion->active && champion->leagueId == league->m_iId) << qPrintable(champion->name);
+        }
     }
 }
 
@@ -158,8 +159,9 @@ TEST_P(HistoricalLaterSeasons, TheSeasonIsPlayedIntoTheNextOne)
     ASSERT_EQ(change.year(), season.year + 1);
     CLeague* starting = g_LeagueList.value(season.startingLeague, nullptr);
     CLeague* folding = g_LeagueList.value(season.foldingLeague, nullptr);
-    if (starting)
+    if (starting) {
         ASSERT_FALSE(starting->m_bActive);
+    }
     QList<CTeam*> foldingClubs;
     if (folding) {
         ASSERT_TRUE(folding->m_bActive);

@@ -427,8 +427,9 @@ TEST_P(HistoricalExpansionDraft, TheClubsEnteringInSeventyNineDraftFromTheOthers
     }
 
     AdvanceWorldDate();  // 1 July: the protection lists, and the pool on the eve
-    if (hold)
+    if (hold) {
         EXPECT_FALSE(draft->m_lPool.isEmpty());
+    }
     AdvanceWorldDate();  // 2 July: the draft
     ASSERT_EQ(state.current_date, QDate(year, 7, 3));
     QHash<int32_t, int> gained;

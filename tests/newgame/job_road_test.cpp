@@ -187,8 +187,9 @@ TEST_F(JobRoad, TheOfferLetterAnsweredAndTakenMakesHimTheClubsManagerOnTheChosen
         for (CPlayer* player : world.rosterOf(team)) {
             const ScoutReport* report = club->GetScoutReport(player);
             ASSERT_NE(report, nullptr) << player->GetFullName().toStdString();
-            if (team == club)
+            if (team == club) {
                 EXPECT_EQ(report->level, 4);
+            }
         }
 }
 

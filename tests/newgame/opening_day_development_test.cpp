@@ -230,8 +230,9 @@ TEST(OpeningDayDevelopment, CampMonthEndsAndASeasonOfAgeingAndRetirements)
         ++retiredOnTheDay;
         EXPECT_TRUE(p->InRetiredList || p->IsSlotFree());
         // Only a player past his limit ("Aging" + 17) draws on 30 June; a freed record no longer tells.
-        if (p->InRetiredList)
+        if (p->InRetiredList) {
             EXPECT_GE(int(p->GetAge()), int(p->Aging) + 17) << qPrintable(p->GetFullName());
+        }
     }
     // The season's two retirement days together send players out of the game (with the ageing in the middle of
     // its scale few are past their limit on the first 30 June: most of the opening class is young).

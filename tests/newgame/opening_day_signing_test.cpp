@@ -82,8 +82,9 @@ TEST(OpeningDaySigning, TheUserRenewsAnExpiringPlayerAndSignsAFreeAgentOnHisDay)
         if (player->GetAge() >= 20 && offerHisDemand(player, result) &&
             (result == OfferSubmitResult::Submitted || result == OfferSubmitResult::Signed))
             asked << player;
-        if (result == OfferSubmitResult::Submitted)
+        if (result == OfferSubmitResult::Submitted) {
             EXPECT_EQ(player->FranchiseId, -1) << "he decides later, not at once";
+        }
     }
     ASSERT_FALSE(asked.isEmpty()) << "a free agent takes the club's offer";
 

@@ -394,8 +394,9 @@ TEST_F(OpeningDayWithOtherRules, FeederMixedNationAndNoTermsLeaguesStillGiveAWho
     for (const CPlayer* player : qAsConst(g_PlayerList)) {
         const CTeam* club = CTeam::get(player->teamId);
         const CLeague* league = club && club->active ? CLeague::get(club->leagueId) : nullptr;
-        if (league && league->GetAbbreviation() == withoutParents)
+        if (league && league->GetAbbreviation() == withoutParents) {
             EXPECT_NE(CTeam::get(player->FranchiseId), nullptr) << qPrintable(player->GetFullName());
+        }
     }
 }
 

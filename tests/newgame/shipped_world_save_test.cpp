@@ -157,8 +157,9 @@ TEST(ShippedWorldSaveOpened, EveryPlayerReadsBackFromTheCompactAndTheStreamFormW
         for (int i = 0; i < read.size(); ++i)
             differing += stored(read.at(i)) != (g_PlayerList.at(i) ? world.at(i) : stored(&blank));
         EXPECT_EQ(differing, 0);
-        if (compact)
+        if (compact) {
             EXPECT_LT(file.size(), 0.7 * rkv_test::streamBytesOfPlayers(g_PlayerList));
+        }
         qDeleteAll(read);
     }
 }
@@ -181,9 +182,10 @@ TEST(ShippedWorldSaveOpened, TheTopLeaguesClubsGiveTheirFirstLinesTheMostEvenStr
         EXPECT_EQ(top->GetDefencePairTimeAdjust(k), 0) << "pair " << k + 1;
     }
     for (const CLeague* league : qAsConst(g_LeagueList))
-        if (league && league != top)
+        if (league && league != top) {
             for (int k = 0; k < 4; ++k)
                 EXPECT_EQ(league->GetForwardLineTimeAdjust(k), 0) << qPrintable(league->GetAbbreviation());
+        }
 
     // A computer club of the top league: its lines as the computer built them, their minutes with the league's
     // data and without it.

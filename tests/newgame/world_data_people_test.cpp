@@ -231,8 +231,9 @@ TEST(PrimeTopLeagueStars, AStarPastThePrimeTakesTheAgeOfALesserSkaterNearItsMidd
     EXPECT_GE(int(star->GetAge()), world_data::kPrimeAgeFrom);
     EXPECT_LE(int(star->GetAge()), world_data::kPrimeAgeTo);
     for (const CPlayer* player : club->franchiseRoster)
-        if (player != star && player != partner)
+        if (player != star && player != partner) {
             EXPECT_EQ(player->birthDate, born.value(player)) << qPrintable(player->GetFullName());
+        }
     EXPECT_EQ(defenceman->birthDate, born.value(defenceman));
     EXPECT_EQ(older->birthDate, born.value(older));
     EXPECT_EQ(pastIt->birthDate, born.value(pastIt));

@@ -180,7 +180,7 @@ TEST_F(InboxAnswers, NegotiateOfferAppearsOnceTheLinkIsClosed)
 
 TEST_F(InboxAnswers, TradeOfferLinksFollowTheOffer)
 {
-    m_offers[0] = TradeOfferInfo{1, 0, 1, false};  // a transfer offered to the manager's team
+    m_offers[0] = TradeOfferInfo{1, 0, 1, false, QDate()};  // a transfer offered to the manager's team
     message(1, 0);
     m_team.unreadMessageFlag = true;
     EXPECT_EQ(codes(1), (std::vector<int>{4, 5}));
@@ -190,7 +190,7 @@ TEST_F(InboxAnswers, TradeOfferLinksFollowTheOffer)
     m_offers[0].status = 0;
     EXPECT_EQ(codes(1), (std::vector<int>{5, 6}));
 
-    m_offers[1] = TradeOfferInfo{0, 1, 5, true};  // the manager's proposal, accepted by the computer
+    m_offers[1] = TradeOfferInfo{0, 1, 5, true, QDate()};  // the manager's proposal, accepted by the computer
     message(2, 1);
     EXPECT_EQ(codes(2), (std::vector<int>{3, 5, 6}));
     m_offers[1].status = 1;

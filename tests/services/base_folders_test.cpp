@@ -131,8 +131,9 @@ TEST_F(BaseFolders, UserFoldersFromOverrideFiles)
         EXPECT_EQ(g_FolderList.at(DUDA_USER_DATA), user) << c.what;
         EXPECT_EQ(g_FolderList.at(DUDA_CUST_DATA), custom) << c.what;
         EXPECT_EQ(g_FolderList.at(DUDA_SAVEDGAMES), user.isEmpty() ? QString() : user + "/saved_games") << c.what;
-        if (!user.isEmpty())
+        if (!user.isEmpty()) {
             EXPECT_TRUE(QFileInfo(user + "/saved_games").isDir()) << c.what;
+        }
         EXPECT_EQ(QFileInfo::exists(r + "/Documents/Tallgrove"), QString(c.user).startsWith("/Documents")) << c.what;
     }
 }

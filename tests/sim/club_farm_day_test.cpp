@@ -440,8 +440,9 @@ TEST(ClubFarmDay, TheSwappedOutPlayerGoesDownOnWaiversOrStays)
         EXPECT_EQ(FarmDay::movedOn(weakest, kSentDown, day, w.farm1), row.sentDown) << row.name;
         EXPECT_EQ(weakest->GetTeamId(), row.sentDown ? w.farm1->id : w.club->id) << row.name;
         EXPECT_EQ(w.world.league->HasWaiverEntry(weakest->id), row.onWaivers) << row.name;
-        if (row.onWaivers)
+        if (row.onWaivers) {
             EXPECT_EQ(weakest->WaiverClaimTeam, w.farm1->id) << row.name;
+        }
     }
 }
 

@@ -173,11 +173,13 @@ TEST_F(ClubStaffDayTest, ScoutsReportOnTheirWeekdayInOneLetterADayAndNotInTheSum
     for (auto it = lettersOn.cbegin(); it != lettersOn.cend(); ++it) {
         SCOPED_TRACE(qPrintable(it.key().toString(Qt::ISODate)));
         EXPECT_LE(it.value(), 1) << "one letter a scouting day";
-        if (it.key().month() == 8)
+        if (it.key().month() == 8) {
             EXPECT_EQ(it.value(), 0) << "no scouting in August";
+        }
         const bool scoutingDay = tuesday.daysTo(it.key()) % 7 == 0 || thursday.daysTo(it.key()) % 7 == 0;
-        if (it.value() > 0)
+        if (it.value() > 0) {
             EXPECT_TRUE(scoutingDay);
+        }
         letters += it.value();
     }
     EXPECT_GE(letters, 2);

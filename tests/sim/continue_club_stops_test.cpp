@@ -626,8 +626,9 @@ TEST_F(ClubStopsTest, TheLineupAndActiveRosterStopsAreToldOnceADayAndTheNextRunG
         RecordingHooks again;
         EXPECT_EQ(runOneDay(again).daysSimulated, 1) << qPrintable(again.stops().join(QLatin1Char('\n')));
         EXPECT_TRUE(again.stops().isEmpty()) << qPrintable(again.stops().join(QLatin1Char('\n')));
-        if (std::string(name) == "injured player dressed")
+        if (std::string(name) == "injured player dressed") {
             EXPECT_TRUE(club->HasNoInjuredPlayerDressed()) << "a healthy player took his place";
+        }
         rules().ActiveRoster = 0;
         for (CLeague* league : g_LeagueList) {
             qDeleteAll(league->m_lGames);
@@ -809,8 +810,9 @@ TEST_F(ClubStopsTest, NextMonthWithHisOwnLinesStopsOnceForAnInjuredPlayerDressed
         const QString stop = g_WorldState->current_date.toString(Qt::ISODate) + QLatin1Char(' ') +
                              hooks.stops().join(QLatin1Char('|'));
         told << stop;
-        if (run.daysSimulated == 0)
+        if (run.daysSimulated == 0) {
             EXPECT_NE(stop, previous) << "the same stop twice on one day: " << qPrintable(told.join(QLatin1Char('\n')));
+        }
         previous = stop;
     }
     EXPECT_EQ(g_WorldState->current_date, target) << qPrintable(told.join(QLatin1Char('\n')));
@@ -871,8 +873,9 @@ TEST_F(ClubStopsTest, TheInjuryFilterOfAWeekStopsForSevenDaysOutNotForSix)
                                        QStringLiteral("Attention!|%1 is injured! Please check your lineup.")
                                            .arg(player->GetFullName())})
                         : QStringList());
-        if (stops)
+        if (stops) {
             EXPECT_EQ(club->injuredPlayerToReport, -1) << "told once";
+        }
     }
 }
 
@@ -1052,8 +1055,9 @@ TEST_F(ClubStopsTest, TheClubsNewsStopsOnceWithItsScreenAndMessage)
         const ContinueRun run = runOneDay(hooks, c.mode);
         EXPECT_EQ(run.daysSimulated, 0) << "the news stops before the day";
         EXPECT_EQ(hooks.stops(), c.stops);
-        if (c.mode != PROGRESS_CONTINUE)
+        if (c.mode != PROGRESS_CONTINUE) {
             EXPECT_EQ(hooks.calls.count(QStringLiteral("news")), c.stops.size() == 1 ? 1 : 0);
+        }
         // Told once: the next run goes on.
         RecordingHooks again;
         EXPECT_EQ(runOneDay(again, c.mode).daysSimulated, 1);

@@ -1593,9 +1593,10 @@ TEST_F(ContractYearDay, TheMoneyHeldForOffersIsWhatTheOpenOffersPay)
     for (const Case& c : cases) {
         CTeam* team = world.teams.at(1);
         for (CPlayer* player : qAsConst(g_PlayerList))
-            if (player)
+            if (player) {
                 for (const Contract& contract : player->Contracts)
                     ASSERT_FALSE(contract.Status == CONTRACT_STATUS_OFFER && contract.TeamId == team->id) << c.what;
+            }
         team->offeredMoneySum = 0;
         const int32_t money = team->GetAvailableMoneyFas(true);
         team->offeredMoneySum = c.drifted;

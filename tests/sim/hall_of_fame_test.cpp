@@ -393,10 +393,12 @@ TEST_F(HallOfFameTest, RunoffsOnEvenDaysCountsOnOddDaysUntilTheClassIsFullOrNobo
         } else {
             EXPECT_FALSE(ballot);
         }
-        if (d.month() == 7 || (d.day() > 8 && (!openBefore || d.day() % 2 == 0)))
+        if (d.month() == 7 || (d.day() > 8 && (!openBefore || d.day() % 2 == 0))) {
             EXPECT_FALSE(counted);
-        if (d.day() == 8 || (d.month() == 6 && openBefore && d.day() % 2 == 1))
+        }
+        if (d.day() == 8 || (d.month() == 6 && openBefore && d.day() % 2 == 1)) {
             EXPECT_TRUE(counted) << "every count drops at least the last one with votes";
+        }
     }
     EXPECT_GT(runoffs, 0);
     EXPECT_EQ(lettersTitled(QStringLiteral("Hall of Fame Runoff")), runoffs);

@@ -580,8 +580,9 @@ TEST_F(HistoricalPlayerImportTest, DraftsAreFilledFromTheOneReadOfTheFile)
         const LeagueEvent* event = findLeagueEvent(db.m_lLeagueEvents, 23, -1, second->m_iId);
         EXPECT_EQ(event != nullptr, c.secondDraft);
         for (CTeam* club : qAsConst(world.teams))
-            if (club->leagueId == seventies->m_iId)
+            if (club->leagueId == seventies->m_iId) {
                 EXPECT_EQ(club->draftTwoPicks.isEmpty(), !c.secondDraft) << club->id;
+            }
         if (c.secondDraft) {
             EXPECT_EQ(second->m_Date, QDate(1972, 7, 1));
             EXPECT_EQ(event->date, QDate(1972, 7, 1));

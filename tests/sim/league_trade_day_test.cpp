@@ -320,8 +320,9 @@ TEST(LeagueTradeDay, AModernGameTradesAndTransfersWhereTheRulesAllowAHistoricalO
                 const TradeHistoryEntry* next = g_TradeHistoryList.at(later);
                 movedOn = movedOn || next->playersToA.contains(bought->id) || next->playersToB.contains(bought->id);
             }
-            if (!movedOn)
+            if (!movedOn) {
                 EXPECT_EQ(bought->FranchiseId, entry->teamA);
+            }
             EXPECT_GT(entry->moneyFromA, 0);
         }
         g_WorldState->game_mode = 0;

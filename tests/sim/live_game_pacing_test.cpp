@@ -454,8 +454,9 @@ TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesAsWithoutHolding)
         EXPECT_EQ(held.awayGoals, plain.awayGoals);
         EXPECT_EQ(held.lines, plain.lines);
         EXPECT_EQ(plain.heldTicks, 0);
-        if (c.reads == Reads::AsTheScreen)
+        if (c.reads == Reads::AsTheScreen) {
             EXPECT_GT(held.heldTicks, 1000);  // the hold lives across the ticks, not one step at a time
+        }
         ASSERT_EQ(held.values.size(), plain.values.size());
         ASSERT_EQ(held.shown.size(), plain.shown.size());
         int everything = 0;
@@ -482,8 +483,9 @@ TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesAsWithoutHolding)
             }
         }
         EXPECT_GT(refreshes, 100);
-        if (c.reads == Reads::AsTheScreen && c.stoppages)
+        if (c.reads == Reads::AsTheScreen && c.stoppages) {
             EXPECT_GT(pauses, 20);  // the hold goes on across the pauses
+        }
         EXPECT_GT(everything, 0);
     }
 }

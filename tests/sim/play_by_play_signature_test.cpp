@@ -217,8 +217,9 @@ GameOutcome playStepping(CSim& sim, TextEngine& texts, bool keepLines)
     }
     sim.keepLines = true;
     EXPECT_EQ(sim.clockSeconds, -1);
-    if (keepLines)
+    if (keepLines) {
         EXPECT_GT(lines, 200);
+    }
     sim.recordGameResult(false);
 
     GameOutcome outcome;

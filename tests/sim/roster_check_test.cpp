@@ -389,8 +389,9 @@ TEST_F(RosterCheck, TheComputersLineupDressesNoInjuredPlayerEvenWhenTheClubIsSho
     sim.prepareGame();
     EXPECT_FALSE(hurt->Dressed) << "the injured forward is scratched";
     for (const CPlayer* player : g_PlayerList)
-        if (player && player->GetTeamId() == club->id && player->Dressed)
+        if (player && player->GetTeamId() == club->id && player->Dressed) {
             EXPECT_TRUE(player->IsGameAvailable()) << "player " << player->GetId() << " is dressed hurt";
+        }
     // The places the injured left are filled in an emergency: the club has its fit players again and dresses them.
     EXPECT_TRUE(club->HasEnoughPlayers(false)) << "the injured forward's place is filled";
     EXPECT_TRUE(club->HasEnoughPlayers(true)) << "the club dresses a full lineup of fit players";

@@ -86,10 +86,11 @@ TEST_F(TrainingFocus, TheMentalStepSetsTheBestAndTheTwoWorstAndDrawsAmongTheMidd
         club->KiAssignTrainingFocus();
         const QList<bool> set = flags(sortedBy(skaters, &CPlayer::GetMentalRating), 0);
         for (int i = 0; i < c.skaters; ++i) {
-            if (c.always.at(i))
+            if (c.always.at(i)) {
                 EXPECT_TRUE(set.at(i)) << i;
-            else if (!c.candidates.at(i))
+            } else if (!c.candidates.at(i)) {
                 EXPECT_FALSE(set.at(i)) << i;
+            }
         }
     }
 }

@@ -548,10 +548,11 @@ TEST_F(WholeGameTest, AGameCostsItsSkatersConditionAndItsGoalieFreshness)
         }
         const GoalieGameLine* line = goalieLineOf(*player, *game);
         ASSERT_NE(line, nullptr);
-        if (line->timePlayed >= 50 * 60)
+        if (line->timePlayed >= 50 * 60) {
             EXPECT_LT(player->Fitness, 100) << "goalie " << player->GetId() << " played the game";
-        else if (line->timePlayed == 0)
+        } else if (line->timePlayed == 0) {
             EXPECT_EQ(player->Fitness, 100) << "goalie " << player->GetId() << " sat on the bench";
+        }
     }
     EXPECT_GT(tired, skaters / 2) << "most skaters spent their endurance";
 }

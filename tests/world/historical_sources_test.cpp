@@ -87,9 +87,10 @@ TEST(HistoricalSources, ClubSeasonsNameKnownLeaguesPlacesAndDivisions)
         EXPECT_TRUE(conferences ? conference >= 0 && conference < conferences : conference == -1)
             << qPrintable(row.value(QStringLiteral("club")) + QLatin1Char(' ') + key);
         const int division = row.value(QStringLiteral("division")).toInt();
-        if (division >= 0)
+        if (division >= 0) {
             EXPECT_TRUE(ls.value(QStringLiteral("divisions")).contains(QString::number(division) + QLatin1Char(':')))
                 << qPrintable(row.value(QStringLiteral("club")) + QLatin1Char(' ') + key);
+        }
     }
     for (auto it = leagueSeason.cbegin(); it != leagueSeason.cend(); ++it)
         EXPECT_GE(clubsOf.value(it.key()), 2) << qPrintable(it.key());

@@ -47,12 +47,6 @@ const Board kGoalieBoards[] = {
     {607, 12, "Shutouts"}, {611, 15, "Games Played"}, {605, 13, "Goals Against Average"},
 };
 
-// The code the season and career builders rank the averages by.
-int builderCode(int code)
-{
-    return code == 605 ? 613 : code == 606 ? 614 : code;
-}
-
 int gamesOf(const CPlayer& p, int code)
 {
     return goalieCode(code) ? p.GoalieTotals().GamesPlayed : p.SkaterTotals().GamesPlayed;

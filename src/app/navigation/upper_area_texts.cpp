@@ -17,6 +17,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
+#include <QtCore/QLocale>
 
 namespace {
 
@@ -305,7 +306,7 @@ QString weekdayDateText(const QDate& date)
     if (!date.isValid() || (order != 0 && order != 1))
         return QString();
     return QStringLiteral("%1. %2 %3, %4")
-        .arg(QDate::shortDayName(date.dayOfWeek()), shortMonthName(date.month()))
+        .arg(QLocale::system().dayName(date.dayOfWeek(), QLocale::ShortFormat), shortMonthName(date.month()))
         .arg(date.day())
         .arg(date.year());
 }

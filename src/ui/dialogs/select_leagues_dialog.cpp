@@ -64,7 +64,7 @@ SelectLeaguesDialog::SelectLeaguesDialog(QWidget* parent, QString title, QString
 
     m_leagueBoxes = new QButtonGroup(this);
     m_leagueBoxes->setExclusive(false);
-    connect(m_leagueBoxes, qOverload<int>(&QButtonGroup::buttonClicked), this, &SelectLeaguesDialog::changePlayable);
+    connect(m_leagueBoxes, &QButtonGroup::idClicked, this, &SelectLeaguesDialog::changePlayable);
 
     entryLabel(tr("Base Leagues (Fixed)"), contentLabel, 5, width);
     for (int32_t id = 0; id < PlayableLeagues::kFirstSwitchableId; ++id) {

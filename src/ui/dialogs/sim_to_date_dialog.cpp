@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include <QtCore/QLocale>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCommonStyle>
 #include <QtWidgets/QGraphicsDropShadowEffect>
@@ -80,7 +81,7 @@ void SimToDateDialog::updateDateCombos()
     const QDate target = m_choice.target();
     m_pMonthBox->clear();
     for (int month : m_choice.months())
-        m_pMonthBox->addItem(QDate::longMonthName(month), month);
+        m_pMonthBox->addItem(QLocale::system().monthName(month, QLocale::LongFormat), month);
     m_pMonthBox->setCurrentIndex(m_pMonthBox->findData(target.month()));
     m_pDayBox->clear();
     for (int day : m_choice.days())

@@ -693,7 +693,7 @@ void StartFictionalGameDialog::buildTeamGrid(const QList<CLeague*>& leagues)
                 w->hide();
             QCoreApplication::processEvents();
         }
-    connect(m_pTeamNationMapper, qOverload<const QString&>(&QSignalMapper::mapped), this,
+    connect(m_pTeamNationMapper, &QSignalMapper::mappedString, this,
             &StartFictionalGameDialog::changeTeamNation);
     emit CloseProgressBar();
 }

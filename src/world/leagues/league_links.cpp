@@ -47,12 +47,6 @@ QString teamAbbreviation(int32_t id)
     return team ? team->GetAbbreviation() : QString();
 }
 
-QString teamName(int32_t id)
-{
-    const CTeam* team = CTeam::get(id);
-    return team ? team->GetName() : QString();
-}
-
 // The calendar's short row names the opponent by his abbreviation ("Vs NYC"), which fits it whole; a club without
 // one goes by its name.
 QString teamShortName(int32_t id)

@@ -273,8 +273,9 @@ TEST_F(LeagueHistoryRecords, DraftSeasonsAreTheRecordedSeasonsBeforeTheCurrentYe
     const QVector<int> years = leagueHistoryDraftSeasons(league());
     for (int i = 0; i < years.size(); ++i) {
         EXPECT_LT(years.at(i), g_WorldState->current_year);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(years.at(i - 1), years.at(i));
+        }
     }
     EXPECT_TRUE(leagueHistoryDraftSeasons(nullptr).isEmpty());
 }

@@ -331,7 +331,7 @@ void playRounds(CTournament& t, int rounds, const QList<CTeam*>& clubs)
         lists[round]->clear();
         const int count = 1 << round;
         for (int k = 0; k < count; ++k)
-            lists[round]->append(TournamentSeries{clubs.at((2 * k) % 6), clubs.at((2 * k + 1) % 6), 4, k % 4});
+            lists[round]->append(TournamentSeries{clubs.at((2 * k) % 6), clubs.at((2 * k + 1) % 6), 4, uint8_t(k % 4)});
     }
 }
 

@@ -198,9 +198,10 @@ TEST_F(LeagueRecordsRoad, GoaliesOfSixteenGamesEnterTheBlankSeasonGoalsAgainstBo
     EXPECT_EQ(taken, qualified.size());
     // The career board needs more than 100 games: still empty, and open to the first who gets there.
     for (const RecordBoardEntry* entry : g_RecordLists.boards[0])
-        if (entry && entry->league == world.league && !entry->team && entry->kind == kGoalsAgainstAverageBoardKind)
+        if (entry && entry->league == world.league && !entry->team && entry->kind == kGoalsAgainstAverageBoardKind) {
             for (const RecordHolder& holder : entry->holders)
                 EXPECT_TRUE(!holder.player && holder.value == 100000);
+        }
 }
 
 // The season line a game enters shows the number its player wears, so the club's number history lists him under

@@ -205,8 +205,9 @@ TEST_F(LeaguePages, BeforeTheFirstGameNoClubLeadsATeamBoard)
     // Once a club has played, it ranks on every board.
     world.teams.at(2)->currentStatLine.ties = 1;
     for (const LeagueHomeBoard& board : leagueHomeBoards())
-        if (board.team)
+        if (board.team) {
             EXPECT_EQ(leagueHomeBoardFill(*league, board).firstTeam, world.teams.at(2)) << board.title;
+        }
 }
 
 // --- Information box

@@ -43,8 +43,9 @@ TEST_F(PlayerInfoPanelTest, TheOrderPutsGoaliesFirstThenPositionsByLastName)
         const CPlayer* a = order.at(i - 1);
         const CPlayer* b = order.at(i);
         EXPECT_LE(a->Position, b->Position);
-        if (a->Position == b->Position)
+        if (a->Position == b->Position) {
             EXPECT_LE(a->GetLastName(), b->GetLastName());
+        }
     }
     EXPECT_EQ(order.first()->Position, POSITION_GOALIE);
     EXPECT_TRUE(playerInfoOrder(nullptr).isEmpty());

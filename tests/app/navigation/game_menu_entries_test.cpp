@@ -33,13 +33,15 @@ TEST(GameMenuEntries, EveryEntryKeepsItsPlaceAndTheQuickStartIsDisabledAfterTheF
     ASSERT_NE(advanced[2].toolTip, nullptr);
     EXPECT_EQ(fresh[2].toolTip, nullptr);
     for (int i = 0; i < 7; ++i)
-        if (i != 2)
+        if (i != 2) {
             EXPECT_EQ(advanced[i].enabled, fresh[i].enabled) << fresh[i].objectName;
+        }
     // Visible entries never share a place.
     for (int i = 0; i < 7; ++i)
         for (int j = i + 1; j < 7; ++j)
-            if (fresh[i].visible && fresh[j].visible)
+            if (fresh[i].visible && fresh[j].visible) {
                 EXPECT_NE(fresh[i].x, fresh[j].x) << fresh[i].objectName << " " << fresh[j].objectName;
+            }
 }
 
 TEST(GameMenuEntries, EachEntryCarriesTheDialogOrScreenItAsksFor)

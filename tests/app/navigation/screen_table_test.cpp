@@ -19,8 +19,9 @@ TEST(ScreenTable, EveryIdHasOneRowInOrderAndTheUnusedIdsNone)
     EXPECT_EQ(count, screenNumber(ScreenId::Last) + 1 - unused.size());
     QSet<QString> classes;
     for (int i = 0; i < count; ++i) {
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(screenNumber(rows[i - 1].id), screenNumber(rows[i].id));
+        }
         EXPECT_EQ(screenTableRow(rows[i].id), &rows[i]);
         classes.insert(QString::fromLatin1(rows[i].screen));
     }

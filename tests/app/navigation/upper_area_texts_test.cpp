@@ -5,6 +5,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QLocale>
 #include <gtest/gtest.h>
 
 TEST(UpperAreaTexts, LoadedGameNameIsCutAfterEighteenCharacters)
@@ -154,7 +155,7 @@ TEST(UpperAreaTexts, WeekdayDateLineNamesDayMonthDayAndYear)
 {
     const QString text = weekdayDateText(QDate(2020, 8, 15));
     EXPECT_TRUE(text.endsWith(QStringLiteral("15, 2020"))) << text.toStdString();
-    EXPECT_TRUE(text.startsWith(QDate::shortDayName(6) + QLatin1Char('.')));
+    EXPECT_TRUE(text.startsWith(QLocale::system().dayName(6, QLocale::ShortFormat) + QLatin1Char('.')));
     EXPECT_TRUE(weekdayDateText(QDate()).isEmpty());
 }
 

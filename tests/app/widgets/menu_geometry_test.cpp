@@ -29,8 +29,9 @@ TEST(MenuGeometry, TheWholeMenuLiesInsideTheArea)
     for (const MenuCase& c : cases) {
         const QPoint corner = fittedMenuPosition(window, c.pointer, c.size);
         EXPECT_EQ(corner, c.corner) << c.what;
-        if (c.size.width() <= window.width() && c.size.height() <= window.height())
+        if (c.size.width() <= window.width() && c.size.height() <= window.height()) {
             EXPECT_TRUE(window.contains(QRect(corner, c.size))) << c.what;
+        }
     }
 }
 

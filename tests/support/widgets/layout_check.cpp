@@ -90,8 +90,14 @@ void check(const QWidget* parent, QStringList& problems)
         if (child->geometry() != parent->rect())
             boxes.append(child);
         const auto* label = qobject_cast<const QLabel*>(child);
-        // Pictures come as pixmaps, movies or a style of the label's own; containers hold other widgets.
-        if (label && label->text().trimmed().isEmpty() && !label->pixmap() && !label->movie() &&
+        // Pictures come as pixmaps, movies or a style of the label's own; containers hold other widgets. A label
+        // given a picture that is still empty (a picture box before its picture is drawn) holds one: only the
+        // pointer form tells it from a label given none.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        const bool holdsPixmap = label && label->pixmap();
+        QT_WARNING_POP
+        if (label && label->text().trimmed().isEmpty() && !holdsPixmap && !label->movie() &&
             label->styleSheet().isEmpty() && !isBackdrop(label) && visibleChildren(label).isEmpty())
             problems.append(QStringLiteral("%1 is an empty text label").arg(describe(child)));
         check(child, problems);
@@ -116,7 +122,7 @@ QString cut(const QWidget* w, const QString& text, int need, int room)
 // A label's text in its font, its margins and its style's padding against its width (wrapped: its height).
 void checkLabel(const QLabel* label, QStringList& problems)
 {
-    if (label->pixmap() || label->movie() || label->text().trimmed().isEmpty())
+    if (!label->pixmap(Qt::ReturnByValue).isNull() || label->movie() || label->text().trimmed().isEmpty())
         return;
     if (label->wordWrap()) {
         const int need = label->heightForWidth(label->width());

@@ -226,7 +226,7 @@ TEST_F(SeasonEndWindow, TheRunToTheLastDayRevealsTheScoreTheAwardsAndSpendsThePo
     for (int c = 0; c < kSeasonScorePositiveRows + kSeasonScoreNegativeRows; ++c) {
         const QLabel* icon = page->findChild<QLabel*>(QStringLiteral("score_icon_%1").arg(c));
         ASSERT_NE(icon, nullptr);
-        EXPECT_TRUE(icon->pixmap() && !icon->pixmap()->isNull()) << "category " << c << " shown";
+        EXPECT_TRUE(!icon->pixmap(Qt::ReturnByValue).isNull()) << "category " << c << " shown";
     }
     EXPECT_EQ(score->pointsLeft, points) << "no point lost by hurrying";
 
@@ -423,10 +423,11 @@ TEST_F(SeasonEndWindow, TheCardGridsAtZeroThreeAndFourCards)
         auto* container = screen->findChild<QLabel*>(QStringLiteral("transparent"));
         ASSERT_NE(container, nullptr);
         EXPECT_EQ(container->height(), 140 + 150 * (count / 3));
-        if (count == 4)
+        if (count == 4) {
             EXPECT_EQ(cards.size() == 4 ? screen->findChild<AchievementInfoLabel*>(QStringLiteral("achievement_card_3"))->pos()
                                         : QPoint(),
                       QPoint(0, 150));
+        }
 
         // BACK leads to the start screen.
         QPushButton* back = nullptr;

@@ -121,7 +121,8 @@ TEST(StartGameDialogFlow, FromTheStartToQuickstartFinishedWritesAQuickStartTheCh
         const QStringList files = pictures.entryList(QDir::Files, QDir::Name);
         ASSERT_GE(files.size(), 2) << qPrintable(pictures.path());
         const auto shows = [&](int i) {
-            return pic->pixmap() && pic->pixmap()->toImage() == QPixmap(pictures.filePath(files.at(i))).toImage();
+            const QPixmap shown = pic->pixmap(Qt::ReturnByValue);
+            return !shown.isNull() && shown.toImage() == QPixmap(pictures.filePath(files.at(i))).toImage();
         };
         EXPECT_TRUE(shows(0));
         EXPECT_FALSE(buttonStartGameDialog(dialog, "nextPicButton")->isHidden());

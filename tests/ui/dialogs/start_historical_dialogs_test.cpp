@@ -304,7 +304,7 @@ TEST_F(HistoricalStartOnX, BothDialogsReadWholeAtBothWindowSizes)
         for (const HistChallengeInfoLabel* card : cards) {
             const auto* logo = card->findChild<QLabel*>(QStringLiteral("challenge_logo"));
             ASSERT_TRUE(logo);
-            EXPECT_TRUE(logo->pixmap() && !logo->pixmap()->isNull())
+            EXPECT_TRUE(!logo->pixmap(Qt::ReturnByValue).isNull())
                 << qPrintable(g_HistChallengeList.at(card->challengeId)->team_abbreviation);
         }
         look(window, challenge, QStringLiteral("historical_challenges_shipped") + suffix);

@@ -218,8 +218,9 @@ TEST_F(HistoricalSeasonPlay, TheSeasonOf1925IsPlayedIntoTheNextWithTheFoldedLeag
         int goalies = 0;
         for (const CPlayer* player : qAsConst(g_PlayerList))
             goalies += !player->retired && player->teamId == team->id && player->Position == POSITION_GOALIE;
-        if (team->active)
+        if (team->active) {
             EXPECT_GE(goalies, 2) << qPrintable(team->name);
+        }
     }
 
     QList<CTeam*> westernClubs;

@@ -277,8 +277,9 @@ TEST_F(FacePortraitsOnX, WithoutADrawingContextNothingIsSavedAndThePersonIsLeftA
     EXPECT_TRUE(unplugged.render_person_picture(skater, PORTRAIT_SKATER, 0).isEmpty());
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(skater->face != nullptr, hadFace);
-    if (hadFace)
+    if (hadFace) {
         EXPECT_EQ(skater->face->faceCoordinates, description);
+    }
     unplugged.cleanup();
     // The working system still draws him.
     EXPECT_FALSE(m_faces->render_person_picture(skater, PORTRAIT_SKATER, 0).isEmpty());

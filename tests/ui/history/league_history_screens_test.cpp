@@ -61,7 +61,7 @@ void playQuarterFinals(CTournament& t, const QList<CTeam*>& clubs)
             club->displayAbbreviation = club->abbreviation;
     t.m_lRound2.clear();
     for (int k = 0; k < 4; ++k)
-        t.m_lRound2.append(TournamentSeries{clubs.at(k), clubs.at(5 - k), 4, k});
+        t.m_lRound2.append(TournamentSeries{clubs.at(k), clubs.at(5 - k), 4, uint8_t(k)});
     t.m_lRound1 = {TournamentSeries{clubs.at(0), clubs.at(3), 4, 2}, TournamentSeries{clubs.at(1), clubs.at(2), 4, 3}};
 }
 
@@ -119,7 +119,7 @@ void playTableFormat(CTournament& t, const QList<CTeam*>& clubs)
             club->displayAbbreviation = club->abbreviation;
     t.m_lRound2.clear();
     for (int k = 0; k < 4; ++k)
-        t.m_lRound2.append(TournamentSeries{clubs.at(k), clubs.at(5 - k % 2), 4, k});
+        t.m_lRound2.append(TournamentSeries{clubs.at(k), clubs.at(5 - k % 2), 4, uint8_t(k)});
     t.m_lRound1 = {TournamentSeries{clubs.at(0), clubs.at(2), 4, 2}, TournamentSeries{clubs.at(1), clubs.at(3), 1, 4}};
     t.m_lRound0 = {TournamentSeries{clubs.at(0), clubs.at(3), 4, 3}};
 }
@@ -501,8 +501,9 @@ TEST_F(LeagueHistoryScreens, TheSeasonStripMarksTheTabOfTheCompetitionOnView)
         EXPECT_NE(marked, strip->styleDisabled);
         for (const char* other : {"_leagueSeasonPlayoffs", "_leagueSeasonRelegation", "_leagueSeasonPrePlayoffs",
                                   "_leagueSeasonDraft", "_leagueSeasonStandings"})
-            if (qstrcmp(other, name) != 0)
+            if (qstrcmp(other, name) != 0) {
                 EXPECT_NE(strip->findChild<QPushButton*>(QLatin1String(other))->styleSheet(), marked) << other;
+            }
     }
 }
 

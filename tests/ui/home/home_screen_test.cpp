@@ -372,8 +372,9 @@ TEST_F(HomePageInAWorld, EachContentsButtonAsksForItsScreen)
         button->click();
         EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{c.request})) << c.content;
         // The league pages are the manager's: his club is selected first.
-        if (c.content == HOME_STANDINGS || c.content == HOME_YESTERDAYS_SCORES)
+        if (c.content == HOME_STANDINGS || c.content == HOME_YESTERDAYS_SCORES) {
             EXPECT_EQ(g_CurrentTeam, club->id) << c.content;
+        }
     }
 }
 

@@ -265,7 +265,7 @@ TEST(GameLineupScreen, ContinueChecksTheLineupFirst)
 {
     EditorGame game(0);
     game.games.prepare(0, 1, 141);
-    GameLineupScreen* editor = game.open(true);
+    game.open(true);
     RecordingDialogHost host;
     const QList<MessageRequest>& longMessage = host.messages;
     RecordingScreenNavigator preview;
@@ -293,7 +293,7 @@ TEST(GameLineupScreen, AiLinesWithTooFewPlayers)
     for (CPlayer* player : game.games.world.rosterOf(game.team))
         if (player->Position == POSITION_GOALIE && goalies++ > 0)
             player->RosterStatus = 1;
-    GameLineupScreen* editor = game.open(true);
+    game.open(true);
     RecordingDialogHost host;
     const QList<MessageRequest>& message = host.messages;
     const QStringList before = game.slotTexts(FAMILY_OFFENSE_LINE);

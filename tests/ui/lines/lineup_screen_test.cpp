@@ -190,8 +190,9 @@ TEST(LineupScreen, TheHeadCoachEditsHisClubAndTheScreenOpensOnItsPage)
         for (int n = 0; n < lineUnitShape(family).slotCount(); ++n) {
             const CPlayer* p = teamSlotPlayer(*club.team, family, n);
             EXPECT_EQ(club.slot(family, n)->m_iPlayerId, p ? p->id : -1) << family << " " << n;
-            if (p)
+            if (p) {
                 EXPECT_EQ(club.slot(family, n)->text(), p->GetShortName());
+            }
             EXPECT_TRUE(club.slot(family, n)->acceptDrops());
         }
     EXPECT_TRUE(screen->rosterTable()->dragEnabled());
@@ -560,8 +561,9 @@ TEST(LineupScreen, TheHistoryEntryRestoresTheScreenAndSurvivesBadValues)
     // What the screen writes is what it read.
     screen->saveHistoryState();
     const ScreenHistoryEntry* saved = historyEntryUnderCursor();
-    if (saved && saved->screenId == ScreenId::Lineup)
+    if (saved && saved->screenId == ScreenId::Lineup) {
         EXPECT_EQ(lineupHistoryState(saved->values).page, 2);
+    }
 
     // A team index outside its list, a page above the goalie starts and a short list.
     const TeamLineSet before = club.team->lines;

@@ -226,8 +226,9 @@ TEST_F(LiveGamePanels, TheTenPanelsTakeTheirPlacesAtBothLayouts)
         const int rinkX = std::min(W / 2 + 10 + (W - W / 2 - 15 - 640) / 2, W - 645);
         EXPECT_EQ(panel<GameFieldBox>()->geometry(), QRect(rinkX, H - 50 - 330, 640, 320));
         EXPECT_LE(panel<GameFieldBox>()->geometry().right(), W - 5);
-        if (W > 1280)
+        if (W > 1280) {
             EXPECT_GT(panel<GameFieldBox>()->x(), screen->playByPlayBox()->geometry().right());
+        }
         EXPECT_FALSE(panel<ScaleBox>()->isHidden());
         EXPECT_FALSE(panel<GoaliesBox>()->isHidden());
         EXPECT_FALSE(panel<PlayerStatsBox>()->isHidden());
@@ -333,8 +334,7 @@ TEST_F(LiveGamePanels, APulledGoalieShowsEmptyNetAndComesBack)
     sim.homeGoalie = nullptr;
     goalies->updateBox();
     EXPECT_EQ(labelText(goalies, "_NameH"), "Empty Net");
-    EXPECT_TRUE(goalies->findChild<QLabel*>("_PicH")->pixmap() == nullptr ||
-                goalies->findChild<QLabel*>("_PicH")->pixmap()->isNull());
+    EXPECT_TRUE(goalies->findChild<QLabel*>("_PicH")->pixmap(Qt::ReturnByValue).isNull());
     sim.homeGoalie = goalie;
     goalies->updateBox();
     EXPECT_EQ(labelText(goalies, "_NameH"), link);

@@ -116,8 +116,9 @@ protected:
         ASSERT_NE(window, nullptr);
         base = fx.baseScreen();
         ASSERT_NE(base, nullptr);
-        if (size.isValid())
+        if (size.isValid()) {
             ASSERT_EQ(window->size(), size);
+        }
         base->closeDialog();  // the first update's notes
         settleShippedWorldMatchDay();
         bar = base->upperArea();

@@ -184,9 +184,10 @@ TEST_F(MenusOnX, TheGamePanelAndTheLeagueStripsReadAtBothSizes)
                 strip->raise();
                 settleMenusScreenshot();
                 for (QPushButton* tab : strip->findChildren<QPushButton*>())
-                    if (tab->isVisible())
+                    if (tab->isVisible()) {
                         EXPECT_GT(drawnContrast(tab), tab->isEnabled() ? 3.0 : 1.5)
                             << type << " " << tab->text().toStdString();
+                    }
                 keepMenusScreenshot(window, QStringLiteral("league_strip_%1_%2.png").arg(type).arg(suffix));
                 delete strip;
             }

@@ -66,10 +66,10 @@ QAction* choice(QMenu* menu, const QString& submenu, int value)
 
 QColor barColour(UpperArea* bar)
 {
-    const QPixmap* pixmap = bar->personPictureLabel()->pixmap();
-    if (!pixmap || pixmap->isNull())
+    const QPixmap pixmap = bar->personPictureLabel()->pixmap(Qt::ReturnByValue);
+    if (pixmap.isNull())
         return QColor();
-    return pixmap->toImage().pixelColor(5, 5);
+    return pixmap.toImage().pixelColor(5, 5);
 }
 
 QString chosenFile;

@@ -57,10 +57,9 @@ QString pictureFolderOf(bool player)
 
 // The face system's picture, as the renderer saves it, on view (the program's default portraits, of that size
 // too, are not a rendered face).
-bool portraitShown(const QPixmap* pixmap)
+bool portraitShown(const QPixmap& pixmap)
 {
-    return pixmap && !pixmap->isNull() && pixmap->size() == QSize(170, 154) &&
-           !rkv_test::isDefaultPortrait(pixmap->toImage());
+    return !pixmap.isNull() && pixmap.size() == QSize(170, 154) && !rkv_test::isDefaultPortrait(pixmap.toImage());
 }
 
 // The portrait's covered pixels under the club's badge, both placed as the top bar places them; -1 without both.
@@ -68,10 +67,9 @@ int figureUnderBadge(const UpperArea* bar)
 {
     const QLabel* picture = bar->personPictureLabel();
     const QLabel* badge = bar->smallLogoLabel();
-    if (!picture->pixmap() || picture->pixmap()->isNull() || badge->isHidden() || !badge->pixmap() ||
-        badge->pixmap()->isNull())
+    if (picture->pixmap(Qt::ReturnByValue).isNull() || badge->isHidden() || badge->pixmap(Qt::ReturnByValue).isNull())
         return -1;
-    const QImage image = picture->pixmap()->toImage();
+    const QImage image = picture->pixmap(Qt::ReturnByValue).toImage();
     const QPoint at = picture->pos() + QPoint((picture->width() - image.width()) / 2, 0);
     const QRect under = badge->geometry().translated(-at).intersected(image.rect());
     int covered = 0;
@@ -150,7 +148,7 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             base->openScreen(ScreenRequest::playerInfo(-1, false, PlayerInfoScreen::ProfilePage));
             settlePortraitsOnX();
             UpperArea* bar = base->upperArea();
-            EXPECT_TRUE(portraitShown(bar->personPictureLabel()->pixmap()));
+            EXPECT_TRUE(portraitShown(bar->personPictureLabel()->pixmap(Qt::ReturnByValue)));
             EXPECT_EQ(figureUnderBadge(bar), 0) << "the club's badge and the portrait both read (portrait_player_profile)";
             EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("portrait_player_profile") + suffix));
 
@@ -168,14 +166,14 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             g_SelectedPlayerId = world->goalieId;
             base->openScreen(ScreenRequest::playerInfo(-1, false, PlayerInfoScreen::ProfilePage));
             settlePortraitsOnX();
-            EXPECT_TRUE(portraitShown(bar->personPictureLabel()->pixmap()));
+            EXPECT_TRUE(portraitShown(bar->personPictureLabel()->pixmap(Qt::ReturnByValue)));
             EXPECT_EQ(figureUnderBadge(bar), 0) << "the club's badge and the portrait both read (portrait_goalie_profile)";
             EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("portrait_goalie_profile") + suffix));
 
             g_SelectedStaffId = g_PersonalList.indexOf(world->manager);
             base->openScreen(ScreenRequest::staffInfo());
             settlePortraitsOnX();
-            EXPECT_TRUE(portraitShown(bar->personPictureLabel()->pixmap()));
+            EXPECT_TRUE(portraitShown(bar->personPictureLabel()->pixmap(Qt::ReturnByValue)));
             EXPECT_EQ(figureUnderBadge(bar), 0) << "the club's badge and the portrait both read (portrait_staff_profile)";
             EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("portrait_staff_profile") + suffix));
 
@@ -213,7 +211,7 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             EXPECT_TRUE(card->isVisible());
             auto* cardPicture = card->findChild<QLabel*>(QStringLiteral("player_pic"));
             ASSERT_NE(cardPicture, nullptr);
-            EXPECT_TRUE(portraitShown(cardPicture->pixmap()));
+            EXPECT_TRUE(portraitShown(cardPicture->pixmap(Qt::ReturnByValue)));
             const QPoint rowInWindow = table->viewport()->mapTo(window, rowRect.topLeft());
             const QRect cardInWindow(card->mapTo(window, QPoint(0, 0)), card->size());
             EXPECT_GT(cardInWindow.top(), rowInWindow.y()) << "the card leaves the row it was opened on readable";
@@ -279,7 +277,7 @@ TEST_F(PortraitsOnX, TheGamePreviewShowsBothSidesPortraits)
             int portraits = 0;
             for (QLabel* label : screen->findChildren<QLabel*>())
                 if (label->objectName().endsWith(QLatin1String("_pic")) && label->isVisible() &&
-                    portraitShown(label->pixmap()))
+                    portraitShown(label->pixmap(Qt::ReturnByValue)))
                     ++portraits;
             EXPECT_GE(portraits, 2) << "a portrait on each side";
             EXPECT_TRUE(window->grab().save(rkv_test::ProgramEnvironment::artefactFolder() +
@@ -344,9 +342,9 @@ TEST_F(PortraitsOnX, APortraitOfTheNextSeasonWearsTheJerseyItWoreBefore)
                 g_SelectedPlayerId = world->skaterId;
                 base->openScreen(ScreenRequest::playerInfo(-1, false, PlayerInfoScreen::ProfilePage));
                 settlePortraitsOnX();
-                const QPixmap* shown = bar->personPictureLabel()->pixmap();
+                const QPixmap shown = bar->personPictureLabel()->pixmap(Qt::ReturnByValue);
                 EXPECT_TRUE(portraitShown(shown)) << qPrintable(name);
-                const QImage image = shown ? shown->toImage().convertToFormat(QImage::Format_ARGB32) : QImage();
+                const QImage image = shown.toImage().convertToFormat(QImage::Format_ARGB32);
                 EXPECT_TRUE(image.save(artefacts + name));
                 base->closeCurrentScreen();
                 settlePortraitsOnX();

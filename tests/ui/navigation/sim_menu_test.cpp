@@ -101,10 +101,11 @@ TEST_F(SimMenuTest, EachEntryPassesItsModeToTheTopBar)
         else
             emit bar->enableSimMenu();
         for (QPushButton* candidate : menu->findChildren<QPushButton*>())
-            if (fullText(candidate).endsWith(QStringLiteral(": Awards")))
+            if (fullText(candidate).endsWith(QStringLiteral(": Awards"))) {
                 EXPECT_FALSE(candidate->isEnabled());
-            else if (fullText(candidate).endsWith(QStringLiteral(": Draft")))
+            } else if (fullText(candidate).endsWith(QStringLiteral(": Draft"))) {
                 EXPECT_EQ(candidate->isEnabled(), !running);
+            }
     }
 
     struct Case

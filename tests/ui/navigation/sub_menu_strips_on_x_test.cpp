@@ -98,9 +98,10 @@ TEST_F(SubMenuStripsOnX, EachFamilysStripAtBothSizes)
                 EXPECT_EQ(strip->type, f.strip);
                 EXPECT_TRUE(rkv_test::cutTexts(strip).isEmpty()) << rkv_test::cutTexts(strip).join('\n').toStdString();
                 for (QPushButton* tab : strip->findChildren<QPushButton*>())
-                    if (tab->isVisibleTo(strip))
+                    if (tab->isVisibleTo(strip)) {
                         EXPECT_LE(strip->mapTo(window, tab->geometry().bottomRight()).x(), size.width())
                             << tab->objectName().toStdString();
+                    }
                 const QPixmap picture = game.bar->grab();
                 ASSERT_FALSE(picture.isNull());
                 const QString path = rkv_test::ProgramEnvironment::artefactFolder() +

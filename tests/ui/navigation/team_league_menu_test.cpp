@@ -223,8 +223,9 @@ TEST_F(TeamLeagueMenuTest, DraftEntriesOpenOnlyADraftThatExists)
     EXPECT_EQ(navigator.count(ScreenRequest::draftLog().screen), 0);
     EXPECT_EQ(g_SelectedDraftId, 3);
     for (QPushButton* button : menu->findChildren<QPushButton*>())
-        if (button->toolTip() == QLatin1String("View the picks made in previous drafts."))
+        if (button->toolTip() == QLatin1String("View the picks made in previous drafts.")) {
             EXPECT_TRUE(button->isHidden());
+        }
 
     // With its entry draft the log entry reads and opens it.
     auto* draft = new Draft;

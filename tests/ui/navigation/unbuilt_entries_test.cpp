@@ -120,8 +120,9 @@ protected:
             // while the shell opens it.
             const bool toHost = request.startsWith("dialog ") || request.startsWith("question ");
             const bool toNavigator = request.startsWith("screen ");
-            if (!toHost && !toNavigator)
+            if (!toHost && !toNavigator) {
                 EXPECT_GE(sender->metaObject()->indexOfSignal(request.constData()), 0) << request.constData();
+            }
             const bool answered =
                 toHost ? request != "dialog " + QByteArray::number(int(DialogRequest::CreateTeamFile))
                        : toNavigator ? screenCanOpen(screenIdOfNumber(request.mid(7).toInt()))
@@ -286,8 +287,9 @@ TEST_F(ShellGame, TheGamePanelKeepsEveryEntryInItsPlaceInEveryWorld)
             if (entry->text() == QStringLiteral("Save As \n Quickstart")) {
                 // Not removed after the first day: disabled, and the tool tip says why.
                 EXPECT_EQ(entry->isEnabled(), state.fresh && !entryAwaitsReceiver(entry));
-                if (!state.fresh)
+                if (!state.fresh) {
                     EXPECT_FALSE(entry->toolTip().isEmpty());
+                }
             }
         states.append(places);
     }
@@ -301,9 +303,10 @@ TEST_F(ShellGame, TheGamePanelKeepsEveryEntryInItsPlaceInEveryWorld)
     // The shown entries never overlap.
     for (int i = 0; i < states[0].size(); ++i)
         for (int j = i + 1; j < states[0].size(); ++j)
-            if (states[0][i].visible && states[0][j].visible)
+            if (states[0][i].visible && states[0][j].visible) {
                 EXPECT_FALSE(states[0][i].geometry.intersects(states[0][j].geometry))
                     << states[0][i].text.toStdString() << " / " << states[0][j].text.toStdString();
+            }
 }
 
 TEST_F(ShellGame, LeagueStatsWithoutItsScreenLeavesTheScreenOnViewAsItWas)

@@ -27,6 +27,7 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
+#include <QtCore/QUrl>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
@@ -260,15 +261,15 @@ TEST_F(InboxScreen, HoveringAPlayerLinkRaisesHisCardBesideTheText)
     auto* text = inbox()->findChild<QTextBrowser*>(QStringLiteral("news_text"));
     QSignalSpy open(inbox(), SIGNAL(OpenPlayerPopup(int, bool)));
     QSignalSpy close(inbox(), SIGNAL(ClosePlayerPopup()));
-    emit text->highlighted(QStringLiteral("player#12"));
+    emit text->highlighted(QUrl(QStringLiteral("player#12")));
     ASSERT_EQ(open.size(), 1);
     EXPECT_EQ(open.at(0).at(0).toInt(), 12);
     EXPECT_FALSE(open.at(0).at(1).toBool());
-    emit text->highlighted(QStringLiteral("player_retired#3"));
+    emit text->highlighted(QUrl(QStringLiteral("player_retired#3")));
     ASSERT_EQ(open.size(), 2);
     EXPECT_TRUE(open.at(1).at(1).toBool());
-    emit text->highlighted(QString());  // off the link
-    emit text->highlighted(QStringLiteral("team#1"));
+    emit text->highlighted(QUrl());  // off the link
+    emit text->highlighted(QUrl(QStringLiteral("team#1")));
     EXPECT_EQ(close.size(), 2);
     EXPECT_EQ(open.size(), 2);
 }
@@ -407,8 +408,8 @@ TEST_F(InboxScreen, APlayerAndAStaffMemberWithoutPicturesShowTheDefaultPortraits
     const auto boxPicture = [this](NewsFactLabel* box) {
         EXPECT_TRUE(box->isVisibleTo(inbox()));
         const QLabel* picture = box->findChild<QLabel*>(QStringLiteral("player_pic"));
-        const QPixmap* pixmap = picture ? picture->pixmap() : nullptr;
-        return pixmap ? pixmap->toImage().convertToFormat(QImage::Format_ARGB32) : QImage();
+        const QPixmap pixmap = picture ? picture->pixmap(Qt::ReturnByValue) : QPixmap();
+        return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     };
     PlayerNewsLabel* playerBox = nullptr;
     for (PlayerNewsLabel* box : inbox()->findChildren<PlayerNewsLabel*>())
@@ -601,7 +602,7 @@ TEST_F(ManagerNewsOnX, TheDefaultPortraitsInTheFactBoxes)
             int pictures = 0;
             for (NewsFactLabel* panel : inbox->findChildren<NewsFactLabel*>()) {
                 const QLabel* picture = panel->findChild<QLabel*>(QStringLiteral("player_pic"));
-                if (panel->isVisibleTo(inbox) && picture && picture->pixmap() && !picture->pixmap()->isNull())
+                if (panel->isVisibleTo(inbox) && picture && !picture->pixmap(Qt::ReturnByValue).isNull())
                     ++pictures;
             }
             EXPECT_EQ(pictures, 2);

@@ -478,8 +478,9 @@ TEST_F(ManagerRoads, AnOfferedTradeIsAnsweredFinalizedAndShownOnBothRosters)
     closeMessage();
     base->openScreen(ScreenRequest::news(letter->id, -1, -1));
     settleManagerRoads();
-    if (accepted)
+    if (accepted) {
         EXPECT_TRUE(actionTexts().contains(QStringLiteral("Complete Trade"))) << qPrintable(actionTexts().join(", "));
+    }
     // Back on the trade screen from the letter, as he discusses the answer again.
     ASSERT_TRUE(choose(QStringLiteral("Discuss Trade Again"))) << qPrintable(actionTexts().join(", "));
     ASSERT_NE(current<TradeOfferScreen>(), nullptr) << qPrintable(messageText());
@@ -579,10 +580,12 @@ TEST_F(ManagerRoads, NextMonthWithHisOwnLinesAndAnInjuredPlayerDressedRunsToTheM
         const QString stop = g_WorldState->current_date.toString(Qt::ISODate) + QLatin1Char(' ') + closeMessage();
         told << stop;
         std::printf("[ month    ] %s\n", qPrintable(stop));
-        if (stop.contains(QLatin1String("needs a response")))
+        if (stop.contains(QLatin1String("needs a response"))) {
             ASSERT_NO_FATAL_FAILURE(answerWaitingLetter());
-        if (g_WorldState->current_date == before)
+        }
+        if (g_WorldState->current_date == before) {
             EXPECT_NE(stop, previous) << "the same stop twice on one day";
+        }
         previous = stop;
     }
     EXPECT_EQ(g_WorldState->current_date, target) << qPrintable(told.join(QLatin1Char('\n')));
@@ -691,8 +694,9 @@ TEST_F(ManagerRoads, DraftDayWithTheDraftHisOpensTheDraftScreenAndWaitsForHisPic
         const QString stop = g_WorldState->current_date.toString(Qt::ISODate) + QLatin1Char(' ') + closeMessage();
         told << stop;
         std::printf("[ draft    ] %s\n", qPrintable(stop));
-        if (stop.contains(QLatin1String("needs a response")))
+        if (stop.contains(QLatin1String("needs a response"))) {
             ASSERT_NO_FATAL_FAILURE(answerWaitingLetter());
+        }
     }
     ASSERT_EQ(g_WorldState->current_date, day) << qPrintable(told.join(QLatin1Char('\n')));
     ASSERT_NE(current<DraftScreen>(), nullptr) << "the draft screen asks for his pick";
@@ -790,8 +794,9 @@ TEST_F(ManagerRoads, DraftDayWithTheDraftHisOpensTheDraftScreenAndWaitsForHisPic
         const QString stop = closeMessage();
         std::printf("[ draft    ] after: %s %s\n", qPrintable(g_WorldState->current_date.toString(Qt::ISODate)),
                     qPrintable(stop));
-        if (stop.contains(QLatin1String("needs a response")))
+        if (stop.contains(QLatin1String("needs a response"))) {
             ASSERT_NO_FATAL_FAILURE(answerWaitingLetter());
+        }
     }
     EXPECT_GT(g_WorldState->current_date, day);
     EXPECT_TRUE(draft->m_bFinished);

@@ -55,10 +55,9 @@ void settleNewUserFacesOnX()
     }
 }
 
-bool isPortrait(const QPixmap* pixmap)
+bool isPortrait(const QPixmap& pixmap)
 {
-    return pixmap && !pixmap->isNull() && pixmap->size() == QSize(170, 154) &&
-           !rkv_test::isDefaultPortrait(pixmap->toImage());
+    return !pixmap.isNull() && pixmap.size() == QSize(170, 154) && !rkv_test::isDefaultPortrait(pixmap.toImage());
 }
 
 // The portraits on view under a widget: labels showing a rendered 170 × 154 picture.
@@ -66,7 +65,7 @@ int portraitsShown(QWidget* under)
 {
     int shown = 0;
     for (QLabel* label : under->findChildren<QLabel*>())
-        if (label->isVisible() && isPortrait(label->pixmap()))
+        if (label->isVisible() && isPortrait(label->pixmap(Qt::ReturnByValue)))
             ++shown;
     return shown;
 }
@@ -223,7 +222,8 @@ TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenu
     // The home page's top bar shows the manager's portrait in the club's staff jacket and cap.
     base->openHomeScreen(false);
     settleNewUserFacesOnX();
-    EXPECT_TRUE(isPortrait(base->upperArea()->personPictureLabel()->pixmap())) << "the manager's portrait";
+    EXPECT_TRUE(isPortrait(base->upperArea()->personPictureLabel()->pixmap(Qt::ReturnByValue)))
+        << "the manager's portrait";
     ASSERT_TRUE(g_DATABASE->m_pPersonnelPicsDir);
     EXPECT_FALSE(g_DATABASE->m_pPersonnelPicsDir->entryList({QStringLiteral("*.png")}, QDir::Files).isEmpty());
     EXPECT_TRUE(window->grab().save(shot(QStringLiteral("home_after_first_game"))));
@@ -245,7 +245,7 @@ TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenu
     ASSERT_TRUE(card && card->isVisible());
     auto* cardPicture = card->findChild<QLabel*>(QStringLiteral("player_pic"));
     ASSERT_TRUE(cardPicture);
-    EXPECT_TRUE(isPortrait(cardPicture->pixmap()));
+    EXPECT_TRUE(isPortrait(cardPicture->pixmap(Qt::ReturnByValue)));
     EXPECT_TRUE(window->grab().save(shot(QStringLiteral("roster"))));
     base->playerCard()->hide();
     ASSERT_TRUE(g_DATABASE->m_pJerseyPicsDir && g_DATABASE->m_pHelmetPicsDir);
@@ -269,10 +269,10 @@ TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenu
     base->openScreen(ScreenRequest::playerInfo(-1, false, PlayerInfoScreen::ProfilePage));
     settleNewUserFacesOnX();
     UpperArea* bar = base->upperArea();
-    ASSERT_TRUE(isPortrait(bar->personPictureLabel()->pixmap()));
+    ASSERT_TRUE(isPortrait(bar->personPictureLabel()->pixmap(Qt::ReturnByValue)));
     ASSERT_TRUE(skater->face);
     const QByteArray before = skater->face->faceCoordinates;
-    const QImage shownBefore = bar->personPictureLabel()->pixmap()->toImage();
+    const QImage shownBefore = bar->personPictureLabel()->pixmap(Qt::ReturnByValue).toImage();
     QMenu* menu = bar->pictureMenu();
     ASSERT_TRUE(menu && bar->pictureButton()->isVisible());
     menu->popup(bar->pictureButton()->mapToGlobal(QPoint(0, bar->pictureButton()->height())));
@@ -293,8 +293,8 @@ TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenu
     settleNewUserFacesOnX();
     ASSERT_TRUE(skater->face);
     EXPECT_NE(skater->face->faceCoordinates, before) << "a new face description";
-    ASSERT_TRUE(isPortrait(bar->personPictureLabel()->pixmap()));
-    EXPECT_NE(bar->personPictureLabel()->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32),
+    ASSERT_TRUE(isPortrait(bar->personPictureLabel()->pixmap(Qt::ReturnByValue)));
+    EXPECT_NE(bar->personPictureLabel()->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32),
               shownBefore.convertToFormat(QImage::Format_ARGB32))
         << "the top bar shows the new picture";
     EXPECT_TRUE(window->grab().save(shot(QStringLiteral("profile"))));
@@ -323,11 +323,11 @@ TEST_F(NewUserFacesOnX, WithOpenGlForcedOffTheNewGamePlaysADayWithFacesOff)
     settleNewUserFacesOnX();
     // The shipped world brings no stored pictures: the bar shows what the program shows without faces, the
     // default portrait of his position.
-    const QPixmap* shown = base->upperArea()->personPictureLabel()->pixmap();
+    const QPixmap shown = base->upperArea()->personPictureLabel()->pixmap(Qt::ReturnByValue);
     EXPECT_FALSE(isPortrait(shown));
-    ASSERT_TRUE(shown && !shown->isNull()) << "the bar shows no picture";
+    ASSERT_TRUE(!shown.isNull()) << "the bar shows no picture";
     const QImage& fallback = roster.first()->Position == POSITION_GOALIE ? g_CHelper->defaultGoaliePicture
                                                                           : g_CHelper->defaultSkaterPicture;
-    EXPECT_EQ(shown->toImage().convertToFormat(QImage::Format_ARGB32), fallback.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32), fallback.convertToFormat(QImage::Format_ARGB32));
     EXPECT_TRUE(window->grab().save(shot(QStringLiteral("profile_faces_off"))));
 }

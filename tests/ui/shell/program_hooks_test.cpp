@@ -248,8 +248,8 @@ TEST_F(ProgramHooks, AStaffMemberWithoutAPhotoShowsTheGamesDefaultPictureInTheTo
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QLabel* picture = base->upperArea()->personPictureLabel();
     ASSERT_NE(picture, nullptr);
-    ASSERT_TRUE(picture->pixmap() && !picture->pixmap()->isNull()) << "the top bar shows no picture";
-    EXPECT_EQ(picture->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32),
+    ASSERT_TRUE(!picture->pixmap(Qt::ReturnByValue).isNull()) << "the top bar shows no picture";
+    EXPECT_EQ(picture->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32),
               silhouette.convertToFormat(QImage::Format_ARGB32));
 }
 
@@ -265,8 +265,8 @@ TEST_F(ProgramHooks, PeopleWithoutPicturesShowTheProgramsDefaultPortraitsInTheTo
     };
     const auto shown = [&]() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const QPixmap* pixmap = base->upperArea()->personPictureLabel()->pixmap();
-        return pixmap ? pixmap->toImage().convertToFormat(QImage::Format_ARGB32) : QImage();
+        const QPixmap pixmap = base->upperArea()->personPictureLabel()->pixmap(Qt::ReturnByValue);
+        return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     };
     const QImage goaliePortrait = installed("default_player_goalie.png");
     const QImage skaterPortrait = installed("default_player_skater.png");

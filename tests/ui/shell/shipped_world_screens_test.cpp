@@ -140,14 +140,15 @@ protected:
             QTreeWidgetItem* item = table->topLevelItem(row);
             auto* flag = qobject_cast<QLabel*>(table->itemWidget(item, 4));
             ASSERT_NE(flag, nullptr) << "row " << row;
-            EXPECT_TRUE(flag->pixmap() && !flag->pixmap()->isNull()) << qPrintable(item->text(2));
+            EXPECT_TRUE(!flag->pixmap(Qt::ReturnByValue).isNull()) << qPrintable(item->text(2));
             EXPECT_FALSE(flag->toolTip().isEmpty()) << qPrintable(item->text(2));
             const CPlayer* player = CPlayer::get(item->text(19).toInt());
             ASSERT_NE(player, nullptr) << "row " << row;
             if (player->Position == POSITION_GOALIE) {
                 ++goalies;
-                if (player->StreakCounter == 0)
+                if (player->StreakCounter == 0) {
                     EXPECT_FALSE(item->text(2).contains(QLatin1String("(H"))) << qPrintable(item->text(2));
+                }
             }
         }
         EXPECT_GT(goalies, 0);
@@ -164,8 +165,8 @@ protected:
         ASSERT_NE(league, nullptr);
         QLabel* logo = bar->bigLogoLabel();
         ASSERT_NE(logo, nullptr);
-        ASSERT_TRUE(logo->pixmap() && !logo->pixmap()->isNull());
-        EXPECT_EQ(logo->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32),
+        ASSERT_TRUE(!logo->pixmap(Qt::ReturnByValue).isNull());
+        EXPECT_EQ(logo->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32),
                   league->GetLogo().convertToFormat(QImage::Format_ARGB32));
     }
 
@@ -297,8 +298,9 @@ TEST_F(ShippedWorldScreensOnX, TheInternationalTabOpensItsMenuAtBothSizes)
             fx.stop();
         }
         ASSERT_NO_FATAL_FAILURE(startProgram(size));
-        if (gameFolder.isEmpty())
+        if (gameFolder.isEmpty()) {
             ASSERT_NO_FATAL_FAILURE(newGame());
+        }
         ASSERT_NO_FATAL_FAILURE(loadGame());
         const QString suffix = QStringLiteral("%1x%2.png").arg(size.width()).arg(size.height());
         picture(QStringLiteral("shipped_international_before_") + suffix);

@@ -52,8 +52,9 @@ TEST_F(PersonnelTables, APageOfTheListWithTheIdsInColumnThirteen)
         table.buildRows();
         ASSERT_EQ(table.topLevelItemCount(), c.rows) << c.page;
         EXPECT_TRUE(table.isVisibleTo(nullptr) || !table.isHidden());
-        if (c.rows)
+        if (c.rows) {
             EXPECT_EQ(table.topLevelItem(0)->data(13, Qt::DisplayRole).toInt(), c.firstId) << c.page;
+        }
         EXPECT_EQ(table.columnCount(), 10);
         EXPECT_EQ(table.headerItem()->text(0), QStringLiteral("AVAILABLE STAFF"));
     }
@@ -62,7 +63,7 @@ TEST_F(PersonnelTables, APageOfTheListWithTheIdsInColumnThirteen)
     table.buildRows();
     auto* flag = qobject_cast<QLabel*>(table.itemWidget(table.topLevelItem(0), 3));
     ASSERT_NE(flag, nullptr);
-    EXPECT_TRUE(flag->pixmap() == nullptr || flag->pixmap()->isNull());
+    EXPECT_TRUE(flag->pixmap(Qt::ReturnByValue).isNull());
 }
 
 TEST_F(PersonnelTables, ANationsFlagShowsWithinTheRowInItsOwnProportions)
@@ -80,8 +81,8 @@ TEST_F(PersonnelTables, ANationsFlagShowsWithinTheRowInItsOwnProportions)
     table.buildRows();
     auto* flag = qobject_cast<QLabel*>(table.itemWidget(table.topLevelItem(0), 3));
     ASSERT_NE(flag, nullptr);
-    ASSERT_TRUE(flag->pixmap() && !flag->pixmap()->isNull());
-    EXPECT_EQ(flag->pixmap()->size(), QSize(24, 12));
+    ASSERT_TRUE(!flag->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_EQ(flag->pixmap(Qt::ReturnByValue).size(), QSize(24, 12));
     EXPECT_EQ(flag->toolTip(), QStringLiteral("Norway"));
     g_NationList.removeAll(&nation);
 }

@@ -108,8 +108,9 @@ TEST_F(GamePlanScreenTest, AChoiceWritesAllTwentyEntriesAndAnUnknownIdIsKept)
     emit secondPeriodOneDown->activated(1);
     EXPECT_EQ(gamePlanEntry(*club, 8), g_TacticTemplateList.at(0)->id);
     for (int i = 0; i < 19; ++i)
-        if (i != 8)
+        if (i != 8) {
             EXPECT_EQ(gamePlanEntry(*club, i), kNoPlanTemplate) << i;
+        }
     EXPECT_EQ(gamePlanEntry(*club, 19), 77);
 }
 
@@ -342,8 +343,9 @@ TEST_F(GamePlanScreenTest, TheTemplateEditorKeepsEditsUntilSaveAndRefusesABadFil
     TacticTemplate* created = screen->currentTemplate();
     ASSERT_NE(created, shown);
     for (const TacticTemplate* each : qAsConst(g_TacticTemplateList))
-        if (each != created)
+        if (each != created) {
             EXPECT_NE(each->id, created->id);
+        }
     CTeam* other = game->world->teams.at(2);
     setGamePlanEntry(*other, 4, uint16_t(created->id));
     emit base->topBarRequests()->removeTacticsChosen();

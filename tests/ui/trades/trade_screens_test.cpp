@@ -334,8 +334,9 @@ TEST_F(TradeScreens, SalaryObligationsOpenFromTheTeamMenuAndTheTabsSwitchTheMode
         cell->ensurePolished();
         ++totals;
         EXPECT_LE(QFontInfo(cell->font()).pixelSize(), 12) << cell->text().toStdString();
-        if (cell->alignment() & Qt::AlignRight)  // an amount, in its season's column
+        if (cell->alignment() & Qt::AlignRight) {  // an amount, in its season's column
             EXPECT_LE(cell->fontMetrics().horizontalAdvance(cell->text()), 85 - 8) << cell->text().toStdString();
+        }
     }
     EXPECT_GT(totals, 0);
     g_CSettings->team_colors = teamColours;

@@ -95,8 +95,9 @@ TEST_F(DraftClass, TheEntryClassHoldsTheEligiblePlayersBestFirstWithTheirPickVal
         const double v = draft->m_lPool.at(i)->PotentialRating;
         EXPECT_DOUBLE_EQ(draft->m_lPickValues.at(i), std::max(v, 8.25 - std::sqrt(double(i + 1))) * 0.98)
             << "pick " << i + 1;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(draft->m_lPool.at(i - 1)->PotentialRating, v);
+        }
     }
 }
 

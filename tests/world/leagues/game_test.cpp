@@ -95,8 +95,9 @@ TEST(GameEvents, EventsHeldInOneBlockKeepTheirValuesOrderAndStreamBytes)
     for (int i = 0; i < 5; ++i) {
         EXPECT_NE(game.m_lEvents.at(i), apart.at(i));
         EXPECT_EQ(game.m_lEvents.at(i)->m_iPlayer1, 101 + i);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(game.m_lEvents.at(i), game.m_lEvents.at(i - 1) + 1) << "one block, in the events' order";
+        }
     }
     qDeleteAll(handedBack);
     EXPECT_EQ(streamBytes([&](QDataStream& out) { EXPECT_TRUE(game.Save(out)); }), before);

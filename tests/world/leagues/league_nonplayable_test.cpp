@@ -477,8 +477,9 @@ TEST_F(SplitSeason, AGroupOfFiveRestsOneClubEachRoundAndOnlySaturdaysCanBeUsed)
     QDate previous;
     for (auto it = groupTwo.cbegin(); it != groupTwo.cend(); ++it) {
         EXPECT_EQ(it.key().dayOfWeek(), int(Qt::Saturday));
-        if (previous.isValid())
+        if (previous.isValid()) {
             EXPECT_EQ(previous.daysTo(it.key()), 7);
+        }
         previous = it.key();
         EXPECT_EQ(it.value().size(), 2);
         for (const Game* game : it.value()) {

@@ -1206,8 +1206,9 @@ TEST_F(PlayerTableWorld, EveryColumnOfTheDraftScoutingAndGameListsIsAStrictWeakO
                     // Kind 51's pass put the draft's id where its keys look.
                     if (kind == 51)
                         for (const CPlayer* p : players)
-                            if (p)
+                            if (p) {
                                 ASSERT_EQ(p->listRank, draft->m_iId);
+                            }
                 }
     // Columns with a key: 10 + 14 + 16 + 7 + 5 + 10 + 11 + 15 + 15 + 6, three round sizes, both indicators.
     EXPECT_EQ(checked, 109 * 3 * 2);

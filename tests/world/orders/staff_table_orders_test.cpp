@@ -110,12 +110,14 @@ TEST_F(StaffTableOrdersTest, EveryColumnOfEveryKindIsAStrictWeakOrder)
                     for (const CPersonal* b : items) {
                         ASSERT_FALSE(less(a, b) && less(b, a)) << kind << "/" << column;
                         for (const CPersonal* c : items) {
-                            if (less(a, b) && less(b, c))
+                            if (less(a, b) && less(b, c)) {
                                 ASSERT_TRUE(less(a, c)) << kind << "/" << column;
+                            }
                             const bool tieAB = !less(a, b) && !less(b, a);
                             const bool tieBC = !less(b, c) && !less(c, b);
-                            if (tieAB && tieBC)
+                            if (tieAB && tieBC) {
                                 ASSERT_TRUE(!less(a, c) && !less(c, a)) << kind << "/" << column;
+                            }
                         }
                     }
                 }

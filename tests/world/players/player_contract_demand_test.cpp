@@ -256,8 +256,9 @@ TEST(PlayerContractCreation, OrganisationContractTypeAndLength)
         EXPECT_EQ(c.Status, CONTRACT_STATUS_CURRENT);
         EXPECT_EQ(c.Type, k.expectedType);
         EXPECT_EQ(c.TeamId, w.club->id);
-        if (k.expectedYears >= 0)
+        if (k.expectedYears >= 0) {
             EXPECT_EQ(c.GetLength(), k.expectedYears);
+        }
         const int32_t expectedSalary =
             k.expectedType == CONTRACT_TYPE_ENTRY_LEVEL && k.entryLevelMax > 0 ? std::min(c.Demand, k.entryLevelMax)
                                                                                : c.Demand;

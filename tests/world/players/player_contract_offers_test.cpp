@@ -56,8 +56,9 @@ TEST(PlayerContractOffers, TheExtensionAnswerFollowsTheScoreAndHisFreeAgentStatu
         EXPECT_EQ(answered.Status, c.status);
         EXPECT_EQ(answered.OfferSheet, c.offerSheet);
         EXPECT_EQ(player->AwaitingAnswer, c.offerSheet);
-        if (c.offerSheet)
+        if (c.offerSheet) {
             EXPECT_EQ(answered.RoundsLeft, 0);
+        }
         EXPECT_EQ(int(player->contentment) - 50, c.moodChange);
         EXPECT_EQ(club->offeredMoneySum, c.offerSheet ? 1000000 : 0);
         const bool extended = !player->Transactions.isEmpty() &&

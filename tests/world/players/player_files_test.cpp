@@ -539,8 +539,9 @@ TEST(PlayerFiles, ALongerFileReadInFourPartsOrMoreGivesTheRecordsAndCountsOfOneR
                 QDataStream from(damaged);
                 const bool readInParts = readPlayersFile(from, read.players, retiredList) && from.atEnd();
                 EXPECT_EQ(readInParts, readAlone);
-                if (damaged.size() < bytes.size() || form.compact)
+                if (damaged.size() < bytes.size() || form.compact) {
                     EXPECT_FALSE(readInParts);
+                }
                 if (!readInParts) {
                     EXPECT_EQ(read.players.size(), 1);
                 } else {
@@ -633,8 +634,9 @@ TEST(PlayerFiles, ALongFileDamagedInItsLaterPartIsRefusedWhole)
             const size_t lines = liveSeasonLines() + liveGameLines();
             const bool readInParts = readPlayersFile(in, read.players, retiredList) && in.atEnd();
             EXPECT_EQ(readInParts, readAlone);
-            if (damaged.size() < good.size() || form.compact)
+            if (damaged.size() < good.size() || form.compact) {
                 EXPECT_FALSE(readInParts);  // cut short; a run of 0xFF is no number of the compact form
+            }
             if (!readInParts) {
                 // Every part's lines, and the room its reading took for lines it never read, went back.
                 EXPECT_EQ(liveSeasonLines() + liveGameLines(), lines);

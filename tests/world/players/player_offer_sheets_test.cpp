@@ -131,10 +131,12 @@ TEST_F(PlayerOfferSheets, TheRightsHolderMatchesOrLetsHimGoForTheBracketsPicks)
         CPlayer* player = addRestrictedPlayer(holder, k.ability);
         Contract& offer = w.addOffer(player, offering, k.salary, 3, 0);
         const int offerIndex = player->Contracts.size() - 1;
-        if (k.outcome == Outcome::HolderSigns)
+        if (k.outcome == Outcome::HolderSigns) {
             ASSERT_TRUE(holder->WillMatchOfferSheet(player, &offer));
-        if (k.outcome == Outcome::OfferingSigns || k.outcome == Outcome::OfferingIsAsked)
+        }
+        if (k.outcome == Outcome::OfferingSigns || k.outcome == Outcome::OfferingIsAsked) {
             ASSERT_FALSE(holder->WillMatchOfferSheet(player, &offer));
+        }
         const int32_t holderMoneyBefore = holder->offeredMoneySum;
         const int matchedNews = w.inboxCount(55);
         const int notMatchedNews = w.inboxCount(53);
@@ -200,9 +202,10 @@ TEST_F(PlayerOfferSheets, TheRightsHolderMatchesOrLetsHimGoForTheBracketsPicks)
         EXPECT_EQ(gone, k.picksToHolder);
         for (const Pick& pick : k.picksToHolder)
             EXPECT_EQ(offering->GetPickOwner(pick.first, pick.second), holder->id);
-        if (k.tradedAway.first)
+        if (k.tradedAway.first) {
             EXPECT_NE(offering->GetPickOwner(k.tradedAway.first, k.tradedAway.second), holder->id)
                 << "a pick another club owns is never handed on";
+        }
         player->retired = true;
     }
 }

@@ -50,8 +50,9 @@ TEST_F(PlayerSigning, ComputerClubSigningAFreeAgentGivesHimContractRosterNumberA
     EXPECT_GE(player->JerseyNumber, 1);
     EXPECT_LE(player->JerseyNumber, 99);
     for (const CPlayer* mate : qAsConst(g_PlayerList))
-        if (mate != player && mate->GetTeamId() == club->id)
+        if (mate != player && mate->GetTeamId() == club->id) {
             EXPECT_NE(mate->JerseyNumber, player->JerseyNumber) << "number worn twice";
+        }
 
     ASSERT_FALSE(player->Transactions.isEmpty());
     const PlayerTransaction& transaction = player->Transactions.last();

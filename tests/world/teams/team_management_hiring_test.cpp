@@ -589,11 +589,13 @@ TEST_F(ManagementHiring, AssistantPostSkillDecidesAmongTheTwentyBestByReputation
         EXPECT_EQ(club(0)->KiHireAssistantCoach(true, c.postType), nullptr);
         EXPECT_EQ(expected->teamId, club(0)->id);
         EXPECT_EQ(outside->teamId, -1);
-        if (c.slot >= 0)
+        if (c.slot >= 0) {
             EXPECT_EQ(club(0)->coachingStaffSlots[c.slot], expected->id);
+        }
         for (int slot = 0; slot < COACH_SLOT_COUNT; ++slot)
-            if (slot != c.slot)
+            if (slot != c.slot) {
                 EXPECT_EQ(club(0)->coachingStaffSlots[slot], -1) << slot;
+            }
         for (CPersonal* person : field)
             person->staffRetired = true;
         outside->staffRetired = true;

@@ -98,8 +98,9 @@ TEST_F(TeamSeasonSetupTest, TheNewestColourSetNotAfterTheSeasonIsWorn)
         club.primaryColour = Qt::black;
         EXPECT_EQ(club.ApplySeasonColours(c.year), c.applied) << c.year;
         EXPECT_EQ(club.GetPrimaryColor(), QColor(c.colour)) << c.year;
-        if (c.applied)
+        if (c.applied) {
             EXPECT_EQ(club.GetDefaultUniformColor(1), QColor(c.colour)) << c.year;
+        }
     }
 }
 

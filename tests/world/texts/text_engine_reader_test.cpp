@@ -404,7 +404,8 @@ TEST_F(TextTemplateFile, ADamagedFileIsToldWithItsLineAndTheDefaultDataCopyStand
         } else {
             EXPECT_TRUE(engine.LoadProblem().isEmpty()) << text(engine.LoadProblem());
         }
-        if (c.categories)
+        if (c.categories) {
             EXPECT_EQ(text(describe(engine.Categories())), c.categories);
+        }
     }
 }

@@ -456,8 +456,9 @@ TEST_F(TextTokens, ATemplateDrawnWithoutItsTextDrawsWhatItsFillDraws)
             g_Random.reload();
             parsed.drawOnly(&context);
             EXPECT_EQ(g_Random.rand(), afterFill) << c.text;
-            if (c.drawingTokens == 0)
+            if (c.drawingTokens == 0) {
                 EXPECT_EQ(afterFill, first) << c.text << ": a plain read drew a number";
+            }
         }
         EXPECT_GE(parsed.effectTokens.size(), c.drawingTokens) << c.text;
     }

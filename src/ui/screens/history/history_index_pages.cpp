@@ -131,38 +131,38 @@ void HistoryPlayerIndexPage::showLeagueIndex()
         QVector<QPair<QString, double>> cells;
         if (goalies) {
             const GoalieTotals& g = p->GoalieTotals();
-            cells = {{QString::number(g.GamesPlayed), g.GamesPlayed},
+            cells = {{QString::number(g.GamesPlayed), double(g.GamesPlayed)},
                      {clockText(g.TimePlayed, true), double(g.TimePlayed)},
-                     {QString::number(g.Wins), g.Wins},
-                     {QString::number(g.Losses), g.Losses},
-                     {QString::number(g.TiesOrOvertimeLosses), g.TiesOrOvertimeLosses},
-                     {QString::number(g.EmptyNetGoalsAgainst), g.EmptyNetGoalsAgainst},
-                     {QString::number(g.Shutouts), g.Shutouts},
-                     {QString::number(g.GoalsAgainst), g.GoalsAgainst},
-                     {QString::number(g.ShotsAgainst), g.ShotsAgainst},
+                     {QString::number(g.Wins), double(g.Wins)},
+                     {QString::number(g.Losses), double(g.Losses)},
+                     {QString::number(g.TiesOrOvertimeLosses), double(g.TiesOrOvertimeLosses)},
+                     {QString::number(g.EmptyNetGoalsAgainst), double(g.EmptyNetGoalsAgainst)},
+                     {QString::number(g.Shutouts), double(g.Shutouts)},
+                     {QString::number(g.GoalsAgainst), double(g.GoalsAgainst)},
+                     {QString::number(g.ShotsAgainst), double(g.ShotsAgainst)},
                      {numberText(2, g.GoalsAgainstAverage), g.GoalsAgainstAverage},
                      {fractionText(g.SavePercentage), g.SavePercentage},
-                     {QString::number(g.PenaltyMinutes), g.PenaltyMinutes}};
+                     {QString::number(g.PenaltyMinutes), double(g.PenaltyMinutes)}};
         } else {
             const SkaterTotals& s = p->SkaterTotals();
             const double faceoffs = s.Faceoffs > 0 ? 100.0 * s.FaceoffsWon / s.Faceoffs : 0.0;
-            cells = {{QString::number(s.GamesPlayed), s.GamesPlayed},
-                     {QString::number(s.Goals), s.Goals},
-                     {QString::number(s.Assists), s.Assists},
-                     {QString::number(s.Points), s.Points},
-                     {QString::number(s.PenaltyMinutes), s.PenaltyMinutes},
-                     {QString::number(s.PlusMinus), s.PlusMinus},
-                     {QString::number(s.PowerPlayGoals), s.PowerPlayGoals},
-                     {QString::number(s.PowerPlayAssists), s.PowerPlayAssists},
-                     {QString::number(s.ShorthandedGoals), s.ShorthandedGoals},
-                     {QString::number(s.ShorthandedAssists), s.ShorthandedAssists},
-                     {QString::number(s.GameWinningGoals), s.GameWinningGoals},
-                     {QString::number(s.Shots), s.Shots},
+            cells = {{QString::number(s.GamesPlayed), double(s.GamesPlayed)},
+                     {QString::number(s.Goals), double(s.Goals)},
+                     {QString::number(s.Assists), double(s.Assists)},
+                     {QString::number(s.Points), double(s.Points)},
+                     {QString::number(s.PenaltyMinutes), double(s.PenaltyMinutes)},
+                     {QString::number(s.PlusMinus), double(s.PlusMinus)},
+                     {QString::number(s.PowerPlayGoals), double(s.PowerPlayGoals)},
+                     {QString::number(s.PowerPlayAssists), double(s.PowerPlayAssists)},
+                     {QString::number(s.ShorthandedGoals), double(s.ShorthandedGoals)},
+                     {QString::number(s.ShorthandedAssists), double(s.ShorthandedAssists)},
+                     {QString::number(s.GameWinningGoals), double(s.GameWinningGoals)},
+                     {QString::number(s.Shots), double(s.Shots)},
                      {s.Faceoffs > 0 ? numberText(1, faceoffs) : QStringLiteral("-"), faceoffs},
-                     {QString::number(s.Hits), s.Hits},
-                     {QString::number(s.Giveaways), s.Giveaways},
-                     {QString::number(s.Takeaways), s.Takeaways},
-                     {QString::number(s.ShotsBlocked), s.ShotsBlocked}};
+                     {QString::number(s.Hits), double(s.Hits)},
+                     {QString::number(s.Giveaways), double(s.Giveaways)},
+                     {QString::number(s.Takeaways), double(s.Takeaways)},
+                     {QString::number(s.ShotsBlocked), double(s.ShotsBlocked)}};
         }
         for (int c = 0; c < cells.size(); ++c)
             setFigureCell(item, 4 + c, cells.at(c).first, cells.at(c).second);

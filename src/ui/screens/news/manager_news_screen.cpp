@@ -199,7 +199,8 @@ void ManagerNewsScreen::buildWidgets()
     });
 
     // Hovering a player link raises his card beside the text; leaving the link lowers it.
-    connect(m_text, QOverload<const QString&>::of(&QTextBrowser::highlighted), this, [this](const QString& link) {
+    connect(m_text, QOverload<const QUrl&>::of(&QTextBrowser::highlighted), this, [this](const QUrl& url) {
+        const QString link = url.toString();
         const LinkTarget target = parseLinkTarget(link);
         const bool retired = target.kind == LinkKind::PlayerRetired || target.kind == LinkKind::PlayerCareerRetired;
         if (target.kind != LinkKind::Player && target.kind != LinkKind::PlayerCareer && !retired) {

@@ -269,7 +269,7 @@ void ManagerOptionsScreen::buildWidgets()
                                   autoPlayStop(*manager, s.id));
         group->addButton(box, s.id);
     }
-    connect(group, qOverload<int>(&QButtonGroup::buttonClicked), this, &ManagerOptionsScreen::changeSubsciptions);
+    connect(group, &QButtonGroup::idClicked, this, &ManagerOptionsScreen::changeSubsciptions);
     // The combos are as tall as the skin's padding needs: the rows with combos are 28 pixels apart.
     const QRect comboRect(int(EW * 0.6), 35, int(EW * 0.4) - 5, 27);
     m_injury = combo(m_stops, QStringLiteral("_InjuryFilter"), comboRect,

@@ -15,6 +15,7 @@
 #include "world/teams/team.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
@@ -123,7 +124,7 @@ void fillDateLists(ComboBox* day, ComboBox* month, ComboBox* year, const QDate& 
     year->setCurrentIndex(firstYear - shown.year() >= 0 && firstYear - shown.year() < 70 ? firstYear - shown.year() : -1);
     month->clear();
     for (int m = 1; m <= 12; ++m)
-        month->addItem(QDate::shortMonthName(m));
+        month->addItem(QLocale::system().monthName(m, QLocale::ShortFormat));
     month->setCurrentIndex(shown.month() - 1);
     day->clear();
     for (int d = 1; d <= shown.daysInMonth(); ++d)

@@ -243,7 +243,7 @@ void TeamHomeScreen::fillPanels(const TeamHomePage& page)
                 pic->setPixmap(QPixmap::fromImage(group.leader->GetPortrait()));
             else
                 pic->clear();
-            pic->setVisible(pic->pixmap() && !pic->pixmap()->isNull());
+            pic->setVisible(!pic->pixmap(Qt::ReturnByValue).isNull());
         }
         for (int r = 0; r < 3; ++r) {
             const QString name = QLatin1String(kGroupNames[g]) + QLatin1String(kNumberWords[r]);
