@@ -200,11 +200,6 @@ void SlotPool::giveChunkMemory(Chunk* chunk) const noexcept
 #endif
 }
 
-void SlotPool::dropMadeChunk(Chunk* chunk) const noexcept
-{
-    giveChunkMemory(chunk);
-}
-
 void SlotPool::holdChunk(Chunk* chunk)
 {
     chunk->nextHeld = m_all;
@@ -283,7 +278,7 @@ void SlotPool::allocate(void** places, size_t count)
                 // Another thread's chunk (or a place given back) came meanwhile: this one goes back, so that threads
                 // that found the pool full at once leave no chunks behind them holding a few records each.
                 lock.unlock();
-                dropMadeChunk(made);
+                giveChunkMemory(made);  // a made chunk the pool never held
                 lock.lock();
                 continue;
             }

@@ -63,9 +63,8 @@ private:
     // A chunk's memory made ready (taken, advised, its header written): the first touch of a large page clears two
     // megabytes, which is done outside the lock so that the other threads taking records do not wait on it.
     Chunk* makeChunk() const;
-    // Gives back a made chunk the pool never held.
-    void dropMadeChunk(Chunk* chunk) const noexcept;
-    // A chunk's pages back to the system, and its place to the supply.
+    // A chunk's pages back to the system, and its place to the supply (a chunk given back, or one made that the pool
+    // never held).
     void giveChunkMemory(Chunk* chunk) const noexcept;
     // Takes a made chunk into the pool's lists; under the lock.
     void holdChunk(Chunk* chunk);

@@ -151,7 +151,7 @@ QString cellText(const Award& award, int row, const Column& column, const CLeagu
             return QString();
         filter = {season, -1, 5, playoff->m_iKey};
     }
-    const uint32_t flags = LINK_FULL_NAME | LINK_CAREER | (kind != 0 ? uint32_t(LINK_RETIRED) : 0u);
+    const uint32_t flags = LINK_FULL_NAME | LINK_CAREER | (kind != 0 ? LINK_RETIRED : 0u);
     return player->GetLinkHtml(flags) + QStringLiteral("<br>") + figureLine(*player, column, filter) +
            QStringLiteral("<br>");
 }

@@ -130,7 +130,7 @@ Draft* leagueHistoryDraftAt(int index)
 
 QString leagueHistoryPlayerLink(const CPlayer& player)
 {
-    return player.GetLinkHtml(LINK_FULL_NAME | LINK_CAREER | (player.retired ? uint32_t(LINK_RETIRED) : 0u));
+    return player.GetLinkHtml(LINK_FULL_NAME | LINK_CAREER | (player.retired ? LINK_RETIRED : 0u));
 }
 
 int leagueHistoryBoardCount(int kind)

@@ -8,7 +8,7 @@ namespace team_history {
 
 QString careerLink(const CPlayer& player, bool retired)
 {
-    return player.GetLinkHtml(LINK_FULL_NAME | LINK_CAREER | (retired ? uint32_t(LINK_RETIRED) : 0u));
+    return player.GetLinkHtml(LINK_FULL_NAME | LINK_CAREER | (retired ? LINK_RETIRED : 0u));
 }
 
 void appendCell(QVector<QString>& cells, QVector<double>& keys, const QString& text, double key)

@@ -117,7 +117,7 @@ TeamTransactionCell teamNameOr(const CTeam* team, const QString& fallback)
 
 TeamTransactionCell playerCell(const CPlayer& player, bool retired)
 {
-    const QString link = player.GetLinkHtml(LINK_FULL_NAME | (retired ? uint32_t(LINK_RETIRED) : 0u));
+    const QString link = player.GetLinkHtml(LINK_FULL_NAME | (retired ? LINK_RETIRED : 0u));
     return {TeamTransactionCell::PersonLinks, QStringLiteral("%1 %2").arg(player.GetPositionShort(false), link)};
 }
 

@@ -129,40 +129,42 @@ void HistoryPlayerIndexPage::showLeagueIndex()
             item->setForeground(1, QColor(120, 120, 120));
         item->setText(3, QStringLiteral("%1-%2").arg(p->listRank).arg(p->listRank2));
         QVector<QPair<QString, double>> cells;
+        // A counted figure: its text and the value it sorts by.
+        const auto count = [](auto figure) { return QPair<QString, double>(QString::number(figure), double(figure)); };
         if (goalies) {
             const GoalieTotals& g = p->GoalieTotals();
-            cells = {{QString::number(g.GamesPlayed), double(g.GamesPlayed)},
+            cells = {count(g.GamesPlayed),
                      {clockText(g.TimePlayed, true), double(g.TimePlayed)},
-                     {QString::number(g.Wins), double(g.Wins)},
-                     {QString::number(g.Losses), double(g.Losses)},
-                     {QString::number(g.TiesOrOvertimeLosses), double(g.TiesOrOvertimeLosses)},
-                     {QString::number(g.EmptyNetGoalsAgainst), double(g.EmptyNetGoalsAgainst)},
-                     {QString::number(g.Shutouts), double(g.Shutouts)},
-                     {QString::number(g.GoalsAgainst), double(g.GoalsAgainst)},
-                     {QString::number(g.ShotsAgainst), double(g.ShotsAgainst)},
+                     count(g.Wins),
+                     count(g.Losses),
+                     count(g.TiesOrOvertimeLosses),
+                     count(g.EmptyNetGoalsAgainst),
+                     count(g.Shutouts),
+                     count(g.GoalsAgainst),
+                     count(g.ShotsAgainst),
                      {numberText(2, g.GoalsAgainstAverage), g.GoalsAgainstAverage},
                      {fractionText(g.SavePercentage), g.SavePercentage},
-                     {QString::number(g.PenaltyMinutes), double(g.PenaltyMinutes)}};
+                     count(g.PenaltyMinutes)};
         } else {
             const SkaterTotals& s = p->SkaterTotals();
             const double faceoffs = s.Faceoffs > 0 ? 100.0 * s.FaceoffsWon / s.Faceoffs : 0.0;
-            cells = {{QString::number(s.GamesPlayed), double(s.GamesPlayed)},
-                     {QString::number(s.Goals), double(s.Goals)},
-                     {QString::number(s.Assists), double(s.Assists)},
-                     {QString::number(s.Points), double(s.Points)},
-                     {QString::number(s.PenaltyMinutes), double(s.PenaltyMinutes)},
-                     {QString::number(s.PlusMinus), double(s.PlusMinus)},
-                     {QString::number(s.PowerPlayGoals), double(s.PowerPlayGoals)},
-                     {QString::number(s.PowerPlayAssists), double(s.PowerPlayAssists)},
-                     {QString::number(s.ShorthandedGoals), double(s.ShorthandedGoals)},
-                     {QString::number(s.ShorthandedAssists), double(s.ShorthandedAssists)},
-                     {QString::number(s.GameWinningGoals), double(s.GameWinningGoals)},
-                     {QString::number(s.Shots), double(s.Shots)},
+            cells = {count(s.GamesPlayed),
+                     count(s.Goals),
+                     count(s.Assists),
+                     count(s.Points),
+                     count(s.PenaltyMinutes),
+                     count(s.PlusMinus),
+                     count(s.PowerPlayGoals),
+                     count(s.PowerPlayAssists),
+                     count(s.ShorthandedGoals),
+                     count(s.ShorthandedAssists),
+                     count(s.GameWinningGoals),
+                     count(s.Shots),
                      {s.Faceoffs > 0 ? numberText(1, faceoffs) : QStringLiteral("-"), faceoffs},
-                     {QString::number(s.Hits), double(s.Hits)},
-                     {QString::number(s.Giveaways), double(s.Giveaways)},
-                     {QString::number(s.Takeaways), double(s.Takeaways)},
-                     {QString::number(s.ShotsBlocked), double(s.ShotsBlocked)}};
+                     count(s.Hits),
+                     count(s.Giveaways),
+                     count(s.Takeaways),
+                     count(s.ShotsBlocked)};
         }
         for (int c = 0; c < cells.size(); ++c)
             setFigureCell(item, 4 + c, cells.at(c).first, cells.at(c).second);
