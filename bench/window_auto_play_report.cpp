@@ -11,30 +11,22 @@
 // exist (without it the save is made in a temporary folder); --only plays one side's runs alone, for a profile of
 // them.
 #include "process_clock.h"
+#include "window_program_tree.h"
 #include "../tests/support/opening_season.h"
 #include "../tests/support/shipped_save.h"
 #include "app/shell/base_screen.h"
-#include "app/shell/main_window.h"
-#include "app/shell/program_start.h"
-#include "app/shell/shell_environment.h"
 #include "database/database.h"
 #include "engine/sim.h"
 #include "app/navigation/app_globals.h"
-#include "foundation/command_line.h"
-#include "foundation/folder_copy.h"
 #include "foundation/game_threads.h"
 #include "foundation/globals.h"
 #include "sim/continue_driver.h"
-#include "ui/dialogs/load_game_dialog.h"
 #include "ui/navigation/upper_area.h"
-#include "world/game_settings.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <algorithm>
 #include <cstdio>
@@ -45,105 +37,7 @@
 #include <string>
 #include <vector>
 
-#ifndef RKV_PROGRAM_DIR
-#error "RKV_PROGRAM_DIR names the build's program folder, with its data and default data"
-#endif
-
 namespace {
-
-// The program's start-up in a temporary tree of its own: the built data and default data beside the program, a
-// configuration and a documents folder, a 1920 by 1080 screen.
-class ProgramTree
-{
-public:
-    ProgramTree()
-    {
-        root = m_dir.path();
-        const QString app = root + QStringLiteral("/Rinkvale");
-        QDir().mkpath(app);
-        const QString built = QStringLiteral(RKV_PROGRAM_DIR);
-        QFile::link(built + QStringLiteral("/data"), app + QStringLiteral("/data"));
-        const QString target = app + QStringLiteral("/default_data");
-        QDir().mkpath(target);
-        const QDir shipped(built + QStringLiteral("/default_data"));
-        for (const QString& name : shipped.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            QFile::link(shipped.filePath(name), target + QLatin1Char('/') + name);
-        for (const QString& name : shipped.entryList(QDir::Files))
-            QFile::copy(shipped.filePath(name), target + QLatin1Char('/') + name);
-        ShellEnvironment& environment = shellEnvironment();
-        environment.programFolder = app;
-        environment.configRoot = root + QStringLiteral("/config");
-        environment.documents = root + QStringLiteral("/Documents");
-        environment.screenGeometry = [] { return QRect(0, 0, 1920, 1080); };
-        environment.availableGeometry = [] { return QRect(0, 0, 1920, 1040); };
-    }
-    Main* start()
-    {
-        applyCommandLineSwitches(readCommandLineSwitches({QStringLiteral("rinkvale"), QStringLiteral("nofacegen")}));
-        configureApplication(*qApp);
-        window = std::make_unique<Main>();
-        window->show();
-        window->init();
-        QCoreApplication::processEvents();
-        return window.get();
-    }
-    void stop()
-    {
-        if (!window)
-            return;
-        g_bCloseConfirmed = true;
-        window->close();
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QString root;
-    std::unique_ptr<Main> window;
-
-private:
-    QTemporaryDir m_dir;
-};
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-bool copyTree(const QString& from, const QString& to)
-{
-    QDir(to).removeRecursively();
-    FolderCopyCounts counts;
-    return QDir().mkpath(to) && copyFolder(from, to, counts, true, true) && counts.fileErrors == 0;
-}
-
-// Opens the save by the window's load road, the manager letting the computer run his club and asking not to be
-// disturbed (as the headless season report's user), no autosave. False when it does not open.
-bool openSave(BaseScreen* base, const QString& save)
-{
-    // A folder of its own for every load: the load saves the open game into its folder first.
-    static int loads = 0;
-    const QString name = QStringLiteral("Run%1.lg").arg(++loads);
-    if (!copyTree(save, QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(name)))
-        return false;
-    if (base->currentDialog())
-        base->closeDialog();
-    base->openDialog(DialogRequest::loadGame());
-    auto* dialog = qobject_cast<LoadGameDialog*>(base->currentDialog());
-    if (!dialog)
-        return false;
-    emit dialog->closeLoadGameDialog(name);
-    settle();
-    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
-    if (!manager || !g_GameSettings || !g_WorldState)
-        return false;
-    manager->coachGames = false;
-    manager->aiLineups = manager->aiRosterMoves = manager->aiTransactions = manager->aiTrades = true;
-    manager->aiTactics = manager->aiDraft = manager->aiScouting = manager->aiTraining = true;
-    manager->doNotDisturb = true;
-    g_GameSettings->autosave_frequency = 4;  // never
-    return true;
-}
 
 struct Run {
     bool window = false;

@@ -1,5 +1,6 @@
 // DATABASE: construction, folders, world-list lookups, inbox storage, the world and message files and clearing.
 #include "database/database.h"
+#include "foundation/progress_sink.h"
 #include "database/message_text_check.h"
 #include "platform/folder_files.h"
 #include "foundation/file_utils.h"
@@ -55,7 +56,6 @@
 #include "engine/tactic_template.h"
 
 #include <cstdio>
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -350,7 +350,7 @@ DATABASE::~DATABASE()
 void DATABASE::progress(int step, const QString& text)
 {
     emit UpdateProgressBar(step, text);
-    QCoreApplication::processEvents();
+    pumpProgressEvents();
 }
 
 void DATABASE::installWorldServices()

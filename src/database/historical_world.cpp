@@ -1,6 +1,7 @@
 // DATABASE::CreateWorld: the order of the phases that turn the historical database into one season's world, the
 // ethnicity table, the copy of the shared pictures and sounds, and the stop on a folder that cannot be made.
 #include "database/historical_world.h"
+#include "foundation/progress_sink.h"
 #include "foundation/program_data_notices.h"
 
 #include "database/base_world_import.h"
@@ -37,7 +38,7 @@ void stepProgress(int step, const QString& text)
 {
     if (g_DATABASE)
         emit g_DATABASE->UpdateProgressBar(step, text);
-    QCoreApplication::processEvents();
+    pumpProgressEvents();
 }
 
 void closeProgress()

@@ -3,6 +3,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -19,6 +20,17 @@ public:
     // The run is over (also after a failure).
     virtual void close() = 0;
 };
+
+// Runs the event loop from inside long work on the window's thread, so that a step's progress shows and the window
+// answers, but at most once in kProgressPumpMilliseconds: each run repaints what the steps changed, and a progress
+// dialog's shadowed panel takes several milliseconds to paint, more than most of a load's or a save's steps take
+// to run. The texts and values of the steps between are set all the same and show with the next run. Does nothing
+// off the application's thread or without an application.
+void pumpProgressEvents();
+constexpr int kProgressPumpMilliseconds = 40;
+// The milliseconds pumpProgressEvents measures its pace by (a steady clock unless a test sets one; null sets the
+// steady clock back).
+void setProgressPumpClock(std::function<int64_t()> clock);
 
 // Reports nowhere.
 class NullProgressSink final : public ProgressSink

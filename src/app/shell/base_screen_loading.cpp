@@ -21,7 +21,6 @@
 #include "world/personal.h"
 #include "world/teams/team.h"
 
-#include <QtCore/QCoreApplication>
 
 void BaseScreen::closeLoadGameDialog(QString dest)
 {
@@ -36,7 +35,7 @@ void BaseScreen::loadGame(QString dest, QString slot)
     CallbackProgressSink progress([this](int max) { openProgressDialog(max); },
                                   [this](int step, const QString& text) {
                                       updateProgressDialog(step, text);
-                                      QCoreApplication::processEvents();
+                                      pumpProgressEvents();
                                   },
                                   [this] { closeProgressDialog(); });
     // Whatever the outcome, the load dialog goes before the message is shown.

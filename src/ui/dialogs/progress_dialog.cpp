@@ -78,11 +78,15 @@ void ProgressDialog::UpdateProgress(int step, QString desc)
 {
     m_stepLabel->setText(desc);
     m_hintLabel->setText(g_CurrentHint);
-    // The bar repaints at once when its value moves (the work runs on the window's thread), and every repaint
-    // composes the shadows under it again: it moves by fiftieths of its range and to its ends.
+    // A bar repaints itself at once when its value moves, and every repaint composes the shadows under it again:
+    // it moves by fiftieths of its range and to its ends, and its repaint waits for the event loop's next run
+    // (pumpProgressEvents), which the work's steps pace, like the texts' above.
     if (!m_progressBar)
         return;
     const int shown = m_progressBar->value();
-    if (step != shown && (step <= 0 || step >= m_max || std::abs(step - shown) * 50 >= m_max))
+    if (step != shown && (step <= 0 || step >= m_max || std::abs(step - shown) * 50 >= m_max)) {
+        m_progressBar->setUpdatesEnabled(false);
         m_progressBar->setValue(step);
+        m_progressBar->setUpdatesEnabled(true);  // asks for the repaint the value's move held back
+    }
 }

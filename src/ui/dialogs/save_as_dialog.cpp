@@ -1,5 +1,6 @@
 // SaveAsDialog: the name check, the copy of the old folder's files, pictures, messages and sounds, and the save.
 #include "ui/dialogs/save_as_dialog.h"
+#include "foundation/progress_sink.h"
 
 #include "app/navigation/dialog_request.h"
 #include "commands/game_commands.h"
@@ -87,7 +88,7 @@ bool SaveAsDialog::copyFiles(const QString& source, const QString& target, int p
     for (int i = 0; i < files.size(); ++i) {
         if (i % stride == 0) {
             emit UpdateProgressBar(++step, tr(text));
-            QCoreApplication::processEvents();
+            pumpProgressEvents();
         }
         if (!QFile::copy(QDir(source).filePath(files.at(i)), QDir(target).filePath(files.at(i))))
             return false;

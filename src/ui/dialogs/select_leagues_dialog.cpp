@@ -9,7 +9,6 @@
 #include "world/leagues/league.h"
 #include "world/nation.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGraphicsDropShadowEffect>
@@ -158,7 +157,7 @@ void SelectLeaguesDialog::okReactionSlot()
     CallbackProgressSink progress([this](int maximum) { emit OpenProgressBar(maximum); },
                                   [this](int step, const QString& text) {
                                       emit UpdateProgressBar(step, tr(qPrintable(text)));
-                                      QCoreApplication::processEvents();
+                                      pumpProgressEvents();
                                   },
                                   nullptr);
     PlayableLeagues::prepare(shownLeagues, g_DATABASE, progress);

@@ -16,7 +16,6 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -79,7 +78,7 @@ StartFictionalGameDialog::StartFictionalGameDialog(QWidget* parent, int width, i
     m_progress.reset(new CallbackProgressSink([this](int max) { emit OpenProgressBar(max); },
                                               [this](int step, const QString& text) {
                                                   emit UpdateProgressBar(step, text);
-                                                  QCoreApplication::processEvents();
+                                                  pumpProgressEvents();
                                               },
                                               [this] { emit CloseProgressBar(); }));
     m_messages.reset(new CallbackUserMessages([this](const QString& title_, const QString& text, const QString& ok,

@@ -12,7 +12,6 @@
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtGui/QPainter>
 #include <QtWidgets/QCheckBox>
@@ -134,7 +133,7 @@ void StartGameDialog::ContinueSlot()
     CallbackProgressSink progress([this](int max) { emit OpenProgressBar(max); },
                                   [this](int step, const QString& text) {
                                       emit UpdateProgressBar(step, text);
-                                      QCoreApplication::processEvents();
+                                      pumpProgressEvents();
                                   },
                                   [this] { emit CloseProgressBar(); });
     CallbackUserMessages messages([](const QString& title, const QString& text, const QString& ok,

@@ -15,6 +15,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -46,6 +47,19 @@ protected:
         screen->setGeometry(0, 0, w, h);
     }
     std::unique_ptr<BaseScreen> screen;
+};
+
+// Counts the paints a widget gets.
+class PaintCount : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
 };
 
 QRect buttonRect(const BaseDialog& dialog, const char* name)
@@ -253,4 +267,26 @@ TEST_F(DialogWindow, AskedDialogsOpenOnTheShellWhileItLivesAndGoNowhereAfterward
     screen.reset();
     EXPECT_EQ(dialogHost(), nullptr);
     showMessageDialog("Attention!", "Nobody listens.", "OK");  // no host: dropped, no crash
+}
+
+// A step's move of the bar is painted with the event loop's next run, which the work's steps pace, not at once: a
+// bar that repainted itself on every move composed the panel's shadows again each step, most of a load's time.
+TEST_F(DialogWindow, TheBarsMoveIsPaintedWithTheNextRunOfTheEventLoop)
+{
+    screen->show();
+    screen->openProgressDialog(62);
+    QCoreApplication::processEvents();
+    auto* bar = screen->progressDialog()->findChild<QProgressBar*>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bar->isVisible());
+    PaintCount count;
+    bar->installEventFilter(&count);
+    screen->updateProgressDialog(10, "Teams...");
+    screen->updateProgressDialog(20, "Leagues...");
+    EXPECT_EQ(bar->value(), 20);
+    EXPECT_EQ(count.paints, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(count.paints, 1) << "the two moves show in one paint";
+    bar->removeEventFilter(&count);
+    screen->closeProgressDialog();
 }

@@ -123,7 +123,7 @@ void ManagerMenu::createCsvSlot()
         },
         [this](int step, const QString& text) {
             emit UpdateProgressBar(step, tr(qPrintable(text)));
-            QCoreApplication::processEvents();
+            pumpProgressEvents();
         },
         [this] { emit CloseProgressBar(); });
     const CsvExportResult result = createCsvExport(openGameFolder(), progress);

@@ -1,0 +1,200 @@
+// Screen tour report: a saved game (a kept folder of a long career, say) opened in the real main window, offscreen,
+// and every screen the navigator opens shown in turn, with the pages a long career fills most (a retired star's
+// and an active veteran's player page, the hall of fame's views), each opened twice. Prints each opening's wall
+// time (the screen's fill, its layout and one paint of the window) and the slowest, so that an early and a late
+// season's folder can be set side by side and a screen whose opening grows with the years behind the world shows.
+//
+//   screen_tour_report --save FOLDER [--top N] [--only TEXT] [--repeat K] [--saves N]
+//
+// --saves N saves the game N times through the game menu's save entry after the load (its progress dialog and the
+// message that it is done, as the user sees them), each save timed, before the screens.
+// --only opens only the requests whose name holds TEXT ("screen 55", "hall of fame"), --repeat K times each rather
+// than twice (for a profile of one screen's opening).
+// The folder is copied into the program's own saved games folder first; FOLDER is only read.
+#include "process_clock.h"
+#include "window_program_tree.h"
+#include "app/navigation/screen_request.h"
+#include "app/shell/screen_base.h"
+#include "database/database.h"
+#include "ui/navigation/menus/game_menu.h"
+#include "ui/navigation/upper_area.h"
+#include "world/players/player.h"
+
+#include <QtWidgets/QApplication>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Screens the tour leaves alone: the live game's and the simulation's (they play), the editors, the start and
+// credits pages, the season's turn and the expansion's steps (they act on the world when they open).
+bool leftOut(ScreenId id)
+{
+    switch (id) {
+    case ScreenId::Sim:
+    case ScreenId::Game:
+    case ScreenId::GameLineup:
+    case ScreenId::GameTactics:
+    case ScreenId::GameFinal:
+    case ScreenId::GameStats:
+    case ScreenId::NextSeason:
+    case ScreenId::Start:
+    case ScreenId::Credits:
+    case ScreenId::PlayerEdit:
+    case ScreenId::PersonalEdit:
+    case ScreenId::LeagueEdit:
+    case ScreenId::TeamEdit:
+    case ScreenId::ProtectPlayers:
+    case ScreenId::RemovePlayers:
+    case ScreenId::ContractOffer:
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct Opening {
+    QString name;
+    double first = 0.0;   // ms, the first opening
+    double second = 0.0;  // ms, the same request again (the mean of the repeats)
+};
+
+// The player with the most career points in the list: the page a long career fills most.
+int mostPointsIn(const QList<CPlayer*>& list)
+{
+    int best = -1;
+    int bestPoints = -1;
+    for (int i = 0; i < list.size(); ++i) {
+        CPlayer* player = list.at(i);
+        if (!player || player->IsSlotFree())
+            continue;
+        player->SumCareerSkaterStats(-1, -1, -1, -1);
+        const int points = player->SkaterTotals().Goals + player->SkaterTotals().Assists;
+        if (points > bestPoints) {
+            bestPoints = points;
+            best = i;
+        }
+    }
+    return best;
+}
+
+double timedOpening(BaseScreen* base, QWidget* window, const ScreenRequest& request)
+{
+    const Clock start = Clock::now();
+    base->openScreen(request);
+    settle();
+    window->grab();  // one paint of the whole window, as the screen's first showing takes
+    return (Clock::now() - start).wall;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QString save;
+    int top = 15;
+    QString only;
+    int repeat = 2;
+    int saves = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--save") == 0 && i + 1 < argc)
+            save = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--top") == 0 && i + 1 < argc)
+            top = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
+            only = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc)
+            repeat = std::max(2, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--saves") == 0 && i + 1 < argc)
+            saves = std::max(0, std::atoi(argv[++i]));
+    }
+    if (save.isEmpty() || !QDir(save).exists()) {
+        std::fprintf(stderr, "usage: screen_tour_report --save FOLDER [--top N]\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    ProgramTree tree;
+    BaseScreen* base = tree.start() ? tree.window->baseScreen() : nullptr;
+    if (!base) {
+        std::fprintf(stderr, "the window did not start\n");
+        return 1;
+    }
+    base->closeDialog();
+    settle();
+    const QString copy = copySave(save);
+    const Clock loadStart = Clock::now();
+    if (!openCopiedSave(base, copy)) {
+        std::fprintf(stderr, "the save does not open in the window\n");
+        return 1;
+    }
+    const Clock load = Clock::now() - loadStart;
+    std::printf("%s: opened in the window in %.0f ms (CPU %.0f); %d active and %d retired players\n",
+                qPrintable(save), load.wall, load.cpu, int(g_PlayerList.size()), int(g_RetiredPlayerList.size()));
+    for (int k = 0; k < saves; ++k) {
+        UpperArea* bar = base->upperArea();
+        bar->OpenGameMenu();
+        settle();
+        auto* menu = bar->findChild<GameMenu*>(QStringLiteral("UpperAreaMenu"));
+        if (!menu) {
+            std::fprintf(stderr, "the game menu does not open\n");
+            return 1;
+        }
+        const Clock saveStart = Clock::now();
+        menu->SaveGame();
+        settle();
+        const Clock saved = Clock::now() - saveStart;
+        std::printf("  save %d through the game menu: %.0f ms (CPU %.0f)\n", k + 1, saved.wall, saved.cpu);
+        while (base->currentDialog())
+            base->closeDialog();
+        bar->closeDropDown();
+        settle();
+    }
+    std::fflush(stdout);  // a profiler attached from here on sees the openings alone
+
+    std::vector<std::pair<QString, ScreenRequest>> requests;
+    for (int number = 0; number <= screenNumber(ScreenId::Last); ++number) {
+        const ScreenId id = screenIdOfNumber(number);
+        if (!leftOut(id) && screenCanOpen(id))
+            requests.emplace_back(QStringLiteral("screen %1").arg(number), ScreenRequest::byId(id));
+    }
+    const int retiredStar = mostPointsIn(g_RetiredPlayerList);
+    const int activeStar = mostPointsIn(g_PlayerList);
+    if (retiredStar >= 0)
+        requests.emplace_back(QStringLiteral("retired star's page"), ScreenRequest::playerInfo(retiredStar, true));
+    if (activeStar >= 0)
+        requests.emplace_back(QStringLiteral("active veteran's page"), ScreenRequest::playerInfo(activeStar, false));
+    for (int mode = 0; mode < 3; ++mode)
+        requests.emplace_back(QStringLiteral("hall of fame view %1").arg(mode), ScreenRequest::hallOfFame(mode));
+
+    QWidget* window = tree.window.get();
+    std::vector<Opening> openings;
+    double total = 0.0;
+    for (const auto& [name, request] : requests) {
+        if (!only.isEmpty() && !name.contains(only))
+            continue;
+        Opening o;
+        o.first = timedOpening(base, window, request);
+        for (int k = 1; k < repeat; ++k)
+            o.second += timedOpening(base, window, request) / (repeat - 1);
+        const ScreenBase* shown = base->currentScreen();
+        o.name = shown ? QStringLiteral("%1 (%2)").arg(name, QString::fromLatin1(shown->metaObject()->className()))
+                       : name + QStringLiteral(" (none shown)");
+        total += o.first + o.second * (repeat - 1);
+        openings.push_back(o);
+    }
+    std::sort(openings.begin(), openings.end(),
+              [](const Opening& a, const Opening& b) { return a.first + a.second > b.first + b.second; });
+    std::printf("%d requests opened %d times each in %.0f ms; the slowest (first opening and the mean of the others, ms):\n",
+                int(openings.size()), repeat, total);
+    for (int i = 0; i < int(openings.size()) && i < top; ++i)
+        std::printf("  %8.1f %8.1f  %s\n", openings[size_t(i)].first, openings[size_t(i)].second,
+                    qPrintable(openings[size_t(i)].name));
+    tree.stop();
+    return 0;
+}
