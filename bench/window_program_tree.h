@@ -130,6 +130,6 @@ bool openCopiedSave(BaseScreen* base, const QString& name)
 }
 
 // Copies the save and opens the copy (copySave, openCopiedSave).
-inline bool openSave(BaseScreen* base, const QString& save) { return openCopiedSave(base, copySave(save)); }
+[[maybe_unused]] bool openSave(BaseScreen* base, const QString& save) { return openCopiedSave(base, copySave(save)); }
 
 }  // namespace
