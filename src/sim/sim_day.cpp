@@ -1,6 +1,7 @@
 // CSim: simulating a day's games across the leagues and tournaments, playing one game and the day's progress.
 #include "engine/sim.h"
 
+#include "foundation/progress_sink.h"
 #include "foundation/trace_log.h"
 #include "database/league_event_calendar.h"
 #include "foundation/date_text.h"
@@ -226,7 +227,9 @@ void CSim::updateDayProgress(int progressLeague, bool start, bool force, bool st
         daySimActive = true;
         emit UpdateProgressBar(-1, tr("Simulating %1").arg(numericDateText(worldToday())));
     }
-    processPendingEvents();
+    // A day's start and end are shown every day, but painted at the event loop's paced runs: two or three paints
+    // of the simulation screen a day were most of what the window added to a day's time.
+    pumpProgressEvents();
     progressBarTimer.start();
     simScreenTimer.start();
 }
