@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-// The core never pumps the event loop itself: a window behind this interface does that in update().
+// Work that reports through a sink leaves the event loop to it: a window behind this interface runs the loop in
+// update() (pumpProgressEvents, below).
 class ProgressSink
 {
 public:

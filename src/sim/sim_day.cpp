@@ -228,7 +228,7 @@ void CSim::updateDayProgress(int progressLeague, bool start, bool force, bool st
         emit UpdateProgressBar(-1, tr("Simulating %1").arg(numericDateText(worldToday())));
     }
     // A day's start and end are shown every day, but painted at the event loop's paced runs: two or three paints
-    // of the simulation screen a day were most of what the window added to a day's time.
+    // of the simulation screen a day were a share of what the window added to a day's time.
     pumpProgressEvents();
     progressBarTimer.start();
     simScreenTimer.start();
