@@ -112,7 +112,7 @@ int main(int argc, char** argv)
             saves = std::max(0, std::atoi(argv[++i]));
     }
     if (save.isEmpty() || !QDir(save).exists()) {
-        std::fprintf(stderr, "usage: screen_tour_report --save FOLDER [--top N]\n");
+        std::fprintf(stderr, "usage: screen_tour_report --save FOLDER [--top N] [--only TEXT] [--repeat K] [--saves N]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -1,9 +1,9 @@
 // DATABASE: construction, folders, world-list lookups, inbox storage, the world and message files and clearing.
 #include "database/database.h"
-#include "foundation/progress_sink.h"
 #include "database/message_text_check.h"
 #include "platform/folder_files.h"
 #include "foundation/file_utils.h"
+#include "foundation/progress_sink.h"
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
 #include "database/concern_table.h"

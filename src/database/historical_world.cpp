@@ -1,13 +1,13 @@
 // DATABASE::CreateWorld: the order of the phases that turn the historical database into one season's world, the
 // ethnicity table, the copy of the shared pictures and sounds, and the stop on a folder that cannot be made.
 #include "database/historical_world.h"
-#include "foundation/progress_sink.h"
 #include "foundation/program_data_notices.h"
 
 #include "database/base_world_import.h"
 #include "database/database.h"
 #include "database/game_folder.h"
 #include "foundation/globals.h"
+#include "foundation/progress_sink.h"
 #include "world/game_settings.h"
 #include "world/leagues/draft.h"
 #include "world/personal.h"

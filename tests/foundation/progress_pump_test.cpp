@@ -2,7 +2,6 @@
 #include "foundation/progress_sink.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <gtest/gtest.h>
 #include <thread>

@@ -21,7 +21,6 @@
 #include "world/personal.h"
 #include "world/teams/team.h"
 
-
 void BaseScreen::closeLoadGameDialog(QString dest)
 {
     loadGame(dest);

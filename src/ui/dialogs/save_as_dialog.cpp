@@ -1,12 +1,12 @@
 // SaveAsDialog: the name check, the copy of the old folder's files, pictures, messages and sounds, and the save.
 #include "ui/dialogs/save_as_dialog.h"
-#include "foundation/progress_sink.h"
 
 #include "app/navigation/dialog_request.h"
 #include "commands/game_commands.h"
 #include "database/database.h"
 #include "database/game_folder.h"
 #include "foundation/globals.h"
+#include "foundation/progress_sink.h"
 #include "ui/drop_shadow.h"
 #include "ui/widgets/text_inputs.h"
 #include "foundation/settings.h"
