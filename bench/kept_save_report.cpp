@@ -13,8 +13,8 @@
 // a profile of the loads and saves alone, on a copy of one's own). --changed-letters N marks the texts of the
 // last N letters changed after each load, as a season's news leaves them for the save that follows it; --new-letters N
 // makes the last N letters new ones (their texts held in memory, their files removed from the copy), as a season's
-// news leaves them, so that the save creates their files as a season's save does; --first-save forgets the memo of
-// the folder's retired file after each load, as in a process that never loaded or saved the folder; --retire N
+// news leaves them, so that the save creates their files as a season's save does; --first-save forgets the memos of
+// the folder's retired files after each load, as in a process that never loaded or saved the folder; --retire N
 // archives N more active players after each load, as a season's retirements leave the retired list for its save. --keep
 // copies each folder as its first save wrote it to DIR/<the folder's name>, to be compared with another build's.
 // Without a folder the small saved world of the tests is saved and put through two rounds (the smoke run). Each
@@ -330,13 +330,14 @@ void printRecordParts(const char* title, const QList<CPlayer*>& players, qint64 
 void printPlayerFiles(const QString& folder)
 {
     printRecordParts("players.dat", g_PlayerList, QFileInfo(QDir(folder).filePath(QStringLiteral("players.dat"))).size());
-    // The retired files hold their records in the compact form: the first file and the recent one, beside the
-    // whole list.
+    // The retired files hold their records in the compact form: the first file, the recent and the latest one,
+    // beside the whole list.
     const CompactPlayerRecords form;
     const QDir dir(folder);
-    printRecordParts("retired.dat and retired_recent.dat", g_RetiredPlayerList,
+    printRecordParts("retired.dat, retired_recent.dat and retired_latest.dat", g_RetiredPlayerList,
                      QFileInfo(dir.filePath(QStringLiteral("retired.dat"))).size() +
-                         QFileInfo(dir.filePath(kRecentRetiredFileName)).size());
+                         QFileInfo(dir.filePath(kRecentRetiredFileName)).size() +
+                         QFileInfo(dir.filePath(kLatestRetiredFileName)).size());
 }
 
 // Copies the game folder as its save wrote it out to keepIn/<name>.

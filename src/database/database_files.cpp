@@ -353,13 +353,31 @@ struct EncodedFile {
     }
 };
 
+// The retired file a save may leave as it is that the world file `name` is (none for any other file).
+KeptRetiredFile keptRetiredFileNamed(const QString& name)
+{
+    if (name == QStringLiteral("retired.dat"))
+        return KeptRetiredFile::Main;
+    if (name == kRecentRetiredFileName)
+        return KeptRetiredFile::Recent;
+    return KeptRetiredFile::None;
+}
+
+// Whether the last write of the world file `name` found it as the folder holds it, so that it stays as it is: a
+// retired file whose records are all unchanged (checked against the folder's copy).
+bool writtenUnchanged(const QString& name)
+{
+    const KeptRetiredFile file = keptRetiredFileNamed(name);
+    return file != KeptRetiredFile::None && retiredFileWrittenUnchanged(file);
+}
+
 // A file encoded on a thread of its own, and, unless the save takes every step on its main thread, written there
 // under its staged name as well: a long career's largest files then reach the disk beside the main thread's work.
 struct EncodedAside {
     EncodedFile encoded;
     bool writtenThere = false;  // written (or its write tried) on the thread; `encoded` then holds no bytes
     bool created = false;       // a staged file, whole or not, may be on the disk
-    bool unchanged = false;     // the retired file found as the folder holds it: nothing written
+    bool unchanged = false;     // a retired file found as the folder holds it: nothing written
     qint64 bytes = 0;
     int error = 0;  // the write's error number when it failed
     platform::WrittenFile file;
@@ -398,8 +416,8 @@ EncodedAside streamFile(const SaveFile& f, const QString& path)
         done.encoded.ok = f.write(out) && streamOk(out);
     }
     done.bytes = device.pos();
-    // The retired file holds the records as they are (checked against it): it stays as it is.
-    done.unchanged = done.encoded.ok && f.name == QStringLiteral("retired.dat") && retiredFileWrittenUnchanged();
+    // A retired file that holds the records as they are (checked against it) stays as it is.
+    done.unchanged = done.encoded.ok && writtenUnchanged(f.name);
     if (done.encoded.ok && !done.unchanged) {
         done.file = device.finish();
         done.error = done.file.isOpen() ? 0 : device.error();
@@ -429,7 +447,7 @@ bool encodesAside(const QString& name)
 {
     if (name == QStringLiteral("players.dat") || name == QStringLiteral("scouting.dat"))
         return noPlaceEmpty(g_PlayerList);
-    if (name == QStringLiteral("retired.dat") || name == kRecentRetiredFileName)
+    if (name == QStringLiteral("retired.dat") || name == kRecentRetiredFileName || name == kLatestRetiredFileName)
         return noPlaceEmpty(g_RetiredPlayerList);
     if (name == QStringLiteral("line_chemistry.dat"))
         return noPlaceEmpty(g_PlayerList) && noPlaceEmpty(g_RetiredPlayerList);
@@ -548,7 +566,14 @@ QList<SaveFile> worldFiles(DATABASE& db, const GameSettings& settings)
              return writeRetiredPlayersFile(o, g_RetiredPlayerList.mid(0, retiredRecordsInMainFile(g_RetiredPlayerList)));
          }},
         {kRecentRetiredFileName, 0, "", [](QDataStream& o) {
-             return writeRecentRetiredPlayersFile(o, g_RetiredPlayerList, retiredRecordsInMainFile(g_RetiredPlayerList));
+             return writeRetiredPlayersFile(o, g_RetiredPlayerList.mid(retiredRecordsInMainFile(g_RetiredPlayerList),
+                                                                       retiredRecordsInRecentFile(g_RetiredPlayerList)),
+                                            KeptRetiredFile::Recent);
+         }},
+        {kLatestRetiredFileName, 0, "", [](QDataStream& o) {
+             return writeRecentRetiredPlayersFile(o, g_RetiredPlayerList,
+                                                  retiredRecordsInMainFile(g_RetiredPlayerList) +
+                                                      retiredRecordsInRecentFile(g_RetiredPlayerList));
          }},
         {QStringLiteral("line_chemistry.dat"), 9, "Save Line Chemistry ...", [](QDataStream& o) { return writeLineChemistryFile(o, g_PlayerList, g_RetiredPlayerList); }},
         {QStringLiteral("rules.dat"), 10, "Save Rules ...", [](QDataStream& o) { return writeLeagueRulesFile(o, g_RulesList); }},
@@ -742,12 +767,12 @@ bool DATABASE::SaveGame(void*)
             next = 1;  // a damaged settings file names no slot folder
         QString failedStep;
         // Every world file the save writes is staged and renamed over its target, and every one but the retired
-        // players' first file is written by every save: the slot's second name of it stands alone once the save is
-        // over. The retired file stays as it is while its records do, so the slot's copy of it stays a copy of its
-        // own, on blocks of its own.
+        // players' first and recent files is written by every save: the slot's second name of it stands alone once
+        // the save is over. Those two stay as they are while their records do, so the slot's copy of each stays a
+        // copy of its own, on blocks of its own.
         QSet<QString> replacedWhole;
         for (const SaveFile& f : files)
-            if (f.name != QStringLiteral("retired.dat"))
+            if (keptRetiredFileNamed(f.name) == KeptRetiredFile::None)
                 replacedWhole.insert(f.name);
         if (!refreshBackup(game, BackupSlots().at(next - 1), failedStep, replacedWhole) &&
             g_trace_mode)
@@ -758,10 +783,16 @@ bool DATABASE::SaveGame(void*)
     // The retired records this object wrote or read last into the folder it has held since are taken from its file
     // where they have not changed.
     const QString retiredPath = game.absoluteFilePath(QStringLiteral("retired.dat"));
-    setRetiredFileSource(textsWhole ? retiredPath : QString());
+    const QString recentRetiredPath = game.absoluteFilePath(kRecentRetiredFileName);
+    setRetiredFileSource(textsWhole ? retiredPath : QString(), KeptRetiredFile::Main);
+    setRetiredFileSource(textsWhole ? recentRetiredPath : QString(), KeptRetiredFile::Recent);
     planRetiredFiles(g_RetiredPlayerList);
     struct SourceEnd {
-        ~SourceEnd() { setRetiredFileSource(QString()); }
+        ~SourceEnd()
+        {
+            setRetiredFileSource(QString(), KeptRetiredFile::Main);
+            setRetiredFileSource(QString(), KeptRetiredFile::Recent);
+        }
     } sourceEnd;
 
     // Every file is written and synced under its staged name first; the previous save stays whole until the
@@ -836,9 +867,9 @@ bool DATABASE::SaveGame(void*)
             return false;
         }
         staged[size_t(i)] = 1;
-        // The retired file holds the records as they are (checked against it): it stays as it is and is no part
-        // of the new generation's renames.
-        if (f.name == QStringLiteral("retired.dat") && retiredFileWrittenUnchanged()) {
+        // A retired file that holds the records as they are (checked against it) stays as it is and is no part of
+        // the new generation's renames.
+        if (writtenUnchanged(f.name)) {
             stagedBytes += QFileInfo(game.filePath(f.name)).size();  // see stageWrittenAside
             return true;
         }
@@ -1030,7 +1061,8 @@ bool DATABASE::SaveGame(void*)
         return fail(tr("The game was saved but not completed: %1 could not be put in place. It is completed when "
                        "the game is loaded.").arg(failedStep));
     }
-    keepWrittenRetiredFile(retiredPath);
+    keepWrittenRetiredFile(retiredPath, KeptRetiredFile::Main);
+    keepWrittenRetiredFile(recentRetiredPath, KeptRetiredFile::Recent);
     g_folderKnownWhole = FolderKnownWhole{this, game.absolutePath()};
     ReleaseSavedMessageTexts();
 
@@ -1208,9 +1240,10 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         {QStringLiteral("personal.dat"), 25, "Load Personal ...", false, [](QDataStream& i) { return readPersonalFile(i); }},
         // Read for both sources: active players' line chemistry can name retired players.
         {QStringLiteral("retired.dat"), 44, "Load Retired Players ...", false, [](QDataStream& i) { return readPlayersFile(i, g_RetiredPlayerList, true, &g_iPlayerFileVersion); }},
-        // Those retired since the first file was written follow its records (the players' file version is the first
-        // file's).
-        {kRecentRetiredFileName, 0, "", false, [](QDataStream& i) { return readRecentRetiredPlayersFile(i, g_RetiredPlayerList); }},
+        // Those retired since the first file was written follow its records, and those retired since the recent
+        // file was written follow them (the players' file version is the first file's).
+        {kRecentRetiredFileName, 0, "", false, [](QDataStream& i) { return readRecentRetiredPlayersFile(i, g_RetiredPlayerList, KeptRetiredFile::Recent); }},
+        {kLatestRetiredFileName, 0, "", false, [](QDataStream& i) { return readRecentRetiredPlayersFile(i, g_RetiredPlayerList); }},
         {QStringLiteral("rules.dat"), 27, "Load Rules ...", false, [](QDataStream& i) { return readLeagueRulesFile(i, g_RulesList, GetCurrentYear(), &g_iRulesFileVersion); }},
         {QStringLiteral("arenas.dat"), 29, "Load Arenas ...", false, [](QDataStream& i) { return readArenasFile(i, g_ArenaList); }},
         // After players.dat: a draft's picks name players.
@@ -1240,7 +1273,9 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     std::optional<RetiredPlayersAhead> retiredAhead;
     retiredAhead.emplace(source.filePath(retiredName));
     std::optional<RetiredPlayersAhead> recentRetiredAhead;
-    recentRetiredAhead.emplace(source.filePath(kRecentRetiredFileName), false);
+    recentRetiredAhead.emplace(source.filePath(kRecentRetiredFileName), KeptRetiredFile::Recent);
+    std::optional<RetiredPlayersAhead> latestRetiredAhead;
+    latestRetiredAhead.emplace(source.filePath(kLatestRetiredFileName), KeptRetiredFile::None);
     // So are the staff records; the players they name are sifted once the players are read, where they are taken.
     const QString staffName = QStringLiteral("personal.dat");
     std::optional<StaffFileAhead> staffAhead;
@@ -1278,6 +1313,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     const auto endReadingAhead = [&] {
         retiredAhead.reset();
         recentRetiredAhead.reset();
+        latestRetiredAhead.reset();
         staffAhead.reset();
         tradeHistoryAhead.reset();
         tournamentsAhead.reset();
@@ -1316,7 +1352,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             // A game without one of its world files would load as a different world (no clubs, the first
             // default date) and is refused; only the optional ones may be missing.
             if (isOptionalWorldFile(f.name, fromHistoricalQuickStart || QuickStartCopyLoad::active())) {
-                if (f.name == kRecentRetiredFileName)
+                if (f.name == kLatestRetiredFileName)
                     startChemistry();
                 continue;
             }
@@ -1345,6 +1381,9 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         } else if (f.name == kRecentRetiredFileName && recentRetiredAhead) {
             fileAhead = recentRetiredAhead->take(g_RetiredPlayerList, nullptr);
             recentRetiredAhead.reset();
+        } else if (f.name == kLatestRetiredFileName && latestRetiredAhead) {
+            fileAhead = latestRetiredAhead->take(g_RetiredPlayerList, nullptr);
+            latestRetiredAhead.reset();
         } else if (f.name == staffName && staffAhead) {
             staffTaken = staffAhead->take();
             staffAhead.reset();
@@ -1471,7 +1510,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         }
         if (f.name == leaguesName)
             leaguesFileVersionRead = g_iLeagueFileVersion;
-        if (f.name == kRecentRetiredFileName)
+        if (f.name == kLatestRetiredFileName)
             startChemistry();
     }
     endReadingAhead();
@@ -1561,8 +1600,12 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     restoreLoadedGenerator();
     // The load finished or removed whatever an interrupted save had staged in the folder it holds.
     g_folderKnownWhole = saved && !fromSlot ? FolderKnownWhole{this, source.absolutePath()} : FolderKnownWhole();
-    if (saved && !fromSlot)
-        keepReadRetiredFile(source.absoluteFilePath(QStringLiteral("retired.dat")), g_RetiredPlayerList);
+    if (saved && !fromSlot) {
+        keepReadRetiredFile(source.absoluteFilePath(QStringLiteral("retired.dat")), g_RetiredPlayerList,
+                            KeptRetiredFile::Main);
+        keepReadRetiredFile(source.absoluteFilePath(kRecentRetiredFileName), g_RetiredPlayerList,
+                            KeptRetiredFile::Recent);
+    }
     else
         forgetRetiredFileMemo();
     m_bKeepBackupsOnNextSave = fromSlot;

@@ -103,10 +103,11 @@ const PointLimit kPointFields[] = {
 
 bool isOptionalWorldFile(const QString& fileName, bool quickStart)
 {
-    // A folder saved before the retired players were kept in two files has no recent one.
+    // A folder saved before the retired players were kept in three files has no latest one, and one saved before
+    // they were kept in two no recent one either.
     static const QStringList optional = {QStringLiteral("game_settings.dat"), QStringLiteral("messages.dat"),
                                          QStringLiteral("faces_players.dat"), QStringLiteral("faces_personnel.dat"),
-                                         kRecentRetiredFileName};
+                                         kRecentRetiredFileName, kLatestRetiredFileName};
     // Quick starts of some kinds go without national teams (the historical and the 2014 one) or league events
     // (the historical one): their worlds then have none.
     static const QStringList quickStartOptional = {QStringLiteral("records.dat"), QStringLiteral("nationalteams.dat"),

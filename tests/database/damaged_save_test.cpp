@@ -39,9 +39,11 @@ TEST_F(DamagedSaveTest, EveryDamagedFileFailsCleanlyOrLoadsAWorldThatSavesAndLoa
 TEST_F(DamagedSaveTest, OnlyTheSettingsNewsFacesStoriesAndRecentRetiredPlayersMayBeMissing)
 {
     // A save of an older build has no running stories: without their file the game loads with none.
-    // Nor recent retired players: an older save has their file not at all, and this one holds none in it.
-    const QStringList optional = {"game_settings.dat", "messages.dat", "faces_players.dat", "faces_personnel.dat",
-                                  "storyline_stories.dat", "retired_recent.dat"};
+    // Nor recent or latest retired players: an older save has their files not at all, and this one holds none in
+    // them.
+    const QStringList optional = {"game_settings.dat",     "messages.dat",       "faces_players.dat",
+                                  "faces_personnel.dat",   "storyline_stories.dat", "retired_recent.dat",
+                                  "retired_latest.dat"};
     for (const QString& name : rkv_test::folderFiles(g.gameDir()).keys()) {
         if (name.contains(QLatin1Char('/')))
             continue;

@@ -1,7 +1,8 @@
 // The retired players' compact records through the game's own save and load: players who end their careers by the
 // game's road are saved, loaded and saved again to the same files; a save of the stream form every earlier build
 // wrote loads and is saved compact; a damaged retired file fails the load and loses nothing; players retired since
-// the first file was written go to the recent file, until they outnumber the first file's.
+// the first file was written go to the recent file, until they outnumber the first file's, and those retired since the
+// recent file was written to the latest file, until they outnumber the recent file's.
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "platform/durable_files.h"
@@ -312,14 +313,14 @@ QByteArray encodedRetiredFile(int count = -1)
     return bytes;
 }
 
-// The retired list's records from `first` on as the recent file holds them.
-QByteArray encodedRecentFile(int first)
+// The retired list's records from `first` on (`count` of them; all: -1) as a later retired file holds them.
+QByteArray encodedRecentFile(int first, int count = -1)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QDataStream out(&buffer);
-    EXPECT_TRUE(writeRecentRetiredPlayersFile(out, g_RetiredPlayerList, first));
+    EXPECT_TRUE(writeRecentRetiredPlayersFile(out, g_RetiredPlayerList.mid(0, count < 0 ? -1 : first + count), first));
     return bytes;
 }
 
@@ -497,6 +498,82 @@ TEST_F(RetiredRecordsSaveTest, PlayersRetiredSinceTheFirstFileGoToTheRecentFileU
     const FolderBytes again = worldFiles(gameDir());
     EXPECT_EQ(again.value(kRetiredFile), merged.value(kRetiredFile)) << "a save of the loaded game writes the same";
     EXPECT_EQ(again.value(kRecentFile), merged.value(kRecentFile));
+}
+
+// Once the recent file holds players, those retired since go to the latest file while the recent one stays as it is,
+// untouched by the save; once the latest file's outnumber the recent file's, the recent file takes them all, its own
+// records copied from it, and the latest holds none. Every save loads to the same records.
+TEST_F(RetiredRecordsSaveTest, PlayersRetiredSinceTheRecentFileGoToTheLatestFileUntilTheyOutnumberIt)
+{
+    const QString latestFile = QStringLiteral("retired_latest.dat");
+    // Ten retired players in the first file, so that the later files' few never outnumber it.
+    ASSERT_TRUE(m_game.db->SaveGame());
+    ASSERT_TRUE(m_game.reload());
+    for (int place = 3; place < 9; ++place)
+        retireAfterASeason(place);
+    ASSERT_TRUE(m_game.db->SaveGame());
+    ASSERT_EQ(fileRecords(worldFiles(gameDir()).value(kRetiredFile)), 10);
+    const QByteArray firstFile = worldFiles(gameDir()).value(kRetiredFile);
+
+    QStringList stepsOnKept;
+    platform::setFileStepSeam([&](platform::FileStep, const QString& path) {
+        if (path.endsWith(kRetiredFile) || path.endsWith(kRecentFile))
+            stepsOnKept.append(path);
+        return platform::FileStepOutcome::Proceed;
+    });
+    struct Round {
+        QList<int> retiring;  // the active places whose players end their careers before the save
+        int recent;           // the records the recent file then holds
+        int latest;           // and the latest file
+        bool recentAsItWas;   // the recent file left as it is
+    };
+    const QList<Round> rounds = {
+        {{9, 10, 11}, 3, 0, false},  // the first players since the first file: into the recent file
+        {{12}, 3, 1, true},          // one more: the latest file
+        {{13, 14}, 3, 3, true},      // as many as the recent file's: still the latest
+        {{15}, 7, 0, false},         // more: all into the recent file, its three taken from it
+        {{}, 7, 0, true},            // none: nothing changes
+    };
+    QByteArray recentBefore;
+    for (int r = 0; r < rounds.size(); ++r) {
+        SCOPED_TRACE(r);
+        const Round& round = rounds.at(r);
+        for (int place : round.retiring)
+            retireAfterASeason(place);
+        const QList<QByteArray> records = retiredRecords();
+        stepsOnKept.clear();
+        ASSERT_TRUE(m_game.db->SaveGame()) << m_game.db->LastError().toStdString();
+        const FolderBytes saved = worldFiles(gameDir());
+        EXPECT_EQ(saved.value(kRetiredFile), firstFile);
+        EXPECT_EQ(fileRecords(saved.value(kRecentFile)), round.recent);
+        EXPECT_EQ(fileRecords(saved.value(latestFile)), round.latest);
+        EXPECT_EQ(retiredFileWrittenUnchanged(KeptRetiredFile::Recent), round.recentAsItWas);
+        if (round.recentAsItWas) {
+            EXPECT_EQ(saved.value(kRecentFile), recentBefore);
+            EXPECT_EQ(stepsOnKept, QStringList()) << "neither kept file is staged, written or renamed";
+        }
+        if (r == 3)
+            EXPECT_EQ(retiredRecordsTakenFromFile(KeptRetiredFile::Recent), 3);
+        // Each file holds its records as a save that encodes them all writes them.
+        EXPECT_EQ(saved.value(kRecentFile), encodedRecentFile(10, round.recent));
+        EXPECT_EQ(saved.value(latestFile), encodedRecentFile(10 + round.recent));
+        recentBefore = saved.value(kRecentFile);
+        // What the save wrote loads to the same records, and a save of the loaded game leaves both kept files as
+        // they are.
+        ASSERT_TRUE(m_game.reload());
+        EXPECT_EQ(retiredRecords(), records);
+        for (int i = 0; i < g_RetiredPlayerList.size(); ++i)
+            EXPECT_EQ(g_RetiredPlayerList.at(i)->id, i);
+        stepsOnKept.clear();
+        ASSERT_TRUE(m_game.db->SaveGame());
+        EXPECT_TRUE(retiredFileWrittenUnchanged(KeptRetiredFile::Main));
+        EXPECT_TRUE(retiredFileWrittenUnchanged(KeptRetiredFile::Recent));
+        EXPECT_EQ(stepsOnKept, QStringList());
+        const FolderBytes again = worldFiles(gameDir());
+        for (const QString& name : {kRetiredFile, kRecentFile, latestFile})
+            EXPECT_EQ(again.value(name), saved.value(name)) << name.toStdString();
+    }
+    platform::setFileStepSeam(nullptr);
 }
 
 // A folder saved before the recent file was written loads as it is, and its next save writes the recent file too;

@@ -131,7 +131,8 @@ protected:
 const QStringList kWorldFiles = {
     "continents.dat", "nations.dat", "states.dat", "cities.dat", "regions.dat", "leagues.dat", "teams.dat",
     "tactic_templates.dat", "allstarteams.dat", "nationalteams.dat", "players.dat", "template.dat", "personal.dat",
-    "retired.dat", "retired_recent.dat", "line_chemistry.dat", "rules.dat", "tournaments.dat", "arenas.dat",
+    "retired.dat", "retired_recent.dat", "retired_latest.dat", "line_chemistry.dat", "rules.dat", "tournaments.dat",
+    "arenas.dat",
     "injuries.dat", "draft.dat", "trade.dat", "trade_history.dat", "world.dat", "game_settings.dat", "scouting.dat", "central_scouting.dat",
     "league_event.dat", "tactics.dat", "player_roles.dat", "messages.dat", "names.dat", "faces_players.dat",
     "faces_personnel.dat", "records.dat", "storyline_stories.dat"};
@@ -360,7 +361,8 @@ TEST_F(SaveLoadTest, ADamagedOrCutFileFailsCleanlyWithTheListsCleared)
     const FolderBytes saved = folderBytes(gameDir());
     addTradesAndHistory();
     const QStringList damaged = {"nations.dat", "regions.dat", "players.dat", "teams.dat", "leagues.dat", "personal.dat",
-                                 "retired.dat", "retired_recent.dat", "line_chemistry.dat", "tournaments.dat",
+                                 "retired.dat", "retired_recent.dat", "retired_latest.dat", "line_chemistry.dat",
+                                 "tournaments.dat",
                                  "draft.dat", "world.dat",
                                  "league_event.dat", "messages.dat", "rules.dat", "trade.dat", "trade_history.dat"};
     for (const QString& name : damaged) {
@@ -1600,8 +1602,9 @@ TEST_F(SaveLoadTest, AFileEncodedBesideTheOthersThatCannotBeWrittenKeepsThePrevi
     ASSERT_FALSE(g_PlayerList.isEmpty());
     const auto changedWeight = decltype(g_PlayerList.first()->weight)(g_PlayerList.first()->weight + 7);
     g_PlayerList.first()->weight = changedWeight;  // the next save writes the players anew
-    const QStringList aside = {"players.dat", "retired.dat", "retired_recent.dat", "scouting.dat", "line_chemistry.dat",
-                               "personal.dat", "tournaments.dat", "records.dat"};
+    const QStringList aside = {"players.dat",    "retired.dat",        "retired_recent.dat", "retired_latest.dat",
+                               "scouting.dat",   "line_chemistry.dat", "personal.dat",       "tournaments.dat",
+                               "records.dat"};
     for (const QString& name : aside) {
         SCOPED_TRACE(name.toStdString());
         m_db->m_WriteFault = [name](const QString& file) { return file != name; };

@@ -246,12 +246,25 @@ struct RetiredFileMemo {
     RetiredRecordsMemo records;
 };
 
-RetiredFileMemo g_retiredMemo;
-RetiredRecordsMemo g_retiredWritten;  // by the last write, kept once its file is committed
-QString g_retiredSource;
-int g_retiredMainRecords = -1;  // the planned save's records of "retired.dat" (-1: no plan, all of them)
-int g_retiredTaken = 0;
-bool g_retiredUnchanged = false;
+// What is kept of each file a save may leave as it is (KeptRetiredFile), by the file's index.
+struct KeptFileState {
+    RetiredFileMemo memo;
+    RetiredRecordsMemo written;  // by the last write or read, kept once its file is committed or the load complete
+    QString source;
+    int taken = 0;
+    bool unchanged = false;
+};
+constexpr size_t kKeptRetiredFiles = 2;
+KeptFileState g_keptRetired[kKeptRetiredFiles];
+
+KeptFileState& keptState(KeptRetiredFile file)
+{
+    Q_ASSERT(file != KeptRetiredFile::None);
+    return g_keptRetired[size_t(file)];
+}
+
+int g_retiredMainRecords = -1;    // the planned save's records of "retired.dat" (-1: no plan, all of them)
+int g_retiredRecentRecords = -1;  // and of the recent file after them (-1: no plan of its own, all the rest)
 std::atomic<int> g_recordsReadBeside{0};  // by the last read of a player file, from its later part
 
 // The file's size and time of last change, to tell whether it is still the file the memo knows.
@@ -290,39 +303,40 @@ bool readFully(QFile& file, char* into, qint64 bytes)
 // The memo's file opened, when it is still the one the memo knows and the writer may take records from it; null
 // otherwise. The whole of the records' bytes is read and checked first, a piece at a time, so that a file changed
 // behind its stamp is never taken from.
-std::unique_ptr<QFile> checkedKeptFile(qint64 start)
+std::unique_ptr<QFile> checkedKeptFile(KeptRetiredFile file, qint64 start)
 {
-    const RetiredFileMemo& memo = g_retiredMemo;
-    if (g_retiredSource.isEmpty() || g_retiredSource != memo.path || memo.records.start != start ||
+    const KeptFileState& state = keptState(file);
+    const RetiredFileMemo& memo = state.memo;
+    if (state.source.isEmpty() || state.source != memo.path || memo.records.start != start ||
         memo.records.ends.isEmpty())
         return nullptr;
     qint64 size = -1;
     qint64 modified = -1;
     if (!fileStamp(memo.path, size, modified) || size != memo.size || modified != memo.modified)
         return nullptr;
-    auto file = std::make_unique<QFile>(memo.path);
-    if (!file->open(QIODevice::ReadOnly) || !file->seek(start))
+    auto opened = std::make_unique<QFile>(memo.path);
+    if (!opened->open(QIODevice::ReadOnly) || !opened->seek(start))
         return nullptr;
     const qint64 all = memo.records.ends.last() - start;
     Fingerprint print;
     QByteArray piece(int(std::min(kCheckPieceBytes, all)), Qt::Uninitialized);
     for (qint64 left = all; left > 0;) {
         const qint64 want = std::min(kCheckPieceBytes, left);
-        if (!readFully(*file, piece.data(), want))
+        if (!readFully(*opened, piece.data(), want))
             return nullptr;
         print.add(piece.constData(), size_t(want));
         left -= want;
     }
     if (print.value() != memo.records.bytesPrint)
         return nullptr;
-    return file;
+    return opened;
 }
 
 }  // namespace
 
-bool retiredFileWrittenUnchanged()
+bool retiredFileWrittenUnchanged(KeptRetiredFile file)
 {
-    return g_retiredUnchanged;
+    return keptState(file).unchanged;
 }
 
 int playerRecordsReadBeside()
@@ -330,52 +344,62 @@ int playerRecordsReadBeside()
     return g_recordsReadBeside.load();
 }
 
-int retiredRecordsTakenFromFile()
+int retiredRecordsTakenFromFile(KeptRetiredFile file)
 {
-    return g_retiredTaken;
+    return keptState(file).taken;
 }
 
-void setRetiredFileSource(const QString& path)
+void setRetiredFileSource(const QString& path, KeptRetiredFile file)
 {
-    g_retiredSource = path;
+    keptState(file).source = path;
     g_retiredMainRecords = -1;
+    g_retiredRecentRecords = -1;
 }
 
-void keepWrittenRetiredFile(const QString& path)
+void keepWrittenRetiredFile(const QString& path, KeptRetiredFile file)
 {
+    KeptFileState& state = keptState(file);
     RetiredFileMemo memo;
     memo.path = path;
-    if (g_retiredWritten.start >= 0 && fileStamp(path, memo.size, memo.modified)) {
-        memo.records = std::move(g_retiredWritten);
-        g_retiredMemo = std::move(memo);
+    if (state.written.start >= 0 && fileStamp(path, memo.size, memo.modified)) {
+        memo.records = std::move(state.written);
+        state.memo = std::move(memo);
     } else {
-        g_retiredMemo = RetiredFileMemo();
+        state.memo = RetiredFileMemo();
     }
-    g_retiredWritten.clear();
+    state.written.clear();
 }
 
-void keepReadRetiredFile(const QString& path, const QList<CPlayer*>& players)
+void keepReadRetiredFile(const QString& path, const QList<CPlayer*>& players, KeptRetiredFile file)
 {
-    RetiredRecordsMemo records = std::move(g_retiredWritten);
-    g_retiredWritten.clear();
+    KeptFileState& state = keptState(file);
+    RetiredRecordsMemo records = std::move(state.written);
+    state.written.clear();
     RetiredFileMemo memo;
     memo.path = path;
-    if (records.start < 0 || records.records.size() > players.size() || !fileStamp(path, memo.size, memo.modified)) {
-        g_retiredMemo = RetiredFileMemo();
+    // The recent file's records follow the first file's, which its memo counts: without that memo the next save
+    // writes every record into the first file, and the recent file's memo would serve nothing.
+    const RetiredRecordsMemo& main = keptState(KeptRetiredFile::Main).memo.records;
+    const bool recent = file == KeptRetiredFile::Recent;
+    const int first = recent ? main.records.size() : 0;
+    if (records.start < 0 || (recent && main.start < 0) || records.records.size() > players.size() - first ||
+        !fileStamp(path, memo.size, memo.modified)) {
+        state.memo = RetiredFileMemo();
         return;
     }
     // The fingerprints are those the records had as read: whatever the load changed since is written anew.
     for (int i = 0; i < records.records.size(); ++i) {
-        if (records.records.at(i) != players.at(i)) {
-            g_retiredMemo = RetiredFileMemo();
+        if (records.records.at(i) != players.at(first + i)) {
+            state.memo = RetiredFileMemo();
             return;
         }
     }
     memo.records = std::move(records);
-    g_retiredMemo = std::move(memo);
+    state.memo = std::move(memo);
 }
 
 const QString kRecentRetiredFileName = QStringLiteral("retired_recent.dat");
+const QString kLatestRetiredFileName = QStringLiteral("retired_latest.dat");
 
 namespace {
 
@@ -388,18 +412,39 @@ void writeCompactFileHead(QDataStream& out, int32_t count)
 
 }  // namespace
 
+namespace {
+
+// How many records the file's memo knows from the list's place `first` on, when its folder's copy is the source and
+// the list holds them there, in their order; -1 otherwise. A file that knows none counts only where it is known.
+int recordsKnownAt(KeptRetiredFile file, const QList<CPlayer*>& players, int first)
+{
+    const KeptFileState& state = keptState(file);
+    const RetiredRecordsMemo& known = state.memo.records;
+    const int count = known.records.size();
+    if (state.source.isEmpty() || state.source != state.memo.path || known.start < 0 || first < 0 ||
+        count > players.size() - first)
+        return -1;
+    for (int i = 0; i < count; ++i)
+        if (known.records.at(i) != players.at(first + i))
+            return -1;
+    return count;
+}
+
+}  // namespace
+
 void planRetiredFiles(const QList<CPlayer*>& players)
 {
     g_retiredMainRecords = -1;
-    const RetiredRecordsMemo& known = g_retiredMemo.records;
-    const int kept = known.records.size();
-    if (g_retiredSource.isEmpty() || g_retiredSource != g_retiredMemo.path || kept == 0 || kept > players.size() ||
-        players.size() - kept > kept)
+    g_retiredRecentRecords = -1;
+    const int size = players.size();
+    const int main = recordsKnownAt(KeptRetiredFile::Main, players, 0);
+    if (main <= 0 || size - main > main)
         return;
-    for (int i = 0; i < kept; ++i)
-        if (known.records.at(i) != players.at(i))
-            return;
-    g_retiredMainRecords = kept;
+    g_retiredMainRecords = main;
+    const int recent = recordsKnownAt(KeptRetiredFile::Recent, players, main);
+    if (recent < 0 || size - main - recent > recent)
+        return;
+    g_retiredRecentRecords = recent;
 }
 
 int retiredRecordsInMainFile(const QList<CPlayer*>& players)
@@ -408,12 +453,20 @@ int retiredRecordsInMainFile(const QList<CPlayer*>& players)
                                                                                : int(players.size());
 }
 
+int retiredRecordsInRecentFile(const QList<CPlayer*>& players)
+{
+    const int rest = int(players.size()) - retiredRecordsInMainFile(players);
+    return g_retiredMainRecords >= 0 && g_retiredRecentRecords >= 0 && g_retiredRecentRecords <= rest
+               ? g_retiredRecentRecords
+               : rest;
+}
+
 void forgetRetiredFileMemo()
 {
-    g_retiredMemo = RetiredFileMemo();
-    g_retiredWritten.clear();
-    g_retiredSource.clear();
+    for (KeptFileState& state : g_keptRetired)
+        state = KeptFileState();
     g_retiredMainRecords = -1;
+    g_retiredRecentRecords = -1;
 }
 
 namespace {
@@ -812,14 +865,17 @@ bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList
     RetiredRecordsMemo written;
     const bool read = readPlayerRecords(in, players, retiredList, versionOut, written);
     if (retiredList)
-        g_retiredWritten = std::move(written);
+        keptState(KeptRetiredFile::Main).written = std::move(written);
     return read;
 }
 
-bool readRecentRetiredPlayersFile(QDataStream& in, QList<CPlayer*>& players)
+bool readRecentRetiredPlayersFile(QDataStream& in, QList<CPlayer*>& players, KeptRetiredFile file)
 {
     RetiredRecordsMemo written;
-    return readPlayerRecords(in, players, true, nullptr, written);
+    const bool read = readPlayerRecords(in, players, true, nullptr, written);
+    if (file != KeptRetiredFile::None)
+        keptState(file).written = std::move(written);
+    return read;
 }
 
 // What the thread of a RetiredPlayersAhead read: the records in a list of their own, and what reading them in the
@@ -834,7 +890,7 @@ struct RetiredPlayersAhead::Read {
     ~Read() { qDeleteAll(players); }
 };
 
-RetiredPlayersAhead::RetiredPlayersAhead(const QString& path, bool keepsMemo) : m_keepsMemo(keepsMemo)
+RetiredPlayersAhead::RetiredPlayersAhead(const QString& path, KeptRetiredFile file) : m_file(file)
 {
     m_read = std::async(std::launch::async, [path, today = worldCurrentDate()] {
         auto read = std::make_unique<Read>(today);
@@ -862,8 +918,8 @@ RetiredPlayersAhead::Outcome RetiredPlayersAhead::take(QList<CPlayer*>& players,
         return read->outcome;
     // Here, in the load's order, as reading the file here would have left them.
     read->held.handOver();
-    if (m_keepsMemo)
-        g_retiredWritten = std::move(read->written);
+    if (m_file != KeptRetiredFile::None)
+        keptState(m_file).written = std::move(read->written);
     if (versionOut)
         *versionOut = read->version;
     players.append(read->players);
@@ -1070,11 +1126,12 @@ constexpr qint64 kEncodedBlockBytes = qint64(1) << 16;
 
 }  // namespace
 
-bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
+bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players, KeptRetiredFile file)
 {
-    g_retiredWritten.clear();
-    g_retiredTaken = 0;
-    g_retiredUnchanged = false;
+    KeptFileState& state = keptState(file);
+    state.written.clear();
+    state.taken = 0;
+    state.unchanged = false;
     writeCompactFileHead(out, players.size());
     const CompactPlayerRecords form;
     QIODevice* const device = out.device();
@@ -1087,20 +1144,20 @@ bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
     memo.ends.reserve(players.size());
     memo.records.reserve(players.size());
     memo.prints.reserve(players.size());
-    const RetiredRecordsMemo& known = g_retiredMemo.records;
+    const RetiredRecordsMemo& known = state.memo.records;
     // The folder's file is checked whole before anything is taken from it, beside the fingerprints: both only read.
     std::future<std::unique_ptr<QFile>> checking =
-        std::async(std::launch::async, [start = memo.start] { return checkedKeptFile(start); });
+        std::async(std::launch::async, [file, start = memo.start] { return checkedKeptFile(file, start); });
     const QVector<uint64_t> prints = fingerprintsOf(players);
-    bool allKnown = !g_retiredSource.isEmpty() && players.size() == known.records.size();
+    bool allKnown = !state.source.isEmpty() && players.size() == known.records.size();
     for (int i = 0; allKnown && i < players.size(); ++i)
         allKnown = known.records.at(i) == players.at(i) && known.prints.at(i) == prints.at(i);
     const std::unique_ptr<QFile> kept = checking.get();
     if (allKnown && kept) {
         // Nothing changed since the folder's file was written or read: it stays as it is, and no byte is copied.
-        g_retiredTaken = players.size();
-        g_retiredUnchanged = true;
-        g_retiredWritten = known;
+        state.taken = players.size();
+        state.unchanged = true;
+        state.written = known;
         return true;
     }
     const int knownCount = kept ? std::min<int>(players.size(), known.ends.size()) : 0;
@@ -1136,7 +1193,7 @@ bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
             if (runFrom < 0)
                 runFrom = from;
             runTo = known.ends.at(i);
-            ++g_retiredTaken;
+            ++state.taken;
             memo.ends.append(pieces.end() + blockBuffer.pos() + (runTo - runFrom));
         } else {
             writeRun();
@@ -1157,7 +1214,7 @@ bool writeRetiredPlayersFile(QDataStream& out, const QList<CPlayer*>& players)
     }
     if (!memo.ends.isEmpty()) {
         memo.bytesPrint = bytesPrint;
-        g_retiredWritten = std::move(memo);
+        state.written = std::move(memo);
     }
     return true;
 }
