@@ -6,6 +6,7 @@
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
 #include "sim/day_advance.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
@@ -32,6 +33,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -40,9 +43,11 @@ namespace {
 class TransferCenterScreens : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { openGame(4); }
+    // A game of one league of `clubs` clubs in the off-season, the first club the user's.
+    void openGame(int clubs)
     {
-        game = std::make_unique<rkv_test::OpenGame>(fx);
+        game = std::make_unique<rkv_test::OpenGame>(fx, clubs);
         base = game->base;
         ASSERT_NE(base, nullptr);
         base->closeDialog();
@@ -191,6 +196,54 @@ TEST_F(TransferCenterScreens, TheTeamMenuOpensTheCentreAndItsStripTheSummary)
     settle();
     ASSERT_NE(base->currentScreen(), nullptr);
     EXPECT_EQ(base->currentScreen()->screenId(), ScreenId::TradeOffer);
+}
+
+// The summary of a league of more clubs than its column shows builds the blocks in view (and the next) when it
+// opens, and each further block as the column is scrolled to it; every block then names its club.
+TEST_F(TransferCenterScreens, TheSummaryBuildsItsClubBlocksAsTheyComeIntoView)
+{
+    base->closeCurrentScreen();
+    settle();
+    game.reset();
+    openGame(14);
+    openScreen(ScreenRequest::transferSummary().withStrip());
+    settle();
+    auto* summary = qobject_cast<TransferSummaryScreen*>(base->currentScreen());
+    ASSERT_NE(summary, nullptr);
+    const QList<CTeam*>& clubs = game->world->teams;
+    ASSERT_EQ(summary->blockContent()->height(), 180 * clubs.size());
+    const auto blocks = [summary] {
+        return summary->blockContent()->findChildren<QLabel*>(QStringLiteral("BackgroundLabel"),
+                                                               Qt::FindDirectChildrenOnly);
+    };
+    auto* scroll = summary->findChild<QScrollArea*>(QStringLiteral("scheduleArea"));
+    ASSERT_NE(scroll, nullptr);
+    const int inView = scroll->height() / 180 + 2;  // the blocks the column shows, and the next
+    ASSERT_LT(inView, clubs.size()) << "the column shows fewer blocks than the league has clubs";
+    EXPECT_EQ(blocks().size(), inView);
+    for (QLabel* block : blocks())
+        EXPECT_TRUE(block->isVisible());
+
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    settle();
+    EXPECT_LT(blocks().size(), clubs.size()) << "the blocks scrolled past are not built";
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum() / 2);
+    settle();
+    scroll->verticalScrollBar()->setValue(0);
+    for (int value = 0; value <= scroll->verticalScrollBar()->maximum(); value += 90)
+        scroll->verticalScrollBar()->setValue(value);
+    settle();
+    const QList<QLabel*> built = blocks();
+    ASSERT_EQ(built.size(), clubs.size());
+    for (QLabel* block : built) {
+        const int index = block->y() / 180;
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, clubs.size());
+        auto* title = block->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), clubs.at(index)->GetFullName(-1).toUpper()) << index;
+        EXPECT_TRUE(block->isVisibleTo(summary->blockContent()));
+    }
 }
 
 TEST_F(TransferCenterScreens, TheHomePanelsOpenOffersBoxOpensTheCentre)

@@ -3,10 +3,13 @@
 // simulated; and TransferSummaryScreen (55): every club's players added and lost in the last 90 days, ranked.
 #pragma once
 
+#include "app/contracts/transfer_summary.h"
 #include "app/shell/screen_base.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+
+#include <vector>
 
 class BackgroundLabel;
 class CTeam;
@@ -133,6 +136,10 @@ protected:
 
 private:
     void buildScreen();
+    // The club blocks the scroll area shows (and the next one) are built when they first come into view: a
+    // league's thirty-odd blocks of two tables each took most of a second to build at once.
+    void buildVisibleBlocks();
+    void buildBlock(int index);
 
     int m_teamId = -1;
     int m_rankingRow = 0;
@@ -142,4 +149,8 @@ private:
     QScrollArea* m_scroll = nullptr;
     QLabel* m_content = nullptr;
     Table* m_ranking = nullptr;
+    QList<TransferSummaryClub> m_clubs;  // the blocks' clubs as the last refresh found them
+    std::vector<char> m_blockBuilt;      // by block
+    CTeam* m_headerClub = nullptr;       // the club whose colours the tables' headers take
+    int m_tableWidth = 0;
 };

@@ -113,6 +113,8 @@ void TransferSummaryScreen::buildScreen()
     m_ranking->setGeometry(0, 35, m_rankingBox->width(), m_rankingBox->height() - 40);
     connect(m_ranking, &Table::BackSlotClicked, this, &TransferSummaryScreen::BackSlotClicked);
     connect(m_ranking, &Table::NextSlotClicked, this, &TransferSummaryScreen::NextSlotClicked);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &TransferSummaryScreen::buildVisibleBlocks);
     updateScreen();
 }
 
@@ -124,6 +126,7 @@ void TransferSummaryScreen::resizeEvent(QResizeEvent* event)
         if (geometry() != wanted)
             setGeometry(wanted);
     }
+    buildVisibleBlocks();
 }
 
 void TransferSummaryScreen::updateScreen()
@@ -146,72 +149,12 @@ void TransferSummaryScreen::updateScreen()
     m_ranking->setColumns({35, 23, 0, 50}, {tr("POS"), QString(), tr("TEAM"), tr("VAL")});
     m_ranking->setHeaderStyle(managerClub);
 
-    const QList<TransferSummaryClub> clubs = transferSummaryClubs(*league, worldCurrentDate());
+    m_clubs = transferSummaryClubs(*league, worldCurrentDate());
+    const QList<TransferSummaryClub>& clubs = m_clubs;
+    m_blockBuilt.assign(size_t(clubs.size()), 0);
+    m_headerClub = managerClub;
+    m_tableWidth = (U - 100) / 2 - 20;
     m_content->setGeometry(0, 0, U, std::max(1, int(clubs.size()) * kBlockHeight));
-    const int T = (U - 100) / 2 - 20;
-    for (int i = 0; i < clubs.size(); ++i) {
-        const TransferSummaryClub& block = clubs.at(i);
-        CTeam* club = block.club;
-        const int y = kBlockHeight * i;
-        // The block's widgets stand on its background.
-        auto* background = new QLabel(m_content);
-        background->setObjectName(QStringLiteral("BackgroundLabel"));
-        background->setGeometry(0, y, U - 15, 177);
-        auto* title = new QLabel(club->GetFullName(-1).toUpper(), background);
-        title->setObjectName(QStringLiteral("BoxHeaderLabel"));
-        title->setGeometry(5, 5, U - 25, 20);
-        auto* logo = new QLabel(background);
-        logo->setGeometry(5, 25, 100, 100);
-        logo->setAlignment(Qt::AlignCenter);
-        const QImage& image = club->GetLogo();
-        if (!image.isNull())
-            logo->setPixmap(QPixmap::fromImage(image).scaled(100, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        auto* record = new QLabel(club->GetRecordPointsText(), background);
-        record->setAlignment(Qt::AlignCenter);
-        record->setGeometry(5, 130, 100, 23);
-
-        const struct
-        {
-            const TransferSummaryTable* rows;
-            const char* heading;
-            int x;
-        } tables[] = {{&block.added, QT_TR_NOOP(" Player Added"), 105},
-                      {&block.lost, QT_TR_NOOP(" Player Lost"), 105 + T + 10}};
-        for (const auto& part : tables) {
-            Table* table = blockTable(background, managerClub);
-            table->setGeometry(part.x, 30, T, 140);
-            auto* headingRow = new TableItem(table);
-            const QStringList headings = {tr(" POS"), tr(part.heading), tr("Via"), tr("Val.")};
-            for (int c = 0; c < 4; ++c) {
-                auto* cell = new HeaderLabel(this);
-                cell->setObjectName(QStringLiteral("header_teamcolor"));
-                cell->setText(headings.at(c));
-                // The skin's heading style for table rows; the club's banner style is for page titles.
-                cell->setAlignment((c == 3 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-                table->setItemWidget(headingRow, c, cell);
-            }
-            for (const TransferSummaryRow& row : part.rows->rows) {
-                auto* item = new TableItem(table);
-                item->setText(0, row.player->GetPositionShort(false));
-                auto* link = new QLabel(QString(row.player->GetLinkHtml(LINK_FULL_NAME)), this);
-                link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-                connect(link, &QLabel::linkActivated, this, &TransferSummaryScreen::open_label_link);
-                table->setItemWidget(item, 1, link);
-                item->setText(2, row.via);
-                item->setText(3, transferSummaryValueText(row.value));
-                item->setTextAlignment(3, Qt::AlignCenter);
-            }
-            auto* totalRow = new TableItem(table);
-            table->setItemWidget(totalRow, 1, new QLabel(tr("Total: %1 Players").arg(part.rows->rows.size()), this));
-            auto* blank = new QLabel(QString(), this);
-            blank->setObjectName(QStringLiteral("bold_no_bg"));
-            table->setItemWidget(totalRow, 2, blank);
-            auto* total = new QLabel(transferSummaryValueText(part.rows->total), this);
-            total->setObjectName(QStringLiteral("bold_no_bg"));
-            total->setAlignment(Qt::AlignCenter);
-            table->setItemWidget(totalRow, 3, total);
-        }
-    }
     m_scroll->setWidget(m_content);
 
     int rank = 0;
@@ -236,6 +179,89 @@ void TransferSummaryScreen::updateScreen()
     if (m_rankingRow >= 0 && m_rankingRow < m_ranking->topLevelItemCount())
         m_ranking->scrollToItem(m_ranking->topLevelItem(m_rankingRow));
     m_scroll->verticalScrollBar()->setValue(m_scrollValue);
+    buildVisibleBlocks();  // the value may not have changed
+}
+
+void TransferSummaryScreen::buildVisibleBlocks()
+{
+    if (!m_scroll || m_blockBuilt.empty())
+        return;
+    const int top = m_scroll->verticalScrollBar()->value();
+    const int first = std::max(0, top / kBlockHeight);
+    // The area has no frame and no horizontal bar: its viewport is as tall as itself, laid out or not.
+    const int last = std::min(int(m_blockBuilt.size()) - 1, (top + m_scroll->height()) / kBlockHeight + 1);
+    for (int i = first; i <= last; ++i)
+        if (!m_blockBuilt[size_t(i)])
+            buildBlock(i);
+}
+
+void TransferSummaryScreen::buildBlock(int index)
+{
+    m_blockBuilt[size_t(index)] = 1;
+    const int U = m_content->width();
+    const int T = m_tableWidth;
+    const TransferSummaryClub& block = m_clubs.at(index);
+    CTeam* club = block.club;
+    const int y = kBlockHeight * index;
+    // The block's widgets stand on its background.
+    auto* background = new QLabel(m_content);
+    background->setObjectName(QStringLiteral("BackgroundLabel"));
+    background->setGeometry(0, y, U - 15, 177);
+    auto* title = new QLabel(club->GetFullName(-1).toUpper(), background);
+    title->setObjectName(QStringLiteral("BoxHeaderLabel"));
+    title->setGeometry(5, 5, U - 25, 20);
+    auto* logo = new QLabel(background);
+    logo->setGeometry(5, 25, 100, 100);
+    logo->setAlignment(Qt::AlignCenter);
+    const QImage& image = club->GetLogo();
+    if (!image.isNull())
+        logo->setPixmap(QPixmap::fromImage(image).scaled(100, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    auto* record = new QLabel(club->GetRecordPointsText(), background);
+    record->setAlignment(Qt::AlignCenter);
+    record->setGeometry(5, 130, 100, 23);
+
+    const struct
+    {
+        const TransferSummaryTable* rows;
+        const char* heading;
+        int x;
+    } tables[] = {{&block.added, QT_TR_NOOP(" Player Added"), 105},
+                  {&block.lost, QT_TR_NOOP(" Player Lost"), 105 + T + 10}};
+    for (const auto& part : tables) {
+        Table* table = blockTable(background, m_headerClub);
+        table->setGeometry(part.x, 30, T, 140);
+        auto* headingRow = new TableItem(table);
+        const QStringList headings = {tr(" POS"), tr(part.heading), tr("Via"), tr("Val.")};
+        for (int c = 0; c < 4; ++c) {
+            auto* cell = new HeaderLabel(this);
+            cell->setObjectName(QStringLiteral("header_teamcolor"));
+            cell->setText(headings.at(c));
+            // The skin's heading style for table rows; the club's banner style is for page titles.
+            cell->setAlignment((c == 3 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+            table->setItemWidget(headingRow, c, cell);
+        }
+        for (const TransferSummaryRow& row : part.rows->rows) {
+            auto* item = new TableItem(table);
+            item->setText(0, row.player->GetPositionShort(false));
+            auto* link = new QLabel(QString(row.player->GetLinkHtml(LINK_FULL_NAME)), this);
+            link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            connect(link, &QLabel::linkActivated, this, &TransferSummaryScreen::open_label_link);
+            table->setItemWidget(item, 1, link);
+            item->setText(2, row.via);
+            item->setText(3, transferSummaryValueText(row.value));
+            item->setTextAlignment(3, Qt::AlignCenter);
+        }
+        auto* totalRow = new TableItem(table);
+        table->setItemWidget(totalRow, 1, new QLabel(tr("Total: %1 Players").arg(part.rows->rows.size()), this));
+        auto* blank = new QLabel(QString(), this);
+        blank->setObjectName(QStringLiteral("bold_no_bg"));
+        table->setItemWidget(totalRow, 2, blank);
+        auto* total = new QLabel(transferSummaryValueText(part.rows->total), this);
+        total->setObjectName(QStringLiteral("bold_no_bg"));
+        total->setAlignment(Qt::AlignCenter);
+        table->setItemWidget(totalRow, 3, total);
+    }
+    background->show();
 }
 
 void TransferSummaryScreen::openLabelLinkSlot(QString text)
