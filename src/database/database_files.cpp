@@ -782,16 +782,17 @@ bool DATABASE::SaveGame(void*)
 
     // The retired records this object wrote or read last into the folder it has held since are taken from its file
     // where they have not changed.
-    const QString retiredPath = game.absoluteFilePath(QStringLiteral("retired.dat"));
-    const QString recentRetiredPath = game.absoluteFilePath(kRecentRetiredFileName);
-    setRetiredFileSource(textsWhole ? retiredPath : QString(), KeptRetiredFile::Main);
-    setRetiredFileSource(textsWhole ? recentRetiredPath : QString(), KeptRetiredFile::Recent);
+    const std::pair<KeptRetiredFile, QString> keptRetired[] = {
+        {KeptRetiredFile::Main, game.absoluteFilePath(QStringLiteral("retired.dat"))},
+        {KeptRetiredFile::Recent, game.absoluteFilePath(kRecentRetiredFileName)}};
+    for (const auto& [file, path] : keptRetired)
+        setRetiredFileSource(textsWhole ? path : QString(), file);
     planRetiredFiles(g_RetiredPlayerList);
     struct SourceEnd {
         ~SourceEnd()
         {
-            setRetiredFileSource(QString(), KeptRetiredFile::Main);
-            setRetiredFileSource(QString(), KeptRetiredFile::Recent);
+            for (const KeptRetiredFile file : {KeptRetiredFile::Main, KeptRetiredFile::Recent})
+                setRetiredFileSource(QString(), file);
         }
     } sourceEnd;
 
@@ -1061,8 +1062,8 @@ bool DATABASE::SaveGame(void*)
         return fail(tr("The game was saved but not completed: %1 could not be put in place. It is completed when "
                        "the game is loaded.").arg(failedStep));
     }
-    keepWrittenRetiredFile(retiredPath, KeptRetiredFile::Main);
-    keepWrittenRetiredFile(recentRetiredPath, KeptRetiredFile::Recent);
+    for (const auto& [file, path] : keptRetired)
+        keepWrittenRetiredFile(path, file);
     g_folderKnownWhole = FolderKnownWhole{this, game.absolutePath()};
     ReleaseSavedMessageTexts();
 
@@ -1601,13 +1602,14 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     // The load finished or removed whatever an interrupted save had staged in the folder it holds.
     g_folderKnownWhole = saved && !fromSlot ? FolderKnownWhole{this, source.absolutePath()} : FolderKnownWhole();
     if (saved && !fromSlot) {
+        // The first file's memo first: the recent file's records follow those it counts.
         keepReadRetiredFile(source.absoluteFilePath(QStringLiteral("retired.dat")), g_RetiredPlayerList,
                             KeptRetiredFile::Main);
         keepReadRetiredFile(source.absoluteFilePath(kRecentRetiredFileName), g_RetiredPlayerList,
                             KeptRetiredFile::Recent);
-    }
-    else
+    } else {
         forgetRetiredFileMemo();
+    }
     m_bKeepBackupsOnNextSave = fromSlot;
     if (fromSlot && g_trace_mode)
         writeTraceLine(QStringLiteral("LoadGame"), QStringLiteral("loaded the backup %1 of %2").arg(m_sLoadSlot, m_sGameFolder));

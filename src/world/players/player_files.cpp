@@ -263,6 +263,17 @@ KeptFileState& keptState(KeptRetiredFile file)
     return g_keptRetired[size_t(file)];
 }
 
+// Whether the list holds the records from its place `first` on, in their order.
+bool listHoldsAt(const QVector<const CPlayer*>& records, const QList<CPlayer*>& players, int first)
+{
+    if (first < 0 || records.size() > players.size() - first)
+        return false;
+    for (int i = 0; i < records.size(); ++i)
+        if (records.at(i) != players.at(first + i))
+            return false;
+    return true;
+}
+
 int g_retiredMainRecords = -1;    // the planned save's records of "retired.dat" (-1: no plan, all of them)
 int g_retiredRecentRecords = -1;  // and of the recent file after them (-1: no plan of its own, all the rest)
 std::atomic<int> g_recordsReadBeside{0};  // by the last read of a player file, from its later part
@@ -382,17 +393,11 @@ void keepReadRetiredFile(const QString& path, const QList<CPlayer*>& players, Ke
     const RetiredRecordsMemo& main = keptState(KeptRetiredFile::Main).memo.records;
     const bool recent = file == KeptRetiredFile::Recent;
     const int first = recent ? main.records.size() : 0;
-    if (records.start < 0 || (recent && main.start < 0) || records.records.size() > players.size() - first ||
+    // The fingerprints are those the records had as read: whatever the load changed since is written anew.
+    if (records.start < 0 || (recent && main.start < 0) || !listHoldsAt(records.records, players, first) ||
         !fileStamp(path, memo.size, memo.modified)) {
         state.memo = RetiredFileMemo();
         return;
-    }
-    // The fingerprints are those the records had as read: whatever the load changed since is written anew.
-    for (int i = 0; i < records.records.size(); ++i) {
-        if (records.records.at(i) != players.at(first + i)) {
-            state.memo = RetiredFileMemo();
-            return;
-        }
     }
     memo.records = std::move(records);
     state.memo = std::move(memo);
@@ -410,24 +415,16 @@ void writeCompactFileHead(QDataStream& out, int32_t count)
     out << CPlayer::kRecordVersion;
 }
 
-}  // namespace
-
-namespace {
-
 // How many records the file's memo knows from the list's place `first` on, when its folder's copy is the source and
-// the list holds them there, in their order; -1 otherwise. A file that knows none counts only where it is known.
+// the list holds them there, in their order; -1 otherwise (a file without a memo among them).
 int recordsKnownAt(KeptRetiredFile file, const QList<CPlayer*>& players, int first)
 {
     const KeptFileState& state = keptState(file);
     const RetiredRecordsMemo& known = state.memo.records;
-    const int count = known.records.size();
-    if (state.source.isEmpty() || state.source != state.memo.path || known.start < 0 || first < 0 ||
-        count > players.size() - first)
+    if (state.source.isEmpty() || state.source != state.memo.path || known.start < 0 ||
+        !listHoldsAt(known.records, players, first))
         return -1;
-    for (int i = 0; i < count; ++i)
-        if (known.records.at(i) != players.at(first + i))
-            return -1;
-    return count;
+    return known.records.size();
 }
 
 }  // namespace

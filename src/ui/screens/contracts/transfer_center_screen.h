@@ -152,5 +152,4 @@ private:
     QList<TransferSummaryClub> m_clubs;  // the blocks' clubs as the last refresh found them
     std::vector<char> m_blockBuilt;      // by block
     CTeam* m_headerClub = nullptr;       // the club whose colours the tables' headers take
-    int m_tableWidth = 0;
 };

@@ -153,7 +153,6 @@ void TransferSummaryScreen::updateScreen()
     const QList<TransferSummaryClub>& clubs = m_clubs;
     m_blockBuilt.assign(size_t(clubs.size()), 0);
     m_headerClub = managerClub;
-    m_tableWidth = (U - 100) / 2 - 20;
     m_content->setGeometry(0, 0, U, std::max(1, int(clubs.size()) * kBlockHeight));
     m_scroll->setWidget(m_content);
 
@@ -199,7 +198,7 @@ void TransferSummaryScreen::buildBlock(int index)
 {
     m_blockBuilt[size_t(index)] = 1;
     const int U = m_content->width();
-    const int T = m_tableWidth;
+    const int T = (U - 100) / 2 - 20;  // each of the two tables beside the logo
     const TransferSummaryClub& block = m_clubs.at(index);
     CTeam* club = block.club;
     const int y = kBlockHeight * index;
