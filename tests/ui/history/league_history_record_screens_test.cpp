@@ -35,6 +35,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -344,6 +346,86 @@ TEST_F(LeagueRecordScreens, TheDraftBoxesAlwaysNameWhatTheTableShows)
     settle();
     EXPECT_NE(current<TeamHistorySeasonDraftScreen>(), nullptr);
     EXPECT_EQ(g_CurrentTeam, club->id);
+}
+
+TEST_F(LeagueRecordScreens, TheDraftPageBuildsItsPicksLinksAsTheyComeIntoView)
+{
+    // The world's players later picks of the 2020 draft, three rows of its table each: far more rows than the view
+    // shows (every row of a player's draft history in that draft is a row of the table).
+    int picks = drafted.size();
+    for (int round = 0; round < 3; ++round)
+        for (CPlayer* p : qAsConst(g_PlayerList)) {
+            if (!p || (round == 0 && drafted.contains(p)))
+                continue;
+            p->AddDraftHistoryRow();
+            const int r = p->GetDraftHistoryCount() - 1;
+            const int values[7] = {draft->m_iId, leagueHistoryDraftYear(2020), picks / 30, picks, club->id, picks,
+                                   game->world->teams.at(1)->id};
+            for (int c = 0; c < 7; ++c)
+                p->SetDraftRecordValue(r, c, values[c]);
+            ++picks;
+        }
+    ASSERT_GE(picks, 200);
+    base->openScreen(ScreenRequest::leagueHistorySeasonDraft(2020, draft->m_iId));
+    settle();
+    auto* page = current<LeagueHistorySeasonDraftScreen>();
+    ASSERT_NE(page, nullptr);
+    Table* table = page->table();
+    ASSERT_EQ(table->topLevelItemCount(), picks);
+    const int last = table->topLevelItemCount() - 1;
+    const auto cell = [table](int row, int column) {
+        return qobject_cast<QLabel*>(table->itemWidget(table->topLevelItem(row), column));
+    };
+    // Fresh from a fill, the rows in view and the screenful after them have their links, the others none yet.
+    const auto expectBuiltFromTheView = [&](Table* shown) {
+        const int reach = 2 * shown->viewport()->height();
+        int built = 0;
+        for (int row = 0; row <= last; ++row) {
+            const QRect place = shown->visualItemRect(shown->topLevelItem(row));
+            EXPECT_EQ(cell(row, 3) != nullptr, place.bottom() >= 0 && place.top() <= reach) << "row " << row;
+            built += cell(row, 3) ? 1 : 0;
+        }
+        EXPECT_GT(built, 0);
+        EXPECT_LT(built, last / 2);
+    };
+    expectBuiltFromTheView(table);
+    EXPECT_NE(cell(0, 3), nullptr);
+    // Scrolled to the end, the last picks have theirs; scrolled through, every pick has its player's link, his flag
+    // and both clubs' links, each in its own row.
+    QScrollBar* bar = table->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    ASSERT_NE(cell(last, 3), nullptr);
+    // A link built after the table was shown is shown in its own row, as those of the first fill.
+    settle();
+    const QRect lastRow = table->visualItemRect(table->topLevelItem(last));
+    EXPECT_TRUE(cell(last, 3)->isVisible());
+    EXPECT_GE(cell(last, 3)->geometry().center().y(), lastRow.top());
+    EXPECT_LE(cell(last, 3)->geometry().center().y(), lastRow.bottom());
+    EXPECT_EQ(cell(last / 2, 3), nullptr) << "a row scrolled past is not built";
+    for (int value = 0; value <= bar->maximum(); value += std::max(1, bar->pageStep()))
+        bar->setValue(value);
+    for (int row = 0; row <= last; ++row) {
+        const CPlayer* player = CPlayer::get(table->topLevelItem(row)->data(26, Qt::DisplayRole).toInt());
+        ASSERT_NE(player, nullptr);
+        ASSERT_NE(cell(row, 3), nullptr) << "row " << row;
+        EXPECT_EQ(cell(row, 3)->text(), leagueHistoryPlayerLink(*player)) << "row " << row;
+        EXPECT_NE(cell(row, 4), nullptr) << "row " << row;
+        EXPECT_NE(cell(row, 11), nullptr) << "row " << row;
+        EXPECT_NE(cell(row, 12), nullptr) << "row " << row;
+    }
+    // A refill (the goalies' figures) builds its rows afresh, again from the view, where it stands.
+    bar->setValue(bar->maximum() / 2);
+    auto* set = page->findChild<ComboBox*>(QStringLiteral("set_box"));
+    set->setCurrentIndex(1);
+    emit set->activated(1);
+    settle();
+    table = page->table();
+    ASSERT_EQ(table->topLevelItemCount(), picks);
+    expectBuiltFromTheView(table);
+    // Leaving the page with rows still waiting lets go of them.
+    base->openScreen(ScreenRequest::leagueHistoryLeaderboards());
+    settle();
+    EXPECT_NE(current<LeagueHistoryLeaderboardsScreen>(), nullptr);
 }
 
 TEST_F(LeagueRecordScreens, TheTopBarsDraftRequestOfAProfileOrTheSeasonStripShowsTheLeaguesDraft)

@@ -125,18 +125,25 @@ void HistoryDraftPage::showLeaguePicks()
     if (draft.headers.isEmpty())
         return;
     setPickColumns({45, 45, 45, -120, 50, 50, 50, 50, 50, 50, 50, 175, 175}, draft.headers);
+    // A season's draft is some two hundred picks of four links each: their cells are built as they come into view,
+    // from the texts of the refill (the records they name may change while the page stays open).
     for (const LeagueHistoryDraftRow& row : draft.rows) {
         TableItem* item = addPick(row.round, row.overall, row.position, row.cells);
-        setPlayerCell(item, 3, row.player);
-        setFlagCell(item, 4, row.nation);
-        // The club names keep clear of the figures before them.
-        for (const auto& club : {qMakePair(11, row.draftingTeam), qMakePair(12, row.fromTeam)}) {
-            if (club.second)
-                setLinkCell(item, club.first, draftClubLink(club.second, false), "table_click")
-                    ->setContentsMargins(10, 0, 0, 0);
-        }
         markPlayerRow(item, row.player->id, row.retired);
+        QStringList clubs;
+        for (const CTeam* club : {row.draftingTeam, row.fromTeam})
+            clubs << (club ? draftClubLink(club, false) : QString());
+        buildWhenInView(item, [this, item, player = leagueHistoryPlayerLink(*row.player), nation = row.nation, clubs] {
+            setLinkCell(item, 3, player)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            setFlagCell(item, 4, nation);
+            // The club names keep clear of the figures before them.
+            for (int k = 0; k < clubs.size(); ++k) {
+                if (!clubs.at(k).isEmpty())
+                    setLinkCell(item, 11 + k, clubs.at(k), "table_click")->setContentsMargins(10, 0, 0, 0);
+            }
+        });
     }
+    buildRowsInView();
 }
 
 void HistoryDraftPage::setPickColumns(const QList<int>& widths, const QStringList& labels)
@@ -173,14 +180,18 @@ void HistoryDraftPage::showClubPicks()
     setPickColumns(widths, labels);
     for (const TeamHistoryDraftRow& row : picks.rows) {
         TableItem* item = addPick(row.round, row.overall, row.position, row.cells);
-        setLinkCell(item, 3, row.name);
         const Nation* nation = row.player->nation < g_NationList.size() ? g_NationList.at(row.player->nation) : nullptr;
         item->setText(4, nation ? nation->GetAbbreviation() : QString());
         item->setTextAlignment(4, Qt::AlignCenter);
-        if (row.fromTeam)
-            setLinkCell(item, 11, draftClubLink(row.fromTeam, true));
         markPlayerRow(item, row.player->id, row.retired);
+        buildWhenInView(item, [this, item, name = row.name,
+                               from = row.fromTeam ? draftClubLink(row.fromTeam, true) : QString()] {
+            setLinkCell(item, 3, name);
+            if (!from.isEmpty())
+                setLinkCell(item, 11, from);
+        });
     }
+    buildRowsInView();
 }
 
 void HistoryDraftPage::TableSetSlot(int number)
