@@ -376,17 +376,22 @@ TEST_F(LeagueRecordScreens, TheDraftPageBuildsItsPicksLinksAsTheyComeIntoView)
     const auto cell = [table](int row, int column) {
         return qobject_cast<QLabel*>(table->itemWidget(table->topLevelItem(row), column));
     };
-    // Fresh from a fill, the rows in view and the screenful after them have their links, the others none yet.
+    // Fresh from a fill, the rows in view have their links, and none further than the screenful after the view.
     const auto expectBuiltFromTheView = [&](Table* shown) {
-        const int reach = 2 * shown->viewport()->height();
+        const int view = shown->viewport()->height();
         int built = 0;
         for (int row = 0; row <= last; ++row) {
             const QRect place = shown->visualItemRect(shown->topLevelItem(row));
-            EXPECT_EQ(cell(row, 3) != nullptr, place.bottom() >= 0 && place.top() <= reach) << "row " << row;
+            const bool onView = place.bottom() >= 0 && place.top() <= view;
+            const bool near = place.bottom() >= 0 && place.top() <= 2 * view;
+            if (onView)
+                EXPECT_NE(cell(row, 3), nullptr) << "row " << row << " in view";
+            else if (!near)
+                EXPECT_EQ(cell(row, 3), nullptr) << "row " << row << " far from the view";
             built += cell(row, 3) ? 1 : 0;
         }
         EXPECT_GT(built, 0);
-        EXPECT_LT(built, last / 2);
+        EXPECT_LT(built, last / 3);
     };
     expectBuiltFromTheView(table);
     EXPECT_NE(cell(0, 3), nullptr);

@@ -292,7 +292,8 @@ void HistoryPage::buildFrame(int top, bool plainTable)
     connect(m_table, &Table::itemClicked, this, &HistoryPage::OpenPlayerSlot);
     // The rows whose cell widgets wait are built as they come into view; a refill lets go of those left waiting,
     // and a row taken out of the table of its own.
-    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, &HistoryPage::buildRowsInView);
+    // A table being scrolled has the screenful after the view built too, so that the next page is there at once.
+    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { buildRowsFromView(2); });
     connect(m_table->model(), &QAbstractItemModel::layoutChanged, this, &HistoryPage::buildRowsInView);
     connect(m_table->model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_rowsToBuild.clear(); });
     connect(m_table->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
@@ -320,10 +321,15 @@ void HistoryPage::buildWhenInView(TableItem* item, std::function<void()> build)
 
 void HistoryPage::buildRowsInView()
 {
+    buildRowsFromView(1);
+}
+
+void HistoryPage::buildRowsFromView(int screenfuls)
+{
     if (m_rowsToBuild.isEmpty() || !m_table)
         return;
-    // From the first row in view down through the screenful after the view's bottom.
-    const int reach = 2 * std::max(1, m_table->viewport()->height());
+    // From the first row in view down through `screenfuls` heights of the view.
+    const int reach = screenfuls * std::max(1, m_table->viewport()->height());
     QTreeWidgetItem* row = m_table->itemAt(0, 0);
     if (!row)
         row = m_table->topLevelItem(0);

@@ -128,13 +128,13 @@ protected:
     ComboBox* addSelector(int slot, const QStringList& items, int width = 180);
     // A link label as a cell's widget; its links go to `openLinkSlot`.
     QLabel* setLinkCell(TableItem* item, int column, const QString& html, const char* name = "TableClick");
-    // The cell widgets of a row built once the row comes into view, or into the screenful after it: a table of
-    // hundreds of rows with a link in several cells of each took most of a second to open (and about as long to
-    // close), while the player sees a few dozen rows at a time. The rows in view, and the next screenful, are
-    // built when the table has been filled (`buildRowsInView`), the others as the table is scrolled or grows to
-    // them. A refill or a removal of the row lets go of what was not built. A row under another is built at once.
+    // The cell widgets of a row built once the row comes into view: a table of hundreds of rows with a link in
+    // several cells of each took most of a second to open (and about as long to close), while the player sees a
+    // few dozen rows at a time. The rows in view are built when the table has been filled (`buildRowsInView`), the
+    // others as the view grows to them or is scrolled (then with the screenful after the view). A refill or a
+    // removal of the row lets go of what was not built. A row under another is built at once.
     void buildWhenInView(TableItem* item, std::function<void()> build);
-    // Builds the waiting rows in view and in the screenful after it; nothing when none waits.
+    // Builds the waiting rows in view; nothing when none waits.
     void buildRowsInView();
     // A figure cell: whole numbers sort as numbers, formatted figures (averages, times) as their text.
     static void setFigureCell(TableItem* item, int column, const QString& text, double key);
@@ -187,6 +187,8 @@ protected:
     CTeam* m_team = nullptr;
 
 private:
+    // The waiting rows from the first in view down through `screenfuls` heights of the view.
+    void buildRowsFromView(int screenfuls);
     HistoryScope m_scope;
     bool m_progressOpen = false;
     QHash<const QTreeWidgetItem*, std::function<void()>> m_rowsToBuild;
