@@ -14,6 +14,7 @@
 #include "ui/screens/history/team_history_screens.h"
 #include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/row_widgets_in_view.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"
@@ -23,35 +24,9 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
-#include <QtCore/QEvent>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QScrollBar>
-
-#include <algorithm>
-
-namespace {
-
-// Tells its page when the table's view changes size: more rows may come into view.
-class ViewResizeWatch : public QObject
-{
-public:
-    ViewResizeWatch(QObject* parent, std::function<void()> resized) : QObject(parent), m_resized(std::move(resized)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            m_resized();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_resized;
-};
-
-}  // namespace
 
 HistoryBoxGrid historyBoxGrid(int width, int height)
 {
@@ -89,12 +64,9 @@ HistoryPage::HistoryPage(QWidget* parent, ScreenId screenId, HistoryScope scope)
 
 HistoryPage::~HistoryPage()
 {
-    // The table goes after this page's members: what it tells on its way (its rows let go) no longer reaches them.
-    if (m_table) {
-        m_table->model()->disconnect(this);
-        m_table->verticalScrollBar()->disconnect(this);
-        delete m_resizeWatch;
-    }
+    // The table goes after this page's members: no waiting row is built on its way.
+    if (m_rowsInView)
+        m_rowsInView->forget();
 }
 
 void HistoryPage::takeSubject(int year)
@@ -290,59 +262,21 @@ void HistoryPage::buildFrame(int top, bool plainTable)
     connect(m_table, &Table::NextSlotClicked, this, &HistoryPage::NextSlotClicked);
     connect(m_table, &Table::ClosePlayerPopup, this, &HistoryPage::ClosePlayerPopup);
     connect(m_table, &Table::itemClicked, this, &HistoryPage::OpenPlayerSlot);
-    // The rows whose cell widgets wait are built as they come into view; a refill lets go of those left waiting,
-    // and a row taken out of the table of its own.
-    // A table being scrolled has the screenful after the view built too, so that the next page is there at once.
-    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { buildRowsFromView(2); });
-    connect(m_table->model(), &QAbstractItemModel::layoutChanged, this, &HistoryPage::buildRowsInView);
-    connect(m_table->model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_rowsToBuild.clear(); });
-    connect(m_table->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this](const QModelIndex& parent, int first, int last) {
-                if (parent.isValid() || m_rowsToBuild.isEmpty())
-                    return;
-                for (int row = first; row <= last; ++row)
-                    m_rowsToBuild.remove(m_table->topLevelItem(row));
-            });
-    m_resizeWatch = new ViewResizeWatch(m_table, [this] { buildRowsInView(); });
-    m_table->viewport()->installEventFilter(m_resizeWatch);
+    m_rowsInView = new RowWidgetsInView(*m_table);
 }
 
 void HistoryPage::buildWhenInView(TableItem* item, std::function<void()> build)
 {
-    if (!item || !build)
-        return;
-    // Only a top-level row waits: the removals the page follows are the table's own rows'.
-    if (item->parent()) {
+    if (m_rowsInView)
+        m_rowsInView->defer(item, std::move(build));
+    else if (build)
         build();
-        return;
-    }
-    m_rowsToBuild.insert(item, std::move(build));
 }
 
 void HistoryPage::buildRowsInView()
 {
-    buildRowsFromView(1);
-}
-
-void HistoryPage::buildRowsFromView(int screenfuls)
-{
-    if (m_rowsToBuild.isEmpty() || !m_table)
-        return;
-    // From the first row in view down through `screenfuls` heights of the view.
-    const int reach = screenfuls * std::max(1, m_table->viewport()->height());
-    QTreeWidgetItem* row = m_table->itemAt(0, 0);
-    if (!row)
-        row = m_table->topLevelItem(0);
-    for (; row && !m_rowsToBuild.isEmpty(); row = m_table->itemBelow(row)) {
-        if (m_table->visualItemRect(row).top() > reach)
-            break;
-        const auto waiting = m_rowsToBuild.find(row);
-        if (waiting == m_rowsToBuild.end())
-            continue;
-        const std::function<void()> build = std::move(waiting.value());
-        m_rowsToBuild.erase(waiting);
-        build();
-    }
+    if (m_rowsInView)
+        m_rowsInView->buildInView();
 }
 
 ComboBox* HistoryPage::addSelector(int slot, const QStringList& items, int width)

@@ -3,7 +3,6 @@
 
 #include "app/shell/screen_base.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QRect>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
@@ -22,6 +21,7 @@ class Header;
 class PersonnelTable;
 class QLabel;
 class QTreeWidgetItem;
+class RowWidgetsInView;
 class Table;
 class TableItem;
 class TeamHistoryLeadersBox;
@@ -128,11 +128,8 @@ protected:
     ComboBox* addSelector(int slot, const QStringList& items, int width = 180);
     // A link label as a cell's widget; its links go to `openLinkSlot`.
     QLabel* setLinkCell(TableItem* item, int column, const QString& html, const char* name = "TableClick");
-    // The cell widgets of a row built once the row comes into view: a table of hundreds of rows with a link in
-    // several cells of each took most of a second to open (and about as long to close), while the player sees a
-    // few dozen rows at a time. The rows in view are built when the table has been filled (`buildRowsInView`), the
-    // others as the view grows to them or is scrolled (then with the screenful after the view). A refill or a
-    // removal of the row lets go of what was not built. A row under another is built at once.
+    // The cell widgets of a row built once the row comes into view (RowWidgetsInView), at once without the
+    // page's own table.
     void buildWhenInView(TableItem* item, std::function<void()> build);
     // Builds the waiting rows in view; nothing when none waits.
     void buildRowsInView();
@@ -187,12 +184,9 @@ protected:
     CTeam* m_team = nullptr;
 
 private:
-    // The waiting rows from the first in view down through `screenfuls` heights of the view.
-    void buildRowsFromView(int screenfuls);
     HistoryScope m_scope;
     bool m_progressOpen = false;
-    QHash<const QTreeWidgetItem*, std::function<void()>> m_rowsToBuild;
-    QObject* m_resizeWatch = nullptr;  // the table view's, telling `buildRowsInView` of its new size
+    RowWidgetsInView* m_rowsInView = nullptr;  // the plain table's waiting rows
 };
 
 // The club a history page of that club index shows: the club, or in the national-teams view the national team
