@@ -134,7 +134,7 @@ void HistoryDraftPage::showLeaguePicks()
         for (const CTeam* club : {row.draftingTeam, row.fromTeam})
             clubs << (club ? draftClubLink(club, false) : QString());
         buildWhenInView(item, [this, item, player = leagueHistoryPlayerLink(*row.player), nation = row.nation, clubs] {
-            setLinkCell(item, 3, player)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            setPlayerCell(item, 3, player);
             setFlagCell(item, 4, nation);
             // The club names keep clear of the figures before them.
             for (int k = 0; k < clubs.size(); ++k) {

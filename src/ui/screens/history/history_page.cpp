@@ -195,10 +195,13 @@ void HistoryPage::openClubLink(const QString& text)
 
 void HistoryPage::setPlayerCell(TableItem* item, int column, const CPlayer* player)
 {
-    if (!player)
-        return;
-    QLabel* label = setLinkCell(item, column, leagueHistoryPlayerLink(*player));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (player)
+        setPlayerCell(item, column, leagueHistoryPlayerLink(*player));
+}
+
+void HistoryPage::setPlayerCell(TableItem* item, int column, const QString& link)
+{
+    setLinkCell(item, column, link)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void HistoryPage::setFlagCell(TableItem* item, int column, uint16_t nation)

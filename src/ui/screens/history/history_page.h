@@ -115,6 +115,8 @@ protected:
     bool nationalView() const;
     // A player's name cell (his career link) and his nation's flag cell.
     void setPlayerCell(TableItem* item, int column, const CPlayer* player);
+    // The same cell from his link made earlier (`leagueHistoryPlayerLink`).
+    void setPlayerCell(TableItem* item, int column, const QString& link);
     void setFlagCell(TableItem* item, int column, uint16_t nation);
     // The progress dialog of a long collection: opened by its first report, closed by `closeProgress`.
     void progress(int step, int steps);
