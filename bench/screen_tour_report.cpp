@@ -4,12 +4,14 @@
 // time (the screen's fill, its layout and one paint of the window) and the slowest, so that an early and a late
 // season's folder can be set side by side and a screen whose opening grows with the years behind the world shows.
 //
-//   screen_tour_report --save FOLDER [--top N] [--only TEXT] [--repeat K] [--saves N]
+//   screen_tour_report --save FOLDER [--top N] [--only TEXT] [--repeat K] [--saves N] [--shots DIR] [--size WxH]
 //
 // --saves N saves the game N times through the game menu's save entry after the load (its progress dialog and the
 // message that it is done, as the user sees them), each save timed, before the screens.
 // --only opens only the requests whose name holds TEXT ("screen 55", "hall of fame"), --repeat K times each rather
 // than twice (for a profile of one screen's opening).
+// --shots DIR writes each request's window as its last opening left it to DIR/<request>.png, with the window at
+// --size (1920x1080 by default), so that a long career's screens can be looked at as a player sees them.
 // The folder is copied into the program's own saved games folder first; FOLDER is only read.
 #include "process_clock.h"
 #include "window_program_tree.h"
@@ -20,6 +22,8 @@
 #include "ui/navigation/upper_area.h"
 #include "world/players/player.h"
 
+#include <QtCore/QDir>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 #include <algorithm>
 #include <cstdio>
@@ -29,14 +33,17 @@
 
 namespace {
 
-// Screens the tour leaves alone: the live game's and the simulation's (they play), the editors, the start and
-// credits pages, the season's turn and the expansion's steps (they act on the world when they open).
+// Screens the tour leaves alone: the live game's and the simulation's (they play), the match day's preview (it
+// hides the top bar, which only the game it leads to gives back: every screen after it would be timed and drawn
+// without one), the editors, the start and credits pages, the season's turn and the expansion's steps (they act on
+// the world when they open).
 bool leftOut(ScreenId id)
 {
     switch (id) {
     case ScreenId::Sim:
     case ScreenId::Game:
     case ScreenId::GameLineup:
+    case ScreenId::GamePreview:
     case ScreenId::GameTactics:
     case ScreenId::GameFinal:
     case ScreenId::GameStats:
@@ -62,7 +69,7 @@ struct Opening {
     double second = 0.0;  // ms, the same request again (the mean of the repeats)
 };
 
-// The player with the most career points in the list: the page a long career fills most.
+// The player with the most regular-season career points in the list: the page a long career fills most.
 int mostPointsIn(const QList<CPlayer*>& list)
 {
     int best = -1;
@@ -71,7 +78,7 @@ int mostPointsIn(const QList<CPlayer*>& list)
         CPlayer* player = list.at(i);
         if (!player || player->IsSlotFree())
             continue;
-        player->SumCareerSkaterStats(-1, -1, -1, -1);
+        player->SumCareerSkaterStats(-1, 1, -1, -1);  // every league's regular seasons (kind -1 would sum none)
         const int points = player->SkaterTotals().Goals + player->SkaterTotals().Assists;
         if (points > bestPoints) {
             bestPoints = points;
@@ -99,6 +106,8 @@ int main(int argc, char** argv)
     QString only;
     int repeat = 2;
     int saves = 0;
+    QString shots;
+    QSize size(1920, 1080);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--save") == 0 && i + 1 < argc)
             save = QString::fromLocal8Bit(argv[++i]);
@@ -110,9 +119,17 @@ int main(int argc, char** argv)
             repeat = std::max(2, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--saves") == 0 && i + 1 < argc)
             saves = std::max(0, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc)
+            shots = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+            int width = 0, height = 0;
+            if (std::sscanf(argv[++i], "%dx%d", &width, &height) == 2 && width > 0 && height > 0)
+                size = QSize(width, height);
+        }
     }
     if (save.isEmpty() || !QDir(save).exists()) {
-        std::fprintf(stderr, "usage: screen_tour_report --save FOLDER [--top N] [--only TEXT] [--repeat K] [--saves N]\n");
+        std::fprintf(stderr, "usage: screen_tour_report --save FOLDER [--top N] [--only TEXT] [--repeat K] [--saves N] "
+                             "[--shots DIR] [--size WxH]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -173,6 +190,11 @@ int main(int argc, char** argv)
         requests.emplace_back(QStringLiteral("hall of fame view %1").arg(mode), ScreenRequest::hallOfFame(mode));
 
     QWidget* window = tree.window.get();
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        window->resize(size);
+        settle();
+    }
     std::vector<Opening> openings;
     double total = 0.0;
     for (const auto& [name, request] : requests) {
@@ -186,7 +208,17 @@ int main(int argc, char** argv)
         o.name = shown ? QStringLiteral("%1 (%2)").arg(name, QString::fromLatin1(shown->metaObject()->className()))
                        : name + QStringLiteral(" (none shown)");
         total += o.first + o.second * (repeat - 1);
+        // A page that hides the top bar (the achievements) gives it back through its BACK, which the tour does
+        // not press: the game's own road back restores it, so that the next screens are opened as the user sees them.
+        const bool barHidden = base->upperArea() && base->upperArea()->isHidden();
+        if (!shots.isEmpty())
+            window->grab().save(QDir(shots).filePath(QString(name).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                                                     QStringLiteral(".png")));
         openings.push_back(o);
+        if (barHidden) {
+            base->closeStartScreenFromGame();
+            settle();
+        }
     }
     std::sort(openings.begin(), openings.end(),
               [](const Opening& a, const Opening& b) { return a.first + a.second > b.first + b.second; });
