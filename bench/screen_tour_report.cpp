@@ -33,10 +33,11 @@
 
 namespace {
 
-// Screens the tour leaves alone: the live game's and the simulation's (they play), the match day's preview (it
-// hides the top bar, which only the game it leads to gives back: every screen after it would be timed and drawn
-// without one), the editors, the start and credits pages, the season's turn and the expansion's steps (they act on
-// the world when they open).
+// Screens the tour leaves alone: the live game's and the simulation's (they play), the match day's preview and the
+// live game's report (without a game the report leaves no screen on view, which every later opening replaces, and
+// the preview hides the top bar, which only the game it leads to gives back: every screen after either would be
+// timed and drawn as no user sees it), the editors, the start and credits pages, the season's turn and the
+// expansion's steps (they act on the world when they open).
 bool leftOut(ScreenId id)
 {
     switch (id) {
@@ -44,6 +45,7 @@ bool leftOut(ScreenId id)
     case ScreenId::Game:
     case ScreenId::GameLineup:
     case ScreenId::GamePreview:
+    case ScreenId::GameReport:
     case ScreenId::GameTactics:
     case ScreenId::GameFinal:
     case ScreenId::GameStats:
