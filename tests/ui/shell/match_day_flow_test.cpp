@@ -590,6 +590,30 @@ TEST_F(MatchDayFlow, TheLiveGameClosingItselfLeavesNoEmptyWindow)
     EXPECT_NE(base->currentScreen(), nullptr) << "a screen is on view";
 }
 
+TEST_F(MatchDayFlow, TheLiveGamesPagesAskedForWithoutALiveGameLeaveTheScreenOnViewAndTheRoadOpen)
+{
+    ASSERT_TRUE(liveScreens().isEmpty());
+    for (const ScreenId page : {ScreenId::GameReport, ScreenId::GameStats}) {
+        SCOPED_TRACE(screenNumber(page));
+        base->openScreen(ScreenRequest::byId(ScreenId::Standings));
+        settle();
+        ScreenBase* before = base->currentScreen();
+        ASSERT_NE(before, nullptr);
+        ASSERT_EQ(screenId(), screenNumber(ScreenId::Standings));
+
+        base->openScreen(ScreenRequest::byId(page));
+        settle();
+        EXPECT_EQ(base->currentScreen(), before) << "nothing opens, and the screen on view stays";
+        EXPECT_FALSE(before->isHidden());
+        EXPECT_TRUE(topBarOnView());
+
+        // The next opening replaces it as any other.
+        base->openScreen(ScreenRequest::byId(ScreenId::Schedule));
+        settle();
+        EXPECT_EQ(screenId(), screenNumber(ScreenId::Schedule));
+    }
+}
+
 TEST_F(MatchDayFlow, TheStartMenuFromAGameTakesTheWholeWindowAndLeavesToTheHomeScreen)
 {
     base->openDialog(DialogRequest::startScreenFromGame());

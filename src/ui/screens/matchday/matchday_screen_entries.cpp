@@ -154,10 +154,12 @@ void openGameStats(ScreenHost* shell, const ScreenRequest&)
 // button leads back to the game or on to the final score. Without a live game nothing opens.
 void openGameReport(ScreenHost* shell, const ScreenRequest&)
 {
-    shell->closeCurrentScreen();
+    // Asked first, as the statistics page asks: closed with nothing in its place, the screen on view would leave
+    // the window empty, and every later opening, which replaces the screen on view, would open nothing.
     QWidget* live = shell->liveGame();
     if (!live)
         return;
+    shell->closeCurrentScreen();
     // Its button goes by the navigator; a player row asks for his card of this game.
     auto* screen = new GameReportScreen(shell->widget());
     QObject::connect(screen, &GameReportScreen::playerStatsAsked, shell->widget(),
