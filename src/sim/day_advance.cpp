@@ -603,6 +603,10 @@ void dayChangeOfSeason(DayContext& day)
         RKV_TIME_ROUTINE("season change: topUpFreeStaffPool");
         topUpFreeStaffPool();
     }
+    {
+        RKV_TIME_ROUTINE("season change: lapseStandingJobOffers");
+        lapseStandingJobOffers();
+    }
     StaffFromRetiredPlayers = 0;
     // The active players' lists kept the room of what the season took from them and grew a little past their
     // lengths, and each contract signed took a salary table of its own: they are held as a load holds them before

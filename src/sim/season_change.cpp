@@ -543,6 +543,22 @@ int retireAndReplaceStaff(const DayContext& day)
     return gone;
 }
 
+// An offer the human left unanswered (its letter is answered the day after it came or never) kept its club waiting
+// for good: with an unemployed manager offered a post every few weeks, some ten clubs a season were left without a
+// general manager for the rest of the career, their decisions made by an assistant coach. The post stays open to him
+// for the rest of the season, as the job market lists it.
+int lapseStandingJobOffers()
+{
+    int lapsed = 0;
+    for (CTeam* club : qAsConst(g_TeamList)) {
+        if (!club || !club->gmOfferFlag)
+            continue;
+        club->gmOfferFlag = false;
+        ++lapsed;
+    }
+    return lapsed;
+}
+
 int topUpFreeStaffPool()
 {
     int managers = 0, coaches = 0, assistants = 0, scouts = 0;

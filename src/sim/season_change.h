@@ -192,3 +192,7 @@ int retireAndReplaceStaff(const DayContext& day);
 // The pool of free staff is topped up to 50 general managers, 50 head coaches, 75 assistant coaches and 75
 // scouts. Returns the number of staff made.
 int topUpFreeStaffPool();
+// The posts the clubs hold open for the human manager (their offers to him, the job market's open posts) lapse at
+// the change of season: from the next day each such club fills its general manager's post as any vacancy, by the
+// computer's own chain, which passes over him. Returns the number of posts that lapsed.
+int lapseStandingJobOffers();

@@ -169,4 +169,51 @@ TEST_F(StaffJobOfferTest, AnUnemployedManagerIsOfferedAJobHiredAndPaid)
     EXPECT_EQ(jobOfferLinks(manager->id).size(), 1) << "an employed manager is offered nothing";
 }
 
+TEST_F(StaffJobOfferTest, AnOfferLeftUnansweredHoldsThePostOpenUntilTheChangeOfSeasonWhenTheClubHiresAnother)
+{
+    // As above: the club whose owner trusts his general manager least offers the post; free general managers wait.
+    const uint16_t confidences[2] = {55, 30};
+    for (int i = 0; i < 2; ++i) {
+        addStaff(JOB_TEAM_OWNER, i)->confidence = confidences[i];
+        world.teams.at(i)->generalManagerId = addStaff(JOB_GENERAL_MANAGER, i, 240000)->id;
+    }
+    world.teams.at(2)->generalManagerId = addStaff(JOB_GENERAL_MANAGER, 2, 240000)->id;
+    world.teams.at(3)->generalManagerId = addStaff(JOB_GENERAL_MANAGER, 3, 240000)->id;
+    for (int i = 0; i < 3; ++i)
+        addStaff(JOB_GENERAL_MANAGER, -1)->reputation = 40;
+    CPersonal* manager = addStaff(JOB_GM_HEAD_COACH, -1);
+    manager->humanManager = true;
+    manager->reputation = 20;
+    manager->lastJobChange = g_WorldState->current_date.addDays(-10);
+    g_CurrentManagerIndex = manager->id;
+
+    int days = 0;
+    for (; days < 200 && jobOfferLinks(manager->id).isEmpty(); ++days)
+        AdvanceWorldDate();
+    ASSERT_EQ(jobOfferLinks(manager->id).size(), 1) << "no offer after " << days << " days";
+    CTeam* club = world.teams.at(1);
+    ASSERT_TRUE(club->gmOfferFlag);
+    // The season changes on the first league's free-agency day, put a week ahead.
+    CLeague* first = g_LeagueList.first();
+    const QDate change = g_WorldState->current_date.addDays(7);
+    first->m_FreeAgencyDate = change;
+
+    // Unanswered, its letter's answers gone the day after: the post waits for him while the season lasts.
+    for (int d = 0; d < 3; ++d)
+        AdvanceWorldDate();
+    EXPECT_TRUE(club->gmOfferFlag);
+    EXPECT_EQ(club->generalManagerId, -1);
+
+    // The season changes: the offer lapses, and the club hires a general manager of the computer's own.
+    while (g_WorldState->current_date <= change)
+        AdvanceWorldDate();
+    for (int d = 0; d < 3 && club->generalManagerId < 0; ++d)
+        AdvanceWorldDate();
+    const CPersonal* hired = CPersonal::get(club->generalManagerId);
+    ASSERT_NE(hired, nullptr) << "the post stayed empty after the change of season";
+    EXPECT_FALSE(hired->humanManager);
+    EXPECT_EQ(hired->teamId, club->id);
+    EXPECT_EQ(manager->teamId, -1);
+}
+
 }  // namespace
