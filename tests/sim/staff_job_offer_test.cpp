@@ -71,6 +71,42 @@ protected:
         return person;
     }
 
+    // Clubs 0 and 1 have owners (the second trusting his general manager least) and general managers; clubs 2 and
+    // 3 have general managers and no owners (an empty post would be filled by the day's hiring chain, which could
+    // take the dismissed manager). The owned clubs' general managers, in club order.
+    QList<CPersonal*> staffTheClubs()
+    {
+        const uint16_t confidences[2] = {55, 30};
+        QList<CPersonal*> gms;
+        for (int i = 0; i < 4; ++i) {
+            if (i < 2)
+                addStaff(JOB_TEAM_OWNER, i)->confidence = confidences[i];
+            CPersonal* gm = addStaff(JOB_GENERAL_MANAGER, i, 240000);
+            world.teams.at(i)->generalManagerId = gm->id;
+            if (i < 2)
+                gms << gm;
+        }
+        return gms;
+    }
+    // The human manager, out of work since ten days ago.
+    CPersonal* addUnemployedManager()
+    {
+        CPersonal* manager = addStaff(JOB_GM_HEAD_COACH, -1);
+        manager->humanManager = true;
+        manager->reputation = 20;
+        manager->lastJobChange = g_WorldState->current_date.addDays(-10);
+        g_CurrentManagerIndex = manager->id;
+        return manager;
+    }
+    // The days advanced until his first job offer came (at most 200).
+    int daysToFirstOffer(const CPersonal& manager)
+    {
+        int days = 0;
+        for (; days < 200 && jobOfferLinks(manager.id).isEmpty(); ++days)
+            AdvanceWorldDate();
+        return days;
+    }
+
     // The job offers among the manager's inbox links.
     QList<MessageLink*> jobOfferLinks(int32_t personId) const
     {
@@ -100,29 +136,12 @@ private:
 
 TEST_F(StaffJobOfferTest, AnUnemployedManagerIsOfferedAJobHiredAndPaid)
 {
-    // Clubs 0 and 1 have owners and general managers; clubs 2 and 3 have general managers and no owners (an empty
-    // post would be filled by the day's hiring chain, which could take the dismissed manager).
-    const uint16_t confidences[2] = {55, 30};
-    QList<CPersonal*> gms;
-    for (int i = 0; i < 2; ++i) {
-        addStaff(JOB_TEAM_OWNER, i)->confidence = confidences[i];
-        CPersonal* gm = addStaff(JOB_GENERAL_MANAGER, i, 240000);
-        world.teams.at(i)->generalManagerId = gm->id;
-        gms << gm;
-    }
-    CPersonal* ownerless = addStaff(JOB_GENERAL_MANAGER, 2, 240000);
-    world.teams.at(2)->generalManagerId = ownerless->id;
-    world.teams.at(3)->generalManagerId = addStaff(JOB_GENERAL_MANAGER, 3, 240000)->id;
-    CPersonal* manager = addStaff(JOB_GM_HEAD_COACH, -1);
-    manager->humanManager = true;
-    manager->reputation = 20;
-    manager->lastJobChange = g_WorldState->current_date.addDays(-10);
-    g_CurrentManagerIndex = manager->id;
+    const QList<CPersonal*> gms = staffTheClubs();
+    const CPersonal* ownerless = CPersonal::get(world.teams.at(2)->generalManagerId);
+    CPersonal* manager = addUnemployedManager();
 
     // Eleven days without an offer, then one a day with a chance of 15 %.
-    int days = 0;
-    for (; days < 200 && jobOfferLinks(manager->id).isEmpty(); ++days)
-        AdvanceWorldDate();
+    const int days = daysToFirstOffer(*manager);
     ASSERT_EQ(jobOfferLinks(manager->id).size(), 1) << "no offer after " << days << " days";
     EXPECT_GE(days, 12) << "no offer within three weeks of his last job event";
 
@@ -172,24 +191,12 @@ TEST_F(StaffJobOfferTest, AnUnemployedManagerIsOfferedAJobHiredAndPaid)
 TEST_F(StaffJobOfferTest, AnOfferLeftUnansweredHoldsThePostOpenUntilTheChangeOfSeasonWhenTheClubHiresAnother)
 {
     // As above: the club whose owner trusts his general manager least offers the post; free general managers wait.
-    const uint16_t confidences[2] = {55, 30};
-    for (int i = 0; i < 2; ++i) {
-        addStaff(JOB_TEAM_OWNER, i)->confidence = confidences[i];
-        world.teams.at(i)->generalManagerId = addStaff(JOB_GENERAL_MANAGER, i, 240000)->id;
-    }
-    world.teams.at(2)->generalManagerId = addStaff(JOB_GENERAL_MANAGER, 2, 240000)->id;
-    world.teams.at(3)->generalManagerId = addStaff(JOB_GENERAL_MANAGER, 3, 240000)->id;
+    staffTheClubs();
     for (int i = 0; i < 3; ++i)
         addStaff(JOB_GENERAL_MANAGER, -1)->reputation = 40;
-    CPersonal* manager = addStaff(JOB_GM_HEAD_COACH, -1);
-    manager->humanManager = true;
-    manager->reputation = 20;
-    manager->lastJobChange = g_WorldState->current_date.addDays(-10);
-    g_CurrentManagerIndex = manager->id;
+    CPersonal* manager = addUnemployedManager();
 
-    int days = 0;
-    for (; days < 200 && jobOfferLinks(manager->id).isEmpty(); ++days)
-        AdvanceWorldDate();
+    const int days = daysToFirstOffer(*manager);
     ASSERT_EQ(jobOfferLinks(manager->id).size(), 1) << "no offer after " << days << " days";
     CTeam* club = world.teams.at(1);
     ASSERT_TRUE(club->gmOfferFlag);
