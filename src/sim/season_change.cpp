@@ -543,10 +543,10 @@ int retireAndReplaceStaff(const DayContext& day)
     return gone;
 }
 
-// An offer the human left unanswered (its letter is answered the day after it came or never) kept its club waiting
-// for good: with an unemployed manager offered a post every few weeks, some ten clubs a season were left without a
-// general manager for the rest of the career, their decisions made by an assistant coach. The post stays open to him
-// for the rest of the season, as the job market lists it.
+// A post held open for the human waits for him only until the season changes: his letter is answered the day after
+// it came or never, and a post held for good would stay empty once he let it pass. An unemployed manager is offered
+// a post every few weeks, so some ten clubs a season would run without a general manager for the rest of the career,
+// their decisions made by an assistant coach. Until then the post stays his to take, as the job market lists it.
 int lapseStandingJobOffers()
 {
     int lapsed = 0;
