@@ -3,6 +3,7 @@
 // routines, so that an early and a late world can be profiled and compared routine by routine.
 //
 //   kept_save_days_report --save DIR [--start YYYY-MM-DD] [--days N] [--routines N] [--census] [--growth-census]
+//                         [--staff-census]
 //
 // --census prints, for the loaded players of an organisation, how many contracts they hold, how many ended ones lead
 // their lists and how many a walk for the current one passes, by status and type.
@@ -11,6 +12,8 @@
 // the others by where they play, how many seasons since their draft and how old), the lists of every active player
 // summed (contracts, season lines, scouting reports, concerns, absences, rights, transactions, asking salaries,
 // chemistry) and the trade offers by status.
+// --staff-census prints, at the load and after the timed days, the clubs of the played leagues by how many assistant
+// coaches and scouts they have and how many coaching posts stand empty, and the staff employed and free by job.
 // The timed days' CPU is split into the games (the day's start to the end of its games: the stops' checks and
 // simulateDay, with the games' own CPU by part on all their threads) and the day advance (the record boards'
 // sort and AdvanceWorldDate).
@@ -258,6 +261,52 @@ void printListsCensus()
     std::printf("\n");
 }
 
+// The clubs' coaching posts and scouts, and the free pool, by job: the posts of a long career.
+void printStaffCensus()
+{
+    std::map<int, int> assistantsByClub, emptySlotsByClub, scoutsByClub;
+    long clubs = 0, unslotted = 0;
+    for (const CTeam* club : qAsConst(g_TeamList)) {
+        const CLeague* league = club ? CLeague::get(club->leagueId) : nullptr;
+        if (!club || !club->active || !league || !league->m_bPlayable)
+            continue;
+        ++clubs;
+        const int assistants = club->CountAssistantCoaches();
+        ++assistantsByClub[assistants];
+        ++scoutsByClub[club->CountScouts()];
+        int empty = 0, slotted = 0;
+        for (int slot = 0; slot < 5; ++slot) {
+            const CPersonal* person = CPersonal::get(club->coachingStaffSlots[slot]);
+            if (!person)
+                ++empty;
+            else if (person->teamId == club->id && person->job == JOB_ASSISTANT_COACH)
+                ++slotted;
+        }
+        ++emptySlotsByClub[empty];
+        unslotted += assistants - slotted;
+    }
+    std::map<int, int> freeByJob, employedByJob;
+    for (const CPersonal* person : qAsConst(g_PersonalList)) {
+        if (!person || person->staffRetired || person->retired || person->humanManager)
+            continue;
+        ++(person->teamId >= 0 ? employedByJob : freeByJob)[person->job];
+    }
+    const auto print = [](const char* what, const std::map<int, int>& counts) {
+        std::printf(" %s", what);
+        for (const auto& [key, count] : counts)
+            std::printf(" %d:%d", key, count);
+        std::printf(";");
+    };
+    std::printf("staff census: %ld clubs of the played leagues;", clubs);
+    print("assistants a club", assistantsByClub);
+    print("empty coaching posts a club", emptySlotsByClub);
+    print("scouts a club", scoutsByClub);
+    std::printf(" assistants outside the posts %ld;", unslotted);
+    print("employed by job", employedByJob);
+    print("free by job", freeByJob);
+    std::printf("\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -269,6 +318,7 @@ int main(int argc, char** argv)
     size_t routineRows = 25;
     bool census = false;
     bool growthCensus = false;  // the rights and lists census at the load and after the timed days
+    bool staffCensus = false;   // the clubs' posts and the free pool, by job
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--save") == 0 && i + 1 < argc)
             saveDir = QString::fromLocal8Bit(argv[++i]);
@@ -280,12 +330,14 @@ int main(int argc, char** argv)
             census = true;
         else if (std::strcmp(argv[i], "--growth-census") == 0)
             growthCensus = true;
+        else if (std::strcmp(argv[i], "--staff-census") == 0)
+            staffCensus = true;
         else if (std::strcmp(argv[i], "--routines") == 0 && i + 1 < argc)
             routineRows = size_t(std::max(1, std::atoi(argv[++i])));
     }
     if (saveDir.isEmpty()) {
         std::fprintf(stderr, "usage: kept_save_days_report --save DIR [--start YYYY-MM-DD] [--days N] "
-                             "[--routines N] [--census] [--growth-census]\n");
+                             "[--routines N] [--census] [--growth-census] [--staff-census]\n");
         return 2;
     }
     int qtArgc = 1;
@@ -369,6 +421,8 @@ int main(int argc, char** argv)
         printRightsCensus();
         printListsCensus();
     }
+    if (staffCensus)
+        printStaffCensus();
     QString error;
     if (start > loadedOn && !rkv_test::continueOpeningGame(workplace, club, start, error)) {
         std::fprintf(stderr, "the days up to %s do not play: %s\n", qPrintable(start.toString(Qt::ISODate)),
@@ -403,6 +457,8 @@ int main(int argc, char** argv)
         printRightsCensus();
         printListsCensus();
     }
+    if (staffCensus)
+        printStaffCensus();
     std::printf("world signature %016" PRIx64 "\n", rkv_test::worldSignature());
     return 0;
 }

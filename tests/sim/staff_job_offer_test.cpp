@@ -1,5 +1,6 @@
-// An unemployed human manager over simulated days: a club's job offer reaches his inbox, its general manager is
-// dismissed, the manager is hired, the offer is acknowledged and his salary is paid day by day.
+// The staff over simulated days: an unemployed human manager's job offer reaches his inbox, its club's general
+// manager is dismissed, the manager is hired, the offer is acknowledged and his salary is paid day by day; and the
+// coaching posts a retirement leaves at the change of season.
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -221,6 +222,45 @@ TEST_F(StaffJobOfferTest, AnOfferLeftUnansweredHoldsThePostOpenUntilTheChangeOfS
     EXPECT_FALSE(hired->humanManager);
     EXPECT_EQ(hired->teamId, club->id);
     EXPECT_EQ(manager->teamId, -1);
+}
+
+TEST_F(StaffJobOfferTest, AnAssistantMovedToTheRetiredAssistantsPostLeavesHisOwnPostFilledAtTheChangeOfSeason)
+{
+    staffTheClubs();
+    CTeam* club = world.teams.at(0);
+    // Four assistants in the club's first four posts; the offence's coach is past his years and retires for sure,
+    // and the defence's coach is the best for the offence's post, which the club fills first.
+    const int posts[4] = {COACH_SLOT_OFFENSIVE, COACH_SLOT_DEFENSIVE, COACH_SLOT_GOALIE, COACH_SLOT_SKILL};
+    QList<CPersonal*> assistants;
+    for (int i = 0; i < 4; ++i) {
+        CPersonal* assistant = addStaff(JOB_ASSISTANT_COACH, 0, 60000);
+        assistant->birthDate = g_WorldState->current_date.addYears(i == 0 ? -70 : -45);
+        assistant->reputation = 30;
+        assistant->AddJobHistoryEntry(club->id, assistant->salary, 2015, 7, 1);
+        club->coachingStaffSlots[posts[i]] = assistant->id;
+        assistants << assistant;
+    }
+    assistants.at(1)->offensiveSkills = 19;
+    assistants.at(1)->coachingForwards = 19;
+    CPersonal* free = addStaff(JOB_ASSISTANT_COACH, -1);
+    free->birthDate = g_WorldState->current_date.addYears(-40);
+    free->reputation = 10;
+    ASSERT_EQ(club->CountAssistantCoaches(), 4);
+
+    const QDate change = g_WorldState->current_date.addDays(3);
+    g_LeagueList.first()->m_FreeAgencyDate = change;
+    while (g_WorldState->current_date <= change)
+        AdvanceWorldDate();
+
+    EXPECT_NE(assistants.at(0)->teamId, club->id) << "the offence's coach did not retire";
+    EXPECT_EQ(club->coachingStaffSlots[COACH_SLOT_OFFENSIVE], assistants.at(1)->id);
+    // The post he left is filled, by the club's own chain: the club keeps four assistants, each in a post of his.
+    EXPECT_EQ(club->CountAssistantCoaches(), 4);
+    const CPersonal* defence = CPersonal::get(club->coachingStaffSlots[COACH_SLOT_DEFENSIVE]);
+    ASSERT_NE(defence, nullptr) << "the post the moved assistant left stayed empty";
+    EXPECT_EQ(defence->teamId, club->id);
+    EXPECT_EQ(defence->job, JOB_ASSISTANT_COACH);
+    EXPECT_NE(defence, assistants.at(1));
 }
 
 }  // namespace

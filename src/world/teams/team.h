@@ -1049,7 +1049,8 @@ public:
     // Hires a staff member without a club for the job; one is created when nobody is free.
     void KiHireStaff(int32_t job);
     // Hires an assistant coach for the post (freeOnly: only staff without a club); returns the club whose
-    // assistant coach he was, so that it hires in turn, else null.
+    // assistant coach he was, so that it hires in turn (this club, when he moved from another of its posts), else
+    // null.
     CTeam* KiHireAssistantCoach(bool freeOnly, int postType);
 
     // The computer's roster management: the recount of the active roster and the injury list

@@ -243,7 +243,9 @@ CTeam* CTeam::KiHireAssistantCoach(bool freeOnly, int postType)
             former->KiHireStaff(JOB_SCOUT);
         return nullptr;
     default:
-        // An assistant moved between the club's own posts leaves no club to serve.
-        return former != this ? former : nullptr;
+        // An assistant leaves a post behind him, at another club or at this one when he moves between its own
+        // posts: the chain fills it next, since only a departure starts a search and a post left now would stay
+        // empty for good.
+        return former;
     }
 }
