@@ -599,6 +599,11 @@ void dayChangeOfSeason(DayContext& day)
         RKV_TIME_ROUTINE("season change: historicalPlayers.pointScoutsAndPostNews");
         historicalPlayers.pointScoutsAndPostNews(day);
     }
+    // The posts left empty are filled before the pool is topped up, so that it starts the season at its size.
+    {
+        RKV_TIME_ROUTINE("season change: fillEmptyAssistantPosts");
+        fillEmptyAssistantPosts();
+    }
     {
         RKV_TIME_ROUTINE("season change: topUpFreeStaffPool");
         topUpFreeStaffPool();

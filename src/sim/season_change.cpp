@@ -559,6 +559,34 @@ int lapseStandingJobOffers()
     return lapsed;
 }
 
+// A club's assistant posts are searched for only when someone leaves one: a post already empty would stay so for
+// good. Some are: those a human manager left open before his club passed to the computer (his club's posts are his to
+// fill, and a retirement there leaves the post to him), and those of a club promoted from below, whose promotion tops
+// its assistants up to three. The change of season fills them, once the retirements' posts are filled.
+int fillEmptyAssistantPosts()
+{
+    // A new world staffs each club of its played leagues with four assistants; a historical game staffs its clubs
+    // from its files, with an assistant or two and a trainer, and its posts are left as they are.
+    if (g_WorldState && g_WorldState->game_mode == 2)
+        return 0;
+    int filled = 0;
+    for (CTeam* club : qAsConst(g_TeamList)) {
+        const CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
+        if (!club || !club->active || !league || !league->m_bPlayable || club->IsHumanControlled())
+            continue;
+        // The posts in the order GetVacantStaffJob gives them (1 to 4); the trainer's post (5) is not an assistant's.
+        // Assistants without a post of their own (a promotion's hires) count: a club gets no more than four.
+        for (int n = 0; n < 4; ++n) {
+            const int post = club->GetVacantStaffJob();
+            if (post < 1 || post > 4 || club->CountAssistantCoaches() >= 4)
+                break;
+            club->KiHireAssistantCoach(true, post);
+            ++filled;
+        }
+    }
+    return filled;
+}
+
 int topUpFreeStaffPool()
 {
     int managers = 0, coaches = 0, assistants = 0, scouts = 0;

@@ -196,3 +196,7 @@ int topUpFreeStaffPool();
 // the change of season: from the next day each such club fills its general manager's post as any vacancy, by the
 // computer's own chain, which passes over him. Returns the number of posts that lapsed.
 int lapseStandingJobOffers();
+// The computer's clubs of the played leagues fill every assistant coach's post still empty (the offence's, the
+// defence's, the goalies' and the skills' coach) from the free staff, but in a historical game. Returns the number
+// of posts filled.
+int fillEmptyAssistantPosts();

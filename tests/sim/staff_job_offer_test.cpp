@@ -1,6 +1,6 @@
 // The staff over simulated days: an unemployed human manager's job offer reaches his inbox, its club's general
 // manager is dismissed, the manager is hired, the offer is acknowledged and his salary is paid day by day; and the
-// coaching posts a retirement leaves at the change of season.
+// assistant coaches' posts at the change of season: the one a retirement leaves, and those standing empty.
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -261,6 +261,54 @@ TEST_F(StaffJobOfferTest, AnAssistantMovedToTheRetiredAssistantsPostLeavesHisOwn
     EXPECT_EQ(defence->teamId, club->id);
     EXPECT_EQ(defence->job, JOB_ASSISTANT_COACH);
     EXPECT_NE(defence, assistants.at(1));
+}
+
+TEST_F(StaffJobOfferTest, TheComputersClubsFillTheirEmptyAssistantPostsAtTheChangeOfSeasonAndTheHumansClubIsLeftToHim)
+{
+    staffTheClubs();
+    // The human manages club 2; club 1 has two assistants, in the offence's and the goalies' posts; the others none.
+    CPersonal* human = CPersonal::get(world.teams.at(2)->generalManagerId);
+    human->humanManager = true;
+    g_CurrentManagerIndex = human->id;
+    CTeam* club = world.teams.at(1);
+    QList<const CPersonal*> kept;
+    for (const int post : {COACH_SLOT_OFFENSIVE, COACH_SLOT_GOALIE}) {
+        CPersonal* assistant = addStaff(JOB_ASSISTANT_COACH, 1, 60000);
+        assistant->birthDate = g_WorldState->current_date.addYears(-45);
+        assistant->AddJobHistoryEntry(club->id, assistant->salary, 2015, 7, 1);
+        club->coachingStaffSlots[post] = assistant->id;
+        kept << assistant;
+    }
+    for (int i = 0; i < 3; ++i) {
+        CPersonal* free = addStaff(JOB_ASSISTANT_COACH, -1);
+        free->birthDate = g_WorldState->current_date.addYears(-40);
+        free->reputation = 10;
+    }
+
+    const QDate change = g_WorldState->current_date.addDays(3);
+    g_LeagueList.first()->m_FreeAgencyDate = change;
+    for (int d = 0; d < 2; ++d)
+        AdvanceWorldDate();
+    EXPECT_EQ(club->CountAssistantCoaches(), 2) << "only the change of season fills the posts";
+    while (g_WorldState->current_date <= change)
+        AdvanceWorldDate();
+
+    // Each computer club has its four assistants, one in each assistant's post; the trainer's post is not one.
+    for (const int i : {0, 1, 3}) {
+        const CTeam* team = world.teams.at(i);
+        EXPECT_EQ(team->CountAssistantCoaches(), 4) << "club " << i;
+        for (const int post : {COACH_SLOT_OFFENSIVE, COACH_SLOT_DEFENSIVE, COACH_SLOT_GOALIE, COACH_SLOT_SKILL}) {
+            const CPersonal* assistant = CPersonal::get(team->coachingStaffSlots[post]);
+            ASSERT_NE(assistant, nullptr) << "club " << i << " post " << post;
+            EXPECT_EQ(assistant->teamId, team->id);
+            EXPECT_EQ(assistant->job, JOB_ASSISTANT_COACH);
+        }
+        EXPECT_EQ(team->coachingStaffSlots[COACH_SLOT_TRAINER], -1) << "club " << i;
+    }
+    EXPECT_EQ(club->coachingStaffSlots[COACH_SLOT_OFFENSIVE], kept.at(0)->id);
+    EXPECT_EQ(club->coachingStaffSlots[COACH_SLOT_GOALIE], kept.at(1)->id);
+    // The human's club's posts are his to fill.
+    EXPECT_EQ(world.teams.at(2)->CountAssistantCoaches(), 0);
 }
 
 }  // namespace
