@@ -13,7 +13,8 @@
 // summed (contracts, season lines, scouting reports, concerns, absences, rights, transactions, asking salaries,
 // chemistry) and the trade offers by status.
 // --staff-census prints, at the load and after the timed days, the clubs of the played leagues by how many assistant
-// coaches and scouts they have and how many coaching posts stand empty, and the staff employed and free by job.
+// coaches and scouts they have, whether their general manager's and head coach's seats are held and how many
+// coaching posts stand empty, and the staff employed and free by job.
 // The timed days' CPU is split into the games (the day's start to the end of its games: the stops' checks and
 // simulateDay, with the games' own CPU by part on all their threads) and the day advance (the record boards'
 // sort and AdvanceWorldDate).
@@ -264,7 +265,7 @@ void printListsCensus()
 // The clubs' coaching posts and scouts, and the free pool, by job: the posts of a long career.
 void printStaffCensus()
 {
-    std::map<int, int> assistantsByClub, emptySlotsByClub, scoutsByClub;
+    std::map<int, int> assistantsByClub, emptySlotsByClub, scoutsByClub, managedByClub;
     long clubs = 0, unslotted = 0;
     for (const CTeam* club : qAsConst(g_TeamList)) {
         const CLeague* league = club ? CLeague::get(club->leagueId) : nullptr;
@@ -274,6 +275,7 @@ void printStaffCensus()
         const int assistants = club->CountAssistantCoaches();
         ++assistantsByClub[assistants];
         ++scoutsByClub[club->CountScouts()];
+        ++managedByClub[(CPersonal::get(club->generalManagerId) ? 1 : 0) + (CPersonal::get(club->headCoachId) ? 2 : 0)];
         int empty = 0, slotted = 0;
         for (int slot = 0; slot < 5; ++slot) {
             const CPersonal* person = CPersonal::get(club->coachingStaffSlots[slot]);
@@ -301,6 +303,7 @@ void printStaffCensus()
     print("assistants a club", assistantsByClub);
     print("empty coaching posts a club", emptySlotsByClub);
     print("scouts a club", scoutsByClub);
+    print("general manager (1) and head coach (2) a club", managedByClub);
     std::printf(" assistants outside the posts %ld;", unslotted);
     print("employed by job", employedByJob);
     print("free by job", freeByJob);
