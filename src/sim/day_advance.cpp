@@ -169,6 +169,7 @@ void dayClubUpkeepAndDevelopment(DayContext& day)
             chooseMonthlyGoalieRotation(*club, day.today);
             postAdjustmentReport(*club, day.today);
             fillVacantGeneralManager(*club);
+            fillVacantHeadCoach(*club);
             runWeeklyFarmExchange(*club, *league, day.today);  // the weekly farm exchange
             if (club->IsHumanControlled())
                 club->CollectScoutingReports();
@@ -280,6 +281,23 @@ void fillVacantGeneralManager(CTeam& club)
         return;
     // Else the chain: each hiring may leave the hired man's former club to hire in turn.
     team_hiring::runGeneralManagerChain(club, true);
+}
+
+// A head coach's departure starts the search for the next, but a human manager who coached his club himself leaves
+// both seats at once when he goes (his contract ends, he resigns, takes another club or retires): the general
+// manager's seat is filled the next day (above), and the coach's seat of the club he last worked for must be too, or
+// the club plays on without one for good.
+void fillVacantHeadCoach(CTeam& club)
+{
+    if (CPersonal::get(club.headCoachId) || club.IsHumanControlled())
+        return;
+    // His job history's last row is his last club.
+    const CPersonal* human = CPersonal::get(g_CurrentManagerIndex);
+    const int rows = human ? int(human->jobHistory.size() / CPersonal::kJobHistoryRowLength) : 0;
+    if (rows == 0 || human->teamId == club.id || human->GetJobHistoryValue(rows - 1, 0) != club.id)
+        return;
+    RKV_TIME_ROUTINE("fillVacantHeadCoach");
+    team_hiring::runHeadCoachChain(club);
 }
 
 void dayStaffPass(DayContext& day)

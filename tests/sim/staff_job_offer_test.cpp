@@ -1,6 +1,7 @@
 // The staff over simulated days: an unemployed human manager's job offer reaches his inbox, its club's general
-// manager is dismissed, the manager is hired, the offer is acknowledged and his salary is paid day by day; and the
-// assistant coaches' posts at the change of season: the one a retirement leaves, and those standing empty.
+// manager is dismissed, the manager is hired, the offer is acknowledged and his salary is paid day by day; the
+// assistant coaches' posts at the change of season: the one a retirement leaves, and those standing empty; and the
+// seats a human manager who coached his club leaves when his contract ends.
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -74,7 +75,8 @@ protected:
 
     // Clubs 0 and 1 have owners (the second trusting his general manager least) and general managers; clubs 2 and
     // 3 have general managers and no owners (an empty post would be filled by the day's hiring chain, which could
-    // take the dismissed manager). The owned clubs' general managers, in club order.
+    // take the dismissed manager). Every club has an unpaid head coach. The owned clubs' general managers, in club
+    // order.
     QList<CPersonal*> staffTheClubs()
     {
         const uint16_t confidences[2] = {55, 30};
@@ -84,6 +86,7 @@ protected:
                 addStaff(JOB_TEAM_OWNER, i)->confidence = confidences[i];
             CPersonal* gm = addStaff(JOB_GENERAL_MANAGER, i, 240000);
             world.teams.at(i)->generalManagerId = gm->id;
+            world.teams.at(i)->headCoachId = addStaff(JOB_HEAD_COACH, i)->id;
             if (i < 2)
                 gms << gm;
         }
@@ -309,6 +312,46 @@ TEST_F(StaffJobOfferTest, TheComputersClubsFillTheirEmptyAssistantPostsAtTheChan
     EXPECT_EQ(club->coachingStaffSlots[COACH_SLOT_GOALIE], kept.at(1)->id);
     // The human's club's posts are his to fill.
     EXPECT_EQ(world.teams.at(2)->CountAssistantCoaches(), 0);
+}
+
+TEST_F(StaffJobOfferTest, AManagerWhoCoachedHisClubLeavesBothSeatsFilledWhenHisContractEndsAtTheChangeOfSeason)
+{
+    staffTheClubs();
+    // The human runs and coaches club 2, in the last year of his contract; free coaches wait.
+    CTeam* club = world.teams.at(2);
+    CPersonal* human = CPersonal::get(club->generalManagerId);
+    human->job = JOB_GM_HEAD_COACH;
+    human->humanManager = true;
+    human->contractYears = 1;
+    human->AddJobHistoryEntry(club->id, human->salary, 2015, 7, 1);
+    CPersonal::get(club->headCoachId)->teamId = -1;  // the club's coach goes: the human coaches
+    club->headCoachId = human->id;
+    club->humanTeam = true;
+    g_CurrentManagerIndex = human->id;
+    for (int i = 0; i < 3; ++i) {
+        addStaff(JOB_HEAD_COACH, -1)->reputation = 40;
+        addStaff(JOB_GENERAL_MANAGER, -1)->reputation = 40;
+    }
+
+    const QDate change = g_WorldState->current_date.addDays(3);
+    g_LeagueList.first()->m_FreeAgencyDate = change;
+    while (g_WorldState->current_date <= change)
+        AdvanceWorldDate();
+    ASSERT_EQ(human->teamId, -1) << "his contract did not end";
+    EXPECT_FALSE(club->humanTeam);
+    for (int d = 0; d < 3; ++d)
+        AdvanceWorldDate();
+
+    // The computer runs the club now, with a general manager and a head coach of its own.
+    const CPersonal* manager = CPersonal::get(club->generalManagerId);
+    const CPersonal* coach = CPersonal::get(club->headCoachId);
+    ASSERT_NE(manager, nullptr) << "the general manager's seat stayed empty";
+    ASSERT_NE(coach, nullptr) << "the head coach's seat stayed empty";
+    EXPECT_NE(manager, human);
+    EXPECT_NE(coach, human);
+    EXPECT_EQ(manager->teamId, club->id);
+    EXPECT_EQ(coach->teamId, club->id);
+    EXPECT_EQ(coach->job, JOB_HEAD_COACH);
 }
 
 }  // namespace
