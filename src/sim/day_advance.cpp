@@ -285,16 +285,20 @@ void fillVacantGeneralManager(CTeam& club)
 
 // A head coach's departure starts the search for the next, but a human manager who coached his club himself leaves
 // both seats at once when he goes (his contract ends, he resigns, takes another club or retires): the general
-// manager's seat is filled the next day (above), and the coach's seat of the club he last worked for must be too, or
-// the club plays on without one for good.
+// manager's seat is filled the next day (above), and the coach's seat of a club he has left must be too, or the club
+// plays on without one for good. (He may have taken another club since, which his job history's last row names.)
 void fillVacantHeadCoach(CTeam& club)
 {
     if (CPersonal::get(club.headCoachId) || club.IsHumanControlled())
         return;
-    // His job history's last row is his last club.
     const CPersonal* human = CPersonal::get(g_CurrentManagerIndex);
-    const int rows = human ? int(human->jobHistory.size() / CPersonal::kJobHistoryRowLength) : 0;
-    if (rows == 0 || human->teamId == club.id || human->GetJobHistoryValue(rows - 1, 0) != club.id)
+    if (!human || human->teamId == club.id)
+        return;
+    const int rows = int(human->jobHistory.size() / CPersonal::kJobHistoryRowLength);
+    bool workedThere = false;
+    for (int row = 0; row < rows && !workedThere; ++row)
+        workedThere = human->GetJobHistoryValue(row, 0) == club.id;
+    if (!workedThere)
         return;
     RKV_TIME_ROUTINE("fillVacantHeadCoach");
     team_hiring::runHeadCoachChain(club);

@@ -54,8 +54,8 @@ void dayEntry(DayContext& day);                        // armed flags, call coun
 void dayPersonUpkeep(DayContext& day);                 // face ageing of staff and players
 // An empty general manager's post takes a general manager of the club, else the hiring chain fills it.
 void fillVacantGeneralManager(CTeam& club);
-// An empty head coach's seat of a club the computer runs, where the human manager worked last, is filled by the
-// head coach's hiring chain.
+// An empty head coach's seat of a club the computer runs, which the human manager worked for and has left, is filled
+// by the head coach's hiring chain.
 void fillVacantHeadCoach(CTeam& club);
 void dayStaffPass(DayContext& day);                    // staff reminders, salaries, owners' review, job offers
 void dayMonthEndReset(DayContext& day);                // monthly growth codes, training, height growth

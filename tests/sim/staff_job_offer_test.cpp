@@ -1,7 +1,7 @@
 // The staff over simulated days: an unemployed human manager's job offer reaches his inbox, its club's general
 // manager is dismissed, the manager is hired, the offer is acknowledged and his salary is paid day by day; the
 // assistant coaches' posts at the change of season: the one a retirement leaves, and those standing empty; and the
-// seats a human manager who coached his club leaves when his contract ends.
+// seats a human manager who coached his club leaves when his contract ends or he takes over another club.
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -109,6 +109,40 @@ protected:
         for (; days < 200 && jobOfferLinks(manager.id).isEmpty(); ++days)
             AdvanceWorldDate();
         return days;
+    }
+
+    // The human runs and coaches club 2 himself (its coach let go), working there since 2015; free coaches and
+    // general managers wait. The club, and the human.
+    CPersonal* humanCoachingClubTwo(CTeam*& club)
+    {
+        staffTheClubs();
+        club = world.teams.at(2);
+        CPersonal* human = CPersonal::get(club->generalManagerId);
+        human->job = JOB_GM_HEAD_COACH;
+        human->humanManager = true;
+        human->AddJobHistoryEntry(club->id, human->salary, 2015, 7, 1);
+        CPersonal::get(club->headCoachId)->teamId = -1;
+        club->headCoachId = human->id;
+        club->humanTeam = true;
+        g_CurrentManagerIndex = human->id;
+        for (int i = 0; i < 3; ++i) {
+            addStaff(JOB_HEAD_COACH, -1)->reputation = 40;
+            addStaff(JOB_GENERAL_MANAGER, -1)->reputation = 40;
+        }
+        return human;
+    }
+    // The club the human left is run by the computer, with a general manager and a head coach of its own.
+    static void expectRunByTheComputer(const CTeam& club, const CPersonal& human)
+    {
+        const CPersonal* manager = CPersonal::get(club.generalManagerId);
+        const CPersonal* coach = CPersonal::get(club.headCoachId);
+        ASSERT_NE(manager, nullptr) << "the general manager's seat stayed empty";
+        ASSERT_NE(coach, nullptr) << "the head coach's seat stayed empty";
+        EXPECT_NE(manager, &human);
+        EXPECT_NE(coach, &human);
+        EXPECT_EQ(manager->teamId, club.id);
+        EXPECT_EQ(coach->teamId, club.id);
+        EXPECT_EQ(coach->job, JOB_HEAD_COACH);
     }
 
     // The job offers among the manager's inbox links.
@@ -316,22 +350,9 @@ TEST_F(StaffJobOfferTest, TheComputersClubsFillTheirEmptyAssistantPostsAtTheChan
 
 TEST_F(StaffJobOfferTest, AManagerWhoCoachedHisClubLeavesBothSeatsFilledWhenHisContractEndsAtTheChangeOfSeason)
 {
-    staffTheClubs();
-    // The human runs and coaches club 2, in the last year of his contract; free coaches wait.
-    CTeam* club = world.teams.at(2);
-    CPersonal* human = CPersonal::get(club->generalManagerId);
-    human->job = JOB_GM_HEAD_COACH;
-    human->humanManager = true;
-    human->contractYears = 1;
-    human->AddJobHistoryEntry(club->id, human->salary, 2015, 7, 1);
-    CPersonal::get(club->headCoachId)->teamId = -1;  // the club's coach goes: the human coaches
-    club->headCoachId = human->id;
-    club->humanTeam = true;
-    g_CurrentManagerIndex = human->id;
-    for (int i = 0; i < 3; ++i) {
-        addStaff(JOB_HEAD_COACH, -1)->reputation = 40;
-        addStaff(JOB_GENERAL_MANAGER, -1)->reputation = 40;
-    }
+    CTeam* club = nullptr;
+    CPersonal* human = humanCoachingClubTwo(club);
+    human->contractYears = 1;  // the last year of his contract
 
     const QDate change = g_WorldState->current_date.addDays(3);
     g_LeagueList.first()->m_FreeAgencyDate = change;
@@ -341,17 +362,21 @@ TEST_F(StaffJobOfferTest, AManagerWhoCoachedHisClubLeavesBothSeatsFilledWhenHisC
     EXPECT_FALSE(club->humanTeam);
     for (int d = 0; d < 3; ++d)
         AdvanceWorldDate();
+    expectRunByTheComputer(*club, *human);
+}
 
-    // The computer runs the club now, with a general manager and a head coach of its own.
-    const CPersonal* manager = CPersonal::get(club->generalManagerId);
-    const CPersonal* coach = CPersonal::get(club->headCoachId);
-    ASSERT_NE(manager, nullptr) << "the general manager's seat stayed empty";
-    ASSERT_NE(coach, nullptr) << "the head coach's seat stayed empty";
-    EXPECT_NE(manager, human);
-    EXPECT_NE(coach, human);
-    EXPECT_EQ(manager->teamId, club->id);
-    EXPECT_EQ(coach->teamId, club->id);
-    EXPECT_EQ(coach->job, JOB_HEAD_COACH);
+TEST_F(StaffJobOfferTest, AManagerWhoCoachedHisClubLeavesBothSeatsFilledWhenHeTakesOverAnotherClub)
+{
+    CTeam* club = nullptr;
+    CPersonal* human = humanCoachingClubTwo(club);
+    CTeam* next = world.teams.at(0);
+    ASSERT_TRUE(human->TakeOverTeam(next));
+    ASSERT_EQ(human->teamId, next->id);
+    EXPECT_FALSE(club->humanTeam);
+    for (int d = 0; d < 3; ++d)
+        AdvanceWorldDate();
+    expectRunByTheComputer(*club, *human);
+    EXPECT_EQ(next->headCoachId, human->id) << "he coaches his new club himself";
 }
 
 }  // namespace
