@@ -260,6 +260,36 @@ void printListsCensus()
     for (const auto& [status, count] : offersByStatus)
         std::printf(" %d:%ld", status, count);
     std::printf("\n");
+    // The clubs' lists of players that a retirement or a signing searches, and of the unsigned draftees those
+    // whose rights the club no longer holds or who play under another organisation's contract.
+    long clubs = 0, stored[4] = {0, 0, 0, 0}, draftLists = 0, draftees = 0, signedElsewhere = 0, rightsGone = 0,
+         retiredHeld = 0;
+    for (const CTeam* club : qAsConst(g_TeamList)) {
+        if (!club)
+            continue;
+        ++clubs;
+        const QList<CPlayer*>* lists[4] = {&club->storedPlayerList1, &club->storedPlayerList2,
+                                           &club->storedPlayerList3, &club->storedPlayerList4};
+        for (int k = 0; k < 4; ++k)
+            stored[k] += lists[k]->size();
+        draftLists += club->draftList.size();
+        for (const CPlayer* player : club->storedPlayerList2) {
+            ++draftees;
+            if (!player || player->retired) {
+                ++retiredHeld;
+                continue;
+            }
+            if (player->FranchiseId >= 0 && player->FranchiseId != club->id)
+                ++signedElsewhere;
+            if (player->GetLeagueRightsTeam(club->GetLeagueId()) != club->id)
+                ++rightsGone;
+        }
+    }
+    std::printf("  clubs' lists (%ld clubs): stored 1-4 %ld %ld %ld %ld, draft lists %ld; of the unsigned draftees "
+                "%ld, %ld under another organisation's contract, %ld whose rights the club no longer holds, %ld "
+                "retired\n",
+                clubs, stored[0], stored[1], stored[2], stored[3], draftLists, draftees, signedElsewhere, rightsGone,
+                retiredHeld);
 }
 
 // The clubs' coaching posts and scouts, and the free pool, by job: the posts of a long career.

@@ -10,6 +10,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
+#include "world/players/retirement_batch.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -254,6 +255,8 @@ void CLeague::KiSeasonEndMoves()
     const LeagueRules* rules = rulesOf(this);
     if (!rules)
         return;
+    // As in EnforceRosterLimits: the moves read none of the lists a retirement cleans.
+    const RetirementBatch retirements;
     const QList<CPlayer*> players = g_PlayerList;
     for (CPlayer* player : players) {
         if (!mayMove(player) || player->IsLoaned())
@@ -388,6 +391,8 @@ void CLeague::EnforceRosterLimits()
     // A size of 0 is a rules record that sets none: enforcing it would empty every club.
     if (!rules || rules->ActiveRoster == 0 || rules->ActiveRoster > 98)
         return;
+    // Thousands retire here late in a career; the moves read none of the lists a retirement cleans.
+    const RetirementBatch retirements;
     for (CTeam* team : qAsConst(g_TeamList)) {
         if (!team || !team->active || team->leagueId != m_iId || !computerRuns(team))
             continue;

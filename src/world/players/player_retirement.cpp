@@ -14,6 +14,7 @@
 #include "world/personal.h"
 #include "world/staff_player_lists.h"
 #include "world/players/player_contract_support.h"
+#include "world/players/retirement_batch.h"
 #include "world/players/walk_prefetch.h"
 #include "world/stat_lines.h"
 #include "world/teams/scout_report.h"
@@ -21,6 +22,7 @@
 #include <QtCore/QString>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -168,17 +170,11 @@ void CPlayer::Retire()
         if (!staff->shortlists.isEmpty())
             staff->RemoveFromAllShortlists(this);
     }
-    for (CTeam* team : qAsConst(g_TeamList)) {
-        if (!team)
-            continue;
-        for (QList<CPlayer*>* list : {&team->storedPlayerList1, &team->storedPlayerList2, &team->storedPlayerList3,
-                                      &team->storedPlayerList4})
-            if (!list->isEmpty())
-                list->removeAll(this);
-        // Nobody can draft him any more.
-        if (!team->draftList.isEmpty())
-            team->draftList.removeAll(this);
-    }
+    // Nobody can draft him any more, nor hold him in a club's lists; in a batch of retirements, once at its end.
+    if (RetirementBatch::held())
+        RetirementBatch::note(this);
+    else
+        removeFromClubsPlayerLists({this});
     for (const QList<CTeam*>* teams : {&g_AllStarTeamList, &g_NationalTeamList})
         for (CTeam* team : *teams)
             if (team && !team->nationalRoster.isEmpty())
@@ -249,4 +245,72 @@ void CPlayer::Retire()
             AddTransaction(TRANSACTION_RETIREMENT, id, -1, to->id, QString(), -1);
     }
     retiringPlayers().removeOne(this);
+}
+
+namespace {
+
+// The players the batches held retired, and how many batches are held (the main thread's).
+struct HeldBatch {
+    int depth = 0;
+    std::vector<CPlayer*> retired;
+};
+
+HeldBatch& heldBatch()
+{
+    static HeldBatch batch;
+    return batch;
+}
+
+}  // namespace
+
+RetirementBatch::RetirementBatch()
+{
+    ++heldBatch().depth;
+}
+
+RetirementBatch::~RetirementBatch()
+{
+    HeldBatch& batch = heldBatch();
+    if (--batch.depth > 0 || batch.retired.empty())
+        return;
+    std::vector<CPlayer*> retired;
+    retired.swap(batch.retired);
+    removeFromClubsPlayerLists(retired);
+}
+
+bool RetirementBatch::held()
+{
+    return heldBatch().depth > 0;
+}
+
+void RetirementBatch::note(CPlayer* player)
+{
+    heldBatch().retired.push_back(player);
+}
+
+void removeFromClubsPlayerLists(const std::vector<CPlayer*>& players)
+{
+    if (players.empty())
+        return;
+    // One player: each list's own removal, which copies nothing when he is not in it. More: one walk of each list
+    // against the set of them.
+    std::unordered_set<const CPlayer*> set;
+    if (players.size() > 1)
+        set.insert(players.cbegin(), players.cend());
+    const auto held = [&set](const CPlayer* player) { return set.count(player) != 0; };
+    const auto removeFrom = [&](QList<CPlayer*>& list) {
+        if (list.isEmpty())
+            return;
+        if (players.size() == 1)
+            list.removeAll(players.front());
+        else if (std::any_of(list.cbegin(), list.cend(), held))
+            list.erase(std::remove_if(list.begin(), list.end(), held), list.end());
+    };
+    for (CTeam* team : qAsConst(g_TeamList)) {
+        if (!team)
+            continue;
+        for (QList<CPlayer*>* list : {&team->storedPlayerList1, &team->storedPlayerList2, &team->storedPlayerList3,
+                                      &team->storedPlayerList4, &team->draftList})
+            removeFrom(*list);
+    }
 }

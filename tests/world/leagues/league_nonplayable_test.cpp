@@ -220,6 +220,18 @@ protected:
         humanPlayers = playersOf(human);
     }
 
+    // The club's players, the weakest first, as the roster limit ranks them.
+    QList<CPlayer*> weakestFirst(const CTeam* team) const
+    {
+        QList<CPlayer*> players = playersOf(team);
+        std::stable_sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) {
+            if (a->Overall != b->Overall)
+                return a->Overall < b->Overall;
+            return a->GetLastName() < b->GetLastName();
+        });
+        return players;
+    }
+
     void expectHumanClubUntouched() const
     {
         EXPECT_EQ(playersOf(human), humanPlayers);
@@ -258,13 +270,8 @@ TEST_F(NonPlayableMoves, RosterLimitsSendAwayTheWeakestOwnPlayersAndSkipAssigned
     world.rules->ActiveRoster = 20;
     world.rules->MaxForeignPlayers = 99;
     CTeam* club = world.teams.at(1);
-    QList<CPlayer*> players = playersOf(club);
+    const QList<CPlayer*> players = weakestFirst(club);
     ASSERT_EQ(players.size(), 22);
-    std::stable_sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) {
-        if (a->Overall != b->Overall)
-            return a->Overall < b->Overall;
-        return a->GetLastName() < b->GetLastName();
-    });
     // The weakest is only assigned here by another organisation: he stays, and the next two go.
     CPlayer* assigned = players.at(0);
     assigned->FranchiseId = world.teams.at(2)->id;
@@ -278,6 +285,44 @@ TEST_F(NonPlayableMoves, RosterLimitsSendAwayTheWeakestOwnPlayersAndSkipAssigned
     EXPECT_FALSE(after.contains(players.at(2)));
     expectHumanClubUntouched();
     EXPECT_EQ(playersOf(human).size(), 22) << "the human club keeps its roster over the limit";
+}
+
+// The roster limit's retirements run as a batch: the clubs' lists a retirement cleans (the unsigned draftees and
+// the draft lists) lose the retired players once the run is over, every other entry in its place, and a retirement
+// outside a run cleans them at once.
+TEST_F(NonPlayableMoves, PlayersTheRosterLimitRetiresLeaveTheClubsDrafteeAndDraftListsWithTheOthersInOrder)
+{
+    world.rules->ActiveRoster = 20;
+    world.rules->MaxForeignPlayers = 99;
+    CTeam* club = world.teams.at(1);
+    // No league of the club's lists takes anyone, and its two weakest, of no promise, retire.
+    club->weightedLeagueLists[1] = QVector<int32_t>(20, -1);
+    const QList<CPlayer*> players = weakestFirst(club);
+    ASSERT_EQ(players.size(), 22);
+    CPlayer* first = players.at(0);
+    CPlayer* second = players.at(1);
+    for (CPlayer* weak : {first, second}) {
+        weak->Ability = 1.0;
+        weak->PotentialRating = 1.0;
+    }
+    CPlayer* kept = players.at(5);
+    CTeam* drafter = world.teams.at(2);
+    drafter->storedPlayerList2 = {first, kept, second};
+    drafter->storedPlayerList3 = {second, kept};
+    world.teams.at(3)->draftList = {kept, first, second, kept};
+
+    world.league->EnforceRosterLimits();
+
+    ASSERT_TRUE(first->retired && second->retired);
+    EXPECT_FALSE(kept->retired);
+    EXPECT_EQ(drafter->storedPlayerList2, QList<CPlayer*>{kept});
+    EXPECT_EQ(drafter->storedPlayerList3, QList<CPlayer*>{kept});
+    EXPECT_EQ(world.teams.at(3)->draftList, (QList<CPlayer*>{kept, kept}));
+
+    // Alone, a retirement takes him out at once.
+    drafter->storedPlayerList2 = {players.at(7), kept};
+    players.at(7)->Retire();
+    EXPECT_EQ(drafter->storedPlayerList2, QList<CPlayer*>{kept});
 }
 
 // ---- Roster completion on August 31
