@@ -761,10 +761,13 @@ std::pair<double, double> folderMiB(const QString& path)
     return {double(bytes) / (1024.0 * 1024.0), double(disk) / (1024.0 * 1024.0)};
 }
 
-// The folder copied file by file to `target` (made as needed); the five largest files are printed.
+// The folder copied file by file to `target` (made as needed) and synced; the five largest files are printed. The
+// copy is on the disk before the next season starts: the machine may hold written pages for minutes, and the next
+// save's sync of the file system (its letters') would otherwise write this copy too, and be timed with it.
 void keepSaveFolder(const QString& source, const QString& target)
 {
     std::vector<std::pair<qint64, QString>> sizes;
+    QStringList copied;
     QDirIterator it(source, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
@@ -772,8 +775,12 @@ void keepSaveFolder(const QString& source, const QString& target)
         QDir().mkpath(QFileInfo(QDir(target).filePath(relative)).absolutePath());
         QFile::remove(QDir(target).filePath(relative));
         QFile::copy(file, QDir(target).filePath(relative));
+        copied.append(QDir(target).filePath(relative));
         sizes.emplace_back(it.fileInfo().size(), relative);
     }
+    int failed = -1;
+    if (!platform::syncFilesOfFolder(copied, failed))
+        std::fprintf(stderr, "the kept copy could not be synced (%s)\n", qPrintable(copied.value(failed)));
     std::sort(sizes.rbegin(), sizes.rend());
     std::printf("  kept in %s; largest files:", qPrintable(target));
     for (size_t i = 0; i < std::min<size_t>(5, sizes.size()); ++i)
