@@ -9,6 +9,8 @@
 
 #include <QtCore/QDataStream>
 
+#include <atomic>
+
 namespace {
 
 const QString kFileName = QStringLiteral("trade.dat");
@@ -93,7 +95,7 @@ void TradeOffer::Reset()
 bool TradeOffer::Save(QDataStream& out) const
 {
     out << id << int32_t(date.year()) << int32_t(date.month()) << int32_t(date.day()) << mainPlayerId
-        << proposerTeamId << partnerTeamId << status << rejectionReason;
+        << proposerTeamId << partnerTeamId << uint16_t(status) << rejectionReason;
     writeTradeIntList(out, proposerPlayers);
     writeTradeIntList(out, partnerPlayers);
     writeTradeIntList(out, proposerRights);
@@ -114,7 +116,9 @@ bool TradeOffer::Save(QDataStream& out) const
 bool TradeOffer::Load(QDataStream& in, QString* problem)
 {
     int32_t year = 0, month = 0, day = 0;
-    in >> id >> year >> month >> day >> mainPlayerId >> proposerTeamId >> partnerTeamId >> status >> rejectionReason;
+    uint16_t stored = TRADE_STATUS_NEW;
+    in >> id >> year >> month >> day >> mainPlayerId >> proposerTeamId >> partnerTeamId >> stored >> rejectionReason;
+    status = stored;
     date = dateFromFile(year, month, day);
     readTradeIntList(in, proposerPlayers);
     readTradeIntList(in, partnerPlayers);
@@ -236,6 +240,39 @@ bool readTradeOffersFile(QDataStream& in, QList<TradeOffer*>& list, int32_t* ver
     if (read && version)
         *version = frame.version;
     return read;
+}
+
+namespace {
+
+std::atomic<uint64_t> g_tradeOfferStatusChanges{0};
+
+}  // namespace
+
+void TradeOfferStatusField::noteChange()
+{
+    g_tradeOfferStatusChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
+uint64_t tradeOfferStatusChanges()
+{
+    return g_tradeOfferStatusChanges.load(std::memory_order_relaxed);
+}
+
+const std::vector<const TradeOffer*>& openTradeOffers()
+{
+    static std::vector<const TradeOffer*> open;
+    static uint64_t takenAt = ~uint64_t(0);
+    static int listSize = -1;
+    const uint64_t changes = tradeOfferStatusChanges();
+    if (changes != takenAt || listSize != g_TradeOfferList.size()) {
+        open.clear();
+        for (const TradeOffer* offer : qAsConst(g_TradeOfferList))
+            if (offer && offer->IsOpen())
+                open.push_back(offer);
+        takenAt = changes;
+        listSize = g_TradeOfferList.size();
+    }
+    return open;
 }
 
 TradeOffer* TradeOffer::get(int32_t id)

@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 #include <cstdint>
+#include <vector>
 
 class CPlayer;
 class QDataStream;
@@ -19,6 +20,38 @@ enum TradeOfferStatus : uint16_t {
     TRADE_STATUS_BY_HUMAN = 4,   // the human manager's proposal, answered after answerDelay days
     TRADE_STATUS_AGREED = 5,     // agreed by the computer side, waiting for confirmation
 };
+
+// An offer's status, read as the number it holds. Every change of it, and every offer made or let go, is counted
+// (tradeOfferStatusChanges), so that the list of open offers can be kept until one of them changes: the slots of
+// the offers list are reused, never removed, and a long career's list holds hundreds of closed ones for every open
+// one, which every question about the open offers would walk.
+class TradeOfferStatusField
+{
+public:
+    TradeOfferStatusField(uint16_t value = TRADE_STATUS_NEW) : m_value(value) { noteChange(); }
+    TradeOfferStatusField(const TradeOfferStatusField& other) : m_value(other.m_value) { noteChange(); }
+    ~TradeOfferStatusField() { noteChange(); }
+    TradeOfferStatusField& operator=(const TradeOfferStatusField& other)
+    {
+        m_value = other.m_value;
+        noteChange();
+        return *this;
+    }
+    TradeOfferStatusField& operator=(uint16_t value)
+    {
+        m_value = value;
+        noteChange();
+        return *this;
+    }
+    operator uint16_t() const { return m_value; }
+
+private:
+    static void noteChange();
+    uint16_t m_value;
+};
+
+// How many times an offer's status changed, or an offer was made or let go, since the program started.
+uint64_t tradeOfferStatusChanges();
 
 // The proposer makes the offer (for a transfer: the buyer); the partner receives it (the seller). Each list
 // holds what its side gives away. A pick is a pair of ints: its index in a team's draft-pick table and the
@@ -92,7 +125,7 @@ public:
     QVector<int32_t> partnerPlayers;
     QVector<int32_t> proposerRights;
     QVector<int32_t> partnerRights;
-    uint16_t status = TRADE_STATUS_NEW;
+    TradeOfferStatusField status = TRADE_STATUS_NEW;
     int32_t rejectionReason = -1;
 
 public:
@@ -128,6 +161,10 @@ uint16_t gradeTradeOffer(CTeam* team, TradeOffer* offer, bool mirror = false);
 uint16_t gradeMoneyOffer(TradeOffer* offer, bool quiet);
 // "Scout appraisal: " and the likely answer to the offer of that id; empty between two human-run clubs.
 QString scoutAppraisalText(int32_t offerId);
+
+// The open offers of g_TradeOfferList (TradeOffer::IsOpen), in list order: kept until an offer's status changes, an
+// offer is made or let go, or the list's length changes. Main thread only.
+const std::vector<const TradeOffer*>& openTradeOffers();
 
 // The record version written into "trade.dat".
 constexpr int32_t kTradeOfferFileVersion = 0;

@@ -338,6 +338,62 @@ TEST_F(ExecutionWorld, AnOfferAnsweredOnTheDeadlineDayIsRefusedWithoutGrading)
     EXPECT_EQ(given->FranchiseId, a->id);
 }
 
+// Whether a player is in an open offer follows every way an offer of the list opens, closes or goes: its status set,
+// a closed slot taken by a new offer, another offer copied over a slot, and the list let go and made again.
+TEST_F(ExecutionWorld, APlayerIsInAnOpenOfferAsTheOffersOpenCloseAndGo)
+{
+    CPlayer* player = w.addPlayer(a, 3, 7.0, 27);
+    TradeOffer* first = newOffer(a, b);
+    first->proposerPlayers = {player->id};
+    TradeOffer* second = newOffer(b, a);
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        bool inOpenOffer;
+    };
+    const Step steps[] = {
+        {"proposed", [] {}, true},
+        {"refused", [&] { first->status = TRADE_STATUS_REFUSED; }, false},
+        {"agreed after all", [&] { first->status = TRADE_STATUS_AGREED; }, true},
+        {"closed", [&] { first->status = TRADE_STATUS_CLOSED; }, false},
+        {"the closed slot taken by a new offer of him",
+         [&] {
+             TradeOffer* reused = newOffer(a, b);
+             ASSERT_EQ(reused, first);
+             reused->partnerPlayers = {player->id};
+         },
+         true},
+        {"a closed offer copied over it",
+         [&] {
+             TradeOffer closed = *second;
+             closed.status = TRADE_STATUS_CLOSED;
+             *first = closed;
+         },
+         false},
+        {"another open offer naming him", [&] { second->proposerPlayers = {player->id}; }, true},
+        {"the list let go and made again, of the same length, with nothing open",
+         [&] {
+             const int length = g_TradeOfferList.size();
+             qDeleteAll(g_TradeOfferList);
+             g_TradeOfferList.clear();
+             for (int i = 0; i < length; ++i) {
+                 g_TradeOfferList.append(new TradeOffer);
+                 g_TradeOfferList.last()->id = i;
+                 g_TradeOfferList.last()->proposerPlayers = {player->id};
+                 g_TradeOfferList.last()->status = TRADE_STATUS_CLOSED;
+             }
+         },
+         false},
+        {"one of them opened", [&] { g_TradeOfferList.last()->status = TRADE_STATUS_BY_HUMAN; }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(player->IsInOpenTradeOffer(), step.inOpenOffer);
+    }
+}
+
 TEST_F(ExecutionWorld, HistoryEntriesBecomePlayerTransactionsFromGiverToReceiver)
 {
     CPlayer* left = w.addPlayer(a, 4, 6.0);

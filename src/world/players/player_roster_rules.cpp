@@ -257,8 +257,9 @@ bool CPlayer::HasSeasonLineInLeague(int32_t leagueId, int32_t year) const
 
 bool CPlayer::IsInOpenTradeOffer() const
 {
-    for (const TradeOffer* offer : qAsConst(g_TradeOfferList))
-        if (offer && offer->IsOpen() && offer->ContainsPlayer(*this))
+    // The open offers alone: the list keeps every slot it ever used, most of them closed late in a career.
+    for (const TradeOffer* offer : openTradeOffers())
+        if (offer->ContainsPlayer(*this))
             return true;
     return false;
 }
