@@ -310,8 +310,16 @@ void dayStaffPass(DayContext& day)
     // Every step below needs a club or a human manager, so a member retired for good has none to take: the pass
     // reads the kept places of the others, in list order, and not the retired men who pile up season by season.
     const QVector<int> places = staff_day_places::mayWorkPlaces();
-    for (const int place : places) {
-        CPersonal* person = g_PersonalList.value(place, nullptr);
+    for (int i = 0; i < places.size(); ++i) {
+        // The members a few places ahead are asked for: most are free staff, whose day is only the reads of their
+        // contract's years, their club and their flag, and the free pools grow with the career.
+        if (i + walk_prefetch::kAhead < places.size())
+            if (const CPersonal* ahead = g_PersonalList.value(places.at(i + walk_prefetch::kAhead), nullptr)) {
+                __builtin_prefetch(&ahead->contractYears);
+                __builtin_prefetch(&ahead->teamId);
+                __builtin_prefetch(&ahead->humanManager);
+            }
+        CPersonal* person = g_PersonalList.value(places.at(i), nullptr);
         if (!person)
             continue;
         postStaffContractReminder(*person, day.today);
