@@ -772,10 +772,11 @@ void keepSaveFolder(const QString& source, const QString& target)
     while (it.hasNext()) {
         const QString file = it.next();
         const QString relative = QDir(source).relativeFilePath(file);
-        QDir().mkpath(QFileInfo(QDir(target).filePath(relative)).absolutePath());
-        QFile::remove(QDir(target).filePath(relative));
-        QFile::copy(file, QDir(target).filePath(relative));
-        copied.append(QDir(target).filePath(relative));
+        const QString copy = QDir(target).filePath(relative);
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        QFile::remove(copy);
+        QFile::copy(file, copy);
+        copied.append(copy);
         sizes.emplace_back(it.fileInfo().size(), relative);
     }
     int failed = -1;

@@ -286,7 +286,7 @@ void fillVacantGeneralManager(CTeam& club)
 // A head coach's departure starts the search for the next, but a human manager who coached his club himself leaves
 // both seats at once when he goes (his contract ends, he resigns, takes another club or retires): the general
 // manager's seat is filled the next day (above), and the coach's seat of a club he has left must be too, or the club
-// plays on without one for good. (He may have taken another club since, which his job history's last row names.)
+// plays on without one for good. Any club of his job history counts: he may have taken another club at once.
 void fillVacantHeadCoach(CTeam& club)
 {
     if (CPersonal::get(club.headCoachId) || club.IsHumanControlled())

@@ -292,18 +292,11 @@ void removeFromClubsPlayerLists(const std::vector<CPlayer*>& players)
 {
     if (players.empty())
         return;
-    // One player: each list's own removal, which copies nothing when he is not in it. More: one walk of each list
-    // against the set of them.
-    std::unordered_set<const CPlayer*> set;
-    if (players.size() > 1)
-        set.insert(players.cbegin(), players.cend());
+    // One walk of each list against the set of them; a list that holds none of them is not copied.
+    const std::unordered_set<const CPlayer*> set(players.cbegin(), players.cend());
     const auto held = [&set](const CPlayer* player) { return set.count(player) != 0; };
-    const auto removeFrom = [&](QList<CPlayer*>& list) {
-        if (list.isEmpty())
-            return;
-        if (players.size() == 1)
-            list.removeAll(players.front());
-        else if (std::any_of(list.cbegin(), list.cend(), held))
+    const auto removeFrom = [&held](QList<CPlayer*>& list) {
+        if (std::any_of(list.cbegin(), list.cend(), held))
             list.erase(std::remove_if(list.begin(), list.end(), held), list.end());
     };
     for (CTeam* team : qAsConst(g_TeamList)) {

@@ -7,10 +7,10 @@ class CPlayer;
 
 // While one is held, each retirement on the main thread leaves the clubs' lists it would search (the stored player
 // lists and the draft lists) as they are, and the retired players are taken out of them all at once when the last
-// one is let go. A long career's clubs keep every draftee they never signed in
-// such a list, and a run of thousands of retirements (the non-playable leagues' roster limits) walked every list
-// once a retirement. Only for runs that read none of those lists: between two retirements of the run they may still
-// hold players retired before.
+// one is let go. A long career's clubs keep every draftee they never signed in such a list, and a run of thousands
+// of retirements (the roster limits of the leagues not played game by game) walked every list once a retirement.
+// Only for runs that read none of those lists: between two retirements of the run they may still hold players
+// retired before.
 class RetirementBatch
 {
 public:
