@@ -600,7 +600,9 @@ bool DATABASE::WriteMessages()
 namespace {
 
 // Each letter whose text changed since its file was written, with the path of its text file and of that file staged;
-// none when the message records or the letters' folder are missing.
+// none when the message records or the letters' folder are missing. A letter the folder's saved game does not hold
+// (db.m_iLettersInFolder) is staged under its own name: a season's news is thousands of new letters, and renaming
+// each into a folder of tens of thousands of files was a third of a save.
 template <typename Visit>
 void forEachChangedText(DATABASE& db, Visit visit)
 {
@@ -613,8 +615,9 @@ void forEachChangedText(DATABASE& db, Visit visit)
         if (!message || !h.textChanged(*message))
             continue;
         const int32_t id = i + 1;
-        visit(*message, QStringLiteral("%1/message%2.txt").arg(folder).arg(id),
-              QStringLiteral("%1/tmp_message%2.txt").arg(folder).arg(id));
+        const QString target = QStringLiteral("%1/message%2.txt").arg(folder).arg(id);
+        const bool beyondTheFolder = db.m_iLettersInFolder >= 0 && id > db.m_iLettersInFolder;
+        visit(*message, target, beyondTheFolder ? target : QStringLiteral("%1/tmp_message%2.txt").arg(folder).arg(id));
     }
 }
 
@@ -734,6 +737,18 @@ void takeMessageRecords(DATABASE& db, MessageFileRecords& read)
     db.m_lMessageLinks.append(read.links);
     read.messages.clear();
     read.links.clear();
+}
+
+int32_t lettersInMessageFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QDataStream in(&file);
+    int32_t version = -1;
+    int32_t count = -1;
+    in >> version >> count;
+    return streamOk(in) && version >= 0 && version <= kMessageFileVersion && count >= 0 ? count : -1;
 }
 
 bool readMessageFile(DATABASE& db, QDataStream& in)

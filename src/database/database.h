@@ -445,6 +445,10 @@ public:
         QString target;
     };
     QList<StagedMessageText> m_lStagedMessageTexts;
+    // While a save runs, how many letters the folder's own "messages.dat" holds (-1 not known). A letter beyond them
+    // is one no save in the folder names: its text is written under its own name at once, with nothing to rename
+    // (its entry in m_lStagedMessageTexts has the same staged and target path), and a failed save removes it.
+    int32_t m_iLettersInFolder = -1;
     // Removes the staged texts; their messages count as changed again.
     void DiscardStagedMessageTexts();
     // After a completed save: the texts now in their files leave memory, to be read back when asked.

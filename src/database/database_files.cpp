@@ -74,6 +74,8 @@
 
 bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts);
 bool readMessageFile(DATABASE& db, QDataStream& in);
+// The count of letters a "messages.dat" holds, read from its head; -1 when it cannot be read.
+int32_t lettersInMessageFile(const QString& path);  // database.cpp
 // The changed letters' texts a save stages beside their files from a thread of its own: each is listed in
 // db.m_lStagedMessageTexts (a failed save removes them and marks their letters changed again) and its title and body
 // in `texts`, in the same order. The letters' changed flags are cleared, as the records written after them say.
@@ -434,6 +436,14 @@ EncodedAside streamFile(const SaveFile& f, const QString& path)
 
 // Whether every place of the list holds a record: the writers make a default record for an empty place, and a made
 // record counts its club ids in counts the main thread keeps too.
+// The commit's targets of the staged letters' texts; a text written under its own name has nothing to put in place.
+void appendStagedTextTargets(const QDir& game, const QList<DATABASE::StagedMessageText>& texts, QStringList& targets)
+{
+    for (const DATABASE::StagedMessageText& t : texts)
+        if (t.staged != t.target)
+            targets.append(game.relativeFilePath(t.target));
+}
+
 template <class T>
 bool noPlaceEmpty(const QList<T*>& list)
 {
@@ -750,6 +760,12 @@ bool DATABASE::SaveGame(void*)
     QString error;
     if (!recoverSaveFolder(game, textsWhole ? QStringList() : QStringList{QStringLiteral("messages")}, error))
         return fail(error);
+    // The folder now holds one saved game whole: the letters beyond those its messages file holds are no part of it.
+    m_iLettersInFolder = lettersInMessageFile(game.absoluteFilePath(QStringLiteral("messages.dat")));
+    struct LettersInFolderEnd {
+        int32_t& letters;
+        ~LettersInFolderEnd() { letters = -1; }
+    } lettersInFolderEnd{m_iLettersInFolder};
 
     std::optional<GameSettings> defaults;
     const QList<SaveFile> files = worldFiles(*this, settingsToSave(defaults));
@@ -1025,8 +1041,7 @@ bool DATABASE::SaveGame(void*)
             discard();
             return fail(message);
         }
-        for (const StagedMessageText& t : qAsConst(m_lStagedMessageTexts))
-            targets.append(game.relativeFilePath(t.target));
+        appendStagedTextTargets(game, m_lStagedMessageTexts, targets);
     } else {
         QStringList staged;
         staged.reserve(m_lStagedMessageTexts.size());
@@ -1038,8 +1053,7 @@ bool DATABASE::SaveGame(void*)
             discard();
             return fail(tr("The game could not be saved: %1 could not be written.").arg(target));
         }
-        for (const StagedMessageText& t : qAsConst(m_lStagedMessageTexts))
-            targets.append(game.relativeFilePath(t.target));
+        appendStagedTextTargets(game, m_lStagedMessageTexts, targets);
     }
     if (!platform::syncFolder(game.absolutePath()) ||
         (m_pMessagesDir && !m_lStagedMessageTexts.isEmpty() && !platform::syncFolder(m_pMessagesDir->absolutePath()))) {
@@ -1596,6 +1610,14 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             m_lDataProblems.append(letters);
             if (g_trace_mode)
                 writeTraceLine(QStringLiteral("LoadGame"), letters);
+        }
+        // A save writes a new letter's text under its own name before its commit; one stopped before the commit
+        // leaves texts of letters the saved game never held. They go, so that the folder holds the loaded save alone
+        // and a later letter of that number starts from nothing.
+        if (!fromSlot && !textFolder.isEmpty() && m_pMessagesDir && m_pMessagesDir->absolutePath() == textFolder) {
+            const QDir textDir(textFolder);
+            for (auto it = texts.sizes.crbegin(); it != texts.sizes.crend() && it->number > m_lMessages.size(); ++it)
+                platform::removeFile(textDir.absoluteFilePath(QStringLiteral("message%1.txt").arg(it->number)));
         }
     }
     restoreLoadedGenerator();

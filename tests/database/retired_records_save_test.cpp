@@ -552,8 +552,9 @@ TEST_F(RetiredRecordsSaveTest, PlayersRetiredSinceTheRecentFileGoToTheLatestFile
             EXPECT_EQ(saved.value(kRecentFile), recentBefore);
             EXPECT_EQ(stepsOnKept, QStringList()) << "neither kept file is staged, written or renamed";
         }
-        if (r == 3)
+        if (r == 3) {
             EXPECT_EQ(retiredRecordsTakenFromFile(KeptRetiredFile::Recent), 3);
+        }
         // Each file holds its records as a save that encodes them all writes them.
         EXPECT_EQ(saved.value(kRecentFile), encodedRecentFile(10, round.recent));
         EXPECT_EQ(saved.value(latestFile), encodedRecentFile(10 + round.recent));

@@ -78,7 +78,8 @@ protected:
     }
 
     // The change the new save holds, spread over several world files and the texts of the letters: one letter's
-    // text changed, one new letter (their texts are staged in the messages folder and renamed last).
+    // text changed (staged in the messages folder and renamed last), one new letter (a letter the previous save does
+    // not hold: its text is written under its own name before the commit, and a load of the previous save removes it).
     static void playTheLastGame()
     {
         if (Message* offer = g_DATABASE->GetMessage(1))
@@ -328,7 +329,7 @@ TEST_F(SaveInterruptionTest, ARecordIntactDamagedOrLostAtEveryRenameLoadsThePrev
     const rkv_test::FolderFiles nextTexts = worldFilesOf(rkv_test::folderFiles(g.gameDir()), QStringLiteral("messages/"));
     const rkv_test::FolderFiles previousTexts = worldFilesOf(previousFiles, QStringLiteral("messages/"));
     ASSERT_GT(renames.size(), 20);
-    ASSERT_EQ(textRenames, 2);  // the changed letter's text and the new letter's
+    ASSERT_EQ(textRenames, 1);  // the changed letter's text: the new letter's is written under its own name
     ASSERT_NE(nextLetters, previousLetters);
     ASSERT_NE(nextTexts, previousTexts);
     const QByteArray garbage = QByteArray::fromHex("0000000100000001") + QByteArray("garbage-garbage");
@@ -441,7 +442,8 @@ TEST_F(SaveInterruptionTest, ASaveOfManyLettersKeepsThePreviousSaveWhenOneTextsS
     const QDir texts(g.gameDir().filePath(QStringLiteral("messages")));
     int textSyncs = 0;
     platform::setFileStepSeam([&textSyncs](FileStep s, const QString& path) {
-        const bool text = s == FileStep::Sync && path.contains(QStringLiteral("/messages/") + kStagedFilePrefix);
+        // The new letters' texts are written under their own names, the changed ones' staged.
+        const bool text = s == FileStep::Sync && path.contains(QStringLiteral("/messages/"));
         return text && ++textSyncs == 100 ? FileStepOutcome::Fail : FileStepOutcome::Proceed;
     });
     EXPECT_FALSE(g.db->SaveGame());

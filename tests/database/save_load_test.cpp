@@ -1486,6 +1486,82 @@ TEST_F(SaveLoadTest, TheLettersTextsWrittenOnTheirOwnThreadAreTheFilesOfASaveInO
     EXPECT_EQ(messageTexts(*m_db), textsInOrder);
 }
 
+// A season's news is thousands of letters the saved game does not hold yet: their texts are written under their own
+// names, with nothing to rename into a folder of tens of thousands of files, while a new letter in a slot the save
+// still holds (a deleted letter's) is staged, so that a failed save leaves that letter's text as it was. A failed save
+// removes the texts it wrote under their own names, and a load removes any text of a letter its save does not hold.
+TEST_F(SaveLoadTest, NewLettersTextsAreWrittenUnderTheirOwnNamesAndThoseInTheSavesSlotsAreStaged)
+{
+    deliverMessages(*m_db);  // slot 2 deleted, slot 4 empty
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();  // the deleted letters' slots are free once read
+    const QByteArray oldLetter = messageTexts(*m_db).value(QStringLiteral("message2.txt"));
+    ASSERT_FALSE(oldLetter.isEmpty());
+    const auto deliver = [](int from, int count) {
+        for (int i = from; i < from + count; ++i) {
+            auto* letter = new Message;
+            letter->StampPersonal(g_PersonalList.first());
+            letter->SetTitle(QStringLiteral("News %1").arg(i));
+            letter->SetBody(QStringLiteral("Day %1 of the season.").arg(i));
+            DeliverMessage(letter, false);
+        }
+    };
+    deliver(0, 40);
+    ASSERT_EQ(m_db->GetMessage(2)->GetTitle(), QStringLiteral("News 0"));  // the deleted letter's slot reused
+    ASSERT_EQ(m_db->GetMessage(4)->GetTitle(), QStringLiteral("News 1"));
+    ASSERT_EQ(m_db->m_lMessages.size(), 42);
+
+    // The save's steps in order (a seam that lets every step happen): only the letters in the save's own slots
+    // are renamed into place.
+    QStringList renamed;
+    platform::setFileStepSeam([&renamed](platform::FileStep step, const QString& path) {
+        if (step == platform::FileStep::Rename && path.contains(QStringLiteral("/messages/")))
+            renamed.append(QFileInfo(path).fileName());
+        return platform::FileStepOutcome::Proceed;
+    });
+    // A fault after the letters' texts: the previous save stands, the old letter's text with it.
+    const FolderBytes before = folderBytes(gameDir());
+    const FolderBytes textsBefore = messageTexts(*m_db);
+    m_db->m_WriteFault = [](const QString& file) { return file != QStringLiteral("records.dat"); };
+    EXPECT_FALSE(m_db->SaveGame());
+    m_db->m_WriteFault = nullptr;
+    EXPECT_EQ(folderBytes(gameDir()), before);
+    EXPECT_EQ(messageTexts(*m_db), textsBefore);
+    EXPECT_TRUE(renamed.isEmpty());
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    platform::setFileStepSeam(nullptr);
+    renamed.sort();
+    EXPECT_EQ(renamed, QStringList({QStringLiteral("message2.txt"), QStringLiteral("message4.txt")}));
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    EXPECT_EQ(m_db->GetMessage(2)->GetBody(), QStringLiteral("Day 0 of the season."));
+    EXPECT_EQ(m_db->GetMessage(42)->GetTitle(), QStringLiteral("News 39"));
+
+    // The letters' own thread (no seam): a text it cannot write fails the save, and the texts written under their
+    // own names before it are gone again.
+    deliver(40, 40);
+    const FolderBytes saved = folderBytes(gameDir());
+    const FolderBytes textsSaved = messageTexts(*m_db);
+    const QString blocked = m_db->m_pMessagesDir->filePath(QStringLiteral("message60.txt"));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    EXPECT_FALSE(m_db->SaveGame());
+    EXPECT_TRUE(m_db->LastError().contains(QStringLiteral("messages/message60.txt"))) << m_db->LastError().toStdString();
+    ASSERT_TRUE(QDir(blocked).removeRecursively());
+    EXPECT_EQ(folderBytes(gameDir()), saved);
+    EXPECT_EQ(messageTexts(*m_db), textsSaved);
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+
+    // A text of a letter the save does not hold, as a save stopped before its commit leaves one, goes at the load.
+    QFile stray(m_db->m_pMessagesDir->filePath(QStringLiteral("message83.txt")));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.write("Stray\nA letter no save holds.");
+    stray.close();
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    EXPECT_FALSE(QFile::exists(m_db->m_pMessagesDir->filePath(QStringLiteral("message83.txt"))));
+    ASSERT_EQ(m_db->m_lMessages.size(), 82);
+    EXPECT_EQ(m_db->GetMessage(82)->GetBody(), QStringLiteral("Day 79 of the season."));
+    EXPECT_TRUE(m_db->MessageTextProblem().isEmpty()) << m_db->MessageTextProblem().toStdString();
+}
+
 TEST_F(SaveLoadTest, AFailedSaveKeepsThePreviousMessagesAndTheirTexts)
 {
     deliverMessages(*m_db);

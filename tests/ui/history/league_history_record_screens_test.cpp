@@ -384,10 +384,11 @@ TEST_F(LeagueRecordScreens, TheDraftPageBuildsItsPicksLinksAsTheyComeIntoView)
             const QRect place = shown->visualItemRect(shown->topLevelItem(row));
             const bool onView = place.bottom() >= 0 && place.top() <= view;
             const bool near = place.bottom() >= 0 && place.top() <= 2 * view;
-            if (onView)
+            if (onView) {
                 EXPECT_NE(cell(row, 3), nullptr) << "row " << row << " in view";
-            else if (!near)
+            } else if (!near) {
                 EXPECT_EQ(cell(row, 3), nullptr) << "row " << row << " far from the view";
+            }
             built += cell(row, 3) ? 1 : 0;
         }
         EXPECT_GT(built, 0);

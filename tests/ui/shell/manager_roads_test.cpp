@@ -472,7 +472,7 @@ TEST_F(ManagerRoads, AnOfferedTradeIsAnsweredFinalizedAndShownOnBothRosters)
     ASSERT_TRUE(continueUntil([&] { return offer->status != TRADE_STATUS_BY_HUMAN; }, 20));
     const Message* letter = letterAbout(offerId);
     ASSERT_NE(letter, nullptr) << "the answer reaches the inbox";
-    std::printf("[ trade    ] answer %d: %s\n", offer->status, qPrintable(letter->GetBody().left(300)));
+    std::printf("[ trade    ] answer %d: %s\n", int(offer->status), qPrintable(letter->GetBody().left(300)));
     ASSERT_TRUE(offer->status == TRADE_STATUS_AGREED || offer->status == TRADE_STATUS_REFUSED);
     const bool accepted = offer->status == TRADE_STATUS_AGREED;
     closeMessage();
