@@ -12,8 +12,8 @@
 // --in-place the saved-games folder links to FOLDER instead, and the loads and saves read and write it there (for
 // a profile of the loads and saves alone, on a copy of one's own). --changed-letters N marks the texts of the
 // last N letters changed after each load, as a season's news leaves them for the save that follows it; --new-letters N
-// makes the last N letters new ones (their texts held in memory, their files removed from the copy), as a season's
-// news leaves them, so that the save creates their files as a season's save does; --first-save forgets the memos of
+// adds N new letters with the texts of the last N (held in memory, no file of their own yet), as a season's news
+// adds them, so that the save writes their files as a season's save does; --first-save forgets the memos of
 // the folder's retired files after each load, as in a process that never loaded or saved the folder; --retire N
 // archives N more active players after each load, as a season's retirements leave the retired list for its save. --keep
 // copies each folder as its first save wrote it to DIR/<the folder's name>, to be compared with another build's.
@@ -400,14 +400,18 @@ bool loadAndSave(int round, const QString& source, const Options& options, Folde
     // memo of the folder's retired file.
     if (g_firstSave)
         forgetRetiredFileMemo();
-    // New letters: their texts held in memory only, with no file of their own yet, as a season's news leaves them.
+    // New letters with the texts of the last ones, as a season's news adds them: the folder's saved game holds none
+    // of them, and their texts are in memory only.
     if (g_newLetters > 0 && g_DATABASE->m_pMessagesDir) {
-        const QDir texts(g_DATABASE->m_pMessagesDir->absolutePath());
-        for (int i = std::max(0, int(letters.size()) - g_newLetters); i < letters.size(); ++i)
-            if (Message* letter = letters.at(i)) {
-                letter->SetBody(letter->GetBody());
-                QFile::remove(texts.filePath(QStringLiteral("message%1.txt").arg(i + 1)));
-            }
+        const QList<Message*> last = g_DATABASE->m_lMessages.mid(std::max(0, int(letters.size()) - g_newLetters));
+        for (const Message* old : last) {
+            if (!old)
+                continue;
+            auto* letter = new Message;
+            letter->SetTitle(old->GetTitle());
+            letter->SetBody(old->GetBody());
+            g_DATABASE->DeliverMessage(letter, 0);  // to no manager: it only joins the list
+        }
     }
     int archived = 0;
     for (int i = 0; i < g_PlayerList.size() && archived < g_retiring; ++i) {
