@@ -27,6 +27,8 @@ struct HeapDetail {
     double anonRss = 0.0;              // other anonymous mappings (the other arenas, mapped blocks, stacks)
     double fileRss = 0.0;              // the program and its libraries, mapped files
     double stackRss = 0.0;             // the main thread's stack
+    double heapLarge = 0.0;            // of the resident heap, the part in large pages
+    double anonLarge = 0.0;            // of the other anonymous mappings, the part in large pages
 };
 
 // The heap's bytes in use: the allocator's own count, and the chunks of the pools (the lines' and the players'
@@ -103,6 +105,12 @@ inline HeapDetail heapDetail()
                     kind = File;
                 else
                     kind = Anon;
+            } else if (std::strncmp(line, "AnonHugePages:", 14) == 0) {
+                const double mib = std::strtod(line + 14, nullptr) / 1024.0;
+                if (kind == Heap)
+                    detail.heapLarge += mib;
+                else if (kind == Anon)
+                    detail.anonLarge += mib;
             } else if (std::strncmp(line, "Rss:", 4) == 0) {
                 const double mib = std::strtod(line + 4, nullptr) / 1024.0;
                 (kind == Heap ? detail.heapRss : kind == Anon ? detail.anonRss : kind == File ? detail.fileRss
@@ -123,10 +131,12 @@ inline void printHeapDetail(const char* when)
         system += arena.systemMiB;
         free += arena.freeMiB;
     }
-    std::printf("  %s: resident heap %.1f, other anonymous %.1f, files %.1f, stack %.1f MiB; arenas %zu hold %.1f MiB "
+    std::printf("  %s: resident heap %.1f (%.1f in large pages), other anonymous %.1f (%.1f in large pages), files %.1f, "
+                "stack %.1f MiB; arenas %zu hold %.1f MiB "
                 "of which %.1f free, mapped blocks %.1f MiB, game lines' chunks %.1f MiB (%zu lines), season lines' "
                 "chunks %.1f MiB (%zu lines); by arena (held/free):",
-                when, detail.heapRss, detail.anonRss, detail.fileRss, detail.stackRss, detail.arenas.size(), system,
+                when, detail.heapRss, detail.heapLarge, detail.anonRss, detail.anonLarge, detail.fileRss,
+                detail.stackRss, detail.arenas.size(), system,
                 free, detail.mappedMiB, gameLinePoolBytes() / 1048576.0, liveGameLines(),
                 seasonLinePoolBytes() / 1048576.0, liveSeasonLines());
     for (const ArenaFigures& arena : detail.arenas)
