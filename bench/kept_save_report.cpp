@@ -403,7 +403,7 @@ bool loadAndSave(int round, const QString& source, const Options& options, Folde
     // New letters with the texts of the last ones, as a season's news adds them: the folder's saved game holds none
     // of them, and their texts are in memory only.
     if (g_newLetters > 0 && g_DATABASE->m_pMessagesDir) {
-        const QList<Message*> last = g_DATABASE->m_lMessages.mid(std::max(0, int(letters.size()) - g_newLetters));
+        const QList<Message*> last = letters.mid(std::max(0, int(letters.size()) - g_newLetters));
         for (const Message* old : last) {
             if (!old)
                 continue;

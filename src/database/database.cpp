@@ -601,8 +601,9 @@ namespace {
 
 // Each letter whose text changed since its file was written, with the path of its text file and of that file staged;
 // none when the message records or the letters' folder are missing. A letter the folder's saved game does not hold
-// (db.m_iLettersInFolder) is staged under its own name: a season's news is thousands of new letters, and renaming
-// each into a folder of tens of thousands of files was a third of a save.
+// (db.m_iLettersInFolder) has its own name as its staged path, so that its text is written there with nothing to
+// rename: a season's news is thousands of new letters, and renaming each into a folder of tens of thousands of files
+// was a third of a save.
 template <typename Visit>
 void forEachChangedText(DATABASE& db, Visit visit)
 {

@@ -434,8 +434,6 @@ EncodedAside streamFile(const SaveFile& f, const QString& path)
     return done;
 }
 
-// Whether every place of the list holds a record: the writers make a default record for an empty place, and a made
-// record counts its club ids in counts the main thread keeps too.
 // The commit's targets of the staged letters' texts; a text written under its own name has nothing to put in place.
 void appendStagedTextTargets(const QDir& game, const QList<DATABASE::StagedMessageText>& texts, QStringList& targets)
 {
@@ -444,6 +442,8 @@ void appendStagedTextTargets(const QDir& game, const QList<DATABASE::StagedMessa
             targets.append(game.relativeFilePath(t.target));
 }
 
+// Whether every place of the list holds a record: the writers make a default record for an empty place, and a made
+// record counts its club ids in counts the main thread keeps too.
 template <class T>
 bool noPlaceEmpty(const QList<T*>& list)
 {
@@ -1603,6 +1603,14 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             letters = messageTextProblem(m_lMessages, [&sizes, &from](int id) {
                 return platform::FolderFiles::sizeOfNumber(sizes, id, from);
             });
+            // A save writes a new letter's text under its own name before its commit; one stopped before the commit
+            // leaves texts of letters the saved game never held. They go, so that the folder holds the loaded save
+            // alone and a later letter of that number starts from nothing.
+            if (!fromSlot) {
+                const QDir textDir(textFolder);
+                for (auto it = sizes.crbegin(); it != sizes.crend() && it->number > m_lMessages.size(); ++it)
+                    platform::removeFile(textDir.absoluteFilePath(QStringLiteral("message%1.txt").arg(it->number)));
+            }
         } else {
             letters = MessageTextProblem();
         }
@@ -1610,14 +1618,6 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             m_lDataProblems.append(letters);
             if (g_trace_mode)
                 writeTraceLine(QStringLiteral("LoadGame"), letters);
-        }
-        // A save writes a new letter's text under its own name before its commit; one stopped before the commit
-        // leaves texts of letters the saved game never held. They go, so that the folder holds the loaded save alone
-        // and a later letter of that number starts from nothing.
-        if (!fromSlot && !textFolder.isEmpty() && m_pMessagesDir && m_pMessagesDir->absolutePath() == textFolder) {
-            const QDir textDir(textFolder);
-            for (auto it = texts.sizes.crbegin(); it != texts.sizes.crend() && it->number > m_lMessages.size(); ++it)
-                platform::removeFile(textDir.absoluteFilePath(QStringLiteral("message%1.txt").arg(it->number)));
         }
     }
     restoreLoadedGenerator();
