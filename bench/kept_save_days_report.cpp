@@ -21,13 +21,13 @@
 // The folder is copied into a private program folder first; DIR is only read. The days before --start (15 November
 // of the save's season without it) are played untimed; then --days days (60 without it) are timed.
 #include "process_clock.h"
+#include "scratch_copy.h"
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/opening_season.h"
 #include "../tests/support/shipped_signature.h"
 #include "ai/trade_offer.h"
 #include "app/navigation/app_globals.h"
 #include "database/database.h"
-#include "foundation/folder_copy.h"
 #include "foundation/free_memory.h"
 #include "foundation/globals.h"
 #include "foundation/routine_clock.h"
@@ -59,9 +59,7 @@ namespace {
 // Copies the kept folder with its sub-folders; the lock of the program that wrote it names a program that ended.
 bool copyKeptFolder(const QString& source, const QString& target)
 {
-    FolderCopyCounts counts;
-    return QDir().mkpath(target) && copyFolder(source, target, counts, true, true) && counts.fileErrors == 0 &&
-           counts.folderErrors == 0;
+    return rkv_bench::copyFolderBytes(source, target);
 }
 
 void printLargestRoutines(size_t count)

@@ -25,11 +25,11 @@
 #include "heap_detail.h"
 #include "peak_memory.h"
 #include "record_heap.h"
+#include "scratch_copy.h"
 #include "process_clock.h"
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/saved_game_folder.h"
 #include "database/database.h"
-#include "foundation/folder_copy.h"
 #include "foundation/free_memory.h"
 #include "foundation/globals.h"
 #include "news/message.h"
@@ -118,9 +118,7 @@ private:
 // Copies a folder with its sub-folders, without the lock of the program that wrote it.
 bool copyFolder(const QString& source, const QString& target)
 {
-    FolderCopyCounts counts;
-    if (!QDir().mkpath(target) || !::copyFolder(source, target, counts, true, true) || counts.fileErrors > 0 ||
-        counts.folderErrors > 0)
+    if (!rkv_bench::copyFolderBytes(source, target))
         return false;
     const QString lock = QDir(target).filePath(DATABASE::GameLockFileName());
     return !QFile::exists(lock) || QFile::remove(lock);

@@ -40,6 +40,7 @@
 #include "heap_detail.h"
 #include "record_heap.h"
 #include "process_clock.h"
+#include "scratch_copy.h"
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/new_user_play.h"
 #include "../tests/support/opening_season.h"
@@ -775,7 +776,7 @@ void keepSaveFolder(const QString& source, const QString& target)
         const QString copy = QDir(target).filePath(relative);
         QDir().mkpath(QFileInfo(copy).absolutePath());
         QFile::remove(copy);
-        QFile::copy(file, copy);
+        rkv_bench::copyFileBytes(file, copy);
         copied.append(copy);
         sizes.emplace_back(it.fileInfo().size(), relative);
     }
@@ -893,7 +894,7 @@ bool copyForLoad(const QString& from, const QString& to)
             return false;
         const bool letter = relative.startsWith(QStringLiteral("messages/"));
         if (letter ? link(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0
-                   : !QFile::copy(file, target))
+                   : !rkv_bench::copyFileBytes(file, target))
             return false;
     }
     return true;

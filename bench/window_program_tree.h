@@ -2,6 +2,7 @@
 // the window's load road, for the reports that drive the window.
 #pragma once
 
+#include "scratch_copy.h"
 #include "app/navigation/app_globals.h"
 #include "app/navigation/dialog_request.h"
 #include "app/shell/base_screen.h"
@@ -9,7 +10,6 @@
 #include "app/shell/program_start.h"
 #include "app/shell/shell_environment.h"
 #include "foundation/command_line.h"
-#include "foundation/folder_copy.h"
 #include "foundation/globals.h"
 #include "ui/dialogs/load_game_dialog.h"
 #include "world/game_settings.h"
@@ -91,8 +91,7 @@ void settle()
 bool copyTree(const QString& from, const QString& to)
 {
     QDir(to).removeRecursively();
-    FolderCopyCounts counts;
-    return QDir().mkpath(to) && copyFolder(from, to, counts, true, true) && counts.fileErrors == 0;
+    return rkv_bench::copyFolderBytes(from, to);
 }
 
 // Copies the save into a folder of its own in the program's saved games folder (the load saves the open game into
