@@ -84,6 +84,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <malloc.h>
 #include <map>
 #include <string>
@@ -713,13 +714,19 @@ void printHistory()
             retiredSeasonLines += player->SkaterSeasonLines.size() + player->GoalieSeasonLines.size();
             retiredGameLines += player->SkaterStatLines.size() + player->GoalieStatLines.size();
         }
+    // A letter's text is counted as its file's bytes, or, before its first save, as the bytes it will write: read
+    // from its file, the census would take every letter's text into memory, and each read of a file whose record
+    // changed since it was last read (the load's copy below names each letter twice and lets go of the second name)
+    // writes the record again, which the next save's sync of the file system would then be timed with.
     long byDelivery[4] = {}, textKiB[4] = {}, toComputer = 0;
     for (const Message* message : qAsConst(g_DATABASE->m_lMessages)) {
         if (!message || message->hidden)
             continue;
         const int kind = message->delivery >= 0 && message->delivery < 3 ? message->delivery : 3;
         ++byDelivery[kind];
-        textKiB[kind] += 2 * (message->GetTitle().size() + message->GetBody().size());
+        const QFileInfo text(messageTextPath(message->id));
+        textKiB[kind] += text.exists() ? long(text.size())
+                                       : long(message->GetTitle().toUtf8().size() + 1 + message->GetBody().toUtf8().size());
         if (message->delivery == DeliverToRecipient) {
             const CPersonal* recipient = CPersonal::get(message->recipientId);
             toComputer += !recipient || !recipient->humanManager;
@@ -943,6 +950,16 @@ LoadFigures measureLoadInNewProcess(const QString& folder)
     int status = 0;
     waitpid(child, &status, 0);
     QDir(root).removeRecursively();
+    // The copy's second names of the letters' texts, made and let go, changed the record of every letter's file,
+    // which the machine may hold unwritten for minutes: it is written now (with whatever else the file system holds
+    // unwritten, the records of the files the save replaced among them), so that the next season's save, whose
+    // letters end with one sync of the whole file system, is not timed with this copy's work.
+    const QByteArray games = QFile::encodeName(baseFolder(DUDA_SAVEDGAMES));
+    const int rootFolder = ::open(games.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (rootFolder >= 0) {
+        ::syncfs(rootFolder);
+        ::close(rootFolder);
+    }
     return figures;
 }
 
