@@ -131,14 +131,13 @@ inline void printHeapDetail(const char* when)
         system += arena.systemMiB;
         free += arena.freeMiB;
     }
-    std::printf("  %s: resident heap %.1f (%.1f in large pages), other anonymous %.1f (%.1f in large pages), files %.1f, "
-                "stack %.1f MiB; arenas %zu hold %.1f MiB "
-                "of which %.1f free, mapped blocks %.1f MiB, game lines' chunks %.1f MiB (%zu lines), season lines' "
-                "chunks %.1f MiB (%zu lines); by arena (held/free):",
+    std::printf("  %s: resident heap %.1f (%.1f in large pages), other anonymous %.1f (%.1f in large pages), "
+                "files %.1f, stack %.1f MiB; arenas %zu hold %.1f MiB of which %.1f free, mapped blocks %.1f MiB, "
+                "game lines' chunks %.1f MiB (%zu lines), season lines' chunks %.1f MiB (%zu lines); by arena "
+                "(held/free):",
                 when, detail.heapRss, detail.heapLarge, detail.anonRss, detail.anonLarge, detail.fileRss,
-                detail.stackRss, detail.arenas.size(), system,
-                free, detail.mappedMiB, gameLinePoolBytes() / 1048576.0, liveGameLines(),
-                seasonLinePoolBytes() / 1048576.0, liveSeasonLines());
+                detail.stackRss, detail.arenas.size(), system, free, detail.mappedMiB, gameLinePoolBytes() / 1048576.0,
+                liveGameLines(), seasonLinePoolBytes() / 1048576.0, liveSeasonLines());
     for (const ArenaFigures& arena : detail.arenas)
         std::printf(" %.1f/%.1f", arena.systemMiB, arena.freeMiB);
     std::printf("\n");

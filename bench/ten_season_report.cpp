@@ -726,7 +726,8 @@ void printHistory()
         ++byDelivery[kind];
         const QFileInfo text(messageTextPath(message->id));
         textKiB[kind] += text.exists() ? long(text.size())
-                                       : long(message->GetTitle().toUtf8().size() + 1 + message->GetBody().toUtf8().size());
+                                       : long(message->GetTitle().toUtf8().size() + 1 +
+                                              message->GetBody().toUtf8().size());
         if (message->delivery == DeliverToRecipient) {
             const CPersonal* recipient = CPersonal::get(message->recipientId);
             toComputer += !recipient || !recipient->humanManager;
