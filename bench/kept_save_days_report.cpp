@@ -40,6 +40,7 @@
 #include "world/teams/scout_report.h"
 #include "world/teams/team.h"
 #include "world/teams/team_roster_support.h"
+#include "world/texts/text_engine.h"
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
@@ -376,6 +377,16 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     rkv_test::NewGameWorkplace workplace;
+    // The program's storylines and texts as a player's installation holds them, and the text engine its load
+    // road reads them into before the folder: the days played on write their news with texts, as his do.
+    if (const QString part = rkv_test::NewGameWorkplace::installShippedStorylinesAndTexts(QStringLiteral(RKV_DATA_DIR));
+        !part.isEmpty()) {
+        std::fprintf(stderr, "the shipped %s cannot be installed\n", qPrintable(part));
+        return 1;
+    }
+    delete g_TextEngine;
+    g_TextEngine = new TextEngine;
+    g_TextEngine->Load();
     const QString name = QStringLiteral("KeptSave");
     if (!copyKeptFolder(saveDir, QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(name))) {
         std::fprintf(stderr, "the save folder %s cannot be copied\n", qPrintable(saveDir));

@@ -562,6 +562,12 @@ int main(int argc, char** argv)
             options.keepIn = smoke->filePath("kept");
     }
     rkv_test::NewGameWorkplace workplace;
+    // The program's texts as a player's installation holds them: each round's load reads them first.
+    if (const QString part = rkv_test::NewGameWorkplace::installShippedStorylinesAndTexts(QStringLiteral(RKV_DATA_DIR));
+        !part.isEmpty()) {
+        std::fprintf(stderr, "the shipped %s cannot be installed\n", qPrintable(part));
+        return 1;
+    }
     if (g_rolling)
         workplace.settings.settings.rolling_saves = 2;
     int failures = 0;

@@ -17,7 +17,6 @@
 #include "../tests/support/save_replay.h"
 #include "app/start/game_loading.h"
 #include "database/database.h"
-#include "foundation/folder_copy.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
@@ -107,15 +106,11 @@ int main(int argc, char** argv)
         return 1;
     }
     // The shipped storylines and texts in the user-data folder, as the first start installs them.
-    const QDir shipped(QStringLiteral(RKV_DATA_DIR "/default_data"));
-    for (const QString& part : {QStringLiteral("storylines"), QStringLiteral("text")}) {
-        const QString target = QDir(baseFolder(DUDA_CUST_DATA)).filePath(part);
-        QDir().mkpath(target);
-        FolderCopyCounts counts;
-        if (!copyFolder(shipped.filePath(part), target, counts, true, false)) {
-            std::fprintf(stderr, "the shipped %s cannot be installed\n", qPrintable(part));
-            return 1;
-        }
+    const QString notInstalled =
+        rkv_test::NewGameWorkplace::installShippedStorylinesAndTexts(QStringLiteral(RKV_DATA_DIR));
+    if (!notInstalled.isEmpty()) {
+        std::fprintf(stderr, "the shipped %s cannot be installed\n", qPrintable(notInstalled));
+        return 1;
     }
     g_Random.seed(seed);
     QElapsedTimer clock;

@@ -144,6 +144,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the opening world cannot be placed as the quick start\n");
         return 1;
     }
+    // The shipped storylines and texts, as the program's first start installs them: the news of the world played
+    // here then has its texts and the storylines run, as in a player's game.
+    if (const QString part = rkv_test::NewGameWorkplace::installShippedStorylinesAndTexts(QStringLiteral(RKV_DATA_DIR));
+        !part.isEmpty()) {
+        std::fprintf(stderr, "the shipped %s cannot be installed\n", qPrintable(part));
+        return 1;
+    }
     g_Random.seed(seed);
     const Clock roadStart = Clock::now();
     const rkv_test::OpeningGame game = rkv_test::startOpeningGame(nullProgressSink(), nullUserMessages(), baseOnly);

@@ -861,6 +861,8 @@ int measureLoadHere(const char* root, const char* name, int fd)
 {
     rkv_test::NewGameWorkplace workplace;
     g_FolderList[DUDA_SAVEDGAMES] = QString::fromLocal8Bit(root);
+    // The program's texts are installed when a player loads: its load reads them first.
+    rkv_test::NewGameWorkplace::installShippedStorylinesAndTexts(QStringLiteral(RKV_DATA_DIR));
     g_TextEngine = new TextEngine;
     g_TextEngine->Load();
     g_DATABASE = new DATABASE(QString::fromLocal8Bit(name));
@@ -1714,6 +1716,13 @@ int main(int argc, char** argv)
     rkv_test::NewGameWorkplace workplace;
     if (!QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder())) {
         std::fprintf(stderr, "the opening world cannot be placed as the quick start\n");
+        return 1;
+    }
+    // The shipped storylines and texts, as the program's first start installs them: the news of the world played
+    // here then has its texts and the storylines run, as in a player's game.
+    if (const QString part = rkv_test::NewGameWorkplace::installShippedStorylinesAndTexts(QStringLiteral(RKV_DATA_DIR));
+        !part.isEmpty()) {
+        std::fprintf(stderr, "the shipped %s cannot be installed\n", qPrintable(part));
         return 1;
     }
     g_Random.seed(seed);

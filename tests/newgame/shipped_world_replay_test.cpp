@@ -2,7 +2,6 @@
 // saved, closed and loaded through the load road after every day. Both saves at the end hold the same bytes.
 #include "app/start/game_loading.h"
 #include "database/database.h"
-#include "foundation/folder_copy.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
@@ -50,13 +49,9 @@ void replayShippedWorld(int days, bool baseLeaguesOnly, int reloadsFrom = 0)
     RecordingUserMessages messages;
     ASSERT_TRUE(QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder()));
     // The shipped storylines and texts in the user-data folder, as the first start installs them.
-    const QDir shipped(rkv_test::ProgramEnvironment::checkoutDataFolder() + QStringLiteral("/default_data"));
-    for (const QString& part : {QStringLiteral("storylines"), QStringLiteral("text")}) {
-        const QString target = QDir(baseFolder(DUDA_CUST_DATA)).filePath(part);
-        QDir().mkpath(target);
-        FolderCopyCounts counts;
-        ASSERT_TRUE(copyFolder(shipped.filePath(part), target, counts, true, false)) << qPrintable(part);
-    }
+    const QString notInstalled = rkv_test::NewGameWorkplace::installShippedStorylinesAndTexts(
+        rkv_test::ProgramEnvironment::checkoutDataFolder());
+    ASSERT_TRUE(notInstalled.isEmpty()) << qPrintable(notInstalled);
     g_Random.seed(20170815);
     const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages, baseLeaguesOnly);
     ASSERT_NE(game.club, nullptr) << qPrintable(game.error);

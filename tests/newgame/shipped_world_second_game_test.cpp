@@ -1,7 +1,6 @@
 // The shipped world started twice in one process, as a user starts a second game after closing the first: the
 // second game, seeded alike, plays its first days as the first one did, whatever the first left behind.
 #include "app/start/game_loading.h"
-#include "foundation/folder_copy.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
@@ -60,13 +59,9 @@ TEST(ShippedWorldSecondGame, AGameStartedAfterClosingOnePlaysAsTheFirstDid)
     // One set of program objects (world state, settings, simulation) for both games, as the program keeps them.
     rkv_test::NewGameWorkplace workplace;
     ASSERT_TRUE(QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder()));
-    const QDir shipped(rkv_test::ProgramEnvironment::checkoutDataFolder() + QStringLiteral("/default_data"));
-    for (const QString& part : {QStringLiteral("storylines"), QStringLiteral("text")}) {
-        const QString target = QDir(baseFolder(DUDA_CUST_DATA)).filePath(part);
-        QDir().mkpath(target);
-        FolderCopyCounts counts;
-        ASSERT_TRUE(copyFolder(shipped.filePath(part), target, counts, true, false)) << qPrintable(part);
-    }
+    const QString notInstalled = rkv_test::NewGameWorkplace::installShippedStorylinesAndTexts(
+        rkv_test::ProgramEnvironment::checkoutDataFolder());
+    ASSERT_TRUE(notInstalled.isEmpty()) << qPrintable(notInstalled);
 
     const Played first = playOpeningDays(workplace, 20170815);
     ASSERT_GT(first.games, 100) << "the days play too few games to say anything about them";

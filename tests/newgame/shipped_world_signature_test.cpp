@@ -1,6 +1,5 @@
 // The seeded signature of the shipped world's first 30 days: work on the day's speed must leave every draw and
 // every recorded number of the whole world as it was, so the hash of its games and records stays at its value.
-#include "foundation/folder_copy.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
@@ -33,13 +32,9 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     ASSERT_TRUE(QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder()));
     // The shipped storylines and texts in the user-data folder, as the first start installs them, so that the
     // manager's own games from the match day write their play-by-play from the shipped templates.
-    const QDir shipped(rkv_test::ProgramEnvironment::checkoutDataFolder() + QStringLiteral("/default_data"));
-    for (const QString& part : {QStringLiteral("storylines"), QStringLiteral("text")}) {
-        const QString target = QDir(baseFolder(DUDA_CUST_DATA)).filePath(part);
-        QDir().mkpath(target);
-        FolderCopyCounts counts;
-        ASSERT_TRUE(copyFolder(shipped.filePath(part), target, counts, true, false)) << qPrintable(part);
-    }
+    const QString notInstalled = rkv_test::NewGameWorkplace::installShippedStorylinesAndTexts(
+        rkv_test::ProgramEnvironment::checkoutDataFolder());
+    ASSERT_TRUE(notInstalled.isEmpty()) << qPrintable(notInstalled);
     g_Random.seed(20170815);
     const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);
     ASSERT_NE(game.club, nullptr) << qPrintable(game.error);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/navigation/app_globals.h"
+#include "foundation/folder_copy.h"
 #include "foundation/globals.h"
 #include "engine/sim.h"
 #include "support/saved_game_folder.h"
@@ -51,6 +52,23 @@ public:
         const QDir quickStarts(QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("quickstart_games")));
         QDir().mkpath(quickStarts.path());
         return quickStarts.filePath(name);
+    }
+
+    // The shipped storylines and texts (the "default_data" below `dataFolder`, the checkout's data folder) copied
+    // into the custom-data folder, as the program's first start installs them: without them the world's news comes
+    // without its texts and no storyline runs, so a world played here would not be the one a player plays. Returns
+    // the part that could not be installed, or an empty text.
+    static QString installShippedStorylinesAndTexts(const QString& dataFolder)
+    {
+        const QDir shipped(QDir(dataFolder).filePath(QStringLiteral("default_data")));
+        for (const QString& part : {QStringLiteral("storylines"), QStringLiteral("text")}) {
+            const QString target = QDir(baseFolder(DUDA_CUST_DATA)).filePath(part);
+            QDir().mkpath(target);
+            FolderCopyCounts counts;
+            if (!copyFolder(shipped.filePath(part), target, counts, true, false))
+                return part;
+        }
+        return QString();
     }
 
     PrivateProgramFolders folders;
