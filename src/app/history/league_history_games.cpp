@@ -32,16 +32,6 @@ const char* const kTitles[kKinds] = {
     "MOST GIVEAWAYS", "MOST SHIFTS", "MOST MIN PLAYED", "MOST PP MIN PLAYED", "MOST SH MIN PLAYED",
     "MOST FO WON", "MOST FO LOST", "MOST GOALS ALLOWED", "HIGHEST PLUS MINUS", "LOWEST PLUS MINUS"};
 
-// The figure of a record: ice times in minutes and seconds, the lowest plus/minus negated back.
-QString recordText(int kind, int32_t figure)
-{
-    if (kind >= 17 && kind <= 19)
-        return clockText(figure, false);
-    if (kind == 24)
-        return QString::number(-figure);
-    return QString::number(figure);
-}
-
 QString longDate(const QDate& date)
 {
     if (!date.isValid())
@@ -58,6 +48,15 @@ CTeam* allStarTeam(int id)
 }
 
 }  // namespace
+
+QString gameRecordFigureText(int kind, int32_t figure)
+{
+    if (kind >= 17 && kind <= 19)
+        return clockText(figure, false);
+    if (kind == 24)
+        return QString::number(-figure);
+    return QString::number(figure);
+}
 
 QVector<LeagueGameRecordBox> leagueGameRecordBoxes(const CLeague* league, const CTournament* tournament, bool rookie)
 {
@@ -88,7 +87,7 @@ QVector<LeagueGameRecordBox> leagueGameRecordBoxes(const CLeague* league, const 
             continue;
         box.player = entry->player;
         box.holder = leagueHistoryPlayerLink(*entry->player);
-        box.value = recordText(entry->kind, entry->extra);
+        box.value = gameRecordFigureText(entry->kind, entry->extra);
         const CTeam* side = entry->opponent;  // the club or national team he played for in that game
         box.team = side ? side->GetLinkText(true, false, false, side->teamType == TEAM_TYPE_NATIONAL) : dash;
         box.date = longDate(entry->date);

@@ -149,6 +149,10 @@ struct LeagueGameRecordBox {
     QString team = QStringLiteral("-");
     QString date = QStringLiteral("-");
 };
+// A single-game record's figure as its box shows it, for the league's, a tournament's and a club's books alike:
+// ice times (kept in seconds) as minutes and seconds, the lowest plus/minus (kept negated, so that each book keeps
+// its highest figure) negated back, any other figure as it is.
+QString gameRecordFigureText(int kind, int32_t figure);
 // The 25 boxes of the league's book (rookie: the rookie book) or of the tournament's (national-team tournaments
 // their own book); the first entry of a kind stands. Without either: the titles and "-".
 QVector<LeagueGameRecordBox> leagueGameRecordBoxes(const CLeague* league, const CTournament* tournament, bool rookie);

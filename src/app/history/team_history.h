@@ -193,7 +193,7 @@ struct TeamHistoryGameRecordRow {
     CPlayer* player = nullptr;
     QString name = QStringLiteral("-");
     QString value = QStringLiteral("-");
-    QString opponent;
+    QString club;  // the club he played for in that game (the club's own name in its books)
     QString date;
 };
 // The club's single-game records of a variant (rookies, playoffs), one row per kind 0 to 24 ("-" where its

@@ -1,6 +1,7 @@
 // A club's player index, draft picks by year, single-game records, alumni and the jersey numbers worn for it.
 #include "app/history/team_history.h"
 
+#include "app/history/league_history_records.h"
 #include "app/history/team_history_rows.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
@@ -235,11 +236,9 @@ QVector<TeamHistoryGameRecordRow> teamHistoryGameRecords(const CTeam* team, bool
             continue;  // the first holder of a kind stands
         row.player = entry->player;
         row.name = team_history::careerLink(*entry->player, entry->player->retired);
-        // Minutes records are kept in seconds.
-        row.value = entry->kind >= 17 && entry->kind <= 19 ? clockText(entry->extra, false)
-                                                            : QString::number(entry->extra);
-        // The club the holder played for in that game.
-        row.opponent = entry->opponent ? entry->opponent->GetFullName(-1) : QString();
+        row.value = gameRecordFigureText(entry->kind, entry->extra);
+        // The book's `opponent` is the club the holder played for in that game: this club.
+        row.club = entry->opponent ? entry->opponent->GetFullName(-1) : QString();
         row.date = entry->date.isValid() ? shortDateText(entry->date) : QString();
     }
     return rows;

@@ -143,7 +143,7 @@ TEST_F(TeamHistoryRoad, AfterTheChangeOfSeasonTheFinishedSeasonShowsWhatItsGames
     const TeamHistoryGameRecordRow& shifts = records.at(16);
     ASSERT_NE(shifts.player, nullptr);
     EXPECT_GT(shifts.value.toInt(), 0);
-    EXPECT_EQ(shifts.opponent, club->GetFullName(-1));
+    EXPECT_EQ(shifts.club, club->GetFullName(-1));
     EXPECT_FALSE(shifts.date.isEmpty());
 
     // While the season runs its row comes from the live counters.

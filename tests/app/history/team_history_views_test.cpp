@@ -287,6 +287,35 @@ TEST_F(TeamHistoryViews, TheBoardsReadTheClubsBooksGoalieAveragesScaledAndANegat
     EXPECT_TRUE(teamHistoryBoards(club(), 7).isEmpty());
 }
 
+TEST_F(TeamHistoryViews, TheGameRecordsShowTheirFiguresAsTheLeaguesDoWithTheClubTheHolderPlayedFor)
+{
+    CPlayer* holder = freshPlayer(POSITION_CENTRE);
+    auto add = [&](int book, int kind, int figure) {
+        auto* e = new GameRecordEntry;
+        e->kind = kind;
+        e->team = club();
+        e->player = holder;
+        e->opponent = club();  // the club he played for in that game
+        e->date = QDate(2019, 1, 5);
+        e->extra = figure;
+        g_RecordLists.gameRecords[book].append(e);
+    };
+    // The lowest plus/minus is kept negated so that the book keeps the highest figure; ice times in seconds.
+    add(5, 24, 6);
+    add(5, 23, 5);
+    add(5, 17, 1500);
+    add(7, 24, 3);  // the playoffs' book
+    const QVector<TeamHistoryGameRecordRow> rows = teamHistoryGameRecords(club(), false, false, false);
+    ASSERT_EQ(rows.size(), kTeamHistoryGameRecordKinds);
+    EXPECT_EQ(rows.at(24).title, QStringLiteral("LOWEST PLUS MINUS"));
+    EXPECT_EQ(rows.at(24).value, QStringLiteral("-6"));
+    EXPECT_EQ(rows.at(23).value, QStringLiteral("5"));
+    EXPECT_EQ(rows.at(17).value, QStringLiteral("25:00"));
+    EXPECT_EQ(rows.at(24).club, club()->GetFullName(-1));
+    EXPECT_EQ(rows.at(0).value, QStringLiteral("-"));
+    EXPECT_EQ(teamHistoryGameRecords(club(), false, true, false).at(24).value, QStringLiteral("-3"));
+}
+
 TEST_F(TeamHistoryViews, TheSeasonTopHundredKeepsItsCutAndTiesGoByLastName)
 {
     for (int year = 2000; year < 2020; ++year)

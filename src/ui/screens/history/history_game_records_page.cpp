@@ -38,8 +38,8 @@ void HistoryGameRecordsPage::setVariant(bool rookie, bool playoffs)
 
 void HistoryGameRecordsPage::build()
 {
-    // The league's boxes name the holder, figure, club and date; the club's the holder with his figure, the
-    // opponent and the date, their names straight links of the program.
+    // The league's boxes name the holder, figure, club and date; the club's the holder with his figure, the club
+    // he played for and the date, their names straight links of the program.
     buildRecordGrid(kTeamHistoryGameRecordKinds, clubScope() ? 3 : 4, !clubScope());
 }
 
@@ -55,8 +55,7 @@ void HistoryGameRecordsPage::updateScreen()
             const TeamHistoryGameRecordRow& row = rows.at(k);
             m_recordBoxes[k]->setTitle(row.title);
             m_recordBoxes[k]->setRow(0, row.name, row.value);
-            m_recordBoxes[k]->setRow(
-                1, row.opponent.isEmpty() ? QString() : tr("vs %1").arg(row.opponent.toHtmlEscaped()), QString());
+            m_recordBoxes[k]->setRow(1, row.club.toHtmlEscaped(), QString());
             m_recordBoxes[k]->setRow(2, row.date, QString());
         }
         return;
