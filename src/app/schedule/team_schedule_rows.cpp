@@ -9,6 +9,7 @@
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
+#include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
@@ -33,13 +34,28 @@ bool involves(const Game& game, const CTeam& team)
     return int(game.m_nHomeTeamId) == team.id || int(game.m_nAwayTeamId) == team.id;
 }
 
-void collect(QVector<Found>& out, const QList<Game*>& games, const CTeam& team, int tournament)
+void collect(QVector<Found>& out, const QList<Game*>& games, const CTeam& team, int tournament,
+             const QDate& from = QDate())
 {
     for (int i = 0; i < games.size(); ++i) {
         const Game* game = games.at(i);
-        if (game && involves(*game, team))
+        if (game && involves(*game, team) && (!from.isValid() || game->m_Date >= from))
             out.append({game, tournament, i});
     }
+}
+
+// The first day of the season on view (July 1 of the current season's year); null without a world state.
+QDate seasonOnViewStart()
+{
+    return g_WorldState ? QDate(g_WorldState->current_year, 7, 1) : QDate();
+}
+
+// The games of a tournament the schedule lists: every game of a running edition; of an archived one (a past
+// season's, kept whole with its box scores), those of the season on view only, so that a long career's schedule
+// is not followed by every playoff game its club ever played.
+void collectTournament(QVector<Found>& out, const CTournament& tournament, const CTeam& team, int index)
+{
+    collect(out, tournament.m_lGames, team, index, tournament.m_bArchived ? seasonOnViewStart() : QDate());
 }
 
 // A club's tournaments: those of its league (also as the lower league of a relegation round), else the club
@@ -112,13 +128,13 @@ TeamSchedule teamScheduleRows(const CTeam* team)
         for (int t = 0; t < g_TournamentList.size(); ++t) {
             const CTournament* tournament = g_TournamentList.at(t);
             if (tournament && clubPlaysIn(*tournament, team->leagueId))
-                collect(found, tournament->m_lGames, *team, t);
+                collectTournament(found, *tournament, *team, t);
         }
     } else if (national) {
         for (int t = 0; t < g_TournamentList.size(); ++t) {
             const CTournament* tournament = g_TournamentList.at(t);
             if (tournament && tournament->IsNationalTeamTournament())
-                collect(found, tournament->m_lGames, *team, t);
+                collectTournament(found, *tournament, *team, t);
         }
     }
     schedule.shown = true;

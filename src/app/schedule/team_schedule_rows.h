@@ -36,7 +36,8 @@ CTeam* teamScheduleTeamOnView();
 
 // Every game of the team in date order (games of one day in the order found): a club's league games, then the
 // games of the tournaments of its league (or club tournaments its league takes part in) in list order; a national
-// team's games of the national-team tournaments; none for an All-Star team.
+// team's games of the national-team tournaments; none for an All-Star team. Of an archived edition (a past
+// season's, kept with its games) only the games from the first of July of the current season on are listed.
 TeamSchedule teamScheduleRows(const CTeam* team);
 
 // The result letter of a game seen from one of its teams.

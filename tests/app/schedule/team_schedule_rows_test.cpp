@@ -11,6 +11,7 @@
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
+#include "world/world_state.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -221,6 +222,31 @@ TEST_F(TeamScheduleWorld, TheFormerPlayoffsOfTheLeagueAreStillPlayoffs)
     const TeamSchedule schedule = teamScheduleRows(club(0));
     ASSERT_EQ(schedule.rows.size(), 6);
     EXPECT_EQ(schedule.rows.at(3).type, QStringLiteral("Playoffs"));
+}
+
+TEST_F(TeamScheduleWorld, TheArchivedEditionsOfPastSeasonsKeepTheirGamesOutOfThisSeasonsSchedule)
+{
+    // Two past seasons' playoffs, kept whole with their games as a long career keeps every edition, and a cup
+    // edition archived on the season's first day.
+    const QDate seasonStart(g_WorldState->current_year, 7, 1);
+    const auto playoffGame = [](const QDate& day, int home, int away) {
+        return makeGameTeamScheduleRows(day, home, away, 2, 1, 3, GAME_PLAYOFFS);
+    };
+    CTournament* older = tournament(0, league().m_iId, {playoffGame(seasonStart.addYears(-2).addDays(-70), 0, 1)});
+    CTournament* last = tournament(0, league().m_iId,
+                                   {playoffGame(seasonStart.addDays(-70), 1, 0), playoffGame(seasonStart.addDays(-1), 0, 1)});
+    CTournament* opening = tournament(38, -1, {makeGameTeamScheduleRows(seasonStart, 0, 2, 2, 0, 3)});
+    opening->m_lLeagues = {world.league};
+    for (CTournament* t : {older, last, opening})
+        t->m_bArchived = true;
+    const TeamSchedule schedule = teamScheduleRows(club(0));
+    ASSERT_EQ(schedule.rows.size(), 7);  // the six of the season and the game of its first day
+    for (const TeamScheduleRow& row : schedule.rows)
+        EXPECT_GE(row.game->m_Date, seasonStart);
+    EXPECT_EQ(schedule.rows.at(0).tournament, g_TournamentList.indexOf(opening));
+    // While an edition runs, every game of it is listed, however old.
+    last->m_bArchived = false;
+    EXPECT_EQ(teamScheduleRows(club(0)).rows.size(), 9);
 }
 
 TEST_F(TeamScheduleWorld, TeamsWithoutGamesOrWithoutALeague)
