@@ -73,7 +73,9 @@ QVector<PersonnelColumn> careerColumns(int kind)
     const bool world = kind == 7;
     QVector<PersonnelColumn> columns = {
         {tr("NAME"), -120, A::Left, A::Left},         {tr("FROM-TO"), 120, A::Centre, A::Centre},
-        {tr("REPUTATION"), 120, A::Left, A::Left},    {tr("GP"), 50, A::Right, A::Right},
+        // Room for the longest reputation word ("Well-Known Internationally") in the rows' bold font; the name
+        // column takes what is left.
+        {tr("REPUTATION"), 220, A::Left, A::Left},    {tr("GP"), 50, A::Right, A::Right},
         {tr("W"), 50, A::Right, A::Right},            {tr("L"), 50, A::Right, A::Right},
         {tr("T"), 50, A::Right, A::Right},            {tr("OTL"), 50, A::Right, A::Right},
         {tr("PTS"), 50, A::Right, A::Right},          {tr("CHAMP"), 65, A::Right, A::Right},

@@ -5,6 +5,7 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
+#include "foundation/display_words.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
@@ -28,6 +29,7 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -530,6 +532,14 @@ protected:
         base->openScreen(ScreenRequest::teamHistoryStaffIndex());
         settle();
         picture(QStringLiteral("team_history_staff_index_%1.png").arg(size));
+        // The longest reputation word fits its column in the font the rows are drawn in.
+        if (auto* staff = current<TeamHistoryStaffindexScreen>()) {
+            PersonnelTable* table = staff->staffTable();
+            ASSERT_GT(table->topLevelItemCount(), 0);
+            const QFontMetrics metrics(table->topLevelItem(0)->font(2));
+            EXPECT_LE(metrics.horizontalAdvance(reputationText(90, false)) + 10, table->header()->sectionSize(2))
+                << size.toStdString();
+        }
         base->openScreen(ScreenRequest::teamHistorySeasonDraft(2019));
         settle();
         picture(QStringLiteral("team_history_draft_%1.png").arg(size));
