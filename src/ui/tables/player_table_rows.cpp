@@ -18,6 +18,7 @@
 #include <QtGui/QPixmapCache>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <algorithm>
 
 QPixmap playerTableSkinIcon(const QString& name)
 {
@@ -114,8 +115,12 @@ void PlayerTable::placePersonMarks(QTreeWidgetItem* item, const CPlayer& player,
     }
     QLabel* nation = playerTableRowLabel(this, "_Nation");
     if (const Nation* record = nationIndex >= 0 ? Nation::get(nationIndex) : nullptr) {
-        // The flag pictures are drawn large; the row keeps its height with a small copy.
-        nation->setPixmap(record->GetFlag().scaled(30, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        // The flag pictures are drawn large; the row keeps its height with a small copy, a pixel below the
+        // table's icons, so that the flags of neighbouring rows keep apart (in the lists of small icons, whose
+        // rows are a pixel taller than the icons, an 18-pixel flag overran its row, and a column of one nation's
+        // flags ran together into one stripe).
+        const int flagHeight = std::min(18, iconSize().height() - 1);
+        nation->setPixmap(record->GetFlag().scaled(30, flagHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         nation->setToolTip(record->GetName());
     }
     setItemWidget(item, 4, nation);

@@ -8,6 +8,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "support/fixture_world.h"
+#include "support/saved_game_folder.h"
 #include "support/scoped_globals.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/tree_item_metatype.h"
@@ -22,12 +23,15 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
+#include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -398,6 +402,32 @@ TEST_F(PlayerTables, InfoCellsNameColoursAndRowWidgets)
     hurt->InjuryId = -1;
     g_InjuryTypeList.removeAll(injury);
     delete injury;
+}
+
+TEST_F(PlayerTables, AFlagStaysWithinItsRowAtTheTablesIconHeight)
+{
+    // A flag drawn large (as the program's are), from the custom-data folder as a game loads it.
+    rkv_test::PrivateProgramFolders folders;
+    CPlayer* player = roster.at(0);
+    Nation* nation = Nation::get(player->nation);
+    ASSERT_NE(nation, nullptr);
+    const QDir flags(QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("database/nation_flags")));
+    ASSERT_TRUE(QDir().mkpath(flags.path()));
+    QImage picture(88, 64, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(flags.filePath(nation->GetAbbreviation().toLower() + QStringLiteral(".png"))));
+    ASSERT_TRUE(nation->LoadFlag());
+
+    // The lists of the smallest icons (the free agent centre, the league's rosters) and the larger ones.
+    for (const int iconHeight : {15, 16, 24}) {
+        table->setIconSize(QSize(70, iconHeight));
+        show(PLAYER_TABLE_INFO, {player, roster.at(1)});
+        auto* label = qobject_cast<QLabel*>(table->itemWidget(row(0), 4));
+        ASSERT_NE(label, nullptr);
+        const QPixmap flag = label->pixmap(Qt::ReturnByValue);
+        EXPECT_EQ(flag.height(), std::min(18, iconHeight - 1)) << iconHeight;
+        EXPECT_LT(flag.height(), table->visualItemRect(row(0)).height()) << iconHeight;
+    }
 }
 
 TEST_F(PlayerTables, TheInfoViewAssignsTheSortRolesOfPlainTables)
