@@ -11,7 +11,9 @@
 // --only opens only the requests whose name holds TEXT ("screen 55", "hall of fame"), --repeat K times each rather
 // than twice (for a profile of one screen's opening).
 // --shots DIR writes each request's window as its last opening left it to DIR/<request>.png, with the window at
-// --size (1920x1080 by default), so that a long career's screens can be looked at as a player sees them.
+// --size (1920x1080 by default; 1440x900 is the window the program opens on such a screen until the player
+// chooses another size), so that a long career's screens can be looked at as a player sees them. Without --shots
+// the window is the program's own, 1440x900.
 // The folder is copied into the program's own saved games folder first; FOLDER is only read.
 #include "process_clock.h"
 #include "window_program_tree.h"
@@ -21,6 +23,7 @@
 #include "ui/navigation/menus/game_menu.h"
 #include "ui/navigation/upper_area.h"
 #include "world/players/player.h"
+#include "world/world_state.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QPixmap>
@@ -38,6 +41,31 @@ namespace {
 // the preview hides the top bar, which only the game it leads to gives back: every screen after either would be
 // timed and drawn as no user sees it), the editors, the start and credits pages, the season's turn and the
 // expansion's steps (they act on the world when they open).
+// The request a player's road opens the screen with: a screen that shows a subject (a statistic's leaders, an
+// award group, a scouting list, a finished season) gets one its menu entries or links give, so that its picture
+// shows what a player sees there; any other screen opens by its id, as its menu entry opens it.
+ScreenRequest requestOnPlayersRoad(ScreenId id)
+{
+    const int finished = g_WorldState ? g_WorldState->current_year - 1 : -1;
+    constexpr int kPointsLeaders = 521;
+    constexpr int kGoalsLeaders = 518;
+    switch (id) {
+    case ScreenId::TeamHistoryLeaderboardsCareer: return ScreenRequest::teamHistoryLeaderboardsCareer(kPointsLeaders);
+    case ScreenId::TeamHistoryLeaderboardsSeason: return ScreenRequest::teamHistoryLeaderboardsSeason(kGoalsLeaders);
+    case ScreenId::LeagueHistoryLeaderboardsCareer:
+        return ScreenRequest::leagueHistoryLeaderboardsCareer(kPointsLeaders);
+    case ScreenId::LeagueHistoryLeaderboardsSeason:
+        return ScreenRequest::leagueHistoryLeaderboardsSeason(kPointsLeaders);
+    case ScreenId::LeagueHistoryAwards: return ScreenRequest::leagueHistoryAwards(0);
+    case ScreenId::CentralScouting: return ScreenRequest::centralScouting(0);
+    case ScreenId::TeamHistorySeason: return ScreenRequest::teamHistorySeason(finished);
+    case ScreenId::LeagueHistorySeason: return ScreenRequest::leagueHistorySeason(finished);
+    case ScreenId::LeagueHistorySeasonStandings: return ScreenRequest::leagueHistorySeasonStandings(finished);
+    case ScreenId::LeagueHistorySeasonPlayoffs: return ScreenRequest::leagueHistorySeasonPlayoffs(finished, 0);
+    default: return ScreenRequest::byId(id);
+    }
+}
+
 bool leftOut(ScreenId id)
 {
     switch (id) {
@@ -139,6 +167,12 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     ProgramTree tree;
+    // With pictures the window is the size a player chooses in the settings; the timings keep the program's
+    // window for a 1920 by 1080 screen, 1440 by 900, whatever the pictures' size.
+    if (!shots.isEmpty() && !tree.chooseWindowSize(size)) {
+        std::fprintf(stderr, "the window size cannot be chosen\n");
+        return 1;
+    }
     BaseScreen* base = tree.start() ? tree.window->baseScreen() : nullptr;
     if (!base) {
         std::fprintf(stderr, "the window did not start\n");
@@ -180,7 +214,7 @@ int main(int argc, char** argv)
     for (int number = 0; number <= screenNumber(ScreenId::Last); ++number) {
         const ScreenId id = screenIdOfNumber(number);
         if (!leftOut(id) && screenCanOpen(id))
-            requests.emplace_back(QStringLiteral("screen %1").arg(number), ScreenRequest::byId(id));
+            requests.emplace_back(QStringLiteral("screen %1").arg(number), requestOnPlayersRoad(id));
     }
     const int retiredStar = mostPointsIn(g_RetiredPlayerList);
     const int activeStar = mostPointsIn(g_PlayerList);
@@ -192,11 +226,8 @@ int main(int argc, char** argv)
         requests.emplace_back(QStringLiteral("hall of fame view %1").arg(mode), ScreenRequest::hallOfFame(mode));
 
     QWidget* window = tree.window.get();
-    if (!shots.isEmpty()) {
+    if (!shots.isEmpty())
         QDir().mkpath(shots);
-        window->resize(size);
-        settle();
-    }
     std::vector<Opening> openings;
     double total = 0.0;
     for (const auto& [name, request] : requests) {

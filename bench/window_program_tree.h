@@ -11,6 +11,9 @@
 #include "app/shell/shell_environment.h"
 #include "foundation/command_line.h"
 #include "foundation/globals.h"
+#include "foundation/settings.h"
+#include "foundation/settings_file.h"
+#include "services/base_folders.h"
 #include "ui/dialogs/load_game_dialog.h"
 #include "world/game_settings.h"
 #include "world/personal.h"
@@ -19,6 +22,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSize>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <memory>
@@ -54,6 +58,21 @@ public:
         environment.documents = root + QStringLiteral("/Documents");
         environment.screenGeometry = [] { return QRect(0, 0, 1920, 1080); };
         environment.availableGeometry = [] { return QRect(0, 0, 1920, 1040); };
+    }
+    // The window size a player chose in the settings screen ("1440 * 900" is the one a 1920 by 1080 screen
+    // gives without a choice), written into the tree's settings file before start().
+    bool chooseWindowSize(const QSize& size)
+    {
+        ShellEnvironment& environment = shellEnvironment();
+        setUpProgramFolders(environment.programFolder);
+        setUpPreferencesFolder(environment.configRoot);
+        CSettings* before = g_CSettings;
+        CSettings chosen;
+        chosen.window_size = QStringLiteral("%1 * %2").arg(size.width()).arg(size.height());
+        g_CSettings = &chosen;
+        const bool written = writeSettingsFile();
+        g_CSettings = before;
+        return written;
     }
     Main* start()
     {
