@@ -348,6 +348,10 @@ void HistoryPage::setTopListHeader(const QString& nationTitle, const QString& co
                        statTitle},
                       9);
     m_table->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+    // The count's and the statistic's titles stand over their figures, which start at the column's left: the
+    // statistic's column takes the rest of the width, and a centred title stood far to the right of them.
+    for (const int column : {6, 8})
+        m_table->headerItem()->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void HistoryPage::buildStaffList()

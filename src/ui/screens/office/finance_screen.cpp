@@ -148,14 +148,21 @@ void FinanceScreen::buildWidgets()
         if (!*r.value)
             continue;  // the blank row between the players' and the staff's money
         rowLabel(box, r.row, QLatin1String(r.captionName), QRect(0, y, half, 20), tr(r.caption));
+        // The summary's amounts stand in one column after the league ranks ("28th") of its first two rows, with
+        // room between them; the owner's nation name keeps clear of his flag.
+        constexpr int kRankWidth = 40;
+        constexpr int kGap = 6;
+        const int amountAt = half + kRankWidth + kGap;
         if (r.box == Summary && r.row <= 2) {
             rowLabel(box, r.row, QLatin1String(r.row == 1 ? "PayrollBudgetRnk" : "CurrentPayrollRnk"),
-                     QRect(half, y, 35, 20));
-            rowLabel(box, r.row, QLatin1String(r.value), QRect(half + 35, y, w - half - 35, 20));
+                     QRect(half, y, kRankWidth, 20));
+            rowLabel(box, r.row, QLatin1String(r.value), QRect(amountAt, y, w - amountAt, 20));
+        } else if (r.box == Summary) {
+            rowLabel(box, r.row, QLatin1String(r.value), QRect(amountAt, y, w - amountAt, 20));
         } else if (qstrcmp(r.value, "TeamownerNatValInfo") == 0) {
             QLabel* flag = rowLabel(box, r.row, QStringLiteral("TeamownerNatVal"), QRect(half, y, 23, 20));
             flag->setScaledContents(true);
-            rowLabel(box, r.row, QLatin1String(r.value), QRect(half + 23, y, w - half - 25, 20));
+            rowLabel(box, r.row, QLatin1String(r.value), QRect(half + 23 + kGap, y, w - half - 25 - kGap, 20));
         } else {
             rowLabel(box, r.row, QLatin1String(r.value), QRect(half, y, w - half, 20));
         }
