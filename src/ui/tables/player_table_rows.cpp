@@ -119,7 +119,7 @@ void PlayerTable::placePersonMarks(QTreeWidgetItem* item, const CPlayer& player,
         // table's icons, so that the flags of neighbouring rows keep apart (in the lists of small icons, whose
         // rows are a pixel taller than the icons, an 18-pixel flag overran its row, and a column of one nation's
         // flags ran together into one stripe).
-        const int flagHeight = std::min(18, iconSize().height() - 1);
+        const int flagHeight = std::clamp(iconSize().height() - 1, 10, 18);
         nation->setPixmap(record->GetFlag().scaled(30, flagHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         nation->setToolTip(record->GetName());
     }
