@@ -67,8 +67,9 @@ QList<PlayerTableColumn> draftLogViewColumns(int kind)
                                         {tr("POS"), -55, kCentre, kCentre}};
     // The star columns' labels stand over the stars, which begin at the cell's left edge.
     if (kind == 40)
+        // The draft's long names ("Amaranaath Bandopadhyay") fit the player's column; the clubs share the rest.
         return columns + QList<PlayerTableColumn>{{tr("TALENT "), -95, kLeft, kCentre},
-                                                  {tr("PLAYER"), -150, kLeft, kLeft},
+                                                  {tr("PLAYER"), -210, kLeft, kLeft},
                                                   {tr("NATION"), 1, kCentre, kCentre},
                                                   {tr("AGE"), 1, kRight, kRight},
                                                   {tr("GP"), 1, kCentre, kCentre},
