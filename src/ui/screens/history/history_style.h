@@ -16,6 +16,9 @@ QTreeWidget#NoHover, QTreeWidget#alternate_row_color {
     border: none;
     font-size: 13px;
 }
+QTreeWidget#NoHover QHeaderView, QTreeWidget#alternate_row_color QHeaderView {
+    background-color: #222a34;
+}
 QTreeWidget#NoHover QHeaderView::section, QTreeWidget#alternate_row_color QHeaderView::section {
     background-color: #222a34;
     color: #c9d4de;
