@@ -22,6 +22,7 @@
 #include "world/leagues/league_event.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QSet>
@@ -67,6 +68,11 @@ protected:
         PlayableLeagues::setAll(shown, false);
         for (const CLeague* league : shown)
             EXPECT_EQ(league->m_bPlayable, league->m_iId <= 1) << qPrintable(league->m_sName);
+        // The top league's championship bears the name its playoffs and its news give it.
+        ASSERT_FALSE(g_LeagueList.isEmpty());
+        EXPECT_EQ(g_LeagueList.at(0)->GetChampionshipName(), QStringLiteral("Crown Cup"));
+        ASSERT_FALSE(g_TournamentList.isEmpty());
+        EXPECT_TRUE(g_TournamentList.at(0)->m_sName.startsWith(g_LeagueList.at(0)->GetChampionshipName()));
         PlayableLeagues::prepare(shown, g_DATABASE, progress);
 
         model.reset(new ManagerModel);

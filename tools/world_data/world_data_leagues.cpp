@@ -246,6 +246,10 @@ bool readLeagues(const QString& folder, QList<uint16_t>& kinds, SourceProblem& p
                        QStringLiteral("cannot be read, so league %1 would call no penalties").arg(r)};
             return false;
         }
+        // The championship's own name where the table gives one (the top league's cup, which its playoffs and
+        // the news name); otherwise the set-up's "<abbreviation> Cup".
+        if (const QString cup = rows.text(r, "cup"); !cup.isEmpty())
+            league->m_sChampionshipName = cup;
         kinds.append(kind);
         league->m_iLeagueType = leagueType;
         // Major-junior leagues whose players may be older than 16 belong to the junior structure.
