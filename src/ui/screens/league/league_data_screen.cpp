@@ -16,6 +16,7 @@
 #include <QtWidgets/QCommonStyle>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -58,7 +59,7 @@ void LeagueDataScreen::build()
         m_listBoxes.append(box);
     }
     placeBoxes();
-    const int iw = int(m_infoBox->width() * 0.5);
+    int iw = int(m_infoBox->width() * 0.5);
     const char* captions[] = {QT_TR_NOOP("Name"),
                               QT_TR_NOOP("Abbreviation"),
                               QT_TR_NOOP("Championship Name"),
@@ -67,21 +68,30 @@ void LeagueDataScreen::build()
                               QT_TR_NOOP("Typical Salary (Average Player)"),
                               QT_TR_NOOP("Typical Salary (Good Player)"),
                               QT_TR_NOOP("Typical Salary (Top Player)")};
+    // The values start past the longest caption ("Typical Salary (Average Player)"), which in the program's font
+    // is about as wide as half the box of a 1440-pixel window and ran into its value there.
+    QList<BoxAlternateRowLabel*> captionLabels;
     for (int row = 0; row < 8; ++row) {
-        const int y = 35 + 20 * row;
         auto* caption = new BoxAlternateRowLabel(m_infoBox);
         caption->setText(tr(captions[row]));
-        caption->setGeometry(0, y, iw, 20);
+        caption->ensurePolished();
+        iw = std::max(iw, caption->fontMetrics().horizontalAdvance(caption->text()) + 12);
+        captionLabels.append(caption);
+    }
+    iw = std::min(iw, m_infoBox->width() - 120);
+    for (int row = 0; row < 8; ++row) {
+        const int y = 35 + 20 * row;
+        captionLabels.at(row)->setGeometry(0, y, iw, 20);
         if (row == 0) {
             m_nameButton = new QPushButton(m_infoBox);
             m_nameButton->setObjectName(QStringLiteral("upperAreaButton"));
-            m_nameButton->setGeometry(iw + 5, 35, iw - 10, 20);
+            m_nameButton->setGeometry(iw + 5, 35, m_infoBox->width() - iw - 10, 20);
             connect(m_nameButton, &QPushButton::clicked, this, &LeagueDataScreen::openWebpage);
             continue;
         }
         auto* value = new BoxAlternateRowLabel(m_infoBox);
         value->setObjectName(QLatin1String(kValueNames[row - 1]));
-        value->setGeometry(iw, y, iw, 20);
+        value->setGeometry(iw, y, m_infoBox->width() - iw, 20);
     }
     for (BackgroundLabel* box : m_listBoxes) {
         auto* view = new TextLabel(box);
