@@ -22,6 +22,7 @@
 // of the save's season without it) are played untimed; then --days days (60 without it) are timed.
 #include "process_clock.h"
 #include "scratch_copy.h"
+#include "shipped_data.h"
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/opening_season.h"
 #include "../tests/support/shipped_signature.h"
@@ -379,11 +380,8 @@ int main(int argc, char** argv)
     rkv_test::NewGameWorkplace workplace;
     // The program's storylines and texts as a player's installation holds them, and the text engine its load
     // road reads them into before the folder: the days played on write their news with texts, as his do.
-    if (const QString part = rkv_test::NewGameWorkplace::installShippedStorylinesAndTexts(QStringLiteral(RKV_DATA_DIR));
-        !part.isEmpty()) {
-        std::fprintf(stderr, "the shipped %s cannot be installed\n", qPrintable(part));
+    if (!rkv_bench::installShippedStorylinesAndTexts())
         return 1;
-    }
     delete g_TextEngine;
     g_TextEngine = new TextEngine;
     g_TextEngine->Load();

@@ -27,6 +27,7 @@
 #include "record_heap.h"
 #include "process_clock.h"
 #include "scratch_copy.h"
+#include "shipped_data.h"
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/saved_game_folder.h"
 #include "database/database.h"
@@ -563,11 +564,8 @@ int main(int argc, char** argv)
     }
     rkv_test::NewGameWorkplace workplace;
     // The program's texts as a player's installation holds them: each round's load reads them first.
-    if (const QString part = rkv_test::NewGameWorkplace::installShippedStorylinesAndTexts(QStringLiteral(RKV_DATA_DIR));
-        !part.isEmpty()) {
-        std::fprintf(stderr, "the shipped %s cannot be installed\n", qPrintable(part));
+    if (!rkv_bench::installShippedStorylinesAndTexts())
         return 1;
-    }
     if (g_rolling)
         workplace.settings.settings.rolling_saves = 2;
     int failures = 0;

@@ -36,11 +36,6 @@
 
 namespace {
 
-// Screens the tour leaves alone: the live game's and the simulation's (they play), the match day's preview and the
-// live game's report (without a game the report leaves no screen on view, which every later opening replaces, and
-// the preview hides the top bar, which only the game it leads to gives back: every screen after either would be
-// timed and drawn as no user sees it), the editors, the start and credits pages, the season's turn and the
-// expansion's steps (they act on the world when they open).
 // The request a player's road opens the screen with: a screen that shows a subject (a statistic's leaders, an
 // award group, a scouting list, a finished season) gets one its menu entries or links give, so that its picture
 // shows what a player sees there; any other screen opens by its id, as its menu entry opens it.
@@ -66,6 +61,11 @@ ScreenRequest requestOnPlayersRoad(ScreenId id)
     }
 }
 
+// Screens the tour leaves alone: the live game's and the simulation's (they play), the match day's preview and the
+// live game's report (without a game the report leaves no screen on view, which every later opening replaces, and
+// the preview hides the top bar, which only the game it leads to gives back: every screen after either would be
+// timed and drawn as no user sees it), the editors, the start and credits pages, the season's turn and the
+// expansion's steps (they act on the world when they open).
 bool leftOut(ScreenId id)
 {
     switch (id) {

@@ -12,6 +12,7 @@
 //
 //   shipped_replay_report [--base] [--days N] [--seed S] [--threads N] [--from FOLDER] [--keep FOLDER] [--straight]
 //                         [--daily]
+#include "shipped_data.h"
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/opening_season.h"
 #include "../tests/support/save_replay.h"
@@ -106,12 +107,8 @@ int main(int argc, char** argv)
         return 1;
     }
     // The shipped storylines and texts in the user-data folder, as the first start installs them.
-    const QString notInstalled =
-        rkv_test::NewGameWorkplace::installShippedStorylinesAndTexts(QStringLiteral(RKV_DATA_DIR));
-    if (!notInstalled.isEmpty()) {
-        std::fprintf(stderr, "the shipped %s cannot be installed\n", qPrintable(notInstalled));
+    if (!rkv_bench::installShippedStorylinesAndTexts())
         return 1;
-    }
     g_Random.seed(seed);
     QElapsedTimer clock;
     clock.start();

@@ -9,6 +9,7 @@
 // --threads sets how many threads play a day's games (1 to 8; the machine's cores by default).
 // --check-lists tells at the end of every month how many players the clubs' contract lists miss.
 #include "process_clock.h"
+#include "shipped_data.h"
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/opening_season.h"
 #include "../tests/support/shipped_signature.h"
@@ -146,11 +147,8 @@ int main(int argc, char** argv)
     }
     // The shipped storylines and texts, as the program's first start installs them: the news of the world played
     // here then has its texts and the storylines run, as in a player's game.
-    if (const QString part = rkv_test::NewGameWorkplace::installShippedStorylinesAndTexts(QStringLiteral(RKV_DATA_DIR));
-        !part.isEmpty()) {
-        std::fprintf(stderr, "the shipped %s cannot be installed\n", qPrintable(part));
+    if (!rkv_bench::installShippedStorylinesAndTexts())
         return 1;
-    }
     g_Random.seed(seed);
     const Clock roadStart = Clock::now();
     const rkv_test::OpeningGame game = rkv_test::startOpeningGame(nullProgressSink(), nullUserMessages(), baseOnly);

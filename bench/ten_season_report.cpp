@@ -41,6 +41,7 @@
 #include "record_heap.h"
 #include "process_clock.h"
 #include "scratch_copy.h"
+#include "shipped_data.h"
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/new_user_play.h"
 #include "../tests/support/opening_season.h"
@@ -862,7 +863,7 @@ int measureLoadHere(const char* root, const char* name, int fd)
     rkv_test::NewGameWorkplace workplace;
     g_FolderList[DUDA_SAVEDGAMES] = QString::fromLocal8Bit(root);
     // The program's texts are installed when a player loads: its load reads them first.
-    rkv_test::NewGameWorkplace::installShippedStorylinesAndTexts(QStringLiteral(RKV_DATA_DIR));
+    rkv_bench::installShippedStorylinesAndTexts();
     g_TextEngine = new TextEngine;
     g_TextEngine->Load();
     g_DATABASE = new DATABASE(QString::fromLocal8Bit(name));
@@ -1720,11 +1721,8 @@ int main(int argc, char** argv)
     }
     // The shipped storylines and texts, as the program's first start installs them: the news of the world played
     // here then has its texts and the storylines run, as in a player's game.
-    if (const QString part = rkv_test::NewGameWorkplace::installShippedStorylinesAndTexts(QStringLiteral(RKV_DATA_DIR));
-        !part.isEmpty()) {
-        std::fprintf(stderr, "the shipped %s cannot be installed\n", qPrintable(part));
+    if (!rkv_bench::installShippedStorylinesAndTexts())
         return 1;
-    }
     g_Random.seed(seed);
     const rkv_test::OpeningGame game = rkv_test::startOpeningGame(nullProgressSink(), nullUserMessages());
     if (!game.club) {

@@ -9,6 +9,7 @@
 // edition, fails the report (its short run is a test of tests/sim on a fixture world).
 //
 //   two_season_report [--seasons N] [--threads N] [SEED]
+#include "shipped_data.h"
 #include "database/database.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
@@ -288,11 +289,8 @@ int main(int argc, char** argv)
     }
     // The shipped storylines and texts, as the program's first start installs them: the news of the world played
     // here then has its texts and the storylines run, as in a player's game.
-    if (const QString part = rkv_test::NewGameWorkplace::installShippedStorylinesAndTexts(QStringLiteral(RKV_DATA_DIR));
-        !part.isEmpty()) {
-        std::fprintf(stderr, "the shipped %s cannot be installed\n", qPrintable(part));
+    if (!rkv_bench::installShippedStorylinesAndTexts())
         return 1;
-    }
     g_Random.seed(seed);
     const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);
     if (!game.club) {

@@ -65,9 +65,9 @@ QList<PlayerTableColumn> draftLogViewColumns(int kind)
     QList<PlayerTableColumn> columns = {{tr("ROUND"), 1, kCentre, kCentre},
                                         {tr("PICK"), 1, kCentre, kCentre},
                                         {tr("POS"), -55, kCentre, kCentre}};
-    // The star columns' labels stand over the stars, which begin at the cell's left edge.
+    // The star columns' labels stand over the stars, which begin at the cell's left edge. The draft's long names
+    // ("Amaranaath Bandopadhyay") fit its player column; the clubs share the rest.
     if (kind == 40)
-        // The draft's long names ("Amaranaath Bandopadhyay") fit the player's column; the clubs share the rest.
         return columns + QList<PlayerTableColumn>{{tr("TALENT "), -95, kLeft, kCentre},
                                                   {tr("PLAYER"), -210, kLeft, kLeft},
                                                   {tr("NATION"), 1, kCentre, kCentre},

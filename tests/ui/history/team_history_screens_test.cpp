@@ -533,13 +533,13 @@ protected:
         settle();
         picture(QStringLiteral("team_history_staff_index_%1.png").arg(size));
         // The longest reputation word fits its column in the font the rows are drawn in.
-        if (auto* staff = current<TeamHistoryStaffindexScreen>()) {
-            PersonnelTable* table = staff->staffTable();
-            ASSERT_GT(table->topLevelItemCount(), 0);
-            const QFontMetrics metrics(table->topLevelItem(0)->font(2));
-            EXPECT_LE(metrics.horizontalAdvance(reputationText(90, false)) + 10, table->header()->sectionSize(2))
-                << size.toStdString();
-        }
+        auto* staff = current<TeamHistoryStaffindexScreen>();
+        ASSERT_NE(staff, nullptr);
+        PersonnelTable* table = staff->staffTable();
+        ASSERT_GT(table->topLevelItemCount(), 0);
+        const QFontMetrics metrics(table->topLevelItem(0)->font(2));
+        EXPECT_LE(metrics.horizontalAdvance(reputationText(90, false)) + 10, table->header()->sectionSize(2))
+            << size.toStdString();
         base->openScreen(ScreenRequest::teamHistorySeasonDraft(2019));
         settle();
         picture(QStringLiteral("team_history_draft_%1.png").arg(size));
