@@ -140,6 +140,11 @@ bool DATABASE::ReadOngoingStories(QDataStream& in)
         loadOngoingStory(in, *story);
         lastId = std::max(lastId, story->story_id);
     }
+    // A finished story (a file of another writer may hold one) is not kept: nothing reads it.
+    const auto finished = std::stable_partition(read.begin(), read.end(),
+                                                [](const ONGOING_STORY* story) { return !story->finished; });
+    std::for_each(finished, read.end(), [](ONGOING_STORY* story) { delete story; });
+    read.erase(finished, read.end());
     if (version != kStoriesFileVersion || !streamOk(in)) {
         qDeleteAll(read);
         if (g_trace_mode)

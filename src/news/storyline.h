@@ -194,7 +194,7 @@ public:
     void ImportStorylines(const QString& folder);
 
     QList<STORYLINE*> storylines;          // owned
-    QList<ONGOING_STORY*> ongoing_stories;  // owned
+    QList<ONGOING_STORY*> ongoing_stories;  // owned; the running ones: a story is let go once it finishes
     int32_t chances[kStorylineEventCount];
     StorylineRoleCallback role_callback = nullptr;
     void* callback_user = nullptr;
@@ -212,13 +212,15 @@ public:
     bool TriggerEvent(int32_t eventId, const StorylineEventSlots& objects, const QDate& date);
 
     // The daily step: the first running story whose next article is due on the date (or earlier) moves on
-    // and its article becomes the current article. False when no story moved.
+    // and its article becomes the current article. False when no story moved. A story that the article ends is
+    // let go (the current article stays).
     bool proceedDueStories(const QDate& date);
     // The manager's reply to a waiting question: the story moves on with the chosen reply article, which
     // becomes the current article. False, changing nothing, for a story that does not wait (finished,
-    // running, not the engine's own) or an article that is not one of its replies.
+    // running, not the engine's own) or an article that is not one of its replies. A story the reply ends is let
+    // go, as a due article's is.
     bool answerStory(ONGOING_STORY* story, int32_t articleId, const QDate& date);
-    // The running or finished story with that id; null when there is none.
+    // The running story with that id; null when there is none (a finished story is let go).
     ONGOING_STORY* findOngoingStory(int32_t storyId) const;
     // The replies to a question article: (article id, reply text) of its successors that have a reply text,
     // in article order. Empty for an article that is no question or cannot be found.
@@ -251,6 +253,10 @@ public:
 private:
     // Moves a story on with the chosen article, or with its due next article for -1.
     bool proceed_ongoing_story(ONGOING_STORY* story, int32_t articleId);
+    // Deletes the story at that place of the list when it has finished. Nothing reads a finished story (no
+    // article follows, no reply is taken, it leads nobody, no save keeps it), and every day's step and every
+    // role check walked the list: kept, the stories of a long career made each walk longer season by season.
+    void letGoIfFinished(int place);
     // Whether the article's conditions hold for every object of the block.
     bool ArticlePasses(const ARTICLE& article, const StorylineObjectBlock& block) const;
     // The first article that follows the given one by itself and whose conditions hold; null when none.

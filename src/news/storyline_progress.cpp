@@ -75,18 +75,31 @@ bool STORYLINE_ENGINE::proceedDueStories(const QDate& date)
     if (!enabled)
         return false;
     // A story that moves on may start none, so the list does not change while it is walked.
-    for (ONGOING_STORY* story : qAsConst(ongoing_stories)) {
+    for (int i = 0; i < ongoing_stories.size(); ++i) {
+        ONGOING_STORY* story = ongoing_stories.at(i);
         if (!story || story->finished || story->waiting || !story->due.isValid() || story->due > today)
             continue;
-        if (proceed_ongoing_story(story, -1))
+        if (proceed_ongoing_story(story, -1)) {
+            letGoIfFinished(i);
             return true;
+        }
     }
     return false;
 }
 
+void STORYLINE_ENGINE::letGoIfFinished(int place)
+{
+    ONGOING_STORY* story = ongoing_stories.value(place, nullptr);
+    if (!story || !story->finished)
+        return;
+    ongoing_stories.removeAt(place);
+    delete story;
+}
+
 bool STORYLINE_ENGINE::answerStory(ONGOING_STORY* story, int32_t articleId, const QDate& date)
 {
-    if (!enabled || !story || !ongoing_stories.contains(story) || story->finished || !story->waiting)
+    const int place = story ? int(ongoing_stories.indexOf(story)) : -1;
+    if (!enabled || place < 0 || story->finished || !story->waiting)
         return false;
     const QList<QPair<int32_t, QString>> replies = replyOptions(story->storyline_id, story->current_article);
     const bool offered = std::any_of(replies.cbegin(), replies.cend(),
@@ -94,7 +107,10 @@ bool STORYLINE_ENGINE::answerStory(ONGOING_STORY* story, int32_t articleId, cons
     if (!offered)
         return false;
     today = date;
-    return proceed_ongoing_story(story, articleId);
+    if (!proceed_ongoing_story(story, articleId))
+        return false;
+    letGoIfFinished(place);
+    return true;
 }
 
 ONGOING_STORY* STORYLINE_ENGINE::findOngoingStory(int32_t storyId) const

@@ -208,8 +208,35 @@ TEST_F(StorylineEventsTest, RunningStoriesComeBackFromTheirFileAndADamagedFileKe
     EXPECT_EQ(m_db.ProceedDueStories(), 1);
     EXPECT_EQ(g_posted, 1);
     EXPECT_EQ(engine().current_person, nullptr);
-    EXPECT_TRUE(story->finished);
+    EXPECT_TRUE(engine().ongoing_stories.isEmpty());  // ended, and let go
     EXPECT_EQ(m_db.ProceedDueStories(), 0);
+}
+
+TEST_F(StorylineEventsTest, AFinishedStoryInTheFileIsNotKeptAndItsIdStaysTaken)
+{
+    ONGOING_STORY running;
+    running.story_id = 3;
+    running.storyline_id = QStringLiteral("fresh");
+    running.current_article = 1;
+    running.next_article = 2;
+    running.due = QDate(2019, 10, 9);
+    ONGOING_STORY ended = running;
+    ended.story_id = 8;
+    ended.next_article = -1;  // read back as finished
+    ended.due = QDate();
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << int32_t(1) << int32_t(2) << int32_t(8);
+        saveOngoingStory(out, ended);
+        saveOngoingStory(out, running);
+    }
+    QDataStream in(bytes);
+    ASSERT_TRUE(m_db.ReadOngoingStories(in));
+    ASSERT_EQ(engine().ongoing_stories.size(), 1);
+    EXPECT_EQ(engine().ongoing_stories.first()->story_id, 3);
+    EXPECT_EQ(engine().findOngoingStory(8), nullptr);
+    EXPECT_EQ(engine().last_story_id, 8);  // a new story never takes the id of a letter in the inbox
 }
 
 }  // namespace

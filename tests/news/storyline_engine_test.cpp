@@ -137,19 +137,23 @@ TEST_F(StorylineEngineTest, ARunningStoryMovesOnWhenDueAndWaitsForTheAnswerToIts
     EXPECT_TRUE(m_engine.replyOptions(QStringLiteral("chain"), 2).isEmpty());  // no question
     EXPECT_TRUE(m_engine.replyOptions(QStringLiteral("none"), 3).isEmpty());
 
-    // Only one of the offered replies moves the story; the answer ends it when nothing follows.
+    // Only one of the offered replies moves the story; the answer ends it when nothing follows, and the story
+    // is let go.
     EXPECT_FALSE(m_engine.answerStory(story, 2, QDate(2021, 3, 5)));
     EXPECT_TRUE(story->waiting);
+    ONGOING_STORY stranger = *story;  // a copy that waits as the story did
+    const int32_t id = story->story_id;
     ASSERT_TRUE(m_engine.answerStory(story, 5, QDate(2021, 3, 5)));
     EXPECT_EQ(m_engine.current_subject, QStringLiteral("no"));
-    EXPECT_TRUE(story->finished);
-    EXPECT_FALSE(story->waiting);
-    // A story that no longer runs takes no answer, and a story of another engine none at all.
-    EXPECT_FALSE(m_engine.answerStory(story, 4, QDate(2021, 3, 6)));
-    ONGOING_STORY stranger = *story;
-    stranger.finished = false;
-    stranger.waiting = true;
+    EXPECT_EQ(m_engine.findOngoingStory(id), nullptr);
+    EXPECT_TRUE(m_engine.ongoing_stories.isEmpty());
+    // A story of another engine takes no answer, and a finished one (as a file may hold) none either.
     EXPECT_FALSE(m_engine.answerStory(&stranger, 4, QDate(2021, 3, 6)));
+    auto* finished = new ONGOING_STORY(stranger);
+    finished->finished = true;
+    finished->waiting = false;
+    m_engine.ongoing_stories << finished;
+    EXPECT_FALSE(m_engine.answerStory(finished, 4, QDate(2021, 3, 6)));
     EXPECT_EQ(s->FindArticle(4)->usage_counter, 0);
 }
 
@@ -176,7 +180,7 @@ TEST_F(StorylineEngineTest, TheStorysSeedChoosesTheAlternatives)
         ASSERT_TRUE(m_engine.proceedDueStories(QDate(2021, 3, 1)));
         EXPECT_TRUE(m_engine.current_subject.startsWith(QLatin1String(c.subject) + QStringLiteral(" of ")))
             << m_engine.current_subject.toStdString();
-        EXPECT_TRUE(story->finished);
+        EXPECT_TRUE(m_engine.ongoing_stories.isEmpty());  // nothing follows: the story is let go
     }
 }
 

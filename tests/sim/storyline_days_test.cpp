@@ -265,8 +265,9 @@ TEST_F(StorylineDaysTest, AStoryRunsDayByDayAsksTheManagerAndActsOnHisAnswer)
     EXPECT_EQ(player->teamId, -1);
     EXPECT_EQ(storyTitles(id).last(), QStringLiteral("He retires"));
     EXPECT_EQ(engine().FindStoryline(QStringLiteral("farewell"))->total_usage_counter, 0);
-    EXPECT_EQ(engine().ongoing_stories.size(), stories);
-    EXPECT_TRUE(story->finished);
+    // The answer ended the story, which is let go; the retirement started none.
+    EXPECT_EQ(engine().ongoing_stories.size(), stories - 1);
+    EXPECT_EQ(engine().findOngoingStory(id), nullptr);
     // The story is over: no second answer, nothing more on later days.
     EXPECT_FALSE(m_db->AnswerStory(id, 4));
     dayOf(QDate(2021, 3, 21));
