@@ -9,6 +9,7 @@
 #include "support/saved_game_folder.h"
 #include "support/stream_form_players.h"
 #include "world/players/player.h"
+#include "world/players/record_codec.h"
 #include "world/players/retired_players_file.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
@@ -186,8 +187,10 @@ TEST_F(RetiredRecordsSaveTest, RetiredPlayersAreSavedCompactAndASaveOfTheLoadedG
     EXPECT_EQ(retiredRecords(), loaded);
 }
 
-// Every earlier build wrote "retired.dat" in the stream form.
-TEST_F(RetiredRecordsSaveTest, ASaveWithTheRetiredFileOfTheStreamFormLoadsAndIsSavedCompact)
+// Every build before the compact form wrote "retired.dat" in the stream form, and the first compact form held each
+// double in its 64 bits: either file loads to the same players, and the next save writes it as a save of the world
+// never saved so does (the retired files whole, in the current form; the save after it leaves them as they are).
+TEST_F(RetiredRecordsSaveTest, ASaveWithTheRetiredFileOfAnOlderFormLoadsAndIsSavedInTheCurrentForm)
 {
     ASSERT_TRUE(m_game.db->SaveGame());
     ASSERT_TRUE(m_game.reload());
@@ -202,12 +205,26 @@ TEST_F(RetiredRecordsSaveTest, ASaveWithTheRetiredFileOfTheStreamFormLoadsAndIsS
     }
     EXPECT_EQ(fileVersion(streamForm), CPlayer::kRecordVersion);
     EXPECT_GT(streamForm.size(), compact.value(kRetiredFile).size());
-    ASSERT_TRUE(writeFile(gameDir(), kRetiredFile, streamForm));
+    QByteArray firstCompact;
+    {
+        const record_codec::UnpackedDoubles unpacked;
+        QDataStream out(&firstCompact, QIODevice::WriteOnly);
+        ASSERT_TRUE(writeRetiredPlayersFile(out, g_RetiredPlayerList));
+    }
+    QDataStream(&firstCompact, QIODevice::WriteOnly) << kUnpackedCompactFileVersion;
+    EXPECT_GT(firstCompact.size(), compact.value(kRetiredFile).size());
 
-    ASSERT_TRUE(m_game.reload());
-    EXPECT_EQ(retiredRecords(), loaded);
-    ASSERT_TRUE(m_game.db->SaveGame());
-    EXPECT_EQ(differingFiles(worldFiles(gameDir()), compact), QStringList());
+    for (const auto& [form, file] : {std::make_pair("stream form", streamForm),
+                                     std::make_pair("first compact form", firstCompact)}) {
+        SCOPED_TRACE(form);
+        ASSERT_TRUE(writeFile(gameDir(), kRetiredFile, file));
+        ASSERT_TRUE(m_game.reload());
+        EXPECT_EQ(retiredRecords(), loaded);
+        ASSERT_TRUE(m_game.db->SaveGame());
+        EXPECT_EQ(differingFiles(worldFiles(gameDir()), compact), QStringList());
+        ASSERT_TRUE(m_game.db->SaveGame());
+        EXPECT_EQ(differingFiles(worldFiles(gameDir()), compact), QStringList());
+    }
 }
 
 // Every earlier build wrote "players.dat" in the stream form too: such a save loads to the same players, and its

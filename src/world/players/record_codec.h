@@ -24,7 +24,11 @@
 // of Qt 5 for strings and dates); a stream in any other encoding, or one not reading from a buffer, is served by the
 // stream itself. The compact form, of the player files' records, holds the same values in fewer bytes: integers as
 // variable-length numbers (seven bits a byte, signed ones folded so that small negative numbers stay short), the
-// characters of a text likewise, dates as their day numbers, doubles as their 64 bits.
+// characters of a text likewise, dates as their day numbers, and doubles packed: the count of the bytes of the
+// double's 64 bits (most significant first) before the zero bytes that end them, then those bytes. Zero, which most
+// of a record's doubles hold (the three unused of every season line among them), takes one byte; a whole number or
+// a half a few; any other value nine. Files of the first compact version hold doubles as their 64 bits; their readers
+// hold an UnpackedDoubles scope.
 //
 // Pieces read or written by code of their own (names, pictures, game lines) go through the stream, in the stream's
 // encoding: the writer brings the stream up to date first, and the reader then follows the stream.
@@ -35,6 +39,23 @@ inline bool defaultEncoding(const QDataStream& stream)
     return stream.byteOrder() == QDataStream::BigEndian &&
            stream.floatingPointPrecision() == QDataStream::DoublePrecision && stream.version() >= QDataStream::Qt_5_0;
 }
+
+// Held by a reader of compact records written before doubles were packed (their 64 bits each), on its thread; a
+// writer holding it writes that form.
+class UnpackedDoubles
+{
+public:
+    UnpackedDoubles() : m_previous(s_active) { s_active = true; }
+    ~UnpackedDoubles() { s_active = m_previous; }
+    UnpackedDoubles(const UnpackedDoubles&) = delete;
+    UnpackedDoubles& operator=(const UnpackedDoubles&) = delete;
+
+    static bool active() { return s_active; }
+
+private:
+    inline static thread_local bool s_active = false;
+    bool m_previous;
+};
 
 // The club ids held as counted fields are stored as 32-bit values.
 template <class T>
@@ -80,7 +101,10 @@ public:
         } else if constexpr (std::is_same<T, double>::value) {
             quint64 bits = 0;
             std::memcpy(&bits, &value, sizeof bits);
-            put(bits);
+            if (Compact && !UnpackedDoubles::active())
+                putPackedDouble(bits);
+            else
+                put(bits);
         } else if constexpr (std::is_same<T, QString>::value) {
             putString(value);
         } else if constexpr (std::is_same<T, QDate>::value) {
@@ -137,6 +161,14 @@ private:
         }
         at[size++] = char(uint8_t(value));
         m_size -= 10 - size;
+    }
+    void putPackedDouble(quint64 bits)
+    {
+        const int bytes = bits == 0 ? 0 : 8 - __builtin_ctzll(bits) / 8;
+        char* at = room(1 + size_t(bytes));
+        at[0] = char(bytes);
+        for (int i = 0; i < bytes; ++i)
+            at[1 + i] = char(uint8_t(bits >> (56 - 8 * i)));
     }
     void putString(const QString& text)
     {
@@ -207,7 +239,7 @@ public:
             else
                 value = T(takeNumber());
         } else if constexpr (std::is_same<T, double>::value) {
-            const quint64 bits = take<quint64>();
+            const quint64 bits = Compact && !UnpackedDoubles::active() ? takePackedDouble() : take<quint64>();
             double read = 0.0;
             std::memcpy(&read, &bits, sizeof read);
             value = read;
@@ -269,6 +301,26 @@ private:
         const U value = qFromBigEndian<U>(m_at);
         m_at += sizeof(U);
         return value;
+    }
+    quint64 takePackedDouble()
+    {
+        const uint8_t bytes = take<uint8_t>();
+        if (m_status != QDataStream::Ok)
+            return 0;
+        if (bytes > 8) {  // no double the writer made
+            setStatus(QDataStream::ReadCorruptData);
+            return 0;
+        }
+        if (m_end - m_at < bytes) {
+            setStatus(QDataStream::ReadPastEnd);
+            m_at = m_end;
+            return 0;
+        }
+        quint64 bits = 0;
+        for (int i = 0; i < bytes; ++i)
+            bits |= quint64(uint8_t(m_at[i])) << (56 - 8 * i);
+        m_at += bytes;
+        return bits;
     }
     uint64_t takeNumber()
     {

@@ -15,9 +15,10 @@ class QDataStream;
 // The file version of the player files in the compact form ("players.dat", "retired.dat" and the recent file). Its
 // frame (version, count) is followed by the record version of the fields the records hold (CPlayer::kRecordVersion
 // when written); the records hold the stream form's values in the same order, in fewer bytes. Files of versions 0
-// to CPlayer::kRecordVersion hold records in the stream form, as every earlier build wrote them; readPlayersFile
-// reads both.
-constexpr int32_t kCompactRetiredFileVersion = 100;
+// to CPlayer::kRecordVersion hold records in the stream form, as every earlier build wrote them, and files of
+// kUnpackedCompactFileVersion the compact form with each double in its 64 bits; readPlayersFile reads all three.
+constexpr int32_t kCompactRetiredFileVersion = 101;
+constexpr int32_t kUnpackedCompactFileVersion = 100;
 
 // The retired files a save may leave as they are, each with a memo of its own (below): "retired.dat" and the recent
 // file. None names a reading or writing that keeps no memo.

@@ -840,7 +840,7 @@ WrittenIntoFile writtenIntoFile(const QString& path, const std::function<bool(QD
 TEST(PlayerFiles, ALongListWrittenIntoItsFileAsItIsEncodedHoldsTheBytesOfOneWrite)
 {
     PlayerList written;
-    fillLongList(written.players, 6607);
+    fillLongList(written.players, 9907);
     const QByteArray whole = playersFileBytes(written.players);
     ASSERT_GT(whole.size(), 3 << 20);
     QTemporaryDir folder;

@@ -3,6 +3,7 @@
 // a buffer, from a file and in another byte order.
 #include "support/stream_form_players.h"
 #include "world/players/player.h"
+#include "world/players/record_codec.h"
 #include "world/players/retired_players_file.h"
 #include "world/stat_lines.h"
 
@@ -12,6 +13,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QtAlgorithms>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -193,22 +195,88 @@ TEST(RetiredRecords, CompactRecordsHoldEveryValueOfTheStreamFormInFewerBytes)
     EXPECT_EQ(compactFile(read.players), compact);
 }
 
-// Every earlier build wrote "retired.dat" in the stream form (record version 26 and before): such a file is read by
-// the record's own reader of its version, and the next save writes it compact.
-TEST(RetiredRecords, ARetiredFileOfTheStreamFormIsReadAndSavedCompact)
+// The first compact files held each double in its 64 bits; the packed form gives most of a record's doubles (zeros,
+// whole numbers, halves) a byte or a few. Every double reads back bit for bit, and a damaged count is refused.
+TEST(RetiredRecords, PackedDoublesReadBackBitForBitAndADamagedOneIsRefused)
+{
+    const double values[] = {0.0,
+                             -0.0,
+                             1.0,
+                             0.5,
+                             612.75,
+                             -1234.5678,
+                             1e300,
+                             std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        record_codec::CompactWriter writer(out);
+        for (double value : values)
+            writer << value;
+    }
+    EXPECT_EQ(bytes.left(3), QByteArray("\x00\x01\x80", 3));  // zero takes a byte, minus zero two
+    EXPECT_LT(bytes.size(), int(sizeof values));
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    QDataStream in(&buffer);
+    {
+        record_codec::CompactReader reader(in, buffer);
+        for (double value : values) {
+            double read = 1.0;
+            reader >> read;
+            EXPECT_EQ(std::memcmp(&read, &value, sizeof read), 0) << value;
+        }
+        EXPECT_EQ(reader.status(), QDataStream::Ok);
+        EXPECT_EQ(reader.bytesLeft(), 0);
+    }
+    // A count past eight bytes, and a double cut short.
+    for (const QByteArray& damaged :
+         {QByteArray("\x09\x01\x02\x03\x04\x05\x06\x07\x08\x09", 10), QByteArray("\x03\x40", 2)}) {
+        QByteArray copy = damaged;
+        QBuffer from(&copy);
+        ASSERT_TRUE(from.open(QIODevice::ReadOnly));
+        QDataStream stream(&from);
+        record_codec::CompactReader reader(stream, from);
+        double read = 1.0;
+        reader >> read;
+        EXPECT_NE(reader.status(), QDataStream::Ok);
+        EXPECT_EQ(read, 0.0);
+    }
+}
+
+// The older forms are read by the record's own reader and the next save writes them in the current compact form:
+// "retired.dat" of the stream form, as every build before the compact form wrote it (record version 26 and before),
+// and a file of the first compact form, which held each double in its 64 bits (the current one is smaller).
+TEST(RetiredRecords, TheOlderFormsAreReadAndSavedInTheCurrentCompactForm)
 {
     const PlayerList written = careerPlayers();
-    const QByteArray stream = streamFormFile(written.players);
-    QDataStream in(stream);
-    PlayerList read;
-    int32_t version = -1;
-    ASSERT_TRUE(readPlayersFile(in, read.players, true, &version));
-    EXPECT_TRUE(in.atEnd());
-    EXPECT_EQ(version, CPlayer::kRecordVersion);
-    ASSERT_EQ(read.players.size(), 4);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(recordBytes(*read.players[i]), recordBytes(*written.players[i]));
-    EXPECT_EQ(compactFile(read.players), compactFile(written.players));
+    const QByteArray current = compactFile(written.players);
+    QByteArray firstCompact;
+    {
+        const record_codec::UnpackedDoubles unpacked;
+        firstCompact = compactFile(written.players);
+    }
+    QDataStream(&firstCompact, QIODevice::WriteOnly) << kUnpackedCompactFileVersion;
+    EXPECT_LT(current.size(), firstCompact.size() * 9 / 10);
+    EXPECT_EQ(fileVersion(current), kCompactRetiredFileVersion);
+
+    for (const auto& [form, file] : {std::make_pair("stream form", streamFormFile(written.players)),
+                                     std::make_pair("first compact form", firstCompact)}) {
+        SCOPED_TRACE(form);
+        QDataStream in(file);
+        PlayerList read;
+        int32_t version = -1;
+        ASSERT_TRUE(readPlayersFile(in, read.players, true, &version));
+        EXPECT_TRUE(in.atEnd());
+        EXPECT_EQ(version, CPlayer::kRecordVersion);
+        ASSERT_EQ(read.players.size(), 4);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(recordBytes(*read.players[i]), recordBytes(*written.players[i]));
+        EXPECT_EQ(compactFile(read.players), current);
+    }
 }
 
 TEST(RetiredRecords, ADamagedCompactFileIsRefusedWholeAndTheListStaysAsItWas)
