@@ -6,6 +6,7 @@
 #include "world/players/player_totals.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QString>
@@ -416,8 +417,9 @@ public:
     // constructed player and returns false when the stream failed or the record is damaged.
     bool Save(QDataStream& out) const;
     bool Load(QDataStream& in, int32_t version);
-    // His block of scouting.dat and of line_chemistry.dat; loading appends.
-    bool SaveScoutReports(QDataStream& out) const;
+    // His block of scouting.dat (with the file's text table each text is written as its place in it) and of
+    // line_chemistry.dat; loading appends.
+    bool SaveScoutReports(QDataStream& out, const QHash<QString, int32_t>* textPlaces = nullptr) const;
     bool LoadScoutReports(QDataStream& in, int32_t version);
     bool SaveLineChemistry(QDataStream& out) const;
     bool LoadLineChemistry(QDataStream& in);

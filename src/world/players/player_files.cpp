@@ -49,6 +49,10 @@ constexpr int64_t kMinCompactPlayerRecordBytes = 128;
 static_assert(CPlayer::kRecordVersion < kUnpackedCompactFileVersion && kUnpackedCompactFileVersion < kCompactRetiredFileVersion,
               "the stream form's record versions lie below the compact file version");
 constexpr int64_t kMinBlockBytes = 4;  // a block's own count
+// The version of "scouting.dat" that holds its reports' texts once, in a table after the frame (then the reports'
+// record version and the table); the versions up to CPlayer::kRecordVersion hold the texts in the reports.
+constexpr int32_t kTextTableScoutingFileVersion = 100;
+static_assert(CPlayer::kRecordVersion < kTextTableScoutingFileVersion, "the reports' record versions lie below it");
 // From this many records on, a file has its records encoded on threads, in blocks of kRecordsInBlock records,
 // kBlocksAtOnce at a time.
 constexpr int kRecordsForParts = 4096;
@@ -1230,16 +1234,39 @@ ScoutingFileRead::~ScoutingFileRead() { qDeleteAll(reports); }
 bool readScoutingRecords(QDataStream& in, ScoutingFileRead& read)
 {
     WorldFileFrame frame;
-    if (!readWorldFileFrame(in, kScoutingFile, 0, CPlayer::kRecordVersion, kMinBlockBytes, frame))
+    if (!readWorldFileFrame(in, kScoutingFile, 0, kTextTableScoutingFileVersion, kMinBlockBytes, frame))
         return false;
     read.version = frame.version;
+    // The file of the text table: the reports' record version, then the table; every earlier file holds its texts
+    // in the reports.
+    QVector<QString> table;
+    const bool tabled = frame.version == kTextTableScoutingFileVersion;
+    if (tabled) {
+        in >> read.version;
+        const int32_t texts = readCount(in, 4);
+        if (!streamOk(in) || read.version < 0 || read.version > CPlayer::kRecordVersion) {
+            in.setStatus(QDataStream::ReadCorruptData);
+            return worldFileFailure(kScoutingFile, QStringLiteral("the head of the text table is damaged"));
+        }
+        table.reserve(texts);
+        for (int32_t i = 0; i < texts && streamOk(in); ++i) {
+            QString text;
+            in >> text;
+            table.append(sharedScoutReportText(text));
+        }
+        if (!streamOk(in))
+            return worldFileFailure(kScoutingFile, QStringLiteral("the text table is damaged or cut short"));
+    } else if (frame.version > CPlayer::kRecordVersion) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return worldFileFailure(kScoutingFile, QStringLiteral("unknown record version %1").arg(frame.version));
+    }
     for (int32_t block = 0; block < frame.count; ++block) {
-        // As a player's own reports are read: the smallest report takes 60 bytes.
-        const int32_t count = readCount(in, 60);
+        // As a player's own reports are read: the smallest report takes 60 bytes (with the table, 48).
+        const int32_t count = readCount(in, tabled ? 48 : 60);
         for (int32_t i = 0; i < count && streamOk(in); ++i) {
             auto* report = new ScoutReport;
             read.reports.append(report);
-            report->Load(in, frame.version, false);
+            report->Load(in, read.version, false, tabled ? &table : nullptr);
         }
         if (!streamOk(in))
             return worldFileFailure(kScoutingFile,
@@ -1286,10 +1313,30 @@ bool readScoutingFile(QDataStream& in, const QList<CPlayer*>& players)
 
 bool writeScoutingFile(QDataStream& out, const QList<CPlayer*>& players)
 {
-    writeWorldFileFrame(out, CPlayer::kRecordVersion, players.size());
+    // The reports of a long career say a few hundred texts between them, thousands of times: the file holds each
+    // once, in a table before the reports, and the reports their places in it.
+    QVector<QString> table;
+    QHash<QString, int32_t> places;
+    for (const CPlayer* player : players) {
+        if (!player)
+            continue;
+        for (const ScoutReport* report : player->ScoutReports) {
+            if (!report)
+                continue;
+            for (const QString& text : report->texts)
+                if (!text.isNull() && !places.contains(text)) {
+                    places.insert(text, table.size());
+                    table.append(text);
+                }
+        }
+    }
+    writeWorldFileFrame(out, kTextTableScoutingFileVersion, players.size());
+    out << CPlayer::kRecordVersion << int32_t(table.size());
+    for (const QString& text : qAsConst(table))
+        out << text;
     std::optional<CPlayer> blank;  // made for a missing entry only (see writeWorldRecords)
     for (const CPlayer* player : players)
-        (player ? *player : blank ? *blank : blank.emplace()).SaveScoutReports(out);
+        (player ? *player : blank ? *blank : blank.emplace()).SaveScoutReports(out, &places);
     return streamOk(out);
 }
 

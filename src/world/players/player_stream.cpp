@@ -691,7 +691,7 @@ bool CPlayer::Load(QDataStream& in, int32_t version)
     return streamOk(in);
 }
 
-bool CPlayer::SaveScoutReports(QDataStream& out) const
+bool CPlayer::SaveScoutReports(QDataStream& out, const QHash<QString, int32_t>* textPlaces) const
 {
     int32_t count = 0;
     for (const ScoutReport* report : ScoutReports)
@@ -700,7 +700,7 @@ bool CPlayer::SaveScoutReports(QDataStream& out) const
     out << count;
     for (const ScoutReport* report : ScoutReports)
         if (report)
-            report->Save(out);
+            report->Save(out, textPlaces);
     return streamOk(out);
 }
 

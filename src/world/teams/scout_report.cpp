@@ -15,17 +15,6 @@
 
 namespace {
 
-// The kept copy of a report text equal to `text`. A long career's reports say a few hundred texts between them,
-// tens of thousands of times: the reports a load reads share them. Texts no report holds any more are let go as
-// the set grows.
-QString sharedReportText(const QString& text)
-{
-    if (text.isEmpty())
-        return text;
-    static SharedValues<QString> texts(1024);
-    return texts.share(text);
-}
-
 // Where the file finds the scout: a central scout by his league and his place in its staff, a club scout by
 // his place in the staff list.
 void scoutReference(const CPersonal* scout, int32_t& leagueIndex, int32_t& index)
@@ -45,6 +34,17 @@ void scoutReference(const CPersonal* scout, int32_t& leagueIndex, int32_t& index
 
 }  // namespace
 
+// The kept copy of a report text equal to `text`. A long career's reports say a few hundred texts between them,
+// tens of thousands of times: the reports a load reads share them. Texts no report holds any more are let go as
+// the set grows.
+QString sharedScoutReportText(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    static SharedValues<QString> texts(1024);
+    return texts.share(text);
+}
+
 double scoutLeagueTerm(const CPlayer& player, const CLeague* league)
 {
     if (!league)
@@ -55,7 +55,7 @@ double scoutLeagueTerm(const CPlayer& player, const CLeague* league)
                                                 q[RATING_GOALIE]);
 }
 
-bool ScoutReport::Save(QDataStream& out) const
+bool ScoutReport::Save(QDataStream& out, const QHash<QString, int32_t>* textPlaces) const
 {
     int32_t leagueRef = scoutLeagueIndex, scoutRef = scoutIndex;
     if (scout)
@@ -65,13 +65,17 @@ bool ScoutReport::Save(QDataStream& out) const
     out << reportIndex << playerId << int32_t(updateDate.year()) << int32_t(updateDate.month())
         << int32_t(updateDate.day()) << reliable << perceivedAbility << perceivedPotential << teamId << level
         << abilityError << potentialError;
-    for (const QString& text : texts)
-        out << text;
+    for (const QString& text : texts) {
+        if (textPlaces)
+            out << (text.isNull() ? int32_t(-1) : textPlaces->value(text, -1));  // -1: no text
+        else
+            out << text;
+    }
     out << leagueRef << scoutRef << volatility;
     return streamOk(out);
 }
 
-bool ScoutReport::Load(QDataStream& in, int32_t version, bool resolveScout)
+bool ScoutReport::Load(QDataStream& in, int32_t version, bool resolveScout, const QVector<QString>* textTable)
 {
     in >> reportIndex >> playerId;
     if (version < 2) {
@@ -83,8 +87,22 @@ bool ScoutReport::Load(QDataStream& in, int32_t version, bool resolveScout)
     updateDate = dateFromFile(year, month, day);
     in >> reliable >> perceivedAbility >> perceivedPotential >> teamId >> level >> abilityError >> potentialError;
     for (QString& text : texts) {
+        if (textTable) {
+            int32_t place = -1;
+            in >> place;
+            if (place == -1) {
+                text = QString();
+                continue;
+            }
+            if (place < 0 || place >= textTable->size()) {
+                in.setStatus(QDataStream::ReadCorruptData);
+                return false;
+            }
+            text = textTable->at(place);
+            continue;
+        }
         in >> text;
-        text = sharedReportText(text);
+        text = sharedScoutReportText(text);
     }
     if (version == 2) {
         bool droppedFlag = false;

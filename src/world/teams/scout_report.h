@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QtCore/QDate>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QVector>
 #include <cstdint>
 
 class CLeague;
@@ -19,9 +21,10 @@ public:
 
     // Writes the newest layout. Load reads a report of the given record version; false when the stream
     // failed or ran short. A report of version 3 on names its scout, who is looked up in the staff lists as it is
-    // read, or, without `resolveScout`, by ResolveScout once those lists are read.
-    bool Save(QDataStream& out) const;
-    bool Load(QDataStream& in, int32_t version, bool resolveScout = true);
+    // read, or, without `resolveScout`, by ResolveScout once those lists are read. With a text table each text is
+    // written as its place in the table (which holds it), and read so (a place outside the table is damage).
+    bool Save(QDataStream& out, const QHash<QString, int32_t>* textPlaces = nullptr) const;
+    bool Load(QDataStream& in, int32_t version, bool resolveScout = true, const QVector<QString>* textTable = nullptr);
     void ResolveScout();
 
     // The footer under a report: when and by whom it was last updated.
@@ -62,6 +65,9 @@ private:
     void WriteComparisonTexts(const CPlayer* player, const CTeam* team, const CLeague* reportLeague,
                               double ownLeagueView, bool refresh);
 };
+
+// The kept copy of a report text equal to `text`, which the reports a load reads share.
+QString sharedScoutReportText(const QString& text);
 
 // The league term of a league for the player: the weighted rating levels that lift estimates of players of
 // stronger leagues; 0 without a league.

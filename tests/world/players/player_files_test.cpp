@@ -7,6 +7,7 @@
 #include "world/players/player_file_parts.h"
 #include "world/players/retired_players_file.h"
 #include "world/teams/scout_report.h"
+#include "world/world_file_frame.h"
 #include "world/stat_lines.h"
 
 #include <QtCore/QBuffer>
@@ -1413,6 +1414,91 @@ TEST(PlayerFiles, ScoutingReportsRoundTripAndDamage)
     QDataStream mismatch(bytes);
     EXPECT_FALSE(readScoutingFile(mismatch, target.players));
     target.players.removeLast();
+}
+
+// The file holds each text of its reports once, in a table before them; a file of the earlier form, which held the
+// texts in every report, reads to the same reports (null and empty texts kept apart), and a damaged table or a place
+// outside it is refused.
+TEST(PlayerFiles, TheScoutingFileHoldsEachTextOnceAndReadsItsEarlierFormAlike)
+{
+    TwoLists lists;
+    for (int i = 0; i < 60; ++i) {
+        auto* report = new ScoutReport;
+        report->teamId = i;
+        report->perceivedPotential = 6.25;
+        for (int t = 0; t < 4; ++t)
+            report->texts[t] = QStringLiteral("The scout's comment number %1 on what he has seen of the player.").arg(t);
+        report->texts[4] = QStringLiteral("");  // empty; text 5 stays null
+        g_PlayerList[i % 3]->ScoutReports.append(report);
+    }
+    QByteArray tabled;
+    {
+        QDataStream out(&tabled, QIODevice::WriteOnly);
+        ASSERT_TRUE(writeScoutingFile(out, g_PlayerList));
+    }
+    QByteArray earlier;
+    {
+        QDataStream out(&earlier, QIODevice::WriteOnly);
+        writeWorldFileFrame(out, CPlayer::kRecordVersion, g_PlayerList.size());
+        for (const CPlayer* player : qAsConst(g_PlayerList))
+            ASSERT_TRUE(player->SaveScoutReports(out));
+    }
+    EXPECT_LT(tabled.size(), earlier.size() / 4);
+
+    for (const auto& [form, bytes] : {std::make_pair("text table", tabled), std::make_pair("earlier form", earlier)}) {
+        SCOPED_TRACE(form);
+        PlayerList target;
+        for (int i = 0; i < 3; ++i)
+            target.players.append(new CPlayer);
+        QDataStream in(bytes);
+        ASSERT_TRUE(readScoutingFile(in, target.players));
+        EXPECT_TRUE(in.atEnd());
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(target.players[i]->ScoutReports.size(), 20);
+            for (int r = 0; r < 20; ++r) {
+                const ScoutReport& read = *target.players[i]->ScoutReports[r];
+                const ScoutReport& wrote = *g_PlayerList[i]->ScoutReports[r];
+                EXPECT_EQ(read.teamId, wrote.teamId);
+                EXPECT_EQ(read.perceivedPotential, 6.25);
+                for (int t = 0; t < 6; ++t) {
+                    EXPECT_EQ(read.texts[t], wrote.texts[t]);
+                    EXPECT_EQ(read.texts[t].isNull(), wrote.texts[t].isNull()) << t;
+                }
+            }
+        }
+    }
+
+    // The table's count past the file's bytes, a text of the table cut short, a report's place outside the table.
+    const int tableAt = 3 * 4;  // the frame's version and count, then the reports' version
+    QByteArray hugeTable = tabled;
+    {
+        QDataStream patch(&hugeTable, QIODevice::ReadWrite);
+        patch.device()->seek(tableAt);
+        patch << int32_t(1 << 30);
+    }
+    int32_t tabledVersion = -1;
+    QDataStream(tabled) >> tabledVersion;
+    QByteArray outside;
+    {
+        QDataStream out(&outside, QIODevice::WriteOnly);
+        writeWorldFileFrame(out, tabledVersion, 3);
+        out << CPlayer::kRecordVersion << int32_t(1) << QStringLiteral("a");
+        ScoutReport report;
+        report.texts[0] = QStringLiteral("a");
+        const QHash<QString, int32_t> places{{QStringLiteral("a"), 1}};  // the table holds one text
+        out << int32_t(1);
+        ASSERT_TRUE(report.Save(out, &places));
+        out << int32_t(0) << int32_t(0);
+    }
+    for (const QByteArray& damaged : {hugeTable, tabled.left(tableAt + 40), outside}) {
+        PlayerList target;
+        for (int i = 0; i < 3; ++i)
+            target.players.append(new CPlayer);
+        QDataStream in(damaged);
+        EXPECT_FALSE(readScoutingFile(in, target.players));
+        for (const CPlayer* player : qAsConst(target.players))
+            EXPECT_TRUE(player->ScoutReports.isEmpty());
+    }
 }
 
 // The reports of a long career say the same few texts over and over: the reports a load reads keep each once.
