@@ -1370,6 +1370,13 @@ struct TwoLists {
     }
 };
 
+// The three blank players a scouting file of TwoLists is read into.
+void addThreeBlankPlayers(PlayerList& target)
+{
+    for (int i = 0; i < 3; ++i)
+        target.players.append(new CPlayer);
+}
+
 TEST(PlayerFiles, ScoutingReportsRoundTripAndDamage)
 {
     TwoLists lists;
@@ -1389,8 +1396,7 @@ TEST(PlayerFiles, ScoutingReportsRoundTripAndDamage)
     ASSERT_TRUE(writeScoutingFile(out, g_PlayerList));
 
     PlayerList target;
-    for (int i = 0; i < 3; ++i)
-        target.players.append(new CPlayer);
+    addThreeBlankPlayers(target);
     {
         QDataStream in(bytes);
         ASSERT_TRUE(readScoutingFile(in, target.players));
@@ -1448,8 +1454,7 @@ TEST(PlayerFiles, TheScoutingFileHoldsEachTextOnceAndReadsItsEarlierFormAlike)
     for (const auto& [form, bytes] : {std::make_pair("text table", tabled), std::make_pair("earlier form", earlier)}) {
         SCOPED_TRACE(form);
         PlayerList target;
-        for (int i = 0; i < 3; ++i)
-            target.players.append(new CPlayer);
+        addThreeBlankPlayers(target);
         QDataStream in(bytes);
         ASSERT_TRUE(readScoutingFile(in, target.players));
         EXPECT_TRUE(in.atEnd());
@@ -1492,8 +1497,7 @@ TEST(PlayerFiles, TheScoutingFileHoldsEachTextOnceAndReadsItsEarlierFormAlike)
     }
     for (const QByteArray& damaged : {hugeTable, tabled.left(tableAt + 40), outside}) {
         PlayerList target;
-        for (int i = 0; i < 3; ++i)
-            target.players.append(new CPlayer);
+        addThreeBlankPlayers(target);
         QDataStream in(damaged);
         EXPECT_FALSE(readScoutingFile(in, target.players));
         for (const CPlayer* player : qAsConst(target.players))
@@ -1516,8 +1520,7 @@ TEST(PlayerFiles, EqualScoutingTextsShareOneStringAfterALoad)
     ASSERT_TRUE(writeScoutingFile(out, g_PlayerList));
 
     PlayerList target;
-    for (int i = 0; i < 3; ++i)
-        target.players.append(new CPlayer);
+    addThreeBlankPlayers(target);
     QDataStream in(bytes);
     ASSERT_TRUE(readScoutingFile(in, target.players));
     ASSERT_EQ(target.players[0]->ScoutReports.size(), 1);
