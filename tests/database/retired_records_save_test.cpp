@@ -9,6 +9,7 @@
 #include "support/saved_game_folder.h"
 #include "support/stream_form_players.h"
 #include "world/players/player.h"
+#include "world/players/player_record_form.h"
 #include "world/players/record_codec.h"
 #include "world/players/retired_players_file.h"
 #include "world/stat_lines.h"
@@ -187,9 +188,10 @@ TEST_F(RetiredRecordsSaveTest, RetiredPlayersAreSavedCompactAndASaveOfTheLoadedG
     EXPECT_EQ(retiredRecords(), loaded);
 }
 
-// Every build before the compact form wrote "retired.dat" in the stream form, and the first compact form held each
-// double in its 64 bits: either file loads to the same players, and the next save writes it as a save of the world
-// never saved so does (the retired files whole, in the current form; the save after it leaves them as they are).
+// Every build before the compact form wrote "retired.dat" in the stream form, and the earlier compact forms held
+// the doubles or the transactions' texts in full: each such file loads to the same players, and the next save
+// writes it as a save of the world never saved so does (the retired files whole, in the current form; the save
+// after it leaves them as they are).
 TEST_F(RetiredRecordsSaveTest, ASaveWithTheRetiredFileOfAnOlderFormLoadsAndIsSavedInTheCurrentForm)
 {
     ASSERT_TRUE(m_game.db->SaveGame());
@@ -205,17 +207,27 @@ TEST_F(RetiredRecordsSaveTest, ASaveWithTheRetiredFileOfAnOlderFormLoadsAndIsSav
     }
     EXPECT_EQ(fileVersion(streamForm), CPlayer::kRecordVersion);
     EXPECT_GT(streamForm.size(), compact.value(kRetiredFile).size());
+    // The first compact form held each double in its 64 bits; the second wrote each transaction's text in full.
     QByteArray firstCompact;
+    QByteArray secondCompact;
     {
+        const CompactPlayerRecords uncodedTexts(false);
+        {
+            QDataStream out(&secondCompact, QIODevice::WriteOnly);
+            ASSERT_TRUE(writeRetiredPlayersFile(out, g_RetiredPlayerList));
+        }
         const record_codec::UnpackedDoubles unpacked;
         QDataStream out(&firstCompact, QIODevice::WriteOnly);
         ASSERT_TRUE(writeRetiredPlayersFile(out, g_RetiredPlayerList));
     }
     QDataStream(&firstCompact, QIODevice::WriteOnly) << kUnpackedCompactFileVersion;
+    QDataStream(&secondCompact, QIODevice::WriteOnly) << kUncodedTextsCompactFileVersion;
     EXPECT_GT(firstCompact.size(), compact.value(kRetiredFile).size());
+    EXPECT_GT(secondCompact.size(), compact.value(kRetiredFile).size());
 
     for (const auto& [form, file] : {std::make_pair("stream form", streamForm),
-                                     std::make_pair("first compact form", firstCompact)}) {
+                                     std::make_pair("first compact form", firstCompact),
+                                     std::make_pair("second compact form", secondCompact)}) {
         SCOPED_TRACE(form);
         ASSERT_TRUE(writeFile(gameDir(), kRetiredFile, file));
         ASSERT_TRUE(m_game.reload());

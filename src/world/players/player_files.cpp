@@ -46,7 +46,9 @@ const QString kLineChemistryFile = QStringLiteral("line_chemistry.dat");
 // Far below the size of the smallest player record of either form; bounds the count of a damaged file (its frame
 // is read before its version tells the form).
 constexpr int64_t kMinCompactPlayerRecordBytes = 128;
-static_assert(CPlayer::kRecordVersion < kUnpackedCompactFileVersion && kUnpackedCompactFileVersion < kCompactRetiredFileVersion,
+static_assert(CPlayer::kRecordVersion < kUnpackedCompactFileVersion &&
+                  kUnpackedCompactFileVersion < kUncodedTextsCompactFileVersion &&
+                  kUncodedTextsCompactFileVersion < kCompactRetiredFileVersion,
               "the stream form's record versions lie below the compact file version");
 constexpr int64_t kMinBlockBytes = 4;  // a block's own count
 // The version of "scouting.dat" that holds its reports' texts once, in a table after the frame (then the reports'
@@ -543,14 +545,14 @@ int recordPartsToRead(int32_t count, qint64 bytes)
 // Reads a later part's records on its thread. `next` is the part after it (none for the last): the records stop at
 // the place it starts from, once that is known; a part with no place of its own is read through.
 void readLaterRecords(LaterRecords& later, const LaterRecords* next, QByteArray bytes, qint64 from,
-                      StreamSettings settings, int32_t version, bool compact, bool unpacked, bool retiredList,
-                      bool noteEnds)
+                      StreamSettings settings, int32_t version, bool compact, bool unpacked, bool codedTexts,
+                      bool retiredList, bool noteEnds)
 {
     const HeldRecordChanges::Scope holding(later.held);
     const SalaryTablesNearby tables;
     const TransactionTextsNearby texts;
     const std::optional<CompactPlayerRecords> form =
-        compact ? std::make_optional<CompactPlayerRecords>() : std::nullopt;
+        compact ? std::make_optional<CompactPlayerRecords>(codedTexts) : std::nullopt;
     const std::optional<record_codec::UnpackedDoubles> doubles =
         unpacked ? std::make_optional<record_codec::UnpackedDoubles>() : std::nullopt;
     const char* const begin = bytes.constData();
@@ -640,9 +642,11 @@ bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredLi
     WorldFileFrame frame;
     if (!readWorldFileFrame(in, fileName, 0, kCompactRetiredFileVersion, kMinCompactPlayerRecordBytes, frame))
         return false;
-    // The first compact files hold each double in its 64 bits.
+    // The first compact files hold each double in its 64 bits, and those before the coded texts each transaction's
+    // text in full.
     const bool unpacked = frame.version == kUnpackedCompactFileVersion;
-    const bool compact = unpacked || frame.version == kCompactRetiredFileVersion;
+    const bool codedTexts = frame.version == kCompactRetiredFileVersion;
+    const bool compact = unpacked || codedTexts || frame.version == kUncodedTextsCompactFileVersion;
     int32_t version = frame.version;
     if (compact) {
         in >> version;
@@ -673,11 +677,11 @@ bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredLi
         records = &fromCopy;
     }
     bool read = false;
-    // Where each compact record ends in the file, for the memo of the folder's file. A file of the first compact
+    // Where each compact record ends in the file, for the memo of the folder's file. A file of an earlier compact
     // form keeps none: its records' bytes are not the ones a save writes, so the next save writes them all.
     RetiredRecordsMemo memo;
     QBuffer* const whole = records == &in ? qobject_cast<QBuffer*>(device) : nullptr;
-    const bool noteEnds = compact && !unpacked && retiredList && (whole ? whole->pos() >= 0 : start >= 0);
+    const bool noteEnds = codedTexts && retiredList && (whole ? whole->pos() >= 0 : start >= 0);
     const auto fileOffset = [&]() { return whole ? whole->pos() : start + copy.pos(); };
     if (noteEnds) {
         memo.start = fileOffset();
@@ -690,7 +694,7 @@ bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredLi
         const SalaryTablesNearby tables;
         const TransactionTextsNearby texts;
         const std::optional<CompactPlayerRecords> form =
-            compact ? std::make_optional<CompactPlayerRecords>() : std::nullopt;
+            compact ? std::make_optional<CompactPlayerRecords>(codedTexts) : std::nullopt;
         const std::optional<record_codec::UnpackedDoubles> doubles =
             unpacked ? std::make_optional<record_codec::UnpackedDoubles>() : std::nullopt;
         QDataStream& from = *records;
@@ -725,8 +729,8 @@ bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredLi
                 const qint64 share = head + (bytes.size() - head) * qint64(k + 1) / partCount;
                 reading.push_back(std::async(std::launch::async, readLaterRecords, std::ref(*later[k]),
                                              k + 1 < later.size() ? later[k + 1].get() : nullptr, bytes, share,
-                                             StreamSettings(from), version, compact, unpacked, retiredList,
-                                             noteEnds));
+                                             StreamSettings(from), version, compact, unpacked, codedTexts,
+                                             retiredList, noteEnds));
             }
             const auto stopAll = [&later, &reading] {
                 for (auto& part : later)

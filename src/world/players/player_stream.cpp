@@ -17,6 +17,7 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QtAlgorithms>
 #include <algorithm>
+#include <iterator>
 #include <type_traits>
 
 namespace {
@@ -161,18 +162,94 @@ void readCompactLines(In& in, QList<Line*>& list, Fields fields)
     }
 }
 
+// The texts the transactions of a career say most, in the order of their numbers in the compact form's coded texts
+// (a file format: the list is only ever appended to). Nine in ten transactions say one of them.
+const QString& knownTransactionText(int number)
+{
+    static const QString texts[] = {
+        QString(QLatin1String("")),   QStringLiteral("Move"),           QStringLiteral("Free Agent Signing"),
+        QStringLiteral("Extension Signed"), QStringLiteral("New Free Agent"), QStringLiteral("Released"),
+        QStringLiteral("To Injury List"),   QStringLiteral("From Injury List"), QStringLiteral("Sent Down"),
+        QStringLiteral("Sent To Reserve"),  QStringLiteral("Player Promoted"), QStringLiteral("From Reserve"),
+        QStringLiteral("Tryout Signing"),   QStringLiteral("Picked up from Waivers"), QStringLiteral("Signing"),
+        QStringLiteral("To Reserve List")};
+    static const QString none;
+    return number >= 0 && number < int(std::size(texts)) ? texts[number] : none;
+}
+constexpr uint64_t kKnownTransactionTexts = 16;
+
+// A transaction's text in the compact form with coded texts: 0 for a null text, 1 to kKnownTransactionTexts for
+// the known text of that number less one, else its length plus kKnownTransactionTexts plus one and its characters.
+template <class Out>
+void writeCodedText(Out& out, const QString& text)
+{
+    if (text.isNull()) {
+        out << uint64_t(0);
+        return;
+    }
+    for (uint64_t i = 0; i < kKnownTransactionTexts; ++i)
+        if (text == knownTransactionText(int(i))) {
+            out << uint64_t(i + 1);
+            return;
+        }
+    out << uint64_t(text.size()) + kKnownTransactionTexts + 1;
+    for (const QChar c : text)
+        out << uint16_t(c.unicode());
+}
+
+template <class In>
+QString readCodedText(In& in)
+{
+    uint64_t code = 0;
+    in >> code;
+    if (!streamOk(in) || code == 0)
+        return QString();
+    if (code <= kKnownTransactionTexts)
+        return knownTransactionText(int(code - 1));
+    const uint64_t units = code - kKnownTransactionTexts - 1;
+    if (units > uint64_t(in.bytesLeft())) {  // each character takes a byte at least
+        in.setStatus(QDataStream::ReadCorruptData);
+        return QString();
+    }
+    QString text(int(units), Qt::Uninitialized);
+    for (uint64_t i = 0; i < units; ++i) {
+        uint16_t unit = 0;
+        in >> unit;
+        text[int(i)] = QChar(unit);
+    }
+    return streamOk(in) ? text : QString();
+}
+
 // The small records of a player, one body for a stream and for the record writer and reader.
 template <class Out>
 void writeRecord(Out& out, const PlayerTransaction& t)
 {
-    out << t.Date << t.Kind << t.PersonId << t.FromTeamId << t.ToTeamId << t.Text << t.ExtraValue;
+    out << t.Date << t.Kind << t.PersonId << t.FromTeamId << t.ToTeamId;
+    if constexpr (compactForm<Out>) {
+        if (CompactPlayerRecords::codedTransactionTexts())
+            writeCodedText(out, t.Text);
+        else
+            out << t.Text;
+    } else {
+        out << t.Text;
+    }
+    out << t.ExtraValue;
 }
 
 template <class In>
 void readRecord(In& in, PlayerTransaction& t)
 {
     t.Date = readDate(in);
-    in >> t.Kind >> t.PersonId >> t.FromTeamId >> t.ToTeamId >> t.Text >> t.ExtraValue;
+    in >> t.Kind >> t.PersonId >> t.FromTeamId >> t.ToTeamId;
+    if constexpr (compactForm<In>) {
+        if (CompactPlayerRecords::codedTransactionTexts())
+            t.Text = readCodedText(in);
+        else
+            in >> t.Text;
+    } else {
+        in >> t.Text;
+    }
+    in >> t.ExtraValue;
     t.Text = sharedTransactionText(t.Text);
 }
 

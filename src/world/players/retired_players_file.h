@@ -15,9 +15,12 @@ class QDataStream;
 // The file version of the player files in the compact form ("players.dat", "retired.dat" and the recent file). Its
 // frame (version, count) is followed by the record version of the fields the records hold (CPlayer::kRecordVersion
 // when written); the records hold the stream form's values in the same order, in fewer bytes. Files of versions 0
-// to CPlayer::kRecordVersion hold records in the stream form, as every earlier build wrote them, and files of
-// kUnpackedCompactFileVersion the compact form with each double in its 64 bits; readPlayersFile reads all three.
-constexpr int32_t kCompactRetiredFileVersion = 101;
+// to CPlayer::kRecordVersion hold records in the stream form, as every earlier build wrote them; files of
+// kUnpackedCompactFileVersion the compact form with each double in its 64 bits, and files of
+// kUncodedTextsCompactFileVersion that form with packed doubles and the transactions' texts written out in full.
+// readPlayersFile reads them all.
+constexpr int32_t kCompactRetiredFileVersion = 102;
+constexpr int32_t kUncodedTextsCompactFileVersion = 101;
 constexpr int32_t kUnpackedCompactFileVersion = 100;
 
 // The retired files a save may leave as they are, each with a memo of its own (below): "retired.dat" and the recent

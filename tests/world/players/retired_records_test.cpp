@@ -3,6 +3,7 @@
 // a buffer, from a file and in another byte order.
 #include "support/stream_form_players.h"
 #include "world/players/player.h"
+#include "world/players/player_record_form.h"
 #include "world/players/record_codec.h"
 #include "world/players/retired_players_file.h"
 #include "world/stat_lines.h"
@@ -249,22 +250,29 @@ TEST(RetiredRecords, PackedDoublesReadBackBitForBitAndADamagedOneIsRefused)
 
 // The older forms are read by the record's own reader and the next save writes them in the current compact form:
 // "retired.dat" of the stream form, as every build before the compact form wrote it (record version 26 and before),
-// and a file of the first compact form, which held each double in its 64 bits (the current one is smaller).
+// a file of the first compact form, which held each double in its 64 bits, and one of the second, which wrote each
+// transaction's text in full (the current one is the smallest).
 TEST(RetiredRecords, TheOlderFormsAreReadAndSavedInTheCurrentCompactForm)
 {
     const PlayerList written = careerPlayers();
     const QByteArray current = compactFile(written.players);
     QByteArray firstCompact;
+    QByteArray secondCompact;
     {
+        const CompactPlayerRecords uncodedTexts(false);
+        secondCompact = compactFile(written.players);
         const record_codec::UnpackedDoubles unpacked;
         firstCompact = compactFile(written.players);
     }
     QDataStream(&firstCompact, QIODevice::WriteOnly) << kUnpackedCompactFileVersion;
-    EXPECT_LT(current.size(), firstCompact.size() * 9 / 10);
+    QDataStream(&secondCompact, QIODevice::WriteOnly) << kUncodedTextsCompactFileVersion;
+    EXPECT_LT(current.size(), secondCompact.size());
+    EXPECT_LT(secondCompact.size(), firstCompact.size() * 9 / 10);
     EXPECT_EQ(fileVersion(current), kCompactRetiredFileVersion);
 
     for (const auto& [form, file] : {std::make_pair("stream form", streamFormFile(written.players)),
-                                     std::make_pair("first compact form", firstCompact)}) {
+                                     std::make_pair("first compact form", firstCompact),
+                                     std::make_pair("second compact form", secondCompact)}) {
         SCOPED_TRACE(form);
         QDataStream in(file);
         PlayerList read;
