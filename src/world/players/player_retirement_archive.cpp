@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -318,6 +319,15 @@ void squeezeList(QList<T>& list)
     list.swap(tight);
 }
 
+// A retired player develops no more: the rates and balances his development kept are never read again, and his
+// record keeps zeros in their place (a byte each in his file, nine for most of the values they replace).
+void forgetDevelopment(CPlayer& player)
+{
+    for (double* values : {player.GrowthRates, player.BaseGrowthRates, player.DeclineBalances, player.DevelopmentPoints})
+        std::fill(values, values + 5, 0.0);
+    std::fill(std::begin(player.DevelopmentRates), std::end(player.DevelopmentRates), 0.0);
+}
+
 }  // namespace
 
 void CPlayer::SqueezeLists()
@@ -428,6 +438,7 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
 
     g_PlayerList[oldId] = placeholder;
     notePlayerPlaceReplaced();
+    forgetDevelopment(*this);
     SqueezeLists();
     // His sums of the active years go: a retired player holds totals only while a pass is summing him.
     ReleaseTotals();

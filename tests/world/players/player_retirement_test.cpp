@@ -12,6 +12,7 @@
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/players/retired_players_file.h"
 #include "world/stat_lines.h"
 #include "world/teams/scout_report.h"
 #include "world/teams/team.h"
@@ -19,6 +20,7 @@
 #include "support/world_date_hook.h"
 #include "world/leagues/league_test_helpers.h"
 
+#include <QtCore/QDataStream>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -517,6 +519,44 @@ TEST(PlayerRetirementArchive, EveryListOfTheArchivedRecordKeepsItsValuesAtItsLen
     EXPECT_EQ(w.player->DraftHistory.capacity(), w.player->DraftHistory.size());
     EXPECT_EQ(w.player->LineChemistry.capacity(), w.player->LineChemistry.size());
     EXPECT_TRUE(w.player->MonthlyAttributeGains.isEmpty());
+}
+
+// A retired player develops no more: his development's rates and balances go, while his ratings, which his pages
+// show, stay; his record in the retired file is the smaller for it.
+TEST(PlayerRetirementArchive, TheArchivedRecordKeepsNoDevelopmentButItsRatings)
+{
+    ArchiveWorld w;
+    addSkaterLine(w.player, 2019, w.club->id, w.league->m_iId, 10);
+    for (int i = 0; i < 5; ++i) {
+        w.player->GrowthRates[i] = 0.0137 * (i + 1);
+        w.player->BaseGrowthRates[i] = 0.0211 * (i + 1);
+        w.player->DeclineBalances[i] = -0.73 * i;
+        w.player->DevelopmentPoints[i] = 1.0 / (i + 3);
+    }
+    for (double& rate : w.player->DevelopmentRates)
+        rate = 0.318;
+    w.player->Ability = 6.4375;
+    w.player->PotentialRating = 7.03;
+    const auto recordSize = [](const CPlayer& player) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        EXPECT_TRUE(writeRetiredPlayersFile(out, {const_cast<CPlayer*>(&player)}));
+        return bytes.size();
+    };
+    const int before = recordSize(*w.player);
+
+    w.player->ArchiveRetiredPlayer(w.club, true);
+
+    ASSERT_EQ(g_RetiredPlayerList.last(), w.player);
+    for (const double* values :
+         {w.player->GrowthRates, w.player->BaseGrowthRates, w.player->DeclineBalances, w.player->DevelopmentPoints})
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(values[i], 0.0) << i;
+    for (double rate : w.player->DevelopmentRates)
+        EXPECT_EQ(rate, 0.0);
+    EXPECT_EQ(w.player->Ability, 6.4375);
+    EXPECT_EQ(w.player->PotentialRating, 7.03);
+    EXPECT_LT(recordSize(*w.player), before - 150);
 }
 
 TEST(PlayerRetirementArchive, APlayerWhoseIdNamesAnotherRecordIsNotArchived)

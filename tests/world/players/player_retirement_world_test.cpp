@@ -177,6 +177,7 @@ TEST_F(RetirementWorldTest, AVeteranTheComputerWouldSendDownRetiresAndIsArchived
     veteran->birthDate = QDate(1985, 3, 1);  // 36
     veteran->Ambition = 20;                  // with 900 top-level games he always retires
     veteran->Position = POSITION_CENTRE;
+    veteran->GrowthRates[2] = 0.05;  // his development's state, which the archive lets go
     // His career: a first season that never counts, three with the club (no number, then 17, then 9) and one
     // with the other club; 82 games a season put the club's bars at 902 games and 984 and 1230 points.
     addLine(veteran, 2009, club, 20, 5, 0);
@@ -275,6 +276,8 @@ TEST_F(RetirementWorldTest, AVeteranTheComputerWouldSendDownRetiresAndIsArchived
     EXPECT_TRUE(veteran->InRetiredList);
     EXPECT_EQ(veteran->teamId, -1);
     EXPECT_EQ(veteran->FranchiseId, -1);
+    for (double rate : veteran->GrowthRates)
+        EXPECT_EQ(rate, 0.0);  // he develops no more
     const CPlayer* placeholder = g_PlayerList.at(oldId);
     EXPECT_NE(placeholder, veteran);
     EXPECT_TRUE(placeholder->IsSlotFree());
