@@ -323,7 +323,8 @@ void squeezeList(QList<T>& list)
 // record keeps zeros in their place (a byte each in his file, nine for most of the values they replace).
 void forgetDevelopment(CPlayer& player)
 {
-    for (double* values : {player.GrowthRates, player.BaseGrowthRates, player.DeclineBalances, player.DevelopmentPoints})
+    for (double* values :
+         {player.GrowthRates, player.BaseGrowthRates, player.DeclineBalances, player.DevelopmentPoints})
         std::fill(values, values + 5, 0.0);
     std::fill(std::begin(player.DevelopmentRates), std::end(player.DevelopmentRates), 0.0);
 }

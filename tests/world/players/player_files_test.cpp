@@ -1433,7 +1433,8 @@ TEST(PlayerFiles, TheScoutingFileHoldsEachTextOnceAndReadsItsEarlierFormAlike)
         report->teamId = i;
         report->perceivedPotential = 6.25;
         for (int t = 0; t < 4; ++t)
-            report->texts[t] = QStringLiteral("The scout's comment number %1 on what he has seen of the player.").arg(t);
+            report->texts[t] =
+                QStringLiteral("The scout's comment number %1 on what he has seen of the player.").arg(t);
         report->texts[4] = QStringLiteral("");  // empty; text 5 stays null
         g_PlayerList[i % 3]->ScoutReports.append(report);
     }
