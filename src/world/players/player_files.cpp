@@ -951,14 +951,24 @@ bool encodesInParts(const QList<CPlayer*>& players, int fewest = kRecordsForPart
            std::none_of(players.cbegin(), players.cend(), [](const CPlayer* player) { return player == nullptr; });
 }
 
-// The records [from, to) of the list in the stream settings; false with the bytes so far when a record could not
-// be encoded.
+// The form a thread encoding records beside the writer's takes: the writer's own.
+struct RecordForm {
+    bool compact = CompactPlayerRecords::active();
+    bool codedTexts = CompactPlayerRecords::codedTransactionTexts();
+    bool unpackedDoubles = record_codec::UnpackedDoubles::active();
+};
+
+// The records [from, to) of the list in the stream settings and the writer's form; false with the bytes so far when
+// a record could not be encoded.
 std::pair<bool, QByteArray> encodeRecordPart(const QList<CPlayer*>& players, int from, int to,
-                                             const StreamSettings& like, qint64 room = 0, bool compact = false)
+                                             const StreamSettings& like, qint64 room, RecordForm recordForm)
 {
     std::optional<CompactPlayerRecords> form;  // the player files' compact form, taken on this thread too
-    if (compact)
-        form.emplace();
+    if (recordForm.compact)
+        form.emplace(recordForm.codedTexts);
+    std::optional<record_codec::UnpackedDoubles> doubles;
+    if (recordForm.unpackedDoubles)
+        doubles.emplace();
     std::pair<bool, QByteArray> part;
     if (room > 0 && room < qint64(std::numeric_limits<int>::max()) / 2)
         part.second.reserve(int(room));
@@ -982,7 +992,7 @@ std::pair<bool, QByteArray> encodeRecordPart(const QList<CPlayer*>& players, int
 bool encodeRecordBlocks(const QList<CPlayer*>& players, const QDataStream& stream,
                         const std::function<bool(QByteArray&&)>& take, qint64 recordBytes = 0)
 {
-    const bool compact = CompactPlayerRecords::active();
+    const RecordForm form;
     const StreamSettings like(stream);
     const int size = players.size();
     const qint64 room =
@@ -992,8 +1002,8 @@ bool encodeRecordBlocks(const QList<CPlayer*>& players, const QDataStream& strea
     const auto startNext = [&]() {
         const int from = next;
         const int to = std::min(size, from + kRecordsInBlock);
-        running.push_back(std::async(std::launch::async, [&players, &like, from, to, room, compact] {
-            return encodeRecordPart(players, from, to, like, room, compact);
+        running.push_back(std::async(std::launch::async, [&players, &like, from, to, room, form] {
+            return encodeRecordPart(players, from, to, like, room, form);
         }));
         next = to;
     };
@@ -1252,7 +1262,7 @@ bool readScoutingRecords(QDataStream& in, ScoutingFileRead& read)
             in.setStatus(QDataStream::ReadCorruptData);
             return worldFileFailure(kScoutingFile, QStringLiteral("the head of the text table is damaged"));
         }
-        table.reserve(texts);
+        table.reserve(std::min<int32_t>(texts, 4096));  // a damaged count is not trusted with much room
         for (int32_t i = 0; i < texts && streamOk(in); ++i) {
             QString text;
             in >> text;

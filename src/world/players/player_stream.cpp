@@ -17,7 +17,6 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QtAlgorithms>
 #include <algorithm>
-#include <iterator>
 #include <type_traits>
 
 namespace {
@@ -162,8 +161,10 @@ void readCompactLines(In& in, QList<Line*>& list, Fields fields)
     }
 }
 
-// The texts the transactions of a career say most, in the order of their numbers in the compact form's coded texts
-// (a file format: the list is only ever appended to). Nine in ten transactions say one of them.
+// The texts the transactions of a career say most, in the order of their numbers in the compact form's coded texts.
+// Nine in ten transactions say one of them. A file format: the codes past the list give the length of a text
+// written out, so another list would be another file version.
+constexpr uint64_t kKnownTransactionTexts = 16;
 const QString& knownTransactionText(int number)
 {
     static const QString texts[] = {
@@ -173,10 +174,10 @@ const QString& knownTransactionText(int number)
         QStringLiteral("Sent To Reserve"),  QStringLiteral("Player Promoted"), QStringLiteral("From Reserve"),
         QStringLiteral("Tryout Signing"),   QStringLiteral("Picked up from Waivers"), QStringLiteral("Signing"),
         QStringLiteral("To Reserve List")};
+    static_assert(sizeof texts / sizeof texts[0] == kKnownTransactionTexts, "the codes past the list are lengths");
     static const QString none;
-    return number >= 0 && number < int(std::size(texts)) ? texts[number] : none;
+    return number >= 0 && number < int(kKnownTransactionTexts) ? texts[number] : none;
 }
-constexpr uint64_t kKnownTransactionTexts = 16;
 
 // A transaction's text in the compact form with coded texts: 0 for a null text, 1 to kKnownTransactionTexts for
 // the known text of that number less one, else its length plus kKnownTransactionTexts plus one and its characters.

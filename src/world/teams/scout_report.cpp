@@ -66,10 +66,16 @@ bool ScoutReport::Save(QDataStream& out, const QHash<QString, int32_t>* textPlac
         << int32_t(updateDate.day()) << reliable << perceivedAbility << perceivedPotential << teamId << level
         << abilityError << potentialError;
     for (const QString& text : texts) {
-        if (textPlaces)
-            out << (text.isNull() ? int32_t(-1) : textPlaces->value(text, -1));  // -1: no text
-        else
+        if (!textPlaces) {
             out << text;
+            continue;
+        }
+        const int32_t place = text.isNull() ? -1 : textPlaces->value(text, -2);  // -1: no text
+        if (place == -2) {
+            out.setStatus(QDataStream::WriteFailed);  // a text the table lacks: the file would lose it
+            return false;
+        }
+        out << place;
     }
     out << leagueRef << scoutRef << volatility;
     return streamOk(out);

@@ -22,7 +22,8 @@ public:
     // Writes the newest layout. Load reads a report of the given record version; false when the stream
     // failed or ran short. A report of version 3 on names its scout, who is looked up in the staff lists as it is
     // read, or, without `resolveScout`, by ResolveScout once those lists are read. With a text table each text is
-    // written as its place in the table (which holds it), and read so (a place outside the table is damage).
+    // written as its place in the table (a text the table lacks fails the write), and read so (a place outside the
+    // table is damage).
     bool Save(QDataStream& out, const QHash<QString, int32_t>* textPlaces = nullptr) const;
     bool Load(QDataStream& in, int32_t version, bool resolveScout = true, const QVector<QString>* textTable = nullptr);
     void ResolveScout();

@@ -5,6 +5,8 @@
 #include "support/stream_form_players.h"
 #include "world/players/player.h"
 #include "world/players/player_file_parts.h"
+#include "world/players/player_record_form.h"
+#include "world/players/record_codec.h"
 #include "world/players/retired_players_file.h"
 #include "world/teams/scout_report.h"
 #include "world/world_file_frame.h"
@@ -22,6 +24,7 @@
 #include <cerrno>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -322,6 +325,8 @@ TEST(PlayerFiles, ALongListWrittenInPartsGivesTheBytesOfOneWrite)
         player->id = i;
         player->weight = uint16_t(150 + i % 101);
         player->JerseyNumber = uint16_t(i % 99);
+        if (i % 7 == 0 && i % 97 != 0)
+            player->AddTransaction(TRANSACTION_SIGNING, i, -1, 3, QStringLiteral("Sent Down"), -1);
         written.players.append(player);
     }
     // Into a file the records are written one after the other.
@@ -352,6 +357,26 @@ TEST(PlayerFiles, ALongListWrittenInPartsGivesTheBytesOfOneWrite)
         }
     }
     EXPECT_EQ(playersFileBytes(read.players), inParts);
+
+    // Written in an earlier compact form (each transaction's text in full, and then each double in its 64 bits too),
+    // every part encoded beside the writer takes that form: the file reads back to the same records.
+    for (const int32_t version : {kUncodedTextsCompactFileVersion, kUnpackedCompactFileVersion}) {
+        SCOPED_TRACE(version);
+        QByteArray earlier;
+        {
+            const CompactPlayerRecords uncodedTexts(false);
+            std::optional<record_codec::UnpackedDoubles> unpacked;
+            if (version == kUnpackedCompactFileVersion)
+                unpacked.emplace();
+            earlier = playersFileBytes(written.players);
+        }
+        EXPECT_GT(earlier.size(), inParts.size());
+        QDataStream(&earlier, QIODevice::WriteOnly) << version;
+        QDataStream old(earlier);
+        PlayerList again;
+        ASSERT_TRUE(readPlayersFile(old, again.players, false));
+        EXPECT_EQ(playersFileBytes(again.players), inParts);
+    }
 
     CPlayer* taken = written.players[2500];
     written.players[2500] = nullptr;
@@ -1495,6 +1520,12 @@ TEST(PlayerFiles, TheScoutingFileHoldsEachTextOnceAndReadsItsEarlierFormAlike)
         out << int32_t(1);
         ASSERT_TRUE(report.Save(out, &places));
         out << int32_t(0) << int32_t(0);
+        // A text the table lacks fails the write rather than being lost.
+        QByteArray lost;
+        QDataStream lossy(&lost, QIODevice::WriteOnly);
+        const QHash<QString, int32_t> noPlaces;
+        EXPECT_FALSE(report.Save(lossy, &noPlaces));
+        EXPECT_NE(lossy.status(), QDataStream::Ok);
     }
     for (const QByteArray& damaged : {hugeTable, tabled.left(tableAt + 40), outside}) {
         PlayerList target;
