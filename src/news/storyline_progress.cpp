@@ -74,7 +74,8 @@ bool STORYLINE_ENGINE::proceedDueStories(const QDate& date)
     today = date;
     if (!enabled)
         return false;
-    // A story that moves on may start none, so the list does not change while it is walked.
+    // A story that moves on starts none, and the one it ends is let go as the walk stops: the list does not change
+    // while it is walked.
     for (int i = 0; i < ongoing_stories.size(); ++i) {
         ONGOING_STORY* story = ongoing_stories.at(i);
         if (!story || story->finished || story->waiting || !story->due.isValid() || story->due > today)

@@ -1275,8 +1275,9 @@ bool readScoutingRecords(QDataStream& in, ScoutingFileRead& read)
         return worldFileFailure(kScoutingFile, QStringLiteral("unknown record version %1").arg(frame.version));
     }
     for (int32_t block = 0; block < frame.count; ++block) {
-        // As a player's own reports are read: the smallest report takes 60 bytes (with the table, 48).
-        const int32_t count = readCount(in, tabled ? 48 : 60);
+        // As a player's own reports are read: the smallest report takes 60 bytes, its texts' places as many as
+        // its null texts.
+        const int32_t count = readCount(in, 60);
         for (int32_t i = 0; i < count && streamOk(in); ++i) {
             auto* report = new ScoutReport;
             read.reports.append(report);
