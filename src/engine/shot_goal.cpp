@@ -368,6 +368,13 @@ QString CSim::resolveGoal(int s, uint16_t type, bool breakaway, bool deke)
         } else if (pulledGoalie) {
             goalieStatDelta = GoalieGameLine();
             goalieStatDelta.emptyNetGoals = 1;
+            // The side's power-play and short-handed goals against are summed from its goalies' lines, and an
+            // empty-net goal on a power play (or short-handed) is one of them: without it the side's penalty kill
+            // missed a goal the other side's power play counts.
+            if (strength == POWER_PLAY)
+                powerPlayGoalsAgainst(goalieStatDelta) = 1;
+            else if (strength == SHORT_HANDED)
+                shortHandedGoalsAgainst(goalieStatDelta) = 1;
             pulledGoalie->AddGoalieGameStats(goalieStatDelta, game, true);
         }
         appendShotEvent();

@@ -461,18 +461,35 @@ TEST_F(ShotTest, OvertimeGoalEndsTheGameOnlyUnderSuddenDeath)
     }
 }
 
+// The benched goalie's line books the empty-net goal apart from the goals he allowed, and, scored on a power
+// play or short-handed, among his side's power-play or short-handed goals against, which his side's totals sum.
 TEST_F(ShotTest, EmptyNetGoalGoesToTheBenchedGoalie)
 {
-    sim.previousZone = 14;
-    sim.awayGoalie = nullptr;
-    sim.pulledGoalie = &goalies[0];
-    reseed(6);
-    sim.resolveGoal(SIDE_HOME, 0, false, false);
-    ASSERT_TRUE(goalies[0].GameGoalieLine);
-    EXPECT_EQ(goalies[0].GameGoalieLine->emptyNetGoals, 1);
-    EXPECT_EQ(goalies[0].GameGoalieLine->goalsAgainst, 0);
-    EXPECT_EQ(lastEvent()->m_nSubKind, 5);
-    EXPECT_EQ(lastEvent()->m_iGoalieId, -1);
+    struct Case {
+        int32_t situation;  // the home side scores
+        uint16_t subKind;
+        int powerPlayAgainst;
+        int shortHandedAgainst;
+    };
+    for (const Case& c : {Case{STRENGTH_5_ON_5, 5, 0, 0}, Case{STRENGTH_5_ON_4, 6, 1, 0}, Case{STRENGTH_4_ON_5, 7, 0, 1}}) {
+        SCOPED_TRACE(c.situation);
+        SetUp();
+        sim.previousZone = 14;
+        sim.strengthSituation = c.situation;
+        sim.awayGoalie = nullptr;
+        sim.pulledGoalie = &goalies[0];
+        reseed(6);
+        sim.resolveGoal(SIDE_HOME, 0, false, false);
+        ASSERT_TRUE(goalies[0].GameGoalieLine);
+        EXPECT_EQ(goalies[0].GameGoalieLine->emptyNetGoals, 1);
+        EXPECT_EQ(goalies[0].GameGoalieLine->goalsAgainst, 0);
+        EXPECT_EQ(goalies[0].GameGoalieLine->shotsAgainst, 0);
+        EXPECT_EQ(powerPlayGoalsAgainst(*goalies[0].GameGoalieLine), c.powerPlayAgainst);
+        EXPECT_EQ(shortHandedGoalsAgainst(*goalies[0].GameGoalieLine), c.shortHandedAgainst);
+        EXPECT_EQ(lastEvent()->m_nSubKind, c.subKind);
+        EXPECT_EQ(lastEvent()->m_iGoalieId, -1);
+        TearDown();
+    }
 }
 
 TEST_F(ShotTest, GoalWithoutScorerStillCountsOnTheScoreboard)

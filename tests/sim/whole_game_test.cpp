@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -176,6 +177,63 @@ int skatersAllowed(int side, int32_t situation)
 int goalStrength(const GameEvent& event)
 {
     return event.m_nSubKind > 4 ? event.m_nSubKind - 4 : event.m_nSubKind;
+}
+
+// A side's counter summed over its running season's totals and its competition records (the playoffs' and the
+// other games' kinds), where the game's result books it.
+int bookedCounter(const CTeam& team, int counter)
+{
+    int sum = team.currentStatLine.statCounters[counter];
+    for (const TeamStatLine* record : team.competitionRecords)
+        if (record)
+            sum += record->statCounters[counter];
+    return sum;
+}
+
+// What a game's result books for a side, as the other side's goals see it: goals against (every goal of the
+// other side but a shoot-out's, empty-net goals too), and the goals the other side scored on its power play and
+// short-handed, which are this side's power-play and short-handed goals against.
+TEST_F(WholeGameTest, EachSideBooksTheOtherSidesGoalsAsItsGoalsAgainstInEveryKindOfGame)
+{
+    using namespace TeamCounter;
+    constexpr int kCounters[][2] = {{GoalsAgainst, Goals},
+                                    {PowerPlayGoalsAgainst, PowerPlayGoals},
+                                    {ShorthandedGoalsAgainst, ShorthandedGoals}};
+    int emptyNetGoals = 0;
+    int emptyNetGoalsOnASpecialTeam = 0;
+    for (const int type : {int(GAME_REGULAR_SEASON), int(GAME_PLAYOFFS)}) {
+        SCOPED_TRACE(type);
+        for (uint32_t seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(seed);
+            Game* game = schedule(int(seed % 4), int((seed + 1) % 4));
+            game->m_nType = uint16_t(type);
+            CTeam* sides[2] = {world.teams.at(int((seed + 1) % 4)), world.teams.at(int(seed % 4))};  // away, home
+            int before[2][3][2] = {};
+            for (int side : {0, 1})
+                for (int k = 0; k < 3; ++k)
+                    for (int c : {0, 1})
+                        before[side][k][c] = bookedCounter(*sides[side], kCounters[k][c]);
+            g_Random.seed(seed);
+            g_Random.reload();
+            sim.playGame(world.league, game, nullptr, false, true);
+            ASSERT_TRUE(game->m_bPlayed);
+            for (const GameEvent* event : game->m_lEvents)
+                if (event && event->m_nKind == 2 && event->m_nSubKind > 4) {
+                    ++emptyNetGoals;
+                    if (goalStrength(*event) != 1)
+                        ++emptyNetGoalsOnASpecialTeam;
+                }
+            for (int side : {0, 1})
+                for (int k = 0; k < 3; ++k) {
+                    SCOPED_TRACE(kCounters[k][0]);
+                    const int against = bookedCounter(*sides[side], kCounters[k][0]) - before[side][k][0];
+                    const int scored = bookedCounter(*sides[1 - side], kCounters[k][1]) - before[1 - side][k][1];
+                    EXPECT_EQ(against, scored);
+                }
+        }
+    }
+    EXPECT_GT(emptyNetGoals, 0) << "eighty games bring empty-net goals";
+    std::printf("empty-net goals %d, on a special team %d\n", emptyNetGoals, emptyNetGoalsOnASpecialTeam);
 }
 
 // Once a game is under way its steps allocate nothing: the lists the engine works with are kept, and the

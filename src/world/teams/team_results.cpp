@@ -158,8 +158,10 @@ void CTeam::AddGoalieLineToStatRecord(const GoalieGameLine& line, int gameType, 
 {
     uint16_t* c = StatRecordFor(statRecordKind(gameType), competitionId)->statCounters;
     // The goalie line keeps no goals, assists or penalty minutes of its own, so only what it allowed is booked:
-    // goals against, then the power-play and short-handed goals against.
-    add16(c[1], line.goalsAgainst);
+    // goals against, then the power-play and short-handed goals against. The goals scored into the net he had
+    // left are the side's goals against too, as the running season's totals count them: without them a side's
+    // goals against fell short of the other side's goals, and a tournament table's goal difference with them.
+    add16(c[1], line.goalsAgainst + line.emptyNetGoals);
     add16(c[4], line.extraCounters[0]);
     add16(c[6], line.extraCounters[1]);
 }
