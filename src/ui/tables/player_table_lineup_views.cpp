@@ -75,6 +75,7 @@ void buildLineupPoolRows(PlayerTable& table, const PlayerTableContext& context)
         if (lineupPoolRowChecks(kind, *player, clubTeam)) {
             auto* box = new QCheckBox(&table);
             box->setObjectName(QString::number(player->GetId()));
+            box->setProperty("lineupTick", true);  // the skin's look of these boxes (their names are the ids)
             QObject::connect(box, &QCheckBox::stateChanged, &table, &PlayerTable::SelectPlayer);
             checks->addButton(box, slice.first + i);
             table.setItemWidget(item, 0, box);

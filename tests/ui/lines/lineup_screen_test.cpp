@@ -17,6 +17,8 @@
 #include "support/dialog_requests.h"
 #include "support/screen_requests.h"
 #include "support/sim_game_world.h"
+#include "support/scoped_globals.h"
+#include "support/widgets/built_skin.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/screens/lines/slot_board_widgets.h"
 #include "ui/tables/player_table.h"
@@ -41,6 +43,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionButton>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -856,4 +860,41 @@ TEST(LineupScreen, ATickedPlayerClickedOntoASlotIsPlacedThere)
     EXPECT_EQ(club.entry(FAMILY_OFFENSE_LINE, 0), forward->id);
     EXPECT_EQ(target->text(), forward->GetShortName());
     EXPECT_TRUE(target->styleSheet().contains(QStringLiteral("#3333FF")));
+}
+
+// In the skin, a dressed player's tick box stands clear of the table's left edge inside its narrow column, with a
+// border dark enough to see on both row colours (it stood at the edge, its left side cut, its light border lost on
+// the grey rows).
+TEST(LineupScreen, TheTickBoxesStandInsideTheirColumnWithABorderThatShows)
+{
+    rkv_test::ScopedSettings settings;  // the skin's templates go into the settings
+    ASSERT_TRUE(rkv_test::installBuiltSkin());
+    {
+        LineupClub club;
+        LineupScreen* screen = club.open(0);
+        screen->show();
+        QCoreApplication::processEvents();
+        PlayerTable* table = screen->rosterTable();
+        ASSERT_NE(table, nullptr);
+        const int column = table->columnWidth(0);
+        int boxes = 0;
+        for (int i = 0; i < table->topLevelItemCount(); ++i) {
+            auto* box = qobject_cast<QCheckBox*>(table->itemWidget(table->topLevelItem(i), 0));
+            if (!box)
+                continue;
+            SCOPED_TRACE(i);
+            ++boxes;
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            EXPECT_GE(indicator.left(), 3) << "clear of the table's edge";
+            EXPECT_LE(box->x() + indicator.right(), column - 2) << "inside its column";
+            EXPECT_GE(indicator.width(), 10);
+            const QImage look = box->grab().toImage();
+            const QColor edge = look.pixelColor(indicator.left(), indicator.center().y());
+            EXPECT_LT(edge.red() + edge.green() + edge.blue(), 400) << "a border that shows on a light row";
+        }
+        EXPECT_GT(boxes, 10) << "every dressed player has his box";
+    }
+    qApp->setStyleSheet(QString());
 }
