@@ -333,7 +333,36 @@ void checkNicknames(const QString& folder, Problems& problems)
 }
 
 // Reads a name file's ethnicities into `has`; problems for its lines.
-void checkNameFile(const QString& folder, const QString& file, QVector<bool>& has, Problems& problems)
+// The particles a surname keeps in lower case inside it ("Quintero de la Cruz", "Jansen van Rensburg").
+bool isSurnameParticle(const QString& word)
+{
+    static const char* const particles[] = {"de", "del", "la", "las", "los", "van", "von", "der", "den",
+                                            "ter", "du", "di", "da", "das", "do", "dos", "e", "y"};
+    for (const char* particle : particles)
+        if (word == QLatin1String(particle))
+            return true;
+    return false;
+}
+
+// Where a surname's later part begins with a small letter ("Le roux", "Ajose-adeogun"), which every list and page
+// would show so: its place in the name, or -1.
+int lowerSurnamePart(const QString& name)
+{
+    for (int i = 1; i < name.size(); ++i) {
+        const QChar before = name.at(i - 1);
+        if ((before != QLatin1Char(' ') && before != QLatin1Char('-')) || !name.at(i).isLower())
+            continue;
+        int end = i;
+        while (end < name.size() && name.at(end) != QLatin1Char(' ') && name.at(end) != QLatin1Char('-'))
+            ++end;
+        if (before == QLatin1Char('-') || !isSurnameParticle(name.mid(i, end - i)))
+            return i;
+    }
+    return -1;
+}
+
+void checkNameFile(const QString& folder, const QString& file, QVector<bool>& has, Problems& problems,
+                   bool surnames = false)
 {
     QStringList lines;
     bool mark = false;
@@ -358,6 +387,11 @@ void checkNameFile(const QString& folder, const QString& file, QVector<bool>& ha
         }
         if (weight < 0 || weight > 32767)
             problems.add(file, i + 1, QStringLiteral("weight %1 outside 0-32767").arg(weight));
+        if (surnames && lowerSurnamePart(fields.at(0)) >= 0)
+            problems.add(file, i + 1,
+                         QStringLiteral("\"%1\": a surname's later parts begin with a capital, but for its particles "
+                                        "(de, la, van ...)")
+                             .arg(fields.at(0)));
         if (kind < 0 || kind >= kEthnicityCount)
             problems.add(file, i + 1, QStringLiteral("ethnicity %1 outside 0-68").arg(kind));
         else
@@ -409,7 +443,7 @@ QList<SourceProblem> checkDefaultDatabase(const QString& folder, const WorldGeog
     QVector<bool> firstNames(kEthnicityCount, false);
     QVector<bool> lastNames(kEthnicityCount, false);
     checkNameFile(folder, QStringLiteral("first_names.txt"), firstNames, problems);
-    checkNameFile(folder, QStringLiteral("names.txt"), lastNames, problems);
+    checkNameFile(folder, QStringLiteral("names.txt"), lastNames, problems, true);
     // The ethnicities persons are drawn from must have names of both kinds.
     QSet<int> used;
     if (world) {

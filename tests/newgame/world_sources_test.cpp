@@ -251,6 +251,8 @@ TEST(WorldSources, TheDatabaseRulesCatchTheirFaults)
         {"first_names.txt", "Adam,10,0\n", "byte-order mark"},
         {"names.txt", "\xEF\xBB\xBF" "12,10,0\n", "no number"},
         {"names.txt", "\xEF\xBB\xBF" "Smith,40000,0\n", "outside 0-32767"},
+        {"names.txt", "\xEF\xBB\xBF" "Le roux,10,0\n", "later parts begin with a capital"},
+        {"names.txt", "\xEF\xBB\xBF" "Ajose-adeogun,10,0\n", "later parts begin with a capital"},
         {"ethnicities.txt", "id,name,a,b,c,d,e\n0,X,100,100,100,100,100\n", "sum to 1000"},
     };
     for (const Case& c : cases) {

@@ -408,6 +408,15 @@ function toLatin(name, script) {
     return out.replace(/(^|[\s-])(\p{Ll})/gu, (m, sep, ch) => sep + ch.toUpperCase());
 }
 
+// The particles a surname keeps in lower case inside it; every other part after a space or a hyphen begins with a
+// capital.
+const surnameParticles = new Set(['de', 'del', 'la', 'las', 'los', 'van', 'von', 'der', 'den', 'ter', 'du', 'di',
+    'da', 'das', 'do', 'dos', 'e', 'y']);
+function surnameCase(name) {
+    return name.replace(/([\s-])(\p{Ll}[\p{L}'’]*)/gu,
+        (m, sep, word) => sep + (sep !== '-' && surnameParticles.has(word) ? word : word[0].toUpperCase() + word.slice(1)));
+}
+
 function usable(name) {
     return name.length >= 2 && name.length <= 24 && /^[\p{Script=Latin}][\p{Script=Latin}'’ .-]*$/u.test(name)
         && !/\d/.test(name) && !name.includes(',');
@@ -467,7 +476,10 @@ ethnicities.forEach((e, index) => {
         }
         if (kept.length < 10) fail('ethnicities.csv', e.line, `only ${kept.length} usable ${kind} names`);
         // The first names of a list are the common ones: the weight falls with the rank.
-        kept.forEach((n, rank) => nameLines[kind].push(`${n},${Math.max(1, Math.floor(400 / (rank + 8)))},${index}`));
+        // A surname's later parts keep their capitals ("Le Roux", "Quintero de la Cruz", "Ajose-Adeogun"), which
+        // some sources lower; the case is mended after the choice, so that the lists' order and weights stay.
+        kept.forEach((n, rank) => nameLines[kind].push(
+            `${kind === 'last' ? surnameCase(n) : n},${Math.max(1, Math.floor(400 / (rank + 8)))},${index}`));
     }
 });
 
