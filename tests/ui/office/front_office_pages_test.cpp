@@ -370,6 +370,50 @@ TEST_F(FrontOfficePages, ManagerOptionsWriteTheirSettingsAndBuildingWritesNothin
     EXPECT_TRUE(manager()->teamSubscriptions.isEmpty());
 }
 
+// The world's pages draw every flag in one box, in its own proportions: a square flag stood taller than a wide
+// one, its row with it, and the flags of neighbouring rows ran into each other.
+TEST_F(FrontOfficePages, TheWorldsFlagsOfEveryShapeKeepOneRowHeight)
+{
+    rkv_test::ConnectionGuard guard;
+    const QSize shapes[] = {{128, 64}, {64, 64}, {90, 60}, {150, 50}, {70, 100}};
+    int n = 0;
+    for (Nation* nation : qAsConst(game->world->nations)) {
+        const QSize shape = shapes[n++ % 5];
+        nation->flag = QPixmap(shape);
+        nation->flag.fill(QColor(200, 20, 20));
+        auto* team = new CTeam;  // the pages list the nations with a national team
+        team->teamType = TEAM_TYPE_NATIONAL;
+        team->nationId = uint16_t(nation->index);
+        team->nationalTeamCategory = 1;
+        g_NationalTeamList.append(team);
+    }
+    for (const ScreenRequest& request : {ScreenRequest::world(), ScreenRequest::worldRanking()}) {
+        base->openScreen(request);
+        settle();
+        auto* screen = qobject_cast<WorldTableScreen*>(base->currentScreen());
+        ASSERT_NE(screen, nullptr);
+        SCOPED_TRACE(screen->metaObject()->className());
+        QTreeWidget* table = screen->table();
+        ASSERT_EQ(table->topLevelItemCount(), game->world->nations.size());
+        const QSize box = table->topLevelItem(0)->icon(2).availableSizes().value(0);
+        EXPECT_EQ(box, kWorldTableFlagBox);
+        const int height = table->visualItemRect(table->topLevelItem(0)).height();
+        for (int i = 0; i < table->topLevelItemCount(); ++i) {
+            SCOPED_TRACE(i);
+            QTreeWidgetItem* row = table->topLevelItem(i);
+            EXPECT_EQ(row->icon(2).availableSizes().value(0), box);
+            EXPECT_EQ(table->visualItemRect(row).height(), height);
+        }
+        EXPECT_LT(box.height(), height) << "a gap between the flags of neighbouring rows";
+    }
+    base->closeCurrentScreen();
+    settle();
+    for (Nation* nation : qAsConst(game->world->nations))
+        nation->flag = QPixmap();
+    qDeleteAll(g_NationalTeamList);
+    g_NationalTeamList.clear();
+}
+
 TEST_F(FrontOfficePages, TheInternationalMenusWorldColumnOpensTheWorldAndItsRanking)
 {
     rkv_test::ConnectionGuard guard;

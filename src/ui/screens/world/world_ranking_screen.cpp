@@ -6,6 +6,7 @@
 #include "app/navigation/screen_history.h"
 #include "world/nation.h"
 #include "world/world_state.h"
+#include "ui/tables/row_flag.h"
 #include "ui/widgets/table.h"
 
 WorldRankingScreen::WorldRankingScreen(QWidget* parent) : WorldTableScreen(parent, ScreenId::WorldRanking)
@@ -39,7 +40,7 @@ void WorldRankingScreen::updateScreen()
         item->setText(0, QString::number(row.place));
         item->setText(1, row.name);
         if (const Nation* nation = Nation::get(row.nationIndex))
-            item->setIcon(2, QIcon(nation->GetFlag()));
+            item->setIcon(2, QIcon(boxedFlag(nation, kWorldTableFlagBox)));
         item->setText(3, row.division);
         for (int k = 0; k < 5; ++k)
             item->setText(4 + k, QString::number(row.results[k]));

@@ -5,6 +5,7 @@
 #include "foundation/number_text.h"
 #include "app/navigation/screen_history.h"
 #include "world/nation.h"
+#include "ui/tables/row_flag.h"
 #include "ui/widgets/table.h"
 
 WorldScreen::WorldScreen(QWidget* parent) : WorldTableScreen(parent, ScreenId::World)
@@ -41,7 +42,7 @@ void WorldScreen::updateScreen()
         item->setText(0, row.name);
         item->setText(1, row.abbreviation);
         if (const Nation* nation = Nation::get(row.nationIndex))
-            item->setIcon(2, QIcon(nation->GetFlag()));
+            item->setIcon(2, QIcon(boxedFlag(nation, kWorldTableFlagBox)));
         item->setText(3, row.continent);
         item->setText(4, row.population);
         item->setText(5, row.iihfMember);

@@ -3,9 +3,14 @@
 
 #include "app/shell/screen_base.h"
 
+#include <QtCore/QSize>
+
 class BackgroundLabel;
 class QTreeWidgetItem;
 class Table;
+
+// The box every flag of the world's pages is drawn in, within the tables' icon size.
+inline constexpr QSize kWorldTableFlagBox{27, 16};
 
 class WorldTableScreen : public ScreenBase
 {
