@@ -13,6 +13,8 @@
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/open_game.h"
+#include "support/test_pictures.h"
+#include "database/database.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
@@ -239,6 +241,25 @@ TEST_F(TeamHistoryScreens, TeamHistoryOpensTheSeasonsWithTheRunningSeasonFirstAn
     auto* count = seasons->findChild<QLabel*>(QStringLiteral("NumChamp"));
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->text(), QStringLiteral("1"));
+    // Without a trophy picture in the game the count stands alone; with the league's playoff trophy it stands
+    // beside the picture.
+    auto* trophy = seasons->findChild<QLabel*>(QStringLiteral("ChampIconHistory"));
+    ASSERT_NE(trophy, nullptr);
+    EXPECT_FALSE(trophy->isVisible());
+    ASSERT_NE(g_DATABASE, nullptr);
+    if (!g_DATABASE->m_pGameDir)
+        g_DATABASE->CreateGameFolders();  // in the fixture's own folders
+    ASSERT_NE(g_DATABASE->m_pGameDir, nullptr);
+    const QDir trophies(g_DATABASE->m_pGameDir->filePath(QStringLiteral("graphics/trophy_pics")));
+    ASSERT_TRUE(QDir().mkpath(trophies.path()));
+    ASSERT_TRUE(rkv_test::writePng(&trophies, QStringLiteral("po_trophy.png"), QColor(Qt::yellow)));
+    seasons->updateScreen();
+    EXPECT_TRUE(trophy->isVisible());
+    ASSERT_NE(trophy->pixmap(), nullptr);
+    EXPECT_FALSE(trophy->pixmap()->isNull());
+    EXPECT_GE(count->x(), trophy->geometry().right()) << "the count beside the trophy";
+    EXPECT_EQ(count->text(), QStringLiteral("1"));
+    QFile::remove(trophies.filePath(QStringLiteral("po_trophy.png")));
 
     // The season link opens that season.
     QLabel* link = cellLabel(table, 1, 0);

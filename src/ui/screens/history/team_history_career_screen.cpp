@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "app/navigation/screen_history.h"
+#include "database/trophy_pictures.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"
@@ -14,6 +15,7 @@
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QHeaderView>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
 
 namespace {
@@ -164,6 +166,14 @@ void TeamHistoryCareerScreen::updateScreen()
     // The stretching column has its width once the table is laid out.
     QTimer::singleShot(0, this, &TeamHistoryCareerScreen::placeTotals);
     m_leaders.first()->setNote(QString::number(seasons.championships));
+    // The club's league's playoff trophy stands beside the count, as the brackets show it over their finals.
+    QPixmap trophy;
+    if (!national && m_team) {
+        const QString path = playoffTrophyPicturePath(CLeague::get(m_team->GetLeagueId()));
+        if (!path.isEmpty())
+            trophy.load(path);
+    }
+    m_leaders.first()->setPicture(trophy);
     const QVector<TeamHistoryLeaderBox> boxes = teamHistoryCareerLeaderBoxes(m_team);
     for (int i = 0; i < boxes.size() && i + 1 < m_leaders.size(); ++i)
         m_leaders.at(i + 1)->showLeaders(boxes.at(i));

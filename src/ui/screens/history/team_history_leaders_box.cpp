@@ -4,7 +4,16 @@
 #include "app/history/team_history.h"
 #include "ui/widgets/styled_labels.h"
 
+#include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
+
+namespace {
+
+// The room of a box's picture.
+constexpr int kPictureWidth = 163;
+constexpr int kPictureHeight = 75;
+
+}  // namespace
 
 TeamHistoryLeadersBox::TeamHistoryLeadersBox(QWidget* parent, int rows) : QWidget(parent)
 {
@@ -26,6 +35,19 @@ TeamHistoryLeadersBox::TeamHistoryLeadersBox(QWidget* parent, int rows) : QWidge
     m_note->setObjectName(QStringLiteral("NumChamp"));
     m_note->setAlignment(Qt::AlignCenter);
     m_note->hide();
+    m_picture = new QLabel(m_box);
+    m_picture->setObjectName(QStringLiteral("ChampIconHistory"));
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->hide();
+}
+
+void TeamHistoryLeadersBox::setPicture(const QPixmap& picture)
+{
+    m_picture->setPixmap(picture.isNull() ? QPixmap()
+                                          : picture.scaled(kPictureWidth, kPictureHeight, Qt::KeepAspectRatio,
+                                                           Qt::SmoothTransformation));
+    m_picture->setVisible(!picture.isNull());
+    resizeEvent(nullptr);
 }
 
 void TeamHistoryLeadersBox::setTitle(const QString& title)
@@ -59,7 +81,8 @@ void TeamHistoryLeadersBox::showLeaders(const TeamHistoryLeaderBox& leaders)
 
 void TeamHistoryLeadersBox::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    if (event)
+        QWidget::resizeEvent(event);
     m_box->setGeometry(0, 0, width(), height());
     if (auto* title = m_box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel")))
         title->setGeometry(0, 5, width(), 20);
@@ -68,5 +91,10 @@ void TeamHistoryLeadersBox::resizeEvent(QResizeEvent* event)
         m_names[r]->setGeometry(8, 32 + 22 * r, width() - valueWidth - 16, 22);
         m_values[r]->setGeometry(width() - valueWidth - 8, 32 + 22 * r, valueWidth, 22);
     }
-    m_note->setGeometry(8, 30, width() - 16, std::max(30, height() - 36));
+    // Beside a picture the note stands to its right, level with it.
+    m_picture->setGeometry(5, 30, kPictureWidth, kPictureHeight);
+    if (m_picture->isVisibleTo(this))
+        m_note->setGeometry(kPictureWidth + 7, 35, std::max(30, width() - kPictureWidth - 15), kPictureHeight);
+    else
+        m_note->setGeometry(8, 30, width() - 16, std::max(30, height() - 36));
 }

@@ -129,6 +129,9 @@ public:
     void setTitle(const QString& title);
     void setRow(int row, const QString& name, const QString& value);
     void setNote(const QString& text);
+    // A picture beside the note (the championships' trophy), the note then to its right; a null picture leaves
+    // the note alone in the box.
+    void setPicture(const QPixmap& picture);
     // A top three: its title, then each row's linked name and value.
     void showLeaders(const TeamHistoryLeaderBox& leaders);
 
@@ -143,4 +146,5 @@ private:
     QVector<QLabel*> m_names;
     QVector<QLabel*> m_values;
     QLabel* m_note = nullptr;
+    QLabel* m_picture = nullptr;
 };
