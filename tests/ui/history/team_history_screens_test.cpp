@@ -351,6 +351,25 @@ TEST_F(TeamHistoryScreens, TheStripTabsOpenIndexesDraftRecordsAlumniAndNumbers)
     ASSERT_NE(index, nullptr);
     const int everybody = index->table()->topLevelItemCount();
     ASSERT_GT(everybody, 10);
+    // Every statistic column shares the width (the last one had a pixel, past the view's edge), each title over
+    // its right-aligned figures.
+    {
+        Table* table = index->table();
+        QTreeWidgetItem* header = table->headerItem();
+        int last = -1;
+        for (int c = 0; c < header->columnCount(); ++c)
+            if (!table->isColumnHidden(c) && !header->text(c).isEmpty())
+                last = c;
+        ASSERT_GT(last, 4);
+        for (int c = 4; c <= last; ++c) {
+            SCOPED_TRACE(header->text(c).toStdString());
+            EXPECT_EQ(table->columnWidth(c), table->columnWidth(4));
+            EXPECT_TRUE(header->textAlignment(c) & Qt::AlignRight);
+        }
+        EXPECT_LE(table->header()->sectionViewportPosition(last) + table->columnWidth(last),
+                  table->viewport()->width())
+            << "the last statistic within the view";
+    }
     auto* letter = index->findChild<ComboBox*>(QStringLiteral("letter_box"));
     const QChar initial = index->table()->topLevelItem(0)->text(2).section(QLatin1Char(' '), -1).at(0);
     letter->setCurrentIndex(initial.toUpper().unicode() - 'A' + 1);

@@ -180,14 +180,18 @@ void HistoryPlayerIndexPage::showClubIndex()
     const QChar letter = m_letter > 0 ? QChar(QLatin1Char(char('A' + m_letter - 1))) : QChar();
     const TeamHistoryIndex index = teamHistoryPlayerIndex(m_team, m_content == 1, m_gameKind, nationalView(), letter);
     QList<int> widths{55, 50, g_WindowWidth >= 1360 ? 150 : 120, 90};
-    const int rest = index.headers.size() - 3;
-    const int share = std::max(40, (m_table->width() - 20 - 55 - 50 - widths[2] - 90) / std::max(1, rest - 1));
-    for (int i = 1; i < rest; ++i)
+    // Every statistic shares the rest of the width (the last one had a pixel, past the view's edge).
+    const int statistics = index.headers.size() - 3;
+    const int share = std::max(40, (m_table->width() - 20 - 55 - 50 - widths[2] - 90) / std::max(1, statistics));
+    for (int i = 0; i < statistics; ++i)
         widths << share;
     QStringList labels{QString()};
     for (const QString& h : index.headers)
         labels << tr(h.toUtf8().constData());
     setHistoryColumns(m_table, widths, labels, index.headers.size() + 1);
+    // The titles stand over their figures, which are right-aligned from the seasons on, all on one line.
+    for (int c = 0; c < labels.size(); ++c)
+        m_table->headerItem()->setTextAlignment(c, (c < 3 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     for (const TeamHistoryIndexRow& row : index.rows) {
         auto* item = new TableItem(m_table);
         item->setText(1, row.position);
