@@ -332,16 +332,18 @@ void checkNicknames(const QString& folder, Problems& problems)
             problems.add(file, i + 1, QStringLiteral("a nickname is one name without commas"));
 }
 
-// Reads a name file's ethnicities into `has`; problems for its lines.
-// The particles a surname keeps in lower case inside it ("Quintero de la Cruz", "Jansen van Rensburg").
+// The particles a surname keeps in lower case inside it ("Quintero de la Cruz", "Jansen van Rensburg",
+// "Abd-al-Rahman"), an elided one ("d'Estaing") too.
 bool isSurnameParticle(const QString& word)
 {
-    static const char* const particles[] = {"de", "del", "la", "las", "los", "van", "von", "der", "den",
-                                            "ter", "du", "di", "da", "das", "do", "dos", "e", "y"};
+    static const char* const particles[] = {"de",  "del", "della", "dei", "des", "la", "las", "los", "van",
+                                            "von", "der", "den",   "ter", "te",  "du", "di",  "da",  "das",
+                                            "do",  "dos", "e",     "y",   "zu",  "af", "al",  "el",  "bin", "ben"};
     for (const char* particle : particles)
         if (word == QLatin1String(particle))
             return true;
-    return false;
+    return word.size() > 2 && word.at(0) == QLatin1Char('d') && (word.at(1) == QLatin1Char('\'') ||
+                                                                 word.at(1) == QChar(0x2019));
 }
 
 // Where a surname's later part begins with a small letter ("Le roux", "Ajose-adeogun"), which every list and page
@@ -355,12 +357,14 @@ int lowerSurnamePart(const QString& name)
         int end = i;
         while (end < name.size() && name.at(end) != QLatin1Char(' ') && name.at(end) != QLatin1Char('-'))
             ++end;
-        if (before == QLatin1Char('-') || !isSurnameParticle(name.mid(i, end - i)))
+        if (!isSurnameParticle(name.mid(i, end - i)))
             return i;
     }
     return -1;
 }
 
+// Reads a name file's ethnicities into `has`; problems for its lines (and, for the surnames, for a later part that
+// begins with a small letter).
 void checkNameFile(const QString& folder, const QString& file, QVector<bool>& has, Problems& problems,
                    bool surnames = false)
 {

@@ -97,9 +97,10 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // (0x8a5c15f71ce47b8c before); and once when the skaters of 7.5 or more past their peak began to age at the
     // pace the world's count of great skaters gives, which the month's end's decline follows (0x4e4c79ad0837a9c7
     // before); and once when the season line a game enters began to show the number its player wears, which the
-    // saved lines hold (0x1948f29451c31ad6 before); and once when, the games unchanged, an empty-net goal scored
-    // on a power play or short-handed began to count among the side's power-play or short-handed goals against,
-    // which the clubs' totals hold (0x9d4cb691b2b8ab83 before).
+    // saved lines hold (0x1948f29451c31ad6 before); and once when, the games unchanged, an empty-net goal began to
+    // count among the side's goals against in the records of every game outside the regular season (the
+    // pre-season's), and one scored on a power play or short-handed among the side's power-play or short-handed
+    // goals against, which the clubs' totals hold (0x9d4cb691b2b8ab83 before).
     EXPECT_EQ(signature, 0x5123393b68a67537ull);
 }
 

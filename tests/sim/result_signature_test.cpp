@@ -27,8 +27,9 @@ TEST(ResultSignatureTest, SeededGamesRecordWhatTheyAlwaysRecorded)
     // (0x80ce9f9ff8478540 before); and when a goalie's games played became the games he stood in net, a game
     // began to cost its skaters condition and its goalies freshness (with the draws that takes), and an injury
     // that leaves a player unfit for a game took him out of the rest of it (0x7b7524ee12b2c24a before); and
-    // when, the games unchanged, an empty-net goal scored on a power play or short-handed began to count among
-    // the side's power-play or short-handed goals against (0xb421ef38bdd543ac before).
+    // when, the games unchanged, an empty-net goal began to count among the side's goals against in the records
+    // of every game outside the regular season, and one scored on a power play or short-handed among the side's
+    // power-play or short-handed goals against (0xb421ef38bdd543ac before).
     EXPECT_EQ(rkv_test::resultSignature(12), 0x2a39e38dc283482dull);
 }
 

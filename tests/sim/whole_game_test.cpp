@@ -21,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -199,10 +198,9 @@ TEST_F(WholeGameTest, EachSideBooksTheOtherSidesGoalsAsItsGoalsAgainstInEveryKin
     constexpr int kCounters[][2] = {{GoalsAgainst, Goals},
                                     {PowerPlayGoalsAgainst, PowerPlayGoals},
                                     {ShorthandedGoalsAgainst, ShorthandedGoals}};
-    int emptyNetGoals = 0;
-    int emptyNetGoalsOnASpecialTeam = 0;
     for (const int type : {int(GAME_REGULAR_SEASON), int(GAME_PLAYOFFS)}) {
         SCOPED_TRACE(type);
+        int emptyNetGoals = 0;  // the goals the goalies' lines book apart
         for (uint32_t seed = 1; seed <= 40; ++seed) {
             SCOPED_TRACE(seed);
             Game* game = schedule(int(seed % 4), int((seed + 1) % 4));
@@ -218,11 +216,8 @@ TEST_F(WholeGameTest, EachSideBooksTheOtherSidesGoalsAsItsGoalsAgainstInEveryKin
             sim.playGame(world.league, game, nullptr, false, true);
             ASSERT_TRUE(game->m_bPlayed);
             for (const GameEvent* event : game->m_lEvents)
-                if (event && event->m_nKind == 2 && event->m_nSubKind > 4) {
+                if (event && event->m_nKind == 2 && event->m_nSubKind > 4)
                     ++emptyNetGoals;
-                    if (goalStrength(*event) != 1)
-                        ++emptyNetGoalsOnASpecialTeam;
-                }
             for (int side : {0, 1})
                 for (int k = 0; k < 3; ++k) {
                     SCOPED_TRACE(kCounters[k][0]);
@@ -231,9 +226,8 @@ TEST_F(WholeGameTest, EachSideBooksTheOtherSidesGoalsAsItsGoalsAgainstInEveryKin
                     EXPECT_EQ(against, scored);
                 }
         }
+        EXPECT_GT(emptyNetGoals, 0) << "forty games of the kind bring empty-net goals";
     }
-    EXPECT_GT(emptyNetGoals, 0) << "eighty games bring empty-net goals";
-    std::printf("empty-net goals %d, on a special team %d\n", emptyNetGoals, emptyNetGoalsOnASpecialTeam);
 }
 
 // Once a game is under way its steps allocate nothing: the lists the engine works with are kept, and the

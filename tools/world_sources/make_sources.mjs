@@ -408,13 +408,14 @@ function toLatin(name, script) {
     return out.replace(/(^|[\s-])(\p{Ll})/gu, (m, sep, ch) => sep + ch.toUpperCase());
 }
 
-// The particles a surname keeps in lower case inside it; every other part after a space or a hyphen begins with a
-// capital.
-const surnameParticles = new Set(['de', 'del', 'la', 'las', 'los', 'van', 'von', 'der', 'den', 'ter', 'du', 'di',
-    'da', 'das', 'do', 'dos', 'e', 'y']);
+// The particles a surname keeps in lower case inside it (the sources' check knows the same); every other part after
+// a space or a hyphen begins with a capital.
+const surnameParticles = new Set(['de', 'del', 'della', 'dei', 'des', 'la', 'las', 'los', 'van', 'von', 'der', 'den',
+    'ter', 'te', 'du', 'di', 'da', 'das', 'do', 'dos', 'e', 'y', 'zu', 'af', 'al', 'el', 'bin', 'ben']);
 function surnameCase(name) {
     return name.replace(/([\s-])(\p{Ll}[\p{L}'’]*)/gu,
-        (m, sep, word) => sep + (sep !== '-' && surnameParticles.has(word) ? word : word[0].toUpperCase() + word.slice(1)));
+        (m, sep, word) => sep + (surnameParticles.has(word) || /^d['’]./u.test(word)
+            ? word : word[0].toUpperCase() + word.slice(1)));
 }
 
 function usable(name) {

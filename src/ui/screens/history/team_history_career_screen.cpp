@@ -166,10 +166,18 @@ void TeamHistoryCareerScreen::updateScreen()
     // The stretching column has its width once the table is laid out.
     QTimer::singleShot(0, this, &TeamHistoryCareerScreen::placeTotals);
     m_leaders.first()->setNote(QString::number(seasons.championships));
-    // The club's league's playoff trophy stands beside the count, as the brackets show it over their finals.
+    // The playoff trophy of the league the club last won stands beside the count, as the brackets show it over
+    // their finals; a club that has won nothing shows its count alone.
     QPixmap trophy;
-    if (!national && m_team) {
-        const QString path = playoffTrophyPicturePath(CLeague::get(m_team->GetLeagueId()));
+    if (!national && m_team && seasons.championships > 0) {
+        int year = -1;
+        int leagueId = m_team->GetLeagueId();
+        for (const TeamHistorySeasonRow& row : seasons.rows)
+            if (row.championText == QLatin1String("X") && row.year > year && row.leagueId >= 0) {
+                year = row.year;
+                leagueId = row.leagueId;
+            }
+        const QString path = playoffTrophyPicturePath(CLeague::get(leagueId));
         if (!path.isEmpty())
             trophy.load(path);
     }
