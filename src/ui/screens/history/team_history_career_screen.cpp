@@ -14,8 +14,8 @@
 #include "world/tournaments/tournament.h"
 
 #include <QtCore/QTimer>
-#include <QtWidgets/QHeaderView>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 
 namespace {

@@ -47,7 +47,7 @@ void TeamHistoryLeadersBox::setPicture(const QPixmap& picture)
                                           : picture.scaled(kPictureWidth, kPictureHeight, Qt::KeepAspectRatio,
                                                            Qt::SmoothTransformation));
     m_picture->setVisible(!picture.isNull());
-    resizeEvent(nullptr);
+    placeContents();
 }
 
 void TeamHistoryLeadersBox::setTitle(const QString& title)
@@ -81,8 +81,12 @@ void TeamHistoryLeadersBox::showLeaders(const TeamHistoryLeaderBox& leaders)
 
 void TeamHistoryLeadersBox::resizeEvent(QResizeEvent* event)
 {
-    if (event)
-        QWidget::resizeEvent(event);
+    QWidget::resizeEvent(event);
+    placeContents();
+}
+
+void TeamHistoryLeadersBox::placeContents()
+{
     m_box->setGeometry(0, 0, width(), height());
     if (auto* title = m_box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel")))
         title->setGeometry(0, 5, width(), 20);

@@ -142,6 +142,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The box, its rows, the picture and the note on the box's present size.
+    void placeContents();
+
     BackgroundLabel* m_box = nullptr;
     QVector<QLabel*> m_names;
     QVector<QLabel*> m_values;
