@@ -92,6 +92,14 @@ bool offeredToBoard(int category, const CPlayer* player)
     }
 }
 
+// Whether the game lowered the player's total in a category: of the skaters' figures only plus/minus falls. A holder
+// whose total fell is offered to the boards that hold him, so that his entry shows his total and not the best it
+// once was (a career leader of +415 whose career stands at +414).
+bool loweredOnBoard(int category, const CPlayer* player)
+{
+    return category == 3 && player->GameSkaterLine && player->GameSkaterLine->plusMinus < 0;
+}
+
 // The figure of a category from the player's totals just summed; the goalie averages need a minimum of games.
 int32_t boardValue(int category, const CPlayer* player, int minimumGoalieGames)
 {
@@ -139,6 +147,13 @@ int32_t currentSeason()
     return g_WorldState ? g_WorldState->current_year : 0;
 }
 
+// Whether the board holds an entry of the player its traits name.
+template <class Holder, class Traits>
+bool holdsOwn(const QList<Holder>& holders, const Traits& traits)
+{
+    return std::any_of(holders.cbegin(), holders.cend(), [&](const Holder& h) { return traits.isOwn(h); });
+}
+
 // The walk shared by both kinds of leaderboard, from the last entry upwards. Holder access goes through the
 // board's traits: its figure, whether an entry is the player's own, and a new entry.
 template <class Holder, class Traits>
@@ -147,13 +162,23 @@ void placeOnBoard(QList<Holder>& holders, int category, int32_t value, const Tra
     const int last = holders.size() - 1;
     if (last < 0)
         return;
-    auto place = [&](int k) {
+    const auto setOwn = [&] {
         for (Holder& holder : holders) {
             if (traits.isOwn(holder)) {
                 traits.setValue(holder, value);
-                return;
+                return true;
             }
         }
+        return false;
+    };
+    // A player the board already holds has only his entry's value set, whatever it is (the daily re-sort puts it
+    // in its place): one whose total fell below the last entry keeps his entry, with the total he now has.
+    if (setOwn())
+        return;
+    auto place = [&](int k) {
+        // Once placed by this walk, every later placing finds his new entry and only rewrites its value.
+        if (setOwn())
+            return;
         const bool wasEmpty = traits.value(holders.at(k)) == emptyBoardValue(category);
         for (int i = last; i > k; --i)
             holders[i] = holders.at(i - 1);
@@ -247,11 +272,7 @@ void CSim::sumForScope(CPlayer* player, int scope, bool career)
 
 void CSim::updateCareerLeaderboard(RecordBoardEntry* board, CPlayer* player, int scope)
 {
-    if (!board || !player || !offeredToBoard(board->kind, player))
-        return;
-    sumForScope(player, scope, true);
-    const int32_t value = boardValue(board->kind, player, 101);
-    if (!enterable(board->kind, value))
+    if (!board || !player)
         return;
     CTeam* club = player->GameIsHome ? homeTeam : awayTeam;
     struct Traits {
@@ -262,16 +283,21 @@ void CSim::updateCareerLeaderboard(RecordBoardEntry* board, CPlayer* player, int
         bool isOwn(const RecordHolder& h) const { return h.player == player; }
         RecordHolder make(int32_t v) const { return RecordHolder{player, club, v}; }
     };
-    placeOnBoard(board->holders, board->kind, value, Traits{player, club});
+    const Traits traits{player, club};
+    const bool offered = offeredToBoard(board->kind, player) ||
+                         (loweredOnBoard(board->kind, player) && holdsOwn(board->holders, traits));
+    if (!offered)
+        return;
+    sumForScope(player, scope, true);
+    const int32_t value = boardValue(board->kind, player, 101);
+    if (!enterable(board->kind, value))
+        return;
+    placeOnBoard(board->holders, board->kind, value, traits);
 }
 
 void CSim::updateSeasonLeaderboard(RecordBoardEntry2* board, CPlayer* player, int scope)
 {
-    if (!board || !player || !offeredToBoard(board->kind, player))
-        return;
-    sumForScope(player, scope, false);
-    const int32_t value = boardValue(board->kind, player, 16);
-    if (!enterable(board->kind, value))
+    if (!board || !player)
         return;
     CTeam* club = player->GameIsHome ? homeTeam : awayTeam;
     struct Traits {
@@ -283,7 +309,16 @@ void CSim::updateSeasonLeaderboard(RecordBoardEntry2* board, CPlayer* player, in
         bool isOwn(const RecordHolder2& h) const { return h.player == player && h.value_a == season; }
         RecordHolder2 make(int32_t v) const { return RecordHolder2{player, club, season, v}; }
     };
-    placeOnBoard(board->holders, board->kind, value, Traits{player, club, currentSeason()});
+    const Traits traits{player, club, currentSeason()};
+    const bool offered = offeredToBoard(board->kind, player) ||
+                         (loweredOnBoard(board->kind, player) && holdsOwn(board->holders, traits));
+    if (!offered)
+        return;
+    sumForScope(player, scope, false);
+    const int32_t value = boardValue(board->kind, player, 16);
+    if (!enterable(board->kind, value))
+        return;
+    placeOnBoard(board->holders, board->kind, value, traits);
 }
 
 void CSim::checkCareerLeaderboards(CPlayer* player)

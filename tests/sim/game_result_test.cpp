@@ -276,6 +276,63 @@ TEST_F(GameResultTest, SeasonLeaderboardTakesABetterPlayerAtTheBottom)
         EXPECT_NE(h.player, idle);
 }
 
+// Plus/minus is the one skater figure a game can lower: a holder's entry on the career and the season boards
+// follows his total down as well as up, even below the board's last entry, so that the club's and the league's
+// leaders show the total his lines add up to (a career leader once showed +415 against a career of +414).
+TEST_F(GameResultTest, APlusMinusHolderKeepsHisTotalOnTheBoardsWhenAGameLowersIt)
+{
+    CPlayer* holder = player(home, 4);
+    CPlayer* other = player(home, 5);
+    const int year = FixtureWorld::kToday.year();
+    RecordBoardEntry career;
+    career.kind = 3;
+    career.holders = {RecordHolder{nullptr, away, 10}, RecordHolder{nullptr, away, 5}, RecordHolder{nullptr, away, 2}};
+    RecordBoardEntry2 season;
+    season.kind = 3;
+    season.holders = {RecordHolder2{nullptr, away, year, 10}, RecordHolder2{nullptr, away, year, 5},
+                      RecordHolder2{nullptr, away, year, 2}};
+    const auto entryOf = [](const auto& holders, const CPlayer* p) {
+        for (const auto& h : holders)
+            if (h.player == p)
+                return &h;
+        return static_cast<decltype(&holders.first())>(nullptr);
+    };
+    const auto playGame = [&](int holderPlusMinus, int otherPlusMinus) {
+        Game& game = newGame(2, 1);
+        SkaterGameLine line = skaterLine(0, 0);
+        line.plusMinus = int16_t(holderPlusMinus);
+        play(game, holder, true, line);
+        line.plusMinus = int16_t(otherPlusMinus);
+        play(game, other, true, line);
+        sim.gameLists.careerBoards[0] = {&career};
+        sim.gameLists.seasonBoards[0] = {&season};
+        sim.recordGameResult(false);
+    };
+
+    playGame(3, -1);
+    ASSERT_NE(entryOf(career.holders, holder), nullptr) << "+3 beats the last entry's +2";
+    ASSERT_NE(entryOf(season.holders, holder), nullptr);
+    EXPECT_EQ(entryOf(career.holders, holder)->value, 3);
+    EXPECT_EQ(entryOf(season.holders, holder)->value_b, 3);
+
+    struct Case {
+        int plusMinus;
+        int total;
+    };
+    for (const Case c : {Case{-1, 2}, Case{-2, 0}, Case{0, 0}, Case{4, 4}}) {
+        playGame(c.plusMinus, -1);
+        SCOPED_TRACE(testing::Message() << "a game of " << c.plusMinus);
+        ASSERT_NE(entryOf(career.holders, holder), nullptr) << "a holder whose total fell keeps his entry";
+        ASSERT_NE(entryOf(season.holders, holder), nullptr);
+        EXPECT_EQ(entryOf(career.holders, holder)->value, c.total);
+        EXPECT_EQ(entryOf(season.holders, holder)->value_b, c.total);
+        EXPECT_EQ(career.holders.size(), 3);
+        EXPECT_EQ(season.holders.size(), 3);
+        EXPECT_EQ(entryOf(career.holders, other), nullptr) << "a falling total never enters a board";
+        EXPECT_EQ(entryOf(season.holders, other), nullptr);
+    }
+}
+
 TEST_F(GameResultTest, ThreeStarsFollowTheRules)
 {
     CPlayer* hatTrick = player(home, 4);
