@@ -130,7 +130,8 @@ void setUpHeader(QHeaderView* header)
 {
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setDefaultAlignment(Qt::AlignHCenter);
+    // Centred both ways: a title left at the top of its section stands above its neighbours set to the middle.
+    header->setDefaultAlignment(Qt::AlignCenter);
     header->setMouseTracking(true);
 }
 

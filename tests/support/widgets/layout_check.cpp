@@ -15,6 +15,9 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QWidget>
+#include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace rkv_test {
 
@@ -79,6 +82,52 @@ bool isScrolledContent(const QWidget* parent)
            qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
 }
 
+// The style option a horizontal header paints a section with, at the section's size: its alignment the model's for
+// the section, or the header's default.
+QStyleOptionHeader sectionOption(const QHeaderView* header, int logical, int size)
+{
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.state |= QStyle::State_Horizontal;
+    option.orientation = Qt::Horizontal;
+    option.section = logical;
+    const QVariant alignment = header->model()->headerData(logical, Qt::Horizontal, Qt::TextAlignmentRole);
+    option.textAlignment = alignment.isValid() ? Qt::Alignment(alignment.toInt()) : header->defaultAlignment();
+    option.rect = QRect(0, 0, size, header->height());
+    return option;
+}
+
+// A horizontal header's titles stand on one line: a title without a vertical alignment of its own sits at the top
+// of its section, while its neighbours set to the middle stand lower.
+void checkHeaderLine(const QHeaderView* header, QStringList& problems)
+{
+    if (header->orientation() != Qt::Horizontal || !header->model())
+        return;
+    std::optional<std::pair<int, QString>> first;  // the first title's line, and the title
+    for (int logical = 0; logical < header->count(); ++logical) {
+        const int size = header->sectionSize(logical);
+        const QString text = header->model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (header->isSectionHidden(logical) || size <= 0 || text.trimmed().isEmpty())
+            continue;
+        const QStyleOptionHeader option = sectionOption(header, logical, size);
+        const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        const int line = QStyle::alignedRect(header->layoutDirection(), option.textAlignment,
+                                             QSize(label.width(), option.fontMetrics.height()), label)
+                             .top();
+        if (!first) {
+            first = std::make_pair(line, text);
+        } else if (std::abs(line - first->first) > 1) {
+            problems.append(QStringLiteral("%1 sets \"%2\" at y %3 and \"%4\" at y %5: its titles do not stand on "
+                                           "one line")
+                                .arg(describe(header), first->second)
+                                .arg(first->first)
+                                .arg(text)
+                                .arg(line));
+            return;
+        }
+    }
+}
+
 void check(const QWidget* parent, QStringList& problems)
 {
     const QList<const QWidget*> children = visibleChildren(parent);
@@ -100,6 +149,8 @@ void check(const QWidget* parent, QStringList& problems)
         if (label && label->text().trimmed().isEmpty() && !holdsPixmap && !label->movie() &&
             label->styleSheet().isEmpty() && !isBackdrop(label) && visibleChildren(label).isEmpty())
             problems.append(QStringLiteral("%1 is an empty text label").arg(describe(child)));
+        if (const auto* header = qobject_cast<const QHeaderView*>(child))
+            checkHeaderLine(header, problems);
         check(child, problems);
     }
     for (int i = 0; i < boxes.size(); ++i) {
@@ -240,14 +291,7 @@ void checkHeader(const QHeaderView* header, QStringList& problems)
         const QString text = header->model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
         if (text.trimmed().isEmpty())
             continue;
-        QStyleOptionHeader option;
-        option.initFrom(header);
-        option.state |= QStyle::State_Horizontal;
-        option.orientation = Qt::Horizontal;
-        option.section = logical;
-        const QVariant alignment = header->model()->headerData(logical, Qt::Horizontal, Qt::TextAlignmentRole);
-        option.textAlignment = alignment.isValid() ? Qt::Alignment(alignment.toInt()) : header->defaultAlignment();
-        option.rect = QRect(0, 0, size, header->height());
+        const QStyleOptionHeader option = sectionOption(header, logical, size);
         const QString where = QStringLiteral(" in section %1").arg(logical);
         const QRect label = style->subElementRect(QStyle::SE_HeaderLabel, &option, header);
         if (header->textElideMode() != Qt::ElideNone) {

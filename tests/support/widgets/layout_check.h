@@ -1,9 +1,9 @@
 // A structural check of a window as the player sees it: no visible widget sticks out of its parent (a scroll
 // area's content excepted), visible siblings do not overlap (widgets that cover their whole parent, such as
 // dialogs, panels the skin draws behind others, panels marked as shown over others and counter badges on their
-// buttons excepted), and no visible label
-// is an empty text (labels the skin draws by their object name excepted); and a check that every text the player
-// reads fits the widget that shows it.
+// buttons excepted), no visible label is an empty text (labels the skin draws by their object name excepted), and the
+// titles of a table's header stand on one line; and a check that every text the player reads fits the widget that
+// shows it.
 #pragma once
 
 #include <QtCore/QStringList>

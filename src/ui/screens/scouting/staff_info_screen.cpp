@@ -224,8 +224,9 @@ void StaffInfoScreen::updateScreen()
     m_table->setColumns(widths, labels);
     m_table->setHeaderStyle();
     for (int i = 0; i < 14; ++i)
-        m_table->model()->setHeaderData(i, Qt::Horizontal, int(columns[i].right ? Qt::AlignRight : Qt::AlignLeft),
-                                        Qt::TextAlignmentRole);
+        m_table->model()->setHeaderData(
+            i, Qt::Horizontal, int((columns[i].right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
+            Qt::TextAlignmentRole);
     for (const StaffCareerRow& row : page.careerRows) {
         auto* item = new QTreeWidgetItem(m_table);
         for (int c = 0; c < 14 && c < row.cells.size(); ++c) {

@@ -45,7 +45,7 @@ Table* makeTable(BackgroundLabel* box)
 void leftHeaders(Table* table, std::initializer_list<int> columns)
 {
     for (int c : columns)
-        table->headerItem()->setTextAlignment(c, Qt::AlignLeft);
+        table->headerItem()->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 }  // namespace

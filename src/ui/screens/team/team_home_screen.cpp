@@ -301,7 +301,7 @@ void TeamHomeScreen::fillTables(const TeamHomePage& page)
     m_standings->setColumns({35, 35, -90, 35, 35},
                             {tr("POS"), tr(" "), page.standingsHeader, tr("GP"), tr("P")});
     for (int c = 0; c < 5; ++c)
-        m_standings->headerItem()->setTextAlignment(c, Qt::AlignLeft);
+        m_standings->headerItem()->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
     for (const TeamHomeStandingsRow& row : page.standings) {
         auto* item = new TableItem(m_standings);
         item->setData(0, Qt::DisplayRole, row.position);
@@ -321,7 +321,7 @@ void TeamHomeScreen::fillTables(const TeamHomePage& page)
 
     m_nextGames->setColumnCount(3);
     m_nextGames->setColumns({120, 35, -90}, {tr("DATE"), tr(" "), tr("NEXT GAMES")});
-    m_nextGames->headerItem()->setTextAlignment(0, Qt::AlignLeft);
+    m_nextGames->headerItem()->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     m_nextGames->hide();
     m_nextGames->clear();
     for (const TeamHomeNextGame& game : page.nextGames) {
