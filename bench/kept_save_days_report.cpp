@@ -3,7 +3,7 @@
 // routines, so that an early and a late world can be profiled and compared routine by routine.
 //
 //   kept_save_days_report --save DIR [--start YYYY-MM-DD] [--days N] [--routines N] [--census] [--growth-census]
-//                         [--staff-census]
+//                         [--staff-census] [--keep OUT]
 //
 // --census prints, for the loaded players of an organisation, how many contracts they hold, how many ended ones lead
 // their lists and how many a walk for the current one passes, by status and type.
@@ -19,7 +19,8 @@
 // simulateDay, with the games' own CPU by part on all their threads) and the day advance (the record boards'
 // sort and AdvanceWorldDate).
 // The folder is copied into a private program folder first; DIR is only read. The days before --start (15 November
-// of the save's season without it) are played untimed; then --days days (60 without it) are timed.
+// of the save's season without it) are played untimed; then --days days (60 without it) are timed. --keep saves the
+// game after them and copies its folder to OUT: a world in the middle of a season, for the screens' pictures.
 #include "process_clock.h"
 #include "scratch_copy.h"
 #include "shipped_data.h"
@@ -352,6 +353,7 @@ int main(int argc, char** argv)
     bool census = false;
     bool growthCensus = false;  // the rights and lists census at the load and after the timed days
     bool staffCensus = false;   // the clubs' posts and the free pool, by job
+    QString keepDir;            // where the game saved after the timed days is copied (a mid-season folder)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--save") == 0 && i + 1 < argc)
             saveDir = QString::fromLocal8Bit(argv[++i]);
@@ -367,10 +369,12 @@ int main(int argc, char** argv)
             staffCensus = true;
         else if (std::strcmp(argv[i], "--routines") == 0 && i + 1 < argc)
             routineRows = size_t(std::max(1, std::atoi(argv[++i])));
+        else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc)
+            keepDir = QString::fromLocal8Bit(argv[++i]);
     }
     if (saveDir.isEmpty()) {
         std::fprintf(stderr, "usage: kept_save_days_report --save DIR [--start YYYY-MM-DD] [--days N] "
-                             "[--routines N] [--census] [--growth-census] [--staff-census]\n");
+                             "[--routines N] [--census] [--growth-census] [--staff-census] [--keep DIR]\n");
         return 2;
     }
     int qtArgc = 1;
@@ -500,5 +504,14 @@ int main(int argc, char** argv)
     if (staffCensus)
         printStaffCensus();
     std::printf("world signature %016" PRIx64 "\n", rkv_test::worldSignature());
+    if (!keepDir.isEmpty()) {
+        if (!g_DATABASE->SaveGame() ||
+            !copyKeptFolder(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(name), keepDir)) {
+            std::fprintf(stderr, "the game played on cannot be saved and kept in %s\n", qPrintable(keepDir));
+            return 1;
+        }
+        std::printf("the game of %s kept in %s\n", qPrintable(workplace.state.current_date.toString(Qt::ISODate)),
+                    qPrintable(keepDir));
+    }
     return 0;
 }
