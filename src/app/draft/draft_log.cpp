@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/players/career_walk.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -37,20 +38,11 @@ int draftRowOf(const CPlayer& player, int32_t draftId, int year)
 
 void collect(QList<DraftLogEntry>& entries, int32_t draftId, int year)
 {
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
-        if (!player || player->retired || player->IsSlotFree())
-            continue;
+    forEachCareer([&](CPlayer* player, bool archived) {
         const int row = draftRowOf(*player, draftId, year);
         if (row >= 0)
-            entries.append({player, row, false});
-    }
-    for (CPlayer* player : qAsConst(g_RetiredPlayerList)) {
-        if (!player)
-            continue;
-        const int row = draftRowOf(*player, draftId, year);
-        if (row >= 0)
-            entries.append({player, row, true});
-    }
+            entries.append({player, row, archived});
+    });
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ Draft* leagueHistoryDraftAt(int index)
 
 QString leagueHistoryPlayerLink(const CPlayer& player)
 {
-    return player.GetLinkHtml(LINK_FULL_NAME | LINK_CAREER | (player.retired ? LINK_RETIRED : 0u));
+    return player.GetLinkHtml(LINK_FULL_NAME | LINK_CAREER | (player.InRetiredList ? LINK_RETIRED : 0u));
 }
 
 int leagueHistoryBoardCount(int kind)
@@ -283,7 +283,7 @@ QVector<LeagueHistoryTopRow> leagueHistorySeasonTop(const CLeague* league, const
                 continue;
             LeagueHistoryTopRow row;
             row.player = p;
-            row.retired = p->retired;
+            row.retired = p->InRetiredList != 0;
             row.year = year;
             row.value = valueOf(*p, code);
             row.gamesPlayed = goalieCode(code) ? goalieGames(*p) : p->SkaterTotals().GamesPlayed;
@@ -353,7 +353,7 @@ QVector<LeagueHistoryTopRow> leagueHistoryCareerTop(const CLeague* league, const
         LeagueHistoryTopRow row;
         row.rank = rows.size() + 1;
         row.player = p;
-        row.retired = p->retired;
+        row.retired = p->InRetiredList != 0;
         row.gamesPlayed = goalieCode(code) ? goalieGames(*p) : p->SkaterTotals().GamesPlayed;
         row.value = valueOf(*p, code);
         row.valueText = valueText(row.value, code);

@@ -5,6 +5,7 @@
 #include "foundation/number_text.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/players/career_walk.h"
 #include "world/players/player.h"
 #include "world/players/player_totals.h"
 #include "world/teams/team.h"
@@ -87,12 +88,7 @@ LeagueHistoryDraftTable leagueHistoryDraftPicks(const CLeague* league, const Dra
                     p->GetDraftHistoryValue(r, kDraftYear) == year)
                     picks.append({p, r, p->GetDraftHistoryValue(r, kDraftOverall)});
     };
-    for (CPlayer* p : qAsConst(g_PlayerList))
-        if (p && !p->IsSlotFree() && !p->retired)
-            look(p);
-    for (CPlayer* p : qAsConst(g_RetiredPlayerList))
-        if (p)
-            look(p);
+    forEachCareer([&look](CPlayer* p, bool) { look(p); });
     std::stable_sort(picks.begin(), picks.end(), [](const Pick& a, const Pick& b) {
         return a.overall != b.overall ? a.overall < b.overall : a.row < b.row;
     });
@@ -101,7 +97,7 @@ LeagueHistoryDraftTable leagueHistoryDraftPicks(const CLeague* league, const Dra
         CPlayer* p = pick.player;
         LeagueHistoryDraftRow row;
         row.player = p;
-        row.retired = p->retired;
+        row.retired = p->InRetiredList != 0;
         row.historyRow = pick.row;
         row.round = p->GetDraftHistoryValue(pick.row, kDraftRound) + 1;
         row.overall = pick.overall + 1;

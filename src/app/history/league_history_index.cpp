@@ -4,6 +4,7 @@
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
+#include "world/players/career_walk.h"
 #include "world/players/player.h"
 #include "world/players/player_totals.h"
 #include "world/stat_lines.h"
@@ -119,12 +120,7 @@ LeagueHistoryIndex leagueHistoryPlayerIndex(const CLeague* league, const CTourna
         p->listRank2 = last;
         index.players.append(p);
     };
-    for (CPlayer* p : qAsConst(g_PlayerList))
-        if (p && !p->IsSlotFree() && !p->retired)
-            look(p);
-    for (CPlayer* p : qAsConst(g_RetiredPlayerList))
-        if (p)
-            look(p);
+    forEachCareer([&look](CPlayer* p, bool) { look(p); });
     // The index opens on the most points (goalies: the most games), equal figures by the last name.
     std::stable_sort(index.players.begin(), index.players.end(), [goalies](const CPlayer* a, const CPlayer* b) {
         const int va = goalies ? a->GoalieTotals().GamesPlayed : a->SkaterTotals().Points;

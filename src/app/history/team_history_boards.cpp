@@ -171,7 +171,7 @@ QVector<TeamHistoryTopRow> teamHistoryCareerTop(const CTeam* team, int code, boo
         TeamHistoryTopRow row;
         row.rank = rows.size() + 1;
         row.player = p;
-        row.retired = p->retired;
+        row.retired = p->InRetiredList != 0;
         row.gamesPlayed = gamesOf(*p, code);
         row.value = valueOf(*p, code);
         row.valueText = valueText(row.value, code);
@@ -207,7 +207,7 @@ QVector<TeamHistoryTopRow> teamHistorySeasonTop(const CTeam* team, int code, boo
                 continue;
             TeamHistoryTopRow row;
             row.player = p;
-            row.retired = p->retired;
+            row.retired = p->InRetiredList != 0;
             row.gamesPlayed = gamesOf(*p, code);
             row.year = year;
             row.value = valueOf(*p, code);
@@ -252,7 +252,7 @@ QVector<TeamHistoryLeaderBox> careerLeaderBoxes(int book, const char* context, O
                 if (r == 0)
                     box.leader = holder.player;
                 box.rows[r].player = holder.player;
-                box.rows[r].name = team_history::careerLink(*holder.player, holder.player->retired);
+                box.rows[r].name = team_history::careerLink(*holder.player, holder.player->InRetiredList != 0);
                 box.rows[r].value = bookValueText(b.kind, holder.value);
                 ++r;
             }

@@ -235,7 +235,7 @@ QVector<TeamHistoryGameRecordRow> teamHistoryGameRecords(const CTeam* team, bool
         if (row.player || !entry->player)
             continue;  // the first holder of a kind stands
         row.player = entry->player;
-        row.name = team_history::careerLink(*entry->player, entry->player->retired);
+        row.name = team_history::careerLink(*entry->player, entry->player->InRetiredList != 0);
         row.value = gameRecordFigureText(entry->kind, entry->extra);
         // The book's `opponent` is the club the holder played for in that game: this club.
         row.club = entry->opponent ? entry->opponent->GetFullName(-1) : QString();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/globals.h"
+#include "world/players/career_walk.h"
 #include "world/players/player.h"
 
 #include <QtCore/QString>
@@ -13,16 +14,11 @@ struct SkaterTotals;
 
 namespace team_history {
 
-// Every active player and then every retired one; visit(player, retired).
+// Every player with a career, the active list's first; visit(player, retired), retired for the retired list's.
 template <class Visit>
 void forEveryPlayer(Visit visit)
 {
-    for (CPlayer* player : qAsConst(g_PlayerList))
-        if (player && !player->IsSlotFree() && !player->retired)
-            visit(player, false);
-    for (CPlayer* player : qAsConst(g_RetiredPlayerList))
-        if (player)
-            visit(player, true);
+    forEachCareer(visit);
 }
 
 // The player's name as a link to his career, marked retired when he is.

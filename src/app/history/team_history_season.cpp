@@ -220,7 +220,7 @@ TeamHistoryLeaderBox teamHistorySeasonLeaders(const QList<CPlayer*>& list, int c
     for (int r = 0; r < 3 && r < shown.size(); ++r) {
         CPlayer* p = shown.at(r);
         box.rows[r].player = p;
-        box.rows[r].name = team_history::careerLink(*p, p->retired);
+        box.rows[r].name = team_history::careerLink(*p, p->InRetiredList != 0);
         box.rows[r].value = leaderText(leaderFigure(*p, code), code);
     }
     return box;

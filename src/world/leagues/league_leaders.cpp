@@ -5,6 +5,7 @@
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/season_players.h"
+#include "world/players/career_walk.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/tournaments/tournament.h"
@@ -72,15 +73,16 @@ bool isSkaterCode(int32_t code)
 
 QList<CPlayer*> candidatesOf(bool currentSeasonOnly)
 {
-    // The current season's boards read every active player; another season's or a career's also the retired.
+    // The current season's boards read every player of the active list; another season's or a career's also the
+    // retired list's.
     QList<CPlayer*> out;
-    for (CPlayer* player : qAsConst(g_PlayerList))
-        if (player && (currentSeasonOnly || !player->retired))
-            out.append(player);
-    if (!currentSeasonOnly)
-        for (CPlayer* player : qAsConst(g_RetiredPlayerList))
+    if (currentSeasonOnly) {
+        for (CPlayer* player : qAsConst(g_PlayerList))
             if (player)
                 out.append(player);
+        return out;
+    }
+    forEachCareer([&out](CPlayer* player, bool) { out.append(player); });
     return out;
 }
 

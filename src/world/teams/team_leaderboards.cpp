@@ -3,6 +3,7 @@
 
 #include "foundation/globals.h"
 #include "world/orders/player_ranking_orders.h"
+#include "world/players/career_walk.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/tournaments/tournament.h"
@@ -22,16 +23,11 @@ bool isGoalieCode(int code)
     return code >= 601 && code <= 614;
 }
 
-// Active players (those not retired) first, then the retired list: the order unsorted boards keep.
+// The active list's players first, then the retired list's: the order unsorted boards keep.
 template <class Visit>
 void forEachCandidate(Visit visit)
 {
-    for (CPlayer* player : qAsConst(g_PlayerList))
-        if (player && !player->IsSlotFree() && !player->retired)
-            visit(player);
-    for (CPlayer* player : qAsConst(g_RetiredPlayerList))
-        if (player)
-            visit(player);
+    forEachCareer([&visit](CPlayer* player, bool) { visit(player); });
 }
 
 template <class Line>

@@ -169,7 +169,7 @@ void HistoryPlayerIndexPage::showLeagueIndex()
         for (int c = 0; c < cells.size(); ++c)
             setFigureCell(item, 4 + c, cells.at(c).first, cells.at(c).second);
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-        markPlayerRow(item, p->id, p->retired);
+        markPlayerRow(item, p->id, p->InRetiredList != 0);
     }
     m_table->setSortingEnabled(true);
     m_table->sortItems(0, Qt::AscendingOrder);

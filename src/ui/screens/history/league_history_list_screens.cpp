@@ -120,7 +120,7 @@ void MilestoneWatchScreen::updateScreen()
             item->setText(4, row.milestone);
             item->setText(5, row.current);
             item->setText(6, row.needs);
-            markPlayerRow(item, row.player->id, row.player->retired);
+            markPlayerRow(item, row.player->id, row.player->InRetiredList != 0);
         }
     }
     emit UpdateProgressBar(step, tr("Processing"));

@@ -1,0 +1,148 @@
+// A player who retires in the middle of a season: his career stays on the club's and the league's history pages, as
+// an active-list player until the season's rollover archives him and as a retired one after, and his links open him.
+#include "app/history/league_history_records.h"
+#include "app/history/team_history.h"
+#include "foundation/globals.h"
+#include "support/fixture_world.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/record_book.h"
+#include "world/stat_lines.h"
+#include "world/teams/team.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rkv_test::FixtureWorld;
+
+class RetiredInSeason : public ::testing::Test
+{
+protected:
+    RetiredInSeason()
+    {
+        club = world.teams.at(0);
+        veteran = world.addFictionalPlayer(club, 0, 3, 7, 36, world.league);
+        other = world.addFictionalPlayer(club, 0, 4, 5, 25, world.league);
+        // The veteran's long career with the club, the other's short one.
+        for (int year = 2010; year < 2020; ++year)
+            line(veteran, year, 80, 30, 40);
+        line(other, 2019, 40, 5, 5);
+    }
+
+    ~RetiredInSeason() override
+    {
+        // The retired list and what an archiving may add to the world beside the fixture's own lists.
+        qDeleteAll(g_RetiredPlayerList);
+        g_RetiredPlayerList.clear();
+        qDeleteAll(g_PersonalList);
+        g_PersonalList.clear();
+    }
+
+    void line(CPlayer* p, int year, int games, int goals, int assists)
+    {
+        auto* l = new SkaterSeasonLine;
+        l->year = uint16_t(year);
+        l->teamId = uint16_t(club->id);
+        l->leagueId = uint16_t(world.league->m_iId);
+        l->gameKind = 1;
+        l->competitionId = -1;
+        l->gamesPlayed = uint16_t(games);
+        l->goals = uint16_t(goals);
+        l->assists = uint16_t(assists);
+        p->SkaterSeasonLines.append(l);
+    }
+
+    // How often each history list names the veteran, and with what career points.
+    struct Seen {
+        int times = 0;
+        int points = -1;
+    };
+    Seen clubBoard()
+    {
+        QList<CPlayer*> list;
+        club->BuildCareerLeaderboard(list, 521, -1);
+        return seen(list, [](const CPlayer* p) { return int(p->SkaterTotals().Points); });
+    }
+    Seen leagueLeaders()
+    {
+        QList<CPlayer*> list;
+        world.league->GetCareerLeaders(list, 521, 1);
+        return seen(list, [](const CPlayer* p) { return int(p->SkaterTotals().Points); });
+    }
+    Seen leagueIndex()
+    {
+        const LeagueHistoryIndex index = leagueHistoryPlayerIndex(world.league, nullptr, false, 1);
+        return seen(index.players, [](const CPlayer* p) { return int(p->SkaterTotals().Points); });
+    }
+    Seen clubIndex(bool& markedRetired)
+    {
+        Seen s;
+        for (const TeamHistoryIndexRow& row : teamHistoryPlayerIndex(club, false, 0, false, QChar()).rows) {
+            if (row.player != veteran)
+                continue;
+            ++s.times;
+            s.points = row.cells.value(4).toInt();  // FROM-TO, GP, G, A, PTS
+            markedRetired = row.retired;
+        }
+        return s;
+    }
+    template <class Points>
+    Seen seen(const QList<CPlayer*>& list, Points points)
+    {
+        Seen s;
+        for (const CPlayer* p : list) {
+            if (p != veteran)
+                continue;
+            ++s.times;
+            s.points = points(p);
+        }
+        return s;
+    }
+
+    void expectEveryListHoldsHimOnce(bool archived)
+    {
+        for (const auto& [what, s] : {std::make_pair("club board", clubBoard()),
+                                      std::make_pair("league leaders", leagueLeaders()),
+                                      std::make_pair("league index", leagueIndex())}) {
+            EXPECT_EQ(s.times, 1) << what;
+            EXPECT_EQ(s.points, 700) << what;
+        }
+        bool markedRetired = !archived;
+        const Seen index = clubIndex(markedRetired);
+        EXPECT_EQ(index.times, 1);
+        EXPECT_EQ(index.points, 700);
+        EXPECT_EQ(markedRetired, archived) << "the row opens him in the list he is in";
+        // His link opens the record of the list he is in.
+        const QString link = leagueHistoryPlayerLink(*veteran);
+        const QString target = archived ? QStringLiteral("player_career_retired#%1") : QStringLiteral("player_career#%1");
+        EXPECT_TRUE(link.contains(target.arg(veteran->id))) << link.toStdString();
+        const CPlayer* opened = archived ? CPlayer::getRetired(veteran->id) : CPlayer::get(veteran->id);
+        EXPECT_EQ(opened, veteran);
+    }
+
+    FixtureWorld world;
+    CTeam* club = nullptr;
+    CPlayer* veteran = nullptr;
+    CPlayer* other = nullptr;
+};
+
+TEST_F(RetiredInSeason, HisCareerStaysOnEveryHistoryListBeforeAndAfterTheRolloverArchivesHim)
+{
+    expectEveryListHoldsHimOnce(false);
+
+    // He retires in February: he stays in the active list, marked retired, until the rollover.
+    veteran->Retire();
+    ASSERT_TRUE(veteran->retired);
+    ASSERT_FALSE(veteran->InRetiredList);
+    ASSERT_EQ(CPlayer::get(veteran->id), veteran);
+    expectEveryListHoldsHimOnce(false);
+
+    // The rollover archives him: the retired list holds him now, under a new id.
+    veteran->ArchiveRetiredPlayer(club, false);
+    ASSERT_TRUE(veteran->InRetiredList);
+    expectEveryListHoldsHimOnce(true);
+}
+
+}  // namespace
