@@ -363,8 +363,18 @@ int lowerSurnamePart(const QString& name)
     return -1;
 }
 
-// Reads a name file's ethnicities into `has`; problems for its lines (and, for the surnames, for a later part that
-// begins with a small letter).
+// Whether a name holds a letter three times running ("Hilll"), as no name spells itself: some sources have such slips.
+bool tripledLetter(const QString& name)
+{
+    for (int i = 2; i < name.size(); ++i)
+        if (name.at(i).isLetter() && name.at(i).toLower() == name.at(i - 1).toLower() &&
+            name.at(i).toLower() == name.at(i - 2).toLower())
+            return true;
+    return false;
+}
+
+// Reads a name file's ethnicities into `has`; problems for its lines, a name with a letter three times running among
+// them (and, for the surnames, a later part that begins with a small letter).
 void checkNameFile(const QString& folder, const QString& file, QVector<bool>& has, Problems& problems,
                    bool surnames = false)
 {
@@ -396,6 +406,8 @@ void checkNameFile(const QString& folder, const QString& file, QVector<bool>& ha
                          QStringLiteral("\"%1\": a surname's later parts begin with a capital, but for its particles "
                                         "(de, la, van ...)")
                              .arg(fields.at(0)));
+        if (tripledLetter(fields.at(0)))
+            problems.add(file, i + 1, QStringLiteral("\"%1\": a name holds no letter three times running").arg(fields.at(0)));
         if (kind < 0 || kind >= kEthnicityCount)
             problems.add(file, i + 1, QStringLiteral("ethnicity %1 outside 0-68").arg(kind));
         else

@@ -253,6 +253,8 @@ TEST(WorldSources, TheDatabaseRulesCatchTheirFaults)
         {"names.txt", "\xEF\xBB\xBF" "Smith,40000,0\n", "outside 0-32767"},
         {"names.txt", "\xEF\xBB\xBF" "Le roux,10,0\n", "later parts begin with a capital"},
         {"names.txt", "\xEF\xBB\xBF" "Ajose-adeogun,10,0\n", "later parts begin with a capital"},
+        {"names.txt", "\xEF\xBB\xBF" "Hilll,10,0\n", "no letter three times running"},
+        {"first_names.txt", "\xEF\xBB\xBF" "Anna,10,0\nJohnnny,10,0\n", "no letter three times running"},
         {"ethnicities.txt", "id,name,a,b,c,d,e\n0,X,100,100,100,100,100\n", "sum to 1000"},
     };
     for (const Case& c : cases) {

@@ -418,6 +418,11 @@ function surnameCase(name) {
             ? word : word[0].toUpperCase() + word.slice(1)));
 }
 
+// A letter three times running is a slip of the source ("Hilll"): no name spells itself so.
+function mendTripled(name) {
+    return name.replace(/(\p{L})\1\1+/gu, '$1$1');
+}
+
 function usable(name) {
     return name.length >= 2 && name.length <= 24 && /^[\p{Script=Latin}][\p{Script=Latin}'’ .-]*$/u.test(name)
         && !/\d/.test(name) && !name.includes(',');
@@ -469,7 +474,10 @@ ethnicities.forEach((e, index) => {
         }
         const seen = new Set();
         const kept = [];
-        for (const n of names) {
+        for (const raw of names) {
+            // A letter the source typed three times is mended before the choice, so that the mended name is not
+            // chosen twice.
+            const n = mendTripled(raw);
             if (!usable(n) || seen.has(n)) continue;
             seen.add(n);
             kept.push(n);
