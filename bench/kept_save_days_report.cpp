@@ -372,9 +372,13 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc)
             keepDir = QString::fromLocal8Bit(argv[++i]);
     }
+    if (!keepDir.isEmpty() && QFileInfo(keepDir).absoluteFilePath() == QFileInfo(saveDir).absoluteFilePath()) {
+        std::fprintf(stderr, "--keep names the folder --save reads\n");
+        return 2;
+    }
     if (saveDir.isEmpty()) {
         std::fprintf(stderr, "usage: kept_save_days_report --save DIR [--start YYYY-MM-DD] [--days N] "
-                             "[--routines N] [--census] [--growth-census] [--staff-census] [--keep DIR]\n");
+                             "[--routines N] [--census] [--growth-census] [--staff-census] [--keep OUT]\n");
         return 2;
     }
     int qtArgc = 1;
@@ -505,9 +509,14 @@ int main(int argc, char** argv)
         printStaffCensus();
     std::printf("world signature %016" PRIx64 "\n", rkv_test::worldSignature());
     if (!keepDir.isEmpty()) {
-        if (!g_DATABASE->SaveGame() ||
+        if (!g_DATABASE->SaveGame()) {
+            std::fprintf(stderr, "the game played on cannot be saved: %s\n", qPrintable(g_DATABASE->LastError()));
+            return 1;
+        }
+        // OUT holds this game alone: what an earlier run left there goes first.
+        if ((QFileInfo::exists(keepDir) && !QDir(keepDir).removeRecursively()) ||
             !copyKeptFolder(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(name), keepDir)) {
-            std::fprintf(stderr, "the game played on cannot be saved and kept in %s\n", qPrintable(keepDir));
+            std::fprintf(stderr, "the game played on cannot be kept in %s\n", qPrintable(keepDir));
             return 1;
         }
         std::printf("the game of %s kept in %s\n", qPrintable(workplace.state.current_date.toString(Qt::ISODate)),

@@ -121,9 +121,10 @@ int lineIdField(uint16_t id)
     return id == 0xFFFF ? -1 : int(id);
 }
 
+// A record of the active list, one who retired this season among them: the rollover moves him to the retired list.
 bool activePlayer(const CPlayer* player)
 {
-    return player && !player->IsSlotFree() && !player->retired;
+    return player && !player->IsSlotFree() && !player->InRetiredList;
 }
 
 bool retiredPlayer(const CPlayer* player)

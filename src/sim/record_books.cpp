@@ -92,12 +92,19 @@ bool offeredToBoard(int category, const CPlayer* player)
     }
 }
 
-// Whether the game lowered the player's total in a category: of the skaters' figures only plus/minus falls. A holder
-// whose total fell is offered to the boards that hold him, so that his entry shows his total and not the best it
-// once was (a career leader of +415 whose career stands at +414).
+// Whether the game lowered the player's figure in a category that the boards' offer leaves out: a plus/minus below
+// even, and a goalie's save percentage from a game of goals against and no save. A holder whose figure fell is
+// offered to the boards that hold him, so that his entry shows his figure and not the best it once was (a career
+// leader of +415 whose career stands at +414).
 bool loweredOnBoard(int category, const CPlayer* player)
 {
-    return category == 3 && player->GameSkaterLine && player->GameSkaterLine->plusMinus < 0;
+    const SkaterGameLine* s = player->GameSkaterLine;
+    const GoalieGameLine* g = player->GameGoalieLine;
+    if (category == 3)
+        return s && s->plusMinus < 0;
+    if (category == kSavePercentageBoardKind)
+        return g && saves(*g) == 0 && g->goalsAgainst > 0;
+    return false;
 }
 
 // The figure of a category from the player's totals just summed; the goalie averages need a minimum of games.
@@ -171,10 +178,15 @@ void placeOnBoard(QList<Holder>& holders, int category, int32_t value, const Tra
         }
         return false;
     };
-    // A player the board already holds has only his entry's value set, whatever it is (the daily re-sort puts it
-    // in its place): one whose total fell below the last entry keeps his entry, with the total he now has.
-    if (setOwn())
+    // A player the board already holds has his entry's value set, whatever it is, and the entry moves to its place
+    // at once: the walk below takes the last entry for the lowest, and a holder whose figure fell, below the last
+    // entry too, keeps his entry with the figure he now has.
+    if (setOwn()) {
+        std::stable_sort(holders.begin(), holders.end(), [&](const Holder& a, const Holder& b) {
+            return better(category, traits.value(a), traits.value(b));
+        });
         return;
+    }
     auto place = [&](int k) {
         // Once placed by this walk, every later placing finds his new entry and only rewrites its value.
         if (setOwn())

@@ -333,6 +333,69 @@ TEST_F(GameResultTest, APlusMinusHolderKeepsHisTotalOnTheBoardsWhenAGameLowersIt
     }
 }
 
+// A holder whose figure falls below the entries under him moves down at once: the next player the same day meets the
+// board's lowest entry at its end, where the walk looks for it.
+TEST_F(GameResultTest, AHolderWhoseFigureFallsMovesDownTheBoardAtOnce)
+{
+    CPlayer* holder = player(home, 4);
+    CPlayer* newcomer = player(away, 3);
+    RecordBoardEntry career;
+    career.kind = 3;
+    career.holders = {RecordHolder{holder, home, 12}, RecordHolder{nullptr, away, 5}, RecordHolder{nullptr, away, 2}};
+    Game& first = newGame(1, 2);
+    SkaterGameLine line = skaterLine(0, 0);
+    line.plusMinus = -1;
+    play(first, holder, true, line);
+    sim.gameLists.careerBoards[0] = {&career};
+    sim.recordGameResult(false);
+    ASSERT_EQ(career.holders.size(), 3);
+    EXPECT_EQ(career.holders.at(0).value, 5);
+    EXPECT_EQ(career.holders.at(1).value, 2);
+    EXPECT_EQ(career.holders.at(2).player, holder) << "his career's -1 is the board's lowest now";
+    EXPECT_EQ(career.holders.at(2).value, -1);
+
+    // A +3 the same day takes the lowest entry, his, and the entries above it stay (the daily re-sort orders the
+    // newcomer's).
+    Game& second = newGame(2, 1);
+    line.plusMinus = 3;
+    play(second, newcomer, false, line);
+    sim.gameLists.careerBoards[0] = {&career};
+    sim.recordGameResult(false);
+    ASSERT_EQ(career.holders.size(), 3);
+    EXPECT_EQ(career.holders.at(0).value, 5);
+    EXPECT_EQ(career.holders.at(1).value, 2);
+    EXPECT_EQ(career.holders.at(2).player, newcomer);
+    EXPECT_EQ(career.holders.at(2).value, 3);
+}
+
+// A goalie's save percentage falls in a game of goals against and no save, which the boards' offer (a save in the
+// game) leaves out: the holder's entry takes his figure all the same.
+TEST_F(GameResultTest, ASavePercentageHolderKeepsHisFigureAfterAGameWithoutASave)
+{
+    CPlayer* goalie = player(home, 0);
+    auto* past = new GoalieSeasonLine;
+    past->year = uint16_t(FixtureWorld::kToday.year() - 1);
+    past->teamId = uint16_t(home->id);
+    past->leagueId = uint16_t(world.league->m_iId);
+    past->gameKind = 1;
+    past->competitionId = -1;
+    past->gamesPlayed = 120;
+    past->timePlayed = 120 * 3600;
+    past->shotsAgainst = 3000;
+    past->goalsAgainst = 300;
+    goalie->GoalieSeasonLines.append(past);
+    RecordBoardEntry career;
+    career.kind = 14;
+    career.holders = {RecordHolder{goalie, home, 9100}, RecordHolder{nullptr, away, 8900}};
+    Game& game = newGame(0, 1);
+    playGoalie(game, goalie, true, goalieLine(1, 1, 600));
+    sim.gameLists.careerBoards[0] = {&career};
+    sim.recordGameResult(false);
+    ASSERT_EQ(career.holders.size(), 2);
+    EXPECT_EQ(career.holders.at(0).value, 8997) << "2,700 saves of 3,001 shots";
+    EXPECT_EQ(career.holders.at(0).player, goalie);
+}
+
 TEST_F(GameResultTest, ThreeStarsFollowTheRules)
 {
     CPlayer* hatTrick = player(home, 4);

@@ -420,7 +420,8 @@ function surnameCase(name) {
 
 // A letter three times running is a slip of the source ("Hilll"): no name spells itself so.
 function mendTripled(name) {
-    return name.replace(/(\p{L})\1\1+/gu, '$1$1');
+    // In either case, as the sources' check reads it ("Lllewellyn" is "Llewellyn").
+    return name.replace(/(\p{L})\1\1+/giu, (run) => run.slice(0, 2));
 }
 
 function usable(name) {

@@ -40,7 +40,7 @@ void PlayerCardHost::showAt(int playerId, bool retired, bool besidePointer)
     const int topBar = bar && bar->isVisible() ? bar->height() : 0;
     card->move(popupCardPosition(g_PopupAnchor, card->size(), QSize(g_WindowWidth, g_WindowHeight), topBar,
                                  besidePointer));
-    card->SetPlayer(player);
+    card->SetPlayer(player, retired);
     card->raise();
     card->show();
 }

@@ -89,7 +89,7 @@ QString teamNumberLines(const CTeam& team, uint16_t kind)
             const CPlayer* person = entry.Person();
             if (!person)
                 continue;  // a person who is gone adds nothing
-            const QString link = person->GetLinkHtml(LINK_FULL_NAME | (person->retired ? LINK_RETIRED : 0u));
+            const QString link = person->GetLinkHtml(LINK_FULL_NAME | (person->InRetiredList ? LINK_RETIRED : 0u));
             line += line.isEmpty() ? QStringLiteral("%1 %2").arg(n).arg(link) : QStringLiteral(", %1").arg(link);
         }
         if (line.isEmpty())

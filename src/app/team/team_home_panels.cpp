@@ -39,7 +39,7 @@ void addUnplayed(const QList<Game*>& games, int32_t teamId, QVector<const Game*>
 // A player link: the retired form for a player of the retired list, whose id indexes that list.
 QString playerLink(const CPlayer& player)
 {
-    return player.GetLinkHtml(LINK_FULL_NAME | (player.retired ? LINK_RETIRED : 0u));
+    return player.GetLinkHtml(LINK_FULL_NAME | (player.InRetiredList ? LINK_RETIRED : 0u));
 }
 
 int leaderValue(const CPlayer& player, int code)

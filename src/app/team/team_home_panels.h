@@ -88,8 +88,8 @@ void teamHomeStandings(CTeam& team, CLeague& league, QString& header, QVector<Te
 // club and interleague formats that include its league), merged by date, the first `maxRows` of them.
 QVector<TeamHomeNextGame> teamHomeNextGames(const CTeam& team, int maxRows, const QDate& today);
 
-// The leaders of the current regular season with the club by goals, assists or points; a retired player gets
-// the retired link.
+// The leaders of the current regular season with the club by goals, assists or points; a player of the retired
+// list gets the retired link (one who retired this season is in the active list until the rollover).
 TeamHomeLeaderGroup teamHomeLeaders(const CTeam& team, int code);
 
 // The nine rankings of the club among the active clubs of its league.

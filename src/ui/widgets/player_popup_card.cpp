@@ -95,14 +95,14 @@ StandartLabelBlack* PlayerPopupLabel::categoryValue(int index) const
     return index >= 0 && index < 4 ? m_categoryValues[index] : nullptr;
 }
 
-void PlayerPopupLabel::SetPlayer(CPlayer* player)
+void PlayerPopupLabel::SetPlayer(CPlayer* player, bool retired)
 {
     if (!player)
         return;
     m_table->clear();
     const PopupCardContent content = popupCardContent(*player);
     m_playerId = content.playerId;
-    m_retired = player->retired;
+    m_retired = retired;
 
     for (int i = 0; i < 3; ++i) {
         QLabel* flag = findChild<QLabel*>(QLatin1String(kNationalityNames[i]));

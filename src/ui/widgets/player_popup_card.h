@@ -17,11 +17,12 @@ class PlayerPopupLabel : public QLabel
 public:
     explicit PlayerPopupLabel(QWidget* parent);
 
-    // Refills everything for the player; no player leaves the card as it is.
-    void SetPlayer(CPlayer* player);
+    // Refills everything for the player; no player leaves the card as it is. `retired`: he was looked up in the
+    // retired list, which his id indexes (one who retired this season is in the active list until the rollover).
+    void SetPlayer(CPlayer* player, bool retired = false);
     // The player shown, -1 before the first fill.
     int playerId() const { return m_playerId; }
-    // Whether the player shown is a retired one (ids of the two lists overlap).
+    // Whether the player shown is one of the retired list (ids of the two lists overlap).
     bool showsRetired() const { return m_retired; }
     // The value label of category 0 to 3.
     StandartLabelBlack* categoryValue(int index) const;

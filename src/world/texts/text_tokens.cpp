@@ -209,10 +209,17 @@ QString replacementFor(const TextReplacementContext* context, const QString& nam
     return replacementInGroup(replacementGroup(name), context, name);
 }
 
+// Whether a person's link names the retired lists: a player's by the list he is in (one who retired this season
+// stays in the active list until the rollover), a staff member's by his retired mark.
+bool linksRetired(const CPerson* person)
+{
+    return person->job == JOB_PLAYER ? static_cast<const CPlayer*>(person)->InRetiredList != 0 : person->retired;
+}
+
 QString personLink(const CPerson* person, bool allowRetired)
 {
     QString& text = nextLinkString();
-    if (allowRetired && person->retired) {
+    if (allowRetired && linksRetired(person)) {
         text = (person->job == JOB_PLAYER ? QStringLiteral("<a href=player_retired#")
                                           : QStringLiteral("<a href=personal_retired#"))
             + QString::number(person->id) + kRetiredLinkStyle + person->GetFullName() + QStringLiteral("</a>");
@@ -976,9 +983,9 @@ QString replacementOfPerson(const CPerson* person, const QString& name)
     if (name == QLatin1String("personlink descriptor"))
         return personLink(person, false);
     if (name == QLatin1String("personlink f"))
-        return person->GetFirstNameLinkHtml(person->retired);
+        return person->GetFirstNameLinkHtml(linksRetired(person));
     if (name == QLatin1String("personlink l"))
-        return person->GetLastNameLinkHtml(person->retired);
+        return person->GetLastNameLinkHtml(linksRetired(person));
     if (name == QLatin1String("person height"))
         return person->GetHeightText();
     if (name == QLatin1String("person weight"))

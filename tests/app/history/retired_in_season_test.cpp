@@ -1,7 +1,9 @@
-// A player who retires in the middle of a season: his career stays on the club's and the league's history pages, as
-// an active-list player until the season's rollover archives him and as a retired one after, and his links open him.
+// A player who retires in the middle of a season: his career stays on the club's and the league's history pages and
+// his season on the club's home page, as an active-list player until the season's rollover archives him and as a
+// retired one after, and his links open him.
 #include "app/history/league_history_records.h"
 #include "app/history/team_history.h"
+#include "app/team/team_home_panels.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "world/leagues/league.h"
@@ -25,10 +27,11 @@ protected:
         club = world.teams.at(0);
         veteran = world.addFictionalPlayer(club, 0, 3, 7, 36, world.league);
         other = world.addFictionalPlayer(club, 0, 4, 5, 25, world.league);
-        // The veteran's long career with the club, the other's short one.
+        // The veteran's long career with the club, up to the running season, and the other's short one.
         for (int year = 2010; year < 2020; ++year)
             line(veteran, year, 80, 30, 40);
-        line(other, 2019, 40, 5, 5);
+        line(veteran, FixtureWorld::kToday.year(), 20, 10, 10);
+        line(other, FixtureWorld::kToday.year(), 40, 5, 5);
     }
 
     ~RetiredInSeason() override
@@ -107,17 +110,24 @@ protected:
                                       std::make_pair("league leaders", leagueLeaders()),
                                       std::make_pair("league index", leagueIndex())}) {
             EXPECT_EQ(s.times, 1) << what;
-            EXPECT_EQ(s.points, 700) << what;
+            EXPECT_EQ(s.points, 720) << what;
         }
         bool markedRetired = !archived;
         const Seen index = clubIndex(markedRetired);
         EXPECT_EQ(index.times, 1);
-        EXPECT_EQ(index.points, 700);
+        EXPECT_EQ(index.points, 720);
         EXPECT_EQ(markedRetired, archived) << "the row opens him in the list he is in";
-        // His link opens the record of the list he is in.
+        // His links open the record of the list he is in: the league's history pages' and, as the running season's
+        // leader with the club ahead of the other, the club's home page's.
         const QString link = leagueHistoryPlayerLink(*veteran);
         const QString target = archived ? QStringLiteral("player_career_retired#%1") : QStringLiteral("player_career#%1");
-        EXPECT_TRUE(link.contains(target.arg(veteran->id))) << link.toStdString();
+        EXPECT_TRUE(link.contains(target.arg(veteran->id) + QLatin1Char(' '))) << link.toStdString();
+        const TeamHomeLeaderGroup leaders = teamHomeLeaders(*club, 521);
+        EXPECT_EQ(leaders.leader, veteran);
+        const QString homeLink = leaders.rows[0].name;
+        const QString homeTarget = archived ? QStringLiteral("player_retired#%1") : QStringLiteral("player#%1");
+        EXPECT_TRUE(homeLink.contains(homeTarget.arg(veteran->id) + QLatin1Char(' '))) << homeLink.toStdString();
+        EXPECT_EQ(leaders.rows[0].number, QStringLiteral("20"));
         const CPlayer* opened = archived ? CPlayer::getRetired(veteran->id) : CPlayer::get(veteran->id);
         EXPECT_EQ(opened, veteran);
     }

@@ -141,6 +141,7 @@ TEST_F(TeamHomePanels, ARetiredLeaderGetsTheRetiredLink)
     auto* retired = new CPlayer;
     retired->id = 0;
     retired->retired = true;
+    retired->InRetiredList = 1;  // as the load and the archiving mark the retired list's records
     retired->teamId = -1;
     auto* name = new NameEntry;
     name->name = QStringLiteral("Zorn");

@@ -6,6 +6,7 @@
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/widgets/connection_guard.h"
+#include "support/widgets/layout_check.h"
 #include "support/widgets/tree_item_metatype.h"
 #include "ui/widgets/table.h"
 #include "world/name_table.h"
@@ -95,6 +96,26 @@ TEST_F(PlainTables, ColumnsStretchOrTakeTheirWidthAndNoLabelsHideTheHeader)
     EXPECT_EQ(table->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(table->hasMouseTracking());
     EXPECT_FALSE(table->dragEnabled());
+}
+
+// The header centres its titles both ways, so that the titles a screen sets left or right and centred down stand on
+// the line of the others; the structural check reports one left at the top of its section.
+TEST_F(PlainTables, TheHeadersTitlesStandOnOneLine)
+{
+    table->setColumns({0, 120, 120}, {QStringLiteral("TEAM"), QStringLiteral("GP"), QStringLiteral("PTS")});
+    table->header()->setFixedHeight(32);
+    table->headerItem()->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(table->header()->defaultAlignment(), Qt::AlignCenter);
+    const auto offLine = [this] {
+        QCoreApplication::processEvents();
+        const QStringList problems = rkv_test::layoutProblems(host.get());
+        return problems.filter(QStringLiteral("do not stand on one line"));
+    };
+    EXPECT_TRUE(offLine().isEmpty()) << offLine().join('\n').toStdString();
+    table->headerItem()->setTextAlignment(2, Qt::AlignRight);
+    const QStringList problems = offLine();
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems.first().contains(QStringLiteral("\"PTS\""))) << problems.first().toStdString();
 }
 
 TEST_F(PlainTables, ClicksReportTheButtonAndTheHistoryButtonsStepOnlyWhereTheyCan)
