@@ -211,6 +211,24 @@ void placeOnBoard(QList<Holder>& holders, int category, int32_t value, const Tra
     }
 }
 
+// The offer of a player's game to a board, shared by both kinds: when his game shows the board's figure, or lowered
+// the figure of a holder of the board, his figure in the board's scope (summed by `sum`, within the goalie minimum)
+// is placed on it.
+template <class Holder, class Traits, class Sum>
+void offerToBoard(QList<Holder>& holders, int category, const CPlayer* player, const Traits& traits,
+                  int minimumGoalieGames, Sum sum)
+{
+    const bool offered =
+        offeredToBoard(category, player) || (loweredOnBoard(category, player) && holdsOwn(holders, traits));
+    if (!offered)
+        return;
+    sum();
+    const int32_t value = boardValue(category, player, minimumGoalieGames);
+    if (!enterable(category, value))
+        return;
+    placeOnBoard(holders, category, value, traits);
+}
+
 }  // namespace
 
 void CSim::GameRecordBooks::clear()
@@ -295,16 +313,8 @@ void CSim::updateCareerLeaderboard(RecordBoardEntry* board, CPlayer* player, int
         bool isOwn(const RecordHolder& h) const { return h.player == player; }
         RecordHolder make(int32_t v) const { return RecordHolder{player, club, v}; }
     };
-    const Traits traits{player, club};
-    const bool offered = offeredToBoard(board->kind, player) ||
-                         (loweredOnBoard(board->kind, player) && holdsOwn(board->holders, traits));
-    if (!offered)
-        return;
-    sumForScope(player, scope, true);
-    const int32_t value = boardValue(board->kind, player, 101);
-    if (!enterable(board->kind, value))
-        return;
-    placeOnBoard(board->holders, board->kind, value, traits);
+    offerToBoard(board->holders, board->kind, player, Traits{player, club}, 101,
+                 [&] { sumForScope(player, scope, true); });
 }
 
 void CSim::updateSeasonLeaderboard(RecordBoardEntry2* board, CPlayer* player, int scope)
@@ -321,16 +331,8 @@ void CSim::updateSeasonLeaderboard(RecordBoardEntry2* board, CPlayer* player, in
         bool isOwn(const RecordHolder2& h) const { return h.player == player && h.value_a == season; }
         RecordHolder2 make(int32_t v) const { return RecordHolder2{player, club, season, v}; }
     };
-    const Traits traits{player, club, currentSeason()};
-    const bool offered = offeredToBoard(board->kind, player) ||
-                         (loweredOnBoard(board->kind, player) && holdsOwn(board->holders, traits));
-    if (!offered)
-        return;
-    sumForScope(player, scope, false);
-    const int32_t value = boardValue(board->kind, player, 16);
-    if (!enterable(board->kind, value))
-        return;
-    placeOnBoard(board->holders, board->kind, value, traits);
+    offerToBoard(board->holders, board->kind, player, Traits{player, club, currentSeason()}, 16,
+                 [&] { sumForScope(player, scope, false); });
 }
 
 void CSim::checkCareerLeaderboards(CPlayer* player)

@@ -1,6 +1,7 @@
 // Recording finished games on the fixture world: standings points and streaks, season lines, record books,
 // three stars and line chemistry.
 #include "support/fixture_world.h"
+#include "support/season_lines.h"
 
 #include "foundation/random_generator.h"
 #include "engine/sim.h"
@@ -373,17 +374,8 @@ TEST_F(GameResultTest, AHolderWhoseFigureFallsMovesDownTheBoardAtOnce)
 TEST_F(GameResultTest, ASavePercentageHolderKeepsHisFigureAfterAGameWithoutASave)
 {
     CPlayer* goalie = player(home, 0);
-    auto* past = new GoalieSeasonLine;
-    past->year = uint16_t(FixtureWorld::kToday.year() - 1);
-    past->teamId = uint16_t(home->id);
-    past->leagueId = uint16_t(world.league->m_iId);
-    past->gameKind = 1;
-    past->competitionId = -1;
-    past->gamesPlayed = 120;
-    past->timePlayed = 120 * 3600;
-    past->shotsAgainst = 3000;
-    past->goalsAgainst = 300;
-    goalie->GoalieSeasonLines.append(past);
+    rkv_test::addGoalieSeasonLine(*goalie, FixtureWorld::kToday.year() - 1, home->id, world.league->m_iId, 120, 3000,
+                                  300);
     RecordBoardEntry career;
     career.kind = 14;
     career.holders = {RecordHolder{goalie, home, 9100}, RecordHolder{nullptr, away, 8900}};

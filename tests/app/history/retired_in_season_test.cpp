@@ -6,6 +6,7 @@
 #include "app/team/team_home_panels.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
+#include "support/season_lines.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -45,16 +46,7 @@ protected:
 
     void line(CPlayer* p, int year, int games, int goals, int assists)
     {
-        auto* l = new SkaterSeasonLine;
-        l->year = uint16_t(year);
-        l->teamId = uint16_t(club->id);
-        l->leagueId = uint16_t(world.league->m_iId);
-        l->gameKind = 1;
-        l->competitionId = -1;
-        l->gamesPlayed = uint16_t(games);
-        l->goals = uint16_t(goals);
-        l->assists = uint16_t(assists);
-        p->SkaterSeasonLines.append(l);
+        rkv_test::addSkaterSeasonLine(*p, year, club->id, world.league->m_iId, games, goals, assists);
     }
 
     // How often each history list names the veteran, and with what career points.

@@ -13,6 +13,7 @@
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
+#include "support/season_lines.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -76,16 +77,7 @@ protected:
     CPlayer* skater(CTeam* team, int games, int goals, int assists)
     {
         CPlayer* player = world.addFictionalPlayer(team, 0, 4, 5, 25, league);
-        auto* line = new SkaterSeasonLine;
-        line->year = uint16_t(year);
-        line->leagueId = uint16_t(league->GetId());
-        line->teamId = uint16_t(team->id);
-        line->gameKind = 1;
-        line->competitionId = -1;
-        line->gamesPlayed = uint16_t(games);
-        line->goals = uint16_t(goals);
-        line->assists = uint16_t(assists);
-        player->SkaterSeasonLines.append(line);
+        rkv_test::addSkaterSeasonLine(*player, year, team->id, league->GetId(), games, goals, assists);
         return player;
     }
 

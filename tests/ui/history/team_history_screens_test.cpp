@@ -10,6 +10,7 @@
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
+#include "support/season_lines.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/open_game.h"
@@ -84,32 +85,14 @@ protected:
         int n = 0;
         for (CPlayer* p : game->world->rosterOf(club)) {
             for (int year : {2018, 2019}) {
+                const int league = game->world->league->m_iId;
                 if (p->IsSkater()) {
-                    auto* line = new SkaterSeasonLine;
-                    line->year = uint16_t(year);
-                    line->teamId = uint16_t(club->id);
-                    line->leagueId = uint16_t(game->world->league->m_iId);
-                    line->gameKind = 1;
-                    line->competitionId = -1;
-                    line->gamesPlayed = 70;
-                    line->goals = uint16_t(10 + n);
-                    line->assists = uint16_t(15 + n);
-                    line->tailValues[0] = number(n);
-                    p->SkaterSeasonLines.append(line);
+                    rkv_test::addSkaterSeasonLine(*p, year, club->id, league, 70, 10 + n, 15 + n)->tailValues[0] =
+                        number(n);
                 } else {
-                    auto* line = new GoalieSeasonLine;
-                    line->year = uint16_t(year);
-                    line->teamId = uint16_t(club->id);
-                    line->leagueId = uint16_t(game->world->league->m_iId);
-                    line->gameKind = 1;
-                    line->competitionId = -1;
-                    line->gamesPlayed = 40;
-                    line->timePlayed = 40 * 3600;
-                    line->goalsAgainst = 100;
-                    line->shotsAgainst = 1100;
+                    GoalieSeasonLine* line = rkv_test::addGoalieSeasonLine(*p, year, club->id, league, 40, 1100, 100);
                     line->wins = 22;
                     line->extraValue = number(n);
-                    p->GoalieSeasonLines.append(line);
                 }
             }
             ++n;
