@@ -370,6 +370,14 @@ void DATABASE::installWorldServices()
     setLeagueEventCalendar(&m_lLeagueEvents);
 }
 
+void DATABASE::OpenBuiltWorld()
+{
+    m_bGameLoaded = true;
+    installWorldServices();
+    if (m_bStorylinesOn)
+        load_storylines();  // a storyline file that cannot be read leaves no storylines; the game still opens
+}
+
 // ---- folders ----
 
 bool DATABASE::CreateGameFolders()

@@ -250,6 +250,10 @@ public:
     // differs, a required world file is missing, damaged, cut short or longer than its records, or a
     // reference, date or rule value read is out of range.
     bool LoadGame(bool fromHistoricalQuickStart);
+    // The world a new game's builder made in memory becomes the open game, as a load makes a saved one: the game
+    // counts as open, the services the world asks of it (the date, the pictures' folders, the league events'
+    // calendar, the texts' hooks) answer, and its storylines are read when they are on.
+    void OpenBuiltWorld();
     // The rolling backup slots of a game folder, "rs_one" and "rs_two".
     static const QStringList& BackupSlots();
     // Makes the next LoadGame read the rolling backup slot (one of BackupSlots()) of the game folder instead of

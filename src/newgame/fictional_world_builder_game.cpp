@@ -490,6 +490,10 @@ FictionalStepResult FictionalWorldBuilder::finish(HandOver* handOver)
 {
     if (currentStep < 6)
         return FictionalStepResult::failure(tr("The game has not been created yet."));
+    // The built world is the open game from here on: the staff made below, the manager's set-up and its days to the
+    // start date read the world's date, its league events and the texts' hooks through it.
+    if (g_DATABASE)
+        g_DATABASE->OpenBuiltWorld();
     // Players of the farm and junior leagues may join the top league only in the signing window.
     if (CLeague* top = CLeague::get(0)) {
         for (int32_t other : {1, 2})

@@ -4,6 +4,7 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
+#include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "world/texts/text_engine.h"
 #include "app/sim/window_continue_hooks.h"
@@ -18,6 +19,7 @@
 #include "ui/dialogs/load_quickstart_dialog.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/dialogs/start_fictional_game_dialog.h"
+#include "ui/navigation/upper_area.h"
 #include "ui/screens/home/home_screen.h"
 #include "ui/screens/start/start_screen.h"
 #include "ui/widgets/buttons.h"
@@ -30,6 +32,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league_rules.h"
+#include "world/person_services.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
@@ -381,6 +384,20 @@ TEST_F(FictionalWizard, ThreeLevelsFromTheShippedLeaguesReachTheHomeScreenWithWh
     EXPECT_FALSE(g_GameSettings->challenge_mode) << "NEW CUSTOM GAME counts no achievements";
     finishManagerSetUp();
     EXPECT_EQ(g_DATABASE->m_sGameName, QStringLiteral("Wizard World"));
+    // The new game is the open game, as a loaded one is: the world reads its own date and league events, and the
+    // top bar's PLAY plays its days.
+    EXPECT_TRUE(g_DATABASE->m_bGameLoaded);
+    EXPECT_EQ(worldCurrentDate(), g_WorldState->current_date);
+    EXPECT_EQ(leagueEventCalendar(), &g_DATABASE->m_lLeagueEvents);
+    {
+        const QDate today = g_WorldState->current_date;
+        g_WorldState->sim_date = today.addDays(1);
+        ASSERT_TRUE(base->upperArea());
+        base->upperArea()->ProgressWorld(PROGRESS_TO_DATE);
+        settleStartFictionalGameDialog();
+        EXPECT_EQ(g_WorldState->current_date, today.addDays(1)) << qPrintable(messageText());
+        base->closeDialog();
+    }
 
     // What was typed is in the world.
     EXPECT_EQ(club->name, QStringLiteral("Riverton Rapids"));
