@@ -203,6 +203,10 @@ private:
     void createUpperArea();
     // --- end top bar ---
 
+    // The screen on view is shown for the window's selection from now on (base_screen_refresh.cpp): its subject,
+    // and the request its history slot keeps, take the club, league or player selected.
+    void retargetScreenOnView();
+
     // --- Screen framework (base_screen_screens.cpp) ---
     // The request the navigator is handing to an opener; screen -1 outside navigate.
     ScreenRequest m_navigating;

@@ -5,6 +5,8 @@
 #include "app/navigation/app_globals.h"
 #include "app/matchday/match_day_game.h"
 #include "app/shell/screen_base.h"
+#include "app/shell/shell_parts.h"
+#include "app/navigation/screen_table.h"
 #include "engine/sim.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/matchday/game_final_screen.h"
@@ -16,9 +18,20 @@ void BaseScreen::updateMainScreen()
     if (m_currentScreen) {
         // The refresh follows a change of the selection (the top bar's menus, a dialog's choice): the screen on
         // view is shown for the selection from now on.
-        m_currentScreen->retarget(ScreenSubject::selection());
+        retargetScreenOnView();
         m_currentScreen->updateScreen();
     }
+}
+
+void BaseScreen::retargetScreenOnView()
+{
+    if (!m_currentScreen)
+        return;
+    m_currentScreen->retarget(ScreenSubject::selection());
+    // Its history slot keeps the subject it now shows: Back to it shows the club the top bar's arrows turned it to,
+    // not the one it was opened for.
+    if (const ScreenTableRow* row = screenTableRow(m_currentScreen->screenId()))
+        noteOpeningRequest(m_currentScreen, *row, nullptr, m_currentScreen->openingRequest());
 }
 
 void BaseScreen::closeStartScreenFromGame()

@@ -26,7 +26,7 @@ void BaseScreen::createUpperArea()
     // read the current team again.
     connect(bar, &UpperArea::newLeagueSelected, this, [this] {
         if (m_currentScreen && m_currentScreen->screenId() == ScreenId::Standings) {
-            m_currentScreen->retarget(ScreenSubject::selection());
+            retargetScreenOnView();
             m_currentScreen->updateScreen();
         }
     });

@@ -9,6 +9,7 @@
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
+#include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/roster/roster_screen.h"
 #include "ui/screens/team/team_home_screen.h"
@@ -16,6 +17,8 @@
 #include "world/teams/team.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
@@ -135,4 +138,61 @@ TEST_F(HistoryRequests, APageAskedForAgainForAnotherClubKeepsTheNewerClub)
     ASSERT_NE(current<TeamHomeScreen>(), nullptr);
     EXPECT_EQ(current<TeamHomeScreen>()->team(), club(1));
     EXPECT_EQ(g_CurrentTeam, club(1)->id);
+}
+
+// A club chosen in the top bar's team menu turns the page on view to that club: its slot keeps the club it was
+// left on, so Back shows that club's page and not the one the page was first opened for.
+TEST_F(HistoryRequests, AClubChosenInTheTopBarsTeamMenuIsTheClubBackShows)
+{
+    struct Case {
+        const char* page;
+        ScreenRequest request;
+        ScreenId id;
+    };
+    const Case cases[] = {
+        {"roster", ScreenRequest::roster().ofClub(club(0)->id), ScreenId::Roster},
+        {"team home", ScreenRequest::teamHome(club(0)->id), ScreenId::TeamHome},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        resetScreenHistory();
+        openScreen(c.request);
+        settle();
+        ASSERT_TRUE(base->currentScreen() && base->currentScreen()->screenId() == c.id);
+
+        // The menu lists the clubs of the selected league, among the leagues of the United States when no nation is
+        // chosen.
+        game->world->league->m_nNationIndex = uint16_t(rkv_test::FixtureWorld::nationIndex(game->world->usa));
+        g_CurrentLeagueId = uint16_t(game->world->league->GetId());
+        bar->OpenLeagueMenu();
+        settle();
+        auto* menu = bar->findChild<TeamLeagueMenu*>(QStringLiteral("UpperAreaMenu"));
+        ASSERT_NE(menu, nullptr);
+        // Another club of the menu than the two the test opens pages for.
+        QAction* other = nullptr;
+        for (QAction* action : menu->teamMenu()->actions())
+            if (!other && action->data().isValid() && action->data().toInt() != club(0)->id &&
+                action->data().toInt() != club(3)->id && CTeam::get(action->data().toInt()))
+                other = action;
+        ASSERT_NE(other, nullptr);
+        const CTeam* chosen = CTeam::get(other->data().toInt());
+        other->trigger();
+        settle();
+        ASSERT_EQ(g_CurrentTeam, chosen->id);
+        EXPECT_EQ(base->currentScreen()->openingRequest().club, chosen->id);
+
+        // Another page, for a third club; then Back.
+        openScreen(c.id == ScreenId::Roster ? ScreenRequest::teamHome(club(3)->id)
+                                            : ScreenRequest::roster().ofClub(club(3)->id));
+        settle();
+        click(bar->backButton());
+        ScreenBase* back = base->currentScreen();
+        ASSERT_TRUE(back && back->screenId() == c.id);
+        EXPECT_EQ(g_CurrentTeam, chosen->id);
+        if (auto* roster = qobject_cast<RosterScreen*>(back))
+            EXPECT_EQ(roster->team(), chosen);
+        if (auto* home = qobject_cast<TeamHomeScreen*>(back))
+            EXPECT_EQ(home->team(), chosen);
+        base->closeDialog();
+    }
 }
