@@ -943,6 +943,32 @@ bool DATABASE::SaveGame(void*)
     // system, as syncFilesOfFolder does) while the main thread goes on: that wait mostly passes beside the world
     // files.
     // Under a seam or fault the message file's writer stages them, on the main thread, as it always did.
+    //
+    // The staged lead is on the disk before any thread stages a file: a save stopped while the threads write (a
+    // crash, a power cut) must leave it there, since a folder whose other files are staged without it reads as one
+    // whose renames had begun, and the next load would put their half-written files in place of the previous save.
+    bool leadStaged = false;
+    if (writeOnThreads && !files.isEmpty() && files.first().name == kGenerationLeadName &&
+        !encodesAside(files.first().name)) {
+        const SaveFile& lead = files.first();
+        if (lead.step > 0)
+            progress(lead.step, tr(lead.text));
+        EncodedAside done = streamFile(lead, game.absoluteFilePath(kTmp + lead.name));
+        bool ok = stageWrittenAside(0, done);
+        for (auto it = written.begin(); ok && it != written.end(); ++it)
+            if (it->first == 0) {
+                ok = platform::syncWrittenFile(it->second) && platform::syncFolder(game.absolutePath());
+                if (!ok)
+                    failure = writeFailure(0, lead.name, 0);
+                written.erase(it);
+                break;
+            }
+        if (!ok) {
+            discard();
+            return fail(failure);
+        }
+        leadStaged = true;
+    }
     if (writeOnThreads) {
         std::vector<std::pair<QString, QString>> texts;
         const int before = int(m_lStagedMessageTexts.size());
@@ -990,7 +1016,7 @@ bool DATABASE::SaveGame(void*)
         }
         return true;
     };
-    for (int i = 0; i < files.size(); ++i) {
+    for (int i = leadStaged ? 1 : 0; i < files.size(); ++i) {
         const SaveFile& f = files.at(i);
         if (f.step > 0)
             progress(f.step, tr(f.text));
@@ -1606,11 +1632,18 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             // A save writes a new letter's text under its own name before its commit; one stopped before the commit
             // leaves texts of letters the saved game never held. They go, so that the folder holds the loaded save
             // alone and a later letter of that number starts from nothing.
-            if (!fromSlot) {
+            // Only a letters' file read says which texts are the save's: a folder that lost it keeps every text (a
+            // backup's letters' file put back finds them), and the user is told.
+            const bool lettersRead = QFileInfo::exists(source.filePath(messagesName));
+            if (!fromSlot && lettersRead) {
                 const QDir textDir(textFolder);
                 for (auto it = sizes.crbegin(); it != sizes.crend() && it->number > m_lMessages.size(); ++it)
                     platform::removeFile(textDir.absoluteFilePath(QStringLiteral("message%1.txt").arg(it->number)));
             }
+            if (!lettersRead && !sizes.empty())
+                m_lDataProblems.append(tr("The saved game's letters (%1) are missing: the inbox starts empty, and the "
+                                          "letters' texts are kept in its messages folder.")
+                                           .arg(messagesName));
         } else {
             letters = MessageTextProblem();
         }

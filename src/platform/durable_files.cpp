@@ -29,6 +29,12 @@ FileStepSeam& seam()
     return s;
 }
 
+FileWriteWatch& writeWatch()
+{
+    static FileWriteWatch s;
+    return s;
+}
+
 bool& stopped()
 {
     static bool s = false;
@@ -81,6 +87,8 @@ FileStepOutcome outcomeOf(FileStep step, const QString& path)
 {
     if (stopped())
         return FileStepOutcome::Stop;
+    if (step == FileStep::Write && writeWatch())
+        writeWatch()(path);
     const FileStepOutcome outcome = seam() ? seam()(step, path) : FileStepOutcome::Proceed;
     if (outcome == FileStepOutcome::Stop)
         stopped() = true;
@@ -148,6 +156,13 @@ FileStepSeam setFileStepSeam(FileStepSeam next)
     FileStepSeam previous = std::move(seam());
     seam() = std::move(next);
     stopped() = false;
+    return previous;
+}
+
+FileWriteWatch setFileWriteWatch(FileWriteWatch watch)
+{
+    FileWriteWatch previous = std::move(writeWatch());
+    writeWatch() = std::move(watch);
     return previous;
 }
 

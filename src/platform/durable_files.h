@@ -26,6 +26,12 @@ FileStepSeam setFileStepSeam(FileStepSeam seam);
 // Whether a seam is installed. Its steps come in the order a caller takes them, so a caller that could take steps on
 // threads of its own takes them in order while one is.
 bool fileStepSeamInstalled();
+// Told of each write step before it happens, on the thread that takes it, without changing what happens or in
+// which order: a caller that writes on threads of its own goes on doing so (unlike with a seam). For tests that
+// look at the folder as each file is about to be made; the watch must be safe to call from several threads.
+using FileWriteWatch = std::function<void(const QString& path)>;
+// Installs the watch (none by default); returns the previous one.
+FileWriteWatch setFileWriteWatch(FileWriteWatch watch);
 // True once the seam stopped a step.
 bool fileLayerStopped();
 // Whether sync steps wait for the disk (on by default). The test program turns the waiting off: no test can

@@ -1,6 +1,7 @@
 // Loading damaged game folders: every world file deleted, emptied, cut short, with flipped bits or a huge count
 // either fails the load cleanly, naming the file, or loads a world whose re-save loads again to the same world.
 #include "database/database.h"
+#include "news/message.h"
 #include "support/save_damage.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -8,6 +9,7 @@
 #include "world/players/player.h"
 #include "world/teams/team_files.h"
 
+#include <QtCore/QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,3 +142,36 @@ TEST_F(DamagedSaveTest, ValuesOutsideTheirLimitsFailNamingFileAndField)
 }
 
 }  // namespace
+
+// A folder that lost its letters' file loads with an empty inbox, says so, and keeps every letter's text: the file
+// put back (from a backup) finds its letters whole again.
+TEST_F(DamagedSaveTest, AFolderWithoutItsLettersFileKeepsTheLettersTextsAndSaysSo)
+{
+    for (const char* title : {"Trade offer", "Contract talks"}) {
+        auto* letter = new Message;
+        letter->StampPersonal(g_PersonalList.first());
+        letter->SetTitle(QLatin1String(title));
+        letter->SetBody(QStringLiteral("The body of %1.").arg(QLatin1String(title)));
+        DeliverMessage(letter, false);
+    }
+    ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+    const rkv_test::FolderFiles withLetters = rkv_test::folderFiles(g.gameDir());
+    const QDir texts(g.gameDir().absoluteFilePath(QStringLiteral("messages")));
+    const QStringList textFiles = texts.entryList({QStringLiteral("message*.txt")}, QDir::Files);
+    ASSERT_EQ(textFiles.size(), 2);
+
+    rkv_test::applyDamage(g.gameDir(), withLetters, {QStringLiteral("messages.dat"), rkv_test::DamageCase::Delete, 0, 0});
+    ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+    EXPECT_TRUE(g.db->m_lMessages.isEmpty());
+    EXPECT_EQ(texts.entryList({QStringLiteral("message*.txt")}, QDir::Files), textFiles);
+    const auto namingTheLetters = [this] {
+        return g.db->DataProblems().filter(QStringLiteral("messages.dat")).size();
+    };
+    EXPECT_EQ(namingTheLetters(), 1) << g.db->DataProblems().join(QLatin1Char('|')).toStdString();
+
+    rkv_test::restoreFolderFiles(g.gameDir(), withLetters);
+    ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+    ASSERT_EQ(g.db->m_lMessages.size(), 2);
+    EXPECT_EQ(g.db->m_lMessages.at(1)->GetBody(), QStringLiteral("The body of Contract talks."));
+    EXPECT_EQ(namingTheLetters(), 0);
+}

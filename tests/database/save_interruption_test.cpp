@@ -13,7 +13,11 @@
 #include <cstdio>
 #include <csignal>
 #include <cstring>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <chrono>
+#include <mutex>
+#include <thread>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -620,3 +624,44 @@ TEST(ReplacedFilesTest, ASecondNameKeepsTheReplacedBytesUntilItIsRemoved)
 }
 
 }  // namespace
+
+// A save on its threads stages its lead file before any other: a save stopped while they write (a crash, a power
+// cut) leaves the lead staged, and the next load keeps the previous save instead of putting half-written files in
+// place of it.
+TEST_F(SaveInterruptionTest, TheSavesThreadsStageNoFileBeforeItsLead)
+{
+    startOver();
+    const QString leadPath = g.gameDir().absoluteFilePath(QStringLiteral("tmp_continents.dat"));
+    std::mutex lock;
+    QStringList beforeTheLead;
+    int stagedFiles = 0;
+    bool committing = false;
+    const QString game = g.gameDir().absolutePath();
+    platform::setFileWriteWatch([&](const QString& path) {
+        const QFileInfo file(path);
+        const QString name = file.fileName();
+        // The game folder's staged files and its letters' (the backup slot is a generation of its own).
+        const QString folder = file.absolutePath();
+        if (!name.startsWith(QLatin1String("tmp_")) || (folder != game && folder != game + QStringLiteral("/messages")))
+            return;
+        if (path == leadPath) {
+            // The lead's write is held back a moment: files the threads stage meanwhile are seen staged before it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            return;
+        }
+        const std::lock_guard<std::mutex> held(lock);
+        if (name == QLatin1String("tmp_save_commit.dat"))
+            committing = true;  // from the commit on the lead is renamed in place
+        if (committing)
+            return;
+        ++stagedFiles;
+        if (!QFile::exists(leadPath))
+            beforeTheLead << name;
+    });
+    const bool saved = g.db->SaveGame();
+    platform::setFileWriteWatch(nullptr);
+    ASSERT_TRUE(saved) << g.db->LastError().toStdString();
+    EXPECT_GT(stagedFiles, 10);
+    EXPECT_TRUE(beforeTheLead.isEmpty()) << beforeTheLead.join(QStringLiteral(", ")).toStdString();
+    ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+}
