@@ -7,6 +7,7 @@
 #include "ai/trade_offer.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
+#include "app/roster/roster_view.h"
 #include "commands/player_commands.h"
 #include "commands/roster_commands.h"
 #include "commands/staff_commands.h"
@@ -101,7 +102,7 @@ bool offersSlot(const QVector<ActionMenuEntry>& entries, ActionSlot slot, int va
 
 ActionRequests dispatchRoster(int code)
 {
-    CTeam* team = CTeam::get(g_CurrentTeam);
+    CTeam* team = rosterCurrentTeam();
     if (!team)
         return {};
     switch (code) {

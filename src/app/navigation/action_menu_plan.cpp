@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "app/navigation/dialog_request.h"
+#include "app/roster/roster_view.h"
 #include "news/inbox_answers.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -96,7 +97,8 @@ void planRoster(ActionMenuPlan& plan)
 {
     plan.width = 280;
     plan.tooltip = tr(kRosterTooltip);
-    const CTeam* team = CTeam::get(g_CurrentTeam);
+    // The national-team entries need the team in the list the view names, not the club of its index.
+    const CTeam* team = rosterCurrentTeam();
     if (!team)
         return;
     const CPersonal* manager = humanManager();
@@ -132,7 +134,7 @@ void planLineup(ActionMenuPlan& plan)
 {
     plan.width = 215;
     plan.tooltip = tr(kRosterTooltip);
-    const CTeam* team = CTeam::get(g_CurrentTeam);
+    const CTeam* team = rosterCurrentTeam();
     const CPersonal* manager = humanManager();
     const CTeam* human = humanTeam();
     if (!team || !manager)

@@ -79,7 +79,7 @@ ScreenRequest requestAsShown(ScreenRequest request, const ScreenTableRow& row)
 
 CTeam* topBarTeam(const TopBarInfo& info)
 {
-    return info.nationalTeam ? CTeam::getNational(info.team) : CTeam::get(info.team);
+    return clubOrNationalTeam(info.team, info.nationalTeam);
 }
 
 bool tacticTemplateMenuEnabled()

@@ -3,6 +3,7 @@
 
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_table.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QStringList>
 
@@ -83,6 +84,12 @@ ScreenRequest& ScreenRequest::ofLeague(int id)
 ScreenRequest& ScreenRequest::ofClub(int id)
 {
     club = id;
+    return *this;
+}
+
+ScreenRequest& ScreenRequest::inNationalView(bool national)
+{
+    nationalView = national ? 1 : 0;
     return *this;
 }
 
@@ -362,6 +369,11 @@ void selectClub(int club)
 void selectPlayer(int player)
 {
     g_SelectedPlayerId = player;
+}
+
+CTeam* clubOrNationalTeam(int32_t club, bool national)
+{
+    return national ? CTeam::getNational(club) : CTeam::get(club);
 }
 
 void openScreen(const ScreenRequest& request)

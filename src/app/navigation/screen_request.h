@@ -7,6 +7,10 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <cstdint>
+
+class CTeam;
+
 // Which screen and what of it: made by the makers below, handed to openScreen.
 struct ScreenRequest
 {
@@ -43,6 +47,9 @@ struct ScreenRequest
     ScreenRequest& withStrip(bool build = true);
     ScreenRequest& ofLeague(int id);
     ScreenRequest& ofClub(int id);
+    // The list `club` names: a link or row that knows its team's kind says so, as the team's id alone would be read
+    // in whichever list the window's view names.
+    ScreenRequest& inNationalView(bool national);
     ScreenRequest& ofPlayer(int id);
 
     // The makers, one per screen, named after it; their arguments are the screen's page and switches.
@@ -167,6 +174,8 @@ void selectScreenSubject(const ScreenRequest& request);
 void selectLeague(int league);
 void selectClub(int club);
 void selectPlayer(int player);
+// The team a club value names: of the national-team list when `national`, else of the clubs; null when none.
+CTeam* clubOrNationalTeam(int32_t club, bool national);
 // Hands the request to the navigator.
 void openScreen(const ScreenRequest& request);
 // True when there is no navigator (everything counts as openable then) or it can open the screen.

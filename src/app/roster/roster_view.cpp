@@ -3,6 +3,7 @@
 
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
 #include "database/database.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
@@ -50,7 +51,7 @@ QList<CPlayer*> collected(int kind, const CTeam* team, int shortlistIndex)
 
 CTeam* rosterCurrentTeam()
 {
-    return g_NationalTeamsView ? CTeam::getNational(g_CurrentTeam) : CTeam::get(g_CurrentTeam);
+    return clubOrNationalTeam(g_CurrentTeam, g_NationalTeamsView);
 }
 
 CTeam* rosterManagerTeam()

@@ -1,7 +1,6 @@
 // The team schedule's games, their order, texts and links, and the targets of its links.
 #include "app/schedule/team_schedule_rows.h"
 
-#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
@@ -88,11 +87,6 @@ QString typeText(const Game& game, const CTournament* tournament, const CTeam& t
 }
 
 }  // namespace
-
-CTeam* teamScheduleTeamOnView()
-{
-    return CTeam::get(g_CurrentTeam);
-}
 
 QString teamScheduleResult(const Game& game, const CTeam* team)
 {

@@ -30,10 +30,6 @@ struct TeamSchedule
     QVector<TeamScheduleRow> rows;
 };
 
-// The team on view: the club of g_CurrentTeam, as on every team page; null when it names none. (National teams
-// have no selection of their own yet: their schedules are listed for a team given.)
-CTeam* teamScheduleTeamOnView();
-
 // Every game of the team in date order (games of one day in the order found): a club's league games, then the
 // games of the tournaments of its league (or club tournaments its league takes part in) in list order; a national
 // team's games of the national-team tournaments; none for an All-Star team. Of an archived edition (a past

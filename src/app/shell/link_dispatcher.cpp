@@ -115,20 +115,22 @@ void LinkDispatcher::openUrl(QUrl link)
         request = ScreenRequest::boxscore(false).withStrip().ofLeague(league);
         break;
     }
+    // A team link names its list: left to the window's view, a national team's index would open the club of that
+    // id while the clubs are on view, and a club's id a national team from a national roster.
     case LinkKind::TeamInfo:
         if (!CTeam::get(target.number))
             return;
-        request = ScreenRequest::teamHome(target.number).withStrip();
+        request = ScreenRequest::teamHome(target.number).withStrip().inNationalView(false);
         break;
     case LinkKind::Team:
         if (!CTeam::get(target.number))
             return;
-        request = ScreenRequest::roster(-1, -1).withStrip().ofClub(target.number);
+        request = ScreenRequest::roster(-1, -1).withStrip().ofClub(target.number).inNationalView(false);
         break;
     case LinkKind::NationalTeam:
         if (!CTeam::getNational(target.number))
             return;
-        request = ScreenRequest::roster(-1, -1).withStrip().ofClub(target.number);
+        request = ScreenRequest::roster(-1, -1).withStrip().ofClub(target.number).inNationalView(true);
         break;
     case LinkKind::LeagueStandings:
         request = ScreenRequest::standings(-1).withStrip().ofLeague(target.number);

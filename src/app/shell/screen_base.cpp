@@ -23,6 +23,7 @@ ScreenSubject ScreenSubject::of(const ScreenRequest& request)
     ScreenSubject subject;
     subject.league = request.league >= 0 ? uint16_t(request.league) : g_CurrentLeagueId;
     subject.club = request.club >= 0 ? int32_t(request.club) : g_CurrentTeam;
+    subject.national = request.club >= 0 && request.nationalView >= 0 ? request.nationalView == 1 : g_NationalTeamsView;
     subject.player = request.player >= 0 ? int32_t(request.player) : g_SelectedPlayerId;
     return subject;
 }
@@ -56,7 +57,9 @@ void ScreenBase::selectLeague(uint16_t league)
 
 void ScreenBase::selectClub(int32_t club)
 {
+    // Of the list the window's view names: a page that turns to a national team sets the view first.
     m_subject.club = club;
+    m_subject.national = g_NationalTeamsView;
     g_CurrentTeam = club;
 }
 

@@ -8,12 +8,13 @@
 
 #include <cstdint>
 
-// What a screen is shown for: a league (0xFFFF none), a club (-1 none; a national team's index in the national-teams
-// view) and a player (-1 none).
+// What a screen is shown for: a league (0xFFFF none), a club (-1 none; a national team's index when `national`) and
+// a player (-1 none).
 struct ScreenSubject
 {
     uint16_t league = 0xFFFF;
     int32_t club = -1;
+    bool national = false;  // `club` indexes the national-team list, as the request or the window's view said
     int32_t player = -1;
 
     // The request's subject; each value the request leaves open (-1) is the window's selection, as the navigator
@@ -21,6 +22,8 @@ struct ScreenSubject
     static ScreenSubject of(const ScreenRequest& request);
     // The window's selection as it stands.
     static ScreenSubject selection() { return of(ScreenRequest()); }
+    // The club or national team `club` names; null when none.
+    CTeam* team() const { return clubOrNationalTeam(club, national); }
 };
 
 // The subject of the screen about to be built: an opener (or a test) holds one while it constructs the screen,
@@ -64,6 +67,9 @@ public:
     // by the shell when the selection changes under the screen on view and it is refreshed (retarget).
     uint16_t subjectLeague() const { return m_subject.league; }
     int32_t subjectClub() const { return m_subject.club; }
+    // The team of subjectClub() in the list the subject names: a national team's page must not read its index as
+    // a club id.
+    CTeam* subjectTeam() const { return m_subject.team(); }
     int32_t subjectPlayer() const { return m_subject.player; }
     const ScreenSubject& subject() const { return m_subject; }
     void retarget(const ScreenSubject& subject) { m_subject = subject; }

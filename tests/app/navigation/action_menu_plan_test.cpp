@@ -510,6 +510,44 @@ TEST_F(ActionMenu, RosterSectionAndOtherScreens)
     EXPECT_EQ(dispatchActionMenu(ScreenId::ApplyForJob, 0, -1).at(0).command, TopBarCommand::AcceptJobOffer);
 }
 
+// In the national view g_CurrentTeam indexes the national teams: the entries are those of the national team of that
+// index, never those of the club with that id.
+TEST_F(ActionMenu, TheNationalViewOffersTheEntriesOfTheNationalTeamOnView)
+{
+    for (int i = 0; i < 2; ++i) {
+        auto* national = new CTeam;
+        national->teamType = TEAM_TYPE_NATIONAL;
+        national->id = g_NationalTeamList.size();
+        g_NationalTeamList.append(national);
+    }
+    manager->nationalTeamId = 1;
+    ASSERT_EQ(human->id, 0);
+    ASSERT_EQ(other->id, 1);
+    const QStringList ownLines{"Clear Lines", "Assistant: Create Lines", "Assistant: Setup Organization"};
+    const struct
+    {
+        const char* name;
+        bool national;
+        int team;
+        ScreenId screen;
+        QStringList entries;
+    } rows[] = {
+        {"his national team's lines", true, 1, ScreenId::Lineup, {"Clear Lines", "Assistant: Create Lines"}},
+        {"another national team's lines", true, 0, ScreenId::Lineup, {}},
+        {"another national team's roster", true, 0, ScreenId::Roster, {}},
+        {"his club's lines", false, 0, ScreenId::Lineup, ownLines},
+    };
+    for (const auto& row : rows) {
+        g_NationalTeamsView = row.national;
+        g_CurrentTeam = row.team;
+        const QStringList shown = texts(planActionMenu(row.screen, -1, false));
+        EXPECT_EQ(shown, row.entries) << row.name << ": " << qPrintable(shown.join(QStringLiteral(", ")));
+    }
+    g_NationalTeamsView = false;
+    qDeleteAll(g_NationalTeamList);
+    g_NationalTeamList.clear();
+}
+
 TEST_F(ActionMenu, StaffSection)
 {
     CPersonal* scout = addScout(human, "Own");

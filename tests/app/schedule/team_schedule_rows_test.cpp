@@ -298,12 +298,6 @@ TEST_F(TeamScheduleWorld, ANationalTeamListsOnlyNationalTeamTournamentGames)
     EXPECT_TRUE(row.type.isEmpty());
     EXPECT_EQ(row.result, QStringLiteral("W"));
     EXPECT_EQ(row.awayLink, teamLink(a, "#4E6EFC", true));
-
-    // The team on view is the club of g_CurrentTeam.
-    g_CurrentTeam = 1;
-    EXPECT_EQ(teamScheduleTeamOnView(), club(1));
-    g_CurrentTeam = 99;
-    EXPECT_EQ(teamScheduleTeamOnView(), nullptr);
 }
 
 TEST_F(TeamScheduleWorld, LinksAskForTheRosterOrThePlayedGamesBoxScore)

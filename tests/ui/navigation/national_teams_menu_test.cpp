@@ -1,7 +1,9 @@
 // The INTERNATIONAL panel in the running program: it opens on a national team of the selected nation and on a
-// national-team tournament, its selectors change the nation, the team and the tournament, and its History icon
-// opens the national team's history pages; the TEAM panel then gives the club back. The WORLD entries keep the
-// national team on view in the top bar, and the roster key leaves the national view for the manager's club.
+// national-team tournament, its selectors change the nation, the team and the tournament, and its team icons open
+// the national team's roster, lines, schedule and history, not the club of its index; the TEAM panel then gives
+// the club back. The WORLD entries keep the national team on view in the top bar, the roster key leaves the
+// national view for the manager's club, and a team link, like a row of the tournament's team statistics, opens the
+// team of the list it names whichever view is on.
 #include "app/shell/base_screen.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
@@ -13,17 +15,24 @@
 #include "ui/navigation/menus/national_teams_menu.h"
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/screens/league/league_stats_screen.h"
+#include "ui/screens/lines/lineup_screen.h"
 #include "ui/screens/schedule/schedule_screen.h"
+#include "ui/screens/schedule/team_schedule_screen.h"
+#include "ui/screens/team/team_home_screen.h"
 #include "ui/screens/history/hof_screen.h"
 #include "ui/screens/history/team_history_screens.h"
 #include "ui/screens/roster/roster_screen.h"
 #include "ui/screens/world/world_ranking_screen.h"
 #include "ui/screens/world/world_screen.h"
 #include "ui/tables/player_table.h"
+#include "ui/tables/team_table.h"
 #include "app/roster/roster_view.h"
 #include "ui/widgets/table.h"
+#include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
+#include "world/personal.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
@@ -98,8 +107,10 @@ protected:
         g_SelectedNationIndex = 0xFFFF;
         qDeleteAll(g_NationalTeamList);
         g_NationalTeamList.clear();
-        for (CTournament* t : tournaments)
+        for (CTournament* t : tournaments) {
             g_TournamentList.removeAll(t);
+            qDeleteAll(t->m_lGames);
+        }
         qDeleteAll(tournaments);
         game.reset();
         fx.stop();
@@ -144,6 +155,31 @@ protected:
         return menu;
     }
     QString headline() const { return base->upperArea()->headlineLabel()->text(); }
+    // The team the screen on view shows, for the team screens the panel and the team links open.
+    CTeam* shownTeam() const
+    {
+        ScreenBase* screen = base->currentScreen();
+        if (auto* roster = qobject_cast<RosterScreen*>(screen))
+            return roster->team();
+        if (auto* lines = qobject_cast<LineupScreen*>(screen))
+            return lines->shownTeam();
+        if (auto* schedule = qobject_cast<TeamScheduleScreen*>(screen))
+            return schedule->team();
+        if (auto* home = qobject_cast<TeamHomeScreen*>(screen))
+            return home->team();
+        if (auto* history = qobject_cast<TeamHistoryCareerScreen*>(screen))
+            return teamHistorySelectedTeam(history->subjectClub());
+        return nullptr;
+    }
+    // The panel's team icon of that caption: the leftmost, as the tournament column repeats "Schedule".
+    QPushButton* teamIcon(QWidget* menu, const QString& text)
+    {
+        QPushButton* icon = nullptr;
+        for (QPushButton* b : menu->findChildren<QPushButton*>())
+            if (b->text() == text && (!icon || b->x() < icon->x()))
+                icon = b;
+        return icon;
+    }
 
     rkv_test::ShellFixture fx;
     std::unique_ptr<rkv_test::OpenGame> game;
@@ -286,6 +322,156 @@ TEST_F(NationalTeamsPanel, TheRosterKeyLeavesTheNationalViewForTheManagersClub)
     EXPECT_EQ(rosterCurrentTeam(), club);
     EXPECT_GT(roster->table()->topLevelItemCount(), 0);
     EXPECT_TRUE(headline().contains(club->GetFullName(-1).toUpper())) << qPrintable(headline());
+}
+
+TEST_F(NationalTeamsPanel, TheTeamIconsShowTheNationalTeamNotTheClubOfItsIndex)
+{
+    rkv_test::ConnectionGuard guard;
+    game->world->generateRosters();
+    CTeam* sweden = g_NationalTeamList.at(2);
+    CTeam* club = game->world->teams.at(2);  // the club whose id is Sweden's index
+    // Sweden's one cup game, at home to the United States; the club's warning of an injured player is its own.
+    auto* cupGame = new Game;
+    cupGame->m_Date = g_WorldState->current_date.addDays(3);
+    cupGame->m_nAwayTeamId = 0;
+    cupGame->m_nHomeTeamId = uint16_t(sweden->id);
+    cupGame->m_nType = GAME_NATIONAL_TOURNAMENT;
+    tournaments.at(0)->m_lGames.append(cupGame);
+    const CPlayer* injured = game->world->rosterOf(club).first();
+    club->injuredPlayerToReport = injured->id;
+    game->manager->nationalTeamId = sweden->id;
+
+    const struct
+    {
+        const char* icon;
+        ScreenId screen;
+    } rows[] = {{"Roster", ScreenId::Roster},
+                {"Strategy", ScreenId::Lineup},
+                {"Schedule", ScreenId::TeamSchedule},
+                {"History", ScreenId::TeamHistoryCareer}};
+    for (const auto& row : rows) {
+        NationalTeamsMenu* menu = panelOnSweden();
+        ASSERT_NE(menu, nullptr);
+        QPushButton* icon = teamIcon(menu, QLatin1String(row.icon));
+        ASSERT_NE(icon, nullptr) << row.icon;
+        icon->click();
+        settle();
+        ASSERT_NE(base->currentScreen(), nullptr) << row.icon;
+        EXPECT_EQ(base->currentScreen()->screenId(), row.screen) << row.icon;
+        EXPECT_EQ(shownTeam(), sweden) << row.icon;
+        EXPECT_TRUE(headline().contains(QLatin1String("SWEDEN"))) << row.icon << ": " << qPrintable(headline());
+        EXPECT_FALSE(headline().contains(club->GetFullName(-1).toUpper())) << row.icon;
+    }
+    // Sweden's lines were opened, not the club's: the club's warning is still to be answered, and the manager of
+    // Sweden edits its lines.
+    EXPECT_EQ(club->injuredPlayerToReport, injured->id);
+    NationalTeamsMenu* menu = panelOnSweden();
+    ASSERT_NE(menu, nullptr);
+    teamIcon(menu, QStringLiteral("Strategy"))->click();
+    settle();
+    auto* lines = qobject_cast<LineupScreen*>(base->currentScreen());
+    ASSERT_NE(lines, nullptr);
+    EXPECT_TRUE(lines->editable());
+
+    // The schedule lists the cup game alone, and its visitor's link opens the United States' roster.
+    menu = panelOnSweden();
+    ASSERT_NE(menu, nullptr);
+    teamIcon(menu, QStringLiteral("Schedule"))->click();
+    settle();
+    auto* schedule = qobject_cast<TeamScheduleScreen*>(base->currentScreen());
+    ASSERT_NE(schedule, nullptr);
+    ASSERT_EQ(schedule->table()->topLevelItemCount(), 1);
+    auto* visitor = qobject_cast<QLabel*>(schedule->table()->itemWidget(schedule->table()->topLevelItem(0), 3));
+    ASSERT_NE(visitor, nullptr);
+    ASSERT_TRUE(visitor->text().contains(QLatin1String("nationalteam#0"))) << qPrintable(visitor->text());
+    g_NationalTeamsView = false;  // the link names its list whatever the view
+    emit visitor->linkActivated(QStringLiteral("nationalteam#0"));
+    settle();
+    ASSERT_NE(qobject_cast<RosterScreen*>(base->currentScreen()), nullptr);
+    EXPECT_EQ(shownTeam(), g_NationalTeamList.at(0));
+    EXPECT_TRUE(g_NationalTeamsView);
+}
+
+TEST_F(NationalTeamsPanel, TheTournamentsTeamStatsOpenTheRosterOfTheNationalTeamClicked)
+{
+    rkv_test::ConnectionGuard guard;
+    // Finland's index names no club of the four.
+    auto* finland = new CTeam;
+    finland->teamType = TEAM_TYPE_NATIONAL;
+    finland->nationId = 3;
+    finland->name = QStringLiteral("Finland");
+    finland->id = g_NationalTeamList.size();
+    g_NationalTeamList.append(finland);
+    ASSERT_EQ(CTeam::get(finland->id), nullptr);
+    auto* record = new TeamStatLine;  // its line of this season's cup
+    record->season = uint16_t(g_WorldState->current_year);
+    record->tournamentId = 77;
+    record->regulationWins = 1;
+    finland->competitionRecords.append(record);
+    tournaments.at(0)->m_lParticipants << g_NationalTeamList.at(2) << finland;
+    NationalTeamsMenu* menu = openPanel();
+    ASSERT_NE(menu, nullptr);
+    button(menu, QStringLiteral("Stats"))->click();
+    settle();
+    openScreen(ScreenRequest::leagueStats(1).withStrip());  // the team statistics
+    settle();
+    auto* stats = qobject_cast<LeagueStatsScreen*>(base->currentScreen());
+    ASSERT_NE(stats, nullptr);
+    TeamTable* teams = stats->teamTable();
+    QTreeWidgetItem* row = nullptr;
+    for (int i = 0; i < teams->topLevelItemCount(); ++i)
+        if (teams->topLevelItem(i)->text(1) == QLatin1String("Finland"))
+            row = teams->topLevelItem(i);
+    ASSERT_NE(row, nullptr);
+    emit teams->itemClicked(row, 0);
+    settle();
+    ASSERT_NE(qobject_cast<RosterScreen*>(base->currentScreen()), nullptr);
+    EXPECT_EQ(shownTeam(), finland);
+    EXPECT_TRUE(g_NationalTeamsView);
+}
+
+// The inbox letter that asks the national manager for his roster links "nationalteam#<index>"; the national roster
+// links each player's club as "team#<id>".
+TEST_F(NationalTeamsPanel, ATeamLinkOpensTheTeamOfTheListItNamesWhicheverViewIsOn)
+{
+    rkv_test::ConnectionGuard guard;
+    game->world->generateRosters();
+    const QList<CTeam*>& clubs = game->world->teams;
+    const struct
+    {
+        const char* name;
+        bool fromNationalRoster;  // else from the first club's roster, the clubs on view
+        const char* link;
+        ScreenId screen;
+        CTeam* team;
+        bool nationalView;
+    } rows[] = {
+        {"the roster letter's link", false, "nationalteam#2", ScreenId::Roster, g_NationalTeamList.at(2), true},
+        {"another national team", true, "nationalteam#3", ScreenId::Roster, g_NationalTeamList.at(3), true},
+        {"a player's club", true, "team#1", ScreenId::Roster, clubs.at(1), false},
+        {"a club's card", true, "TEAMINFO#1", ScreenId::TeamHome, clubs.at(1), false},
+        {"a club from a club", false, "team#3", ScreenId::Roster, clubs.at(3), false},
+    };
+    for (const auto& row : rows) {
+        if (row.fromNationalRoster) {
+            NationalTeamsMenu* menu = panelOnSweden();
+            ASSERT_NE(menu, nullptr);
+            teamIcon(menu, QStringLiteral("Roster"))->click();
+        } else {
+            g_NationalTeamsView = false;
+            openScreen(ScreenRequest::roster().withStrip().ofClub(clubs.at(0)->id));
+        }
+        settle();
+        ASSERT_NE(qobject_cast<RosterScreen*>(base->currentScreen()), nullptr) << row.name;
+        base->links()->open(QLatin1String(row.link));
+        settle();
+        ASSERT_NE(base->currentScreen(), nullptr) << row.name;
+        EXPECT_EQ(base->currentScreen()->screenId(), row.screen) << row.name;
+        EXPECT_EQ(shownTeam(), row.team) << row.name;
+        EXPECT_EQ(g_NationalTeamsView, row.nationalView) << row.name;
+        EXPECT_TRUE(headline().contains(row.team->GetFullName(-1).toUpper()))
+            << row.name << ": " << qPrintable(headline());
+    }
 }
 
 }  // namespace

@@ -217,7 +217,8 @@ TEST_F(TeamSchedule, ATeamNameAsksForItsRosterAndAPlayedScoreForItsBoxScore)
     ASSERT_TRUE(visitor->text().contains(QStringLiteral("Team#%1").arg(club(1)->id)));
     clickLink(visitor);
     // The club's roster, on the road of BaseScreen's opener (without the strip), with the club as its subject.
-    EXPECT_EQ(roster.requests, (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).ofClub(club(1)->id)}));
+    EXPECT_EQ(roster.requests,
+              (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).ofClub(club(1)->id).inNationalView(false)}));
     EXPECT_EQ(g_CurrentTeam, club(1)->id);
     // The closed schedule is deleted when control returns to the event loop; the roster of club 1 is on view.
     EXPECT_EQ(schedule->rememberedRow(), 1);

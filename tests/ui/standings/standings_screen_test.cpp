@@ -426,9 +426,9 @@ TEST_F(StandingsScreenTest, AClickOnAClubAsksForItsRosterAndAHeaderRowDoesNothin
 
     // The last click: the roster takes the standings' place.
     click(rowOf(club));
-    // On the road of the top bar, which shows the roster's strip, with the club as its subject.
-    EXPECT_EQ(navigator.requests,
-              (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).withStrip().ofClub(club->GetId())}));
+    // On the road of the top bar, which shows the roster's strip, with the club of the clubs' list as its subject.
+    const ScreenRequest roster = ScreenRequest::roster(-1, -1).withStrip().ofClub(club->GetId()).inNationalView(false);
+    EXPECT_EQ(navigator.requests, QList<ScreenRequest>{roster});
     EXPECT_EQ(g_CurrentTeam, club->GetId());
 }
 
@@ -538,11 +538,14 @@ TEST_F(StandingsScreenTest, TheNationalTeamsTournamentBeforeAndAfterItsStart)
     EXPECT_EQ(own->text(kStandingsTeamKindColumn), QString::number(TEAM_TYPE_NATIONAL));
     EXPECT_EQ(own->foreground(2).color(), QColor(200, 16, 46));
     EXPECT_EQ(visibleBoxes("group_bracket"), (QStringList{"group_r2_game1", "group_r2_game2"}));
-    // A national team's row opens that team's roster.
+    // A national team's row opens that team's roster, not the club of its index, whichever view was on.
     PassingScreenNavigator navigator;
+    g_NationalTeamsView = false;
     click(own);
-    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).withStrip().ofClub(2)}));
+    EXPECT_EQ(navigator.requests,
+              (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).withStrip().ofClub(2).inNationalView(true)}));
     EXPECT_EQ(g_CurrentTeam, 2);
+    EXPECT_TRUE(g_NationalTeamsView);
 }
 
 TEST_F(StandingsScreenTest, MissingLeaguesTournamentsAndRoundsGiveEmptyPages)

@@ -483,9 +483,7 @@ void HistoryPage::resizeEvent(QResizeEvent* event)
 
 CTeam* teamHistorySelectedTeam(int club)
 {
-    if (teamHistoryNationalMode())
-        return CTeam::getNational(club);
-    return CTeam::get(club);
+    return clubOrNationalTeam(club, teamHistoryNationalMode());
 }
 
 bool teamHistoryNationalMode()

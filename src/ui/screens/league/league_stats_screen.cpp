@@ -462,10 +462,12 @@ void LeagueStatsScreen::OpenPlayerTableSlot(QTreeWidgetItem* item, int column)
     bool ok = false;
     const int id = item->text(m_idColumn).toInt(&ok);
     if (m_state.view == LEAGUE_STATS_TEAM_STATS || m_state.view == LEAGUE_STATS_ATTENDANCE) {
-        // The totals row carries -1 and opens nothing; neither does a club that is gone.
-        if (!ok || id < 0 || !CTeam::get(id))
+        // The totals row carries -1 and opens nothing; neither does a team that is gone. A tournament's rows are
+        // national teams, whose indexes are no club ids.
+        const bool national = tournamentMode();
+        if (!ok || id < 0 || !clubOrNationalTeam(id, national))
             return;
-        openScreen(ScreenRequest::roster(-1, -1).ofClub(id));
+        openScreen(ScreenRequest::roster(-1, -1).ofClub(id).inNationalView(national));
         return;
     }
     selectPlayer(id);

@@ -31,7 +31,7 @@ QPushButton* viewButton(QWidget* parent, const QString& text, const QRect& place
 
 LineupScreen::LineupScreen(QWidget* parent, USHORT page) : ScreenBase(parent, ScreenId::Lineup)
 {
-    m_team = CTeam::get(subjectClub());
+    m_team = subjectTeam();
     m_tableKind = 32;
     g_SortColumn = 2;
     g_SortAscending = 1;

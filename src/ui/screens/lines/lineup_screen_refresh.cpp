@@ -22,7 +22,7 @@
 
 void LineupScreen::updateScreen()
 {
-    m_team = CTeam::get(subjectClub());
+    m_team = subjectTeam();
     m_league = nullptr;
     m_rules = nullptr;
     if (m_team) {

@@ -154,7 +154,7 @@ QLabel* TeamScheduleScreen::linkLabel(const QString& text, Qt::Alignment alignme
 
 void TeamScheduleScreen::updateScreen()
 {
-    m_team = teamScheduleTeamOnView();
+    m_team = subjectTeam();
     emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);
 
     m_table->hide();
@@ -215,7 +215,7 @@ void TeamScheduleScreen::openLabelLinkSlot(QString text)
     const TeamScheduleLinkAction action = teamScheduleLinkAction(text, league);
     switch (action.kind) {
     case TeamScheduleLinkAction::OpenRoster:
-        openScreen(ScreenRequest::roster(-1, -1).ofClub(action.number));
+        openScreen(ScreenRequest::roster(-1, -1).ofClub(action.number).inNationalView(action.national));
         break;
     case TeamScheduleLinkAction::OpenBoxScore:
         g_CurrentGameIndex = action.number;

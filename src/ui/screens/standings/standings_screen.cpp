@@ -214,9 +214,10 @@ void StandingsScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
     const int teamId = item->text(kStandingsTeamIdColumn).toInt(&ok);
     if (!ok || teamId < 0)
         return;  // a header row
-    const int kind = item->text(kStandingsTeamKindColumn).toInt();
-    CTeam* team = kind == TEAM_TYPE_NATIONAL ? CTeam::getNational(teamId) : CTeam::get(teamId);
+    const bool national = item->text(kStandingsTeamKindColumn).toInt() == TEAM_TYPE_NATIONAL;
+    CTeam* team = clubOrNationalTeam(teamId, national);
     if (!team)
         return;  // an id that names no team asks for no roster
-    openScreen(ScreenRequest::roster(-1, -1).withStrip().ofClub(team->GetId()));
+    // The row's kind names the list: the window's view may be the other one.
+    openScreen(ScreenRequest::roster(-1, -1).withStrip().ofClub(team->GetId()).inNationalView(national));
 }
