@@ -1602,10 +1602,22 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         }
         // The running stories go on where they stood; a save of an older build has none, and a damaged file
         // loses only them.
-        QFile stories(source.filePath(QStringLiteral("storyline_stories.dat")));
+        const QString storiesName = QStringLiteral("storyline_stories.dat");
+        QFile stories(source.filePath(storiesName));
         if (stories.exists() && stories.open(QIODevice::ReadOnly)) {
             QDataStream in(&stories);
-            ReadOngoingStories(in);
+            if (!ReadOngoingStories(in) && m_pStorylineEngine) {
+                // The next save writes the file anew: its damaged bytes are kept beside it (a backup opened writes
+                // nothing into its slot), and the user is told.
+                stories.close();
+                QString told = tr("The saved game's running stories (%1) could not be read: the storylines go on "
+                                  "without them.")
+                                   .arg(storiesName);
+                const QString kept = source.filePath(storiesName + QStringLiteral(".damaged"));
+                if (!fromSlot && (!QFile::exists(kept) || QFile::remove(kept)) && QFile::copy(stories.fileName(), kept))
+                    told += QLatin1Char(' ') + tr("The damaged file is kept as %1.").arg(QFileInfo(kept).fileName());
+                m_lDataProblems.append(told);
+            }
         }
         RelinkOngoingStories();
     }

@@ -1,6 +1,7 @@
 // DATABASE: raising storyline events, moving running stories on, the manager's replies, and handing each
 // article the engine prepares to the world; the running stories' file of a saved game.
 #include "database/database.h"
+#include "news/message.h"
 
 #include "foundation/trace_log.h"
 #include "database/storyline_roles.h"
@@ -147,6 +148,11 @@ bool DATABASE::ReadOngoingStories(QDataStream& in)
     read.erase(finished, read.end());
     if (version != kStoriesFileVersion || !streamOk(in)) {
         qDeleteAll(read);
+        // The running stories are lost with the file, but the ids the letters in the inbox carry stay taken: a new
+        // story under one of them would answer an old letter.
+        for (const Message* letter : qAsConst(m_lMessages))
+            if (letter)
+                m_pStorylineEngine->last_story_id = std::max(m_pStorylineEngine->last_story_id, letter->storyId);
         if (g_trace_mode)
             writeTraceLine(QStringLiteral("ReadOngoingStories - storyline_stories.dat is damaged; no running story "
                                           "is kept"));

@@ -10,6 +10,7 @@
 #include "world/teams/team_files.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,4 +175,23 @@ TEST_F(DamagedSaveTest, AFolderWithoutItsLettersFileKeepsTheLettersTextsAndSaysS
     ASSERT_EQ(g.db->m_lMessages.size(), 2);
     EXPECT_EQ(g.db->m_lMessages.at(1)->GetBody(), QStringLiteral("The body of Contract talks."));
     EXPECT_EQ(namingTheLetters(), 0);
+}
+
+// A damaged file of running stories loads without them, says so and keeps the damaged bytes beside the save, which
+// writes the file anew.
+TEST_F(DamagedSaveTest, ADamagedRunningStoriesFileIsToldAndKeptAside)
+{
+    const QString name = QStringLiteral("storyline_stories.dat");
+    ASSERT_TRUE(saved.contains(name));
+    rkv_test::FolderFiles damaged = saved;
+    damaged[name][3] = char(0x7f);  // a file version no build wrote
+    rkv_test::restoreFolderFiles(g.gameDir(), damaged);
+    ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+    EXPECT_EQ(g.db->DataProblems().filter(name).size(), 1) << g.db->DataProblems().join(QLatin1Char('|')).toStdString();
+    QFile kept(g.gameDir().absoluteFilePath(name + QStringLiteral(".damaged")));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged.value(name));
+    ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+    ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+    EXPECT_TRUE(g.db->DataProblems().filter(name).isEmpty());
 }

@@ -1,6 +1,7 @@
 // Raising storyline events through the database: storylines off, the event's chance, the league in the first
 // slot, the least used storyline first, a running story when more articles follow, and the article hooks.
 #include "database/database.h"
+#include "news/message.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/storyline.h"
@@ -185,12 +186,18 @@ TEST_F(StorylineEventsTest, RunningStoriesComeBackFromTheirFileAndADamagedFileKe
         QDataStream out(&bytes, QIODevice::WriteOnly);
         ASSERT_TRUE(m_db.WriteOngoingStories(out));
     }
-    // A file cut short keeps no story and no half of one.
+    // A file cut short keeps no story and no half of one; the story ids the inbox's letters carry stay taken.
     {
+        auto* letter = new Message;
+        letter->storyId = story->story_id + 40;
+        m_db.m_lMessages.append(letter);
         QDataStream in(bytes.left(bytes.size() - 5));
         EXPECT_FALSE(m_db.ReadOngoingStories(in));
         ASSERT_EQ(engine().ongoing_stories.size(), 1);
         EXPECT_EQ(engine().ongoing_stories.first(), story);
+        EXPECT_EQ(engine().last_story_id, story->story_id + 40);
+        m_db.m_lMessages.removeOne(letter);
+        delete letter;
     }
     QDataStream in(bytes);
     ASSERT_TRUE(m_db.ReadOngoingStories(in));
@@ -198,7 +205,7 @@ TEST_F(StorylineEventsTest, RunningStoriesComeBackFromTheirFileAndADamagedFileKe
     story = engine().ongoing_stories.first();
     EXPECT_EQ(story->entries[0].object, m_league);
     EXPECT_EQ(story->entries[1].object, nullptr);  // not found again: its effects are skipped
-    EXPECT_EQ(engine().last_story_id, story->story_id);
+    EXPECT_EQ(engine().last_story_id, story->story_id + 40);  // an id once taken stays taken
 
     // The missing player's article still reaches the inbox, without effect and without a crash.
     g_posted = 0;
