@@ -5,6 +5,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 namespace {
@@ -19,6 +20,23 @@ void addProgramDataNotice(const QString& text)
 {
     if (!text.isEmpty() && !notices().contains(text))
         notices().append(text);
+}
+
+void keepUnreadUserFile(const QString& path, const QString& what)
+{
+    const QString aside = path + QStringLiteral(".damaged");
+    const QString name = QFileInfo(path).fileName();
+    QFile::remove(aside);
+    if (QFile::copy(path, aside))
+        addProgramDataNotice(QCoreApplication::translate("ProgramData",
+                                                         "The file of your %1 (%2) could not be read; it is kept as %3, "
+                                                         "and the %1 start afresh.")
+                                 .arg(what, name, QFileInfo(aside).fileName()));
+    else
+        addProgramDataNotice(QCoreApplication::translate("ProgramData",
+                                                         "The file of your %1 (%2) could not be read, and the %1 start "
+                                                         "afresh.")
+                                 .arg(what, name));
 }
 
 QStringList takeProgramDataNotices()

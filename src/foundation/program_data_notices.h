@@ -7,6 +7,9 @@
 
 // Adds a notice for the user; one text is kept once.
 void addProgramDataNotice(const QString& text);
+// A user's file the program could not read (damaged, or of a later build), which the program is about to write
+// anew: it is kept as "<name>.damaged" beside it, and a notice names it and `what` it held.
+void keepUnreadUserFile(const QString& path, const QString& what);
 // The notices not yet shown, in the order found; the list is empty afterwards, so each is told once.
 QStringList takeProgramDataNotices();
 

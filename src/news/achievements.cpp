@@ -3,6 +3,7 @@
 
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
+#include "foundation/program_data_notices.h"
 #include "foundation/skin_paths.h"
 #include "world/world_file_frame.h"
 
@@ -260,9 +261,13 @@ bool loadAchievements()
     qDeleteAll(g_AchievementList);
     g_AchievementList.clear();
     const QString path = achievementFilePath();
-    readAchievementFile(path, g_AchievementList);
+    const bool read = readAchievementFile(path, g_AchievementList);
     if (!g_AchievementList.isEmpty())
         return true;
+    // A file that is there but cannot be read (damaged, or of a later build) is kept aside before the defaults
+    // take its place, and the user is told: the counts it holds are his.
+    if (!read && QFileInfo::exists(path))
+        keepUnreadUserFile(path, QStringLiteral("achievements"));
     defineAchievements();
     writeAchievementFile(path, g_AchievementList);
     return false;

@@ -2,8 +2,10 @@
 #include "news/historical_challenges.h"
 
 #include "foundation/globals.h"
+#include "foundation/program_data_notices.h"
 #include "world/hist_challenges.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QObject>
 
 namespace {
@@ -109,9 +111,13 @@ bool loadHistoricalChallenges()
     qDeleteAll(g_HistChallengeList);
     g_HistChallengeList.clear();
     const QString path = histChallengeFilePath();
-    readHistChallengeFile(path, g_HistChallengeList);
+    const bool read = readHistChallengeFile(path, g_HistChallengeList);
     if (!g_HistChallengeList.isEmpty())
         return true;
+    // A file that is there but cannot be read (damaged, or of a later build) is kept aside before the defaults
+    // take its place, and the user is told: the counts it holds are his.
+    if (!read && QFileInfo::exists(path))
+        keepUnreadUserFile(path, QStringLiteral("historical challenges"));
     defineHistoricalChallenges();
     writeHistChallengeFile(path, g_HistChallengeList);
     return false;

@@ -7,6 +7,7 @@
 #include "world/world_file_frame.h"
 
 #include <QtCore/QDataStream>
+#include <QtCore/QSaveFile>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -78,12 +79,17 @@ bool writeHistChallengeFile(const QString& path, const QList<CHistChallenges*>& 
     if (path.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
+    // Written aside and put in place whole: a failed write leaves the counts the file held.
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (g_trace_mode)
             writeTraceLine(QStringLiteral("ERROR! Unable to write %1").arg(path));
         return false;
     }
     QDataStream out(&file);
-    return writeHistChallenges(out, list) && file.error() == QFileDevice::NoError;
+    if (!writeHistChallenges(out, list) || out.status() != QDataStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }

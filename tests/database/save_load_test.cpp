@@ -2,6 +2,7 @@
 // the previous save in place, damaged files that load nothing, rolling backups and the world lookups.
 #include "app/start/opening_selection.h"
 #include "database/database.h"
+#include "foundation/program_data_notices.h"
 #include "platform/durable_files.h"
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
@@ -726,6 +727,24 @@ TEST_F(SaveLoadTest, AchievementFilesOfAnEarlyOrALaterBuild)
     writeHeader(2, 0);  // a later build's file is refused, not misread
     QList<CAchievements*> later;
     EXPECT_FALSE(readAchievementFile(path, later));
+    // At the start it is kept aside before the definitions take its place, and the user is told.
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray laterBytes = file.readAll();
+        file.close();
+        takeProgramDataNotices();
+        EXPECT_FALSE(loadAchievements());
+        EXPECT_EQ(g_AchievementList.size(), 86);
+        QFile kept(path + QStringLiteral(".damaged"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), laterBytes);
+        const QStringList told = takeProgramDataNotices();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told.first().contains(QStringLiteral("achievements.dat.damaged"))) << told.first().toStdString();
+        EXPECT_TRUE(loadAchievements());  // the definitions written in its place are read at the next start
+        EXPECT_TRUE(takeProgramDataNotices().isEmpty());
+    }
     writeHeader(1, 3);  // a count the file cannot hold
     EXPECT_FALSE(readAchievementFile(path, later));
     EXPECT_TRUE(later.isEmpty());
