@@ -269,11 +269,11 @@ void ManagerMenuDialog::openManagerOptionsSlot()
 void ManagerMenuDialog::openHomeScreenSlot()
 {
     emit closeComplexMenu();
-    if (const CTeam* club = managersClub()) {
-        g_CurrentTeam = club->id;
-        g_NationalTeamsView = false;
-    }
-    openScreen(ScreenRequest::teamHome());
+    // The manager's club, named by the request: the navigator selects it and leaves the national teams' view.
+    if (const CTeam* club = managersClub())
+        openScreen(ScreenRequest::teamHome(club->id).inNationalView(false));
+    else
+        openScreen(ScreenRequest::teamHome());
 }
 void ManagerMenuDialog::openWorldScreenSlot()
 {
