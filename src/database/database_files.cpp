@@ -1367,9 +1367,15 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         leaguesAhead.reset();
     };
     // A load that fails waits for them before the world they read beside is taken down.
-    const auto failReading = [this, &endReadingAhead](const QString& message) {
+    // The retired players' files a folder may lack (a save of an older build has none): when a file read after
+    // them fails, the one missing is named too, as its records are what the later file misses.
+    QStringList retiredFilesMissing;
+    const auto failReading = [this, &endReadingAhead, &retiredFilesMissing](const QString& message) {
         endReadingAhead();
-        return failLoad(message);
+        if (retiredFilesMissing.isEmpty())
+            return failLoad(message);
+        return failLoad(message + QLatin1Char(' ') +
+                        tr("(%1 is missing.)").arg(retiredFilesMissing.join(QStringLiteral(", "))));
     };
     // The record books name clubs, leagues and players by their places alone: they are read on a thread of their own
     // from the start, and what they name is looked up where they are taken.
@@ -1393,6 +1399,8 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             // A game without one of its world files would load as a different world (no clubs, the first
             // default date) and is refused; only the optional ones may be missing.
             if (isOptionalWorldFile(f.name, fromHistoricalQuickStart || QuickStartCopyLoad::active())) {
+                if (f.name == kRecentRetiredFileName || f.name == kLatestRetiredFileName)
+                    retiredFilesMissing.append(f.name);
                 if (f.name == kLatestRetiredFileName)
                     startChemistry();
                 continue;

@@ -632,9 +632,11 @@ TEST_F(RetiredRecordsSaveTest, AFolderWithoutTheRecentFileLoadsAndADamagedOneFai
         EXPECT_EQ(differingFiles(after, others), QStringList());
     }
 
-    // Without a recent file that held a player, the line chemistry no longer fits the retired list.
+    // Without a recent file that held a player, the line chemistry no longer fits the retired list: the failure
+    // names the missing file too.
     ASSERT_TRUE(QFile::remove(gameDir().filePath(kRecentFile)));
     EXPECT_FALSE(m_game.reload());
+    EXPECT_TRUE(m_game.db->LastError().contains(kRecentFile)) << m_game.db->LastError().toStdString();
     EXPECT_TRUE(rkv_test::worldListsEmpty());
 
     // The older form: every retired player in the first file, no recent file.
