@@ -171,13 +171,14 @@ ActionRequests dispatchPlayer(int code)
             return {foreignerMessage()};
         return {request(ActionRequest::CloseStrip), screen(ScreenRequest::contractOffer())};
     case -2:
-    case -3:
+    case -3: {
         if (code == -3 && foreignerLimitReached(*player, *human))
             return {foreignerMessage()};
-        g_CurrentTradeOfferId = rostermoves::OpenTradeOffer(*player, human, organisation, code == -3);
-        if (g_CurrentTradeOfferId < 0)
+        const int32_t offer = rostermoves::OpenTradeOffer(*player, human, organisation, code == -3);
+        if (offer < 0)
             return {};
-        return {request(ActionRequest::CloseStrip), screen(ScreenRequest::tradeOffer())};
+        return {request(ActionRequest::CloseStrip), screen(ScreenRequest::tradeOffer(offer))};
+    }
     case -6:
     case -7:
     case -8:

@@ -131,7 +131,7 @@ ScreenRequest ScreenRequest::playerEdit(int player, bool retired, int page)
 ScreenRequest ScreenRequest::personalEdit() { return make(ScreenId::PersonalEdit); }
 ScreenRequest ScreenRequest::leagueEdit(int page) { return make(ScreenId::LeagueEdit, page); }
 ScreenRequest ScreenRequest::teamEdit() { return make(ScreenId::TeamEdit); }
-ScreenRequest ScreenRequest::tradeOffer() { return make(ScreenId::TradeOffer); }
+ScreenRequest ScreenRequest::tradeOffer(int offer) { return make(ScreenId::TradeOffer, -1, offer); }
 ScreenRequest ScreenRequest::search(int tab) { return make(ScreenId::Search, tab); }
 ScreenRequest ScreenRequest::teamStaff() { return make(ScreenId::TeamStaff); }
 ScreenRequest ScreenRequest::staffFreeAgents() { return make(ScreenId::StaffFreeAgents); }

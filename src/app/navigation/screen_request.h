@@ -26,8 +26,8 @@ struct ScreenRequest
     // club's shows the national team.
     int nationalView = -1;
     // What of the subject: the page, view, tab or list kind; the season; a second value (a shortlist, a message,
-    // a draft, a post-season kind); the screen's switches (a retired player, the national tournament, the
-    // salary view, ...).
+    // a draft, a post-season kind, a trade offer); the screen's switches (a retired player, the national
+    // tournament, the salary view, ...).
     int page = -1;
     int year = -1;
     int item = -1;
@@ -69,7 +69,8 @@ struct ScreenRequest
     static ScreenRequest personalEdit();
     static ScreenRequest leagueEdit(int page = 0);
     static ScreenRequest teamEdit();
-    static ScreenRequest tradeOffer();
+    // The trade page on that offer; -1 starts a new offer for the user's club.
+    static ScreenRequest tradeOffer(int offer = -1);
     static ScreenRequest search(int tab = 0);
     static ScreenRequest teamStaff();
     static ScreenRequest staffFreeAgents();

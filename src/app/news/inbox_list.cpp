@@ -391,7 +391,12 @@ InboxFollowUpRequest inboxAnswerFollowUp(int messageId, int code)
         next.screen = ScreenRequest::contractOffer();
         break;
     }
-    case 6: next.screen = ScreenRequest::tradeOffer(); break;
+    case 6: {
+        // "Discuss Trade": the trade page on the offer the letter was written about.
+        const Message* message = g_DATABASE && messageId >= 1 ? g_DATABASE->GetMessage(messageId) : nullptr;
+        next.screen = ScreenRequest::tradeOffer(message ? message->action : -1);
+        break;
+    }
     case 11:
     case 13: next.dialog = DialogRequest::applyForJob(messageId); break;
     case 15: next.dialog = DialogRequest::signStaff(messageId); break;

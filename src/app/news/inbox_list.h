@@ -138,5 +138,6 @@ struct InboxFollowUpRequest
 };
 
 // The follow-up of an answer code to the message `messageId`. "Finalize Offer" (4) leads to the contract of the
-// offer's player only when his club is run by a human manager; then it selects him.
+// offer's player only when his club is run by a human manager; then it selects him. "Discuss Trade" (6) asks
+// for the trade page on the letter's offer.
 InboxFollowUpRequest inboxAnswerFollowUp(int messageId, int code);

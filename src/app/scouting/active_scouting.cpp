@@ -168,8 +168,8 @@ QuickActionResult quickTradeOffer(CPlayer* player)
     CTeam* team = managerTeam();
     if (!player || !team)
         return result;
-    g_CurrentTradeOfferId = rostermoves::OpenTradeOffer(*player, team, CTeam::get(player->FranchiseId), false);
-    result.openTrade = g_CurrentTradeOfferId >= 0;
+    result.offerId = rostermoves::OpenTradeOffer(*player, team, CTeam::get(player->FranchiseId), false);
+    result.openTrade = result.offerId >= 0;
     return result;
 }
 
@@ -183,8 +183,8 @@ QuickActionResult quickTransferOffer(CPlayer* player)
         result.message = tr("Too many Foreigners on the Active Roster.");
         return result;
     }
-    g_CurrentTradeOfferId = rostermoves::OpenTradeOffer(*player, team, CTeam::get(player->FranchiseId), true);
-    result.openTrade = g_CurrentTradeOfferId >= 0;
+    result.offerId = rostermoves::OpenTradeOffer(*player, team, CTeam::get(player->FranchiseId), true);
+    result.openTrade = result.offerId >= 0;
     return result;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <cstdint>
 #include <functional>
 
 class CPersonal;
@@ -49,10 +50,11 @@ struct QuickActionResult
 {
     bool openContract = false;
     bool openTrade = false;
+    int32_t offerId = -1;  // the offer the trade page opens on
     QString message;   // an "Attention!" text
 };
 QuickActionResult quickOfferContract(CPlayer* player);
-// Finds the open offer of the player or prepares one; g_CurrentTradeOfferId names it.
+// Finds the open offer of the player or prepares one; offerId names it.
 QuickActionResult quickTradeOffer(CPlayer* player);
 QuickActionResult quickTransferOffer(CPlayer* player);
 // Adds him to the manager's first shortlist (made when he has none) or takes him off every list; true when done.

@@ -11,9 +11,7 @@
 #include "app/news/inbox_answer_selection.h"
 #include "app/navigation/link_targets.h"
 #include "app/shell/screen_base.h"
-#include "database/database.h"
 #include "news/inbox_answers.h"
-#include "news/message.h"
 #include "ui/screens/news/manager_news_screen.h"
 #include "ui/navigation/upper_area.h"
 #include "world/personal.h"
@@ -197,10 +195,10 @@ void LinkDispatcher::openFollowUp(const InboxFollowUpRequest& next)
         return;
     }
     if (next.screen.screen == ScreenId::TradeOffer) {
-        // "Discuss Trade" opens the offer its letter was written about, which the answer itself made the current
-        // offer (ProcessInboxAnswer); an answer that did not, or an offer closed meanwhile, opens nothing.
-        const Message* message = g_DATABASE ? g_DATABASE->GetMessage(next.message) : nullptr;
-        const TradeOffer* offer = message ? TradeOffer::get(message->action) : nullptr;
+        // "Discuss Trade" opens the offer its letter was written about, the request's, which the answer itself
+        // made the current offer (ProcessInboxAnswer); an answer that did not, or an offer closed meanwhile,
+        // opens nothing.
+        const TradeOffer* offer = TradeOffer::get(next.screen.item);
         if (!offer || offer->status == TRADE_STATUS_CLOSED || g_CurrentTradeOfferId != offer->id) {
             m_shell->openMessageDialog(tr("Attention!"), tr("This trade offer is closed."), QString(), tr("CANCEL"),
                                        QString());

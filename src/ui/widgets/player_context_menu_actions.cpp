@@ -350,8 +350,7 @@ void PlayerContextMenu::openTradeOfferSlot()
     CTeam* user = userTeam();
     if (!p || !user)
         return;
-    g_CurrentTradeOfferId = rostermoves::OpenTradeOffer(*p, user, franchise(), false);
-    openScreen(ScreenRequest::tradeOffer());
+    openScreen(ScreenRequest::tradeOffer(rostermoves::OpenTradeOffer(*p, user, franchise(), false)));
 }
 
 void PlayerContextMenu::openTransferSlot()
@@ -360,8 +359,7 @@ void PlayerContextMenu::openTransferSlot()
     CTeam* user = userTeam();
     if (!p || !user || foreignerRefusal())
         return;
-    g_CurrentTradeOfferId = rostermoves::OpenTradeOffer(*p, user, franchise(), true);
-    openScreen(ScreenRequest::tradeOffer());
+    openScreen(ScreenRequest::tradeOffer(rostermoves::OpenTradeOffer(*p, user, franchise(), true)));
 }
 
 void PlayerContextMenu::AddToNationalTeamSlot()

@@ -370,17 +370,16 @@ TEST_F(ActionMenu, MakeTradeOfferOpensOneOfferPerPlayer)
     ASSERT_EQ(first.size(), 2);
     EXPECT_EQ(first.at(0).kind, ActionRequest::CloseStrip);
     EXPECT_EQ(first.at(1).kind, ActionRequest::OpenScreen);
-    EXPECT_EQ(first.at(1).screen, ScreenRequest::tradeOffer());
-    const int32_t offerId = g_CurrentTradeOfferId;
+    const int32_t offerId = first.at(1).screen.item;
+    EXPECT_EQ(first.at(1).screen, ScreenRequest::tradeOffer(offerId));  // the request names the offer
     const TradeOffer* offer = TradeOffer::get(offerId);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->proposerTeamId, human->id);
     EXPECT_EQ(offer->partnerTeamId, other->id);
     EXPECT_EQ(offer->mainPlayerId, p->id);
-    g_CurrentTradeOfferId = -1;
-    dispatchActionMenu(ScreenId::PlayerInfo, -2, -1);
-    EXPECT_EQ(g_CurrentTradeOfferId, offerId);
+    EXPECT_EQ(dispatchActionMenu(ScreenId::PlayerInfo, -2, -1).at(1).screen, ScreenRequest::tradeOffer(offerId));
     EXPECT_EQ(g_TradeOfferList.size(), 1);
+    g_CurrentTradeOfferId = offerId;  // the trade page on view holds it
 
     // The trade screen's section: "Offer Trade" at once when the user's side lists something.
     ActionMenuPlan trade = planActionMenu(ScreenId::TradeOffer, -1, false);
@@ -428,8 +427,9 @@ TEST_F(ActionMenu, ForeignerLimitRefusesATransfer)
     world.rules->MaxForeignPlayers = 99;
     world.rules->ForeignLimitLeagueNation = 99;
     world.rules->ForeignLimitOtherNation = 99;
-    ASSERT_EQ(dispatchActionMenu(ScreenId::PlayerInfo, -3, -1).size(), 2);
-    const TradeOffer* offer = TradeOffer::get(g_CurrentTradeOfferId);
+    const ActionRequests opened = dispatchActionMenu(ScreenId::PlayerInfo, -3, -1);
+    ASSERT_EQ(opened.size(), 2);
+    const TradeOffer* offer = TradeOffer::get(opened.at(1).screen.item);
     ASSERT_NE(offer, nullptr);
     EXPECT_FALSE(offer->isTrade);
 }

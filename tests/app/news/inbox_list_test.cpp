@@ -366,6 +366,8 @@ TEST_F(InboxList, TheFollowUpOfAnAnswer)
     EXPECT_EQ(g_SelectedPlayerId, player->id);
     g_SelectedPlayerId = -1;
     EXPECT_EQ(inboxAnswerFollowUp(4711, 4).screen, ScreenRequest::news(4711, -1, -1));  // no such message
+    // "Discuss Trade": the trade page on the letter's offer.
+    EXPECT_EQ(inboxAnswerFollowUp(m->id, 6).screen, ScreenRequest::tradeOffer(0));
 }
 
 TEST_F(InboxList, AStoryReplyToAMessageWithoutAStoryDoesNothing)

@@ -630,7 +630,10 @@ TEST(LineupScreen, ThePlayerMenusDealRequestsTakeTheSquadsRoads)
     // The trade offer opens where the strip stays; the contract offer takes the top bar's road, with the strip.
     menu->openTradeOfferSlot();
     menu->RenewContractSlot();
-    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::tradeOffer(),
+    ASSERT_EQ(navigator.requests.size(), 2);
+    const int offer = navigator.requests.first().item;  // the offer made for him
+    EXPECT_GE(offer, 0);
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::tradeOffer(offer),
                                                         ScreenRequest::contractOffer(own->id).withStrip()}));
     // A roster move asks the window's roster-limit dialog, about the club.
     menu->PlaceOnTradeList();

@@ -176,7 +176,6 @@ TEST_F(TeamLeagueMenuTest, EntriesAskTheTopBarForTheirScreens)
 {
     world.rules->Trading = true;
     world.rules->TradingDeadline = false;
-    g_CurrentTradeOfferId = 4;
     TeamLeagueMenu* menu = openPanel();
     ASSERT_NE(menu, nullptr);
 
@@ -187,7 +186,7 @@ TEST_F(TeamLeagueMenuTest, EntriesAskTheTopBarForTheirScreens)
     };
     const Case cases[] = {
         {"Unsigned Draftees", ScreenRequest::unsignedDraftees()},
-        {"Trade Offer", ScreenRequest::tradeOffer()},
+        {"Trade Offer", ScreenRequest::tradeOffer(-1)},  // a new offer
         {"Finances", ScreenRequest::finance()},
         {"Front Office", ScreenRequest::leagueRoster(-5)},
         {"Events", ScreenRequest::leagueEvents()},
@@ -202,7 +201,6 @@ TEST_F(TeamLeagueMenuTest, EntriesAskTheTopBarForTheirScreens)
         ASSERT_EQ(navigator.requests.size(), 1) << c.entry;
         EXPECT_EQ(navigator.last(), ScreenRequest(c.request).withStrip()) << c.entry;
     }
-    EXPECT_EQ(g_CurrentTradeOfferId, -1);  // the Trade Offer entry starts a new offer
 
     RecordingDialogHost host;
     menu->findChild<QPushButton*>(QStringLiteral("world_button"))->click();

@@ -206,10 +206,9 @@ TEST_F(ScoutingScreens, ActiveScoutingListsTheScoutsPlayersThroughTheFilterWithQ
     EXPECT_EQ(quickActionPlan(seen.at(0)).offer, QuickOffer::None);
     game->manager->job = 1;
     // The trade offer twice opens the same offer.
-    quickTradeOffer(seen.at(0));
-    const int offer = g_CurrentTradeOfferId;
-    quickTradeOffer(seen.at(0));
-    EXPECT_EQ(g_CurrentTradeOfferId, offer);
+    const int offer = quickTradeOffer(seen.at(0)).offerId;
+    ASSERT_GE(offer, 0);
+    EXPECT_EQ(quickTradeOffer(seen.at(0)).offerId, offer);
     // Transactions left to the computer: the contract action says so.
     game->manager->aiTransactions = true;
     EXPECT_EQ(quickOfferContract(seen.at(0)).message, QStringLiteral("Manage Transactions is set to AI!"));

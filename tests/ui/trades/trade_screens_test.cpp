@@ -1,8 +1,9 @@
 // The trade offer, search and salary obligations screens in the running program: TEAM > Trade Offer builds an
 // offer that the top bar's "Offer Trade" sends (the home screen opens), the screen's finalize carries out an
 // accepted offer once and refuses one that no longer holds; the content index comes back from the history with
-// its sign; F11 and the strip's Player / Staff tabs search with accents ignored for players; TEAM > Salary
-// Obligations and its Salary / Cap Hit tabs switch the mode.
+// its sign; Back and Next reopen the offer each trade page was left on, and a carried-out offer is not reopened;
+// F11 and the strip's Player / Staff tabs search with accents ignored for players; TEAM > Salary Obligations and
+// its Salary / Cap Hit tabs switch the mode.
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
 #include "app/shell/base_screen.h"
@@ -19,9 +20,11 @@
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/message_dialog.h"
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/screens/player/player_info_screen.h"
 #include "foundation/settings.h"
 #include "ui/screens/roster/salary_obligations_screen.h"
 #include <QtGui/QFontInfo>
@@ -42,8 +45,10 @@
 #include "world/world_state.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -125,6 +130,43 @@ protected:
         return nullptr;
     }
     QList<CPlayer*> players(CTeam* team) const { return game->world->rosterOf(team); }
+    // The top bar's action menu entry of that text, once the menu has been rebuilt for the screen on view (the
+    // rebuild waits for the posted refreshes).
+    QAction* actionEntry(const QString& text)
+    {
+        for (int i = 0; i < 5; ++i) {
+            settle();
+            QTest::qWait(10);
+        }
+        for (QAction* action : base->upperArea()->actionMenu()->actions())
+            if (action->text() == text)
+                return action;
+        return nullptr;
+    }
+    // "Make Trade Offer" on the player's profile: the trade page opens on his offer.
+    TradeOfferScreen* tradeFor(CPlayer* player)
+    {
+        openScreen(ScreenRequest::playerInfo(player->id, false, 0).withStrip());
+        QAction* make = actionEntry(QStringLiteral("Make Trade Offer"));
+        if (!make || !make->isEnabled())
+            return nullptr;
+        make->trigger();
+        settle();
+        return current<TradeOfferScreen>();
+    }
+    // A real click on the top bar's Back or Next.
+    void step(QPushButton* button)
+    {
+        base->upperArea()->UpdateUpperArea();
+        ASSERT_TRUE(button->isEnabled());
+        button->click();
+        settle();
+    }
+    // A left click on a table row, as the mouse makes it.
+    static void clickRow(Table* table, QTreeWidgetItem* item)
+    {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(item).center());
+    }
     NameEntry* name(const QString& text)
     {
         names.append(new NameEntry);
@@ -189,11 +231,10 @@ TEST_F(TradeScreens, FinalizeCarriesOutAnAcceptedOfferOnceAndRefusesOneThatNoLon
     CPlayer* mine = players(club(0)).first();
     CPlayer* theirs = players(club(1)).first();
     TradeOffer* offer = startTradeOffer(club(0)->id, club(1)->id);
-    g_CurrentTradeOfferId = offer->id;  // the offer in hand, as the screen's command makes it
     offer->proposerPlayers = {mine->id};
     offer->partnerPlayers = {theirs->id};
     offer->status = TRADE_STATUS_AGREED;
-    openScreen(ScreenRequest::tradeOffer().withStrip());
+    openScreen(ScreenRequest::tradeOffer(offer->id).withStrip());
     settle();
     TradeOfferScreen* screen = current<TradeOfferScreen>();
     ASSERT_NE(screen, nullptr);
@@ -213,11 +254,10 @@ TEST_F(TradeScreens, FinalizeCarriesOutAnAcceptedOfferOnceAndRefusesOneThatNoLon
     CPlayer* second = players(club(1)).at(1);
     CPlayer* mineToo = players(club(0)).at(1);
     TradeOffer* stale = startTradeOffer(club(0)->id, club(1)->id);
-    g_CurrentTradeOfferId = stale->id;
     stale->proposerPlayers = {mineToo->id};
     stale->partnerPlayers = {second->id};
     stale->status = TRADE_STATUS_AGREED;
-    openScreen(ScreenRequest::tradeOffer().withStrip());
+    openScreen(ScreenRequest::tradeOffer(stale->id).withStrip());
     settle();
     screen = current<TradeOfferScreen>();
     ASSERT_NE(screen, nullptr);
@@ -245,6 +285,7 @@ TEST_F(TradeScreens, TheContentIndexComesBackFromTheHistoryWithItsSign)
     screen->TableContentSlot(rights);
     ScreenHistoryEntry entry;
     entry.screenId = ScreenId::TradeOffer;
+    entry.request = ScreenRequest::tradeOffer(screen->offerId());
     entry.values = {club(0)->id, 0, int(TRADE_BROWSE_RIGHTS), 0, 1, 0, 1, 1, rights, 0, 0};
     TradeOfferScreen restored(entry, base);
     EXPECT_EQ(restored.contentIndex(), rights);
@@ -257,6 +298,141 @@ TEST_F(TradeScreens, TheContentIndexComesBackFromTheHistoryWithItsSign)
               tradeContentIndexOf(tradeContentEntries(club(0), CTeam::get(fresh.partnerTeamId())),
                                   fresh.partnerTeamId(), TRADE_BROWSE_PLAYERS));
     EXPECT_NE(fresh.contentIndex(), 0);
+}
+
+// A trade page left for a player's profile, and another trade started from there: Back on each trade page shows
+// the offer it was left on, for the user's own club, and Next the later one again.
+TEST_F(TradeScreens, BackAndNextReopenTheOfferEachTradePageWasLeftOn)
+{
+    rkv_test::ConnectionGuard guard;
+    g_CurrentTeam = club(1)->id;  // the partner of the new offer
+    QPushButton* entry = menuButton(QStringLiteral("Trade Offer"));
+    ASSERT_NE(entry, nullptr);
+    entry->click();
+    settle();
+    TradeOfferScreen* screen = current<TradeOfferScreen>();
+    ASSERT_NE(screen, nullptr);
+    TradeOffer* first = screen->offer();
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(screen->browseTeamId(), club(1)->id);  // the page is left browsing the partner
+    CPlayer* wanted = players(club(1)).first();
+    screen->storeBrowseRow(wanted->id, -1, -1);
+    screen->AddPlayerSlot();
+    ASSERT_EQ(first->partnerPlayers, QVector<int32_t>{wanted->id});
+
+    // His name in the offer opens his profile; from another player's profile a second trade starts.
+    ASSERT_EQ(screen->sideTable(1)->topLevelItemCount(), 1);
+    clickRow(screen->sideTable(1), screen->sideTable(1)->topLevelItem(0));
+    settle();
+    ASSERT_NE(current<PlayerInfoScreen>(), nullptr);
+    ASSERT_EQ(current<PlayerInfoScreen>()->playerId(), wanted->id);
+    CPlayer* other = players(club(2)).first();
+    screen = tradeFor(other);
+    ASSERT_NE(screen, nullptr);
+    TradeOffer* second = screen->offer();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(second->mainPlayerId, other->id);
+
+    // Back twice: the first offer, between the user's club and its partner, nothing new made.
+    step(base->upperArea()->backButton());
+    ASSERT_NE(current<PlayerInfoScreen>(), nullptr);
+    step(base->upperArea()->backButton());
+    screen = current<TradeOfferScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->offer(), first);
+    EXPECT_EQ(g_CurrentTradeOfferId, first->id);  // the top bar's trade commands act on the offer on view
+    EXPECT_EQ(first->proposerTeamId, club(0)->id);
+    EXPECT_EQ(first->partnerTeamId, club(1)->id);
+    EXPECT_EQ(first->partnerPlayers, QVector<int32_t>{wanted->id});
+    ASSERT_EQ(screen->sideTable(1)->topLevelItemCount(), 1);
+    EXPECT_EQ(screen->sideTable(1)->topLevelItem(0)->text(1), QString::number(wanted->id));
+    EXPECT_EQ(screen->teamCombo()->currentData().toInt(), club(1)->id);
+    EXPECT_EQ(screen->browseTeamId(), club(1)->id);
+    EXPECT_EQ(g_TradeOfferList.size(), 2);
+
+    // Next twice: the second offer again.
+    step(base->upperArea()->nextButton());
+    step(base->upperArea()->nextButton());
+    screen = current<TradeOfferScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->offer(), second);
+    EXPECT_EQ(g_CurrentTradeOfferId, second->id);
+    EXPECT_EQ(g_TradeOfferList.size(), 2);
+}
+
+// Back after an offer has been carried out finds it closed: the history's error, the page on view stays, and no
+// offer is written into the world for the former partner.
+TEST_F(TradeScreens, BackToACarriedOutOfferShowsTheHistoryErrorAndStartsNoOffer)
+{
+    rkv_test::ConnectionGuard guard;
+    CPlayer* wanted = players(club(1)).first();
+    CPlayer* given = players(club(0)).first();
+    TradeOfferScreen* screen = tradeFor(wanted);
+    ASSERT_NE(screen, nullptr);
+    TradeOffer* offer = screen->offer();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_EQ(screen->browseTeamId(), club(1)->id);
+    offer->proposerPlayers = {given->id};
+    offer->status = TRADE_STATUS_AGREED;  // the partner said yes
+    screen->updateScreen();
+    screen->FinalizeTradeSlot();
+    settle();
+    ASSERT_EQ(wanted->FranchiseId, club(0)->id);
+    ASSERT_EQ(current<TradeOfferScreen>(), nullptr);
+    ScreenBase* home = base->currentScreen();
+    ASSERT_NE(home, nullptr);
+    const int offers = g_TradeOfferList.size();
+
+    step(base->upperArea()->backButton());
+    EXPECT_EQ(base->currentScreen(), home);
+    EXPECT_EQ(g_TradeOfferList.size(), offers);
+    for (const TradeOffer* each : qAsConst(g_TradeOfferList))
+        EXPECT_NE(each->proposerTeamId, club(1)->id) << "offer " << each->id;
+    auto* message = qobject_cast<MessageDialog*>(base->currentDialog());
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->findChild<QLabel*>(QStringLiteral("dialog_text"))->text(),
+              historyErrorText(ScreenId::TradeOffer));
+    base->closeDialog();
+}
+
+// The top bar's "Finalize Trade" carries the offer out, and its id goes to the next offer made, the user's club's
+// with another partner: Back does not show that offer in place of the one carried out.
+TEST_F(TradeScreens, BackToAnOfferCarriedOutFromTheTopBarDoesNotShowTheOfferGivenItsIdSince)
+{
+    rkv_test::ConnectionGuard guard;
+    CPlayer* wanted = players(club(1)).first();
+    TradeOfferScreen* screen = tradeFor(wanted);
+    ASSERT_NE(screen, nullptr);
+    TradeOffer* offer = screen->offer();
+    ASSERT_NE(offer, nullptr);
+    const int32_t id = offer->id;
+    offer->proposerPlayers = {players(club(0)).first()->id};
+    offer->status = TRADE_STATUS_AGREED;
+    screen->updateScreen();
+    QAction* finalize = actionEntry(QStringLiteral("Finalize Trade"));
+    ASSERT_NE(finalize, nullptr);
+    ASSERT_TRUE(finalize->isEnabled());
+    finalize->trigger();
+    settle();
+    ASSERT_EQ(wanted->FranchiseId, club(0)->id);
+    ASSERT_EQ(current<TradeOfferScreen>(), nullptr);
+    ScreenBase* home = base->currentScreen();
+    ASSERT_NE(home, nullptr);
+    TradeOffer* next = startTradeOffer(club(0)->id, club(2)->id);
+    ASSERT_NE(next, nullptr);
+    ASSERT_EQ(next->id, id);  // the closed offer's slot
+
+    step(base->upperArea()->backButton());
+    EXPECT_EQ(base->currentScreen(), home);
+    EXPECT_EQ(current<TradeOfferScreen>(), nullptr);
+    EXPECT_EQ(next->proposerTeamId, club(0)->id);
+    EXPECT_EQ(next->partnerTeamId, club(2)->id);
+    auto* message = qobject_cast<MessageDialog*>(base->currentDialog());
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->findChild<QLabel*>(QStringLiteral("dialog_text"))->text(),
+              historyErrorText(ScreenId::TradeOffer));
+    base->closeDialog();
 }
 
 TEST_F(TradeScreens, SearchFindsAccentedNamesForPlayersAndSwitchesToStaff)

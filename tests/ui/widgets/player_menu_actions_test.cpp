@@ -226,11 +226,12 @@ TEST_F(PlayerMenuActions, ClaimsAndOffersForAnotherClubsPlayer)
 
     // The trade offer: a second request reopens the first.
     menu->openTradeOfferSlot();
-    const int32_t first = g_CurrentTradeOfferId;
+    ASSERT_EQ(navigator.requests.size(), 1);
+    const int32_t first = navigator.last().item;
     ASSERT_GE(first, 0);
     menu->openTradeOfferSlot();
-    EXPECT_EQ(g_CurrentTradeOfferId, first);
-    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::tradeOffer(), ScreenRequest::tradeOffer()}));
+    EXPECT_EQ(navigator.requests,
+              (QList<ScreenRequest>{ScreenRequest::tradeOffer(first), ScreenRequest::tradeOffer(first)}));
     EXPECT_EQ(g_TradeOfferList.size(), 1);
 }
 

@@ -552,8 +552,7 @@ void TeamLeagueMenu::openTransferCenterSlot() { openScreen(ScreenRequest::transf
 
 void TeamLeagueMenu::openTradeOfferSlot()
 {
-    g_CurrentTradeOfferId = -1;  // a new offer
-    openScreen(ScreenRequest::tradeOffer().withStrip());
+    openScreen(ScreenRequest::tradeOffer(-1).withStrip());  // a new offer
 }
 
 void TeamLeagueMenu::openSalaryObligationsSlot() { openScreen(ScreenRequest::salaryObligations(true).withStrip()); }

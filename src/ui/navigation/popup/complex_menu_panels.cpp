@@ -411,9 +411,8 @@ void TeamMenuDialog::openWaiverSlot()
 }
 void TeamMenuDialog::openTradePlayersSlot()
 {
-    g_CurrentTradeOfferId = -1;  // a new offer
     emit closeComplexMenu();
-    openScreen(ScreenRequest::tradeOffer());
+    openScreen(ScreenRequest::tradeOffer(-1));  // a new offer
 }
 void TeamMenuDialog::openTradeListSlot()
 {

@@ -229,8 +229,9 @@ void ActiveScoutingScreen::openOfferContractSlot()
 
 void ActiveScoutingScreen::openTradeOfferSlot()
 {
-    if (quickTradeOffer(CPlayer::get(subjectPlayer())).openTrade)
-        openScreen(ScreenRequest::tradeOffer());
+    const QuickActionResult result = quickTradeOffer(CPlayer::get(subjectPlayer()));
+    if (result.openTrade)
+        openScreen(ScreenRequest::tradeOffer(result.offerId));
 }
 
 void ActiveScoutingScreen::openTransferSlot()
@@ -239,7 +240,7 @@ void ActiveScoutingScreen::openTransferSlot()
     if (!result.message.isEmpty())
         attention(result.message);
     if (result.openTrade)
-        openScreen(ScreenRequest::tradeOffer());
+        openScreen(ScreenRequest::tradeOffer(result.offerId));
 }
 
 void ActiveScoutingScreen::addToShortListSlot()

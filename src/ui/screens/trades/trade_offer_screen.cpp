@@ -32,28 +32,25 @@
 #include <QtWidgets/QPushButton>
 #include <algorithm>
 
-TradeOfferScreen::TradeOfferScreen(QWidget* parent) : ScreenBase(parent, ScreenId::TradeOffer)
+TradeOfferScreen::TradeOfferScreen(QWidget* parent, int32_t offerId) : ScreenBase(parent, ScreenId::TradeOffer)
 {
     m_ownClub = tradeOwnClub();
     m_browseTeamId = m_ownClub ? m_ownClub->id : -1;
     g_IdColumn = 1;
     g_SortColumn = 1;
     g_SortAscending = 1;
-    const TradeOffer* current = TradeOffer::get(g_CurrentTradeOfferId);
     // An offer closed meanwhile (a stale id) is no offer to show: a new one starts.
-    if (!current || current->status == TRADE_STATUS_CLOSED)
-        g_CurrentTradeOfferId = -1;
-    m_openedWithOffer = g_CurrentTradeOfferId >= 0;
+    holdOffer(tradeOfferToReopen(offerId, m_ownClub) ? offerId : -1);
+    m_openedWithOffer = m_offerId >= 0;
     buildScreen();
 }
 
 TradeOfferScreen::TradeOfferScreen(const ScreenHistoryEntry& entry, QWidget* parent)
     : ScreenBase(parent, ScreenId::TradeOffer)
 {
-    m_browseTeamId = historyInt(entry, 0, -1);
-    m_ownClub = CTeam::get(m_browseTeamId);
-    if (!m_ownClub)
-        m_ownClub = tradeOwnClub();
+    // The browse club is often the partner: the club traded for is the user's, as on the way in.
+    m_ownClub = tradeOwnClub();
+    m_browseTeamId = historyInt(entry, 0, m_ownClub ? m_ownClub->id : -1);
     m_columnSet = uint16_t(qMax(0, historyInt(entry, 1, 0)));
     m_browseKind = uint16_t(qBound(0, historyInt(entry, 2, 0), 3));
     m_immediateMode = historyInt(entry, 3, 0) != 0;
@@ -66,11 +63,10 @@ TradeOfferScreen::TradeOfferScreen(const ScreenHistoryEntry& entry, QWidget* par
     m_browseRow = qMax(0, historyInt(entry, 9, 0));
     m_openedWithOffer = historyInt(entry, 10, 0) != 0;
     m_keepSort = true;
-    const TradeOffer* current = TradeOffer::get(g_CurrentTradeOfferId);
-    if (!current || current->status == TRADE_STATUS_CLOSED) {
-        g_CurrentTradeOfferId = -1;
+    const int32_t kept = entry.request.screen == ScreenId::TradeOffer ? int32_t(entry.request.item) : -1;
+    holdOffer(tradeOfferToReopen(kept, m_ownClub) ? kept : -1);
+    if (m_offerId < 0)
         m_openedWithOffer = false;
-    }
     buildScreen();
 }
 
@@ -78,6 +74,13 @@ TradeOfferScreen::~TradeOfferScreen() = default;
 
 void TradeOfferScreen::saveHistoryState()
 {
+    // An offer closed by the time the page is left (carried out from the top bar, cancelled by another trade) is
+    // stored as none: its id goes to the next offer made. The request changed here is the one the push stores.
+    if (!tradeOfferToReopen(m_offerId, m_ownClub)) {
+        ScreenRequest shown = openingRequest();
+        shown.item = -1;
+        setOpeningRequest(shown);
+    }
     pushScreenHistory({m_browseTeamId, int(m_columnSet), int(m_browseKind), m_immediateMode ? 1 : 0, int(m_split),
                        m_transferMode ? 1 : 0, g_SortColumn, int(g_SortAscending), m_contentIndex, m_browseRow,
                        m_openedWithOffer ? 1 : 0},
@@ -86,7 +89,24 @@ void TradeOfferScreen::saveHistoryState()
 
 TradeOffer* TradeOfferScreen::offer() const
 {
-    return TradeOffer::get(g_CurrentTradeOfferId);
+    return TradeOffer::get(m_offerId);
+}
+
+void TradeOfferScreen::holdOffer(int32_t offerId)
+{
+    m_offerId = offerId;
+    g_CurrentTradeOfferId = offerId;
+    noteOfferInRequest();
+}
+
+void TradeOfferScreen::noteOfferInRequest()
+{
+    // Before the shell has noted the request (while the screen is built) there is none to name it in.
+    if (openingRequest().screen != ScreenId::TradeOffer)
+        return;
+    ScreenRequest shown = openingRequest();
+    shown.item = m_offerId;
+    setOpeningRequest(shown);
 }
 
 QString TradeOfferScreen::summaryText() const
@@ -224,7 +244,7 @@ void TradeOfferScreen::buildScreen()
     m_addMenu = new QMenu(this);
 
     fillTeamCombo();
-    if (g_CurrentTradeOfferId == -1)
+    if (m_offerId < 0)
         IniNewTrade();
     else
         UpdateCombos();

@@ -32,14 +32,21 @@ class TradeOfferScreen : public ScreenBase
     Q_OBJECT
 
 public:
-    // The offer at g_CurrentTradeOfferId, or a new one when it is -1 (or names no open offer).
-    explicit TradeOfferScreen(QWidget* parent);
+    // The offer of that id, or a new one for the user's club when it is -1 (or names no offer to reopen).
+    explicit TradeOfferScreen(QWidget* parent, int32_t offerId = -1);
+    // The offer the slot's request names; the shell refuses a slot whose offer is no longer there to reopen
+    // (tradeOfferToReopen) before it builds one, so a new offer here is for the user's club.
     TradeOfferScreen(const ScreenHistoryEntry& entry, QWidget* parent);
     ~TradeOfferScreen() override;
 
     void saveHistoryState() override;
 
+    // The offer on view; null once it has been carried out.
     TradeOffer* offer() const;
+    int32_t offerId() const { return m_offerId; }
+    // The request the page is shown for names the offer on view, so that its history slot reopens that offer.
+    // The opener calls it once the shell has noted the request: a new offer is made before, while it is built.
+    void noteOfferInRequest();
     int browseTeamId() const { return m_browseTeamId; }
     int browseKind() const { return m_browseKind; }
     int contentIndex() const { return m_contentIndex; }
@@ -114,7 +121,10 @@ private:
     void openSideRow(int side, QTreeWidgetItem* item, int button);
     void removeFrom(int side);
     void finalize();
+    // The offer on view from now on, which the top bar's trade commands act on (g_CurrentTradeOfferId).
+    void holdOffer(int32_t offerId);
 
+    int32_t m_offerId = -1;
     CTeam* m_ownClub = nullptr;
     CTeam* m_managersClub = nullptr;
     CTeam* m_partnerClub = nullptr;

@@ -25,7 +25,9 @@
 
 void TradeOfferScreen::IniNewTrade()
 {
-    (void)commands::startTrade(m_ownClub ? m_ownClub->id : -1, m_partnerTeamId, &g_CurrentTradeOfferId);  // never refused
+    int32_t made = -1;
+    (void)commands::startTrade(m_ownClub ? m_ownClub->id : -1, m_partnerTeamId, &made);  // never refused
+    holdOffer(made);
     UpdateCombos();
 }
 
@@ -236,13 +238,13 @@ void TradeOfferScreen::GenerateEvenNumber()
 void TradeOfferScreen::OfferTradeSlot()
 {
     TradeProposal proposal;
-    const CommandResult offered = commands::offerTrade(g_CurrentTradeOfferId, g_CurrentManagerIndex, &proposal);
+    const CommandResult offered = commands::offerTrade(m_offerId, g_CurrentManagerIndex, &proposal);
     if (!offered) {
         showMessage(offered.reason);
         return;
     }
     if (proposal.mirrored)
-        g_CurrentTradeOfferId = proposal.offerId;
+        holdOffer(proposal.offerId);
     if (proposal.selectsMainPlayer)
         selectPlayer(proposal.mainPlayerId);
     if (proposal.immediate) {
@@ -276,13 +278,14 @@ void TradeOfferScreen::finalize()
     const bool boughtByUser = !current->isTrade && CTeam::get(current->proposerTeamId) &&
                               CTeam::get(current->proposerTeamId)->humanTeam;
     const int32_t bought = current->mainPlayerId;
-    const CommandResult finalized = commands::finalizeTrade(g_CurrentTradeOfferId);
+    const CommandResult finalized = commands::finalizeTrade(m_offerId);
     if (!finalized) {
         showMessage(finalized.reason);
         updateScreen();
         return;
     }
-    g_CurrentTradeOfferId = -1;
+    // Carried out: the page's history slot names no offer, whatever offer its id is given to next.
+    holdOffer(-1);
     if (boughtByUser) {
         // He goes on to the bought player's contract.
         openScreen(ScreenRequest::contractOffer(bought).withStrip());

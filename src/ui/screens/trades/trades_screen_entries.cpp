@@ -4,6 +4,7 @@
 #include "app/shell/standard_rows.h"
 
 #include "app/navigation/screen_history.h"
+#include "app/trades/trade_clubs.h"
 #include "foundation/globals.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/roster/salary_obligations_screen.h"
@@ -12,16 +13,27 @@
 
 namespace {
 
-// The trade offer screen on the offer at g_CurrentTradeOfferId (-1: a new offer); on view already nothing
-// changes. The top bar's "Offer Trade" reaches its OfferTradeSlot and its enable signals the top bar's actions.
+// The trade offer screen on the request's offer (-1: a new offer); on view already nothing changes. From the
+// history it reopens the offer its slot names, and a slot whose offer is gone, closed or given to other clubs
+// gets the history error. The top bar's "Offer Trade" reaches its OfferTradeSlot and its enable signals the top
+// bar's actions.
 void openTradeOffer(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
+    const int offerId = r.item;
     ScreenOpening opening;
     opening.id = ScreenId::TradeOffer;
     opening.hist = hist;
-    opening.build = [shell]() { return new TradeOfferScreen(shell->widget()); };
+    opening.build = [shell, offerId]() { return new TradeOfferScreen(shell->widget(), offerId); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TradeOfferScreen(entry, shell->widget()); };
+    opening.fits = [](const ScreenHistoryEntry& entry) {
+        return entry.request.screen == ScreenId::TradeOffer &&
+               tradeOfferToReopen(entry.request.item, tradeOwnClub()) != nullptr;
+    };
+    // The request the shell noted names the offer on view, a new one made on the way in too.
+    opening.store = [](ScreenBase* screen, ScreenRoad) {
+        static_cast<TradeOfferScreen*>(screen)->noteOfferInRequest();
+    };
     opening.connect = [shell](ScreenBase* screen) {
         connectStandardRows(shell, static_cast<TradeOfferScreen*>(screen), ScreenHost::kRowK | ScreenHost::kRowA);
         if (!shell->upperArea())
