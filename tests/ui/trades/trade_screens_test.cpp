@@ -154,7 +154,35 @@ protected:
         settle();
         return current<TradeOfferScreen>();
     }
+    // The team menu's "Trade Offer" with `partner` the club on view: the trade page of the new offer, or null.
+    TradeOfferScreen* tradeFromTheTeamMenu(const CTeam* partner)
+    {
+        g_CurrentTeam = partner->id;
+        QPushButton* entry = menuButton(QStringLiteral("Trade Offer"));
+        if (!entry)
+            return nullptr;
+        entry->click();
+        settle();
+        return current<TradeOfferScreen>();
+    }
     // A real click on the top bar's Back or Next.
+    // The history's error for a trade page that cannot be reopened is on view; it is closed.
+    void expectTradeHistoryError()
+    {
+        auto* message = qobject_cast<MessageDialog*>(base->currentDialog());
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->findChild<QLabel*>(QStringLiteral("dialog_text"))->text(),
+                  historyErrorText(ScreenId::TradeOffer));
+        base->closeDialog();
+    }
+    // The partner says yes to the screen's offer of `given` for what it asks.
+    static void agree(TradeOfferScreen* screen, const CPlayer* given)
+    {
+        TradeOffer* offer = screen->offer();
+        offer->proposerPlayers = {given->id};
+        offer->status = TRADE_STATUS_AGREED;
+        screen->updateScreen();
+    }
     void step(QPushButton* button)
     {
         base->upperArea()->UpdateUpperArea();
@@ -184,12 +212,7 @@ protected:
 TEST_F(TradeScreens, TheTeamMenuBuildsAnOfferThatTheTopBarSends)
 {
     rkv_test::ConnectionGuard guard;
-    g_CurrentTeam = club(1)->id;  // the club on view is the partner chosen
-    QPushButton* entry = menuButton(QStringLiteral("Trade Offer"));
-    ASSERT_NE(entry, nullptr);
-    entry->click();
-    settle();
-    TradeOfferScreen* screen = current<TradeOfferScreen>();
+    TradeOfferScreen* screen = tradeFromTheTeamMenu(club(1));  // the club on view is the partner chosen
     ASSERT_NE(screen, nullptr);
     TradeOffer* offer = screen->offer();
     ASSERT_NE(offer, nullptr);
@@ -305,12 +328,7 @@ TEST_F(TradeScreens, TheContentIndexComesBackFromTheHistoryWithItsSign)
 TEST_F(TradeScreens, BackAndNextReopenTheOfferEachTradePageWasLeftOn)
 {
     rkv_test::ConnectionGuard guard;
-    g_CurrentTeam = club(1)->id;  // the partner of the new offer
-    QPushButton* entry = menuButton(QStringLiteral("Trade Offer"));
-    ASSERT_NE(entry, nullptr);
-    entry->click();
-    settle();
-    TradeOfferScreen* screen = current<TradeOfferScreen>();
+    TradeOfferScreen* screen = tradeFromTheTeamMenu(club(1));  // the partner of the new offer
     ASSERT_NE(screen, nullptr);
     TradeOffer* first = screen->offer();
     ASSERT_NE(first, nullptr);
@@ -373,9 +391,7 @@ TEST_F(TradeScreens, BackToACarriedOutOfferShowsTheHistoryErrorAndStartsNoOffer)
     TradeOffer* offer = screen->offer();
     ASSERT_NE(offer, nullptr);
     ASSERT_EQ(screen->browseTeamId(), club(1)->id);
-    offer->proposerPlayers = {given->id};
-    offer->status = TRADE_STATUS_AGREED;  // the partner said yes
-    screen->updateScreen();
+    agree(screen, given);
     screen->FinalizeTradeSlot();
     settle();
     ASSERT_EQ(wanted->FranchiseId, club(0)->id);
@@ -389,11 +405,7 @@ TEST_F(TradeScreens, BackToACarriedOutOfferShowsTheHistoryErrorAndStartsNoOffer)
     EXPECT_EQ(g_TradeOfferList.size(), offers);
     for (const TradeOffer* each : qAsConst(g_TradeOfferList))
         EXPECT_NE(each->proposerTeamId, club(1)->id) << "offer " << each->id;
-    auto* message = qobject_cast<MessageDialog*>(base->currentDialog());
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->findChild<QLabel*>(QStringLiteral("dialog_text"))->text(),
-              historyErrorText(ScreenId::TradeOffer));
-    base->closeDialog();
+    expectTradeHistoryError();
 }
 
 // The top bar's "Finalize Trade" carries the offer out, and its id goes to the next offer made, the user's club's
@@ -407,9 +419,7 @@ TEST_F(TradeScreens, BackToAnOfferCarriedOutFromTheTopBarDoesNotShowTheOfferGive
     TradeOffer* offer = screen->offer();
     ASSERT_NE(offer, nullptr);
     const int32_t id = offer->id;
-    offer->proposerPlayers = {players(club(0)).first()->id};
-    offer->status = TRADE_STATUS_AGREED;
-    screen->updateScreen();
+    agree(screen, players(club(0)).first());
     QAction* finalize = actionEntry(QStringLiteral("Finalize Trade"));
     ASSERT_NE(finalize, nullptr);
     ASSERT_TRUE(finalize->isEnabled());
@@ -428,11 +438,7 @@ TEST_F(TradeScreens, BackToAnOfferCarriedOutFromTheTopBarDoesNotShowTheOfferGive
     EXPECT_EQ(current<TradeOfferScreen>(), nullptr);
     EXPECT_EQ(next->proposerTeamId, club(0)->id);
     EXPECT_EQ(next->partnerTeamId, club(2)->id);
-    auto* message = qobject_cast<MessageDialog*>(base->currentDialog());
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->findChild<QLabel*>(QStringLiteral("dialog_text"))->text(),
-              historyErrorText(ScreenId::TradeOffer));
-    base->closeDialog();
+    expectTradeHistoryError();
 }
 
 TEST_F(TradeScreens, SearchFindsAccentedNamesForPlayersAndSwitchesToStaff)
