@@ -10,6 +10,7 @@
 #include "foundation/folder_copy.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
+#include "foundation/settings.h"
 #include "world/club_members.h"
 #include "world/texts/text_engine.h"
 #include "foundation/user_messages.h"
@@ -104,6 +105,10 @@ FictionalStepResult FictionalWorldBuilder::makeGameFolderAndDatabase(const QStri
         return FictionalStepResult::failure(g_TextEngine->LoadProblem());
     }
     addProgramDataNotice(g_TextEngine->LoadProblem());  // told once the game is on view
+    // The world built from here on is the open game: its people and contracts are dated by the world's date (set
+    // with the staff), the season's events go into its league events' calendar, and the manager's set-up and its
+    // days to the start date read the texts' hooks through it.
+    g_DATABASE->OpenBuiltWorld();
 
     // The last staff member now; no manager exists yet.
     g_CurrentManagerIndex = int32_t(uint16_t(g_PersonalList.size() - 1));
@@ -490,10 +495,6 @@ FictionalStepResult FictionalWorldBuilder::finish(HandOver* handOver)
 {
     if (currentStep < 6)
         return FictionalStepResult::failure(tr("The game has not been created yet."));
-    // The built world is the open game from here on: the staff made below, the manager's set-up and its days to the
-    // start date read the world's date, its league events and the texts' hooks through it.
-    if (g_DATABASE)
-        g_DATABASE->OpenBuiltWorld();
     // Players of the farm and junior leagues may join the top league only in the signing window.
     if (CLeague* top = CLeague::get(0)) {
         for (int32_t other : {1, 2})
@@ -541,6 +542,9 @@ FictionalStepResult FictionalWorldBuilder::finish(HandOver* handOver)
     if (g_GameSettings)
         g_GameSettings->challenge_mode = careerMode;
     DATABASE::CreateRecordBooks(true);
+    // CONTINUE on the start screen opens the game made last, as after any other new game.
+    if (g_CSettings && g_DATABASE)
+        g_CSettings->last_game = g_DATABASE->m_sGameFolder;
     if (handOver)
         *handOver = creationFailed ? HandOver::OpenCreateManagerDialog : HandOver::CloseStartDialog;
     currentStep = 7;

@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
+#include "foundation/settings.h"
 #include "world/texts/text_engine.h"
 #include "app/sim/window_continue_hooks.h"
 #include "sim/continue_driver.h"
@@ -30,6 +31,7 @@
 #include "world/city.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league_rules.h"
 #include "world/person_services.h"
@@ -389,6 +391,17 @@ TEST_F(FictionalWizard, ThreeLevelsFromTheShippedLeaguesReachTheHomeScreenWithWh
     EXPECT_TRUE(g_DATABASE->m_bGameLoaded);
     EXPECT_EQ(worldCurrentDate(), g_WorldState->current_date);
     EXPECT_EQ(leagueEventCalendar(), &g_DATABASE->m_lLeagueEvents);
+    // The season's events of the top league are in the calendar: its entry draft and the start of its regular season.
+    const auto hasEvent = [](int type) {
+        for (const LeagueEvent* event : qAsConst(g_DATABASE->m_lLeagueEvents))
+            if (event && event->league == 0 && event->type == type)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(hasEvent(2)) << "the entry draft";
+    EXPECT_TRUE(hasEvent(14)) << "the regular season's start";
+    // CONTINUE on the next start opens this game.
+    EXPECT_EQ(g_CSettings->last_game, QStringLiteral("Wizard World.lg"));
     {
         const QDate today = g_WorldState->current_date;
         g_WorldState->sim_date = today.addDays(1);
@@ -427,9 +440,15 @@ TEST_F(FictionalWizard, ThreeLevelsFromTheShippedLeaguesReachTheHomeScreenWithWh
     manager->coachGames = false;
     manager->aiLineups = true;
     manager->aiRosterMoves = true;
+    // The first week of the regular season (the preseason's games before it count in no standings).
+    QDate regularSeason;
+    for (const LeagueEvent* event : qAsConst(g_DATABASE->m_lLeagueEvents))
+        if (event && event->league == 0 && event->type == 14)
+            regularSeason = event->date;
+    ASSERT_TRUE(regularSeason.isValid());
     QDate firstGame;
     for (const Game* game : qAsConst(g_LeagueList.at(0)->m_lGames))
-        if (game && (!firstGame.isValid() || game->GetDate() < firstGame))
+        if (game && game->GetDate() >= regularSeason && (!firstGame.isValid() || game->GetDate() < firstGame))
             firstGame = game->GetDate();
     ASSERT_TRUE(firstGame.isValid()) << "the top league has a schedule";
     const QDate lastDay = firstGame.addDays(6);
