@@ -56,6 +56,16 @@ bool g_NationalTeamsView = false;
 // The start screen.
 bool g_bStartScreenFirstUpdate = true;
 
+void forgetClosedWorldSelection()
+{
+    g_BrowseList.clear();
+    g_BrowseIndex = -1;
+    g_CurrentTradeOfferId = -1;
+    g_SelectedDraftId = -1;
+    g_CurrentGameIndex = -1;
+    g_CurrentTournamentIndex = -1;
+}
+
 void resetWindowState()
 {
     g_bCloseConfirmed = false;

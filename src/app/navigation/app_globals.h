@@ -73,3 +73,7 @@ extern bool g_bStartScreenFirstUpdate;  // true until the first start screen's f
 // Every value above back to the one the program starts with: no selection, the start-up's geometry, no history
 // (the start menu's), an empty browse list. For a window that goes away and for tests.
 void resetWindowState();
+// What the window holds of a world that is gone, let go as another game comes on view: the browse list's players,
+// the trade offer, the draft, the game and the tournament selected. The selection the new game's road set (its club,
+// league and player) stays.
+void forgetClosedWorldSelection();

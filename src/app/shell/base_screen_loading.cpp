@@ -75,6 +75,8 @@ void BaseScreen::loadGame(QString dest, QString slot)
 
 void BaseScreen::createGame()
 {
+    // The window may still hold players and offers of the game closed before this one: their records are gone.
+    forgetClosedWorldSelection();
     showUpperArea(true);
     if (m_upperArea)
         m_upperArea->SetUpperArea();

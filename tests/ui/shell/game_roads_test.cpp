@@ -181,6 +181,27 @@ TEST_F(GameRoads, LoadingASavedGameEntersItsHomeScreen)
     EXPECT_FALSE(g_PlayerList.isEmpty());
 }
 
+// A game loaded over another lets go of what the window held of the first one's world: the players of its browse
+// list (records freed with it), its trade offer and its draft.
+TEST_F(GameRoads, AGameLoadedOverAnotherLeavesNoneOfTheFirstWorldsRecordsInTheWindow)
+{
+    writeGame(QStringLiteral("Season1.lg"));
+    writeGame(QStringLiteral("Season2.lg"));
+    loadThroughDialog(QStringLiteral("Season1.lg"));
+    expectHomeScreenOf(QStringLiteral("Season1"));
+    g_BrowseList = g_PlayerList.mid(0, 3);
+    g_BrowseIndex = 1;
+    g_CurrentTradeOfferId = 2;
+    g_SelectedDraftId = 0;
+
+    loadThroughDialog(QStringLiteral("Season2.lg"));
+    expectHomeScreenOf(QStringLiteral("Season2"));
+    EXPECT_TRUE(g_BrowseList.isEmpty());
+    EXPECT_EQ(g_BrowseIndex, -1);
+    EXPECT_EQ(g_CurrentTradeOfferId, -1);
+    EXPECT_EQ(g_SelectedDraftId, -1);
+}
+
 TEST_F(GameRoads, ContinueLoadsTheLastGameAndLaterReturnsToIt)
 {
     writeGame(QStringLiteral("Season1.lg"));
