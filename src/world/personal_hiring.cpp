@@ -193,6 +193,8 @@ bool CPersonal::TakeOverTeam(CTeam* team)
         team->staffBudget += 50000 + team->staffCompensation;
     team->humanTeam = true;
     RebuildDelegation();
+    // The tactics he knows, as for a manager hired (and for every human manager's club at a load).
+    rebuildTacticKnowledge(*team);
     return true;
 }
 

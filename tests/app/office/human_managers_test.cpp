@@ -1,6 +1,7 @@
 // The human managers of a hot-seat game without widgets: adding Joe Average, handing a manager back to the
 // computer, moving him to a club, the password rule and the switch of the manager in control.
 #include "app/office/human_managers.h"
+#include "engine/tactic.h"
 
 #include "front_office_fixture.h"
 
@@ -93,6 +94,26 @@ TEST_F(HumanManagers, AManagerMovedToAClubRunsItAndRemovedHeLeavesItToTheCompute
     EXPECT_NE(clubs.at(1)->generalManagerId, joe->id);
     EXPECT_TRUE(g_PersonalList.contains(joe));  // he stays, run by the computer
     EXPECT_EQ(humanManagers(), QList<CPersonal*>{manager});
+}
+
+// A manager moved to a club knows its tactics at once, as a manager hired does: the tactic picker reads them.
+TEST_F(HumanManagers, AManagerMovedToAClubKnowsItsTacticsAtOnce)
+{
+    QList<CTactic*> added;
+    while (g_TacticList.size() < 2) {
+        auto* tactic = new CTactic;
+        tactic->id = g_TacticList.size();
+        g_TacticList.append(tactic);
+        added.append(tactic);
+    }
+    manager->commissionerMode = true;
+    CPersonal* joe = addHumanManager();
+    clubs.at(1)->tacticFamiliarity.clear();
+    ASSERT_TRUE(moveHumanManager(joe, clubs.at(1)).isEmpty());
+    EXPECT_EQ(clubs.at(1)->tacticFamiliarity.size(), g_TacticList.size());
+    for (CTactic* tactic : added)
+        g_TacticList.removeOne(tactic);
+    qDeleteAll(added);
 }
 
 TEST_F(HumanManagers, APasswordOpensItsManagerOrTheFirstCommissionersPasswordDoes)
