@@ -109,6 +109,7 @@ FictionalStepResult FictionalWorldBuilder::makeGameFolderAndDatabase(const QStri
     // with the staff), the season's events go into its league events' calendar, and the manager's set-up and its
     // days to the start date read the texts' hooks through it.
     g_DATABASE->OpenBuiltWorld();
+    addProgramDataNotice(g_DATABASE->DataProblems().join(QLatin1Char(' ')));  // damaged storylines, as a load tells
 
     // The last staff member now; no manager exists yet.
     g_CurrentManagerIndex = int32_t(uint16_t(g_PersonalList.size() - 1));
