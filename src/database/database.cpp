@@ -1102,6 +1102,8 @@ void DATABASE::CloseGame(bool showProgress)
     deleteAll(g_PlayerRoleList);
     step(16, "Clear Records...");
     g_RecordLists.clear();
+    // The Olympic hosts name the closed world's cities: a world made next (a custom or historical game) keeps none.
+    g_OlympicHostCityList.clear();
     g_FirstNamesByKind.clear();
     g_LastNamesByKind.clear();
     g_FirstNameWeightSums.clear();

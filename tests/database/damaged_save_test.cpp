@@ -195,3 +195,13 @@ TEST_F(DamagedSaveTest, ADamagedRunningStoriesFileIsToldAndKeptAside)
     ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
     EXPECT_TRUE(g.db->DataProblems().filter(name).isEmpty());
 }
+
+// A game closed leaves none of its world behind, the Olympic hosts' cities among it: a custom or historical game
+// made next reads none of them.
+TEST_F(DamagedSaveTest, AClosedGameLeavesNoneOfItsWorld)
+{
+    g_OlympicHostCityList = {1, 2};
+    g.db->CloseGame(false);
+    EXPECT_TRUE(rkv_test::worldListsEmpty());
+    EXPECT_TRUE(g_OlympicHostCityList.isEmpty());
+}

@@ -150,7 +150,8 @@ inline bool worldListsEmpty()
            g_RulesList.isEmpty() && g_TournamentList.isEmpty() && g_ArenaList.isEmpty() && g_DraftList.isEmpty() &&
            g_InjuryTypeList.isEmpty() && g_PlayerRoleList.isEmpty() && g_PlayerTemplateList.isEmpty() &&
            g_NameTable.isEmpty() && g_TradeOfferList.isEmpty() && g_TradeHistoryList.isEmpty() &&
-           g_TacticList.isEmpty() && g_TacticTemplateList.isEmpty() && g_RecordLists.isEmpty();
+           g_TacticList.isEmpty() && g_TacticTemplateList.isEmpty() && g_RecordLists.isEmpty() &&
+           g_OlympicHostCityList.isEmpty();
 }
 
 // Writes another data version ("2.9.120", of the same length) over the one at the start of the folder's
