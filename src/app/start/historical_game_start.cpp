@@ -6,10 +6,12 @@
 #include "database/database.h"
 #include "database/game_folder.h"
 #include "foundation/globals.h"
+#include "foundation/program_data_notices.h"
 #include "foundation/progress_sink.h"
 #include "foundation/user_messages.h"
 #include "world/game_settings.h"
 #include "world/hist_challenges.h"
+#include "world/texts/text_engine.h"
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
@@ -118,6 +120,13 @@ HistoricalGameStarted startHistoricalGame(const HistoricalGameStart& start, Prog
     progress.close();
     if (failed)
         return fail(toldError, true);
+    // A damaged text file with no good copy wrote error texts into the new game's letters: it is refused, as the
+    // other new games are. A mended text or storyline file is told once the game is on view.
+    if (g_TextEngine && g_TextEngine->LoadRefusesGame())
+        return fail(g_TextEngine->LoadProblem(), false);
+    if (g_TextEngine)
+        addProgramDataNotice(g_TextEngine->LoadProblem());
+    addProgramDataNotice(database->DataProblems().join(QLatin1Char(' ')));
     selectManagersClubOrFirst();
     openScreenHistorySlots();
     disconnectReports();
