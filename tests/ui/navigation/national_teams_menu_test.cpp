@@ -22,6 +22,7 @@
 #include "ui/screens/team/team_home_screen.h"
 #include "ui/screens/history/hof_screen.h"
 #include "ui/screens/history/team_history_screens.h"
+#include "ui/screens/player/player_info_screen.h"
 #include "ui/screens/roster/roster_screen.h"
 #include "ui/screens/world/world_ranking_screen.h"
 #include "ui/screens/world/world_screen.h"
@@ -472,6 +473,34 @@ TEST_F(NationalTeamsPanel, ATeamLinkOpensTheTeamOfTheListItNamesWhicheverViewIsO
         EXPECT_TRUE(headline().contains(row.team->GetFullName(-1).toUpper()))
             << row.name << ": " << qPrintable(headline());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A player's page opened from a national team's roster: his club's link on it opens his club, in the clubs' view.
+TEST_F(NationalTeamsPanel, APlayersClubLinkOnHisPageOpensTheClubFromANationalRoster)
+{
+    rkv_test::ConnectionGuard guard;
+    game->world->generateRosters();
+    const CTeam* club = game->world->teams.at(1);
+    NationalTeamsMenu* menu = panelOnSweden();
+    ASSERT_NE(menu, nullptr);
+    teamIcon(menu, QStringLiteral("Roster"))->click();
+    settle();
+    ASSERT_TRUE(g_NationalTeamsView);
+    const CPlayer* player = club->franchiseRoster.isEmpty() ? nullptr : club->franchiseRoster.first();
+    ASSERT_NE(player, nullptr);
+    openScreen(ScreenRequest::playerInfo(player->id, false, 0));
+    settle();
+    auto* page = qobject_cast<PlayerInfoScreen*>(base->currentScreen());
+    ASSERT_NE(page, nullptr);
+    page->openLabelLinkSlot(QStringLiteral("Team#%1").arg(club->id));
+    settle();
+    ASSERT_NE(qobject_cast<RosterScreen*>(base->currentScreen()), nullptr);
+    EXPECT_FALSE(g_NationalTeamsView);
+    EXPECT_EQ(shownTeam(), club);
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ void PlayerInfoScreen::OpenTeamSlot(QTreeWidgetItem* item, int)
     const int teamId = rowNumber(item, 6);
     if (teamId < 0 || !CTeam::get(teamId))
         return;
-    openScreen(ScreenRequest::roster(-1, -1).ofClub(teamId));
+    openScreen(ScreenRequest::roster(-1, -1).ofClub(teamId).inNationalView(false));
 }
 
 void PlayerInfoScreen::OpenDraftInfoSlot(QTreeWidgetItem* item, int)
@@ -142,7 +142,7 @@ void PlayerInfoScreen::OpenDraftInfoSlot(QTreeWidgetItem* item, int)
     const ScreenRequest shown = draft && draft->m_bExpansionDraft
                                     ? ScreenRequest::leagueHistorySeasonDraft(year, draft->m_iId)
                                     : ScreenRequest::leagueHistorySeasonDraft(year - 1, -1);
-    openScreen(ScreenRequest(shown).withStrip().ofClub(teamId).ofLeague(team->GetLeagueId()));
+    openScreen(ScreenRequest(shown).withStrip().ofClub(teamId).inNationalView(false).ofLeague(team->GetLeagueId()));
 }
 
 void PlayerInfoScreen::load_prev_player()

@@ -62,15 +62,16 @@ void PlayerInfoScreen::openLabelLinkSlot(QString link)
     case ProfileLink::None:
         return;
     case ProfileLink::Team: {
-        // A club that no longer exists opens nothing.
+        // A club that no longer exists opens nothing. The link names a club, also on a page opened from a
+        // national team's roster: the clubs' list is on view from then on.
         if (!CTeam::get(target.first))
             return;
         // A link without a season counts as the current one.
         const int currentSeason = g_WorldState ? g_WorldState->current_year : target.season;
         if (target.season >= 0 && target.season < currentSeason)
-            openScreen(ScreenRequest::teamHistorySeason(target.season).withStrip().ofClub(target.first));
+            openScreen(ScreenRequest::teamHistorySeason(target.season).withStrip().ofClub(target.first).inNationalView(false));
         else
-            openScreen(ScreenRequest::roster(-1, -1).ofClub(target.first));
+            openScreen(ScreenRequest::roster(-1, -1).ofClub(target.first).inNationalView(false));
         return;
     }
     case ProfileLink::League:
