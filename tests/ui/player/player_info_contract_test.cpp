@@ -276,7 +276,8 @@ TEST_F(ProfileContractPage, RightsAndDraftRowsCarryTheKeysTheirClicksRead)
     EXPECT_TRUE(navigator.requests.isEmpty());
     EXPECT_EQ(g_CurrentTeam, profile->club0->id);
     emit rights->itemClicked(rights->topLevelItem(1), 0);
-    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).ofClub(profile->club1->id)}));
+    EXPECT_EQ(navigator.requests,
+              (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).ofClub(profile->club1->id).inNationalView(false)}));
 }
 
 }  // namespace

@@ -389,9 +389,9 @@ TEST_F(ProfileFrame, TheScreensOwnLinksSelectAndOpenWhatTheyName)
         switch (c.opens) {
         case Nothing: break;
         case TeamSeason:
-            expected << ScreenRequest::teamHistorySeason(c.year).withStrip().ofClub(c.team);
+            expected << ScreenRequest::teamHistorySeason(c.year).withStrip().ofClub(c.team).inNationalView(false);
             break;
-        case Roster: expected << ScreenRequest::roster(-1, -1).ofClub(c.team); break;
+        case Roster: expected << ScreenRequest::roster(-1, -1).ofClub(c.team).inNationalView(false); break;
         case LeagueSeason:
             expected << ScreenRequest::leagueHistorySeason(c.year).withStrip().ofLeague(c.league);
             break;
@@ -443,7 +443,8 @@ TEST_F(ProfileFrame, TheRightsAndDraftRowsOpenTheirClubAndDraft)
     EXPECT_TRUE(navigator.requests.isEmpty());
     std::unique_ptr<QTreeWidgetItem> rights(row(0, w.club2->id, -1));
     screen->OpenTeamSlot(rights.get(), 1);
-    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).ofClub(w.club2->id)}));
+    EXPECT_EQ(navigator.requests,
+              (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).ofClub(w.club2->id).inNationalView(false)}));
 
     // Draft rows: an expansion draft in its own year, an entry draft (or one that is gone) in the season before.
     const struct
@@ -459,6 +460,7 @@ TEST_F(ProfileFrame, TheRightsAndDraftRowsOpenTheirClubAndDraft)
         EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::leagueHistorySeasonDraft(c.year, c.shownDraft)
                                                                 .withStrip()
                                                                 .ofClub(w.club1->id)
+                                                                .inNationalView(false)
                                                                 .ofLeague(w.club1->GetLeagueId())}))
             << c.draftId;
     }
