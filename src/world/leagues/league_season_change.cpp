@@ -492,8 +492,10 @@ void CLeague::PrepareNewSeason()
     const QDate now = today();
     m_FreeAgencyDate = QDate(now.year() + 1, m_FreeAgencyDate.month(), m_FreeAgencyDate.day());
     if (rules && rules->FreeAgents) {
-        rules->OfferSheetDate = m_FreeAgencyDate.addDays(-7);
-        rules->FreeAgencyDate = m_FreeAgencyDate.addDays(-14);
+        // As the new game dates them: the offer sheets two weeks before the filing date, free agency one week.
+        // Restricted free agents take offer sheets between the two.
+        rules->OfferSheetDate = m_FreeAgencyDate.addDays(-14);
+        rules->FreeAgencyDate = m_FreeAgencyDate.addDays(-7);
     }
     if (gameMode() != 2) {
         if (LeagueEvent* deadline = findEvent(5, m_iId); deadline && deadline->date < now) {

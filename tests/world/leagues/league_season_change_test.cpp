@@ -192,10 +192,15 @@ TEST(SeasonChange, ChangeSeasonBuildsTheNewSeasonAndItsCalendar)
     g_DraftList.append(initial);
     LeagueEvent* deadline = world.addEvent(QDate(2020, 2, 24), 5, league->m_iId);
 
+    rulesOf(*league)->FreeAgents = true;
     league->ChangeSeason();
 
     EXPECT_EQ(league->m_nSeasonPhase, SEASON_OFFSEASON);
     EXPECT_EQ(league->m_FreeAgencyDate, QDate(2021, 6, 30));
+    // The next summer's offer sheets come two weeks before the filing date and free agency one week before it, as
+    // the new game dates them: restricted free agents take offer sheets between the two.
+    EXPECT_EQ(rulesOf(*league)->OfferSheetDate, QDate(2021, 6, 16));
+    EXPECT_EQ(rulesOf(*league)->FreeAgencyDate, QDate(2021, 6, 23));
     EXPECT_EQ(league->m_dRoundAccrual, 0.0);
     EXPECT_EQ(league->m_nRoundsPlayed, 0);
     EXPECT_FALSE(draft->m_bFinished);
