@@ -1,6 +1,8 @@
 // The line selection panel's check boxes, their unit numbers and the side shown.
 #include "app/match/line_selection_units.h"
 
+#include "app/matchday/live_game_setup.h"
+#include "world/personal.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -32,4 +34,12 @@ int lineSelectionChoice(int checkedRow)
 bool lineSelectionShowsHomeSide(int managerTeamId, const CTeam* awayTeam)
 {
     return !(awayTeam && managerTeamId >= 0 && managerTeamId == int(awayTeam->GetId()));
+}
+
+bool lineSelectionShowsHomeSide(const CPersonal* manager, const CTeam* home, const CTeam* away)
+{
+    // A national team's index and a club's id are numbers of two lists: the club's id may name the other side.
+    if (home && home->teamType == TEAM_TYPE_NATIONAL)
+        return !liveGameCoaching(manager, home, away).awayCoached;
+    return lineSelectionShowsHomeSide(manager ? manager->GetTeamId() : -1, away);
 }

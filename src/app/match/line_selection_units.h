@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class CPersonal;
 class CTeam;
 
 // One check box of the panel: its object name and the unit number it sends to the line change (1-4).
@@ -25,3 +26,6 @@ int lineSelectionChoice(int checkedRow);
 // Whether the panel shows the home side (engine side 1): the human manager's own units when he runs the away team,
 // else the home team's (also without a manager or without teams).
 bool lineSelectionShowsHomeSide(int managerTeamId, const CTeam* awayTeam);
+// The same for the game between `home` and `away`: in a national teams' game the side the manager coaches by his
+// national team (as the game applies his choice), in a club game his club's.
+bool lineSelectionShowsHomeSide(const CPersonal* manager, const CTeam* home, const CTeam* away);

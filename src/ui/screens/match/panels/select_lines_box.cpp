@@ -97,8 +97,8 @@ void SelectLinesBox::createBox()
     }
 
     const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
-    m_showsHomeSide =
-        lineSelectionShowsHomeSide(manager ? manager->GetTeamId() : -1, g_CSim ? g_CSim->awayTeam : nullptr);
+    m_showsHomeSide = lineSelectionShowsHomeSide(manager, g_CSim ? g_CSim->homeTeam : nullptr,
+                                                 g_CSim ? g_CSim->awayTeam : nullptr);
     updateLines();
 }
 
