@@ -1,6 +1,7 @@
 // Home boxes: the rows of the list contents, the leaders and their orders, and the box links.
 #include "app/home/home_box_lists.h"
 
+#include "app/navigation/screen_request.h"
 #include "app/contracts/transfer_centre.h"
 #include "app/home/home_boxes.h"
 #include "database/database.h"
@@ -128,7 +129,7 @@ QList<const Game*> homeLeagueGames(const CLeague& league)
 
 CTeam* homeTeamOf(int32_t id, bool national)
 {
-    return national ? CTeam::getNational(id) : CTeam::get(id);
+    return clubOrNationalTeam(id, national);
 }
 
 HomeBoxWorld currentHomeBoxWorld()

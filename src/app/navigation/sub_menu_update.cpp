@@ -2,6 +2,7 @@
 // the tabs disabled, hidden or renamed by the state of the league and team.
 #include "app/navigation/sub_menu_buttons.h"
 
+#include "app/navigation/screen_request.h"
 #include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "database/player_lists.h"
@@ -383,7 +384,7 @@ SubMenuUpdate subMenuUpdate(int type, int id, const SubMenuWorld& w)
 
 CTeam* currentSubMenuTeam()
 {
-    return g_NationalTeamsView ? CTeam::getNational(g_CurrentTeam) : CTeam::get(g_CurrentTeam);
+    return clubOrNationalTeam(g_CurrentTeam, g_NationalTeamsView);
 }
 
 void installMenuSelectionServices()

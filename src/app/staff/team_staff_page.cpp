@@ -1,6 +1,7 @@
 // The rules of the club staff, staff free agents and scouting pages: persons, values, lists and menu entries.
 #include "app/staff/team_staff_page.h"
 
+#include "app/navigation/screen_request.h"
 #include "commands/staff_commands.h"
 #include "app/staff/staff_contract_terms.h"
 #include "database/database.h"
@@ -320,14 +321,14 @@ QVector<StaffMenuEntry> ScoutMenuEntries(const CPersonal* manager, const CTeam* 
 
 CTeam* StaffPagesCurrentTeam()
 {
-    return g_NationalTeamsView ? CTeam::getNational(g_CurrentTeam) : CTeam::get(g_CurrentTeam);
+    return clubOrNationalTeam(g_CurrentTeam, g_NationalTeamsView);
 }
 
 void StaffPagesRestoreTeam(int teamId)
 {
     if (teamId < 0)
         return;
-    const CTeam* team = g_NationalTeamsView ? CTeam::getNational(teamId) : CTeam::get(teamId);
+    const CTeam* team = clubOrNationalTeam(teamId, g_NationalTeamsView);
     if (team)
         g_CurrentTeam = team->GetId();
 }

@@ -79,7 +79,7 @@ bool isPlayerList(int code)
 
 QPixmap teamLogo(int teamId, bool national, const QSize& size)
 {
-    CTeam* team = national ? CTeam::getNational(teamId) : CTeam::get(teamId);
+    CTeam* team = clubOrNationalTeam(teamId, national);
     if (!team)
         return QPixmap();
     const QImage& logo = team->GetLogo();

@@ -146,7 +146,7 @@ void HistoryPage::openSubjectLink(const QString& text)
         return;
     if (id < 0)
         return;
-    CTeam* team = national ? CTeam::getNational(id) : CTeam::get(id);
+    CTeam* team = clubOrNationalTeam(id, national);
     g_NationalTeamsView = national;
     selectClub(team ? id : -1);
     openTeam(team);
