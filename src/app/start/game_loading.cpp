@@ -110,6 +110,21 @@ bool saveAndCloseOpenGame(ProgressSink& progress, UserMessages& messages, int cl
     return true;
 }
 
+bool closeOpenGameForNewWorld(ProgressSink& progress, UserMessages& messages, int closeSteps, QString* error)
+{
+    if (!saveAndCloseOpenGame(progress, messages, closeSteps, error))
+        return false;
+    if (g_WorldState) {
+        const QDate date = g_WorldState->current_date;
+        const int32_t year = g_WorldState->current_year;
+        *g_WorldState = WorldState();
+        g_WorldState->current_date = date;
+        g_WorldState->current_year = year;
+    }
+    g_HallOfFame.reset();  // its induction date follows the current year
+    return true;
+}
+
 namespace
 {
 // The game's name as the user knows it: the folder name without ".lg".

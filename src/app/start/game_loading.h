@@ -15,6 +15,13 @@ class UserMessages;
 // happens and true comes back. When the save fails the user is told, nothing is closed, the game stays open and
 // false comes back, with the message in `error` when given.
 bool saveAndCloseOpenGame(ProgressSink& progress, UserMessages& messages, int closeSteps, QString* error = nullptr);
+// The same for a world the program builds next (a custom or historical game, the quick-start builder's import):
+// once the open game is closed, the world state and the Hall of Fame, which the program keeps for its whole run,
+// go back to a new program's, only the date and year staying. A world built after another game would otherwise
+// be written with that game's mode, start year, season scores, signing queue and jersey pools, and its Hall of
+// Fame's name, criteria and induction date; a load replaces them whole, a build does not.
+bool closeOpenGameForNewWorld(ProgressSink& progress, UserMessages& messages, int closeSteps,
+                              QString* error = nullptr);
 
 enum class GameLoadOutcome
 {

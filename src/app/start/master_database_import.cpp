@@ -11,36 +11,15 @@
 
 #include <QtCore/QCoreApplication>
 
-namespace {
-
-// The world state and the Hall of Fame outlive a closed game (the program keeps them for its whole run): a world
-// built after another game would otherwise be written with that game's mode, start year, season scores and
-// signing queue, and its Hall of Fame's name, criteria and induction date. Only the start's date, set by the
-// caller, is kept.
-void startFromFreshWorldState()
-{
-    if (g_WorldState) {
-        const QDate date = g_WorldState->current_date;
-        const int32_t year = g_WorldState->current_year;
-        *g_WorldState = WorldState();
-        g_WorldState->current_date = date;
-        g_WorldState->current_year = year;
-    }
-    g_HallOfFame.reset();  // its induction date follows the current year
-}
-
-}  // namespace
-
 bool importMasterDatabase(const master::MasterImport::Options& options, master::MasterImport& import,
                           ProgressSink& progress, UserMessages& messages, QString* error)
 {
     QString problem;
-    if (!saveAndCloseOpenGame(progress, messages, 17, &problem)) {
+    if (!closeOpenGameForNewWorld(progress, messages, 17, &problem)) {
         if (error)
             *error = problem;
         return false;
     }
-    startFromFreshWorldState();
     delete g_TextEngine;
     g_TextEngine = new TextEngine;
     g_TextEngine->Load();

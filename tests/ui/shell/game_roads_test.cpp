@@ -30,6 +30,7 @@
 #include "ui/widgets/text_inputs.h"
 #include "world/game_settings.h"
 #include "world/personal.h"
+#include "world/world_state.h"
 #include "foundation/settings.h"
 
 #include <QtCore/QDir>
@@ -200,6 +201,41 @@ TEST_F(GameRoads, AGameLoadedOverAnotherLeavesNoneOfTheFirstWorldsRecordsInTheWi
     EXPECT_EQ(g_BrowseIndex, -1);
     EXPECT_EQ(g_CurrentTradeOfferId, -1);
     EXPECT_EQ(g_SelectedDraftId, -1);
+}
+
+// The world state and the Hall of Fame live as long as the program: a custom or historical world built after a
+// game starts from a new program's, not from what the closed game left in them.
+TEST_F(GameRoads, ANewWorldBuiltAfterAGameKeepsNoneOfItsWorldStateOrHallOfFame)
+{
+    writeGame(QStringLiteral("Season1.lg"));
+    for (const char* entry : {"custom_game_button", "historical_game_button"}) {
+        SCOPED_TRACE(entry);
+        loadThroughDialog(QStringLiteral("Season1.lg"));
+        ASSERT_EQ(screenId(), 1);
+        g_WorldState->signing_queue = {0, 1, 2};
+        g_WorldState->signing_quota = 3;
+        g_WorldState->season_score_list = {40, 50};
+        g_WorldState->jersey_pool_goalies = {30, 31};
+        g_WorldState->start_year = 1999;
+        g_HallOfFame.m_sName = QStringLiteral("Hall Of The First Game");
+        g_HallOfFame.m_nYearsRetired = 9;
+        base->showUpperArea(false);
+        base->openStartScreen(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        clickEntry(entry);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(g_DATABASE && g_DATABASE->m_bGameLoaded) << "the game was closed";
+        EXPECT_TRUE(g_WorldState->signing_queue.isEmpty());
+        EXPECT_EQ(g_WorldState->signing_quota, 0);
+        EXPECT_TRUE(g_WorldState->season_score_list.isEmpty());
+        EXPECT_TRUE(g_WorldState->jersey_pool_goalies.isEmpty());
+        EXPECT_EQ(g_WorldState->start_year, WorldState().start_year);
+        EXPECT_EQ(g_HallOfFame.m_sName, HallOfFame().m_sName);
+        EXPECT_EQ(g_HallOfFame.m_nYearsRetired, HallOfFame().m_nYearsRetired);
+        base->closeDialog();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(GameRoads, ContinueLoadsTheLastGameAndLaterReturnsToIt)

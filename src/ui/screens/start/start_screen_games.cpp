@@ -73,7 +73,8 @@ bool StartScreen::closeOpenGame()
                                      const QString& cancel, const QString& help) {
         showMessageDialog(title, text, ok, cancel, help);
     });
-    if (!saveAndCloseOpenGame(progress, messages, 15))
+    // Every entry that asks for it builds a new world.
+    if (!closeOpenGameForNewWorld(progress, messages, 15))
         return false;
     resetScreenHistory();
     return true;
