@@ -323,8 +323,8 @@ public:
     static void CreateWorld(QDir gameFolder, bool* failed, quint16 seasonYear, bool initialDraft, bool challengeMode,
                             QString gameName);
 
-    // Test seam: called with each world file's name before its temporary file is committed; returning
-    // false makes that write fail as a full disk would.
+    // Test seam: called with each world file's name before its temporary file is committed, and with the path of
+    // each picture or sound a quick start copies; returning false makes that write fail as a full disk would.
     std::function<bool(const QString& fileName)> m_WriteFault;
 
 public slots:

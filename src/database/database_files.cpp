@@ -1699,13 +1699,24 @@ const QStringList& DATABASE::BackupSlots()
 
 namespace {
 
-// Copies the files of one folder into another; files already there are kept (QFile::copy never replaces).
-void copyFiles(const QDir& from, const QDir& to)
+// Copies the files of one folder (`path` inside the two roots) into the other; files already there are kept
+// (QFile::copy never replaces). Answers the path of the first file that is neither copied nor there (empty: all
+// are), which `fault`, when set, may also refuse by that path.
+QString copyFiles(const QDir& fromRoot, const QDir& toRoot, const QString& path,
+                  const std::function<bool(const QString&)>& fault)
 {
+    const QDir from(fromRoot.filePath(path));
     if (!from.exists())
-        return;
-    for (const QString& name : from.entryList(QDir::Files, QDir::Name))
-        QFile::copy(from.filePath(name), QStringLiteral("%1/%2").arg(to.absolutePath(), name));
+        return QString();
+    for (const QString& name : from.entryList(QDir::Files, QDir::Name)) {
+        const QString file = path + QLatin1Char('/') + name;
+        const QString target = toRoot.filePath(file);
+        const bool copied = (!fault || fault(file)) && (QFile::copy(from.filePath(name), target) ||
+                                                         QFileInfo(target).isFile());
+        if (!copied)
+            return file;
+    }
+    return QString();
 }
 
 }  // namespace
@@ -1759,19 +1770,30 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description, c
                                   QStringLiteral("screen_backgrounds"), QStringLiteral("award_pics"),
                                   QStringLiteral("trophy_pics"),   QStringLiteral("jersey_pics"),
                                   QStringLiteral("helmet_pics")};
+    // A picture or sound that cannot be copied (a full disk, a file that cannot be read) stops the save as a world
+    // file does: the quick start would otherwise be made without it, and said to be saved.
+    const auto copyFolder = [&](const QString& path) {
+        QString failed;
+        if (!quick.mkpath(path))
+            failed = path;
+        else
+            failed = copyFiles(source, quick, path, m_WriteFault);
+        if (failed.isEmpty())
+            return true;
+        m_sLastError = tr("The quickstart could not be saved: %1 could not be copied.").arg(failed);
+        dropMadeFolder();
+        return false;
+    };
     for (const QString& sub : graphics) {
-        const QString path = QStringLiteral("graphics/") + sub;
-        quick.mkpath(path);
-        copyFiles(QDir(source.filePath(path)), QDir(quick.filePath(path)));
+        if (!copyFolder(QStringLiteral("graphics/") + sub))
+            return false;
         if (sub == graphics.first())
             progress(2, tr("Copy Graphics"));
     }
     progress(3, tr("Copy Sounds"));
-    for (const QString& sub : {QStringLiteral("background_sounds"), QStringLiteral("goal_horns")}) {
-        const QString path = QStringLiteral("sounds/") + sub;
-        quick.mkpath(path);
-        copyFiles(QDir(source.filePath(path)), QDir(quick.filePath(path)));
-    }
+    for (const QString& sub : {QStringLiteral("background_sounds"), QStringLiteral("goal_horns")})
+        if (!copyFolder(QStringLiteral("sounds/") + sub))
+            return false;
 
     // The world files of a saved game without its news and record books, each written whole before it
     // takes its name.

@@ -465,9 +465,21 @@ TEST_F(SaveLoadTest, AQuickStartNameThatLeadsOutOrAFailedWriteLeavesNoQuickStart
     ASSERT_TRUE(QDir().mkpath(base.filePath("Earlier.quick/graphics/logo_teams")));
     EXPECT_FALSE(m_db->SaveQuickStart(QStringLiteral("Earlier"), QString()));
     EXPECT_TRUE(base.exists("Earlier.quick/graphics/logo_teams"));
+    // So does a picture that cannot be copied, which is named.
+    const QDir game(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(m_db->m_sGameName + QStringLiteral(".lg")));
+    ASSERT_TRUE(QDir().mkpath(game.filePath("graphics/logo_teams")));
+    QFile logo(game.filePath("graphics/logo_teams/club_0.png"));
+    ASSERT_TRUE(logo.open(QIODevice::WriteOnly) && logo.write("picture") == 7);
+    logo.close();
+    m_db->m_WriteFault = [](const QString& file) { return file != QStringLiteral("graphics/logo_teams/club_0.png"); };
+    EXPECT_FALSE(m_db->SaveQuickStart(QStringLiteral("Interrupted"), QString()));
+    EXPECT_EQ(m_db->LastError(), QStringLiteral("The quickstart could not be saved: graphics/logo_teams/club_0.png "
+                                                "could not be copied."));
+    EXPECT_FALSE(base.exists("Interrupted.quick"));
     m_db->m_WriteFault = nullptr;
     ASSERT_TRUE(m_db->SaveQuickStart(QStringLiteral("Interrupted"), QString())) << m_db->LastError().toStdString();
     EXPECT_TRUE(base.exists("Interrupted.quick/info.dat"));
+    EXPECT_TRUE(base.exists("Interrupted.quick/graphics/logo_teams/club_0.png"));
 }
 
 TEST_F(SaveLoadTest, AQuickStartHoldsTheWorldWithoutNewsAndLoadsAsTheHistoricalStart)
