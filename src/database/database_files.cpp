@@ -45,6 +45,7 @@
 #include "world/texts/text_engine.h"
 #include "foundation/free_memory.h"
 #include "foundation/file_utils.h"
+#include "foundation/program_data_notices.h"
 #include "foundation/world_file_bytes.h"
 #include "platform/durable_files.h"
 #include "database/file_versions.h"
@@ -1112,13 +1113,18 @@ bool DATABASE::SaveGame(void*)
     const bool indexWritten = !g_SaveSlotIndex || WriteIndexEntry();
     const bool settingsWritten = !g_CSettings || writeSettingsFile();
     const QString customData = baseFolder(DUDA_CUST_DATA);
-    if (!customData.isEmpty() && QDir().mkpath(QDir(customData).filePath(QStringLiteral("database")))) {
+    if (!customData.isEmpty()) {
         // Reached achievements outlive the game: they are kept with the installation. An empty list (the
-        // start-up did not run) would wipe the user's file, so it is not written.
-        if (!g_AchievementList.isEmpty())
-            writeAchievementFile(achievementFilePath(), g_AchievementList);
-        writeHistChallengeFile(QDir(customData).filePath(QStringLiteral("database/hist_challenges.dat")),
-                               g_HistChallengeList);
+        // start-up did not run) would wipe the user's file, so it is not written. They are the user's, not the
+        // game's: one that cannot be written leaves the save done, and the user is told.
+        const QString achievements = achievementFilePath();
+        if (!g_AchievementList.isEmpty() && !writeAchievementFile(achievements, g_AchievementList))
+            addProgramDataNotice(tr("The achievements reached could not be kept: %1 could not be written.")
+                                     .arg(QDir::toNativeSeparators(achievements)));
+        const QString challenges = QDir(customData).filePath(QStringLiteral("database/hist_challenges.dat"));
+        if (!writeHistChallengeFile(challenges, g_HistChallengeList))
+            addProgramDataNotice(tr("The historical challenges completed could not be kept: %1 could not be "
+                                    "written.").arg(QDir::toNativeSeparators(challenges)));
     }
     if (!indexWritten)
         return fail(tr("The game was saved, but %1 could not be written.").arg(kSaveSlotIndexFileName));

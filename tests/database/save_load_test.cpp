@@ -761,6 +761,24 @@ TEST_F(SaveLoadTest, AchievementFilesOfAnEarlyOrALaterBuild)
     EXPECT_FALSE(readAchievementFile(path, later));
     EXPECT_TRUE(later.isEmpty());
 
+    // A file that cannot be written (here a folder stands in its place) leaves the save done, and the user is told.
+    {
+        const QString challenges = QDir(baseFolder(DUDA_CUST_DATA)).filePath("database/hist_challenges.dat");
+        QFile::remove(path);
+        QFile::remove(challenges);
+        ASSERT_TRUE(QDir().mkpath(path) && QDir().mkpath(challenges));
+        takeProgramDataNotices();
+        EXPECT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+        const QStringList told = takeProgramDataNotices();
+        ASSERT_EQ(told.size(), 2) << told.join(' ').toStdString();
+        EXPECT_TRUE(told.at(0).startsWith("The achievements reached could not be kept")) << told.at(0).toStdString();
+        EXPECT_TRUE(told.at(1).contains("hist_challenges.dat could not be written")) << told.at(1).toStdString();
+        ASSERT_TRUE(QDir(path).removeRecursively() && QDir(challenges).removeRecursively());
+        EXPECT_TRUE(m_db->SaveGame());
+        EXPECT_TRUE(takeProgramDataNotices().isEmpty());
+        EXPECT_TRUE(QFileInfo(path).isFile());
+    }
+
     // A save without the start-up's list leaves the user's file alone.
     qDeleteAll(g_AchievementList);
     g_AchievementList.clear();

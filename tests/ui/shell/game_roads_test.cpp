@@ -24,6 +24,10 @@
 #include "ui/dialogs/message_dialog.h"
 #include "ui/dialogs/select_leagues_dialog.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/navigation/menus/game_menu.h"
+#include "news/achievements.h"
+#include "foundation/program_data_notices.h"
+#include <QtWidgets/QToolButton>
 #include "ui/screens/home/home_screen.h"
 #include "ui/screens/start/start_screen.h"
 #include "ui/widgets/buttons.h"
@@ -236,6 +240,35 @@ TEST_F(GameRoads, ANewWorldBuiltAfterAGameKeepsNoneOfItsWorldStateOrHallOfFame)
         base->closeDialog();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The user's own files beside the game (his achievements) that a save from the GAME menu could not write are told
+// with the save's answer; the game itself is saved.
+TEST_F(GameRoads, TheGameMenusSaveTellsOfAnAchievementsFileItCouldNotWrite)
+{
+    writeGame(QStringLiteral("Season1.lg"));
+    loadThroughDialog(QStringLiteral("Season1.lg"));
+    ASSERT_EQ(screenId(), 1);
+    ASSERT_FALSE(g_AchievementList.isEmpty()) << "the start-up defines them";
+    const QString path = achievementFilePath();
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));  // a folder in its place: the file cannot be written
+    takeProgramDataNotices();
+
+    base->upperArea()->OpenGameMenu();
+    auto* menu = base->upperArea()->findChild<GameMenu*>(QStringLiteral("UpperAreaMenu"));
+    ASSERT_TRUE(menu);
+    QToolButton* save = nullptr;
+    for (QToolButton* button : menu->findChildren<QToolButton*>())
+        if (button->text() == QStringLiteral("Save Current \n Game"))
+            save = button;
+    ASSERT_TRUE(save);
+    save->click();
+    const QString told = messageText();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The game \"Season1\" has been saved."))) << qPrintable(told);
+    EXPECT_TRUE(told.contains(QStringLiteral("The achievements reached could not be kept"))) << qPrintable(told);
+    base->closeDialog();
+    EXPECT_TRUE(QDir(path).removeRecursively());
 }
 
 TEST_F(GameRoads, ContinueLoadsTheLastGameAndLaterReturnsToIt)

@@ -2,6 +2,7 @@
 #include "ui/navigation/menus/game_menu.h"
 
 #include "app/navigation/dialog_request.h"
+#include "foundation/program_data_notices.h"
 #include "app/navigation/game_menu_entries.h"
 #include "app/navigation/screen_request.h"
 #include "app/navigation/upper_area_texts.h"
@@ -85,8 +86,11 @@ void GameMenu::SaveGame()
         showMessageDialog(tr("Error!"), reason.isEmpty() ? tr("The game could not be saved.") : reason, tr("OK"));
         return;
     }
-    // The user asked for the save: he hears that it is done, as he hears when it fails.
-    showMessageDialog(tr("Game Saved"), tr("The game \"%1\" has been saved.").arg(g_DATABASE->m_sGameName), tr("OK"));
+    // The user asked for the save: he hears that it is done, as he hears when it fails, and what of his own files
+    // beside the game (his achievements) could not be written with it.
+    QStringList told{tr("The game \"%1\" has been saved.").arg(g_DATABASE->m_sGameName)};
+    told << takeProgramDataNotices();
+    showMessageDialog(tr("Game Saved"), told.join(QLatin1Char(' ')), tr("OK"));
 }
 
 void GameMenu::SaveAs() { askDialog(DialogRequest::saveAs()); }
