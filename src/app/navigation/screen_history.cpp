@@ -116,6 +116,7 @@ ScreenRequest historyReplayRequest(const ScreenHistoryEntry& entry)
     replay.league = entry.request.league;
     replay.club = entry.request.club;
     replay.nationalView = entry.request.nationalView;
+    replay.tournament = entry.request.tournament;
     replay.player = entry.request.player;
     return replay;
 }

@@ -67,12 +67,18 @@ ScreenRequest requestAsShown(ScreenRequest request, const ScreenTableRow& row)
     request.screen = row.id;
     request.history = false;
     request.strip = false;
-    // The subject is what the row's top bar shows of the selection: a club's, a league's or a player's page. The
-    // other pages keep no subject: rebuilt from the history they show what is selected then (the schedule of the
-    // league selected now, for one).
-    request.league = row.topBar == TopBarKind::League ? orNone(g_CurrentLeagueId) : -1;
-    request.club = row.topBar == TopBarKind::Team && g_CurrentTeam >= 0 ? int(g_CurrentTeam) : -1;
-    request.nationalView = request.club >= 0 ? int(g_NationalTeamsView) : -1;
+    // The subject is what the page shows of the selection: a club's, a league's or a player's page, as its top bar
+    // shows it, or as the row says where the top bar shows another thing (the standings, the schedule, the league
+    // statistics and history of the league selected). The other pages keep no subject: rebuilt from the history
+    // they show what is selected then. A league's page keeps the view it was shown in, and the tournament it showed
+    // (the national teams' one, or one a league's page was turned to), so that Back after the national teams' pages
+    // shows the league, and the other way round.
+    const bool leaguePage = row.topBar == TopBarKind::League || row.leaguePage;
+    const bool clubPage = row.topBar == TopBarKind::Team || row.clubPage;
+    request.league = leaguePage ? orNone(g_CurrentLeagueId) : -1;
+    request.club = clubPage && g_CurrentTeam >= 0 ? int(g_CurrentTeam) : -1;
+    request.nationalView = request.club >= 0 || leaguePage ? int(g_NationalTeamsView) : -1;
+    request.tournament = leaguePage && g_CurrentTournamentIndex >= 0 ? g_CurrentTournamentIndex : -1;
     request.player = row.topBar == TopBarKind::Player && g_SelectedPlayerId >= 0 ? int(g_SelectedPlayerId) : -1;
     return request;
 }

@@ -34,7 +34,7 @@ ScreenRequest season(ScreenId screen, int year, int item = -1)
 bool ScreenRequest::operator==(const ScreenRequest& o) const
 {
     return screen == o.screen && history == o.history && league == o.league && club == o.club && player == o.player
-           && nationalView == o.nationalView && page == o.page && year == o.year && item == o.item && flag == o.flag && flag2 == o.flag2
+           && nationalView == o.nationalView && tournament == o.tournament && page == o.page && year == o.year && item == o.item && flag == o.flag && flag2 == o.flag2
            && strip == o.strip;
 }
 
@@ -49,6 +49,7 @@ QString ScreenRequest::describe() const
     add("club", club);
     add("player", player);
     add("national", nationalView);
+    add("tournament", tournament);
     add("page", page);
     add("year", year);
     add("item", item);
@@ -347,11 +348,17 @@ void selectScreenSubject(const ScreenRequest& request)
 {
     if (request.league >= 0)
         g_CurrentLeagueId = uint16_t(request.league);
-    if (request.club >= 0) {
-        g_CurrentTeam = request.club;
-        if (request.nationalView >= 0)
-            g_NationalTeamsView = request.nationalView == 1;
+    if (request.tournament >= 0) {
+        g_CurrentTournamentIndex = request.tournament;
+        // A league page shown on a tournament alone, in the clubs' view: no league chosen.
+        if (request.league < 0 && request.nationalView == 0)
+            g_CurrentLeagueId = 0xFFFF;
     }
+    if (request.club >= 0)
+        g_CurrentTeam = request.club;
+    // The view goes with a club (which list it names) or with a league's page (its league or its tournaments).
+    if (request.nationalView >= 0 && (request.club >= 0 || request.league >= 0 || request.tournament >= 0))
+        g_NationalTeamsView = request.nationalView == 1;
     if (request.player >= 0)
         g_SelectedPlayerId = request.player;
 }

@@ -25,6 +25,10 @@ struct ScreenRequest
     // the club; -1 keeps the view. The history's requests carry it, so Back to a national team's page after a
     // club's shows the national team.
     int nationalView = -1;
+    // The tournament selected for a league's page (g_CurrentTournamentIndex: the national teams' tournament it
+    // shows, or one it was turned to); -1 keeps the selection. With no league and the clubs' view, the league pages
+    // are on that tournament alone.
+    int tournament = -1;
     // What of the subject: the page, view, tab or list kind; the season; a second value (a shortlist, a message,
     // a draft, a post-season kind, a trade offer); the screen's switches (a retired player, the national
     // tournament, the salary view, ...).

@@ -61,6 +61,16 @@ struct Row
         r.stateless = true;
         return *this;
     }
+    constexpr Row& leaguePage()
+    {
+        r.leaguePage = true;
+        return *this;
+    }
+    constexpr Row& clubPage()
+    {
+        r.clubPage = true;
+        return *this;
+    }
     constexpr Row& special()
     {
         r.road = OpenRoad::Special;
@@ -96,8 +106,8 @@ const ScreenTableRow kRows[] = {
     Row(ScreenId::Finance, "FinanceScreen", S::Refresh, T::Team).r,
     Row(ScreenId::Lineup, "LineupScreen", S::Refresh, T::Team).valueTab().raise().calls(kAm).r,
     own(ScreenId::GameLineup, "GameLineupScreen").r,
-    Row(ScreenId::Standings, "StandingsScreen", S::Refresh, T::Special).valueTab().refresh(B::BeforeShow).r,
-    Row(ScreenId::Schedule, "ScheduleScreen", S::Signal, T::Special).refresh(B::BeforeShow).r,
+    Row(ScreenId::Standings, "StandingsScreen", S::Refresh, T::Special).leaguePage().valueTab().refresh(B::BeforeShow).r,
+    Row(ScreenId::Schedule, "ScheduleScreen", S::Signal, T::Special).leaguePage().refresh(B::BeforeShow).r,
     Row(ScreenId::ManagerNews, "ManagerNewsScreen", S::Custom, T::Special).special().tab(1, TabRoads::BuiltOnly).refresh(B::BeforeShow).raise().r,
     Row(ScreenId::PlayerInfo, "PlayerInfoScreen", S::Refresh, T::Player).special().valueTab().calls(kAm | kPm).r,
     Row(ScreenId::PlayerEdit, "PlayerEditScreen", S::Refresh, T::Player).tab(8).r,
@@ -126,7 +136,7 @@ const ScreenTableRow kRows[] = {
     Row(ScreenId::TeamSchedule, "TeamScheduleScreen", S::Signal, T::Team).r,
     Row(ScreenId::PossibleFreeAgents, "PossibleFreeAgentsScreen", S::Refresh, T::Team).r,
     Row(ScreenId::LeagueEvents, "LeagueEventsScreen", S::Refresh, T::League).r,
-    Row(ScreenId::LeagueStats, "LeagueStatsScreen", S::Refresh, T::Own).valueTab().refresh(B::BeforeShow).r,
+    Row(ScreenId::LeagueStats, "LeagueStatsScreen", S::Refresh, T::Own).leaguePage().valueTab().refresh(B::BeforeShow).r,
     Row(ScreenId::UnsignedDraftees, "UnsignedDrafteesScreen", S::Refresh, T::Team).r,
     Row(ScreenId::ActiveScouting, "ActiveScoutingScreen", S::Refresh, T::Team).tab(1).r,
     Row(ScreenId::DraftLog, "DraftLogScreen", S::Refresh, T::League).r,
@@ -148,26 +158,26 @@ const ScreenTableRow kRows[] = {
     own(ScreenId::Credits, "CreditsScreen").r,
     Row(ScreenId::BoardConfidence, "BoardConfidenceScreen", S::Refresh, T::Manager).r,
     Row(ScreenId::TeamHistoryCareer, "TeamHistoryCareerScreen", S::Refresh, T::Team).tab(0).refresh(B::BeforeShow).r,
-    Row(ScreenId::TeamHistorySeason, "TeamHistorySeasonScreen", S::Refresh, T::Own).tab(0).refresh(B::BeforeShow).yearRule().r,
+    Row(ScreenId::TeamHistorySeason, "TeamHistorySeasonScreen", S::Refresh, T::Own).clubPage().tab(0).refresh(B::BeforeShow).yearRule().r,
     Row(ScreenId::TeamHistoryLeaderboards, "TeamHistoryLeaderboardsScreen", S::Refresh, T::Team).tab(3).refresh(B::BeforeShow).r,
     Row(ScreenId::TeamHistoryLeaderboardsCareer, "TeamHistoryLeaderboardsCareerScreen", S::Refresh, T::Team).tab(3).refresh(B::BeforeShow).r,
     Row(ScreenId::TeamHistoryLeaderboardsSeason, "TeamHistoryLeaderboardsSeasonScreen", S::Refresh, T::Team).tab(3).refresh(B::BeforeShow).r,
     Row(ScreenId::TeamHistoryPlayerindex, "TeamHistoryPlayerindexScreen", S::Refresh, T::Team).tab(1).r,
     Row(ScreenId::TeamHistoryStaffindex, "TeamHistoryStaffindexScreen", S::Refresh, T::Team).tab(2).r,
-    Row(ScreenId::LeagueHistoryCareer, "LeagueHistoryCareerScreen", S::Refresh, T::Own).tab(0).refresh(B::BeforeShow).r,
+    Row(ScreenId::LeagueHistoryCareer, "LeagueHistoryCareerScreen", S::Refresh, T::Own).leaguePage().tab(0).refresh(B::BeforeShow).r,
     Row(ScreenId::LeagueHistoryAllstar, "LeagueHistoryAllstarScreen", S::Refresh, T::League).tab(5).r,
-    Row(ScreenId::LeagueHistoryLeaderboards, "LeagueHistoryLeaderboardsScreen", S::Refresh, T::Own).tab(4).refresh(B::BeforeShow).r,
-    Row(ScreenId::LeagueHistoryGameRecords, "LeagueHistoryGameRecordsScreen", S::Refresh, T::Own).tab(6).refresh(B::BeforeShow).r,
-    Row(ScreenId::LeagueHistoryGameRecordsRookie, "LeagueHistoryGameRecordsRookieScreen", S::Refresh, T::Own).tab(7).refresh(B::BeforeShow).r,
-    Row(ScreenId::LeagueHistoryLeaderboardsCareer, "LeagueHistoryLeaderboardsCareerScreen", S::Refresh, T::Own).tab(4).refresh(B::BeforeShow).r,
-    Row(ScreenId::LeagueHistoryLeaderboardsSeason, "LeagueHistoryLeaderboardsSeasonScreen", S::Refresh, T::Own).tab(4).refresh(B::BeforeShow).r,
-    Row(ScreenId::LeagueHistoryPlayerindex, "LeagueHistoryPlayerindexScreen", S::Refresh, T::Own).tab(1).refresh(B::BeforeShow).r,
+    Row(ScreenId::LeagueHistoryLeaderboards, "LeagueHistoryLeaderboardsScreen", S::Refresh, T::Own).leaguePage().tab(4).refresh(B::BeforeShow).r,
+    Row(ScreenId::LeagueHistoryGameRecords, "LeagueHistoryGameRecordsScreen", S::Refresh, T::Own).leaguePage().tab(6).refresh(B::BeforeShow).r,
+    Row(ScreenId::LeagueHistoryGameRecordsRookie, "LeagueHistoryGameRecordsRookieScreen", S::Refresh, T::Own).leaguePage().tab(7).refresh(B::BeforeShow).r,
+    Row(ScreenId::LeagueHistoryLeaderboardsCareer, "LeagueHistoryLeaderboardsCareerScreen", S::Refresh, T::Own).leaguePage().tab(4).refresh(B::BeforeShow).r,
+    Row(ScreenId::LeagueHistoryLeaderboardsSeason, "LeagueHistoryLeaderboardsSeasonScreen", S::Refresh, T::Own).leaguePage().tab(4).refresh(B::BeforeShow).r,
+    Row(ScreenId::LeagueHistoryPlayerindex, "LeagueHistoryPlayerindexScreen", S::Refresh, T::Own).leaguePage().tab(1).refresh(B::BeforeShow).r,
     Row(ScreenId::LeagueHistoryStaffindex, "LeagueHistoryStaffindexScreen", S::Refresh, T::League).tab(2).r,
     Row(ScreenId::LeagueHistoryAwards, "LeagueHistoryAwardsScreen", S::Refresh, T::League).tab(3).r,
-    Row(ScreenId::LeagueHistorySeason, "LeagueHistorySeasonScreen", S::Refresh, T::Own).tab(0).refresh(B::BeforeShow).yearRule().r,
+    Row(ScreenId::LeagueHistorySeason, "LeagueHistorySeasonScreen", S::Refresh, T::Own).leaguePage().tab(0).refresh(B::BeforeShow).yearRule().r,
     Row(ScreenId::LeagueHistorySeasonDraft, "LeagueHistorySeasonDraftScreen", S::Refresh, T::League).tab(2).year().yearRule().r,
     Row(ScreenId::LeagueHistorySeasonStandings, "LeagueHistorySeasonStandingsScreen", S::Refresh, T::League).tab(1).year().yearRule().r,
-    Row(ScreenId::LeagueHistorySeasonPlayoffs, "LeagueHistorySeasonPlayoffsScreen", S::Refresh, T::Own).valueTab().refresh(B::BeforeShow).yearRule().r,
+    Row(ScreenId::LeagueHistorySeasonPlayoffs, "LeagueHistorySeasonPlayoffsScreen", S::Refresh, T::Own).leaguePage().valueTab().refresh(B::BeforeShow).yearRule().r,
     Row(ScreenId::TeamHistorySeasonDraft, "TeamHistorySeasonDraftScreen", S::Refresh, T::Team).tab(1).year().yearRule().r,
     Row(ScreenId::TeamHistoryGameRecords, "TeamHistoryGameRecordsScreen", S::Refresh, T::Team).valueTab().refresh(B::BeforeShow).r,
     Row(ScreenId::GmLeaderboards, "GmLeaderboardsScreen", S::Refresh, T::League).r,

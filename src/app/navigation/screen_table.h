@@ -89,6 +89,10 @@ struct ScreenTableRow
     bool sameAfterTopBar = false;   // the same-screen action runs after the top bar calls
     bool yearRule = false;          // rebuilt from the history with year -1, the restored screen's year is used
     bool stateless = false;         // built the same way on the fresh and the history road
+    // The page shows the selected league (or its tournament) or the selected club, though its top bar shows
+    // another thing or nothing: its history slot keeps that subject, as a league's or club's page does.
+    bool leaguePage = false;
+    bool clubPage = false;
     uint8_t calls = 0;              // TopBarCall flags
 };
 

@@ -316,7 +316,7 @@ TEST_F(ScheduleScreenTest, TheNationalTeamTournamentModeShowsOnlyTheTournamentsG
     EXPECT_EQ(screen()->gameCount(), 0);
 }
 
-TEST_F(ScheduleScreenTest, TheHistoryBringsBackTheDateAndModeWithTheLeagueSelectedNow)
+TEST_F(ScheduleScreenTest, TheHistoryBringsBackTheDateModeAndLeagueItShowed)
 {
     CLeague* other = game->world.addLeague(2);
     const int otherIndex = g_LeagueList.indexOf(other);
@@ -341,7 +341,8 @@ TEST_F(ScheduleScreenTest, TheHistoryBringsBackTheDateAndModeWithTheLeagueSelect
     EXPECT_EQ(screen()->dateLabel()->text(), QStringLiteral("8 / 14 / 2020"));
     EXPECT_EQ(cellKeys(), (QList<QList<int>>{{-1, -1, 0}, {-1, -1, 5}, {-1, -1, 6}}));
 
-    // Another league chosen meanwhile: its games of the stored date.
+    // Another league chosen meanwhile: Back still shows the games of the league the page showed, and selects it.
+    const uint16_t shownLeague = g_CurrentLeagueId;
     openScreen(ScreenRequest::home().withStrip());
     settle();
     g_CurrentLeagueId = uint16_t(otherIndex);
@@ -349,9 +350,9 @@ TEST_F(ScheduleScreenTest, TheHistoryBringsBackTheDateAndModeWithTheLeagueSelect
     settle();
     ASSERT_NE(screen(), nullptr);
     EXPECT_EQ(g_ScheduleDate, today().addDays(-1));
-    EXPECT_EQ(cellKeys(), (QList<QList<int>>{{-1, -1, 0}}));
-    EXPECT_EQ(screen()->grid()->cells().at(0)->findChildren<BoxRowLabel*>().at(0)->text(),
-              game->world.teams.at(6)->GetFullName());
+    EXPECT_EQ(g_CurrentLeagueId, shownLeague);
+    EXPECT_EQ(cellKeys(), (QList<QList<int>>{{-1, -1, 0}, {-1, -1, 5}, {-1, -1, 6}}))
+        << "the other league's one game is not shown";
 
     base->closeCurrentScreen();
     settle();

@@ -196,3 +196,58 @@ TEST_F(HistoryRequests, AClubChosenInTheTopBarsTeamMenuIsTheClubBackShows)
         base->closeDialog();
     }
 }
+
+// The standings, the schedule and the league's statistics and history show the selected league though their top bar
+// shows another thing: their slots keep the league they showed, so Back after the home page (which selects the
+// manager's own league) shows that league again; and the club's season history keeps its club.
+TEST_F(HistoryRequests, TheLeaguePagesBackShowsAreOfTheLeagueTheyShowed)
+{
+    CLeague* other = game->world->addLeague(4);
+    ASSERT_NE(other, nullptr);
+    const int own = game->world->league->GetId();
+    ASSERT_NE(other->GetId(), own);
+    struct Case {
+        const char* page;
+        ScreenRequest request;
+    };
+    const Case cases[] = {
+        {"standings", ScreenRequest::standings()},
+        {"schedule", ScreenRequest::schedule()},
+        {"league statistics", ScreenRequest::leagueStats()},
+        {"league history", ScreenRequest::leagueHistoryCareer()},
+        {"league leaderboards", ScreenRequest::leagueHistoryLeaderboards()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        resetScreenHistory();
+        openScreen(ScreenRequest(c.request).ofLeague(other->GetId()));
+        settle();
+        ScreenBase* shown = base->currentScreen();
+        ASSERT_TRUE(shown && shown->screenId() == c.request.screen);
+        ASSERT_EQ(shown->subjectLeague(), other->GetId());
+        EXPECT_EQ(shown->openingRequest().league, other->GetId());
+
+        openScreen(ScreenRequest::home());
+        settle();
+        ASSERT_EQ(g_CurrentLeagueId, own) << "the home page selects the manager's league";
+        click(bar->backButton());
+        ScreenBase* back = base->currentScreen();
+        ASSERT_TRUE(back && back->screenId() == c.request.screen);
+        EXPECT_EQ(back->subjectLeague(), other->GetId());
+        EXPECT_EQ(g_CurrentLeagueId, other->GetId());
+        base->closeDialog();
+    }
+
+    // A club's season in its history: Back after the home page shows that club's.
+    resetScreenHistory();
+    openScreen(ScreenRequest::teamHistorySeason().ofClub(club(2)->id));
+    settle();
+    ASSERT_TRUE(base->currentScreen() && base->currentScreen()->screenId() == ScreenId::TeamHistorySeason);
+    openScreen(ScreenRequest::home());
+    settle();
+    click(bar->backButton());
+    ScreenBase* back = base->currentScreen();
+    ASSERT_TRUE(back && back->screenId() == ScreenId::TeamHistorySeason);
+    EXPECT_EQ(back->subjectClub(), club(2)->id);
+    EXPECT_EQ(g_CurrentTeam, club(2)->id);
+}

@@ -546,6 +546,20 @@ TEST_F(StandingsScreenTest, TheNationalTeamsTournamentBeforeAndAfterItsStart)
               (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).withStrip().ofClub(2).inNationalView(true)}));
     EXPECT_EQ(g_CurrentTeam, 2);
     EXPECT_TRUE(g_NationalTeamsView);
+
+    // The tournament's page left for that roster and then a club's page of the clubs' view, the tournament no
+    // longer selected meanwhile: Back to it shows the tournament it showed.
+    openScreen(ScreenRequest::roster().ofClub(0).inNationalView(false));
+    ASSERT_FALSE(g_NationalTeamsView);
+    g_CurrentTournamentIndex = -1;
+    bar->BackSlot();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(screen(), nullptr) << "the national team's roster first";
+    bar->BackSlot();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(g_CurrentTournamentIndex, t->m_iId);
+    EXPECT_EQ(headerTitles(), QStringList{"World Championship 2020 Group 1"});
 }
 
 TEST_F(StandingsScreenTest, MissingLeaguesTournamentsAndRoundsGiveEmptyPages)
