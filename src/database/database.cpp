@@ -1,5 +1,7 @@
 // DATABASE: construction, folders, world-list lookups, inbox storage, the world and message files and clearing.
 #include "database/database.h"
+
+#include "foundation/chelper.h"
 #include "database/message_text_check.h"
 #include "platform/folder_files.h"
 #include "foundation/file_utils.h"
@@ -1121,6 +1123,10 @@ void DATABASE::CloseGame(bool showProgress)
     g_StaffWorldServices.teamLeagueId = nullptr;
     g_StaffWorldServices.farmTeamIds = nullptr;
     setLeagueEventCalendar(nullptr);
+    // The portraits of people without a photo go back to the program's: a game's own would otherwise show in the
+    // next game made without a load (a custom or historical one).
+    if (g_CHelper)
+        g_CHelper->LoadDefaultPictures(QString(), QString());
     step(17, "Reset Sim...");
     if (g_CSim)
         g_CSim->ResetForNewGame();

@@ -5,6 +5,7 @@
 
 #include "database/base_world_import.h"
 #include "database/database.h"
+#include "database/load_completion.h"
 #include "database/game_folder.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
@@ -253,4 +254,7 @@ void DATABASE::CreateWorld(QDir gameFolder, bool* failed, quint16 seasonYear, bo
     if (g_GameSettings)
         g_GameSettings->challenge_mode = challengeMode;
     CreateRecordBooks(false);
+    // The portraits of people without a photo: the new game's own, copied in above, as a load reads them.
+    if (g_DATABASE)
+        loadDefaultPictures(*g_DATABASE);
 }

@@ -5,6 +5,7 @@
 #include "foundation/program_data_notices.h"
 
 #include "database/database.h"
+#include "database/load_completion.h"
 #include "database/game_folder.h"
 #include "engine/tactic.h"
 #include "foundation/folder_copy.h"
@@ -436,6 +437,9 @@ void FictionalWorldBuilder::prepareSeason()
             m_messages.error(tr("Could not copy graphics folder!"));
         m_progress.close();
     }
+    // The portraits of people without a photo: the quick start's, now in the game's folder, as a load reads them.
+    if (g_DATABASE)
+        loadDefaultPictures(*g_DATABASE);
 
     // League logos.
     const int k = g_LeagueList.size() / 10 > 0 ? g_LeagueList.size() / 10 : 1;

@@ -137,6 +137,17 @@ TEST_F(DefaultPortraits, AGamesOwnPortraitStandsForThatGameOnly)
     for (const QImage* picture :
          {&helper.defaultSkaterPicture, &helper.defaultGoaliePicture, &helper.defaultPersonnelPicture})
         EXPECT_EQ(colourOf(*picture), QColor(90, 90, 90));
+
+    // A game closed leaves the program's portraits for a game made next without a load (a custom or historical one).
+    DATABASE own(QStringLiteral("Own.lg"));
+    own.m_pPlayerPicsDir = new QDir(players);
+    own.m_pPersonnelPicsDir = new QDir(personnel);
+    loadDefaultPictures(own);
+    ASSERT_EQ(colourOf(helper.defaultPersonnelPicture), kStaffColour);
+    own.CloseGame(false);
+    for (const QImage* picture :
+         {&helper.defaultSkaterPicture, &helper.defaultGoaliePicture, &helper.defaultPersonnelPicture})
+        EXPECT_EQ(colourOf(*picture), QColor(90, 90, 90));
 }
 
 }  // namespace
