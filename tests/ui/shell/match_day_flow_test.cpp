@@ -1094,4 +1094,23 @@ TEST_P(MatchDayFlowOnX, TheReportMidGameAndAfterTheFinalWhistleAndTheCardsEightP
     save(report, "game_report_final_bottom");
 }
 
+// The quit question asked from the final score of a watched game, over the final score in the whole window.
+TEST_P(MatchDayFlowOnX, TheQuitQuestionOverTheFinalScoreOfAWatchedGame)
+{
+    own->m_iLeagueId = game->world->league->m_iId;
+    own->m_nType = GAME_REGULAR_SEASON;
+    GameScreen* live = toLiveGame();
+    ASSERT_NE(live, nullptr);
+    live->menuBox()->playButton()->click();
+    live->simToEnd();
+    live->menuBox()->endGameButton()->click();
+    settle();
+    ASSERT_NE(current<GameFinalScreen>(), nullptr);
+    fx.window()->close();
+    auto* question = qobject_cast<CloseGameDialog*>(base->currentDialog());
+    ASSERT_NE(question, nullptr);
+    save(question, "quit_over_final_score");
+    base->closeDialog();
+}
+
 INSTANTIATE_TEST_SUITE_P(TwoWindowSizes, MatchDayFlowOnX, ::testing::Values(QSize(1440, 900), QSize(1920, 1080)));
