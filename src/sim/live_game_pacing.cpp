@@ -103,6 +103,7 @@ LiveGamePacing::LiveGamePacing(CSim& sim, int clockLevelIn, int playByPlayLevelI
     m_sim.liveGameShown = true;
     gameStoppages = true;
     displayedClock = m_sim.clockSeconds;
+    goalieChanged();  // the goalies the game starts with
     // Room for the whole game up front, so that no step grows a list.
     pendingLines.reserve(64);
     stepRecords.reserve(CSim::kMaxGameSteps + 1);
@@ -238,6 +239,8 @@ void LiveGamePacing::doStartStop()
     if (m_gameOverDone)
         return;  // only "END GAME" is left
     m_out.stopGoalSounds = m_out.startCrowd = true;
+    // A goalie the coach put in while play waited is his own change, not one to stop for.
+    goalieChanged();
     if (m_linePanelVisible) {
         m_out.hideLineSelection = true;
         m_linePanelVisible = false;
@@ -287,12 +290,27 @@ void LiveGamePacing::pause(bool injury, bool showEventCard)
     }
 }
 
+bool LiveGamePacing::goalieChanged()
+{
+    bool changed = false;
+    for (const int side : {SIDE_AWAY, SIDE_HOME}) {
+        const CPlayer* inNet = side == SIDE_HOME ? m_sim.homeGoalie : m_sim.awayGoalie;
+        if (!inNet)
+            continue;  // pulled for an extra attacker: the goalie seen is still the side's
+        changed = changed || (m_goaliesSeen[side] && m_goaliesSeen[side] != inNet);
+        m_goaliesSeen[side] = inNet;
+    }
+    return changed;
+}
+
 LiveGamePacing::BreakDecision LiveGamePacing::breakDecision()
 {
     const bool injury = m_sim.lastInjuredPlayer != nullptr;
     const int kind = m_sim.currentActionKind;
     const bool goal = isGoal(m_sim.playDetail, m_sim.playDetail2);
     const bool penalty = isPenalty(kind, m_sim.playDetail);
+    // Read at every decision, so that a change is seen once, at the first break after it.
+    const bool goalieChange = goalieChanged();
     bool show = false;
     bool stop = false;
     if (gameStoppages && fastToPeriodEnd) {
@@ -303,7 +321,11 @@ LiveGamePacing::BreakDecision LiveGamePacing::breakDecision()
         else if (isStoppageKind(kind, m_sim.playDetail, m_sim.playDetail2))
             stop = true, show = goal || penalty;
     } else {
-        stop = show = (breakInjuries && injury) || (breakGoals && goal) || (breakPenalties && penalty);
+        const bool event = (breakInjuries && injury) || (breakGoals && goal) || (breakPenalties && penalty);
+        stop = event || (breakGoalieChanges && goalieChange);
+        // A goalie change has no event card of its own (the goalies panel shows the new goalie); the goal,
+        // penalty or injury that brought it has.
+        show = event || (stop && (injury || goal || penalty));
     }
     if (!stop)
         return BreakDecision::Continue;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class CPlayer;
 class CSim;
 
 // The display flags a play-by-play line's markers stand for.
@@ -153,7 +154,9 @@ public:
     bool breakGoals = true;
     bool breakPenalties = false;
     bool breakInjuries = false;
-    bool breakGoalieChanges = false;  // offered by the options; no break rule reads it
+    // A new goalie in net (the backup sent in after goals against, for an injured goalie, or in the all-star
+    // game's second period); pulling the goalie for an extra attacker and his return are no change.
+    bool breakGoalieChanges = false;
     bool showPuckLocation = true;
     // The steps hold what the simulated game's loop holds (ice seconds, bench rest, off-ice counts, pair times)
     // from tick to tick; off, every step credits them skater by skater (the same values wherever they are read
@@ -207,6 +210,9 @@ private:
     void pause(bool injury, bool showEventCard);
     enum class BreakDecision { Continue, Pause };
     BreakDecision breakDecision();
+    // Whether either side has another goalie in net than at the last look (a pulled goalie leaves the last one
+    // standing), and takes the goalies in net as the ones seen.
+    bool goalieChanged();
     bool periodOpening() const;
     int fullPeriodClock() const;
     void doStartStop();
@@ -233,4 +239,6 @@ private:
     int m_defenceChoice = -1;
     int m_steps = 0;
     bool m_gameOverDone = false;
+    // The goalie last seen in net on each side ([SIDE_AWAY], [SIDE_HOME]); null before one is seen.
+    const CPlayer* m_goaliesSeen[2] = {};
 };

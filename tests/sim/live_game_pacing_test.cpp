@@ -1,4 +1,5 @@
-// The live game's pacing driven tick by tick: markers, speeds, breaks, the end of a period and of the game.
+// The live game's pacing driven tick by tick: markers, speeds, breaks (a goalie change's among them), the end of a
+// period and of the game.
 #include "sim/live_game_pacing.h"
 
 #include "engine/match_state.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -255,6 +257,93 @@ TEST_F(LiveGamePacingTest, SteppingAGameWithoutTextsAllocatesNothing)
         EXPECT_EQ(allocations, 0);
         sim.keepLines = true;
         sim.textOn = true;
+    }
+}
+
+// With the game's stoppages off, "Break Goalie Change" stops play at the first break after the engine sent in a new
+// goalie (here the backup, after the coach's hook was asked for during play), and only then: not for a goalie the
+// coach put in himself while play waited. The stop changes nothing of the game.
+TEST(LiveGameBreaksTest, AGoalieChangeStopsPlayOnlyWhenItsBreakIsAskedFor)
+{
+    enum class Change { DuringPlay, WhilePlayWaits };
+    struct Watched {
+        int pauses = 0;
+        int pausesAtTheChange = 0;  // pauses with the backup in net and the clock where the change left it
+        int homeGoals = -1;
+        int awayGoals = -1;
+        QStringList lines;
+    };
+    // Each on a world of its own: the same game every time.
+    const auto watch = [](Change change, bool breakAtGoalieChanges) {
+        Watched watched;
+        rkv_test::SimGameWorld world;
+        CSim& sim = world.sim;
+        Game* game = world.start(0, 1, 61, true);
+        LiveGamePacing pacing(sim, 4, 4, 1);
+        pacing.gameStoppages = false;
+        pacing.breakGoals = false;
+        pacing.breakGoalieChanges = breakAtGoalieChanges;
+        const CPlayer* backup = sim.homeBackupGoalie;
+        EXPECT_NE(backup, nullptr);
+        int steps = 0;
+        int changeClock = -2;
+        PacingOutput out = pacing.startStopSim();
+        for (int ticks = 0; ticks < 2000000 && !out.gameOver; ++ticks) {
+            switch (out.timer) {
+            case PacingTimer::None:
+                ++watched.pauses;
+                if (sim.homeGoalie == backup && sim.clockSeconds == changeClock)
+                    ++watched.pausesAtTheChange;
+                // At the first pause (the end of the first period) the coach sends his backup in himself.
+                if (change == Change::WhilePlayWaits && watched.pauses == 1) {
+                    std::swap(sim.homeGoalie, sim.homeBackupGoalie);
+                    changeClock = sim.clockSeconds;
+                }
+                out = pacing.startStopSim();
+                break;
+            case PacingTimer::Clock: out = pacing.updateClock(); break;
+            case PacingTimer::GoalFlash: out = pacing.updateGoalText(); break;
+            case PacingTimer::Step:
+                // Halfway through the first period the hook is asked for: the step's end sends the backup in.
+                if (++steps == 60 && change == Change::DuringPlay)
+                    sim.homeGoalieChangeRequested = true;
+                out = pacing.simStep();
+                if (steps == 60 && change == Change::DuringPlay) {
+                    EXPECT_EQ(sim.homeGoalie, backup);
+                    changeClock = sim.clockSeconds;
+                }
+                break;
+            case PacingTimer::StepStart: out = pacing.simStepStart(); break;
+            case PacingTimer::PlayByPlay: out = pacing.updatePbpSlot(); break;
+            }
+            if (out.lineShown)
+                watched.lines.append(*out.text);
+        }
+        EXPECT_TRUE(out.gameOver);
+        EXPECT_GT(changeClock, 0) << "the change falls inside the game";
+        watched.homeGoals = game->m_nHomeGoals;
+        watched.awayGoals = game->m_nAwayGoals;
+        return watched;
+    };
+    const struct {
+        const char* what;
+        Change change;
+        int extraStops;
+    } rows[] = {
+        {"the engine's change during play", Change::DuringPlay, 1},
+        {"the coach's own change while play waits", Change::WhilePlayWaits, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const Watched plain = watch(row.change, false);
+        const Watched stopped = watch(row.change, true);
+        EXPECT_EQ(plain.pausesAtTheChange, row.change == Change::WhilePlayWaits ? 1 : 0);
+        EXPECT_EQ(stopped.pausesAtTheChange, plain.pausesAtTheChange + row.extraStops)
+            << "one stop, at the first break after the change";
+        EXPECT_EQ(stopped.pauses, plain.pauses + row.extraStops) << "no other stop";
+        EXPECT_EQ(stopped.homeGoals, plain.homeGoals);
+        EXPECT_EQ(stopped.awayGoals, plain.awayGoals);
+        EXPECT_EQ(stopped.lines, plain.lines);
     }
 }
 

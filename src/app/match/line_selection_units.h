@@ -1,4 +1,5 @@
-// The line selection panel's units: which check box sends which forward line or defence pair, and which side it shows.
+// The line selection panel's units: which check box sends which forward line or defence pair, which side it shows,
+// and what it tells the coach of a choice made while the sides are not at five on five.
 #pragma once
 
 #include <QString>
@@ -29,3 +30,8 @@ bool lineSelectionShowsHomeSide(int managerTeamId, const CTeam* awayTeam);
 // The same for the game between `home` and `away`: in a national teams' game the side the manager coaches by his
 // national team (as the game applies his choice), in a club game his club's.
 bool lineSelectionShowsHomeSide(const CPersonal* manager, const CTeam* home, const CTeam* away);
+
+// What the panel tells the coach in a strength situation (StrengthSituation 0-8, from the home team's view) for the
+// side it shows: a ticked line and pair go on only at five on five (the special units and the short-handed
+// lines play until then), and the choice is kept for it; empty at five on five and for a situation outside 0-8.
+QString lineSelectionNotice(int situation, bool showsHomeSide);

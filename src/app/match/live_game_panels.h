@@ -140,8 +140,12 @@ struct HighlightRow {
     QString text;
     int height = 0;
 };
-// The row of a shot or goal (kind 1 or 2); number 0 for any other kind. Players that do not resolve count as absent.
-HighlightRow highlightRow(const GameEvent& event, int number, const CTeam* homeTeam);
+// The team one of the game's team ids names: the ids of a national teams' game number the national teams, those of
+// an all-star game the all-star teams, any other game's the clubs; null when the list has no such team.
+CTeam* teamOfGame(const Game& game, int32_t teamId);
+// The row of a shot or goal (kind 1 or 2) of the game; number 0 for any other kind. The shooter's side is the one
+// the event is recorded for. Players that do not resolve count as absent.
+HighlightRow highlightRow(const GameEvent& event, int number, const Game& game);
 // The flag picture's file under the skin folder (which ends in "/").
 QString highlightFlagFile(const QString& skinFolder, bool goal, bool homeShooter);
 

@@ -3,6 +3,7 @@
 #include "app/match/live_game_panels.h"
 #include "app/match/on_ice_panels.h"
 
+#include "app/navigation/screen_request.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "world/leagues/game.h"
@@ -53,7 +54,14 @@ bool highlightPasses(const GameEvent& event, const bool filter[8])
     return period && strength;
 }
 
-HighlightRow highlightRow(const GameEvent& event, int number, const CTeam* homeTeam)
+CTeam* teamOfGame(const Game& game, int32_t teamId)
+{
+    if (game.GetType() == GAME_ALL_STAR)
+        return CTeam::getAllStar(teamId);
+    return clubOrNationalTeam(teamId, game.GetType() == GAME_NATIONAL_TOURNAMENT);
+}
+
+HighlightRow highlightRow(const GameEvent& event, int number, const Game& game)
 {
     HighlightRow row;
     if (event.m_nKind != 1 && event.m_nKind != 2)
@@ -62,8 +70,9 @@ HighlightRow highlightRow(const GameEvent& event, int number, const CTeam* homeT
     row.goal = event.m_nKind == 2;
     const CPlayer* shooter = playerOf(event.m_iPlayer1);
     const CPlayer* goalie = playerOf(event.m_iGoalieId);
-    const CTeam* shooterTeam = shooter ? CTeam::get(shooter->GetTeamId()) : nullptr;
-    row.homeShooter = shooterTeam && shooterTeam == homeTeam;
+    // The event's team, not the shooter's club: in a national teams' or all-star game the shooter plays for
+    // another team than his club, whose number may even be the other side's.
+    row.homeShooter = event.m_nTeamId == game.GetHomeTeamId();
     static const char* const kPeriods[] = {"1st", "2nd", "3rd", "OT"};
     const QString period = event.m_nPeriod >= 1 && event.m_nPeriod <= 4 ? QString::fromLatin1(kPeriods[event.m_nPeriod - 1])
                                                                           : QStringLiteral("PS");

@@ -1,4 +1,5 @@
-// The match day's game: its selection and preparation before the lines editor, and its selection afterwards.
+// The match day's game: its selection and preparation before the lines editor, its selection afterwards, and the
+// hold of a watched game on the window.
 #include "app/matchday/match_day_game.h"
 
 #include "app/navigation/app_globals.h"
@@ -63,4 +64,10 @@ bool selectSimGame(const CSim& sim)
     if (!sim.tournament && sim.league)
         g_CurrentLeagueId = uint16_t(sim.league->GetId());
     return true;
+}
+
+bool liveGameHoldsTheWindow(const CSim* sim)
+{
+    // The result is what a quit would lose: the recording marks the game played, once, on every road.
+    return sim && sim->game && !sim->game->m_bPlayed;
 }

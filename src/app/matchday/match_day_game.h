@@ -1,5 +1,6 @@
-// The match day's game: the entry that selects and prepares the game the match-day screens show, and the selection
-// of the game the simulation has just played, which the box score reads after the final score.
+// The match day's game: the entry that selects and prepares the game the match-day screens show, the selection of
+// the game the simulation has just played, which the box score reads after the final score, and whether the
+// watched game still keeps the window open.
 #pragma once
 
 class CLeague;
@@ -33,3 +34,9 @@ bool prepareMatchDayGame(CSim& sim, const MatchDayGame& match);
 // g_CurrentTournamentIndex, and for a league game g_CurrentLeagueId). False, with the selection left alone, when
 // `sim` holds no game.
 bool selectSimGame(const CSim& sim);
+
+// Whether the watched game keeps the program from closing: while `sim` holds a game that is not recorded yet (still
+// being played, or over and waiting for its end to be recorded), quitting would lose it. A recorded game (the
+// final score on view, or the live game after its final whistle) no longer does: the window closes with its usual
+// question. No game, nothing to lose.
+bool liveGameHoldsTheWindow(const CSim* sim);

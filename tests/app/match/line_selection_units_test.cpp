@@ -1,6 +1,8 @@
-// The line selection panel's boxes send their own unit, the fourth defence pair included, and show the user's side.
+// The line selection panel's boxes send their own unit, the fourth defence pair included, show the user's side, and
+// tell him when his choice waits for five on five.
 #include "app/match/line_selection_units.h"
 
+#include "engine/sim.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 
@@ -75,6 +77,37 @@ TEST(LineSelectionUnitsTest, ANationalTeamsManagerSeesTheSideHeCoachesWhateverHi
     away.teamType = TEAM_TYPE_CLUB;
     manager.teamId = 7;
     EXPECT_FALSE(lineSelectionShowsHomeSide(&manager, &home, &away));
+}
+
+// A ticked line and pair go on only at five on five: in every other situation the panel says so, as a power play or
+// a penalty kill of the side it shows (the situation is the home team's), or as four or three on four or three.
+TEST(LineSelectionUnitsTest, AwayFromFiveOnFiveThePanelSaysTheChoiceWaitsForIt)
+{
+    const QString waits = QStringLiteral(": the line and pair you tick go on when play is back at five on five.");
+    const struct {
+        int situation;
+        const char* home;  // the notice's start for the home side; null for none
+        const char* away;
+    } rows[] = {
+        {STRENGTH_5_ON_5, nullptr, nullptr},
+        {STRENGTH_4_ON_4, "4 on 4", "4 on 4"},
+        {STRENGTH_3_ON_3, "3 on 3", "3 on 3"},
+        {STRENGTH_5_ON_4, "Power play", "Penalty kill"},
+        {STRENGTH_5_ON_3, "Power play", "Penalty kill"},
+        {STRENGTH_4_ON_3, "Power play", "Penalty kill"},
+        {STRENGTH_4_ON_5, "Penalty kill", "Power play"},
+        {STRENGTH_3_ON_5, "Penalty kill", "Power play"},
+        {STRENGTH_3_ON_4, "Penalty kill", "Power play"},
+        {-1, nullptr, nullptr},
+        {9, nullptr, nullptr},
+    };
+    for (const auto& row : rows) {
+        for (const bool home : {true, false}) {
+            const char* start = home ? row.home : row.away;
+            EXPECT_EQ(lineSelectionNotice(row.situation, home), start ? QLatin1String(start) + waits : QString())
+                << "situation " << row.situation << (home ? " home" : " away");
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "engine/sim.h"
 #include "foundation/globals.h"
+#include "support/fixture_world.h"
 #include "support/sim_game_world.h"
 #include "world/injury_type.h"
 #include "world/leagues/game.h"
@@ -18,6 +19,9 @@
 #include "world/teams/team.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -186,6 +190,71 @@ TEST(HighlightFilter, PeriodsSituationsAndTheShootOutFlag)
     e.m_nPeriod = 4;
     e.m_nSituation = 1;
     EXPECT_FALSE(highlightPasses(e, filter));
+}
+
+// A game's team ids number the list of its kind: the clubs, the national teams (a national teams' game) or the
+// all-star teams. The rink's markers take the colours of the team looked up so, and a highlight row's side is the
+// side its event is recorded for: in a national teams' game a home skater whose club is the away side's number
+// still shoots for the home side.
+TEST(HighlightRows, AGamesTeamsAreLookedUpInTheListOfItsKindAndTheEventGivesTheShootersSide)
+{
+    rkv_test::FixtureWorld world(2);
+    world.generateRosters();
+    const CTeam* clubs[2] = {world.teams.at(0), world.teams.at(1)};
+    ASSERT_EQ(clubs[0]->GetId(), 0);
+    ASSERT_EQ(clubs[1]->GetId(), 1);
+    // The other two lists, numbered from 0 as the clubs are.
+    ASSERT_TRUE(g_NationalTeamList.isEmpty() && g_AllStarTeamList.isEmpty());
+    std::vector<std::unique_ptr<CTeam>> others;
+    const auto add = [&others](QList<CTeam*>& list, uint16_t type) {
+        others.push_back(std::make_unique<CTeam>());
+        CTeam* team = others.back().get();
+        team->id = list.size();
+        team->teamType = type;
+        list.append(team);
+        return team;
+    };
+    const CTeam* nationals[2] = {add(g_NationalTeamList, TEAM_TYPE_NATIONAL), add(g_NationalTeamList, TEAM_TYPE_NATIONAL)};
+    const CTeam* allStars[2] = {add(g_AllStarTeamList, TEAM_TYPE_ALL_STAR), add(g_AllStarTeamList, TEAM_TYPE_ALL_STAR)};
+    // A skater of the away club, who plays for the home side of every game below.
+    CPlayer* shooter = nullptr;
+    for (CPlayer* player : g_PlayerList)
+        if (player && player->GetTeamId() == clubs[1]->GetId() && player->IsSkater())
+            shooter = player;
+    ASSERT_NE(shooter, nullptr);
+
+    const struct {
+        const char* what;
+        uint16_t type;
+        const CTeam* const* teams;
+    } rows[] = {
+        {"club game", GAME_REGULAR_SEASON, clubs},
+        {"national teams' game", GAME_NATIONAL_TOURNAMENT, nationals},
+        {"all-star game", GAME_ALL_STAR, allStars},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Game game;
+        game.m_nType = row.type;
+        game.m_nHomeTeamId = 0;
+        game.m_nAwayTeamId = 1;
+        EXPECT_EQ(teamOfGame(game, 0), row.teams[0]);
+        EXPECT_EQ(teamOfGame(game, 1), row.teams[1]);
+        EXPECT_EQ(teamOfGame(game, 2), nullptr) << "no such team";
+        for (const uint16_t side : {uint16_t(0), uint16_t(1)}) {
+            GameEvent goal;
+            goal.m_nKind = 2;
+            goal.m_nPeriod = 1;
+            goal.m_nTeamId = side;
+            goal.m_iPlayer1 = row.type == GAME_REGULAR_SEASON ? -1 : shooter->GetId();
+            const HighlightRow highlight = highlightRow(goal, 3, game);
+            EXPECT_EQ(highlight.number, 3);
+            EXPECT_EQ(highlight.homeShooter, side == game.m_nHomeTeamId) << "event for side " << side;
+        }
+    }
+    for (QList<CTeam*>* list : {&g_NationalTeamList, &g_AllStarTeamList})
+        for (const auto& team : others)
+            list->removeAll(team.get());
 }
 
 TEST(RinkMarkers, MirroringActiveZoneAndFaceoffSpots)

@@ -1,6 +1,6 @@
 // The match day's game without widgets: the entry prepares the manager's game and a game he only watches in the
-// competition the day simulation gives them, refuses played games and rosters the check refuses, and the game
-// just played is selected for its box score.
+// competition the day simulation gives them, refuses played games and rosters the check refuses, the game just
+// played is selected for its box score, and a watched game holds the window only until it is recorded.
 #include "app/matchday/match_day_game.h"
 
 #include "app/navigation/app_globals.h"
@@ -214,6 +214,33 @@ TEST_F(MatchDayGameTest, AGameIsFoundInTheListThatHoldsIt)
     EXPECT_EQ(matchDayGameIndex(loose, world.league, nullptr), 4) << "held by no list: its own id";
     EXPECT_EQ(matchDayGameIndex(loose, nullptr, nullptr), 4);
     world.league->m_lAllStarGames.removeAll(allStar.get());
+}
+
+// A quit loses what is not recorded: a game still played, or over and not yet recorded, holds the window; a
+// recorded one (the final score's) lets it close, and so does a simulation without a game.
+TEST(LiveGameWindowHold, OnlyAGameNotYetRecordedHoldsTheWindow)
+{
+    CSim sim;
+    Game game;
+    EXPECT_FALSE(liveGameHoldsTheWindow(nullptr));
+    EXPECT_FALSE(liveGameHoldsTheWindow(&sim)) << "no game";
+    sim.game = &game;
+    const struct {
+        const char* what;
+        int clock;
+        bool recorded;
+        bool holds;
+    } rows[] = {
+        {"being played", 600, false, true},
+        {"over, its result not recorded yet", -1, false, true},
+        {"over and recorded", -1, true, false},
+    };
+    for (const auto& row : rows) {
+        sim.clockSeconds = row.clock;
+        game.m_bPlayed = row.recorded;
+        EXPECT_EQ(liveGameHoldsTheWindow(&sim), row.holds) << row.what;
+    }
+    sim.game = nullptr;
 }
 
 }  // namespace

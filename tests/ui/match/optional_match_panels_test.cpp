@@ -1,6 +1,7 @@
 // The live game's optional panels on a fixture game stepped by the engine: both lines panels with their links and a
 // pulled goalie, the play-by-play text with its fourteen cards, the puck location with the skin's zone pictures and
-// the tactic settings for a user at home, away and not playing; and a picture of them on the X server.
+// the tactic settings for a user at home, away and not playing, the rink's markers in a national teams' game; and a
+// picture of them on the X server.
 #include "ui/screens/match/panels/game_field_box.h"
 #include "ui/screens/match/panels/game_rink_box.h"
 #include "ui/screens/match/panels/highlights_box.h"
@@ -36,6 +37,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -326,6 +329,68 @@ TEST_F(OptionalMatchPanels, TheSkinsRinkMarkersTakeTheClubsColours)
     }
     EXPECT_TRUE(markerStyle(programSettings.style_shot_marker, team, false).contains(team->GetPrimaryColor().name()));
     EXPECT_TRUE(markerStyle(programSettings.style_goal_marker_text, team, true).contains(team->GetTextColor().name()));
+}
+
+// In a national teams' game the game's team ids number the national teams: a shot's and a goal's marker on the rink
+// takes the colours of the national team it was recorded for, not those of the club that has the same number.
+TEST_F(OptionalMatchPanels, InANationalTeamsGameTheRinksMarkersTakeTheNationalTeamsColours)
+{
+    const QString skin = rkv_test::ProgramEnvironment::builtProgramFolder() + QStringLiteral("/data/skins/default");
+    ASSERT_TRUE(readSubButtonFile(skin)) << skin.toStdString();
+    ASSERT_TRUE(g_NationalTeamList.isEmpty());
+    Game* game = sim.game;
+    ASSERT_EQ(game->GetHomeTeamId(), 0);
+    ASSERT_EQ(game->GetAwayTeamId(), 1);
+    // The two sides as national teams numbered as the clubs are, in colours no club wears.
+    std::unique_ptr<CTeam> nationals[2];
+    const QColor colours[2][2] = {{QColor(0x12, 0x34, 0x56), QColor(0xfe, 0xdc, 0xba)},
+                                  {QColor(0x65, 0x43, 0x21), QColor(0xab, 0xcd, 0xef)}};
+    for (int i = 0; i < 2; ++i) {
+        nationals[i] = std::make_unique<CTeam>();
+        nationals[i]->id = i;
+        nationals[i]->teamType = TEAM_TYPE_NATIONAL;
+        nationals[i]->primaryColour = colours[i][0];
+        nationals[i]->textColour = colours[i][1];
+        g_NationalTeamList.append(nationals[i].get());
+    }
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NE(world.teams.at(i)->GetPrimaryColor(), colours[i][0]);
+    game->m_nType = GAME_NATIONAL_TOURNAMENT;
+    // A shot of each side and a goal of each side.
+    GameEvent events[4];
+    for (int i = 0; i < 4; ++i) {
+        events[i].m_nKind = i < 2 ? 1 : 2;
+        events[i].m_nPeriod = 1;
+        events[i].m_nTeamId = uint16_t(i % 2);
+        events[i].m_nDetail1 = uint16_t(100 + 60 * i);
+        events[i].m_nDetail2 = 150;
+    }
+    const QList<GameEvent*> shown = game->m_lShownHighlights;
+    game->m_lShownHighlights = {&events[0], &events[1], &events[2], &events[3]};
+
+    QWidget host;
+    GameFieldBox field(&host);
+    field.setGeometry(0, 0, 640, 320);
+    field.show_shots();
+    const QList<GameFlagLabel*> markers = field.findChildren<GameFlagLabel*>(QStringLiteral("GameFlag"));
+    EXPECT_EQ(markers.size(), 4);
+    // (No assertion returns before the lists are put back below.)
+    for (GameFlagLabel* marker : markers) {
+        const int index = marker->property("playIndex").toInt();
+        SCOPED_TRACE(index);
+        const int side = index % 2;
+        EXPECT_TRUE(marker->styleSheet().contains(colours[side][0].name())) << marker->styleSheet().toStdString();
+        EXPECT_FALSE(marker->styleSheet().contains(world.teams.at(side)->GetPrimaryColor().name()))
+            << "the club's colours";
+        if (index >= 2) {
+            // A goal's number is written in the side's text colour.
+            auto* number = marker->findChild<QLabel*>();
+            EXPECT_TRUE(number && number->styleSheet().contains(colours[side][1].name()));
+        }
+    }
+    game->m_lShownHighlights = shown;
+    game->m_nType = GAME_REGULAR_SEASON;
+    g_NationalTeamList.clear();
 }
 
 TEST(LiveGameSkinPictures, TheShippedSkinHasEveryPictureTheLivePanelsRead)

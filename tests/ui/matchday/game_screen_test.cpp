@@ -1,7 +1,8 @@
 // The live game screen on a real fixture game: its buttons and panels in their places at both window widths, PLAY and
 // STOP, a whole game stepped through its timers' slots, SIM END and END GAME recording the game once, the coach's and
 // the watcher's screens, the in-game pages' buttons, the stored speeds, the line choice at a break, and pictures of
-// it on the X server; and the panels of a watched game whose ticks hold its steps.
+// it on the X server (a break on special teams with its notice among them); the notice that a line chosen on special
+// teams waits for five on five; and the panels of a watched game whose ticks hold its steps.
 #include "ui/screens/matchday/game_screen.h"
 
 #include "app/navigation/app_globals.h"
@@ -536,6 +537,48 @@ TEST_F(GameScreenTest, TheCoachsLineChoiceAtABreakGoesOnTheIce)
     EXPECT_GE(pairOnIce, 1) << "the second pair takes the ice";
 }
 
+// A break on a power play or a penalty kill: the line choice says that the line and pair ticked go on only at five
+// on five, and keeps them for it; at a break at five on five it says nothing.
+TEST_F(GameScreenTest, TheCoachIsToldThatALineChosenOnSpecialTeamsWaitsForFiveOnFive)
+{
+    start(0, 1, 67, true);
+    GameScreen* s = build();
+    SelectLinesBox* choice = s->selectLinesBox();
+    auto* notice = choice->findChild<QLabel*>(QStringLiteral("LineChoiceNotice"));
+    ASSERT_NE(notice, nullptr);
+    bool evenBreakSeen = false;
+    int pauses = 0;
+    for (;;) {
+        ASSERT_LT(++pauses, 2000) << "no break on special teams";
+        ASSERT_NE(sim.clockSeconds, -1);
+        s->menuBox()->playButton()->click();
+        runStages();
+        if (choice->isHidden())
+            continue;
+        if (sim.strengthSituation == STRENGTH_5_ON_5) {
+            EXPECT_TRUE(notice->isHidden()) << "at five on five the choice goes on at once";
+            evenBreakSeen = true;
+        } else if (sim.strengthSituation >= STRENGTH_5_ON_4) {
+            break;
+        }
+    }
+    EXPECT_TRUE(evenBreakSeen);
+    EXPECT_TRUE(notice->isVisibleTo(choice));
+    EXPECT_EQ(notice->text(), lineSelectionNotice(sim.strengthSituation, choice->showsHomeSide()));
+    EXPECT_TRUE(notice->text().startsWith(QLatin1String("Power play")) ||
+                notice->text().startsWith(QLatin1String("Penalty kill")))
+        << notice->text().toStdString();
+    EXPECT_TRUE(choice->rect().contains(notice->geometry()));
+    // The choice is kept as before: PLAY stores it for five on five.
+    tickLineChoice(choice, 3, 2);
+    if (HasFatalFailure())
+        return;
+    s->menuBox()->playButton()->click();
+    EXPECT_TRUE(choice->isHidden());
+    EXPECT_EQ(choice->forwardChoice(), 3);
+    EXPECT_EQ(choice->defenceChoice(), 2);
+}
+
 // One watched game on its own fixture world, its panels read as the user sees them after every slot call: the
 // player statistics' rows and the line choice's labels and fatigue bars (shown or hidden). "Change Team" is
 // pressed now and then while the game runs, between two refreshes.
@@ -674,6 +717,49 @@ TEST_F(GameScreenOnX, TheLiveGameAtBothWidths)
         EXPECT_TRUE(picture.save(path)) << path.toStdString();
         const QStringList problems = rkv_test::layoutProblems(s);
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+        screen.reset();
+        host.reset();
+    }
+    qApp->setStyleSheet(QString());
+}
+
+// The line choice at a break on special teams, with its notice below the pairs, at the three window sizes.
+TEST_F(GameScreenOnX, TheLineChoiceOnSpecialTeamsWithItsNotice)
+{
+    const QString skin = rkv_test::ProgramEnvironment::builtProgramFolder() + QStringLiteral("/data/skins/default");
+    const QString sheet = loadStyleSheet(skin);
+    ASSERT_FALSE(sheet.isEmpty()) << skin.toStdString();
+    ASSERT_TRUE(readSubButtonFile(skin));
+    const QSize sizes[] = {QSize(1280, 768), QSize(1440, 900), QSize(1920, 1080)};
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(size.width());
+        start(0, 1, 67, true);
+        GameScreen* s = build(size.width(), size.height());
+        qApp->setStyleSheet(sheet);
+        host->show();
+        SelectLinesBox* choice = s->selectLinesBox();
+        for (int pauses = 0; pauses < 2000 && sim.clockSeconds != -1; ++pauses) {
+            s->menuBox()->playButton()->click();
+            runStages();
+            if (!choice->isHidden() && sim.strengthSituation >= STRENGTH_5_ON_4)
+                break;
+        }
+        ASSERT_FALSE(choice->isHidden());
+        ASSERT_GE(sim.strengthSituation, int(STRENGTH_5_ON_4));
+        auto* notice = choice->findChild<QLabel*>(QStringLiteral("LineChoiceNotice"));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(notice->isVisibleTo(choice));
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+        }
+        const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                             QStringLiteral("/game_screen_special_teams_%1x%2.png").arg(size.width()).arg(size.height());
+        EXPECT_TRUE(host->grab().save(path)) << path.toStdString();
+        const QStringList problems = rkv_test::layoutProblems(choice);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+        const QStringList cut = rkv_test::cutTexts(choice);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
         screen.reset();
         host.reset();
     }

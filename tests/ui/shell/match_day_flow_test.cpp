@@ -5,6 +5,7 @@
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_table.h"
 #include "app/shell/base_screen.h"
+#include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -15,6 +16,7 @@
 #include "support/screen_requests.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/close_game_dialog.h"
 #include "ui/dialogs/game_options_dialog.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/navigation/menus/sim_menu.h"
@@ -590,6 +592,60 @@ TEST_F(MatchDayFlow, TheLiveGameClosingItselfLeavesNoEmptyWindow)
     EXPECT_NE(base->currentScreen(), nullptr) << "a screen is on view";
 }
 
+// Closing the window asks nothing while the watched game is played (a quit would lose it), paused or running; once
+// its final whistle has recorded it, on the live game and on the final score, the close asks its usual question,
+// whose CANCEL leaves the final score working.
+TEST_F(MatchDayFlow, TheWindowClosesWithItsQuestionOnceTheWatchedGameIsRecordedAndNotWhileItIsPlayed)
+{
+    Main* window = fx.window();
+    ASSERT_NE(window, nullptr);
+    const auto closeAsks = [this, window] {
+        window->close();
+        settle();
+        EXPECT_TRUE(window->isVisible()) << "nothing closes before the question is answered";
+        auto* question = qobject_cast<CloseGameDialog*>(base->currentDialog());
+        if (!question)
+            return false;
+        EXPECT_EQ(question->findChild<QLabel*>(QStringLiteral("dialog_text"))->text(),
+                  QStringLiteral("Are you sure you want to quit the program?"));
+        QPushButton* cancel = question->findChild<QPushButton*>(QStringLiteral("dialog_button"));
+        EXPECT_NE(cancel, nullptr);
+        if (cancel)
+            cancel->click();
+        settle();
+        EXPECT_EQ(base->currentDialog(), nullptr);
+        return true;
+    };
+
+    GameScreen* live = toLiveGame();
+    ASSERT_NE(live, nullptr);
+    EXPECT_FALSE(closeAsks()) << "before the first faceoff";
+    live->menuBox()->playButton()->click();
+    ASSERT_TRUE(live->pacing()->running);
+    EXPECT_FALSE(closeAsks()) << "while play runs";
+    live->menuBox()->stopButton()->click();
+    EXPECT_FALSE(closeAsks()) << "while play is stopped";
+    EXPECT_FALSE(own->m_bPlayed);
+
+    live->simToEnd();  // "Finish Game?" answered yes: the final whistle records the game
+    ASSERT_TRUE(own->m_bPlayed);
+    EXPECT_TRUE(closeAsks()) << "the game over and recorded, END GAME still on view";
+
+    live->menuBox()->endGameButton()->click();
+    settle();
+    GameFinalScreen* final = current<GameFinalScreen>();
+    ASSERT_NE(final, nullptr);
+    ASSERT_EQ(liveScreens(), QList<GameScreen*>{live}) << "the live game stays behind the final score";
+    EXPECT_TRUE(closeAsks()) << "on the final score";
+    EXPECT_EQ(current<GameFinalScreen>(), final);
+
+    QPushButton* onward = shownButton(final, "CONTINUE");
+    ASSERT_NE(onward, nullptr);
+    onward->click();
+    settle();
+    expectBackFromTheGame();
+}
+
 TEST_F(MatchDayFlow, TheLiveGamesPagesAskedForWithoutALiveGameLeaveTheScreenOnViewAndTheRoadOpen)
 {
     ASSERT_TRUE(liveScreens().isEmpty());
@@ -1036,6 +1092,25 @@ TEST_P(MatchDayFlowOnX, TheReportMidGameAndAfterTheFinalWhistleAndTheCardsEightP
     save(report, "game_report_final");
     report->scrollArea()->verticalScrollBar()->setValue(report->sheet()->box(ScrollBoxLabel::kGoalieSummary)->y());
     save(report, "game_report_final_bottom");
+}
+
+// The quit question asked from the final score of a watched game, over the final score in the whole window.
+TEST_P(MatchDayFlowOnX, TheQuitQuestionOverTheFinalScoreOfAWatchedGame)
+{
+    own->m_iLeagueId = game->world->league->m_iId;
+    own->m_nType = GAME_REGULAR_SEASON;
+    GameScreen* live = toLiveGame();
+    ASSERT_NE(live, nullptr);
+    live->menuBox()->playButton()->click();
+    live->simToEnd();
+    live->menuBox()->endGameButton()->click();
+    settle();
+    ASSERT_NE(current<GameFinalScreen>(), nullptr);
+    fx.window()->close();
+    auto* question = qobject_cast<CloseGameDialog*>(base->currentDialog());
+    ASSERT_NE(question, nullptr);
+    save(question, "quit_over_final_score");
+    base->closeDialog();
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoWindowSizes, MatchDayFlowOnX, ::testing::Values(QSize(1440, 900), QSize(1920, 1080)));

@@ -4,9 +4,11 @@
 #include "app/shell/screen_entries.h"
 #include "app/shell/screen_host.h"
 
+#include "app/matchday/match_day_game.h"
 #include "app/navigation/app_globals.h"
 #include "app/shell/dialog_answers.h"
 #include "database/database.h"
+#include "engine/sim.h"
 #include "foundation/globals.h"
 #include "foundation/trace_log.h"
 #include "newgame/playable_leagues.h"
@@ -104,13 +106,14 @@ void askQuitWithoutSaving(ScreenHost& host, const QString& reason)
 
 void openCloseGame(ScreenHost& host, const DialogRequest&)
 {
-    // Not while another dialog, the progress dialog or the live game is up. During a continue run the request
+    // Not while another dialog or the progress dialog is up, nor while the live game plays a game not recorded yet
+    // (its final score, with the result recorded, lets the question through). During a continue run the request
     // stops the run instead: the program can be quit once the day in progress is over.
     if (continueRunActive()) {
         requestContinueStop();
         return;
     }
-    if (host.currentDialog() || host.progressDialog() || host.liveGame())
+    if (host.currentDialog() || host.progressDialog() || (host.liveGame() && liveGameHoldsTheWindow(g_CSim)))
         return;
     auto* dialog = new CloseGameDialog(host.widget(), tr("Quit Program"),
                                        tr("Are you sure you want to quit the program?"), tr("OK"), tr("CANCEL"));

@@ -79,8 +79,7 @@ void GameFieldBox::addMarker(int index)
     if (!event || (event->m_nKind != 1 && event->m_nKind != 2))
         return;
     const bool goal = event->m_nKind == 2;
-    const CTeam* team = game->GetType() == GAME_ALL_STAR ? CTeam::getAllStar(event->m_nTeamId)
-                                                         : CTeam::get(event->m_nTeamId);
+    const CTeam* team = teamOfGame(*game, event->m_nTeamId);
     const QString markerTemplate = g_CSettings ? (goal ? g_CSettings->style_goal_marker : g_CSettings->style_shot_marker)
                                                : QString();
     const QString numberTemplate = g_CSettings && goal ? g_CSettings->style_goal_marker_text : QString();

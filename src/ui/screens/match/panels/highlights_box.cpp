@@ -103,7 +103,7 @@ void HighlightsBox::addRow(int index, bool finished)
     const GameEvent* event = game ? game->m_lShownHighlights.value(index) : nullptr;
     if (!event || !highlightPasses(*event, highlightFilter()))
         return;
-    const HighlightRow row = highlightRow(*event, index + 1, g_CSim->homeTeam);
+    const HighlightRow row = highlightRow(*event, index + 1, *game);
     if (row.number == 0)
         return;
     auto* text = new QLabel(m_content);

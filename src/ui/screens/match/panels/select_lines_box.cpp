@@ -17,6 +17,8 @@
 namespace {
 
 const char* const kGreen = "QLabel { background-color: #658713; }";
+// The notice's row below the defence pairs: its label and the gap above it.
+constexpr int kNoticeRow = 26;
 const char* const kBlue = "QLabel { background-color: #3EC6EF; }";
 
 QLabel* plainLabel(QWidget* parent, const QString& name, const QRect& rect, const QString& text = QString())
@@ -60,7 +62,8 @@ void SelectLinesBox::createBox()
 
     // Rows 44 pixels apart and names 203 (forwards) or 340 (defencemen) wide where the panel has the room; a smaller
     // panel packs the eight rows closer (never below the 34 pixels a name with its bars takes) and narrows the names.
-    const int pitch = std::clamp((height() - 48) / 8, 34, 44);
+    // The notice's row below the pairs is kept free at every size.
+    const int pitch = std::clamp((height() - 48 - kNoticeRow) / 8, 34, 44);
     const int forwardWidth = std::min(203, (width() - 52) / 3);
     const int defenceWidth = std::min(340, (width() - 52) / 2);
 
@@ -95,6 +98,12 @@ void SelectLinesBox::createBox()
         addSlot(QStringLiteral("LeftDefender") + n, 50, y, defenceWidth);
         addSlot(QStringLiteral("RightDefender") + n, 50 + defenceWidth, y, defenceWidth);
     }
+    // A name with its bars takes 34 pixels.
+    const int lastPairBottom = defenceHeader + 21 + pitch * (kLineSelectionUnits - 1) + 34;
+    m_notice = plainLabel(this, QStringLiteral("LineChoiceNotice"),
+                          QRect(5, lastPairBottom + 4, width() - 10, kNoticeRow - 4));
+    m_notice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_notice->hide();
 
     const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     m_showsHomeSide = lineSelectionShowsHomeSide(manager, g_CSim ? g_CSim->homeTeam : nullptr,
@@ -109,6 +118,12 @@ void SelectLinesBox::updateLines()
     const int situation = g_CSim->strengthSituation;
     if (situation < STRENGTH_5_ON_5 || situation > STRENGTH_3_ON_4)
         return;
+    // The choice is kept as it is ticked; away from five on five the coach is told that it waits for it.
+    if (m_notice) {
+        const QString notice = lineSelectionNotice(situation, m_showsHomeSide);
+        m_notice->setText(notice);
+        m_notice->setVisible(!notice.isEmpty());
+    }
     const int side = m_showsHomeSide ? SIDE_HOME : SIDE_AWAY;
     const QVector<LineSelectionSlot> used = lineSelectionSlots(situation, m_showsHomeSide);
     for (const QString& slot : lineSelectionSlotNames()) {

@@ -1,4 +1,5 @@
-// SelectLinesBox: the line choice the coach makes at a break, with each unit's game and shift energy.
+// SelectLinesBox: the line choice the coach makes at a break, with each unit's game and shift energy, and a notice
+// when the choice waits for five on five.
 #pragma once
 
 #include "ui/screens/match/panels/module.h"
@@ -6,6 +7,7 @@
 #include <QtCore/QString>
 
 class QButtonGroup;
+class QLabel;
 
 class SelectLinesBox : public Module
 {
@@ -41,5 +43,7 @@ private:
 
     QButtonGroup* m_forwardGroup = nullptr;
     QButtonGroup* m_defenceGroup = nullptr;
+    // Below the pairs: away from five on five, that the choice goes on only there (hidden at five on five).
+    QLabel* m_notice = nullptr;
     bool m_showsHomeSide = true;
 };
