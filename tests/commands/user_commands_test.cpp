@@ -25,6 +25,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/leagues/league_test_helpers.h"
 #include "world/personal.h"
+#include "world/shortlist.h"
 #include "world/players/player.h"
 #include "world/teams/roster_moves.h"
 #include "world/teams/scout_report.h"
@@ -480,3 +481,74 @@ TEST(GameCommands, RenamingWithoutAnOpenGameIsRefused)
     EXPECT_FALSE(renamed);
     EXPECT_FALSE(renamed.reason.isEmpty());
 }
+
+namespace {
+
+TEST(StaffCommands, AShortlistTakesAPlayerOnceAndOnlyOnAListOfTheManagers)
+{
+    CommandWorld w;
+    CPlayer* second = w.world.addPlayer(w.club->id);
+    CPersonal manager;
+    const QString name = w.player->GetFullName();
+
+    // Lists are made under a name they may take, and only those.
+    EXPECT_TRUE(commands::createShortlist(manager, QStringLiteral("Targets")));
+    EXPECT_TRUE(commands::createShortlist(manager, QStringLiteral(" Depth ")));
+    for (const QString& bad : {QString(), QStringLiteral("   "), QString(commands::kShortlistNameMaxLength + 1, 'x')}) {
+        const CommandResult r = commands::createShortlist(manager, bad);
+        EXPECT_FALSE(r) << bad.toStdString();
+        EXPECT_FALSE(r.reason.isEmpty());
+    }
+    ASSERT_EQ(manager.shortlists.size(), 2);
+    EXPECT_EQ(manager.shortlists.at(1)->name, QStringLiteral(" Depth "));
+
+    // Onto a list once; off it once; off every list at once.
+    ASSERT_TRUE(commands::addToShortlist(manager, 0, *w.player));
+    const CommandResult twice = commands::addToShortlist(manager, 0, *w.player);
+    EXPECT_FALSE(twice);
+    EXPECT_EQ(twice.reason, QStringLiteral("%1 is on the shortlist Targets already.").arg(name));
+    EXPECT_EQ(manager.shortlists.at(0)->players, QList<int32_t>{w.player->id});
+    ASSERT_TRUE(commands::addToShortlist(manager, 1, *w.player));
+    ASSERT_TRUE(commands::removeFromShortlist(manager, 1, *w.player));
+    const CommandResult notOn = commands::removeFromShortlist(manager, 1, *w.player);
+    EXPECT_FALSE(notOn);
+    EXPECT_EQ(notOn.reason, QStringLiteral("%1 is not on the shortlist  Depth .").arg(name));
+    EXPECT_TRUE(manager.shortlists.at(1)->players.isEmpty());
+    ASSERT_TRUE(commands::addToShortlist(manager, 1, *w.player));
+    ASSERT_TRUE(commands::removeFromShortlists(manager, *w.player));
+    EXPECT_FALSE(manager.IsOnShortlist(w.player, -1));
+    EXPECT_FALSE(commands::removeFromShortlists(manager, *w.player)) << "on none of them";
+
+    // No such list; a retired player; each changes nothing.
+    second->retired = true;
+    const struct
+    {
+        const char* what;
+        std::function<CommandResult()> command;
+    } refusals[] = {
+        {"add to list 2", [&] { return commands::addToShortlist(manager, 2, *w.player); }},
+        {"add to list -1", [&] { return commands::addToShortlist(manager, -1, *w.player); }},
+        {"add a retired player", [&] { return commands::addToShortlist(manager, 0, *second); }},
+        {"take off list 2", [&] { return commands::removeFromShortlist(manager, 2, *w.player); }},
+        {"clear list 2", [&] { return commands::clearShortlist(manager, 2); }},
+        {"delete list -1", [&] { return commands::deleteShortlist(manager, -1); }},
+    };
+    ASSERT_TRUE(commands::addToShortlist(manager, 1, *w.player));
+    for (const auto& c : refusals) {
+        const CommandResult r = c.command();
+        EXPECT_FALSE(r) << c.what;
+        EXPECT_FALSE(r.reason.isEmpty()) << c.what;
+        ASSERT_EQ(manager.shortlists.size(), 2) << c.what;
+        EXPECT_TRUE(manager.shortlists.at(0)->players.isEmpty()) << c.what;
+        EXPECT_EQ(manager.shortlists.at(1)->players, QList<int32_t>{w.player->id}) << c.what;
+    }
+
+    // Cleared, the list keeps its name; deleted, the later ones move up.
+    ASSERT_TRUE(commands::clearShortlist(manager, 1));
+    EXPECT_TRUE(manager.shortlists.at(1)->players.isEmpty());
+    ASSERT_TRUE(commands::deleteShortlist(manager, 0));
+    ASSERT_EQ(manager.shortlists.size(), 1);
+    EXPECT_EQ(manager.shortlists.at(0)->name, QStringLiteral(" Depth "));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
+#include "commands/staff_commands.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/person.h"
@@ -188,17 +189,19 @@ QuickActionResult quickTransferOffer(CPlayer* player)
     return result;
 }
 
-bool quickToggleShortlist(CPlayer* player)
+CommandResult quickToggleShortlist(CPlayer* player)
 {
     CPersonal* m = manager();
-    if (!player || !m)
-        return false;
-    if (m->IsOnShortlist(player, -1)) {
-        m->RemoveFromAllShortlists(player);
-        return true;
+    if (!player)
+        return CommandResult::refused(tr("This player is no longer in the game."));
+    if (!m)
+        return CommandResult::refused(tr("You need a manager of your own to keep a shortlist."));
+    if (m->IsOnShortlist(player, -1))
+        return commands::removeFromShortlists(*m, *player);
+    if (m->shortlists.isEmpty()) {
+        const CommandResult made = commands::createShortlist(*m, tr("Shortlist"));
+        if (!made)
+            return made;
     }
-    if (m->shortlists.isEmpty())
-        m->CreateShortlist(tr("Shortlist"));
-    m->AddToShortlist(0, player);
-    return m->IsOnShortlist(player, 0);
+    return commands::addToShortlist(*m, 0, *player);
 }

@@ -259,18 +259,28 @@ void PlayerContextMenu::AppointAssistantTwoSlot() { appoint(2); }
 void PlayerContextMenu::AddToShortlist(QAction* action)
 {
     CPersonal* boss = manager();
-    const CPlayer* p = CPlayer::get(g_SelectedPlayerId);
-    if (boss && p)
-        boss->AddToShortlist(actionValue(action), p);
+    const CPlayer* p = player();
+    if (!boss || !p)
+        return;
+    const CommandResult added = commands::addToShortlist(*boss, actionValue(action), *p);
+    if (!added) {
+        say(tr("Attention!"), added.reason, QString(), tr("CANCEL"), QString());
+        return;
+    }
     emit updateActiveSceen();
 }
 
 void PlayerContextMenu::RemoveFromShortlist(QAction* action)
 {
     CPersonal* boss = manager();
-    const CPlayer* p = CPlayer::get(g_SelectedPlayerId);
-    if (boss && p)
-        boss->RemoveFromShortlist(actionValue(action), p);
+    const CPlayer* p = player();
+    if (!boss || !p)
+        return;
+    const CommandResult removed = commands::removeFromShortlist(*boss, actionValue(action), *p);
+    if (!removed) {
+        say(tr("Attention!"), removed.reason, QString(), tr("CANCEL"), QString());
+        return;
+    }
     emit updateActiveSceen();
 }
 

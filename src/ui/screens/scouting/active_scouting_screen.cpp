@@ -243,14 +243,22 @@ void ActiveScoutingScreen::openTransferSlot()
         openScreen(ScreenRequest::tradeOffer(result.offerId));
 }
 
+void ActiveScoutingScreen::toggleShortlist()
+{
+    const CommandResult toggled = quickToggleShortlist(CPlayer::get(subjectPlayer()));
+    if (!toggled) {
+        attention(toggled.reason);
+        return;
+    }
+    updateScreen();
+}
+
 void ActiveScoutingScreen::addToShortListSlot()
 {
-    if (quickToggleShortlist(CPlayer::get(subjectPlayer())))
-        updateScreen();
+    toggleShortlist();
 }
 
 void ActiveScoutingScreen::removeFromShortListSlot()
 {
-    if (quickToggleShortlist(CPlayer::get(subjectPlayer())))
-        updateScreen();
+    toggleShortlist();
 }
