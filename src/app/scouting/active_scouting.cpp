@@ -4,12 +4,12 @@
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "commands/staff_commands.h"
+#include "commands/trade_commands.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/person.h"
 #include "world/personal.h"
 #include "world/players/player.h"
-#include "world/teams/roster_moves.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QObject>
@@ -163,30 +163,35 @@ QuickActionResult quickOfferContract(CPlayer* player)
     return result;
 }
 
-QuickActionResult quickTradeOffer(CPlayer* player)
+namespace {
+
+// The trade (transfer) offer of the command, or its refusal as the message.
+QuickActionResult quickOffer(CPlayer* player, bool transfer)
 {
     QuickActionResult result;
     CTeam* team = managerTeam();
     if (!player || !team)
         return result;
-    result.offerId = rostermoves::OpenTradeOffer(*player, team, CTeam::get(player->FranchiseId), false);
-    result.openTrade = result.offerId >= 0;
+    const CommandResult opened = commands::openTradeOffer(*player, team, transfer, &result.offerId);
+    if (!opened) {
+        result.message = opened.reason;
+        result.offerId = -1;
+        return result;
+    }
+    result.openTrade = true;
     return result;
+}
+
+}  // namespace
+
+QuickActionResult quickTradeOffer(CPlayer* player)
+{
+    return quickOffer(player, false);
 }
 
 QuickActionResult quickTransferOffer(CPlayer* player)
 {
-    QuickActionResult result;
-    CTeam* team = managerTeam();
-    if (!player || !team)
-        return result;
-    if (foreignerLimitReached(*player, *team)) {
-        result.message = tr("Too many Foreigners on the Active Roster.");
-        return result;
-    }
-    result.offerId = rostermoves::OpenTradeOffer(*player, team, CTeam::get(player->FranchiseId), true);
-    result.openTrade = result.offerId >= 0;
-    return result;
+    return quickOffer(player, true);
 }
 
 CommandResult quickToggleShortlist(CPlayer* player)

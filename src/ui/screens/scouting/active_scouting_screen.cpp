@@ -230,6 +230,8 @@ void ActiveScoutingScreen::openOfferContractSlot()
 void ActiveScoutingScreen::openTradeOfferSlot()
 {
     const QuickActionResult result = quickTradeOffer(CPlayer::get(subjectPlayer()));
+    if (!result.message.isEmpty())
+        attention(result.message);
     if (result.openTrade)
         openScreen(ScreenRequest::tradeOffer(result.offerId));
 }
