@@ -1,7 +1,8 @@
-// The user's commands on staff members and the manager's own options.
+// The user's commands on staff members, the manager's own options and his shortlists.
 #include "commands/staff_commands.h"
 
 #include "world/personal.h"
+#include "world/shortlist.h"
 #include "world/staff_player_lists.h"
 #include "world/players/player.h"
 #include "world/teams/roster_moves.h"
@@ -13,15 +14,28 @@ namespace commands {
 
 namespace {
 
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("StaffCommands", text);
+}
+
+// The manager's list at the index; null for an index outside his lists.
+Shortlist* shortlistOf(const CPersonal& manager, int index)
+{
+    return index >= 0 && index < manager.shortlists.size() ? manager.shortlists.at(index) : nullptr;
+}
+
+CommandResult noSuchShortlist()
+{
+    return CommandResult::refused(tr("There is no such shortlist."));
+}
+
 CommandResult scoutRefusal(const CPersonal* scout, const CPlayer& player, const CTeam* club)
 {
     if (rostermoves::IsHeavilyScouted(player, club))
-        return CommandResult::refused(
-            QCoreApplication::translate("StaffCommands", "This player has already been heavily scouted."),
-            kHeavilyScouted);
+        return CommandResult::refused(tr("This player has already been heavily scouted."), kHeavilyScouted);
     if (!scout)
-        return CommandResult::refused(QCoreApplication::translate("StaffCommands", "There is no such scout."),
-                                      kNoScout);
+        return CommandResult::refused(tr("There is no such scout."), kNoScout);
     return CommandResult::done();
 }
 
@@ -156,6 +170,70 @@ CommandResult setFarmPlayerUsage(CTeam& farm, int usage)
     if (usage < CTeam::kUseBestProspects || usage > CTeam::kUseBestPlayers)
         return CommandResult::refused(QCoreApplication::translate("StaffCommands", "There is no such player usage."));
     farm.prospectWeightMode = uint16_t(usage);
+    return CommandResult::done();
+}
+
+bool isShortlistNameAcceptable(const QString& name)
+{
+    return !name.trimmed().isEmpty() && name.size() <= kShortlistNameMaxLength;
+}
+
+CommandResult createShortlist(CPersonal& manager, const QString& name)
+{
+    if (!isShortlistNameAcceptable(name))
+        return CommandResult::refused(
+            tr("A shortlist needs a name of up to %1 characters.").arg(kShortlistNameMaxLength));
+    manager.CreateShortlist(name);
+    return CommandResult::done();
+}
+
+CommandResult clearShortlist(CPersonal& manager, int index)
+{
+    if (!shortlistOf(manager, index))
+        return noSuchShortlist();
+    manager.ClearShortlist(index);
+    return CommandResult::done();
+}
+
+CommandResult deleteShortlist(CPersonal& manager, int index)
+{
+    if (index < 0 || index >= manager.shortlists.size())
+        return noSuchShortlist();
+    manager.DeleteShortlist(index);
+    return CommandResult::done();
+}
+
+CommandResult addToShortlist(CPersonal& manager, int index, const CPlayer& player)
+{
+    const Shortlist* list = shortlistOf(manager, index);
+    if (!list)
+        return noSuchShortlist();
+    // A list holds ids of the active players: a retired one's id names somebody else.
+    if (player.retired || player.InRetiredList)
+        return CommandResult::refused(tr("%1 has retired.").arg(player.GetFullName()));
+    // A second entry would show him twice and take two removals to go.
+    if (manager.IsOnShortlist(&player, index))
+        return CommandResult::refused(tr("%1 is on the shortlist %2 already.").arg(player.GetFullName(), list->name));
+    manager.AddToShortlist(index, &player);
+    return CommandResult::done();
+}
+
+CommandResult removeFromShortlist(CPersonal& manager, int index, const CPlayer& player)
+{
+    const Shortlist* list = shortlistOf(manager, index);
+    if (!list)
+        return noSuchShortlist();
+    if (!manager.IsOnShortlist(&player, index))
+        return CommandResult::refused(tr("%1 is not on the shortlist %2.").arg(player.GetFullName(), list->name));
+    manager.RemoveFromShortlist(index, &player);
+    return CommandResult::done();
+}
+
+CommandResult removeFromShortlists(CPersonal& manager, const CPlayer& player)
+{
+    if (!manager.IsOnShortlist(&player, -1))
+        return CommandResult::refused(tr("%1 is on none of your shortlists.").arg(player.GetFullName()));
+    manager.RemoveFromAllShortlists(&player);
     return CommandResult::done();
 }
 

@@ -1,10 +1,12 @@
-// The user's commands on staff members: a scout sent to watch a player, and the manager's own options (the
-// injury filters, do-not-disturb, the commissioner's mode, coaching the games, whether he may be dismissed, the
-// auto-play stops, the club tasks and farm clubs he runs, his password and his news subscriptions).
+// The user's commands on staff members: a scout sent to watch a player, the manager's own options (the injury
+// filters, do-not-disturb, the commissioner's mode, coaching the games, whether he may be dismissed, the auto-play
+// stops, the club tasks and farm clubs he runs, his password and his news subscriptions) and his shortlists.
 #pragma once
 
 #include "commands/manager_options.h"
 #include "commands/command_result.h"
+
+#include <QtCore/QString>
 
 class CPersonal;
 class CPlayer;
@@ -52,5 +54,23 @@ CommandResult choosePassword(CPersonal& manager, bool usePassword, const QString
 // refused when there is none to write or remove.
 CommandResult writeNewsSubscription(CPersonal& manager, int kind, int32_t id, const bool flags[8], bool add);
 CommandResult removeNewsSubscription(CPersonal& manager, int kind, int32_t id);
+
+// The manager's shortlists, by their index in his lists. A new list's name is kept as typed (two lists may share
+// one); the name field takes no more than kShortlistNameMaxLength characters.
+constexpr int kShortlistNameMaxLength = 40;
+// Not empty, not only blanks, at most kShortlistNameMaxLength characters.
+bool isShortlistNameAcceptable(const QString& name);
+// A new empty list, last; refused for a name it may not take.
+CommandResult createShortlist(CPersonal& manager, const QString& name);
+// The list's players go, its name stays; or the list goes and the later ones move up by one. Refused for an index
+// outside his lists.
+CommandResult clearShortlist(CPersonal& manager, int index);
+CommandResult deleteShortlist(CPersonal& manager, int index);
+// The player put on the list, or taken off it. Refused for an index outside his lists, a player who has retired
+// (adding), one who stands on it already (adding) or does not (taking off).
+CommandResult addToShortlist(CPersonal& manager, int index, const CPlayer& player);
+CommandResult removeFromShortlist(CPersonal& manager, int index, const CPlayer& player);
+// Takes him off every list; refused when he stands on none.
+CommandResult removeFromShortlists(CPersonal& manager, const CPlayer& player);
 
 }  // namespace commands

@@ -3,6 +3,9 @@
 
 #include "ai/trade_completion.h"
 #include "ai/trade_offer.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/teams/roster_moves.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QCoreApplication>
@@ -30,6 +33,32 @@ CommandResult edited(const TradeEditResult& result, const char* quietReason)
 CommandResult startTrade(int32_t ownClubId, int32_t partnerTeamId, int32_t* offerId)
 {
     const TradeOffer* offer = ::startTradeOffer(ownClubId, partnerTeamId);
+    if (offerId)
+        *offerId = offer->id;
+    return CommandResult::done();
+}
+
+CommandResult openTradeOffer(const CPlayer& player, CTeam* userClub, bool transfer, int32_t* offerId)
+{
+    if (!userClub)
+        return CommandResult::refused(tr("You need a club of your own to make an offer."));
+    if (player.retired || player.InRetiredList)
+        return CommandResult::refused(tr("%1 has retired.").arg(player.GetFullName()));
+    CTeam* organisation = CTeam::get(player.GetFranchiseId());
+    if (organisation == userClub)
+        return CommandResult::refused(tr("%1 is a player of your own club.").arg(player.GetFullName()));
+    if (!transfer && !userClub->IsTradePossible(&player))
+        return CommandResult::refused(tr("The rules allow no trade for %1 today.").arg(player.GetFullName()));
+    if (transfer) {
+        if (!userClub->IsTransferPossible(&player))
+            return CommandResult::refused(tr("The rules allow no transfer of %1 today.").arg(player.GetFullName()));
+        const CLeague* league = CLeague::get(userClub->GetLeagueId());
+        if (league && league->IsPlayerForeigner(&player, userClub) && !userClub->CheckForeignerLimit())
+            return CommandResult::refused(tr("Too many Foreigners on the Active Roster."));
+    }
+    const TradeOffer* offer = TradeOffer::get(rostermoves::OpenTradeOffer(player, userClub, organisation, transfer));
+    if (!offer)
+        return CommandResult::refused(tr("No offer could be opened."));
     if (offerId)
         *offerId = offer->id;
     return CommandResult::done();

@@ -1,10 +1,12 @@
-// The user's commands on a trade offer: start one, choose the partner, add and remove players, rights, picks and
-// money, offer it, and finalize (or, as commissioner, force) an agreed one.
+// The user's commands on a trade offer: start one (or open the one for a player from his menus), choose the partner,
+// add and remove players, rights, picks and money, offer it, and finalize (or, as commissioner, force) an agreed
+// one.
 #pragma once
 
 #include "commands/trade_offer_rules.h"
 #include "commands/command_result.h"
 
+class CPlayer;
 class CTeam;
 class TradeOffer;
 
@@ -17,6 +19,12 @@ constexpr int kNothingToTell = 1;
 // A new offer of the own club (-1 while none is chosen) to the partner; its id, the offer in hand, goes to
 // `offerId`.
 CommandResult startTrade(int32_t ownClubId, int32_t partnerTeamId, int32_t* offerId = nullptr);
+// "Trade Offer" / "Transfer Offer" of a player's menus, for the user's club: its open offer whose main player he is,
+// else a fresh trade with his organisation or transfer from it (rostermoves::OpenTradeOffer); the offer's id goes to
+// `offerId`. Refused, no offer made, without a club of the user's, for a player who has retired or is the club's
+// own, when the rules allow no trade (transfer) of him today, and for a transfer of a foreigner the club has no
+// room for on its active roster.
+CommandResult openTradeOffer(const CPlayer& player, CTeam* userClub, bool transfer, int32_t* offerId);
 // The partner chosen in the team box; refused for a club that does not exist.
 CommandResult chooseTradePartner(TradeOffer& offer, int32_t partnerTeamId);
 // Adds a browse club's row to its side (kind: player, rights, first or second pick); refused with the rule's

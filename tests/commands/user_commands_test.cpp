@@ -19,12 +19,14 @@
 #include "ai/trade_offer.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "support/fixture_world.h"
 #include "world/leagues/game.h"
 #include "world/stat_lines.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/leagues/league_test_helpers.h"
 #include "world/personal.h"
+#include "world/shortlist.h"
 #include "world/players/player.h"
 #include "world/teams/roster_moves.h"
 #include "world/teams/scout_report.h"
@@ -33,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -480,3 +483,342 @@ TEST(GameCommands, RenamingWithoutAnOpenGameIsRefused)
     EXPECT_FALSE(renamed);
     EXPECT_FALSE(renamed.reason.isEmpty());
 }
+
+namespace {
+
+// Two clubs of one league (three for another club's offer) with their rules' roster and trade limits open, the
+// first the user's; the players are added by the tests.
+class ClubCommandsWorld : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        world = std::make_unique<rkv_test::FixtureWorld>(3);
+        club = world->teams.at(0);
+        other = world->teams.at(1);
+        third = world->teams.at(2);
+        rules = world->rules;
+        rules->ContractMaximum = 0;  // no limit
+        rules->Trading = true;
+        rules->TradingDeadline = false;
+        rules->MaxForeignPlayers = 99;
+        rules->ForeignLimitLeagueNation = 99;
+        rules->ForeignLimitOtherNation = 99;
+    }
+    void TearDown() override
+    {
+        qDeleteAll(g_TradeOfferList);
+        g_TradeOfferList.clear();
+        world.reset();
+    }
+    CPlayer* add(CTeam* team, int position = POSITION_CENTRE, int nation = 0)
+    {
+        CPlayer* player = world->addFictionalPlayer(team, nation, position, 5, 25);
+        player->InjuryId = -1;
+        return player;
+    }
+    // On his organisation's league's waiver list, as the league's waiver move puts him.
+    CPlayer* waived(CTeam* team, CLeague* league)
+    {
+        CPlayer* player = add(team);
+        league->m_vWaivers << player->id << 2;
+        player->RosterStatus = 2;
+        return player;
+    }
+
+    std::unique_ptr<rkv_test::FixtureWorld> world;
+    CTeam* club = nullptr;
+    CTeam* other = nullptr;
+    CTeam* third = nullptr;
+    LeagueRules* rules = nullptr;
+};
+
+TEST_F(ClubCommandsWorld, TheCaptaincyGoesOnlyToASkaterOfTheClubWhoDoesNotHoldItYet)
+{
+    CPlayer* captain = add(club);
+    CPlayer* assistant = add(club);
+    club->captain = captain->id;
+    club->firstAlternateCaptain = assistant->id;
+    club->secondAlternateCaptain = -1;
+
+    // Done: the assistant becomes captain, the old captain loses it and his own first assistant's slot goes empty.
+    ASSERT_TRUE(commands::appointCaptain(*club, *assistant, 0));
+    EXPECT_EQ(club->captain, assistant->id);
+    EXPECT_EQ(club->firstAlternateCaptain, -1);
+    EXPECT_EQ(club->secondAlternateCaptain, -1);
+    ASSERT_TRUE(commands::appointCaptain(*club, *captain, 2));
+    EXPECT_EQ(club->secondAlternateCaptain, captain->id);
+
+    CPlayer* goalie = add(club, POSITION_GOALIE);
+    ASSERT_EQ(goalie->GetBestPosition(), POSITION_GOALIE);
+    CPlayer* elsewhere = add(other);
+    CPlayer* retired = add(club);
+    retired->retired = true;
+    struct Case
+    {
+        const char* what;
+        CPlayer* player;
+        int slot;
+    };
+    const Case cases[] = {
+        {"no such slot", add(club), 3},
+        {"below the slots", add(club), -1},
+        {"a goalie", goalie, 1},
+        {"another club's player", elsewhere, 1},
+        {"retired", retired, 1},
+        {"the captain named captain again", assistant, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CommandResult r = commands::appointCaptain(*club, *c.player, c.slot);
+        EXPECT_FALSE(r);
+        EXPECT_FALSE(r.reason.isEmpty());
+        EXPECT_EQ(club->captain, assistant->id);
+        EXPECT_EQ(club->firstAlternateCaptain, -1);
+        EXPECT_EQ(club->secondAlternateCaptain, captain->id);
+    }
+}
+
+TEST_F(ClubCommandsWorld, AWaiverClaimNeedsAnotherClubsPlayerOfTheLeagueOnWaiversAndRoomForHim)
+{
+    CLeague* farLeague = world->addLeague(1);
+    CTeam* farClub = world->teams.last();
+    CPlayer* onWaivers = waived(other, world->league);
+    const QString name = onWaivers->GetFullName();
+    struct Case
+    {
+        const char* what;
+        std::function<const CPlayer*()> arrange;  // the player claimed, after the world is set
+        QString reason;
+    };
+    const Case cases[] = {
+        {"not on waivers", [&] { return add(other); }, QString()},
+        {"left the waiver list", [&] {
+             world->league->RemoveFromWaivers(onWaivers->id);
+             return onWaivers;
+         }, QStringLiteral("%1 is not on waivers.").arg(name)},
+        {"retired", [&] {
+             onWaivers->retired = true;
+             return onWaivers;
+         }, QStringLiteral("%1 is not on waivers.").arg(name)},
+        {"the club's own", [&] { return waived(club, world->league); }, QString()},
+        {"another league's", [&] { return waived(farClub, farLeague); }, QString()},
+        {"the contract maximum", [&] {
+             rules->ContractMaximum = uint16_t(club->CountContracts(false));
+             return onWaivers;
+         }, QStringLiteral("Contract Maximum limit reached.")},
+        {"every claim slot taken", [&] {
+             for (int i = 0; i < club->waiverClaims.size(); ++i)
+                 club->waiverClaims[i] = 90000 + i;
+             return onWaivers;
+         }, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QVector<int32_t> claims = club->waiverClaims;
+        const CPlayer* player = c.arrange();
+        const QVector<int32_t> arranged = club->waiverClaims;
+        const CommandResult r = commands::claimOffWaivers(*club, *player);
+        EXPECT_FALSE(r);
+        EXPECT_FALSE(r.reason.isEmpty());
+        if (!c.reason.isEmpty())
+            EXPECT_EQ(r.reason, c.reason);
+        EXPECT_EQ(club->waiverClaims, arranged) << "no claim recorded";
+        // The world back as it was for the next case.
+        club->waiverClaims = claims;
+        onWaivers->retired = false;
+        rules->ContractMaximum = 0;
+        if (!world->league->HasWaiverEntry(onWaivers->id))
+            world->league->m_vWaivers << onWaivers->id << 2;
+    }
+
+    // Done: one claim, which a second claim does not repeat; the withdrawal takes it back once.
+    ASSERT_TRUE(commands::claimOffWaivers(*club, *onWaivers));
+    EXPECT_TRUE(club->CheckWaiverForPlayer(onWaivers->id));
+    const CommandResult again = commands::claimOffWaivers(*club, *onWaivers);
+    EXPECT_FALSE(again);
+    EXPECT_EQ(again.reason, QStringLiteral("Your club has claimed %1 already.").arg(name));
+    EXPECT_EQ(club->CountWaiverClaims(), 1);
+    EXPECT_TRUE(commands::withdrawWaiverClaim(*club, *onWaivers));
+    EXPECT_FALSE(club->CheckWaiverForPlayer(onWaivers->id));
+    const CommandResult none = commands::withdrawWaiverClaim(*club, *onWaivers);
+    EXPECT_FALSE(none);
+    EXPECT_FALSE(none.reason.isEmpty());
+}
+
+TEST_F(ClubCommandsWorld, AnOfferOpensForAnotherClubsPlayerOnlyWhenTheRulesAllowIt)
+{
+    CPlayer* target = add(other);
+    int32_t offerId = -1;
+    struct Case
+    {
+        const char* what;
+        std::function<void()> arrange;
+        CTeam* userClub;
+        const CPlayer* player;
+        bool transfer;
+        QString reason;  // where the refusal's own words matter
+    };
+    CPlayer* own = add(club);
+    CPlayer* foreigner = add(other, POSITION_CENTRE, 2);  // a Swede, the club Canadian
+    const auto transfersOnly = [&] {
+        rules->Trading = false;
+        rules->TransfersInLeague = true;
+        rules->LeagueRights = false;
+        world->league->m_dLevel = 0.8;  // a top league moves its players by trade only
+    };
+    const Case cases[] = {
+        {"no club of the user's", [] {}, nullptr, target, false},
+        {"his own club's player", [] {}, club, own, false},
+        {"retired", [&] { target->retired = true; }, club, target, false},
+        {"no trades in the league", [&] { rules->Trading = false; }, club, target, false},
+        {"past the trading deadline", [&] {
+             rules->TradingDeadline = true;
+             rules->TradingDeadlineDate = rkv_test::FixtureWorld::kToday.addDays(-1);
+         }, club, target, false},
+        {"no transfers in the league", [] {}, club, target, true},
+        {"no room for a foreigner", [&] {
+             transfersOnly();
+             rules->MaxForeignPlayers = 0;
+             rules->ForeignLimitLeagueNation = 0;
+             rules->ForeignLimitOtherNation = 0;
+         }, club, foreigner, true, QStringLiteral("Too many Foreigners on the Active Roster.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        offerId = -1;
+        const CommandResult r = commands::openTradeOffer(*c.player, c.userClub, c.transfer, &offerId);
+        EXPECT_FALSE(r);
+        EXPECT_FALSE(r.reason.isEmpty());
+        if (!c.reason.isEmpty())
+            EXPECT_EQ(r.reason, c.reason);
+        EXPECT_EQ(offerId, -1);
+        EXPECT_TRUE(g_TradeOfferList.isEmpty()) << "no offer made";
+        target->retired = false;
+        rules->Trading = true;
+        rules->TradingDeadline = false;
+        rules->TransfersInLeague = false;
+        rules->MaxForeignPlayers = rules->ForeignLimitLeagueNation = rules->ForeignLimitOtherNation = 99;
+        world->league->m_dLevel = 1.0;
+    }
+
+    // Done: the trade with his organisation, reopened by the second request.
+    ASSERT_TRUE(commands::openTradeOffer(*target, club, false, &offerId));
+    const TradeOffer* offer = TradeOffer::get(offerId);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->proposerTeamId, club->id);
+    EXPECT_EQ(offer->partnerTeamId, other->id);
+    EXPECT_EQ(offer->mainPlayerId, target->id);
+    EXPECT_TRUE(offer->isTrade);
+    EXPECT_EQ(offer->partnerPlayers, QVector<int32_t>{target->id});
+    int32_t again = -1;
+    ASSERT_TRUE(commands::openTradeOffer(*target, club, false, &again));
+    EXPECT_EQ(again, offerId);
+    EXPECT_EQ(g_TradeOfferList.size(), 1);
+    // A transfer where the rules allow one.
+    transfersOnly();
+    ASSERT_TRUE(commands::openTradeOffer(*foreigner, club, true, &offerId));
+    ASSERT_NE(TradeOffer::get(offerId), nullptr);
+    EXPECT_FALSE(TradeOffer::get(offerId)->isTrade);
+    EXPECT_EQ(TradeOffer::get(offerId)->partnerTeamId, other->id);
+}
+
+TEST_F(ClubCommandsWorld, AnotherClubsOfferForHimIsNeverTheOneTheUserEdits)
+{
+    CPlayer* target = add(other);
+    // Two computer clubs' trade for him, refused and left in the list as such trades are.
+    TradeOffer* theirs = DATABASE::NewTradeOffer();
+    theirs->proposerTeamId = third->id;
+    theirs->partnerTeamId = other->id;
+    theirs->partnerPlayers.append(target->id);
+    theirs->mainPlayerId = target->id;
+    theirs->status = TRADE_STATUS_REFUSED;
+
+    int32_t offerId = -1;
+    ASSERT_TRUE(commands::openTradeOffer(*target, club, false, &offerId));
+    EXPECT_NE(offerId, theirs->id);
+    const TradeOffer* mine = TradeOffer::get(offerId);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->proposerTeamId, club->id);
+    EXPECT_EQ(theirs->proposerTeamId, third->id) << "theirs untouched";
+    EXPECT_EQ(theirs->status, TRADE_STATUS_REFUSED);
+    // The user's own refused offer is his to edit again.
+    g_TradeOfferList.at(offerId)->status = TRADE_STATUS_REFUSED;
+    int32_t reopened = -1;
+    ASSERT_TRUE(commands::openTradeOffer(*target, club, false, &reopened));
+    EXPECT_EQ(reopened, offerId);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StaffCommands, AShortlistTakesAPlayerOnceAndOnlyOnAListOfTheManagers)
+{
+    CommandWorld w;
+    CPlayer* second = w.world.addPlayer(w.club->id);
+    CPersonal manager;
+    const QString name = w.player->GetFullName();
+
+    // Lists are made under a name they may take, and only those.
+    EXPECT_TRUE(commands::createShortlist(manager, QStringLiteral("Targets")));
+    EXPECT_TRUE(commands::createShortlist(manager, QStringLiteral(" Depth ")));
+    for (const QString& bad : {QString(), QStringLiteral("   "), QString(commands::kShortlistNameMaxLength + 1, 'x')}) {
+        const CommandResult r = commands::createShortlist(manager, bad);
+        EXPECT_FALSE(r) << bad.toStdString();
+        EXPECT_FALSE(r.reason.isEmpty());
+    }
+    ASSERT_EQ(manager.shortlists.size(), 2);
+    EXPECT_EQ(manager.shortlists.at(1)->name, QStringLiteral(" Depth "));
+
+    // Onto a list once; off it once; off every list at once.
+    ASSERT_TRUE(commands::addToShortlist(manager, 0, *w.player));
+    const CommandResult twice = commands::addToShortlist(manager, 0, *w.player);
+    EXPECT_FALSE(twice);
+    EXPECT_EQ(twice.reason, QStringLiteral("%1 is on the shortlist Targets already.").arg(name));
+    EXPECT_EQ(manager.shortlists.at(0)->players, QList<int32_t>{w.player->id});
+    ASSERT_TRUE(commands::addToShortlist(manager, 1, *w.player));
+    ASSERT_TRUE(commands::removeFromShortlist(manager, 1, *w.player));
+    const CommandResult notOn = commands::removeFromShortlist(manager, 1, *w.player);
+    EXPECT_FALSE(notOn);
+    EXPECT_EQ(notOn.reason, QStringLiteral("%1 is not on the shortlist  Depth .").arg(name));
+    EXPECT_TRUE(manager.shortlists.at(1)->players.isEmpty());
+    ASSERT_TRUE(commands::addToShortlist(manager, 1, *w.player));
+    ASSERT_TRUE(commands::removeFromShortlists(manager, *w.player));
+    EXPECT_FALSE(manager.IsOnShortlist(w.player, -1));
+    EXPECT_FALSE(commands::removeFromShortlists(manager, *w.player)) << "on none of them";
+
+    // No such list; a retired player; each changes nothing.
+    second->retired = true;
+    const struct
+    {
+        const char* what;
+        std::function<CommandResult()> command;
+    } refusals[] = {
+        {"add to list 2", [&] { return commands::addToShortlist(manager, 2, *w.player); }},
+        {"add to list -1", [&] { return commands::addToShortlist(manager, -1, *w.player); }},
+        {"add a retired player", [&] { return commands::addToShortlist(manager, 0, *second); }},
+        {"take off list 2", [&] { return commands::removeFromShortlist(manager, 2, *w.player); }},
+        {"clear list 2", [&] { return commands::clearShortlist(manager, 2); }},
+        {"delete list -1", [&] { return commands::deleteShortlist(manager, -1); }},
+    };
+    ASSERT_TRUE(commands::addToShortlist(manager, 1, *w.player));
+    for (const auto& c : refusals) {
+        const CommandResult r = c.command();
+        EXPECT_FALSE(r) << c.what;
+        EXPECT_FALSE(r.reason.isEmpty()) << c.what;
+        ASSERT_EQ(manager.shortlists.size(), 2) << c.what;
+        EXPECT_TRUE(manager.shortlists.at(0)->players.isEmpty()) << c.what;
+        EXPECT_EQ(manager.shortlists.at(1)->players, QList<int32_t>{w.player->id}) << c.what;
+    }
+
+    // Cleared, the list keeps its name; deleted, the later ones move up.
+    ASSERT_TRUE(commands::clearShortlist(manager, 1));
+    EXPECT_TRUE(manager.shortlists.at(1)->players.isEmpty());
+    ASSERT_TRUE(commands::deleteShortlist(manager, 0));
+    ASSERT_EQ(manager.shortlists.size(), 1);
+    EXPECT_EQ(manager.shortlists.at(0)->name, QStringLiteral(" Depth "));
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The human manager's shortlists as the shortlist dialogs see them.
 #include "app/dialogs/shortlist_choices.h"
 
+#include "commands/staff_commands.h"
 #include "database/database.h"
 #include "foundation/number_text.h"
 #include "world/personal.h"
@@ -21,11 +22,6 @@ Shortlist* managerShortlist(int index)
     return manager->shortlists.at(index);
 }
 
-bool isShortlistNameAcceptable(const QString& name)
-{
-    return !name.trimmed().isEmpty() && name.size() <= kShortlistNameMaxLength;
-}
-
 QString clearShortlistQuestion(int playerCount)
 {
     if (playerCount < 2)
@@ -34,28 +30,30 @@ QString clearShortlistQuestion(int playerCount)
         .arg(groupedNumberText(playerCount));
 }
 
-bool createManagerShortlist(const QString& name)
+namespace {
+
+CommandResult noManager()
 {
-    CPersonal* manager = shortlistManager();
-    if (!manager || !isShortlistNameAcceptable(name))
-        return false;
-    manager->CreateShortlist(name);
-    return true;
+    return CommandResult::refused(
+        QCoreApplication::translate("ShortlistDialog", "There is no manager to keep the list."));
 }
 
-bool clearManagerShortlist(int index)
-{
-    if (!managerShortlist(index))
-        return false;
-    shortlistManager()->ClearShortlist(index);
-    return true;
-}
+}  // namespace
 
-bool deleteManagerShortlist(int index)
+CommandResult createManagerShortlist(const QString& name)
 {
     CPersonal* manager = shortlistManager();
-    if (!manager || index < 0 || index >= manager->shortlists.size())
-        return false;
-    manager->DeleteShortlist(index);
-    return true;
+    return manager ? commands::createShortlist(*manager, name) : noManager();
+}
+
+CommandResult clearManagerShortlist(int index)
+{
+    CPersonal* manager = shortlistManager();
+    return manager ? commands::clearShortlist(*manager, index) : noManager();
+}
+
+CommandResult deleteManagerShortlist(int index)
+{
+    CPersonal* manager = shortlistManager();
+    return manager ? commands::deleteShortlist(*manager, index) : noManager();
 }

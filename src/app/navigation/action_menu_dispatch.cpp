@@ -11,6 +11,7 @@
 #include "commands/player_commands.h"
 #include "commands/roster_commands.h"
 #include "commands/staff_commands.h"
+#include "commands/trade_commands.h"
 #include "foundation/globals.h"
 #include "world/nation.h"
 #include "world/leagues/league.h"
@@ -160,7 +161,6 @@ ActionRequests dispatchPlayer(int code)
     if (!player || !human || !manager)
         return {};
     const int32_t managerTeamId = manager->GetTeamId();
-    CTeam* organisation = CTeam::get(player->GetFranchiseId());
     const bool own = player->GetFranchiseId() == managerTeamId;
     switch (code) {
     case -1:
@@ -172,11 +172,10 @@ ActionRequests dispatchPlayer(int code)
         return {request(ActionRequest::CloseStrip), screen(ScreenRequest::contractOffer())};
     case -2:
     case -3: {
-        if (code == -3 && foreignerLimitReached(*player, *human))
-            return {foreignerMessage()};
-        const int32_t offer = rostermoves::OpenTradeOffer(*player, human, organisation, code == -3);
-        if (offer < 0)
-            return {};
+        int32_t offer = -1;
+        const CommandResult opened = commands::openTradeOffer(*player, human, code == -3, &offer);
+        if (!opened)
+            return {message(ActionRequest::Message, tr("Attention!"), opened.reason, QString(), tr("CANCEL"))};
         return {request(ActionRequest::CloseStrip), screen(ScreenRequest::tradeOffer(offer))};
     }
     case -6:
@@ -195,18 +194,19 @@ ActionRequests dispatchPlayer(int code)
         return {rosterLimit(contract->NoMovementClause ? rostermoves::kNoMovementClause : rostermoves::kMoveToTeam,
                             target)};
     }
-    case -12:
-        if (!rostermoves::ClaimOffWaivers(*human, *player))
-            return {message(ActionRequest::Message, tr("Waiver!"), tr("Contract Maximum limit reached."),
-                            QStringLiteral("Ok"), QString()),
-                    refresh()};
-        return {message(ActionRequest::Message, tr("Waiver!"), tr("%1 Claimed!").arg(player->GetFullName()),
+    case -12: {
+        const CommandResult claimed = commands::claimOffWaivers(*human, *player);
+        return {message(ActionRequest::Message, tr("Waiver!"),
+                        claimed ? tr("%1 Claimed!").arg(player->GetFullName()) : claimed.reason,
                         QStringLiteral("Ok"), QString()),
                 refresh()};
-    case -13:
-        human->RemoveWaiverPick(player->id);
-        return {message(ActionRequest::Message, tr("Waiver!"), tr("Claim Removed"), QStringLiteral("Ok"), QString()),
+    }
+    case -13: {
+        const CommandResult withdrawn = commands::withdrawWaiverClaim(*human, *player);
+        return {message(ActionRequest::Message, tr("Waiver!"), withdrawn ? tr("Claim Removed") : withdrawn.reason,
+                        QStringLiteral("Ok"), QString()),
                 refresh()};
+    }
     case -14: return {rosterLimit(rostermoves::kLapseRights, human->id)};
     default: return {};
     }
@@ -357,11 +357,15 @@ ActionRequests runActionSlot(ActionSlot slot, int value)
     }
     case ActionSlot::AppointCaptain:
     case ActionSlot::AppointAssistantOne:
-    case ActionSlot::AppointAssistantTwo:
+    case ActionSlot::AppointAssistantTwo: {
         if (!team)
             return {};
-        rostermoves::AppointCaptaincy(*team, *player, int(slot) - int(ActionSlot::AppointCaptain));
+        const CommandResult appointed =
+            commands::appointCaptain(*team, *player, int(slot) - int(ActionSlot::AppointCaptain));
+        if (!appointed)
+            return {message(ActionRequest::Message, tr("Attention!"), appointed.reason, QString(), tr("CANCEL"))};
         return {refresh()};
+    }
     case ActionSlot::PlaceOnTradeList:
         (void)commands::noteUserMove(*player);  // never refused
         return {rosterLimit(rostermoves::kPlaceOnTradeList, managerTeamId)};

@@ -3,12 +3,13 @@
 
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
+#include "commands/staff_commands.h"
+#include "commands/trade_commands.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/person.h"
 #include "world/personal.h"
 #include "world/players/player.h"
-#include "world/teams/roster_moves.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QObject>
@@ -162,43 +163,50 @@ QuickActionResult quickOfferContract(CPlayer* player)
     return result;
 }
 
-QuickActionResult quickTradeOffer(CPlayer* player)
+namespace {
+
+// The trade (transfer) offer of the command, or its refusal as the message.
+QuickActionResult quickOffer(CPlayer* player, bool transfer)
 {
     QuickActionResult result;
     CTeam* team = managerTeam();
     if (!player || !team)
         return result;
-    result.offerId = rostermoves::OpenTradeOffer(*player, team, CTeam::get(player->FranchiseId), false);
-    result.openTrade = result.offerId >= 0;
+    const CommandResult opened = commands::openTradeOffer(*player, team, transfer, &result.offerId);
+    if (!opened) {
+        result.message = opened.reason;
+        result.offerId = -1;
+        return result;
+    }
+    result.openTrade = true;
     return result;
+}
+
+}  // namespace
+
+QuickActionResult quickTradeOffer(CPlayer* player)
+{
+    return quickOffer(player, false);
 }
 
 QuickActionResult quickTransferOffer(CPlayer* player)
 {
-    QuickActionResult result;
-    CTeam* team = managerTeam();
-    if (!player || !team)
-        return result;
-    if (foreignerLimitReached(*player, *team)) {
-        result.message = tr("Too many Foreigners on the Active Roster.");
-        return result;
-    }
-    result.offerId = rostermoves::OpenTradeOffer(*player, team, CTeam::get(player->FranchiseId), true);
-    result.openTrade = result.offerId >= 0;
-    return result;
+    return quickOffer(player, true);
 }
 
-bool quickToggleShortlist(CPlayer* player)
+CommandResult quickToggleShortlist(CPlayer* player)
 {
     CPersonal* m = manager();
-    if (!player || !m)
-        return false;
-    if (m->IsOnShortlist(player, -1)) {
-        m->RemoveFromAllShortlists(player);
-        return true;
+    if (!player)
+        return CommandResult::refused(tr("This player is no longer in the game."));
+    if (!m)
+        return CommandResult::refused(tr("You need a manager of your own to keep a shortlist."));
+    if (m->IsOnShortlist(player, -1))
+        return commands::removeFromShortlists(*m, *player);
+    if (m->shortlists.isEmpty()) {
+        const CommandResult made = commands::createShortlist(*m, tr("Shortlist"));
+        if (!made)
+            return made;
     }
-    if (m->shortlists.isEmpty())
-        m->CreateShortlist(tr("Shortlist"));
-    m->AddToShortlist(0, player);
-    return m->IsOnShortlist(player, 0);
+    return commands::addToShortlist(*m, 0, *player);
 }

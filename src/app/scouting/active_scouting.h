@@ -3,6 +3,8 @@
 // player quick actions it hosts (contract, trade and transfer offers, the shortlist).
 #pragma once
 
+#include "commands/command_result.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <cstdint>
@@ -54,8 +56,10 @@ struct QuickActionResult
     QString message;   // an "Attention!" text
 };
 QuickActionResult quickOfferContract(CPlayer* player);
-// Finds the open offer of the player or prepares one; offerId names it.
+// Finds the club's open offer of the player or prepares one (commands::openTradeOffer); offerId names it, or the
+// message tells why none opens.
 QuickActionResult quickTradeOffer(CPlayer* player);
 QuickActionResult quickTransferOffer(CPlayer* player);
-// Adds him to the manager's first shortlist (made when he has none) or takes him off every list; true when done.
-bool quickToggleShortlist(CPlayer* player);
+// Adds him to the manager's first shortlist (made when he has none) or takes him off every list; the commands'
+// answer.
+CommandResult quickToggleShortlist(CPlayer* player);

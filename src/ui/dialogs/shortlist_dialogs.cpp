@@ -1,7 +1,9 @@
-// The shortlist dialogs: a name field or the list's name and the question, over the manager's lists.
+// The shortlist dialogs: a name field or the list's name and the question, over the manager's lists, and the line
+// that tells why OK was refused.
 #include "ui/dialogs/shortlist_dialogs.h"
 
 #include "app/dialogs/shortlist_choices.h"
+#include "commands/staff_commands.h"
 #include "ui/drop_shadow.h"
 #include "ui/widgets/text_inputs.h"
 #include "world/shortlist.h"
@@ -33,6 +35,23 @@ void addListLines(QLabel* panel, int shortlist, const QString& question)
     addLabel(panel, question, "shortlist_question", QRect(20, 105, 350, 20));
 }
 
+// The line under the question that tells why OK did nothing; hidden until then.
+QLabel* addRefusalLine(QLabel* panel)
+{
+    auto* label = new QLabel(panel);
+    label->setObjectName(QStringLiteral("shortlist_refusal"));
+    label->setGeometry(20, 128, 360, 20);
+    label->hide();
+    return label;
+}
+
+// A refused OK leaves the dialog open and says why.
+void tellRefusal(QLabel* line, const CommandResult& answer)
+{
+    line->setText(answer.reason);
+    line->show();
+}
+
 }  // namespace
 
 CreateShortlistDialog::CreateShortlistDialog(QWidget* parent, QString title, QString text, QString ok_button,
@@ -44,13 +63,17 @@ CreateShortlistDialog::CreateShortlistDialog(QWidget* parent, QString title, QSt
     m_name = new LineEditYellow(m_panel);
     m_name->setObjectName(QStringLiteral("dialog_header"));
     m_name->setGeometry(120, 85, 200, 20);
-    m_name->setMaxLength(kShortlistNameMaxLength);
+    m_name->setMaxLength(commands::kShortlistNameMaxLength);
+    m_refusal = addRefusalLine(m_panel);
 }
 
 void CreateShortlistDialog::okReactionSlot()
 {
-    if (!createManagerShortlist(m_name->text()))
+    const CommandResult answer = createManagerShortlist(m_name->text());
+    if (!answer) {
+        tellRefusal(m_refusal, answer);
         return;
+    }
     emit updateMainScreen();
     emit closeDialog();
 }
@@ -62,12 +85,16 @@ ClearShortlistDialog::ClearShortlistDialog(QWidget* parent, int shortlist, QStri
     m_panel->setGraphicsEffect(makeDropShadow());
     const Shortlist* list = managerShortlist(shortlist);
     addListLines(m_panel, shortlist, clearShortlistQuestion(list ? list->players.size() : 0));
+    m_refusal = addRefusalLine(m_panel);
 }
 
 void ClearShortlistDialog::okReactionSlot()
 {
-    if (!clearManagerShortlist(m_shortlist))
+    const CommandResult answer = clearManagerShortlist(m_shortlist);
+    if (!answer) {
+        tellRefusal(m_refusal, answer);
         return;
+    }
     emit updateMainScreen();
     emit closeDialog();
 }
@@ -78,12 +105,16 @@ DeleteShortlistDialog::DeleteShortlistDialog(QWidget* parent, int shortlist, QSt
 {
     m_panel->setGraphicsEffect(makeDropShadow());
     addListLines(m_panel, shortlist, tr("Do you want to delete this shortlist?"));
+    m_refusal = addRefusalLine(m_panel);
 }
 
 void DeleteShortlistDialog::okReactionSlot()
 {
-    if (!deleteManagerShortlist(m_shortlist))
+    const CommandResult answer = deleteManagerShortlist(m_shortlist);
+    if (!answer) {
+        tellRefusal(m_refusal, answer);
         return;
+    }
     emit updateMainScreen();
     emit closeDialog();
 }

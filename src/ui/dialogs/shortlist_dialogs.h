@@ -16,11 +16,12 @@ signals:
     void updateMainScreen();
 
 public slots:
-    // A name the list may take: the list is added and the dialog closes; otherwise it stays open.
+    // A name the list may take: the list is added and the dialog closes; otherwise it stays open and says why.
     void okReactionSlot() override;
 
 private:
     LineEditYellow* m_name = nullptr;
+    QLabel* m_refusal = nullptr;
 };
 
 class ClearShortlistDialog : public BaseDialog
@@ -35,11 +36,12 @@ signals:
     void updateMainScreen();
 
 public slots:
-    // A list of the manager's: emptied and the dialog closes; otherwise nothing happens.
+    // A list of the manager's: emptied and the dialog closes; otherwise it stays open and says why.
     void okReactionSlot() override;
 
 private:
     int m_shortlist;
+    QLabel* m_refusal = nullptr;
 };
 
 class DeleteShortlistDialog : public BaseDialog
@@ -54,9 +56,10 @@ signals:
     void updateMainScreen();
 
 public slots:
-    // A list of the manager's: removed and the dialog closes; otherwise nothing happens.
+    // A list of the manager's: removed and the dialog closes; otherwise it stays open and says why.
     void okReactionSlot() override;
 
 private:
     int m_shortlist;
+    QLabel* m_refusal = nullptr;
 };

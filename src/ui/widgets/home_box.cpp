@@ -5,8 +5,10 @@
 #include "app/navigation/app_globals.h"
 #include "app/home/home_box_lists.h"
 #include "app/home/home_boxes.h"
+#include "app/navigation/dialog_request.h"
 #include "app/navigation/screen_request.h"
 #include "commands/news_commands.h"
+#include "commands/staff_commands.h"
 #include "foundation/settings_file.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -683,8 +685,11 @@ void HomescreenLabel::openShortlistSlot()
 void HomescreenLabel::clearShortlistSlot()
 {
     CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
-    if (manager && m_shortlistIndex >= 0 && m_shortlistIndex < manager->shortlists.size())
-        manager->ClearShortlist(m_shortlistIndex);
+    if (manager) {
+        const CommandResult cleared = commands::clearShortlist(*manager, m_shortlistIndex);
+        if (!cleared)
+            showMessageDialog(tr("Attention!"), cleared.reason, QString(), tr("CANCEL"));
+    }
     updateContent();
 }
 

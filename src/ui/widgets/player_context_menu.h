@@ -88,6 +88,8 @@ private:
     void fillSubmenu(QMenu* menu, int item);
     void appoint(int slot);
     bool foreignerRefusal();
+    // The trade (transfer) offer for the player on the trade screen, or the refusal told.
+    void openOffer(bool transfer);
 
     // Looked up again at every use by id, so that a slot never acts on a record that has gone.
     CPlayer* player() const;

@@ -7,6 +7,7 @@
 #include "commands/player_commands.h"
 #include "commands/roster_commands.h"
 #include "commands/staff_commands.h"
+#include "commands/trade_commands.h"
 #include "database/database.h"
 #include "world/personal.h"
 #include "world/teams/roster_moves.h"
@@ -248,7 +249,11 @@ void PlayerContextMenu::appoint(int slot)
     CTeam* t = team();
     if (!p || !t)
         return;
-    rostermoves::AppointCaptaincy(*t, *p, slot);
+    const CommandResult appointed = commands::appointCaptain(*t, *p, slot);
+    if (!appointed) {
+        say(tr("Attention!"), appointed.reason, QString(), tr("CANCEL"), QString());
+        return;
+    }
     emit updateActiveSceen();
 }
 
@@ -259,18 +264,28 @@ void PlayerContextMenu::AppointAssistantTwoSlot() { appoint(2); }
 void PlayerContextMenu::AddToShortlist(QAction* action)
 {
     CPersonal* boss = manager();
-    const CPlayer* p = CPlayer::get(g_SelectedPlayerId);
-    if (boss && p)
-        boss->AddToShortlist(actionValue(action), p);
+    const CPlayer* p = player();
+    if (!boss || !p)
+        return;
+    const CommandResult added = commands::addToShortlist(*boss, actionValue(action), *p);
+    if (!added) {
+        say(tr("Attention!"), added.reason, QString(), tr("CANCEL"), QString());
+        return;
+    }
     emit updateActiveSceen();
 }
 
 void PlayerContextMenu::RemoveFromShortlist(QAction* action)
 {
     CPersonal* boss = manager();
-    const CPlayer* p = CPlayer::get(g_SelectedPlayerId);
-    if (boss && p)
-        boss->RemoveFromShortlist(actionValue(action), p);
+    const CPlayer* p = player();
+    if (!boss || !p)
+        return;
+    const CommandResult removed = commands::removeFromShortlist(*boss, actionValue(action), *p);
+    if (!removed) {
+        say(tr("Attention!"), removed.reason, QString(), tr("CANCEL"), QString());
+        return;
+    }
     emit updateActiveSceen();
 }
 
@@ -291,11 +306,9 @@ void PlayerContextMenu::OpenWaiverPickSlot()
     CTeam* user = userTeam();
     if (!p || !user)
         return;
-    if (rostermoves::ClaimOffWaivers(*user, *p))
-        say(tr("Waiver!"), tr("%1 claimed!").arg(p->GetFullName()), tr("OK"), QString(),
-            QString());
-    else
-        say(tr("Waiver!"), tr("Contract Maximum limit reached."), tr("OK"), QString(), QString());
+    const CommandResult claimed = commands::claimOffWaivers(*user, *p);
+    say(tr("Waiver!"), claimed ? tr("%1 claimed!").arg(p->GetFullName()) : claimed.reason, tr("OK"), QString(),
+        QString());
     emit updateActiveSceen();
 }
 
@@ -305,8 +318,8 @@ void PlayerContextMenu::RemoveWaiverPickSlot()
     CTeam* user = userTeam();
     if (!p || !user)
         return;
-    user->RemoveWaiverPick(p->id);
-    say(tr("Waiver!"), tr("Claim Removed"), tr("OK"), QString(), QString());
+    const CommandResult withdrawn = commands::withdrawWaiverClaim(*user, *p);
+    say(tr("Waiver!"), withdrawn ? tr("Claim Removed") : withdrawn.reason, tr("OK"), QString(), QString());
     emit updateActiveSceen();
 }
 
@@ -344,23 +357,23 @@ void PlayerContextMenu::offerContractSlot()
         RenewContractSlot();
 }
 
-void PlayerContextMenu::openTradeOfferSlot()
+void PlayerContextMenu::openOffer(bool transfer)
 {
     const CPlayer* p = player();
     CTeam* user = userTeam();
     if (!p || !user)
         return;
-    openScreen(ScreenRequest::tradeOffer(rostermoves::OpenTradeOffer(*p, user, franchise(), false)));
+    int32_t offerId = -1;
+    const CommandResult opened = commands::openTradeOffer(*p, user, transfer, &offerId);
+    if (!opened) {
+        say(tr("Attention!"), opened.reason, QString(), tr("CANCEL"), QString());
+        return;
+    }
+    openScreen(ScreenRequest::tradeOffer(offerId));
 }
 
-void PlayerContextMenu::openTransferSlot()
-{
-    const CPlayer* p = player();
-    CTeam* user = userTeam();
-    if (!p || !user || foreignerRefusal())
-        return;
-    openScreen(ScreenRequest::tradeOffer(rostermoves::OpenTradeOffer(*p, user, franchise(), true)));
-}
+void PlayerContextMenu::openTradeOfferSlot() { openOffer(false); }
+void PlayerContextMenu::openTransferSlot() { openOffer(true); }
 
 void PlayerContextMenu::AddToNationalTeamSlot()
 {

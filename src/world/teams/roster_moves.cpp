@@ -148,8 +148,11 @@ int32_t OpenTradeOffer(const CPlayer& player, CTeam* userTeam, CTeam* organisati
 {
     if (!userTeam)
         return -1;
+    // Only an offer of the user team's own is reopened: another club's (two computer clubs' refused trade, another
+    // human manager's offer) is none of his to edit.
     for (const TradeOffer* offer : qAsConst(g_TradeOfferList))
-        if (offer && offer->mainPlayerId == player.id && offer->status != TRADE_STATUS_CLOSED)
+        if (offer && offer->mainPlayerId == player.id && offer->proposerTeamId == userTeam->id &&
+            offer->status != TRADE_STATUS_CLOSED)
             return offer->id;
     TradeOffer* offer = DATABASE::NewTradeOffer();
     offer->date = roster::today();

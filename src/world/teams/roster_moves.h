@@ -81,7 +81,7 @@ QVector<CaptaincyEvent> AppointCaptaincy(CTeam& team, CPlayer& player, int slot)
 // take every free contract slot or the claim cannot be recorded.
 bool ClaimOffWaivers(CTeam& userTeam, const CPlayer& player);
 
-// The open trade offer whose main player he is, else a fresh one from the user team: a trade with the
+// The user team's open trade offer whose main player he is, else a fresh one from it: a trade with the
 // organisation (when it plays in the user team's league) or with the holder of his rights, or a transfer with
 // his organisation. The offer's id, -1 without a user team.
 int32_t OpenTradeOffer(const CPlayer& player, CTeam* userTeam, CTeam* organisation, bool transfer);

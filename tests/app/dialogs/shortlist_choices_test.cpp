@@ -2,6 +2,7 @@
 // and deleting the human manager's lists, with every bad index or missing manager changing nothing.
 #include "app/dialogs/shortlist_choices.h"
 
+#include "commands/staff_commands.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/personal.h"
@@ -54,11 +55,11 @@ TEST_F(ShortlistChoices, NamesMustHoldSomethingAndFitTheField)
         {"", false},
         {"   ", false},
         {" Depth ", true},  // kept as typed
-        {QString(kShortlistNameMaxLength, QLatin1Char('x')), true},
-        {QString(kShortlistNameMaxLength + 1, QLatin1Char('x')), false},
+        {QString(commands::kShortlistNameMaxLength, QLatin1Char('x')), true},
+        {QString(commands::kShortlistNameMaxLength + 1, QLatin1Char('x')), false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(isShortlistNameAcceptable(c.name), c.acceptable) << c.name.toStdString();
+        EXPECT_EQ(commands::isShortlistNameAcceptable(c.name), c.acceptable) << c.name.toStdString();
 }
 
 TEST_F(ShortlistChoices, TheClearQuestionCountsThePlayersFromTwoOn)
@@ -89,7 +90,7 @@ TEST_F(ShortlistChoices, BadNamesIndexesAndAMissingManagerChangeNothing)
 {
     const QStringList before = names();
     EXPECT_FALSE(createManagerShortlist(QString()));
-    EXPECT_FALSE(createManagerShortlist(QString(kShortlistNameMaxLength + 1, QLatin1Char('y'))));
+    EXPECT_FALSE(createManagerShortlist(QString(commands::kShortlistNameMaxLength + 1, QLatin1Char('y'))));
     for (int index : {-1, 3, 4711}) {
         EXPECT_FALSE(clearManagerShortlist(index)) << index;
         EXPECT_FALSE(deleteManagerShortlist(index)) << index;

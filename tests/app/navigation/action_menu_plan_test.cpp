@@ -349,11 +349,21 @@ TEST_F(ActionMenu, CaptaincySlotsMoveTheLetters)
 TEST_F(ActionMenu, ClaimOnceThenWithdraw)
 {
     CPlayer* p = playerOf(other);
+    // Marked as on waivers, but not on the league's waiver list, which alone settles the claims: the claim is
+    // refused with the reason and none is recorded.
     p->RosterStatus = 2;
+    const ActionRequests refused = (profile(p), dispatchActionMenu(ScreenId::PlayerInfo, -12, -1));
+    ASSERT_EQ(refused.size(), 2);
+    EXPECT_EQ(refused.at(0).kind, ActionRequest::Message);
+    EXPECT_EQ(refused.at(0).texts[1], QStringLiteral("%1 is not on waivers.").arg(p->GetFullName()));
+    EXPECT_FALSE(human->CheckWaiverForPlayer(p->id));
+
+    world.league->m_vWaivers << p->id << 2;  // on the league's waivers, as its waiver move puts him
     const ActionRequests claimed = (profile(p), dispatchActionMenu(ScreenId::PlayerInfo, -12, -1));
     ASSERT_EQ(claimed.size(), 2);
     EXPECT_EQ(claimed.at(0).kind, ActionRequest::Message);
     EXPECT_EQ(claimed.at(0).texts[0], QStringLiteral("Waiver!"));
+    EXPECT_EQ(claimed.at(0).texts[1], QStringLiteral("%1 Claimed!").arg(p->GetFullName()));
     EXPECT_TRUE(human->CheckWaiverForPlayer(p->id));
     // The second choice of a stale menu is refused; the fresh menu offers the withdrawal.
     EXPECT_TRUE(dispatchActionMenu(ScreenId::PlayerInfo, -12, -1).isEmpty());

@@ -486,8 +486,13 @@ TEST_F(ShortlistDialogs, CreateAddsANamedEmptyListAndRefusesAnEmptyName)
     auto* name = dialog->findChild<LineEditYellow*>(QStringLiteral("dialog_header"));
     ASSERT_NE(name, nullptr);
     QSignalSpy refresh(dialog, SIGNAL(updateMainScreen()));
+    auto* refusal = dialog->findChild<QLabel*>(QStringLiteral("shortlist_refusal"));
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_TRUE(refusal->isHidden()) << "nothing refused yet";
     ok(dialog)->click();
     EXPECT_EQ(screen->currentDialog(), dialog) << "an empty name: the dialog stays";
+    EXPECT_FALSE(refusal->isHidden()) << "and says why";
+    EXPECT_EQ(refusal->text(), QStringLiteral("A shortlist needs a name of up to 40 characters."));
     QTest::keyClicks(name, QStringLiteral("   "));
     ok(dialog)->click();
     EXPECT_EQ(screen->currentDialog(), dialog) << "blanks only";
@@ -566,12 +571,19 @@ TEST_F(ShortlistDialogs, AnIndexBeyondTheListsOrNoManagerShowsNoListAndChangesNo
         EXPECT_EQ(clear->findChild<QLabel*>(QStringLiteral("shortlist_question")), nullptr);
         ok(clear)->click();
         EXPECT_EQ(screen->currentDialog(), clear) << "OK does nothing";
+        const QString why = c.withManager ? QStringLiteral("There is no such shortlist.")
+                                          : QStringLiteral("There is no manager to keep the list.");
+        auto* told = clear->findChild<QLabel*>(QStringLiteral("shortlist_refusal"));
+        ASSERT_NE(told, nullptr);
+        EXPECT_FALSE(told->isHidden()) << "but says why";
+        EXPECT_EQ(told->text(), why);
         cancel(clear)->click();
         screen->openDialog(DialogRequest::deleteShortlist(c.index));
         BaseDialog* remove = screen->currentDialog();
         EXPECT_EQ(remove->findChild<QLabel*>(QStringLiteral("shortlist_name")), nullptr);
         ok(remove)->click();
         EXPECT_EQ(screen->currentDialog(), remove);
+        EXPECT_EQ(remove->findChild<QLabel*>(QStringLiteral("shortlist_refusal"))->text(), why);
         cancel(remove)->click();
         if (!c.withManager) {
             screen->openDialog(DialogRequest::createShortlist());

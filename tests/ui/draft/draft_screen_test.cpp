@@ -35,6 +35,7 @@
 #include "world/leagues/league_event.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/shortlist.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -350,6 +351,50 @@ TEST_F(DraftScreenRun, APickKeepsTheUsersSortAndTheLastPageHoldsRows)
     QFile file(m_dir.filePath(QStringLiteral("draft.csv")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     EXPECT_EQ(QString::fromUtf8(file.readAll()).count('\n'), entry->m_lPool.size());
+}
+
+// The context menu's shortlists: a list he is not on offers him, the list he is on takes him off; a choice the list
+// no longer matches (another road put him on it) is refused and told, and he stands on the list once.
+TEST_F(DraftScreenRun, TheShortlistChoicesPutAProspectOnAListOnceAndTellARefusal)
+{
+    rkv_test::ConnectionGuard guard;
+    CPersonal* manager = game->manager;
+    manager->CreateShortlist(QStringLiteral("Draft Targets"));
+    const int list = manager->shortlists.size() - 1;
+    g_SelectedDraftId = draft->draft->m_iId;
+    openScreen(ScreenRequest::draft().withStrip());
+    settle();
+    ASSERT_NE(screen(), nullptr);
+    CPlayer* prospect = draft->prospects.first();
+    const auto choice = [&](const QString& submenu) -> QAction* {
+        QAction* entry = menuEntry(prospect, submenu);
+        if (!entry || !entry->menu())
+            return nullptr;
+        for (QAction* action : entry->menu()->actions())
+            if (action->text() == QLatin1String("Draft Targets"))
+                return action;
+        return nullptr;
+    };
+    QAction* add = choice(QStringLiteral("Add To Shortlist"));
+    ASSERT_NE(add, nullptr);
+    add->trigger();
+    EXPECT_EQ(manager->shortlists.at(list)->players, QList<int32_t>{prospect->id});
+    EXPECT_EQ(choice(QStringLiteral("Add To Shortlist")), nullptr) << "on the list, he is offered to come off it";
+    {
+        RecordingDialogHost dialogs;
+        QAction stale(nullptr);
+        stale.setData(list);
+        screen()->AddToShortlist(&stale);
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_EQ(dialogs.messages.at(0).title, QStringLiteral("Attention!"));
+        EXPECT_EQ(dialogs.messages.at(0).text,
+                  QStringLiteral("%1 is on the shortlist Draft Targets already.").arg(prospect->GetFullName()));
+        EXPECT_EQ(manager->shortlists.at(list)->players, QList<int32_t>{prospect->id});
+    }
+    QAction* remove = choice(QStringLiteral("Remove From Shortlist"));
+    ASSERT_NE(remove, nullptr);
+    remove->trigger();
+    EXPECT_TRUE(manager->shortlists.at(list)->players.isEmpty());
 }
 
 TEST_F(DraftScreenRun, TheLeagueMenusDraftLogListsTheSeasonsPicksInTheirOrder)

@@ -624,11 +624,16 @@ TEST(LineupScreen, ThePlayerMenusDealRequestsTakeTheSquadsRoads)
     RecordingDialogHost host;
     CPlayer* own = club.firstOf(false, false);
     ASSERT_NE(own, nullptr);
-    g_SelectedPlayerId = own->id;
+    const QList<CPlayer*> others = club.games.world.rosterOf(club.games.world.teams.at(1));
+    ASSERT_FALSE(others.isEmpty());
     PlayerContextMenu* menu = screen->contextMenu();
+    // The trade offer, for another club's player, opens where the strip stays; the contract offer takes the top
+    // bar's road, with the strip.
+    g_SelectedPlayerId = others.first()->id;
     ASSERT_TRUE(menu->rebuild());
-    // The trade offer opens where the strip stays; the contract offer takes the top bar's road, with the strip.
     menu->openTradeOfferSlot();
+    g_SelectedPlayerId = own->id;
+    ASSERT_TRUE(menu->rebuild());
     menu->RenewContractSlot();
     ASSERT_EQ(navigator.requests.size(), 2);
     const int offer = navigator.requests.first().item;  // the offer made for him

@@ -478,7 +478,11 @@ TEST_F(ProfileFrame, TheRightsAndDraftRowsOpenTheirClubAndDraft)
 
 TEST_F(ProfileFrame, AWaiverClaimWithoutATeamIsRefusedAndClaimsNothing)
 {
-    auto screen = build(w.skaterId);
+    // A player of club 1 on the league's waivers, as the league's waiver move puts him.
+    CPlayer* waived = w.world.rosterOf(w.club1).first();
+    w.world.league->m_vWaivers << waived->id << 2;
+    waived->RosterStatus = 2;
+    auto screen = build(waived->id);
     RecordingDialogHost host;
     QList<MessageRequest>& message = host.messages;
     QSignalSpy done(screen.get(), &PlayerInfoScreen::waiverClaimPlaced);
@@ -489,21 +493,36 @@ TEST_F(ProfileFrame, AWaiverClaimWithoutATeamIsRefusedAndClaimsNothing)
     EXPECT_FALSE(message.first().text.isEmpty());
     EXPECT_EQ(done.count(), 0);
     for (CTeam* team : g_TeamList)
-        EXPECT_FALSE(team->waiverClaims.contains(w.skaterId));
+        EXPECT_FALSE(team->waiverClaims.contains(waived->id));
 
     // With his club the claim is placed and reported done; a second one is refused.
     w.manager->teamId = w.club0->id;
     message.clear();
     screen->openWaiverPickSlot();
-    EXPECT_TRUE(w.club0->waiverClaims.contains(w.skaterId));
+    EXPECT_TRUE(w.club0->waiverClaims.contains(waived->id));
     ASSERT_EQ(done.count(), 1);
     EXPECT_EQ(done.first().at(0).toInt(), 18);
     EXPECT_EQ(message.count(), 0);
     screen->openWaiverPickSlot();
     EXPECT_EQ(done.count(), 1);
-    EXPECT_EQ(message.count(), 1);
-    EXPECT_EQ(w.club0->waiverClaims.count(w.skaterId), 1);
-    w.club0->RemoveWaiverPick(w.skaterId);
+    ASSERT_EQ(message.count(), 1);
+    EXPECT_EQ(message.first().text, QStringLiteral("Your club has claimed %1 already.").arg(waived->GetFullName()));
+    EXPECT_EQ(w.club0->waiverClaims.count(waived->id), 1);
+    w.club0->RemoveWaiverPick(waived->id);
+
+    // Off the waiver list, and the club's own skater, who never was on it: each refusal is told, nothing claimed.
+    w.world.league->RemoveFromWaivers(waived->id);
+    for (CPlayer* player : {waived, w.skater}) {
+        SCOPED_TRACE(player->GetFullName().toStdString());
+        auto profile = build(player->id);
+        QSignalSpy placed(profile.get(), &PlayerInfoScreen::waiverClaimPlaced);
+        message.clear();
+        profile->openWaiverPickSlot();
+        ASSERT_EQ(message.count(), 1);
+        EXPECT_EQ(message.first().text, QStringLiteral("%1 is not on waivers.").arg(player->GetFullName()));
+        EXPECT_EQ(placed.count(), 0);
+        EXPECT_FALSE(w.club0->CheckWaiverForPlayer(player->id));
+    }
 }
 
 TEST_F(ProfileFrame, TheOutsideDatabasePageOpensOnlyForAKnownId)

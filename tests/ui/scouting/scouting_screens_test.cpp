@@ -8,6 +8,7 @@
 #include "app/navigation/app_globals.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
+#include "support/dialog_requests.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
@@ -209,6 +210,20 @@ TEST_F(ScoutingScreens, ActiveScoutingListsTheScoutsPlayersThroughTheFilterWithQ
     const int offer = quickTradeOffer(seen.at(0)).offerId;
     ASSERT_GE(offer, 0);
     EXPECT_EQ(quickTradeOffer(seen.at(0)).offerId, offer);
+    // The trades closed since the menu opened: the trade offer is refused and told, and no trade page opens.
+    game->world->rules->Trading = false;
+    {
+        RecordingDialogHost host;
+        screen->selectPlayer(seen.at(0)->id);
+        screen->openTradeOfferSlot();
+        settle();
+        ASSERT_EQ(host.messages.size(), 1);
+        EXPECT_EQ(host.messages.at(0).title, QStringLiteral("Attention!"));
+        EXPECT_EQ(host.messages.at(0).text,
+                  QStringLiteral("The rules allow no trade for %1 today.").arg(seen.at(0)->GetFullName()));
+        EXPECT_EQ(base->currentScreen(), screen);
+    }
+    game->world->rules->Trading = true;
     // Transactions left to the computer: the contract action says so.
     game->manager->aiTransactions = true;
     EXPECT_EQ(quickOfferContract(seen.at(0)).message, QStringLiteral("Manage Transactions is set to AI!"));

@@ -114,6 +114,12 @@ protected:
         g_SelectedPlayerId = player->id;
         return menu->rebuild();
     }
+    // On the league's waiver list, as the league's waiver move puts him.
+    void waive(CPlayer* player)
+    {
+        world->league->m_vWaivers << player->id << 2;
+        player->RosterStatus = 2;
+    }
     bool trigger(const QString& text)
     {
         QAction* action = findActionPlayerMenuActions(menu, text);
@@ -206,7 +212,9 @@ TEST_F(PlayerMenuActions, ClaimsAndOffersForAnotherClubsPlayer)
     RecordingDialogHost host;
     const QList<MessageRequest>& messages = host.messages;
     RecordingScreenNavigator navigator;
-    // Claims through the menu's slots: the full contract maximum refuses the claim with the message.
+    // Claims through the menu's slots, of the stranger on the league's waivers: the full contract maximum refuses
+    // the claim with the message.
+    waive(stranger);
     rules->ContractMaximum = uint16_t(club->CountContracts(false));
     g_SelectedPlayerId = stranger->id;
     menu->rebuild();
@@ -271,6 +279,7 @@ TEST_F(PlayerMenuActions, RequestsReachTheWindowOnTheScreensRoads)
     plain->PlaceOnTradeList();
     g_SelectedPlayerId = stranger->id;
     ASSERT_TRUE(plain->rebuild());
+    ASSERT_TRUE(club->AddWaiverPick(stranger->id));
     plain->RemoveWaiverPickSlot();
     EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::contractOffer(own->id)}));
     EXPECT_EQ(host.rosterLimits, (QList<QPair<int, int>>{{rostermoves::kPlaceOnTradeList, club->id}}));
@@ -286,6 +295,7 @@ TEST_F(PlayerMenuActions, RequestsReachTheWindowOnTheScreensRoads)
     plain->RenewContractSlot();
     g_SelectedPlayerId = stranger->id;
     ASSERT_TRUE(plain->rebuild());
+    ASSERT_TRUE(club->AddWaiverPick(stranger->id));
     plain->RemoveWaiverPickSlot();
     EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::contractOffer(own->id).withStrip()}));
     ASSERT_EQ(host.messages.size(), 1);
@@ -372,6 +382,59 @@ TEST_F(PlayerMenuActions, AValueTheCommandRefusesChangesNothing)
         EXPECT_EQ(own->SecondRole, secondRole);
         EXPECT_FALSE(own->LineupChanged);
         EXPECT_EQ(screen->refreshes, refreshes);
+    }
+}
+
+// A menu the world has overtaken since it opened (he left the club, he is off the waivers, another road put him on
+// the list, the rules closed the trades): the item's command refuses, the refusal is told and nothing changes.
+TEST_F(PlayerMenuActions, AnItemTheWorldHasOvertakenTellsTheRefusal)
+{
+    RecordingDialogHost host;
+    RecordingScreenNavigator navigator;
+    waive(stranger);
+    struct Case
+    {
+        const char* what;
+        const CPlayer* player;
+        std::function<void()> overtake;
+        std::function<void()> act;
+        QString title;
+        QString text;
+        std::function<bool()> unchanged;
+        bool refreshed;  // the screen refreshes all the same
+    };
+    const Case cases[] = {
+        {"captain of a club he left", own, [&] { own->teamId = other->id; },
+         [&] { menu->AppointCaptainSlot(); }, QStringLiteral("Attention!"),
+         QStringLiteral("%1 does not play for the club.").arg(own->GetFullName()),
+         [&] { return club->captain == -1 && other->captain == -1; }, false},
+        {"onto a list he is on", own, [&] { manager->AddToShortlist(0, own); },
+         [&] { choosePlayerMenuActions(menu, QStringLiteral("Add To Shortlist"), QStringLiteral("Targets")); },
+         QStringLiteral("Attention!"),
+         QStringLiteral("%1 is on the shortlist Targets already.").arg(own->GetFullName()),
+         [&] { return manager->shortlists.at(0)->players == QList<int32_t>{own->id}; }, false},
+        {"a claim of a player off the waivers", stranger, [&] { world->league->RemoveFromWaivers(stranger->id); },
+         [&] { menu->OpenWaiverPickSlot(); }, QStringLiteral("Waiver!"),
+         QStringLiteral("%1 is not on waivers.").arg(stranger->GetFullName()),
+         [&] { return !club->CheckWaiverForPlayer(stranger->id); }, true},
+        {"a trade the rules no longer allow", stranger, [&] { rules->Trading = false; },
+         [&] { menu->openTradeOfferSlot(); }, QStringLiteral("Attention!"),
+         QStringLiteral("The rules allow no trade for %1 today.").arg(stranger->GetFullName()),
+         [&] { return g_TradeOfferList.isEmpty() && navigator.requests.isEmpty(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(openFor(c.player));
+        c.overtake();
+        host.messages.clear();
+        const int refreshes = screen->refreshes;
+        c.act();
+        EXPECT_EQ(host.messages.size(), 1);
+        EXPECT_EQ(host.messages.value(0).title, c.title);
+        EXPECT_EQ(host.messages.value(0).text, c.text);
+        EXPECT_TRUE(c.unchanged());
+        EXPECT_EQ(screen->refreshes, refreshes + (c.refreshed ? 1 : 0));
+        own->teamId = club->id;
     }
 }
 

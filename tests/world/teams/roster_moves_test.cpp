@@ -199,6 +199,22 @@ TEST_F(RosterMovesWorld, SecondTradeOfferReopensTheFirst)
     EXPECT_FALSE(g_TradeOfferList.at(transfer)->isTrade);
 }
 
+TEST_F(RosterMovesWorld, AnOfferOfAnotherClubForHimIsNotReopened)
+{
+    CPlayer* target = add(kLocal, POSITION_CENTRE, other);
+    // The other club's own offer naming him (a refused trade of two computer clubs stays in the list).
+    TradeOffer* theirs = DATABASE::NewTradeOffer();
+    theirs->proposerTeamId = other->id;
+    theirs->mainPlayerId = target->id;
+    theirs->status = TRADE_STATUS_REFUSED;
+    const int32_t mine = OpenTradeOffer(*target, club, other, false);
+    ASSERT_GE(mine, 0);
+    EXPECT_NE(mine, theirs->id);
+    EXPECT_EQ(g_TradeOfferList.at(mine)->proposerTeamId, club->id);
+    EXPECT_EQ(OpenTradeOffer(*target, club, other, false), mine);
+    EXPECT_EQ(g_TradeOfferList.size(), 2);
+}
+
 TEST_F(RosterMovesWorld, NationalRosterRefusesA21stSkaterAndA4thGoalie)
 {
     CTeam national;

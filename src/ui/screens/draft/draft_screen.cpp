@@ -5,6 +5,7 @@
 #include "app/draft/draft_board.h"
 #include "app/tables/player_table_cells.h"
 #include "commands/draft_commands.h"
+#include "commands/staff_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "app/navigation/dialog_request.h"
@@ -487,7 +488,9 @@ void DraftScreen::AddToShortlist(QAction* action)
     CPlayer* player = CPlayer::get(subjectPlayer());
     if (!manager || !player || !action)
         return;
-    manager->AddToShortlist(action->data().toInt(), player);
+    const CommandResult added = commands::addToShortlist(*manager, action->data().toInt(), *player);
+    if (!added)
+        showMessageDialog(tr("Attention!"), added.reason, QString(), tr("CANCEL"));
     m_keepSort = true;
     updateScreen();
 }
@@ -498,7 +501,9 @@ void DraftScreen::RemoveFromShortlist(QAction* action)
     CPlayer* player = CPlayer::get(subjectPlayer());
     if (!manager || !player || !action)
         return;
-    manager->RemoveFromShortlist(action->data().toInt(), player);
+    const CommandResult removed = commands::removeFromShortlist(*manager, action->data().toInt(), *player);
+    if (!removed)
+        showMessageDialog(tr("Attention!"), removed.reason, QString(), tr("CANCEL"));
     m_keepSort = true;
     updateScreen();
 }

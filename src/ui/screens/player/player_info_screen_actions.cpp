@@ -7,6 +7,7 @@
 #include "app/navigation/screen_request.h"
 #include "app/player/player_profile_context.h"
 #include "commands/player_commands.h"
+#include "commands/roster_commands.h"
 #include "commands/staff_commands.h"
 #include "services/web_addresses.h"
 #include "database/database.h"
@@ -90,10 +91,9 @@ void PlayerInfoScreen::openWaiverPickSlot()
     // A retired player's id names someone else in the active list: there is nobody to claim.
     if (!m_player || m_retired)
         return;
-    if (!team->AddWaiverPick(m_player->GetId())) {
-        showMessageDialog(tr("Attention!"),
-                          tr("Your team has already claimed this player, or it holds as many claims as it may."),
-                          QString(), tr("CANCEL"));
+    const CommandResult claimed = commands::claimOffWaivers(*team, *m_player);
+    if (!claimed) {
+        showMessageDialog(tr("Attention!"), claimed.reason, QString(), tr("CANCEL"));
         return;
     }
     emit waiverClaimPlaced(18);

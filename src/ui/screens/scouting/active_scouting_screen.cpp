@@ -230,6 +230,8 @@ void ActiveScoutingScreen::openOfferContractSlot()
 void ActiveScoutingScreen::openTradeOfferSlot()
 {
     const QuickActionResult result = quickTradeOffer(CPlayer::get(subjectPlayer()));
+    if (!result.message.isEmpty())
+        attention(result.message);
     if (result.openTrade)
         openScreen(ScreenRequest::tradeOffer(result.offerId));
 }
@@ -243,14 +245,22 @@ void ActiveScoutingScreen::openTransferSlot()
         openScreen(ScreenRequest::tradeOffer(result.offerId));
 }
 
+void ActiveScoutingScreen::toggleShortlist()
+{
+    const CommandResult toggled = quickToggleShortlist(CPlayer::get(subjectPlayer()));
+    if (!toggled) {
+        attention(toggled.reason);
+        return;
+    }
+    updateScreen();
+}
+
 void ActiveScoutingScreen::addToShortListSlot()
 {
-    if (quickToggleShortlist(CPlayer::get(subjectPlayer())))
-        updateScreen();
+    toggleShortlist();
 }
 
 void ActiveScoutingScreen::removeFromShortListSlot()
 {
-    if (quickToggleShortlist(CPlayer::get(subjectPlayer())))
-        updateScreen();
+    toggleShortlist();
 }

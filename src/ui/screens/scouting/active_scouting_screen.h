@@ -50,6 +50,8 @@ protected:
 private:
     void buildUi();
     void attention(const QString& text);
+    // The shortlist entry: him onto the first list or off every list, or the refusal told.
+    void toggleShortlist();
 
     int m_teamId = -1;
     int m_scoutId = -1;
