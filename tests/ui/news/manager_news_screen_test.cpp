@@ -439,6 +439,20 @@ TEST_F(InboxScreen, TeamNewsOfTheSelectedClub)
     EXPECT_EQ(inbox()->mode(), InboxMode::TeamNews);
     EXPECT_EQ(inbox()->listedMessages(), QList<Message*>{game->messages.at(0)});
     EXPECT_EQ(inbox()->currentMessage(), idOf(1));
+
+    // Left for the home page, which selects the manager's own club: Back shows club 1's news again, club 1 selected.
+    const int club = g_CurrentTeam;
+    resetScreenHistory();
+    base->openHomeScreen(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(g_CurrentTeam, club);
+    base->upperArea()->BackSlot();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(inbox(), nullptr);
+    EXPECT_EQ(inbox()->mode(), InboxMode::TeamNews);
+    EXPECT_EQ(inbox()->teamNewsTeam(), club);
+    EXPECT_EQ(g_CurrentTeam, club);
+    EXPECT_EQ(inbox()->listedMessages(), QList<Message*>{game->messages.at(0)});
 }
 
 TEST_F(InboxScreen, TheTopBarButtonsReadAllAndDeleteAllAfterTheQuestion)

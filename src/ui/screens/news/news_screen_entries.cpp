@@ -49,7 +49,15 @@ void openManagerNews(ScreenHost* shell, const ScreenRequest& r)
     opening.store = [messageId, teamId, leagueId](ScreenBase* screen, ScreenRoad road) {
         auto* news = static_cast<ManagerNewsScreen*>(screen);
         if (road == ScreenRoad::History) {
-            applyNewsMode(news, news->teamNewsTeam(), news->leagueNewsLeague());
+            // The club or league whose news the page showed, kept in its history, whatever is selected now: it is
+            // selected again, so that the top bar shows it too.
+            const int team = news->teamNewsTeam();
+            const int league = news->leagueNewsLeague();
+            if (team >= 0 && CTeam::get(team))
+                news->selectClub(team);
+            else if (league >= 0 && CLeague::get(league))
+                news->selectLeague(uint16_t(league));
+            applyNewsMode(news, team, league);
             return;
         }
         if (road == ScreenRoad::Same)
