@@ -6,6 +6,12 @@
 
 #include <QtCore/QList>
 
+namespace {
+
+int g_restores = 0;
+
+}  // namespace
+
 void syncBrowseIndex(int playerId)
 {
     g_BrowseIndex = -1;
@@ -42,4 +48,35 @@ CPlayer* GetPreviousBrowsePlayer()
     if (previous < 0 || previous >= n)
         previous = n - 1;
     return g_BrowseList.at(previous);
+}
+
+QList<int32_t> browseListKeys()
+{
+    QList<int32_t> keys;
+    keys.reserve(g_BrowseList.size());
+    for (const CPlayer* player : qAsConst(g_BrowseList))
+        if (player)
+            keys.append(player->GetId() * 2 + (player->InRetiredList ? 1 : 0));
+    return keys;
+}
+
+void restoreBrowseList(const QList<int32_t>& keys)
+{
+    QList<CPlayer*> players;
+    players.reserve(keys.size());
+    for (const int32_t key : keys) {
+        if (key < 0)
+            continue;
+        CPlayer* player = key % 2 == 1 ? CPlayer::getRetired(key / 2) : CPlayer::get(key / 2);
+        if (player)
+            players.append(player);
+    }
+    g_BrowseList = players;
+    g_BrowseIndex = -1;
+    ++g_restores;
+}
+
+int browseListRestores()
+{
+    return g_restores;
 }

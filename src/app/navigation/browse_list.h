@@ -2,6 +2,9 @@
 // with wrap-around.
 #pragma once
 
+#include <QtCore/QList>
+#include <cstdint>
+
 class CPlayer;
 
 // g_BrowseIndex becomes the position of the first player with this id, -1 when the list has none.
@@ -13,3 +16,12 @@ void syncBrowseIndexToPlayer(const CPlayer* player);
 CPlayer* GetNextBrowsePlayer();
 // The player before g_BrowseIndex (the first and -1 wrap to the last); null for an empty list.
 CPlayer* GetPreviousBrowsePlayer();
+
+// The list as keys a history slot keeps: each player twice his id, one more for a player of the retired list.
+QList<int32_t> browseListKeys();
+// Makes the list the players the keys name, in their order; a key that names nobody now is left out. The index is
+// synced by the page that shows a player of it.
+void restoreBrowseList(const QList<int32_t>& keys);
+// How many times restoreBrowseList has put a list back: a page that puts back the list it found when it closes
+// (the roster) leaves one a page built from the history has put back meanwhile.
+int browseListRestores();

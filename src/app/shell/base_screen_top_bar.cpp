@@ -6,6 +6,7 @@
 #include "app/shell/shell_parts.h"
 #include "foundation/screen_id.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/screens/player/player_info_screen.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 
@@ -20,6 +21,15 @@ void BaseScreen::createUpperArea()
     // dialog_request.h); these are its other requests of the shell, and the shell's of the bar.
     connect(bar, &UpperArea::openLabelLink, &m_links, &LinkDispatcher::open);
     connect(bar, &UpperArea::updateMainScreen, this, &BaseScreen::updateMainScreen);
+    connect(bar, &UpperArea::stepBrowsedPlayer, this, [this](bool next) {
+        if (auto* profile = qobject_cast<PlayerInfoScreen*>(m_currentScreen)) {
+            if (next)
+                profile->load_next_player();
+            else
+                profile->load_prev_player();
+            retargetScreenOnView();  // its history slot keeps the player it stepped to
+        }
+    });
     connect(bar, &UpperArea::updateBackground, this, &BaseScreen::updateBackground);
     // Another league chosen in the league menu: the standings on view follow it. A club chosen in the team menu
     // needs nothing of its own: the menu's refresh of the screen on view has the roster, lines and staff screens

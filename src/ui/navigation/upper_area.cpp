@@ -2,7 +2,6 @@
 #include "ui/navigation/upper_area.h"
 
 #include "app/navigation/app_globals.h"
-#include "app/navigation/browse_list.h"
 #include "app/navigation/screen_request.h"
 #include "foundation/globals.h"
 #include "app/navigation/upper_area_texts.h"
@@ -266,25 +265,16 @@ void UpperArea::disableTacticTemplateMenuSlot()
 }
 
 
-// The previous and next player of the browse list: the player screen on view shows him at its refresh.
-static void showBrowsedPlayer(UpperArea* bar, CPlayer* player)
-{
-    if (!player)
-        return;
-    const bool retired = player->InRetiredList != 0;
-    g_SelectedPlayerId = player->GetId();
-    bar->UpdateUpperAreaInfo(-1, -1, nullptr, g_SelectedPlayerId, -1, -1, retired);
-    emit bar->updateMainScreen(retired, false);
-}
-
+// The previous and next player of the browse list: the profile on view steps to him itself, as its own keys do,
+// so that a player of the retired list is read from that list (a refresh of the selection knows only his id).
 void UpperArea::playerNextSlot()
 {
-    showBrowsedPlayer(this, GetNextBrowsePlayer());
+    emit stepBrowsedPlayer(true);
 }
 
 void UpperArea::playerBackSlot()
 {
-    showBrowsedPlayer(this, GetPreviousBrowsePlayer());
+    emit stepBrowsedPlayer(false);
 }
 
 // The tactic template menu: the game's templates of the current version, each entry carrying its template's id.

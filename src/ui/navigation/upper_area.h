@@ -114,6 +114,8 @@ signals:
     void newLeagueSelected();
     void updateOfficeScreen();
     void updateMainScreen(bool retired = false, bool keep_retired_from_screen = false);
+    // The player arrows beside the profile's strip: the profile on view steps through its browse list.
+    void stepBrowsedPlayer(bool next);
     void openLabelLink(QString link);
     void openTeamMenu();
     void openLeagueMenu();

@@ -1,4 +1,4 @@
-// The player profile's history entry: the six values in their stored order, and what a damaged slot reads as.
+// The player profile's history entry: the seven values in their stored order, and what a damaged slot reads as.
 #include "app/navigation/app_globals.h"
 #include "app/player/player_profile_history.h"
 #include "app/navigation/screen_history.h"
@@ -18,18 +18,18 @@ ScreenHistoryEntry entryOfPlayerProfileHistory(const QList<QVariant>& values)
 
 }  // namespace
 
-TEST(PlayerProfileHistory, EveryStateComesBackFromItsSixValues)
+TEST(PlayerProfileHistory, EveryStateComesBackFromItsSevenValues)
 {
     const PlayerProfileState states[] = {
         {},
-        {412, false, 4, 2, 5, 3},
-        {0, true, 7, 1, 10, 1},
-        {-1, false, 6, 0, 2, 2},
-        {99999, true, 5, 2, 4, 0},
+        {412, false, 4, 2, 5, 3, {}},
+        {0, true, 7, 1, 10, 1, {0, 1, 24}},
+        {-1, false, 6, 0, 2, 2, {7}},
+        {99999, true, 5, 2, 4, 0, {199999, 8}},
     };
     for (const PlayerProfileState& state : states) {
         const QList<QVariant> values = packPlayerProfileState(state);
-        ASSERT_EQ(values.size(), 6);
+        ASSERT_EQ(values.size(), 7);
         EXPECT_TRUE(unpackPlayerProfileState(entryOfPlayerProfileHistory(values)) == state) << state.playerId;
     }
 }
@@ -46,6 +46,7 @@ TEST(PlayerProfileHistory, TheValuesStandInTheirFixedOrderAndTypes)
     EXPECT_EQ(values.at(3), QVariant(2));
     EXPECT_EQ(values.at(4), QVariant(5));
     EXPECT_EQ(values.at(5), QVariant(1));
+    EXPECT_EQ(values.at(6).type(), QVariant::List);
 }
 
 TEST(PlayerProfileHistory, ADamagedSlotReadsAsNobodyOnTheFirstPage)
@@ -60,6 +61,11 @@ TEST(PlayerProfileHistory, ADamagedSlotReadsAsNobodyOnTheFirstPage)
     EXPECT_EQ(garbage.careerView, 0);
     EXPECT_EQ(garbage.careerGameType, 1);
     EXPECT_EQ(garbage.historyView, 0);
+    EXPECT_TRUE(garbage.browse.isEmpty());
+    // A browse list's keys that are no numbers are left out; an older slot of six values keeps none.
+    const PlayerProfileState keys = unpackPlayerProfileState(
+        entryOfPlayerProfileHistory({5, 0, 1, 0, 1, 0, QVariantList{4, QStringLiteral("x"), 9}}));
+    EXPECT_EQ(keys.browse, (QList<int32_t>{4, 9}));
 
     // Wider numbers are cut to the 16 bits the fields hold.
     const PlayerProfileState wide = unpackPlayerProfileState(entryOfPlayerProfileHistory({5, 0, 1, 65536 + 2, 65536 + 5, 2}));

@@ -610,6 +610,29 @@ protected:
     }
     PlayerInfoScreen* profile() const { return qobject_cast<PlayerInfoScreen*>(base->currentScreen()); }
     ButtonLabel* strip() const { return base->upperArea()->subMenuStrip; }
+    // A click on the player's row of the roster on view, as a user opens his profile from it.
+    void clickRosterRow(int playerId)
+    {
+        auto* roster = qobject_cast<RosterScreen*>(base->currentScreen());
+        ASSERT_TRUE(roster);
+        auto* table = roster->findChild<PlayerTable*>(QStringLiteral("alternate_row_color"));
+        ASSERT_TRUE(table);
+        QTreeWidgetItem* row = nullptr;
+        for (int i = 0; i < table->topLevelItemCount() && !row; ++i)
+            if (table->topLevelItem(i)->text(g_IdColumn).toInt() == playerId)
+                row = table->topLevelItem(i);
+        ASSERT_TRUE(row);
+        const QRect rect = table->visualItemRect(row);
+        const QPoint at(table->columnViewportPosition(2) + 3, rect.center().y());
+        QWidget* viewport = table->viewport();
+        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+        processDeletes();
+    }
 
     rkv_test::ShellFixture fx;
     BaseScreen* base = nullptr;
@@ -623,25 +646,7 @@ TEST_F(ProfileInShell, ARosterRowOpensTheProfileWithTheRosterAsBrowseList)
     g_CurrentTeam = w->club0->id;
     base->openScreen(ScreenRequest::roster(-1, -1));
     processDeletes();
-    auto* roster = qobject_cast<RosterScreen*>(base->currentScreen());
-    ASSERT_TRUE(roster);
-    auto* table = roster->findChild<PlayerTable*>(QStringLiteral("alternate_row_color"));
-    ASSERT_TRUE(table);
-    QTreeWidgetItem* row = nullptr;
-    for (int i = 0; i < table->topLevelItemCount() && !row; ++i)
-        if (table->topLevelItem(i)->text(g_IdColumn).toInt() == w->skaterId)
-            row = table->topLevelItem(i);
-    ASSERT_TRUE(row);
-    const QRect rect = table->visualItemRect(row);
-    const QPoint at(table->columnViewportPosition(2) + 3, rect.center().y());
-    QWidget* viewport = table->viewport();
-    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(viewport, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(viewport, &release);
-    processDeletes();
+    clickRosterRow(w->skaterId);
 
     ASSERT_TRUE(profile());
     EXPECT_EQ(profile()->player(), w->skater);
@@ -734,6 +739,43 @@ TEST_F(ProfileInShell, GoingBackShowsTheProfileAsItWasLeft)
     ASSERT_TRUE(strip());
     EXPECT_EQ(strip()->type, 12);
     EXPECT_TRUE(strip()->retiredPlayer);
+}
+
+// The page's Previous and Next step through the list they stepped through when it was left: a profile opened from
+// another list meanwhile (another club's roster) does not hand its list to the page Back shows.
+TEST_F(ProfileInShell, BackToAProfileStepsThroughItsOwnListAgain)
+{
+    g_BrowseList = {w->goalie, w->skater, w->retired};
+    g_SelectedPlayerId = w->skaterId;
+    openScreen(ScreenRequest::playerInfo(-1, false, PlayerInfoScreen::ProfilePage).withStrip());
+    processDeletes();
+    ASSERT_TRUE(profile());
+    ASSERT_EQ(g_BrowseList.at(g_BrowseIndex), w->skater);
+
+    // Another club's roster, and from its row another player's page, the roster his list.
+    openScreen(ScreenRequest::roster(-1, -1).ofClub(w->club2->id).withStrip());
+    processDeletes();
+    ASSERT_FALSE(profile());
+    CPlayer* other = w->world.rosterOf(w->club2).first();
+    clickRosterRow(other->GetId());
+    ASSERT_TRUE(profile());
+    ASSERT_EQ(profile()->player(), other);
+    ASSERT_NE(g_BrowseList, (QList<CPlayer*>{w->goalie, w->skater, w->retired}));
+
+    base->upperArea()->BackSlot();
+    processDeletes();
+    ASSERT_FALSE(profile()) << "the roster first";
+    base->upperArea()->BackSlot();
+    processDeletes();
+    ASSERT_TRUE(profile());
+    ASSERT_EQ(profile()->player(), w->skater);
+    EXPECT_EQ(g_BrowseList, (QList<CPlayer*>{w->goalie, w->skater, w->retired}));
+    EXPECT_EQ(g_BrowseIndex, 1);
+    auto* next = base->upperArea()->findChild<QPushButton*>(QStringLiteral("upper_area_next_button"));
+    ASSERT_TRUE(next);
+    next->click();
+    EXPECT_EQ(profile()->player(), w->retired) << "the retired player of the list, not the active one of his id";
+    EXPECT_TRUE(profile()->retired());
 }
 
 TEST_F(ProfileInShell, AfterAResizeTheProfileIsBuiltAgainAtTheNewSize)

@@ -31,6 +31,10 @@ PlayerInfoScreen::PlayerInfoScreen(const ScreenHistoryEntry& entry, QWidget* par
     m_careerView = state.careerView;
     m_careerGameType = state.careerGameType;
     m_historyView = state.historyView;
+    // The arrows step through the list they stepped through when the page was left, not one another page made
+    // since (another club's roster).
+    if (!state.browse.isEmpty())
+        restoreBrowseList(state.browse);
     buildScreen();
 }
 
@@ -65,6 +69,7 @@ void PlayerInfoScreen::saveHistoryState()
     state.careerView = m_careerView;
     state.careerGameType = m_careerGameType;
     state.historyView = m_historyView;
+    state.browse = m_browseKeys;
     pushScreenHistory(packPlayerProfileState(state), ScreenId::PlayerInfo);
 }
 
@@ -187,6 +192,10 @@ void PlayerInfoScreen::resolveContext()
     const PlayerProfileContext context = resolvePlayerProfileContext(m_playerId, m_retired);
     m_player = context.player;
     syncBrowseIndexToPlayer(m_player);
+    // The list the arrows step through while the page is on view; the page that replaces it may make another
+    // before this one's history slot is written.
+    if (!m_cardPages)
+        m_browseKeys = browseListKeys();
 
     if (!m_cardPages) {
         emit updateSubBackAndForth(true);

@@ -268,6 +268,7 @@ private:
 
     // State.
     bool m_cardPages = false;  // the in-game card's pages: own player, the parent's whole area
+    QList<int32_t> m_browseKeys;  // the browse list while on view, kept in the history slot (browseListKeys())
     bool m_retired = false;
     int m_playerId = -1;
     int m_page = 0;

@@ -3,6 +3,7 @@
 #include "ui/screens/roster/roster_screen.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/browse_list.h"
 #include "app/navigation/dialog_request.h"
 #include "app/roster/roster_view.h"
 #include "app/navigation/screen_history.h"
@@ -77,8 +78,9 @@ RosterScreen::RosterScreen(const ScreenHistoryEntry& entry, QWidget* parent) : S
 
 RosterScreen::~RosterScreen()
 {
-    // No profile was opened from here: the players the previous screen left for the profile come back.
-    if (m_listSaved) {
+    // No profile was opened from here: the players the previous screen left for the profile come back, unless the
+    // page built in its place (a profile Back returns to) has put back its own.
+    if (m_listSaved && browseListRestores() == m_savedRestores) {
         g_BrowseList = m_savedList;
         g_BrowseIndex = m_savedPosition;
     }
@@ -198,6 +200,7 @@ void RosterScreen::buildScreen()
 
     m_savedList = g_BrowseList;
     m_savedPosition = g_BrowseIndex;
+    m_savedRestores = browseListRestores();
     m_listSaved = true;
 }
 

@@ -105,6 +105,7 @@ private:
     bool m_listSaved = false;
     QList<CPlayer*> m_savedList;
     int m_savedPosition = -1;
+    int m_savedRestores = 0;  // browseListRestores() when the list was saved
     int m_reserved1 = -1;
     uint16_t m_reserved2 = 0;
     int m_reserved3 = 0;
