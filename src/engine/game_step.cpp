@@ -570,7 +570,10 @@ void CSim::writeStepLine(const PbpLine& line)
         openStepLine();
     QString& text = stepLines[stepLineCount - 1];
     const int at = text.size();
-    g_TextEngine->appendCategoryText(line.category, line.objects, line.kinds, line.persons, text);
+    {
+        const TextMatchScope match(textMatchState());
+        g_TextEngine->appendCategoryText(line.category, line.objects, line.kinds, line.persons, text);
+    }
     const int size = text.size();
     // A '#' in what was written (a template's own line break, or one in a name) opens the next line: what follows
     // it is taken off this line and written on as the step's text.
@@ -631,4 +634,16 @@ void CSim::settleStepLines()
                 stepLineSpares.append(stepLines.at(line));
         stepLines.erase(stepLines.begin() + stepLineCount, stepLines.end());
     }
+}
+
+TextMatchState CSim::textMatchState() const
+{
+    // The 16-bit value of condition 46 and the two clubs' flags of condition 47 are kept by no rule of the game:
+    // they stay 0 and clear.
+    TextMatchState state;
+    state.previousZone = previousZone;
+    state.currentZone = currentZone;
+    state.saveResolution = saveRollAboveHalf;
+    state.homeWonLastFaceoff = faceoffWinnerSide == SIDE_HOME;
+    return state;
 }

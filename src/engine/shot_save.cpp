@@ -385,6 +385,7 @@ QString CSim::resolveSave(int s, uint16_t type, bool breakaway, bool deke)
     CPlayer* const goalie = goalieOf(d);
     CPlayer* const shooter = puckCarrier;
 
+    saveRollAboveHalf = false;
     if (playDetail == 0)
         playDetail = 4;
     else if (playDetail == 11)
@@ -436,6 +437,7 @@ QString CSim::resolveSave(int s, uint16_t type, bool breakaway, bool deke)
     if (r1 <= 20) {
         // The goalie freezes the puck.
         const int r2 = roll();
+        saveRollAboveHalf = r2 > 50;
         if (r2 > 50) {
             stepSeconds += 2;
             if (goalie)

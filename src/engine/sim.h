@@ -15,6 +15,7 @@
 #include <cstdint>
 
 class CLeague;
+struct TextMatchState;
 class CTournament;
 class LeagueRules;
 class PenaltyType;
@@ -381,6 +382,9 @@ public:
     CPlayer* previousPuckCarrier = nullptr;
     CPlayer* actionPlayer = nullptr;  // the acting defender; the blocker after a block, the taker after a takeaway
     int32_t faceoffWinnerSide = SIDE_HOME;
+    // The save resolution's flag the texts read (condition 52): cleared as each save is resolved, set when the
+    // frozen puck's roll is above 50.
+    bool saveRollAboveHalf = false;
     bool homeCentreWavedOut = false;
     bool awayCentreWavedOut = false;
     bool wentToShootout = false;
@@ -644,6 +648,8 @@ public:
     QString resolveMissedShot(int side);
     QString resolveBlockedShot(int side);
     QString resolveSave(int side, uint16_t shotType, bool breakaway, bool deke);
+    // What the texts asked for now read of the game: the zones of the action, the last faceoff and the save.
+    TextMatchState textMatchState() const;
     QString resolveGoal(int side, uint16_t shotType, bool breakaway, bool deke);
     // The highest acceleration among the side's skaters; sorts the side's stepOnIce by it.
     double bestAccelerationOnIce(int side);

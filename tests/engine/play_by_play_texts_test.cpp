@@ -264,6 +264,60 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The texts' match conditions and the faceoff token read the running game: the lane the puck moved into, the
+// frozen puck's roll and the side that won the last faceoff.
+class PlayByPlayMatchState : public PlayByPlayTest
+{
+protected:
+    void SetUp() override
+    {
+        PlayByPlayTest::SetUp();
+        const QByteArray xml = "<TEXT_FILE fileversion=\"1\">"
+                               "<CAT id=\"238\"><OBJ id=\"1\" text=\"centre lane\"><COND id=\"51\" value=\"1\"/></OBJ>"
+                               "<OBJ id=\"2\" text=\"right lane\"><COND id=\"49\" value=\"1\"/></OBJ></CAT>"
+                               "<CAT id=\"426\"><OBJ id=\"3\" text=\"held\"><COND id=\"52\" value=\"1\"/></OBJ></CAT>"
+                               "<CAT id=\"241\"><OBJ id=\"4\" text=\"[%game faceoff won]\"/></CAT>"
+                               "</TEXT_FILE>";
+        QFile file(textFolder() + QStringLiteral("/english.xml"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(xml), xml.size());
+        file.close();
+        loadEngine();
+        m_teamsWere = g_TeamList;
+        home.id = 0;
+        away.id = 1;
+        g_TeamList = {&home, &away};
+        game.m_nHomeTeamId = 0;
+        game.m_nAwayTeamId = 1;
+    }
+    void TearDown() override
+    {
+        g_TeamList = m_teamsWere;
+        PlayByPlayTest::TearDown();
+    }
+    QList<CTeam*> m_teamsWere;
+};
+
+TEST_F(PlayByPlayMatchState, TheConditionsAndTheFaceoffTokenReadTheRunningGame)
+{
+    sim.previousZone = 1;  // the left lane
+    sim.currentZone = 2;   // into the centre
+    EXPECT_EQ(text(pbpText238(&game, &awaySkater, &homeGoalie)), "centre lane");
+    sim.currentZone = 6;   // into the right lane
+    EXPECT_EQ(text(pbpText238(&game, &awaySkater, &homeGoalie)), "right lane");
+
+    sim.saveRollAboveHalf = true;
+    EXPECT_EQ(text(pbpText426(&game, &homeSkater, &homeGoalie)), "held");
+    sim.saveRollAboveHalf = false;
+    EXPECT_NE(text(pbpText426(&game, &homeSkater, &homeGoalie)), "held");
+
+    sim.faceoffWinnerSide = SIDE_AWAY;
+    EXPECT_EQ(text(pbpText241(&game, &homeSkater, &awayGoalie)), "Toronto");
+    sim.faceoffWinnerSide = SIDE_HOME;
+    EXPECT_EQ(text(pbpText241(&game, &homeSkater, &awayGoalie)), "Boston");
+    EXPECT_EQ(g_TextMatchState, nullptr) << "outside a text the match state is let go";
+}
+
 TEST_F(PlayByPlayObjects, MissingCategoryOrEngineGivesTheErrorText)
 {
     // The probe file has no category 243.

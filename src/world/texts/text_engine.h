@@ -146,8 +146,9 @@ QString get_replacement_person_name(const CPerson* person);
 // notable-players text share one ring of five results.
 QString playerLinkText(const CPerson* person);
 
-// What the running match tells the text conditions and tokens; the match engine points g_TextMatchState at
-// its own copy while a game is played (null otherwise: the match conditions then fail).
+// What the running match tells the text conditions and tokens; the match engine points g_TextMatchState at the
+// running game's state while it asks for a text (TextMatchScope), on the thread that plays the game (null
+// otherwise: the match conditions then fail).
 struct TextMatchState
 {
     uint16_t conditionValue = 0;  // compared by condition 46
@@ -157,7 +158,24 @@ struct TextMatchState
     bool saveResolution = false;  // condition 52
     bool homeWonLastFaceoff = false;  // "game faceoff won"
 };
-extern TextMatchState* g_TextMatchState;
+extern thread_local TextMatchState* g_TextMatchState;
+
+// While it lives, this thread's texts read `state` as the running match's.
+class TextMatchScope
+{
+public:
+    explicit TextMatchScope(const TextMatchState& state) : m_state(state), m_previous(g_TextMatchState)
+    {
+        g_TextMatchState = &m_state;
+    }
+    ~TextMatchScope() { g_TextMatchState = m_previous; }
+    TextMatchScope(const TextMatchScope&) = delete;
+    TextMatchScope& operator=(const TextMatchScope&) = delete;
+
+private:
+    TextMatchState m_state;
+    TextMatchState* m_previous;
+};
 
 // Services of the world model that the tokens and conditions read and that other parts of the program
 // provide. An empty hook reads as a missing object (the token gives " ", the condition fails).

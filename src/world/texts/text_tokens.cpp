@@ -29,7 +29,7 @@
 
 #include <cstring>
 
-TextMatchState* g_TextMatchState = nullptr;
+thread_local TextMatchState* g_TextMatchState = nullptr;
 TextWorldHooks g_TextWorldHooks;
 
 namespace {
