@@ -76,7 +76,8 @@ struct ScreenRequest
     static ScreenRequest staffFreeAgents();
     static ScreenRequest scouting();
     static ScreenRequest leagueInfo();
-    static ScreenRequest draft();
+    // The draft page of that draft (in `item`); -1 shows the draft the league holds today, else its own draft.
+    static ScreenRequest draft(int draft = -1);
     static ScreenRequest staffInfo();
     static ScreenRequest nextSeason();
     static ScreenRequest managerOptions();
@@ -93,7 +94,8 @@ struct ScreenRequest
     static ScreenRequest leagueStats(int view = 0);
     static ScreenRequest unsignedDraftees();
     static ScreenRequest activeScouting();
-    static ScreenRequest draftLog();
+    // The log of that draft (in `item`); -1 shows the league's first draft log.
+    static ScreenRequest draftLog(int draft = -1);
     static ScreenRequest boxscore(bool allStar = false);
     static ScreenRequest leagueSettings();
     static ScreenRequest world();

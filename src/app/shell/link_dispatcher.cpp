@@ -36,12 +36,17 @@ bool managerLeague(uint16_t& leagueId)
 // The screen a page link names, with the list it asks for; a page no link leads to gives a request of screen -1.
 ScreenRequest pageRequest(int page, int second)
 {
+    uint16_t league = 0;
     switch (screenIdOfNumber(page)) {
     case ScreenId::Roster: return ScreenRequest::roster(second, -1).withStrip();
     case ScreenId::Lineup: return ScreenRequest::lineup(0).withStrip();
     case ScreenId::ManagerNews: return ScreenRequest::news(-1, -1, -1);
     case ScreenId::Scouting: return ScreenRequest::scouting().withStrip();
-    case ScreenId::Draft: return ScreenRequest::draft().withStrip();
+    // The letters and tasks that link the draft page tell of the manager's league: its draft of today, not the
+    // league or draft last on view.
+    case ScreenId::Draft:
+        return managerLeague(league) ? ScreenRequest::draft().withStrip().ofLeague(league)
+                                     : ScreenRequest::draft().withStrip();
     case ScreenId::ManagerOptions: return ScreenRequest::managerOptions().withStrip();
     case ScreenId::LeagueRoster: return ScreenRequest::leagueRoster(second).withStrip();
     case ScreenId::ProtectPlayers: return ScreenRequest::protectPlayers().withStrip();
@@ -67,8 +72,8 @@ void LinkDispatcher::openUrl(QUrl link)
     text.replace(QStringLiteral("%23"), QStringLiteral("#"));
     const LinkTarget target = parseLinkTarget(text);
 
-    // The subject rides in the request; the rest of the selection (draft, game, staff member) is stored first, so
-    // that a refresh of the screen on view shows the new object.
+    // The subject rides in the request; the rest of the selection (draft, game, staff member), which the top bar
+    // and the menus read, is stored first. The screen on view the link names is turned to the link's object.
     const bool retired = target.kind == LinkKind::PlayerCareerRetired || target.kind == LinkKind::PlayerRetired;
     const bool career = target.kind == LinkKind::PlayerCareerRetired || target.kind == LinkKind::PlayerCareer;
     ScreenRequest request;
@@ -87,7 +92,7 @@ void LinkDispatcher::openUrl(QUrl link)
         return;
     case LinkKind::Draft:
         g_SelectedDraftId = target.number;
-        request = ScreenRequest::draft().withStrip();
+        request = ScreenRequest::draft(target.number).withStrip();
         break;
     case LinkKind::GameResultPlayoff: {
         uint16_t league = 0;
@@ -168,6 +173,12 @@ void LinkDispatcher::openUrl(QUrl link)
         // read an active player's id from the retired list of a retired player's profile.
         if (same == ScreenId::PlayerInfo) {
             m_shell->openScreen(ScreenRequest::playerInfo(-1, retired, career ? 5 : 0));
+        } else if (same == ScreenId::Draft) {
+            // The draft page keeps its draft: its opener turns the page on view to the one the request names, and
+            // its history slot keeps it.
+            ScreenRequest again = request;
+            again.strip = false;
+            m_shell->openScreen(again);
         } else {
             // The screen on view is shown for the link's subject from now on.
             m_shell->currentScreen()->retarget(ScreenSubject::selection());
