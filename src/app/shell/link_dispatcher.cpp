@@ -7,11 +7,13 @@
 
 #include "ai/trade_offer.h"
 #include "app/navigation/app_globals.h"
+#include "app/matchday/box_score_selection.h"
 #include "app/news/inbox_list.h"
 #include "app/news/inbox_answer_selection.h"
 #include "app/navigation/link_targets.h"
 #include "app/shell/screen_base.h"
 #include "news/inbox_answers.h"
+#include "ui/screens/matchday/boxscore_screen.h"
 #include "ui/screens/news/manager_news_screen.h"
 #include "ui/navigation/upper_area.h"
 #include "world/personal.h"
@@ -55,6 +57,12 @@ ScreenRequest pageRequest(int page, int second)
     case ScreenId::JobOffers: return ScreenRequest::jobOffers().withStrip();
     default: return ScreenRequest();
     }
+}
+
+// Whether a result link names the game it selects (a playoff link without its tournament selects none).
+bool linkNamesGame(const LinkTarget& target)
+{
+    return target.kind == LinkKind::GameResult || (target.kind == LinkKind::GameResultPlayoff && target.namesGame);
 }
 
 }  // namespace
@@ -180,12 +188,16 @@ void LinkDispatcher::openUrl(QUrl link)
             again.strip = false;
             m_shell->openScreen(again);
         } else {
-            // The screen on view is shown for the link's subject from now on.
-            m_shell->currentScreen()->retarget(ScreenSubject::selection());
-            m_shell->currentScreen()->updateScreen();
+            ScreenBase* screen = m_shell->currentScreen();
+            // The screen on view is shown for the link's subject from now on; a box score keeps its game, so it is
+            // handed the game the link selected.
+            screen->retarget(ScreenSubject::selection());
+            if (auto* boxscore = qobject_cast<BoxscoreScreen*>(screen); boxscore && linkNamesGame(target))
+                boxscore->takeGame(selectedBoxScoreGame());
+            screen->updateScreen();
             // Its history slot keeps the subject it now shows.
             if (const ScreenTableRow* row = screenTableRow(same))
-                noteOpeningRequest(m_shell->currentScreen(), *row, nullptr, request);
+                noteOpeningRequest(screen, *row, nullptr, request);
         }
         return;
     }
