@@ -138,7 +138,7 @@ ScreenRequest ScreenRequest::staffFreeAgents() { return make(ScreenId::StaffFree
 ScreenRequest ScreenRequest::scouting() { return make(ScreenId::Scouting); }
 ScreenRequest ScreenRequest::leagueInfo() { return make(ScreenId::LeagueInfo); }
 ScreenRequest ScreenRequest::draft(int draft) { return make(ScreenId::Draft, -1, draft); }
-ScreenRequest ScreenRequest::staffInfo() { return make(ScreenId::StaffInfo); }
+ScreenRequest ScreenRequest::staffInfo(int staff) { return make(ScreenId::StaffInfo, -1, staff); }
 ScreenRequest ScreenRequest::nextSeason() { return make(ScreenId::NextSeason); }
 ScreenRequest ScreenRequest::managerOptions() { return make(ScreenId::ManagerOptions); }
 ScreenRequest ScreenRequest::contractOffer(int player) { return make(ScreenId::ContractOffer).ofPlayer(player); }

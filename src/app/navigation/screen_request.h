@@ -78,7 +78,8 @@ struct ScreenRequest
     static ScreenRequest leagueInfo();
     // The draft page of that draft (in `item`); -1 shows the draft the league holds today, else its own draft.
     static ScreenRequest draft(int draft = -1);
-    static ScreenRequest staffInfo();
+    // The profile of that staff member (in `item`); -1 shows the selected one.
+    static ScreenRequest staffInfo(int staff = -1);
     static ScreenRequest nextSeason();
     static ScreenRequest managerOptions();
     static ScreenRequest contractOffer(int player = -1);

@@ -164,7 +164,7 @@ void LinkDispatcher::openUrl(QUrl link)
         break;
     case LinkKind::Personal:
         g_SelectedStaffId = target.number;
-        request = ScreenRequest::staffInfo().withStrip();
+        request = ScreenRequest::staffInfo(target.number).withStrip();
         break;
     case LinkKind::CentralScouting:
         request = ScreenRequest::centralScouting(target.number).withStrip();
@@ -181,9 +181,9 @@ void LinkDispatcher::openUrl(QUrl link)
         // read an active player's id from the retired list of a retired player's profile.
         if (same == ScreenId::PlayerInfo) {
             m_shell->openScreen(ScreenRequest::playerInfo(-1, retired, career ? 5 : 0));
-        } else if (same == ScreenId::Draft) {
-            // The draft page keeps its draft: its opener turns the page on view to the one the request names, and
-            // its history slot keeps it.
+        } else if (same == ScreenId::Draft || same == ScreenId::StaffInfo) {
+            // The draft page and the staff profile keep their draft and person: their openers turn the page on
+            // view to the one the request names, and its history slot keeps it.
             ScreenRequest again = request;
             again.strip = false;
             m_shell->openScreen(again);
