@@ -91,7 +91,8 @@ CTeam* topBarTeam(const TopBarInfo& info)
 bool tacticTemplateMenuEnabled()
 {
     const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
-    const CTeam* shown = CTeam::get(g_CurrentTeam);
+    // A national team's index is no club id, and its tactics, without a league, are read-only: the menu stays off.
+    const CTeam* shown = g_NationalTeamsView ? nullptr : CTeam::get(g_CurrentTeam);
     if (!manager || !shown || manager->GetTeamId() < 0)
         return false;
     return manager->GetTeamId() == shown->GetId() || shown->IsParentTeam(manager->GetTeamId());

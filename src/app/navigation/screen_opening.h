@@ -33,7 +33,8 @@ bool topBarInfoFor(TopBarKind kind, int year, bool retired, TopBarInfo& info);
 CTeam* topBarTeam(const TopBarInfo& info);
 
 // The tactic template menu serves the human manager's own team and the teams it is a parent team of:
-// true when the manager, his team and the team on view (g_CurrentTeam) exist and are so related.
+// true when the manager, his team and the club on view (g_CurrentTeam; none in the national view) exist and are so
+// related.
 bool tacticTemplateMenuEnabled();
 
 // The request a screen of `row` is on view for: `request` (the one the navigator is opening, or the slot's on the

@@ -138,8 +138,8 @@ ScreenRequest ScreenRequest::teamStaff() { return make(ScreenId::TeamStaff); }
 ScreenRequest ScreenRequest::staffFreeAgents() { return make(ScreenId::StaffFreeAgents); }
 ScreenRequest ScreenRequest::scouting() { return make(ScreenId::Scouting); }
 ScreenRequest ScreenRequest::leagueInfo() { return make(ScreenId::LeagueInfo); }
-ScreenRequest ScreenRequest::draft() { return make(ScreenId::Draft); }
-ScreenRequest ScreenRequest::staffInfo() { return make(ScreenId::StaffInfo); }
+ScreenRequest ScreenRequest::draft(int draft) { return make(ScreenId::Draft, -1, draft); }
+ScreenRequest ScreenRequest::staffInfo(int staff) { return make(ScreenId::StaffInfo, -1, staff); }
 ScreenRequest ScreenRequest::nextSeason() { return make(ScreenId::NextSeason); }
 ScreenRequest ScreenRequest::managerOptions() { return make(ScreenId::ManagerOptions); }
 ScreenRequest ScreenRequest::contractOffer(int player) { return make(ScreenId::ContractOffer).ofPlayer(player); }
@@ -158,7 +158,7 @@ ScreenRequest ScreenRequest::leagueEvents() { return make(ScreenId::LeagueEvents
 ScreenRequest ScreenRequest::leagueStats(int view) { return make(ScreenId::LeagueStats, view); }
 ScreenRequest ScreenRequest::unsignedDraftees() { return make(ScreenId::UnsignedDraftees); }
 ScreenRequest ScreenRequest::activeScouting() { return make(ScreenId::ActiveScouting); }
-ScreenRequest ScreenRequest::draftLog() { return make(ScreenId::DraftLog); }
+ScreenRequest ScreenRequest::draftLog(int draft) { return make(ScreenId::DraftLog, -1, draft); }
 ScreenRequest ScreenRequest::boxscore(bool allStar) { return make(ScreenId::Boxscore, -1, -1, allStar); }
 ScreenRequest ScreenRequest::leagueSettings() { return make(ScreenId::LeagueSettings); }
 ScreenRequest ScreenRequest::world() { return make(ScreenId::World); }

@@ -80,8 +80,10 @@ struct ScreenRequest
     static ScreenRequest staffFreeAgents();
     static ScreenRequest scouting();
     static ScreenRequest leagueInfo();
-    static ScreenRequest draft();
-    static ScreenRequest staffInfo();
+    // The draft page of that draft (in `item`); -1 shows the draft the league holds today, else its own draft.
+    static ScreenRequest draft(int draft = -1);
+    // The profile of that staff member (in `item`); -1 shows the selected one.
+    static ScreenRequest staffInfo(int staff = -1);
     static ScreenRequest nextSeason();
     static ScreenRequest managerOptions();
     static ScreenRequest contractOffer(int player = -1);
@@ -97,7 +99,8 @@ struct ScreenRequest
     static ScreenRequest leagueStats(int view = 0);
     static ScreenRequest unsignedDraftees();
     static ScreenRequest activeScouting();
-    static ScreenRequest draftLog();
+    // The log of that draft (in `item`); -1 shows the league's first draft log.
+    static ScreenRequest draftLog(int draft = -1);
     static ScreenRequest boxscore(bool allStar = false);
     static ScreenRequest leagueSettings();
     static ScreenRequest world();

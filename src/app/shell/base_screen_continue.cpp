@@ -144,7 +144,8 @@ public:
     void openRosterLimitDialog(int answer, int team) override { askRosterLimit(answer, team); }
     void openProtectPlayersScreen() override { openByBar(ScreenRequest::protectPlayers()); }
     void openRemovePlayersScreen() override { openByBar(ScreenRequest::removePlayers()); }
-    void openDraftScreen() override { openByBar(ScreenRequest::draft()); }
+    // The stop selected the draft of the day (selectDraft): the page shows that one.
+    void openDraftScreen() override { openByBar(ScreenRequest::draft(g_SelectedDraftId)); }
 
     // The run's days on the simulation screen's bar, when that screen is the one on view.
     void runStarted(const QDate& from, const QDate& target) override

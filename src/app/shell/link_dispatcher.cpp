@@ -7,11 +7,13 @@
 
 #include "ai/trade_offer.h"
 #include "app/navigation/app_globals.h"
+#include "app/matchday/box_score_selection.h"
 #include "app/news/inbox_list.h"
 #include "app/news/inbox_answer_selection.h"
 #include "app/navigation/link_targets.h"
 #include "app/shell/screen_base.h"
 #include "news/inbox_answers.h"
+#include "ui/screens/matchday/boxscore_screen.h"
 #include "ui/screens/news/manager_news_screen.h"
 #include "ui/navigation/upper_area.h"
 #include "world/personal.h"
@@ -36,12 +38,17 @@ bool managerLeague(uint16_t& leagueId)
 // The screen a page link names, with the list it asks for; a page no link leads to gives a request of screen -1.
 ScreenRequest pageRequest(int page, int second)
 {
+    uint16_t league = 0;
     switch (screenIdOfNumber(page)) {
     case ScreenId::Roster: return ScreenRequest::roster(second, -1).withStrip();
     case ScreenId::Lineup: return ScreenRequest::lineup(0).withStrip();
     case ScreenId::ManagerNews: return ScreenRequest::news(-1, -1, -1);
     case ScreenId::Scouting: return ScreenRequest::scouting().withStrip();
-    case ScreenId::Draft: return ScreenRequest::draft().withStrip();
+    // The letters and tasks that link the draft page tell of the manager's league: its draft of today, not the
+    // league or draft last on view.
+    case ScreenId::Draft:
+        return managerLeague(league) ? ScreenRequest::draft().withStrip().ofLeague(league)
+                                     : ScreenRequest::draft().withStrip();
     case ScreenId::ManagerOptions: return ScreenRequest::managerOptions().withStrip();
     case ScreenId::LeagueRoster: return ScreenRequest::leagueRoster(second).withStrip();
     case ScreenId::ProtectPlayers: return ScreenRequest::protectPlayers().withStrip();
@@ -50,6 +57,12 @@ ScreenRequest pageRequest(int page, int second)
     case ScreenId::JobOffers: return ScreenRequest::jobOffers().withStrip();
     default: return ScreenRequest();
     }
+}
+
+// Whether a result link names the game it selects (a playoff link without its tournament selects none).
+bool linkNamesGame(const LinkTarget& target)
+{
+    return target.kind == LinkKind::GameResult || (target.kind == LinkKind::GameResultPlayoff && target.namesGame);
 }
 
 }  // namespace
@@ -67,8 +80,8 @@ void LinkDispatcher::openUrl(QUrl link)
     text.replace(QStringLiteral("%23"), QStringLiteral("#"));
     const LinkTarget target = parseLinkTarget(text);
 
-    // The subject rides in the request; the rest of the selection (draft, game, staff member) is stored first, so
-    // that a refresh of the screen on view shows the new object.
+    // The subject rides in the request; the rest of the selection (draft, game, staff member), which the top bar
+    // and the menus read, is stored first. The screen on view the link names is turned to the link's object.
     const bool retired = target.kind == LinkKind::PlayerCareerRetired || target.kind == LinkKind::PlayerRetired;
     const bool career = target.kind == LinkKind::PlayerCareerRetired || target.kind == LinkKind::PlayerCareer;
     ScreenRequest request;
@@ -87,7 +100,7 @@ void LinkDispatcher::openUrl(QUrl link)
         return;
     case LinkKind::Draft:
         g_SelectedDraftId = target.number;
-        request = ScreenRequest::draft().withStrip();
+        request = ScreenRequest::draft(target.number).withStrip();
         break;
     case LinkKind::GameResultPlayoff: {
         uint16_t league = 0;
@@ -151,7 +164,7 @@ void LinkDispatcher::openUrl(QUrl link)
         break;
     case LinkKind::Personal:
         g_SelectedStaffId = target.number;
-        request = ScreenRequest::staffInfo().withStrip();
+        request = ScreenRequest::staffInfo(target.number).withStrip();
         break;
     case LinkKind::CentralScouting:
         request = ScreenRequest::centralScouting(target.number).withStrip();
@@ -168,13 +181,23 @@ void LinkDispatcher::openUrl(QUrl link)
         // read an active player's id from the retired list of a retired player's profile.
         if (same == ScreenId::PlayerInfo) {
             m_shell->openScreen(ScreenRequest::playerInfo(-1, retired, career ? 5 : 0));
+        } else if (same == ScreenId::Draft || same == ScreenId::StaffInfo) {
+            // The draft page and the staff profile keep their draft and person: their openers turn the page on
+            // view to the one the request names, and its history slot keeps it.
+            ScreenRequest again = request;
+            again.strip = false;
+            m_shell->openScreen(again);
         } else {
-            // The screen on view is shown for the link's subject from now on.
-            m_shell->currentScreen()->retarget(ScreenSubject::selection());
-            m_shell->currentScreen()->updateScreen();
+            ScreenBase* screen = m_shell->currentScreen();
+            // The screen on view is shown for the link's subject from now on; a box score keeps its game, so it is
+            // handed the game the link selected.
+            screen->retarget(ScreenSubject::selection());
+            if (auto* boxscore = qobject_cast<BoxscoreScreen*>(screen); boxscore && linkNamesGame(target))
+                boxscore->takeGame(selectedBoxScoreGame());
+            screen->updateScreen();
             // Its history slot keeps the subject it now shows.
             if (const ScreenTableRow* row = screenTableRow(same))
-                noteOpeningRequest(m_shell->currentScreen(), *row, nullptr, request);
+                noteOpeningRequest(screen, *row, nullptr, request);
         }
         return;
     }

@@ -11,7 +11,11 @@
 
 bool tacticsEditable(const CTeam* team, const CPersonal* manager)
 {
-    if (!team || !manager || manager->GetTeamId() < 0)
+    if (!team || !manager)
+        return false;
+    if (team->teamType == TEAM_TYPE_NATIONAL)
+        return manager->nationalTeamId >= 0 && team->id == manager->nationalTeamId;
+    if (manager->GetTeamId() < 0)
         return false;
     return manager->GetTeamId() == team->GetId() || team->IsParentTeam(manager->GetTeamId());
 }

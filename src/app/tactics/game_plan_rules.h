@@ -9,7 +9,8 @@
 class CPersonal;
 class CTeam;
 
-// The manager's club and its affiliates (teams that name his club as a parent team); nothing without either.
+// The manager's club and its affiliates (teams that name his club as a parent team), or the national team he
+// coaches; nothing without either. A national team's index is no club id.
 bool tacticsEditable(const CTeam* team, const CPersonal* manager);
 // The choices of one plan entry: " - " (9999) first, then every template of the current version by name and id.
 QList<QPair<QString, int>> gamePlanChoices();

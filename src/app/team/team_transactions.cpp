@@ -142,6 +142,8 @@ QString teamTransactionTeamLink(const CTeam& team)
 QVector<TeamTransactionEntry> collectTeamTransactions(const CTeam& team, uint16_t season)
 {
     QVector<TeamTransactionEntry> entries;
+    if (team.teamType == TEAM_TYPE_NATIONAL)
+        return entries;
     collectOwn(g_PlayerList, false, team, season, entries);
     collectOwn(g_RetiredPlayerList, true, team, season, entries);
     collectTrades(team, season, entries);

@@ -42,7 +42,7 @@ struct TeamTransactionRow {
 // The club's entries whose day lies in the season (1 July of the year to 30 June of the next, both included),
 // later days first and on one day the lower kind first. Every player's own list is read once, and the trade
 // history once: a trade gives one entry, through the first of its players in the active list (lowest index),
-// else in the retired list.
+// else in the retired list. A national team has none: the transactions name clubs, and its index is no club id.
 QVector<TeamTransactionEntry> collectTeamTransactions(const CTeam& team, uint16_t season);
 
 // The rows of the log: a header row for each day, then a row per entry of a kind that has one (a draft pick,

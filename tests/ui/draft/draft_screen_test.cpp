@@ -1,11 +1,13 @@
 // The draft screen in the running program: the continue driver stops on the entry draft of a manager who keeps the
 // draft task and opens the screen; he picks through "Pick %1" and the question, lets the computer pick to his turn,
 // uses his draft list and lets the computer finish; the draft ends once and the days run on. Also the sort kept
-// after a pick and the last page of a full pool.
+// after a pick, the last page of a full pool, and the draft page and draft log keeping their own draft and league
+// through the TEAM panel, the links and Back and Next.
 #include "app/draft/draft_board.h"
 #include "app/draft/draft_pick_flow.h"
 #include "app/tables/player_table_cells.h"
 #include "app/shell/base_screen.h"
+#include "app/navigation/screen_history.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
@@ -104,6 +106,10 @@ protected:
         settle();
         DraftScreen::setDraftCsvPath(QString());
         g_HumanManagerList.clear();
+        for (Draft* added : qAsConst(otherDrafts)) {
+            g_DraftList.removeAll(added);
+            delete added;
+        }
         draft.reset();
         setLeagueEventCalendar(m_previousCalendar);
         g_CSim = m_previousSim;
@@ -140,6 +146,62 @@ protected:
             count += message && message->GetTitle().startsWith(QStringLiteral("The Fixture Entry Draft is concluded"));
         return count;
     }
+    // A second league of two clubs with an entry draft of its own in five days, both leagues listed in the TEAM
+    // panel (the leagues of the United States).
+    CLeague* addSecondLeague()
+    {
+        FixtureWorld& world = *game->world;
+        CLeague* second = world.addLeague(2);
+        world.league->m_nNationIndex = uint16_t(FixtureWorld::nationIndex(world.usa));
+        second->m_nNationIndex = world.league->m_nNationIndex;
+        auto* other = new Draft;
+        other->m_iId = g_DraftList.size();
+        other->m_sName = QStringLiteral("Second Entry Draft");
+        other->m_Date = FixtureWorld::kToday.addDays(5);
+        g_DraftList << other;
+        otherDrafts << other;
+        second->m_iDraftIndex = other->m_iId;
+        return second;
+    }
+    // Chooses the league in the TEAM panel, then clicks the panel's entry of that text.
+    void clickPanelEntry(const CLeague* league, const QString& text)
+    {
+        base->upperArea()->OpenLeagueMenu();
+        settle();
+        auto* menu = base->upperArea()->findChild<TeamLeagueMenu*>(QStringLiteral("UpperAreaMenu"));
+        ASSERT_NE(menu, nullptr);
+        if (g_CurrentLeagueId != league->GetId()) {
+            QAction* choice = nullptr;
+            for (QAction* action : menu->leagueMenu()->actions())
+                if (action->data().isValid() && action->data().toInt() == league->GetId())
+                    choice = action;
+            ASSERT_NE(choice, nullptr) << qPrintable(league->GetName());
+            choice->trigger();
+            settle();
+        }
+        QPushButton* entry = nullptr;
+        for (QPushButton* button : menu->findChildren<QPushButton*>())
+            if (button->text() == text && !button->isHidden())
+                entry = button;
+        ASSERT_NE(entry, nullptr) << qPrintable(text);
+        entry->click();
+        settle();
+    }
+    template <class Screen>
+    Screen* current() const
+    {
+        return qobject_cast<Screen*>(base->currentScreen());
+    }
+    void back()
+    {
+        base->upperArea()->BackSlot();
+        settle();
+    }
+    void next()
+    {
+        base->upperArea()->NextSlot();
+        settle();
+    }
     int picksOfTheDay() const
     {
         int count = 0;
@@ -157,6 +219,7 @@ protected:
     CSim* m_previousSim = nullptr;
     QList<LeagueEvent*>* m_previousCalendar = nullptr;
     QTemporaryDir m_dir;
+    QList<Draft*> otherDrafts;
 };
 
 TEST_F(DraftScreenRun, TheContinueDriverStopsOnTheDraftAndTheUserDraftsToItsEnd)
@@ -449,6 +512,97 @@ TEST_F(DraftScreenRun, TheLeagueMenusDraftLogListsTheSeasonsPicksInTheirOrder)
     screen->TableSetSlot(2);
     EXPECT_EQ(table->tableKind, 42);
     EXPECT_EQ(table->headerItem()->text(15), QStringLiteral("SV%"));
+}
+
+// The log shows the draft and league it was opened for: asked for again on view with another league's log it turns
+// to that draft in that league, and Back and Next show each log's own draft, although the TEAM panel selected
+// another draft meanwhile.
+TEST_F(DraftScreenRun, TheDraftLogKeepsItsDraftAndLeagueThroughAnotherLeaguesLogAndBackAndNext)
+{
+    rkv_test::ConnectionGuard guard;
+    CLeague* first = game->world->league;
+    CLeague* second = addSecondLeague();
+    Draft* own = draft->draft;
+    Draft* other = otherDrafts.first();
+    resetScreenHistory();
+    const auto expectLog = [&](const char* when, const Draft* shown, const CLeague* league) {
+        SCOPED_TRACE(when);
+        auto* log = current<DraftLogScreen>();
+        ASSERT_NE(log, nullptr);
+        EXPECT_EQ(log->draftId(), shown->m_iId);
+        EXPECT_EQ(log->leagueId(), league->GetId());
+        EXPECT_EQ(log->table()->draftContext, shown);
+        EXPECT_EQ(log->table()->statsLeagueId, league->GetId());
+    };
+
+    clickPanelEntry(first, QStringLiteral("Fixture Entry Draft Log"));
+    expectLog("the first league's log", own, first);
+    DraftLogScreen* log = current<DraftLogScreen>();
+    clickPanelEntry(second, QStringLiteral("Second Entry Draft Log"));
+    EXPECT_EQ(current<DraftLogScreen>(), log) << "asked for again on view";
+    expectLog("the second league's log asked for on view", other, second);
+    clickPanelEntry(first, QStringLiteral("Fixture Entry Draft Log"));
+    expectLog("the first league's log again", own, first);
+
+    // Another page, then the second league's log afresh: the panel selected its draft.
+    base->openHomeScreen(false);
+    settle();
+    clickPanelEntry(second, QStringLiteral("Second Entry Draft Log"));
+    expectLog("the second league's log afresh", other, second);
+    ASSERT_EQ(g_SelectedDraftId, other->m_iId);
+
+    back();
+    back();
+    expectLog("back to the first league's log", own, first);
+    // A season chosen in its box keeps its draft.
+    ASSERT_NE(current<DraftLogScreen>(), nullptr);
+    current<DraftLogScreen>()->TableContentSlot(0);
+    expectLog("a season chosen", own, first);
+    next();
+    next();
+    expectLog("next to the second league's log", other, second);
+}
+
+// The inbox's link to the draft page opens the draft of the manager's league, not the other league's draft the TEAM
+// panel showed last; a draft link followed on the page turns it to that draft, in its league, which Back shows again.
+TEST_F(DraftScreenRun, TheInboxsDraftPageIsTheManagersLeaguesAndADraftLinkTurnsThePageToItsDraft)
+{
+    rkv_test::ConnectionGuard guard;
+    CLeague* first = game->world->league;
+    CLeague* second = addSecondLeague();
+    Draft* own = draft->draft;
+    Draft* other = otherDrafts.first();
+    resetScreenHistory();
+    // Today is the second league's draft day: the TEAM panel's event entry for it.
+    g_DATABASE->AddLeagueEvent(g_WorldState->current_date, 2, second->m_iId, "Second Entry Draft", -1);
+    const auto expectPage = [&](const char* when, const Draft* shown, const CLeague* league) {
+        SCOPED_TRACE(when);
+        DraftScreen* page = screen();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->draftId(), shown->m_iId);
+        EXPECT_EQ(page->leagueId(), league->GetId());
+        EXPECT_EQ(page->table()->draftContext, shown);
+    };
+
+    clickPanelEntry(second, QStringLiteral("Second Entry Draft"));
+    expectPage("the second league's draft from the panel", other, second);
+    openScreen(ScreenRequest::news(-1, -1, -1));
+    settle();
+    ASSERT_EQ(base->currentScreen()->screenId(), ScreenId::ManagerNews);
+    base->links()->open(QStringLiteral("page#%1").arg(screenNumber(ScreenId::Draft)));
+    settle();
+    expectPage("the inbox's draft page", own, first);
+    EXPECT_EQ(g_CurrentLeagueId, first->GetId());
+
+    DraftScreen* page = screen();
+    base->links()->open(QStringLiteral("draft#%1").arg(other->m_iId));
+    settle();
+    EXPECT_EQ(screen(), page) << "a draft link on the page turns it";
+    expectPage("a draft link on the page", other, second);
+    base->openHomeScreen(false);
+    settle();
+    back();
+    expectPage("back to the page", other, second);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The box score in the running program: a game really played shown as recorded (scores, periods, shots, skater and
 // goalie lines, power plays), overtime and shoot-out columns, goal situations, a selection that names no game, the
-// back/next history with the scroll position, a second request while on view, the schedule's REPORT, a row that
-// opens its player, and a picture of it on the X server.
+// back/next history with the scroll position, another league's game kept through a refresh, a second request while
+// on view, the schedule's REPORT, a row that opens its player, and a picture of it on the X server.
 #include "app/navigation/app_globals.h"
 #include "app/matchday/box_score_sections.h"
 #include "app/navigation/screen_history.h"
@@ -576,14 +576,18 @@ TEST_F(BoxscoreScreenTest, ASelectionThatNamesNoGameGivesAnEmptyLabel)
         EXPECT_EQ(label()->height(), 0);
         EXPECT_EQ(label()->box(ScrollBoxLabel::kFinal), nullptr);
     }
-    // A refresh without a team of the manager's leaves the content as it is.
-    game->manager->teamId = -1;
-    ScrollBoxLabel* before = label();
-    screen()->updateScreen();
-    EXPECT_EQ(label(), before);
-    game->manager->teamId = game->sim.world.teams.at(0)->GetId();
-    screen()->updateScreen();
-    EXPECT_NE(label(), before) << "with his team again the refresh rebuilds";
+    // A refresh rebuilds the screen's own selection, with or without a team of the manager's: still no game.
+    for (int32_t team : {-1, game->sim.world.teams.at(0)->GetId()}) {
+        game->manager->teamId = team;
+        ScrollBoxLabel* before = label();
+        screen()->updateScreen();
+        ASSERT_NE(label(), nullptr) << team;
+        EXPECT_NE(label(), before) << team;
+        EXPECT_EQ(screen()->leagueIndex(), 0) << team;
+        EXPECT_EQ(screen()->gameIndex(), 0) << team;
+        EXPECT_EQ(screen()->tournamentIndex(), 77) << team;
+        EXPECT_EQ(label()->box(ScrollBoxLabel::kFinal), nullptr) << team;
+    }
 }
 
 TEST_F(BoxscoreScreenTest, BackAndNextRestoreTheGameAndTheScrollPosition)
@@ -627,6 +631,57 @@ TEST_F(BoxscoreScreenTest, BackAndNextRestoreTheGameAndTheScrollPosition)
     settle();
     ASSERT_NE(screen(), nullptr);
     EXPECT_EQ(screen()->gameIndex(), second->m_iId);
+}
+
+// A box score of another league's game, left and shown again by Back, keeps that game of that league through a
+// refresh: not the game of that number in the manager's league.
+TEST_F(BoxscoreScreenTest, AnotherLeaguesGameShownAgainByBackStaysThroughARefresh)
+{
+    rkv_test::FixtureWorld& world = game->sim.world;
+    CLeague* other = world.addLeague(2);
+    const Game* own = played(31);  // the manager's league's game of the same number
+    auto elsewhere = std::make_unique<Game>();
+    elsewhere->m_iId = other->m_lGames.size();
+    ASSERT_EQ(elsewhere->m_iId, own->m_iId);
+    elsewhere->m_iLeagueId = other->m_iId;
+    elsewhere->m_Date = g_WorldState->current_date;
+    elsewhere->m_nAwayTeamId = uint16_t(world.teams.at(4)->id);
+    elsewhere->m_nHomeTeamId = uint16_t(world.teams.at(5)->id);
+    elsewhere->m_nType = GAME_REGULAR_SEASON;
+    elsewhere->m_nAwayGoals = 7;
+    elsewhere->m_nHomeGoals = 6;
+    elsewhere->m_bPlayed = true;
+    other->m_lGames.append(elsewhere.get());
+    const QStringList elsewhereFinals{QStringLiteral("7"), QStringLiteral("6")};
+
+    // The other league's game, as its schedule opens it; another page; Back.
+    g_CurrentLeagueId = uint16_t(other->m_iId);
+    g_CurrentGameIndex = elsewhere->m_iId;
+    g_CurrentTournamentIndex = -1;
+    base->openScreen(ScreenRequest::boxscore(false));
+    settle();
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(finalsText(), elsewhereFinals);
+    base->openHomeScreen(false);
+    settle();
+    bar->BackSlot();
+    settle();
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(screen()->leagueIndex(), other->m_iId);
+    EXPECT_EQ(finalsText(), elsewhereFinals);
+
+    // The window's refresh rebuilds the game on view.
+    ScrollBoxLabel* before = label();
+    base->updateMainScreen();
+    settle();
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_NE(label(), before) << "rebuilt";
+    EXPECT_EQ(screen()->leagueIndex(), other->m_iId);
+    EXPECT_EQ(screen()->gameIndex(), elsewhere->m_iId);
+    EXPECT_EQ(finalsText(), elsewhereFinals);
+    base->openHomeScreen(false);
+    settle();
+    other->m_lGames.clear();
 }
 
 TEST_F(BoxscoreScreenTest, ASecondRequestWhileOnViewDoesNotRebuild)

@@ -3,7 +3,8 @@
 // the national team's roster, lines, schedule and history, not the club of its index; the TEAM panel then gives
 // the club back. The WORLD entries keep the national team on view in the top bar, the roster key leaves the
 // national view for the manager's club, and a team link, like a row of the tournament's team statistics, opens the
-// team of the list it names whichever view is on.
+// team of the list it names whichever view is on. The tactics pages and the club pages the panel's choice refreshes
+// show the national team, not the club of its index.
 #include "app/shell/base_screen.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
@@ -13,6 +14,7 @@
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/navigation/menus/national_teams_menu.h"
+#include "ui/navigation/button_label.h"
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/league/league_stats_screen.h"
@@ -24,6 +26,11 @@
 #include "ui/screens/history/team_history_screens.h"
 #include "ui/screens/player/player_info_screen.h"
 #include "ui/screens/roster/roster_screen.h"
+#include "ui/screens/tactics/tactic_depth_charts_screen.h"
+#include "ui/screens/tactics/tactics_screen.h"
+#include "ui/screens/team/depth_charts_screen.h"
+#include "ui/screens/team/team_data_screen.h"
+#include "ui/screens/team/team_transactions_screen.h"
 #include "ui/screens/world/world_ranking_screen.h"
 #include "ui/screens/world/world_screen.h"
 #include "ui/tables/player_table.h"
@@ -34,6 +41,7 @@
 #include "world/leagues/league.h"
 #include "world/nation.h"
 #include "world/personal.h"
+#include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
@@ -170,7 +178,27 @@ protected:
             return home->team();
         if (auto* history = qobject_cast<TeamHistoryCareerScreen*>(screen))
             return teamHistorySelectedTeam(history->subjectClub());
+        if (auto* tactics = qobject_cast<TacticsScreen*>(screen))
+            return tactics->team();
+        if (auto* plan = qobject_cast<TacticDepthChartsScreen*>(screen))
+            return plan->team();
+        if (auto* data = qobject_cast<TeamDataScreen*>(screen))
+            return data->team();
+        if (auto* moves = qobject_cast<TeamTransactionsScreen*>(screen))
+            return moves->team();
+        if (auto* depth = qobject_cast<DepthChartsScreen*>(screen))
+            return depth->team();
         return nullptr;
+    }
+    // The tab of that object name on the top bar's sub-menu strip, clicked.
+    void clickStripTab(const char* name)
+    {
+        ButtonLabel* strip = base->upperArea()->subMenuStrip;
+        ASSERT_NE(strip, nullptr) << name;
+        QPushButton* tab = strip->findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(tab, nullptr) << name;
+        tab->click();
+        settle();
     }
     // The panel's team icon of that caption: the leftmost, as the tournament column repeats "Schedule".
     QPushButton* teamIcon(QWidget* menu, const QString& text)
@@ -429,6 +457,87 @@ TEST_F(NationalTeamsPanel, TheTournamentsTeamStatsOpenTheRosterOfTheNationalTeam
     ASSERT_NE(qobject_cast<RosterScreen*>(base->currentScreen()), nullptr);
     EXPECT_EQ(shownTeam(), finland);
     EXPECT_TRUE(g_NationalTeamsView);
+}
+
+// The national team's strategy leads on to its tactics and game plan: the pages show the national team, and the
+// manager of the club whose id is its index edits none of them; its own manager sets its game plan.
+TEST_F(NationalTeamsPanel, TheStrategysTacticsTabsShowTheNationalTeamNotTheClubOfItsIndex)
+{
+    rkv_test::ConnectionGuard guard;
+    game->world->generateRosters();
+    CTeam* usa = g_NationalTeamList.at(0);  // index 0: the id of the manager's own club
+    ASSERT_EQ(game->manager->GetTeamId(), game->world->teams.at(0)->id);
+    NationalTeamsMenu* menu = openPanel();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(CTeam::getNational(g_CurrentTeam), usa);
+    teamIcon(menu, QStringLiteral("Strategy"))->click();
+    settle();
+    ASSERT_EQ(shownTeam(), usa);
+
+    clickStripTab("_lines_tactics");
+    auto* tactics = qobject_cast<TacticsScreen*>(base->currentScreen());
+    ASSERT_NE(tactics, nullptr);
+    EXPECT_EQ(tactics->team(), usa);
+    EXPECT_FALSE(tactics->editable());
+    EXPECT_FALSE(base->upperArea()->tacticTemplateMenu()->isEnabled());
+    EXPECT_TRUE(headline().contains(QLatin1String("USA"))) << qPrintable(headline());
+
+    clickStripTab("_tacticDepthCharts");
+    auto* plan = qobject_cast<TacticDepthChartsScreen*>(base->currentScreen());
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->team(), usa);
+    auto* choice = plan->findChild<QWidget*>(QStringLiteral("game_plan_0"));
+    ASSERT_NE(choice, nullptr);
+    EXPECT_TRUE(choice->isHidden()) << "the club's manager";
+    game->manager->nationalTeamId = usa->id;
+    plan->updateScreen();
+    EXPECT_FALSE(choice->isHidden()) << "the national team's manager";
+}
+
+// A club's page on view when the panel chooses a national team is refreshed for that team: Sweden, not the club
+// whose id is Sweden's index, and not that club's transactions or depth chart.
+TEST_F(NationalTeamsPanel, AClubsPageOnViewFollowsTheNationalTeamThePanelChooses)
+{
+    rkv_test::ConnectionGuard guard;
+    game->world->generateRosters();
+    CTeam* sweden = g_NationalTeamList.at(2);
+    CTeam* club = game->world->teams.at(2);  // the club whose id is Sweden's index
+    // A signing of the club this season.
+    CPlayer* signed_ = game->world->rosterOf(club).first();
+    PlayerTransaction signing;
+    signing.Date = g_WorldState->current_date;
+    signing.PersonId = signed_->id;
+    signing.ToTeamId = club->id;
+    signing.Text = QStringLiteral("Signed");
+    signed_->Transactions.append(signing);
+    const struct
+    {
+        const char* page;
+        ScreenRequest request;
+    } rows[] = {{"team data", ScreenRequest::teamData()},
+                {"transactions", ScreenRequest::teamTransactions()},
+                {"depth charts", ScreenRequest::depthCharts()},
+                {"tactics", ScreenRequest::tactics()},
+                {"game plan", ScreenRequest::tacticDepthCharts()}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.page);
+        // The TEAM panel gives the club view back.
+        base->upperArea()->OpenLeagueMenu();
+        settle();
+        openScreen(ScreenRequest(row.request).withStrip().ofClub(club->id).inNationalView(false));
+        settle();
+        ASSERT_NE(base->currentScreen(), nullptr);
+        ASSERT_EQ(base->currentScreen()->screenId(), row.request.screen);
+        ASSERT_EQ(shownTeam(), club);
+        const ScreenBase* page = base->currentScreen();
+        ASSERT_NE(panelOnSweden(), nullptr);
+        ASSERT_EQ(base->currentScreen(), page) << "refreshed on view";
+        EXPECT_EQ(shownTeam(), sweden);
+        if (auto* moves = qobject_cast<TeamTransactionsScreen*>(base->currentScreen()))
+            EXPECT_EQ(moves->table()->topLevelItemCount(), 0);
+        if (auto* depth = qobject_cast<DepthChartsScreen*>(base->currentScreen()))
+            EXPECT_EQ(depth->depthTable()->topLevelItemCount(), 0);
+    }
 }
 
 // The inbox letter that asks the national manager for his roster links "nationalteam#<index>"; the national roster

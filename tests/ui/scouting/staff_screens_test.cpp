@@ -1,7 +1,7 @@
 // The staff pages in the running program: the club's staff page with its boxes, menu and posts, the free staff
-// hired through the contract dialog, the scouts' page and its commands, the staff profile from a link, and the
-// inbox's "Negotiate" opening the contract dialog that answers the letter, and the walk back and forth through
-// the four pages with the top bar's history buttons.
+// hired through the contract dialog, the scouts' page and its commands, the staff profile from a link and turned by
+// a link on it, and the inbox's "Negotiate" opening the contract dialog that answers the letter, and the walk back
+// and forth through the four pages with the top bar's history buttons.
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
@@ -342,10 +342,44 @@ TEST_F(StaffScreens, AStaffLinkOpensHisProfile)
     EXPECT_EQ(value("_Job"), QStringLiteral("Head Coach"));
     EXPECT_EQ(value("_Nation"), QStringLiteral("-"));
     EXPECT_EQ(value("_Box6Digit1"), QString::number(coach->coachingGoalies));
-    g_SelectedStaffId = 99999;
-    screen->updateScreen();
+    // A link on the page to nobody: the page turns to him and shows dashes.
+    base->links()->open(QStringLiteral("personal#99999"));
+    settle();
+    EXPECT_EQ(current<StaffInfoScreen>(), screen);
+    EXPECT_EQ(screen->staffId(), 99999);
     EXPECT_EQ(value("_Name"), QStringLiteral("-"));
     EXPECT_EQ(value("_Job"), QStringLiteral("-"));
+}
+
+// The profile's person is its own: a link on it to another member turns the page to him, a refresh after another
+// member was selected still shows him, and Back to the page after another page shows him again.
+TEST_F(StaffScreens, AStaffLinkOnTheProfileTurnsItToHimAndBackShowsHimAgain)
+{
+    rkv_test::ConnectionGuard guard;
+    resetScreenHistory();
+    base->links()->open(QStringLiteral("personal#%1").arg(coach->id));
+    settle();
+    auto* screen = current<StaffInfoScreen>();
+    ASSERT_NE(screen, nullptr);
+    base->links()->open(QStringLiteral("personal#%1").arg(assistant->id));
+    settle();
+    EXPECT_EQ(current<StaffInfoScreen>(), screen) << "a link on the page turns it";
+    EXPECT_EQ(screen->staffId(), assistant->id);
+    EXPECT_EQ(value("_Job"), QStringLiteral("Assistant Coach"));
+    // Another member selected (a row of another page's table): the refresh keeps the page's own.
+    g_SelectedStaffId = scout->id;
+    base->updateMainScreen();
+    settle();
+    EXPECT_EQ(screen->staffId(), assistant->id);
+    EXPECT_EQ(value("_Job"), QStringLiteral("Assistant Coach"));
+
+    ASSERT_TRUE(clickTeamMenuEntry(QStringLiteral("Personnel")));
+    ASSERT_NE(current<TeamStaffScreen>(), nullptr);
+    ASSERT_TRUE(back());
+    ASSERT_NE(current<StaffInfoScreen>(), nullptr);
+    EXPECT_EQ(current<StaffInfoScreen>()->staffId(), assistant->id);
+    EXPECT_EQ(value("_Job"), QStringLiteral("Assistant Coach"));
+    EXPECT_EQ(g_SelectedStaffId, assistant->id) << "the top bar and the menus read the page's person";
 }
 
 TEST_F(StaffScreens, TheInboxsNegotiateOpensTheContractDialogAndTheSigningAnswersTheLetter)

@@ -579,7 +579,7 @@ void TeamLeagueMenu::openDraftLog(int entry)
     if (!draft)
         return;
     g_SelectedDraftId = draft->m_iId;
-    openScreen(ScreenRequest::draftLog().withStrip());
+    openScreen(ScreenRequest::draftLog(draft->m_iId).withStrip());
 }
 
 void TeamLeagueMenu::openLeagueEditSlot() { openScreen(ScreenRequest::leagueEdit(0).withStrip()); }
@@ -602,7 +602,7 @@ void TeamLeagueMenu::openDraftScreen()
     if (draft < 0)
         return;
     g_SelectedDraftId = draft;
-    openScreen(ScreenRequest::draft().withStrip());
+    openScreen(ScreenRequest::draft(draft).withStrip());
 }
 
 void TeamLeagueMenu::openDraftProtectionSlot()

@@ -255,7 +255,7 @@ void LeagueMenuDialog::openDraftScreenSlot()
     if (draft < 0)
         return;
     g_SelectedDraftId = draft;
-    openScreen(ScreenRequest::draft());
+    openScreen(ScreenRequest::draft(draft));
 }
 void LeagueMenuDialog::openDraftProtectionSlot()
 {
@@ -282,7 +282,7 @@ void LeagueMenuDialog::openDraftLog(int entry)
     if (!draft)
         return;
     g_SelectedDraftId = draft->m_iId;
-    openScreen(ScreenRequest::draftLog());
+    openScreen(ScreenRequest::draftLog(draft->m_iId));
 }
 
 // --- TeamMenuDialog

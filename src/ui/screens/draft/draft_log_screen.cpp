@@ -8,6 +8,7 @@
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_request.h"
+#include "app/navigation/team_league_menu_entries.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -19,20 +20,18 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLabel>
 
-DraftLogScreen::DraftLogScreen(QWidget* parent) : ScreenBase(parent, ScreenId::DraftLog)
+DraftLogScreen::DraftLogScreen(QWidget* parent, int draft) : ScreenBase(parent, ScreenId::DraftLog)
 {
-    m_draftId = g_SelectedDraftId;
-    m_leagueId = subjectLeague();
     // A fresh log starts in the order of the picks; later refreshes keep the user's sort.
     g_SortColumn = 1;
     g_SortAscending = 1;
-    m_season = draftLogDefaultSeason(Draft::get(m_draftId), CLeague::get(m_leagueId));
+    takeDraft(draft);
     buildUi();
 }
 
 DraftLogScreen::DraftLogScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, ScreenId::DraftLog)
 {
-    m_draftId = historyInt(entry, 0, g_SelectedDraftId);
+    m_draftId = historyInt(entry, 0, -1);
     m_leagueId = historyInt(entry, 1, subjectLeague());
     m_currentRow = std::max(0, historyInt(entry, 2, 0));
     m_season = historyInt(entry, 3, draftLogDefaultSeason(Draft::get(m_draftId), CLeague::get(m_leagueId)));
@@ -45,6 +44,20 @@ DraftLogScreen::~DraftLogScreen() = default;
 void DraftLogScreen::saveHistoryState()
 {
     pushScreenHistory({m_draftId, m_leagueId, m_currentRow, m_season, m_content}, screenId());
+}
+
+void DraftLogScreen::takeDraft(int draft)
+{
+    m_leagueId = subjectLeague();
+    const CLeague* league = CLeague::get(m_leagueId);
+    // No draft named: the first of the league's logs, as the TEAM panel lists them.
+    if (draft < 0) {
+        const Draft* first = draftLogCommandDraft(league, 0);
+        draft = first ? first->m_iId : -1;
+    }
+    m_draftId = draft;
+    m_season = draftLogDefaultSeason(Draft::get(m_draftId), league);
+    m_currentRow = 0;
 }
 
 void DraftLogScreen::buildUi()
@@ -109,15 +122,14 @@ void DraftLogScreen::resizeEvent(QResizeEvent* event)
 
 void DraftLogScreen::updateScreen()
 {
-    m_draftId = g_SelectedDraftId;
-    m_season = draftLogDefaultSeason(Draft::get(m_draftId), CLeague::get(m_leagueId));
     fillSeasons();
     updateScreenSlot();
 }
 
 void DraftLogScreen::updateScreenSlot()
 {
-    m_draftId = g_SelectedDraftId;
+    // The window's selected draft follows the log on view: the table's sort and the draft questions read it.
+    g_SelectedDraftId = m_draftId;
     const Draft* draft = Draft::get(m_draftId);
     const CLeague* league = CLeague::get(m_leagueId);
     if (draft)

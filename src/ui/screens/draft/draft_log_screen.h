@@ -19,22 +19,29 @@ class DraftLogScreen : public ScreenBase
     Q_OBJECT
 
 public:
-    explicit DraftLogScreen(QWidget* parent);
+    // The log of that draft of the league on view at its default season; -1: the league's first draft log.
+    DraftLogScreen(QWidget* parent, int draft);
+    // The draft, league, row, season and view the slot kept.
     DraftLogScreen(const ScreenHistoryEntry& entry, QWidget* parent);
     ~DraftLogScreen() override;
     void saveHistoryState() override;
 
     PlayerTable* table() const { return m_table; }
     ComboBox* seasonBox() const { return m_seasonBox; }
+    int draftId() const { return m_draftId; }
+    int leagueId() const { return m_leagueId; }
     int season() const { return m_season; }
     int content() const { return m_content; }
+    // Asked for again with another draft: the log turns to it, in the league on view, at its default season; the
+    // refresh that follows shows it.
+    void takeDraft(int draft);
 
 signals:
     void OpenPlayerPopup(int player, bool retired);
     void ClosePlayerPopup();
 
 public slots:
-    // The draft in g_SelectedDraftId at its default season.
+    // The log's own draft, league and season again (the window's selected draft may be another by now).
     void updateScreen() override;
     void updateScreenSlot();
     void TableContentSlot(int number);

@@ -10,6 +10,7 @@
 #include "app/navigation/app_globals.h"
 #include "app/navigation/dialog_request.h"
 #include "app/navigation/screen_request.h"
+#include "app/navigation/team_league_menu_entries.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
@@ -60,20 +61,9 @@ void DraftScreen::setDraftCsvPath(const QString& path)
     s_csvPath = path;
 }
 
-DraftScreen::DraftScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Draft)
+DraftScreen::DraftScreen(QWidget* parent, int32_t draft) : ScreenBase(parent, ScreenId::Draft)
 {
-    m_leagueId = subjectLeague();
-    m_draftId = g_SelectedDraftId;
-    // The draft's own league when the league on view holds another draft (a stop of the continue driver).
-    const CLeague* shown = CLeague::get(m_leagueId);
-    const Draft* draft = Draft::get(m_draftId);
-    if (draft && (!shown || (shown->m_iDraftIndex != m_draftId && shown->m_iSecondDraftIndex != m_draftId &&
-                             shown->m_iInitialDraftIndex != m_draftId && !draft->m_bExpansionDraft)))
-        m_leagueId = draft->GetLeagueIndex();
-    // Opened with no draft chosen (a page link, a stale selection): the league's own draft, the one held today
-    // first, rather than a page that says the league has none.
-    if (!draft && shown)
-        m_draftId = leagueDraftToShow(*shown);
+    takeDraft(draft);
     g_SortColumn = 3;
     g_SortAscending = 1;
     if (g_CHelper)
@@ -104,6 +94,37 @@ void DraftScreen::saveHistoryState()
     pushScreenHistory({int(m_leagueId), m_columnSet, int(m_draftId), m_seasonPart, int(g_SortColumn),
                        int(g_SortAscending), m_page, m_keepSort ? 1 : 0, m_protectionDone ? 1 : 0, m_content},
                       screenId());
+}
+
+void DraftScreen::takeDraft(int32_t draft)
+{
+    m_leagueId = subjectLeague();
+    const CLeague* shown = CLeague::get(m_leagueId);
+    const Draft* asked = Draft::get(draft);
+    m_draftId = asked ? draft : -1;
+    // The draft's own league when the league on view holds another draft (a stop of the continue driver).
+    if (asked && (!shown || (shown->m_iDraftIndex != m_draftId && shown->m_iSecondDraftIndex != m_draftId &&
+                             shown->m_iInitialDraftIndex != m_draftId && !asked->m_bExpansionDraft)))
+        m_leagueId = asked->GetLeagueIndex();
+    // Opened with no draft named (a page link): the draft the league holds today (an initial or expansion draft
+    // too), else its own draft, rather than whichever draft was selected last or a page that says it has none.
+    if (!asked && shown) {
+        m_draftId = todaysDraftEntryDraft(m_leagueId);
+        if (m_draftId < 0)
+            m_draftId = leagueDraftToShow(*shown);
+    }
+    // The window's selected draft follows the page: the pick question and the table's sort read it.
+    g_SelectedDraftId = m_draftId;
+}
+
+void DraftScreen::showDraft(int32_t draft)
+{
+    if (draft == m_draftId)
+        return;
+    takeDraft(draft);
+    m_page = 0;
+    m_currentRow = 0;
+    updateScreen();
 }
 
 void DraftScreen::buildUi()
@@ -205,6 +226,7 @@ void DraftScreen::attention(const QString& text)
 
 void DraftScreen::updateScreen()
 {
+    g_SelectedDraftId = m_draftId;
     const DraftBoardContext context = draftBoardContext(m_leagueId, m_draftId);
     emit updateActionMenu(ScreenId::Draft, -1);
     m_table->draftContext = context.draft;

@@ -28,11 +28,18 @@ class DraftScreen : public ScreenBase
     Q_OBJECT
 
 public:
-    explicit DraftScreen(QWidget* parent);
+    // The page of that draft, in its own league when the league on view holds another; -1: the league's draft of
+    // today, else its own draft.
+    DraftScreen(QWidget* parent, int32_t draft);
     DraftScreen(const ScreenHistoryEntry& entry, QWidget* parent);
     ~DraftScreen() override;
     void saveHistoryState() override;
 
+    int32_t draftId() const { return m_draftId; }
+    int32_t leagueId() const { return m_leagueId; }
+    // Asked for again on view with another draft (a draft link, a panel's draft entry): the page turns to it, from
+    // its first page, and is refreshed.
+    void showDraft(int32_t draft);
     PlayerTable* table() const { return m_table; }
     Table* orderTable() const { return m_orderTable; }
     Table* picksTable() const { return m_picksTable; }
@@ -95,6 +102,8 @@ protected:
 
 private:
     void buildUi();
+    // The draft and its league, as the fresh page and showDraft take them.
+    void takeDraft(int32_t draft);
     void placeWidgets();
     DraftFlowState flowState();
     // Shows what an action answered and refreshes with the sort kept when something moved.

@@ -11,15 +11,17 @@
 
 namespace {
 
-// The draft in g_SelectedDraftId of the league on view; fresh or from the history. The top bar's
-// draft commands and the pick question's Yes reach the screen's slots.
+// The request's draft (the league's draft of today when it names none); fresh, from the history, or the page on
+// view turned to the draft asked for. The top bar's draft commands and the pick question's Yes reach the screen's
+// slots.
 void openDraft(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
+    const int32_t draftId = r.item;
     ScreenOpening opening;
     opening.id = ScreenId::Draft;
     opening.hist = hist;
-    opening.build = [shell]() { return new DraftScreen(shell->widget()); };
+    opening.build = [shell, draftId]() { return new DraftScreen(shell->widget(), draftId); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new DraftScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
         connectStandardRows(shell, static_cast<DraftScreen*>(screen), ScreenHost::kRowK | ScreenHost::kRowG | ScreenHost::kRowA);
@@ -48,19 +50,30 @@ void openDraft(ScreenHost* shell, const ScreenRequest& r)
         QObject::connect(bar, &UpperArea::useDraftList, draft, &DraftScreen::UseDraftListSlot);
         QObject::connect(bar, &UpperArea::clearDraftList, draft, &DraftScreen::ClearDraftListSlot);
     };
-    shell->openScreen(opening);
+    ScreenBase* onView = shell->currentScreen();
+    // Asked for again on view, which leaves the page as it is: a request that names another draft turns it there.
+    if (shell->openScreen(opening) == onView && !hist && draftId >= 0)
+        if (auto* page = qobject_cast<DraftScreen*>(onView))
+            page->showDraft(draftId);
 }
 
-// The picks of past drafts of the draft in g_SelectedDraftId; fresh, from the history, or the one on
-// view refreshed.
+// The picks of past drafts of the request's draft (the league's first log when it names none); fresh, from the
+// history, or the one on view turned to the draft asked for.
 void openDraftLog(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
+    const int draft = r.item;
     ScreenOpening opening;
     opening.id = ScreenId::DraftLog;
     opening.hist = hist;
-    opening.build = [shell]() { return new DraftLogScreen(shell->widget()); };
+    opening.build = [shell, draft]() { return new DraftLogScreen(shell->widget(), draft); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new DraftLogScreen(entry, shell->widget()); };
+    // Asked for again on view (another league's log from the TEAM panel): it turns to the draft asked for before the
+    // refresh; a request naming none leaves it on its own.
+    opening.store = [draft](ScreenBase* screen, ScreenRoad road) {
+        if (road == ScreenRoad::Same && draft >= 0)
+            static_cast<DraftLogScreen*>(screen)->takeDraft(draft);
+    };
     opening.connect = [shell](ScreenBase* screen) { connectStandardRows(shell, static_cast<DraftLogScreen*>(screen), ScreenHost::kRowK); };
     shell->openScreen(opening);
 }

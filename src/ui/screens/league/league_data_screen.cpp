@@ -177,7 +177,7 @@ void LeagueDataScreen::openLabelLinkSlot(const QUrl& link)
     case LeagueDataLink::Standings: openScreen(ScreenRequest::standings(action.value)); break;
     case LeagueDataLink::DraftLog:
         g_SelectedDraftId = action.value;
-        openScreen(ScreenRequest::draftLog());
+        openScreen(ScreenRequest::draftLog(action.value));
         break;
     case LeagueDataLink::Nothing: break;
     }

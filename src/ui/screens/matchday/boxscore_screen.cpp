@@ -49,28 +49,28 @@ void BoxscoreScreen::buildWidgets()
     setObjectName(QStringLiteral("HomeScreen"));
     setGeometry(g_ContentX, g_ContentY, g_ContentWidth, g_ContentHeight);
     m_areaHeight = g_ContentHeight - 30;
-    if (m_fromHistory)
-        rebuild();
-    else
-        updateBoxscoreScreen(false);
+    if (!m_fromHistory) {
+        // The game the opener selected (the all-star flag is the opener's own); from then on the screen's own.
+        const BoxScoreSelection selected = selectedBoxScoreGame();
+        m_leagueIndex = selected.league;
+        m_gameIndex = selected.game;
+        m_tournamentIndex = selected.tournament;
+    }
+    rebuild();
+}
+
+void BoxscoreScreen::takeGame(const BoxScoreSelection& game)
+{
+    m_leagueIndex = game.league;
+    m_gameIndex = game.game;
+    m_tournamentIndex = game.tournament;
+    m_allStar = game.allStar;
+    m_scrollPosition = 0;
 }
 
 void BoxscoreScreen::updateScreen()
 {
-    updateBoxscoreScreen(true);
-}
-
-void BoxscoreScreen::updateBoxscoreScreen(bool update)
-{
     m_areaHeight = g_ContentHeight - 30;
-    const BoxScoreSelection selected = selectedBoxScoreGame();
-    int league = selected.league;
-    // A refresh shows the selected game of the manager's league; without a team of his there is nothing to show.
-    if (update && !boxScoreManagerLeague(league))
-        return;
-    m_leagueIndex = league;
-    m_gameIndex = selected.game;
-    m_tournamentIndex = selected.tournament;
     rebuild();
 }
 

@@ -9,6 +9,7 @@
 class QScrollArea;
 class QStyle;
 class ScrollBoxLabel;
+struct BoxScoreSelection;
 struct ScreenHistoryEntry;
 typedef unsigned short USHORT;
 
@@ -31,6 +32,10 @@ public:
     bool allStar() const { return m_allStar; }
     void buildWidgets();
 
+    // A result link followed while the screen is on view: it shows that game from the top; the refresh that follows
+    // builds it.
+    void takeGame(const BoxScoreSelection& game);
+
     int leagueIndex() const { return m_leagueIndex; }
     int gameIndex() const { return m_gameIndex; }
     int tournamentIndex() const { return m_tournamentIndex; }
@@ -44,8 +49,8 @@ signals:
     void openLabelLink(QString link);
 
 public slots:
+    // Builds the screen's own game again: the window's selected game and league may be others by now.
     void updateScreen() override;
-    void updateBoxscoreScreen(bool update = false);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

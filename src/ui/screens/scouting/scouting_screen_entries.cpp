@@ -16,7 +16,7 @@
 namespace {
 
 // The staff of the club on view, the free staff who would join it, its scouts and the profile of
-// the staff member in g_SelectedStaffId; fresh, from the history, or the one on view refreshed.
+// the staff member the request names (else the selected one); fresh, from the history, or the one on view refreshed.
 void openTeamStaff(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
@@ -76,11 +76,17 @@ void openScouting(ScreenHost* shell, const ScreenRequest& r)
 void openStaffInfo(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
+    const int staff = r.item;
     ScreenOpening opening;
     opening.id = ScreenId::StaffInfo;
     opening.hist = hist;
-    opening.build = [shell]() { return new StaffInfoScreen(shell->widget()); };
+    opening.build = [shell, staff]() { return new StaffInfoScreen(shell->widget(), staff); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new StaffInfoScreen(entry, shell->widget()); };
+    // Asked for again on view for a member the request names: the page turns to him before its refresh.
+    opening.store = [staff](ScreenBase* screen, ScreenRoad road) {
+        if (road == ScreenRoad::Same && staff >= 0)
+            static_cast<StaffInfoScreen*>(screen)->takeStaff(staff);
+    };
     shell->openScreen(opening);
 }
 

@@ -49,9 +49,9 @@ void addRatingRows(QWidget* box, int first, int count, const QVector<StaffProfil
 
 }  // namespace
 
-StaffInfoScreen::StaffInfoScreen(QWidget* parent) : ScreenBase(parent, ScreenId::StaffInfo)
+StaffInfoScreen::StaffInfoScreen(QWidget* parent, int staff) : ScreenBase(parent, ScreenId::StaffInfo)
 {
-    m_staffId = g_SelectedStaffId;
+    takeStaff(staff >= 0 ? staff : g_SelectedStaffId);
     buildWidgets();
     updateScreen();
 }
@@ -66,6 +66,12 @@ StaffInfoScreen::StaffInfoScreen(const ScreenHistoryEntry& entry, QWidget* paren
 }
 
 StaffInfoScreen::~StaffInfoScreen() = default;
+
+void StaffInfoScreen::takeStaff(int staff)
+{
+    m_staffId = staff;
+    g_SelectedStaffId = staff;
+}
 
 void StaffInfoScreen::saveHistoryState()
 {
@@ -186,7 +192,7 @@ void StaffInfoScreen::resizeEvent(QResizeEvent* event)
 
 void StaffInfoScreen::updateScreen()
 {
-    const StaffProfilePage page = BuildStaffProfilePage(g_SelectedStaffId, worldCurrentDate(), m_split);
+    const StaffProfilePage page = BuildStaffProfilePage(m_staffId, worldCurrentDate(), m_split);
     for (const StaffProfileValue& v : page.values)
         setStaffBoxValue(this, v.objectName, v.text, v.nationFlag);
     const QPixmap background = skinImage(QStringLiteral("rating_bar_bg.png"));

@@ -16,15 +16,20 @@ class StaffInfoScreen : public ScreenBase
     Q_OBJECT
 
 public:
-    explicit StaffInfoScreen(QWidget* parent);
+    // The profile of that staff member; -1: of the selected one. He is the page's own from then on.
+    StaffInfoScreen(QWidget* parent, int staff);
     StaffInfoScreen(const ScreenHistoryEntry& entry, QWidget* parent);
     ~StaffInfoScreen() override;
 
     void saveHistoryState() override;
     int staffId() const { return m_staffId; }
+    // Asked for again on view for another member (his link on the page): the page takes him, and so does the
+    // window's selection the top bar and the menus read; the refresh that follows shows him.
+    void takeStaff(int staff);
     Table* careerTable() const { return m_table; }
 
 public slots:
+    // The page's own staff member again.
     void updateScreen() override;
     void TableSplitSlot(int number);
     void OpenLeagueSlot(QTreeWidgetItem* item, int column);

@@ -49,7 +49,8 @@ void TacticBoardScreen::buildBoard(const QString& boardTitle, const QString& tea
 
 void TacticBoardScreen::takeCurrentTeam()
 {
-    m_team = CTeam::get(subjectClub());
+    // A national team's page reads its index in the national-team list, not as a club id.
+    m_team = subjectTeam();
     const CLeague* league = m_team ? CLeague::get(m_team->GetLeagueId()) : nullptr;
     const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     // A team without a league (or without one on view) is shown read-only, never with the last team's inputs.

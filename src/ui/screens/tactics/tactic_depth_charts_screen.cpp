@@ -82,7 +82,8 @@ void TacticDepthChartsScreen::build()
 
 void TacticDepthChartsScreen::updateScreen()
 {
-    m_team = CTeam::get(subjectClub());
+    // A national team's page reads its index in the national-team list, not as a club id.
+    m_team = subjectTeam();
     const bool editable = tacticsEditable(m_team, CPersonal::get(g_CurrentManagerIndex));
     for (int i = 0; i < m_choices.size(); ++i) {
         ComboBox* combo = m_choices.at(i);

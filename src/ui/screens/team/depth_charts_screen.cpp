@@ -134,11 +134,16 @@ QLabel* DepthChartsScreen::linkLabel(const QString& text)
 
 void DepthChartsScreen::updateScreen()
 {
-    m_team = CTeam::get(subjectClub());
+    // Of the list the subject names: the national panel turns the page on view to a national team.
+    m_team = subjectTeam();
     m_teamId = m_team ? m_team->id : subjectClub();
     const CLeague* league = m_team ? CLeague::get(m_team->GetLeagueId()) : nullptr;
-    if (!league)
+    if (!league) {
+        // No depth chart without a league (a national team has none): not the last club's tables either.
+        for (Table* table : {m_depth, m_prospects, m_picks})
+            table->clear();
         return;
+    }
 
     for (Table* table : {m_depth, m_prospects, m_picks})
         table->setHeaderStyle(m_team);

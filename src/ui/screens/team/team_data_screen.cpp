@@ -191,7 +191,8 @@ void TeamDataScreen::resizeEvent(QResizeEvent* event)
 
 void TeamDataScreen::updateScreen()
 {
-    m_team = CTeam::get(subjectClub());
+    // Of the list the subject names: the national panel turns the page on view to a national team.
+    m_team = subjectTeam();
     if (m_team)
         m_teamId = m_team->id;
     emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);

@@ -39,7 +39,7 @@ TeamTransactionsScreen::TeamTransactionsScreen(const ScreenHistoryEntry& entry, 
     m_teamId = historyInt(entry, 0, -1);
     m_rowInView = qMax(0, historyInt(entry, 1, 0));
     m_season = uint16_t(historyInt(entry, 2, currentYear()));
-    selectClub(CTeam::get(m_teamId) ? m_teamId : -1);
+    selectClub(clubOrNationalTeam(m_teamId, subject().national) ? m_teamId : -1);
     buildWidgets();
 }
 
@@ -79,7 +79,7 @@ void TeamTransactionsScreen::buildWidgets()
 
 void TeamTransactionsScreen::fillSeasonBox()
 {
-    const CTeam* team = CTeam::get(subjectClub());
+    const CTeam* team = subjectTeam();
     const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
     m_seasonBox->clear();
     if (!league)
@@ -119,8 +119,9 @@ QWidget* TeamTransactionsScreen::cellWidget(const TeamTransactionCell& cell)
 
 void TeamTransactionsScreen::updateScreen()
 {
+    // Of the list the subject names: the national panel turns the page on view to a national team.
     m_teamId = subjectClub();
-    m_team = CTeam::get(m_teamId);
+    m_team = subjectTeam();
     emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);
     m_table->hide();
     m_table->clear();
