@@ -49,6 +49,13 @@ CommandResult openTradeOffer(const CPlayer& player, CTeam* userClub, bool transf
         return CommandResult::refused(tr("%1 is a player of your own club.").arg(player.GetFullName()));
     if (!transfer && !userClub->IsTradePossible(&player))
         return CommandResult::refused(tr("The rules allow no trade for %1 today.").arg(player.GetFullName()));
+    if (!transfer) {
+        // As when he is put into an offer by hand: a clause that names the user's club keeps him out of it.
+        const Contract* contract = player.GetContract(false, false);
+        if (contract && (contract->NoTradeClause || contract->NoMovementClause) &&
+            contract->IsNoTradeTeam(userClub->id))
+            return CommandResult::refused(tr("%1 is using his No Trade Clause!").arg(player.GetShortName()));
+    }
     if (transfer) {
         if (!userClub->IsTransferPossible(&player))
             return CommandResult::refused(tr("The rules allow no transfer of %1 today.").arg(player.GetFullName()));

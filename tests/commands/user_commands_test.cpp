@@ -676,6 +676,17 @@ TEST_F(ClubCommandsWorld, AnOfferOpensForAnotherClubsPlayerOnlyWhenTheRulesAllow
              rules->TradingDeadline = true;
              rules->TradingDeadlineDate = rkv_test::FixtureWorld::kToday.addDays(-1);
          }, club, target, false},
+        {"his no-trade clause names the club", [&] {
+             target->AddContract();
+             Contract& contract = target->Contracts.last();
+             contract.TeamId = other->id;
+             contract.Status = CONTRACT_STATUS_CURRENT;
+             contract.Type = CONTRACT_TYPE_STANDARD;
+             contract.SetSalary(contract.CurrentSeason, 0, 900000);
+             contract.NoTradeClause = true;
+             contract.NoTradeTeams = {club->id};
+             ASSERT_EQ(target->GetContract(false, false), &target->Contracts.last());
+         }, club, target, false, QStringLiteral("%1 is using his No Trade Clause!").arg(target->GetShortName())},
         {"no transfers in the league", [] {}, club, target, true},
         {"no room for a foreigner", [&] {
              transfersOnly();
@@ -696,6 +707,7 @@ TEST_F(ClubCommandsWorld, AnOfferOpensForAnotherClubsPlayerOnlyWhenTheRulesAllow
         EXPECT_EQ(offerId, -1);
         EXPECT_TRUE(g_TradeOfferList.isEmpty()) << "no offer made";
         target->retired = false;
+        target->Contracts.clear();
         rules->Trading = true;
         rules->TradingDeadline = false;
         rules->TransfersInLeague = false;
