@@ -570,10 +570,7 @@ void CSim::writeStepLine(const PbpLine& line)
         openStepLine();
     QString& text = stepLines[stepLineCount - 1];
     const int at = text.size();
-    {
-        const TextMatchScope match(textMatchState());
-        g_TextEngine->appendCategoryText(line.category, line.objects, line.kinds, line.persons, text);
-    }
+    g_TextEngine->appendCategoryText(line.category, line.objects, line.kinds, line.persons, text);
     const int size = text.size();
     // A '#' in what was written (a template's own line break, or one in a name) opens the next line: what follows
     // it is taken off this line and written on as the step's text.
@@ -635,6 +632,23 @@ void CSim::settleStepLines()
         stepLines.erase(stepLines.begin() + stepLineCount, stepLines.end());
     }
 }
+
+namespace {
+
+// The texts' source of the running match: the game this thread plays, while one is played.
+bool runningMatchState(TextMatchState& state)
+{
+    const CSim* sim = playingSim();
+    if (!sim || !sim->game)
+        return false;
+    state = sim->textMatchState();
+    return true;
+}
+
+// Installed with the engine: wherever games are played, their texts read them.
+[[maybe_unused]] const bool g_matchSourceInstalled = (g_TextMatchSource = &runningMatchState, true);
+
+}  // namespace
 
 TextMatchState CSim::textMatchState() const
 {

@@ -6,7 +6,6 @@
 #include "world/players/player.h"
 
 #include <QtCore/QCoreApplication>
-#include <optional>
 
 namespace {
 
@@ -133,9 +132,6 @@ QString requestText(int32_t category, const void* const (&pairObjects)[6], const
     // the draws of every text, as they steer the game; the text itself is not written. Every caller only
     // appends what it gets to the step's lines, so the empty text changes nothing but those lines.
     const CSim* sim = playingSim();
-    std::optional<TextMatchScope> match;
-    if (sim)
-        match.emplace(sim->textMatchState());
     if (sim && !sim->keepLines) {
         if (g_TextEngine)
             g_TextEngine->chooseCategoryText(category, pairObjects, pairKinds);

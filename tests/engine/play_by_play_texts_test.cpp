@@ -315,7 +315,8 @@ TEST_F(PlayByPlayMatchState, TheConditionsAndTheFaceoffTokenReadTheRunningGame)
     EXPECT_EQ(text(pbpText241(&game, &homeSkater, &awayGoalie)), "Toronto");
     sim.faceoffWinnerSide = SIDE_HOME;
     EXPECT_EQ(text(pbpText241(&game, &homeSkater, &awayGoalie)), "Boston");
-    EXPECT_EQ(g_TextMatchState, nullptr) << "outside a text the match state is let go";
+    sim.game = nullptr;  // no game played: the faceoff token names the away club, as the conditions fail
+    EXPECT_EQ(text(pbpText241(&game, &homeSkater, &awayGoalie)), "Toronto");
 }
 
 TEST_F(PlayByPlayObjects, MissingCategoryOrEngineGivesTheErrorText)

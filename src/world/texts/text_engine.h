@@ -146,9 +146,7 @@ QString get_replacement_person_name(const CPerson* person);
 // notable-players text share one ring of five results.
 QString playerLinkText(const CPerson* person);
 
-// What the running match tells the text conditions and tokens; the match engine points g_TextMatchState at the
-// running game's state while it asks for a text (TextMatchScope), on the thread that plays the game (null
-// otherwise: the match conditions then fail).
+// What the running match tells the text conditions and tokens.
 struct TextMatchState
 {
     uint16_t conditionValue = 0;  // compared by condition 46
@@ -158,24 +156,13 @@ struct TextMatchState
     bool saveResolution = false;  // condition 52
     bool homeWonLastFaceoff = false;  // "game faceoff won"
 };
-extern thread_local TextMatchState* g_TextMatchState;
-
-// While it lives, this thread's texts read `state` as the running match's.
-class TextMatchScope
-{
-public:
-    explicit TextMatchScope(const TextMatchState& state) : m_state(state), m_previous(g_TextMatchState)
-    {
-        g_TextMatchState = &m_state;
-    }
-    ~TextMatchScope() { g_TextMatchState = m_previous; }
-    TextMatchScope(const TextMatchScope&) = delete;
-    TextMatchScope& operator=(const TextMatchScope&) = delete;
-
-private:
-    TextMatchState m_state;
-    TextMatchState* m_previous;
-};
+// The match engine's source of that state: it fills `state` from the game this thread plays and answers true, or
+// answers false while no game is played (the match conditions then fail). Asked only by the conditions and the
+// token that read it, so a text that reads none costs nothing; the engine installs it.
+using TextMatchSource = bool (*)(TextMatchState& state);
+extern TextMatchSource g_TextMatchSource;
+// The running match's state through the source; false (and `state` as it was) without a source or a game.
+bool readTextMatchState(TextMatchState& state);
 
 // Services of the world model that the tokens and conditions read and that other parts of the program
 // provide. An empty hook reads as a missing object (the token gives " ", the condition fails).

@@ -387,24 +387,29 @@ bool TEXT_CATEGORY::check_conditions(TEXT_OBJECT* object)
         case 43:
             pass = takePlayer() && double(player->Sportmanship / 4) >= v;
             break;
-        case 46:
-            pass = g_TextMatchState && double(g_TextMatchState->conditionValue) == v;
+        case 46: {
+            TextMatchState match;
+            pass = readTextMatchState(match) && double(match.conditionValue) == v;
             break;
-        case 47:
-            pass = g_TextMatchState && g_TextMatchState->teamFlags[0] && g_TextMatchState->teamFlags[1];
+        }
+        case 47: {
+            TextMatchState match;
+            pass = readTextMatchState(match) && match.teamFlags[0] && match.teamFlags[1];
             break;
+        }
         case 48:
             pass = g_WorldState && double(g_WorldState->current_year) == v;
             break;
         case 49:
         case 50:
         case 51: {
-            if (!g_TextMatchState) {
+            TextMatchState match;
+            if (!readTextMatchState(match)) {
                 pass = false;
                 break;
             }
-            const int from = zoneColumn(g_TextMatchState->previousZone);
-            const int to = zoneColumn(g_TextMatchState->currentZone);
+            const int from = zoneColumn(match.previousZone);
+            const int to = zoneColumn(match.currentZone);
             if (condition.id == 49)
                 pass = (from == 1 || from == 2) && to == 3;
             else if (condition.id == 50)
@@ -413,9 +418,11 @@ bool TEXT_CATEGORY::check_conditions(TEXT_OBJECT* object)
                 pass = (from == 1 || from == 3) && to == 2;
             break;
         }
-        case 52:
-            pass = g_TextMatchState && g_TextMatchState->saveResolution;
+        case 52: {
+            TextMatchState match;
+            pass = readTextMatchState(match) && match.saveResolution;
             break;
+        }
         case 53: {
             const CPlayer* p = takePlayer();
             const Game* g = takeGame();

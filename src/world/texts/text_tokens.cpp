@@ -29,7 +29,12 @@
 
 #include <cstring>
 
-thread_local TextMatchState* g_TextMatchState = nullptr;
+TextMatchSource g_TextMatchSource = nullptr;
+
+bool readTextMatchState(TextMatchState& state)
+{
+    return g_TextMatchSource && g_TextMatchSource(state);
+}
 TextWorldHooks g_TextWorldHooks;
 
 namespace {
@@ -1075,7 +1080,8 @@ QString get_replacement_game(const TextReplacementContext* context, const QStrin
         return groupedNumberText(game->m_iAttendance);
     if (name == QLatin1String("game faceoff won")) {
         const QList<CTeam*>& teams = teamListOf(*game);
-        const bool home = g_TextMatchState && g_TextMatchState->homeWonLastFaceoff;
+        TextMatchState match;
+        const bool home = readTextMatchState(match) && match.homeWonLastFaceoff;
         const CTeam* team = teamAt(teams, home ? game->m_nHomeTeamId : game->m_nAwayTeamId);
         return team ? team->GetName(false) : QString();
     }
