@@ -55,6 +55,13 @@ QString CPerson::GetPhotoFileName(bool withExtension) const
                        .arg(birthDate.day())
                        .arg(birthDate.month())
                        .arg(birthDate.year());
+    // The names are typed in the editors or read from data files: a folder separator, a drive colon or a control
+    // character in one would lead the picture's path out of its folder (or break it), so each becomes "_". Every
+    // other name keeps the file name its pictures already have.
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20 ||
+            c.unicode() == 0x7f)
+            c = QLatin1Char('_');
     if (withExtension)
         name += QStringLiteral(".png");
     return name;

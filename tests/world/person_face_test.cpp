@@ -310,6 +310,49 @@ TEST_F(Services, PhotoFileNameAndImport)
     EXPECT_FALSE(folder.exists(p.GetPhotoFileName(true)));
 }
 
+// A name with a folder separator, a drive colon or a control character (typed in an editor, or read from a damaged
+// file) names a file in the picture folder all the same: the import writes there, and the delete removes only it.
+TEST_F(Services, APhotosFileNameStaysInItsFolderWhateverTheNames)
+{
+    struct Case {
+        const char* first;
+        const char* last;
+        const char* file;
+    } cases[] = {
+        {"/tmp/x", "Smith", "_tmp_x_Smith_5_3_1990.png"},
+        {"..", "../../outside", ".._.._.._outside_5_3_1990.png"},
+        {"C:\\Jim", "Sm\x01ith", "C__Jim_Sm_ith_5_3_1990.png"},
+        {"Jean-Luc", "O'Neil", "Jean-Luc_O'Neil_5_3_1990.png"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir folder(QDir(dir.path()).filePath(QStringLiteral("pics/players")));
+    ASSERT_TRUE(QDir().mkpath(folder.path()));
+    QImage source(40, 40, QImage::Format_RGB32);
+    source.fill(Qt::red);
+    const QString in = QDir(dir.path()).filePath(QStringLiteral("in.png"));
+    ASSERT_TRUE(source.save(in));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        NameEntry first, last;
+        first.name = QString::fromLatin1(c.first);
+        last.name = QString::fromLatin1(c.last);
+        CPerson p;
+        p.SetFirstName(&first);
+        p.SetLastName(&last);
+        p.birthDate = QDate(1990, 3, 5);
+        EXPECT_EQ(p.GetPhotoFileName(true), QString::fromLatin1(c.file));
+        ASSERT_TRUE(p.ImportPhoto(in, folder));
+        EXPECT_TRUE(folder.exists(QString::fromLatin1(c.file)));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  (QStringList{QStringLiteral("in.png"), QStringLiteral("pics")}))
+            << "nothing written beside the folder";
+        p.DeleteFace(&folder);
+        EXPECT_FALSE(folder.exists(QString::fromLatin1(c.file)));
+        EXPECT_TRUE(QFileInfo::exists(in));
+    }
+}
+
 namespace {
 QString g_picFolder;
 QString g_photoFolder;
