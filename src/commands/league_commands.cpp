@@ -8,8 +8,25 @@
 #include "world/tournaments/tournament.h"
 
 #include <QtCore/QCoreApplication>
+#include <cmath>
 
 namespace commands {
+
+QString goalsPerGameProblem(const CLeague& league, double goalsPerGame)
+{
+    double lowest = 0.0;
+    double highest = 0.0;
+    if (!league.GoalsPerGameRange(lowest, highest))
+        return QString();  // no value changes the league's targets
+    const double value = std::round(goalsPerGame * 100.0) / 100.0;
+    if (value >= lowest - 1e-9 && value <= highest + 1e-9)
+        return QString();
+    return QCoreApplication::translate("LeagueCommands",
+                                       "Goals/Game must lie between %1 and %2 in %3: nothing was saved.")
+        .arg(lowest, 0, 'f', 2)
+        .arg(highest, 0, 'f', 2)
+        .arg(league.GetName());
+}
 
 CommandResult stopHoldingTournament(CTournament& tournament)
 {
@@ -23,6 +40,12 @@ CommandResult setLeagueEngineTargets(CLeague& league, double goalsPerGame, doubl
     LeagueRules* rules = LeagueRules::get(league.GetRulesIndex());
     if (!rules)
         return CommandResult::refused(QCoreApplication::translate("LeagueCommands", "The league has no rules."));
+    if (const QString problem = goalsPerGameProblem(league, goalsPerGame); !problem.isEmpty())
+        return CommandResult::refused(problem);
+    // A goal has at most two assists.
+    if (assistsPerGoal < 0.0 || assistsPerGoal > 2.0)
+        return CommandResult::refused(QCoreApplication::translate(
+            "LeagueCommands", "Assists/Goal must lie between 0 and 2: nothing was saved."));
     rules->GoalsPerGame = goalsPerGame;
     league.SetGoalsPerGame(goalsPerGame);
     rules->AssistsPerGoal = assistsPerGoal;

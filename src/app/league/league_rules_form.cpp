@@ -1,6 +1,8 @@
 // The league rules editor's record: loading it from a league, keeping untouched values and the fixed save order.
 #include "app/league/league_rules_form.h"
 
+#include "commands/league_commands.h"
+
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "database/player_lists.h"
@@ -240,6 +242,10 @@ QString saveLeagueRulesForm(CLeague& league, LeagueRules& rules, const LeagueRul
             .arg(form.deadlineDay)
             .arg(form.deadlineMonth)
             .arg(deadlineYear);
+
+    // A Goals/Game the match engine could not play (a shot kind's saved shots used up) is refused too.
+    if (const QString problem = commands::goalsPerGameProblem(league, form.goalsPerGame); !problem.isEmpty())
+        return problem;
 
     // 1-4: names, nation, region, trade frequency, awards.
     league.m_sName = form.name;

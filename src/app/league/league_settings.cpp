@@ -1,6 +1,8 @@
 // The league settings page's rows, its 20-point levels and the save of the engine targets.
 #include "app/league/league_settings.h"
 
+#include <QtCore/QCoreApplication>
+
 #include "commands/league_commands.h"
 #include "database/database.h"
 #include "world/leagues/league.h"
@@ -54,9 +56,11 @@ bool leagueEngineTargets(int leagueIndex, LeagueEngineTargets& targets)
     return true;
 }
 
-bool saveLeagueEngineTargets(int leagueIndex, const LeagueEngineTargets& targets)
+CommandResult saveLeagueEngineTargets(int leagueIndex, const LeagueEngineTargets& targets)
 {
     CLeague* league = CLeague::get(leagueIndex);
-    return league && commands::setLeagueEngineTargets(*league, targets.goalsPerGame, targets.assistsPerGoal,
-                                                      targets.penaltiesPerGame);
+    if (!league)
+        return CommandResult::refused(QCoreApplication::translate("LeagueSettings", "There is no such league."));
+    return commands::setLeagueEngineTargets(*league, targets.goalsPerGame, targets.assistsPerGoal,
+                                            targets.penaltiesPerGame);
 }

@@ -2,6 +2,8 @@
 // game engine targets into the league and its rules.
 #pragma once
 
+#include "commands/command_result.h"
+
 #include <QtCore/QList>
 
 class CLeague;
@@ -26,5 +28,6 @@ struct LeagueEngineTargets
 };
 // The targets of the league's rules record; false (targets unchanged) without the league or its rules.
 bool leagueEngineTargets(int leagueIndex, LeagueEngineTargets& targets);
-// Writes the targets into the rules record and the league; false, nothing written, without either.
-bool saveLeagueEngineTargets(int leagueIndex, const LeagueEngineTargets& targets);
+// Writes the targets into the rules record and the league; refused, nothing written, without either or for targets
+// the match engine cannot play (commands::setLeagueEngineTargets).
+CommandResult saveLeagueEngineTargets(int leagueIndex, const LeagueEngineTargets& targets);

@@ -165,6 +165,10 @@ public:
     uint16_t GetGoalieGood() const;
     uint16_t GetGoalieMax() const;
     void SetGoalsPerGame(double goalsPerGame);
+    // The Goals/Game values SetGoalsPerGame can bring about, in hundredths as the editors take them: more than the
+    // goals of the fixed share, and few enough that no shot kind's saved shots run out (the match engine weighs its
+    // shots by them). False for a league whose three goal targets are all 0: then no value changes them.
+    bool GoalsPerGameRange(double& lowest, double& highest) const;
     double GetGoalsPerGame() const;
     double GetShotsPerGame() const;
     void SetAssistsPerGoal(double value) { m_dAssistsPerGoal = value; }

@@ -9,6 +9,7 @@
 
 #include <QtCore/QVector>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <cmath>
 
@@ -177,6 +178,26 @@ double CLeague::GetShotsPerGame() const
     for (int i = 0; i <= 5; ++i)
         sum += m_dEngineTargets[i];
     return sum + m_dEngineTargets[12] + m_dEngineTargets[13];
+}
+
+bool CLeague::GoalsPerGameRange(double& lowest, double& highest) const
+{
+    const double share = m_dEngineTargets[3] + m_dEngineTargets[4] + m_dEngineTargets[5];
+    if (share <= 0.0)
+        return false;
+    // Each kind's saved shots give up what its goals gain: they must stay above 0.
+    double most = -1.0;
+    for (int kind = 0; kind < 3; ++kind) {
+        const double goals = m_dEngineTargets[3 + kind];
+        if (goals <= 0.0)
+            continue;
+        const double limit = (m_dEngineTargets[kind] + goals) * share / goals;
+        most = most < 0.0 ? limit : std::min(most, limit);
+    }
+    const double fixed = m_dEngineTargets[13];
+    lowest = std::floor(fixed * 100.0 + 1e-6) / 100.0 + 0.01;
+    highest = std::ceil((fixed + most) * 100.0 - 1e-6) / 100.0 - 0.01;
+    return highest >= lowest;
 }
 
 // Goals move between shot kinds 1-3 in proportion to their current share; each kind keeps its shot total by

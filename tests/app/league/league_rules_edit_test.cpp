@@ -369,6 +369,51 @@ TEST_F(LeagueRulesEdit, TheSettingsTargetsGoIntoTheRulesAndTheLeague)
     EXPECT_FALSE(saveLeagueEngineTargets(4000, targets));
 }
 
+// Targets the match engine cannot play are refused with their reason and nothing is written: goals the saved
+// shots cannot pay for, none beyond the fixed share, more than two assists a goal.
+TEST_F(LeagueRulesEdit, TheSettingsRefuseTargetsTheEngineCannotPlay)
+{
+    double lowest = 0.0;
+    double highest = 0.0;
+    ASSERT_TRUE(league->GoalsPerGameRange(lowest, highest));
+    ASSERT_LT(lowest, 5.5);
+    ASSERT_GT(highest, 6.5);
+    LeagueEngineTargets targets;
+    ASSERT_TRUE(leagueEngineTargets(league->GetId(), targets));
+    const LeagueEngineTargets before = targets;
+    double engineBefore[CLeague::kEngineTargetCount];
+    std::copy(std::begin(league->m_dEngineTargets), std::end(league->m_dEngineTargets), engineBefore);
+    struct Case {
+        const char* what;
+        double goals;
+        double assists;
+    } cases[] = {
+        {"goals the saved shots cannot pay for", 100.0, 1.72},
+        {"just past the highest", highest + 0.01, 1.72},
+        {"no more than the fixed share", lowest - 0.01, 1.72},
+        {"none", 0.0, 1.72},
+        {"three assists a goal", 6.0, 3.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        targets.goalsPerGame = c.goals;
+        targets.assistsPerGoal = c.assists;
+        const CommandResult r = saveLeagueEngineTargets(league->GetId(), targets);
+        EXPECT_FALSE(r);
+        EXPECT_TRUE(r.reason.endsWith(QStringLiteral("nothing was saved."))) << r.reason.toStdString();
+        EXPECT_DOUBLE_EQ(rules->GoalsPerGame, before.goalsPerGame);
+        EXPECT_DOUBLE_EQ(rules->AssistsPerGoal, before.assistsPerGoal);
+        for (int i = 0; i < CLeague::kEngineTargetCount; ++i)
+            EXPECT_DOUBLE_EQ(league->m_dEngineTargets[i], engineBefore[i]) << i;
+    }
+    // The highest value is played: every shot kind keeps saved shots.
+    targets.goalsPerGame = highest;
+    targets.assistsPerGoal = 2.0;
+    ASSERT_TRUE(saveLeagueEngineTargets(league->GetId(), targets));
+    for (int kind = 0; kind < 3; ++kind)
+        EXPECT_GT(league->m_dEngineTargets[kind], 0.0) << kind;
+}
+
 TEST_F(LeagueRulesEdit, ACreatedPlayerIsAFreeAgentWithARandomNameWhenNoneIsTyped)
 {
     CreatePlayerChoice choice;

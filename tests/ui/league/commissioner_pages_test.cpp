@@ -44,6 +44,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <functional>
+#include "ui/dialogs/message_dialog.h"
+#include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -338,6 +340,19 @@ TEST_F(CommissionerPages, NextSeasonLeadsIntoTheEditorAndSettingsOpenFromTheMenu
     goals->setValue(6.1);
     settings->findChild<QPushButton*>(QStringLiteral("action_button"))->click();
     EXPECT_DOUBLE_EQ(g->world->rules->GoalsPerGame, 6.1);
+    // A value the match engine cannot play is refused, and the user told why.
+    goals->setValue(100.0);
+    settings->findChild<QPushButton*>(QStringLiteral("action_button"))->click();
+    settleCommissionerPages();
+    EXPECT_DOUBLE_EQ(g->world->rules->GoalsPerGame, 6.1);
+    auto* refusal = qobject_cast<MessageDialog*>(base->currentDialog());
+    ASSERT_NE(refusal, nullptr);
+    auto* refusalText = refusal->findChild<QLabel*>(QStringLiteral("dialog_text"));
+    ASSERT_NE(refusalText, nullptr);
+    EXPECT_TRUE(refusalText->text().startsWith(QStringLiteral("Goals/Game must lie between")))
+        << refusalText->text().toStdString();
+    base->closeDialog();
+    settleCommissionerPages();
 
     // The league information sheet's button opens the settings too.
     openScreen(ScreenRequest::leagueInfo().withStrip());

@@ -1,6 +1,8 @@
 // LeagueSettingsScreen: the two boxes, their refill from the core's levels and targets, and SAVE.
 #include "ui/screens/league/league_settings_screen.h"
 
+#include "app/navigation/dialog_request.h"
+
 #include "app/league/league_settings.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
@@ -135,5 +137,8 @@ void LeagueSettingsScreen::saveSlot()
     for (int k = 0; k < 3; ++k)
         if (auto* spin = findChild<QDoubleSpinBox*>(QLatin1String(kEngineObjects[k])))
             *values[k] = spin->value();
-    saveLeagueEngineTargets(m_league, targets);
+    // A value the match engine could not play is refused with its reason; what was typed stays in the fields.
+    const CommandResult saved = saveLeagueEngineTargets(m_league, targets);
+    if (!saved)
+        showMessageDialog(tr("Error!"), saved.reason, tr("OK"));
 }
