@@ -199,6 +199,19 @@ EditSaveResult saveStaffEdit(const StaffEditRecord& r)
         result.error = tr("Current Team names no club.");
         return result;
     }
+    // Someone who works for a club holds a contract: a length or a salary typed down to 0 for him would leave him
+    // at the club without one (a contract that runs out at the season's end is the season's to end, not an edit's).
+    const bool atClub = !(r.retired && !staff->humanManager) && CTeam::get(r.clubId);
+    const auto typedToNothing = [&](const char* key) {
+        const QString k = QLatin1String(key);
+        const int value = r.values.value(k, stored.values.value(k));
+        return value == 0 && (value != stored.values.value(k) || r.clubId != stored.clubId);
+    };
+    if (atClub && (typedToNothing("_ConLength") || typedToNothing("_Salary"))) {
+        result.error = tr("A staff member at a club needs a contract of at least one year and a salary; nothing was "
+                          "saved.");
+        return result;
+    }
 
     if (r.firstName != stored.firstName) {
         const QString text = r.firstName.trimmed().isEmpty() ? QStringLiteral("Joe") : r.firstName.trimmed();
@@ -222,6 +235,8 @@ EditSaveResult saveStaffEdit(const StaffEditRecord& r)
             writeValue(*staff, row, value);
     }
     const bool retires = r.retired && !staff->humanManager;
+    if (r.retired && staff->humanManager && !staff->retired)
+        result.notes << tr("The human manager does not retire: his Retired tick was not saved.");
     staff->retired = retires;
     const int clubId = retires ? -1 : r.clubId;
     CTeam* oldClub = CTeam::get(staff->teamId);

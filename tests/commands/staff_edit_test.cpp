@@ -77,9 +77,51 @@ TEST_F(StaffEdit, AHumanManagerCannotBeRetired)
 {
     StaffEditRecord record = loadStaffEdit(manager->id);
     record.retired = true;
-    ASSERT_TRUE(saveStaffEdit(record).saved);
+    const EditSaveResult result = saveStaffEdit(record);
+    ASSERT_TRUE(result.saved);
     EXPECT_FALSE(manager->retired);
     EXPECT_EQ(manager->teamId, club(0)->id);
+    ASSERT_EQ(result.notes.size(), 1) << "the tick that was not kept is told";
+    EXPECT_TRUE(result.notes.first().contains(QLatin1String("Retired")));
+}
+
+// Someone at a club keeps a contract: a length or a salary typed down to 0, or a move to a club without either, is
+// refused and nothing is saved; a contract that runs out is left for the season to end.
+TEST_F(StaffEdit, AStaffMemberAtAClubKeepsAContractOfAYearAndASalary)
+{
+    CPersonal* staff = CPersonal::get(club(1)->generalManagerId);
+    ASSERT_GT(staff->contractYears, 0);
+    ASSERT_GT(staff->salary, 0);
+    struct Case {
+        const char* what;
+        const char* key;
+    } cases[] = {{"no years", "_ConLength"}, {"no salary", "_Salary"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = bytes(*staff);
+        StaffEditRecord record = loadStaffEdit(staff->id);
+        record.values[QLatin1String(c.key)] = 0;
+        const EditSaveResult result = saveStaffEdit(record);
+        EXPECT_FALSE(result.saved);
+        EXPECT_TRUE(result.error.contains(QLatin1String("at least one year"))) << result.error.toStdString();
+        EXPECT_EQ(bytes(*staff), before);
+    }
+    // Leaving the club, no contract is needed.
+    StaffEditRecord leaving = loadStaffEdit(staff->id);
+    leaving.clubId = -1;
+    leaving.values[QStringLiteral("_ConLength")] = 0;
+    leaving.values[QStringLiteral("_Salary")] = 0;
+    EXPECT_TRUE(saveStaffEdit(leaving).saved);
+    EXPECT_EQ(staff->teamId, -1);
+    // Back to a club with nothing typed: refused until a contract is.
+    StaffEditRecord joining = loadStaffEdit(staff->id);
+    joining.clubId = club(1)->id;
+    EXPECT_FALSE(saveStaffEdit(joining).saved);
+    joining.values[QStringLiteral("_ConLength")] = 2;
+    joining.values[QStringLiteral("_Salary")] = 300000;
+    ASSERT_TRUE(saveStaffEdit(joining).saved);
+    EXPECT_EQ(staff->teamId, club(1)->id);
+    EXPECT_EQ(staff->contractYears, 2);
 }
 
 }  // namespace
