@@ -380,6 +380,21 @@ QString refusal(const PlayerEditRecord& r, const PlayerEditRecord& stored)
         return tr("Contracted To names no club.");
     if (r.injuryType != stored.injuryType && (r.injuryType < -1 || r.injuryType >= g_InjuryTypeList.size()))
         return tr("Injury names no injury.");
+    {
+        // A length of 0 heals the injury he has; an injury chosen anew needs days, days need an injury, and an
+        // injury dates from today or before.
+        const QString key = QStringLiteral("_InjuryLength");
+        const int days = r.values.value(key, stored.values.value(key));
+        const bool edited = days != stored.values.value(key) || r.injuryType != stored.injuryType ||
+                            r.injuryDate != stored.injuryDate;
+        if (edited && r.injuryType >= 0 && r.injuryType != stored.injuryType && days == 0)
+            return tr("An injury needs a length of at least one day; nothing was saved.");
+        if (edited && r.injuryType < 0 && days > 0)
+            return tr("Injury Length needs an injury; nothing was saved.");
+        if (edited && r.injuryType >= 0 && days > 0 && g_WorldState && r.injuryDate.isValid() &&
+            r.injuryDate > g_WorldState->current_date)
+            return tr("An injury cannot date from after today; nothing was saved.");
+    }
     for (auto it = r.rights.begin(); it != r.rights.end(); ++it) {
         if (stored.rights.value(it.key(), -1) == it.value() || it.value() == -1 || it.value() == -2)
             continue;

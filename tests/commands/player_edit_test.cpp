@@ -163,6 +163,15 @@ TEST_F(PlayerEdit, RefusedValuesNameTheFieldAndWriteNothing)
         {[](PlayerEditRecord& r) { r.nationOne = 77; }, "Nationality One"},
         {[](PlayerEditRecord& r) { r.teamId = 999; }, "Current Team"},
         {[this](PlayerEditRecord& r) { r.rights[world.league->GetId()] = world.teams.last()->id; }, "rights"},
+        // An injury chosen anew needs days, days need an injury, and an injury is not dated after today.
+        {[](PlayerEditRecord& r) { r.injuryType = 0; }, "at least one day"},
+        {[](PlayerEditRecord& r) { r.values[QStringLiteral("_InjuryLength")] = 9; }, "Injury Length needs an injury"},
+        {[](PlayerEditRecord& r) {
+             r.injuryType = 0;
+             r.values[QStringLiteral("_InjuryLength")] = 9;
+             r.injuryDate = g_WorldState->current_date.addDays(3);
+         },
+         "after today"},
     };
     CPlayer* player = skater(1);
     // Rights outside the organisation's league only reach the check when he has none there.
