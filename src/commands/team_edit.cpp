@@ -192,6 +192,11 @@ EditSaveResult saveTeamEdit(const TeamEditRecord& r)
         result.error = tr("Arena names no arena.");
         return result;
     }
+    // Its logo and uniform files are named after it: a club without a name would share them with every other.
+    if (r.name != stored.name && r.name.trimmed().isEmpty()) {
+        result.error = tr("A club needs a name; nothing was saved.");
+        return result;
+    }
     const QVector<int> owners = teamPickOwnerChoices(*team);
     for (int table = 0; table < 2; ++table)
         for (int n = 0; n < r.picks[table].size(); ++n) {
@@ -209,6 +214,8 @@ EditSaveResult saveTeamEdit(const TeamEditRecord& r)
 
     // The uniform picture files carry the club's name: those of the name before this save are the ones on disk.
     const UniformFiles before = uniformFiles(*team);
+    QString logoBefore;
+    team->GetLogoFileName(logoBefore, true);
     // A text left as shown keeps what is stored (an unset text stays unset, not empty).
     auto setText = [](QString& field, const QString& text) {
         if (field != text)
@@ -219,6 +226,16 @@ EditSaveResult saveTeamEdit(const TeamEditRecord& r)
     setText(team->displayAbbreviation, r.abbreviation);
     team->nicknameFirst = r.nickFirst;
     team->shownByNickname = r.alwaysNick;
+    // The logo is found by the club's name: a renamed club takes its logo file along, rather than have a random one
+    // drawn at the next load while its own lies under the old name.
+    QString logoAfter;
+    team->GetLogoFileName(logoAfter, true);
+    if (logoAfter != logoBefore && g_DATABASE && g_DATABASE->m_pTeamLogoDir) {
+        const QDir& logos = *g_DATABASE->m_pTeamLogoDir;
+        if (logos.exists(logoBefore) && !logos.exists(logoAfter) &&
+            !QFile::rename(logos.filePath(logoBefore), logos.filePath(logoAfter)))
+            result.notes << tr("The logo file %1 could not be renamed to %2.").arg(logoBefore, logoAfter);
+    }
     if (r.city != stored.city) {
         bool found = false;
         for (int c = 0; c < g_CityList.size() && !found; ++c)

@@ -6,6 +6,9 @@
 #include "commands/editor_world.h"
 #include "world/arena.h"
 
+#include <QtCore/QDir>
+#include <QtGui/QImage>
+
 namespace {
 
 class TeamEdit : public rkv_test::EditorWorld
@@ -83,7 +86,8 @@ TEST_F(TeamEdit, ValuesOutOfRangeAreRefused)
     } cases[] = {{[](TeamEditRecord& r) { r.market = 6; }, "Market Size"},
                  {[](TeamEditRecord& r) { r.averageAttendance = 30001; }, "Average Attendance"},
                  {[](TeamEditRecord& r) { r.arena.quality = 6; }, "Quality"},
-                 {[](TeamEditRecord& r) { r.arenaIndex = 500; }, "Arena"}};
+                 {[](TeamEditRecord& r) { r.arenaIndex = 500; }, "Arena"},
+                 {[](TeamEditRecord& r) { r.name = QStringLiteral("  "); }, "needs a name"}};
     for (const auto& c : cases) {
         TeamEditRecord record = loadTeamEdit(club(1)->id);
         c.edit(record);
@@ -91,6 +95,28 @@ TEST_F(TeamEdit, ValuesOutOfRangeAreRefused)
         EXPECT_FALSE(result.saved) << c.named;
         EXPECT_TRUE(result.error.contains(QLatin1String(c.named))) << result.error.toStdString();
     }
+}
+
+// The logo is found by the club's name: renamed, the club takes its logo file along.
+TEST_F(TeamEdit, ARenamedClubKeepsItsLogoFile)
+{
+    CTeam* team = club(1);
+    QString before;
+    team->GetLogoFileName(before, true);
+    const QDir& logos = *g_DATABASE->m_pTeamLogoDir;
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::green);
+    ASSERT_TRUE(logo.save(logos.filePath(before), "PNG"));
+    TeamEditRecord record = loadTeamEdit(team->id);
+    record.name = QStringLiteral("Renamed Town");
+    const EditSaveResult result = saveTeamEdit(record);
+    ASSERT_TRUE(result.saved) << result.error.toStdString();
+    QString after;
+    team->GetLogoFileName(after, true);
+    ASSERT_NE(after, before);
+    EXPECT_FALSE(logos.exists(before));
+    ASSERT_TRUE(logos.exists(after));
+    EXPECT_EQ(QImage(logos.filePath(after)).pixelColor(0, 0), QColor(Qt::green));
 }
 
 TEST_F(TeamEdit, TheChangesSurviveASaveAndReload)
