@@ -359,6 +359,10 @@ void CPlayer::AddHappinessModifier(uint16_t eventKind, int32_t days)
 
 void CPlayer::UpdateHappinessModifiers()
 {
+    // Most players hold no entry: the list's own header says so, without the entry count's cache line, which the
+    // daily pass reads nothing else of.
+    if (HappinessModifiers.isEmpty())
+        return;
     const CalendarDay today = calendarDayOf(g_WorldState ? g_WorldState->current_date : QDate());
     const bool monthStart = today.dayOfMonth == 1;
     const bool escalationDay = today.dayOfMonth == 5;
