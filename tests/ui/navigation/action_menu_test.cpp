@@ -25,6 +25,8 @@
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
@@ -252,6 +254,44 @@ TEST(ActionMenuLive, TheScoutDialogStoresTheAssignment)
     EXPECT_EQ(scout->hasAssignment, 1);
     ASSERT_EQ(scout->scoutingAssignment.size(), 21);
     EXPECT_EQ(scout->scoutingAssignment.at(13), 9999.0);
+    EXPECT_EQ(app.base->currentDialog(), nullptr);
+    g_PersonalList.removeAll(scout);
+    delete scout;
+}
+
+// A minimum above its maximum: OK keeps the dialog open with the reason and gives the scout nothing; mended, it stores.
+TEST(ActionMenuLive, TheScoutDialogRefusesAMinimumAboveItsMaximumAndSaysWhy)
+{
+    ActionMenuShell app;
+    auto* scout = new CPersonal;
+    scout->job = JOB_SCOUT;
+    scout->teamId = app.world->club0->id;
+    g_PersonalList.append(scout);
+    scout->id = g_PersonalList.size() - 1;
+    app.base->openDialog(DialogRequest::addScoutJob(scout->id));
+    auto* dialog = qobject_cast<AddScoutJobDialog*>(app.base->currentDialog());
+    ASSERT_NE(dialog, nullptr);
+    auto* minimum = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("_MinAbility"));
+    auto* maximum = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("_MaxAbility"));
+    auto* refusal = dialog->findChild<QLabel*>(QStringLiteral("scout_job_refusal"));
+    ASSERT_TRUE(minimum && maximum && refusal);
+    EXPECT_FALSE(refusal->isVisible());
+    minimum->setValue(5.0);
+    maximum->setValue(2.0);
+    dialog->okReactionSlot();
+    settleActionMenu();
+    EXPECT_EQ(app.base->currentDialog(), dialog);
+    EXPECT_TRUE(refusal->isVisible());
+    EXPECT_EQ(refusal->text(), QStringLiteral("The minimum ability (5.0) is above the maximum (2.0)."));
+    EXPECT_EQ(scout->hasAssignment, 0);
+    EXPECT_TRUE(scout->scoutingAssignment.isEmpty());
+
+    maximum->setValue(6.0);
+    dialog->okReactionSlot();
+    settleActionMenu();
+    EXPECT_EQ(scout->hasAssignment, 1);
+    ASSERT_EQ(scout->scoutingAssignment.size(), 21);
+    EXPECT_EQ(scout->scoutingAssignment.at(9), 5.0);
     EXPECT_EQ(app.base->currentDialog(), nullptr);
     g_PersonalList.removeAll(scout);
     delete scout;
