@@ -297,6 +297,30 @@ TEST(ActionMenuLive, TheScoutDialogRefusesAMinimumAboveItsMaximumAndSaysWhy)
     delete scout;
 }
 
+QString g_askedTemplateFolder;
+
+// The template import starts where the exports go: "tactic_templates" in the saved game's folder, never a folder
+// of the game's name under the program's working folder.
+TEST(ActionMenuLive, TheTemplateImportStartsInTheSavedGamesTemplateFolder)
+{
+    ActionMenuShell app;
+    const QDir saved(baseFolder(DUDA_SAVEDGAMES));
+    ASSERT_TRUE(saved.mkpath(QStringLiteral("Action Menu.lg")));
+    UpperArea::templateFileChooser = [](QWidget*, const QString&, const QString& folder, const QString&) {
+        g_askedTemplateFolder = folder;
+        return QString();  // cancelled
+    };
+    app.base->openScreen(ScreenRequest::tacticTemplates());
+    settleActionMenu();
+    QAction* import = entry(app.menu(), QStringLiteral("Import Template"));
+    ASSERT_NE(import, nullptr);
+    import->trigger();
+    settleActionMenu();
+    EXPECT_EQ(g_askedTemplateFolder, saved.absoluteFilePath(QStringLiteral("Action Menu.lg/tactic_templates")));
+    EXPECT_TRUE(QDir(g_askedTemplateFolder).exists());
+    EXPECT_FALSE(QDir::current().exists(QStringLiteral("Action Menu.lg")));
+}
+
 // Pictures ---------------------------------------------------------------------------------------------------
 
 class ActionMenuOnX : public ::testing::Test
