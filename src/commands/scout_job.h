@@ -46,7 +46,8 @@ constexpr int kScoutJobPermanent = 16;
 namespace commands {
 
 // Stores the choice as the scout's assignment: the row replaces his previous one, his single players to scout
-// are forgotten, and the assignment starts today (1 September when stored in July or August).
+// are forgotten, and the assignment starts today (1 September when stored in July or August). Refused, his
+// assignment as it was, for a birth-year (when used), ability or potential range whose minimum is above its maximum.
 CommandResult giveScoutJob(CPersonal& scout, const ScoutJobChoice& choice);
 
 }  // namespace commands

@@ -20,32 +20,69 @@
 #include "world/tournaments/tournament.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSaveFile>
 #include <QtCore/QTextCodec>
 #include <QtGui/QColor>
 
 #include <algorithm>
 
-QString csvField(const QString& value)
+namespace {
+
+// Whether a spreadsheet would take the text for a formula: it opens with one of the signs that start one, and it is
+// not a plain number (a negative count or rating stays a number).
+bool readAsFormula(const QString& value)
+{
+    if (value.isEmpty())
+        return false;
+    const QChar first = value.at(0);
+    if (first != QLatin1Char('=') && first != QLatin1Char('+') && first != QLatin1Char('-') &&
+        first != QLatin1Char('@') && first != QLatin1Char('\t') && first != QLatin1Char('\r'))
+        return false;
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    return !number.match(value).hasMatch();
+}
+
+// The text quoted when it holds the separator, a quote or a line break.
+QString quotedField(const QString& text)
 {
     bool quote = false;
-    for (const QChar c : value)
+    for (const QChar c : text)
         if (c == QLatin1Char(';') || c == QLatin1Char('"') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
             quote = true;
             break;
         }
     if (!quote)
-        return value;
-    QString quoted = value;
+        return text;
+    QString quoted = text;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+}  // namespace
+
+QString csvField(const QString& value)
+{
+    // A leading quote makes a spreadsheet show such a text as it is instead of running it.
+    return quotedField(readAsFormula(value) ? QLatin1Char('\'') + value : value);
+}
+
 CsvLine& CsvLine::operator<<(const QString& field)
+{
+    return append(csvField(field));
+}
+
+CsvLine& CsvLine::heading(const char* name)
+{
+    return append(quotedField(QString::fromUtf8(name)));
+}
+
+CsvLine& CsvLine::append(const QString& written)
 {
     if (!m_first)
         m_text += QLatin1Char(';');
     m_first = false;
-    m_text += csvField(field);
+    m_text += written;
     return *this;
 }
 
@@ -73,8 +110,8 @@ const QString& CsvLine::text()
 
 namespace {
 
-// One file being written: the lines are gathered and written as UTF-8 in one go, so a file that cannot be opened
-// keeps its old contents and a full disk is noticed.
+// One file being written: the lines are gathered and written as UTF-8 in one go, aside, and put in place whole, so a
+// file that cannot be written, for a full disk or anything else, keeps its old contents.
 class CsvFile
 {
 public:
@@ -84,18 +121,22 @@ public:
     {
         CsvLine line;
         for (const char* name : names)
-            line << name;
+            line.heading(name);
         add(line);
     }
     void add(CsvLine& line) { m_text += line.text(); }
 
     bool write() const
     {
-        QFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        QSaveFile file(m_path);
+        if (!file.open(QIODevice::WriteOnly))
             return false;
         const QByteArray bytes = m_text.toUtf8();
-        return file.write(bytes) == bytes.size() && file.flush();
+        // The explicit flush matters: a write error that first shows when the buffer is flushed inside commit() is
+        // not reported by it, and the cut file would replace the whole one.
+        if (file.write(bytes) != bytes.size() || !file.flush())
+            return false;  // what was written aside is discarded with the file object
+        return file.commit();
     }
 
 private:
@@ -455,13 +496,13 @@ bool exportSkaterCareerStatsCsv(const QDir& folder, bool retired)
     CsvFile file(folder, retired ? "player_skater_retired_career_stats.csv" : "player_skater_career_stats.csv");
     CsvLine header;
     if (retired)
-        header << "Retired Player Id";
+        header.heading("Retired Player Id");
     else
-        header << "Player Id" << "Team Id" << "Franchise Id";
+        header.heading("Player Id").heading("Team Id").heading("Franchise Id");
     for (const char* name : {"Year", "Team Id", "League Id", "GP", "G", "A", "PIM", "+/-", "PP G", "PP A", "SH G",
                              "SH A", "GR", "GWG", "SOG", "FO", "FO W", "HIT", "GvA", "TkA", "SB", "TOI", "PPTOI",
                              "SHTOI", "Fights", "Fights Won", "Type"})
-        header << name;
+        header.heading(name);
     file.add(header);
     for (const CPlayer* player : retired ? g_RetiredPlayerList : g_PlayerList) {
         if ((retired ? !retiredPlayer(player) : !activePlayer(player)) || !player->IsSkater())
@@ -493,12 +534,12 @@ bool exportGoalieCareerStatsCsv(const QDir& folder, bool retired)
     CsvFile file(folder, retired ? "player_goalie_retired_career_stats.csv" : "player_goalie_career_stats.csv");
     CsvLine header;
     if (retired)
-        header << "Retired Player Id";
+        header.heading("Retired Player Id");
     else
-        header << "Player Id" << "Team Id" << "Franchise Id";
+        header.heading("Player Id").heading("Team Id").heading("Franchise Id");
     for (const char* name : {"Year", "Team Id", "League Id", "GP", "Min", "W", "L", "T/OL", "ENG", "SO", "GA", "SA",
                              "GR", "Type"})
-        header << name;
+        header.heading(name);
     file.add(header);
     for (const CPlayer* player : retired ? g_RetiredPlayerList : g_PlayerList) {
         if ((retired ? !retiredPlayer(player) : !activePlayer(player)) || player->IsSkater())

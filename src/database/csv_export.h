@@ -19,18 +19,26 @@ public:
     CsvLine& operator<<(long long value);
     // An empty field (a value that does not apply).
     CsvLine& empty() { return *this << QString(); }
+    // A column's name of the header line: the program's own text ("+/-" among them), written as it is, only quoted
+    // where it must be.
+    CsvLine& heading(const char* name);
     // The line with its closing line feed.
     const QString& text();
 
 private:
+    CsvLine& append(const QString& written);
+
     QString m_text;
     bool m_first = true;
 };
 
-// The form of one field: quoted when it holds the separator, a quote or a line break.
+// The form of one field: quoted when it holds the separator, a quote or a line break; a text that a spreadsheet
+// would run as a formula (one that opens with "=", "+", "-", "@", a tab or a carriage return and is not a plain
+// number) gets a leading "'", so it shows as it is.
 QString csvField(const QString& value);
 
-// The writers, each one file in `folder`; false when the file cannot be written (its old contents then stay).
+// The writers, each one file in `folder`, written aside and put in place whole; false when the file cannot be
+// written (its old contents then stay).
 // The files are UTF-8 text with "\n" line ends and no byte-order mark.
 bool exportPlayerBioCsv(const QDir& folder, bool retired);
 bool exportPlayerRatingsCsv(const QDir& folder);

@@ -224,6 +224,10 @@ enum PictureSource : int32_t {
     PICTURE_SOURCE_PHOTO = 3
 };
 
+// The box the top bar shows a person's picture in; an imported photo is scaled down to fit it.
+constexpr int kPhotoBoxWidth = 170;
+constexpr int kPhotoBoxHeight = 154;
+
 // Link flags of CPerson::GetLinkHtml.
 enum PersonLinkFlag : uint32_t {
     LINK_FULL_NAME = 0x01,
@@ -302,7 +306,14 @@ public:
     void DeleteFace(const QDir* folder);
     // Gives him this face description (owned; null: none), letting his former one go.
     void SetFace(FaceData* newFace);
+    // The picture file becomes his photo in the folder, scaled down to fit the photo box with its proportions
+    // kept; his face is forgotten then. False, and nothing changed (his former picture file kept), when the file
+    // is not a picture or the new one cannot be saved.
     bool ImportPhoto(const QString& pictureFile, const QDir& folder);
+    // Reads the photofit file into a new face description; his former picture file in `pictureFolder` (when given)
+    // goes once it is read. False, his face, picture and picture file as they were, when the face system is
+    // missing or cannot read the file.
+    bool ImportPhotofit(const QDir& photofitFolder, const QString& fileName, const QDir* pictureFolder);
     QString RenderFictionalPicture(bool player);
     bool NeedsNewPicture();
     void SetFaceEthnicity(int32_t group);

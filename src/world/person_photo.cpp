@@ -5,11 +5,15 @@
 #include "world/face_data.h"
 #include "world/person_services.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
 #include <QtGui/QImage>
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -22,6 +26,16 @@ void trace(const QString& message, const QString& first = QString())
 {
     if (g_trace_mode)
         writeTraceLine(first, message);
+}
+
+// The size of a picture scaled down to fit the photo box with its proportions kept, each side at least one pixel; a
+// picture that fits already keeps its size.
+QSize photoBoxFit(const QSize& size)
+{
+    if (size.width() <= kPhotoBoxWidth && size.height() <= kPhotoBoxHeight)
+        return size;
+    const double scale = std::min(double(kPhotoBoxWidth) / size.width(), double(kPhotoBoxHeight) / size.height());
+    return QSize(std::max(1, qRound(size.width() * scale)), std::max(1, qRound(size.height() * scale)));
 }
 
 // Loads the file into the picture only when it exists and decodes; the picture is untouched otherwise.
@@ -82,25 +96,45 @@ bool CPerson::ImportPhoto(const QString& pictureFile, const QDir& folder)
     QImage image(QFileInfo(pictureFile).absoluteFilePath());
     if (image.isNull())
         return false;
-    DeleteFace(&folder);
-    const QString target = folder.absoluteFilePath(GetPhotoFileName(true));
-    int w = image.width();
-    int h = image.height();
-    bool scale = false;
-    if (w > 170) {
-        const int k = w / 170;
-        w = 170;
-        h = h / k;
-        scale = true;
+    const QSize fitted = photoBoxFit(image.size());
+    if (fitted != image.size())
+        image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Made in memory, written aside and put in place whole: a save that fails leaves his former picture where it was.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return false;
+    QSaveFile target(folder.absoluteFilePath(GetPhotoFileName(true)));
+    if (!target.open(QIODevice::WriteOnly))
+        return false;
+    // The explicit flush matters: a write error that first shows when the buffer is flushed inside commit() is not
+    // reported by it, and the cut file would replace the whole one.
+    if (target.write(png) != png.size() || !target.flush() || !target.commit())
+        return false;  // what was written aside is discarded with the file object
+    DeleteFace(nullptr);  // the new file has already replaced the old one
+    return true;
+}
+
+bool CPerson::ImportPhotofit(const QDir& photofitFolder, const QString& fileName, const QDir* pictureFolder)
+{
+    if (!g_FaceSystemServices.loadPhotofitFile)
+        return false;
+    // The file is read into a fresh face; the former one is kept until the file has been read.
+    std::unique_ptr<FaceData> former(face ? new FaceData(*face) : nullptr);
+    const int32_t status = pictureStatus;
+    const int32_t source = pictureSource;
+    const bool locked = pictureLocked;
+    DeleteFace(nullptr);
+    if (!g_FaceSystemServices.loadPhotofitFile(this, photofitFolder, fileName)) {
+        SetFace(former.release());
+        pictureStatus = status;
+        pictureSource = source;
+        pictureLocked = locked;
+        return false;
     }
-    if (h > 170) {
-        const int k2 = h / 154;
-        w = w / k2;
-        scale = true;
-    }
-    if (scale)
-        image = image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image.save(target, "PNG");
+    if (pictureFolder)
+        QFile::remove(pictureFolder->absoluteFilePath(GetPhotoFileName(true)));
+    return true;
 }
 
 QString CPerson::RenderFictionalPicture(bool player)
@@ -246,17 +280,15 @@ bool CPerson::get_person_photo(QImage& picture, bool player)
     if (is_facegen_available() && switchOn(g_PersonWorldServices.loadPhotofitFiles)) {
         const QDir fgFolder(folderOrEmpty(g_PersonWorldServices.photofitFolder));
         const QString fgName = base + QStringLiteral(".fg");
-        if (fgFolder.exists(fgName)) {
-            DeleteFace(&folder);
-            if (g_FaceSystemServices.loadPhotofitFile && g_FaceSystemServices.loadPhotofitFile(this, fgFolder, fgName)) {
-                const QString rendered = RenderFictionalPicture(player);
-                if (!rendered.isEmpty()) {
-                    if (loadInto(picture, folder.absoluteFilePath(rendered), "PNG"))
-                        trace(QStringLiteral("Found fg file and saved it as %1 and successfully loaded it").arg(rendered));
-                    else
-                        trace(QStringLiteral("Found fg file and saved it as %1, but couldn't load it").arg(rendered));
-                    return true;
-                }
+        // A file the face system cannot read leaves his face as it was, for the steps below to picture.
+        if (fgFolder.exists(fgName) && ImportPhotofit(fgFolder, fgName, &folder)) {
+            const QString rendered = RenderFictionalPicture(player);
+            if (!rendered.isEmpty()) {
+                if (loadInto(picture, folder.absoluteFilePath(rendered), "PNG"))
+                    trace(QStringLiteral("Found fg file and saved it as %1 and successfully loaded it").arg(rendered));
+                else
+                    trace(QStringLiteral("Found fg file and saved it as %1, but couldn't load it").arg(rendered));
+                return true;
             }
         }
     }

@@ -16,7 +16,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTextCodec>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -133,6 +135,41 @@ TEST(CsvField, QuotesOnlyWhatWouldShiftTheColumns)
     CsvLine line;
     line << "a;b" << 3 << QString() << "c";
     EXPECT_EQ(line.text(), QStringLiteral("\"a;b\";3;;c\n"));
+}
+
+// A text that opens as a formula would (=, +, -, @, a tab or a carriage return) gets a leading quote, so a
+// spreadsheet shows it instead of running it; plain numbers, negative ones too, stay numbers.
+TEST(CsvField, ATextASpreadsheetWouldRunAsAFormulaShowsAsItIs)
+{
+    struct Case
+    {
+        const char* value;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"+1+cmd", "'+1+cmd"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tTab", "'\tTab"},
+        {"\rReturn", "\"'\rReturn\""},
+        {"-", "'-"},
+        {"Jean-Luc", "Jean-Luc"},
+        {"-5", "-5"},
+        {"-3.25", "-3.25"},
+        {"-.050", "-.050"},
+        {"-1e-05", "-1e-05"},
+        {"+7", "+7"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(csvField(QString::fromUtf8(c.value)), QString::fromUtf8(c.written)) << c.value;
+    CsvLine line;
+    line << -5 << (long long)-7 << "=1+1";
+    EXPECT_EQ(line.text(), QStringLiteral("-5;-7;'=1+1\n"));
+    // The header's own names stay as they are.
+    CsvLine header;
+    header.heading("+/-").heading("Goals; Assists");
+    EXPECT_EQ(header.text(), QStringLiteral("+/-;\"Goals; Assists\"\n"));
 }
 
 TEST_F(CsvExportTest, WritesTheSixteenFilesInOrderWithEveryLineAsWideAsItsHeader)
@@ -350,6 +387,36 @@ TEST_F(CsvExportTest, RetiredFilesHoldRetiredPlayersOnlyAndDeletedEntriesNowhere
                              "player_goalie_career_stats.csv", "player_injuries.csv"})
         EXPECT_TRUE(rowOf(file, deletedActive->id).isEmpty()) << file;
     deletedActive->SetSlotFree(false);
+}
+
+// A write that fails part-way, as on a full disk, leaves the file as it was, never cut off.
+TEST_F(CsvExportTest, AFileThatCannotBeWrittenWholeKeepsItsOldContents)
+{
+    ASSERT_TRUE(exportWorld().ok());
+    const QString path = QDir(csv).filePath(QStringLiteral("team_data.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    ASSERT_GT(before.size(), 64);
+    world.teams.at(0)->name = QStringLiteral("Renamed");
+
+    // A file-size limit makes every write past 64 bytes fail as a full disk would, whoever runs the test.
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const bool written = exportTeamsCsv(QDir(csv));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+    EXPECT_EQ(QDir(csv).entryList(QDir::Files).size(), kCsvExportStepCount) << "nothing left aside";
 }
 
 TEST_F(CsvExportTest, NamesTheFilesItCannotWrite)

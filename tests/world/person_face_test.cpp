@@ -14,7 +14,9 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -289,8 +291,10 @@ TEST_F(Services, PhotoFileNameAndImport)
     struct Case {
         QSize in;
         QSize out;
-    } cases[] = {{QSize(400, 600), QSize(170, 300)}, {QSize(100, 100), QSize(100, 100)},
-                 {QSize(120, 400), QSize(60, 400)}};
+    } cases[] = {{QSize(400, 600), QSize(103, 154)}, {QSize(100, 100), QSize(100, 100)},
+                 {QSize(120, 400), QSize(46, 154)},   {QSize(400, 400), QSize(154, 154)},
+                 {QSize(300, 2000), QSize(23, 154)},  {QSize(5000, 20), QSize(170, 1)},
+                 {QSize(340, 100), QSize(170, 50)}};
     for (const Case& c : cases) {
         QImage source(c.in, QImage::Format_RGB32);
         source.fill(Qt::red);
@@ -303,7 +307,8 @@ TEST_F(Services, PhotoFileNameAndImport)
         EXPECT_EQ(p.face, nullptr);
         EXPECT_EQ(p.pictureStatus, 0);
         EXPECT_FALSE(p.pictureLocked);
-        EXPECT_EQ(QImage(folder.absoluteFilePath(p.GetPhotoFileName(true))).size(), c.out);
+        EXPECT_EQ(QImage(folder.absoluteFilePath(p.GetPhotoFileName(true))).size(), c.out) << c.in.width() << "x"
+                                                                                            << c.in.height();
     }
     EXPECT_FALSE(p.ImportPhoto(folder.absoluteFilePath(QStringLiteral("missing.png")), folder));
     p.DeleteFace(&folder);
@@ -351,6 +356,97 @@ TEST_F(Services, APhotosFileNameStaysInItsFolderWhateverTheNames)
         EXPECT_FALSE(folder.exists(QString::fromLatin1(c.file)));
         EXPECT_TRUE(QFileInfo::exists(in));
     }
+}
+
+// A photo that cannot be saved, with a folder in the way of its file or past a full disk's last byte, leaves the
+// person his face and his former picture file; so does a photofit file the face system cannot read.
+TEST_F(Services, AnImportThatFailsKeepsTheFaceAndTheFormerPicture)
+{
+    NameEntry jim, smith;
+    jim.name = QStringLiteral("Jim");
+    smith.name = QStringLiteral("Smith");
+    CPerson p;
+    p.SetFirstName(&jim);
+    p.SetLastName(&smith);
+    p.birthDate = QDate(1990, 3, 5);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir folder(dir.path());
+    const QString stored = folder.absoluteFilePath(p.GetPhotoFileName(true));
+    QImage photo(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));  // no small PNG
+    const QString file = folder.absoluteFilePath(QStringLiteral("in.png"));
+    ASSERT_TRUE(photo.save(file));
+    const auto giveFace = [&p] {
+        p.SetFace(new FaceData(0, -1));
+        p.face->eyeColour = 3;
+        p.pictureStatus = PICTURE_STATUS_HAS_PICTURE;
+        p.pictureSource = PICTURE_SOURCE_GENERATED;
+        p.pictureLocked = true;
+    };
+    const auto keptAll = [&p] {
+        return p.face && p.face->eyeColour == 3 && p.pictureStatus == PICTURE_STATUS_HAS_PICTURE &&
+               p.pictureSource == PICTURE_SOURCE_GENERATED && p.pictureLocked;
+    };
+
+    // A folder where the picture file belongs.
+    ASSERT_TRUE(folder.mkdir(p.GetPhotoFileName(true)));
+    giveFace();
+    EXPECT_FALSE(p.ImportPhoto(file, folder));
+    EXPECT_TRUE(keptAll());
+    ASSERT_TRUE(folder.rmdir(p.GetPhotoFileName(true)));
+
+    // A full disk: a file-size limit makes every write past 64 bytes fail, whoever runs the test.
+    QImage former(4, 4, QImage::Format_RGB32);
+    former.fill(Qt::blue);
+    ASSERT_TRUE(former.save(stored, "PNG"));
+    QFile formerFile(stored);
+    ASSERT_TRUE(formerFile.open(QIODevice::ReadOnly));
+    const QByteArray formerBytes = formerFile.readAll();
+    formerFile.close();
+    giveFace();
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const bool imported = p.ImportPhoto(file, folder);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(imported);
+    EXPECT_TRUE(keptAll());
+    ASSERT_TRUE(formerFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(formerFile.readAll(), formerBytes);
+    formerFile.close();
+    EXPECT_EQ(folder.entryList(QDir::Files).size(), 2) << "nothing left aside";
+
+    // A photofit file the face system cannot read; one it reads makes a new face and the former picture goes.
+    g_FaceSystemServices.loadPhotofitFile = [](CPerson* person, const QDir& at, const QString& name) {
+        if (QFileInfo(at.filePath(name)).size() == 0)
+            return false;
+        person->SetFace(new FaceData(0, -1));
+        person->pictureSource = PICTURE_SOURCE_PHOTOFIT;
+        return true;
+    };
+    QFile damaged(folder.absoluteFilePath(QStringLiteral("damaged.fg")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.close();
+    EXPECT_FALSE(p.ImportPhotofit(folder, QStringLiteral("damaged.fg"), &folder));
+    EXPECT_TRUE(keptAll());
+    EXPECT_TRUE(QFileInfo::exists(stored));
+    QFile good(folder.absoluteFilePath(QStringLiteral("good.fg")));
+    ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+    good.write("FG");
+    good.close();
+    EXPECT_TRUE(p.ImportPhotofit(folder, QStringLiteral("good.fg"), &folder));
+    ASSERT_NE(p.face, nullptr);
+    EXPECT_EQ(p.face->eyeColour, 0);
+    EXPECT_EQ(p.pictureSource, PICTURE_SOURCE_PHOTOFIT);
+    EXPECT_FALSE(p.pictureLocked);
+    EXPECT_FALSE(QFileInfo::exists(stored));
 }
 
 namespace {

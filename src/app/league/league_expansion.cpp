@@ -373,7 +373,7 @@ ExpansionPlan expansionPlan(const CLeague& league)
     return plan;
 }
 
-QString expansionRefusal(const CLeague& league)
+QString expansionRefusal(const CLeague& league, int adding)
 {
     const QDate now = today();
     for (const Game* game : league.m_lGames) {
@@ -383,8 +383,14 @@ QString expansionRefusal(const CLeague& league)
             return tr("The %1 has begun its regular season: a league can only expand before its first game.")
                 .arg(league.GetName());
     }
-    if (league.GetNumberOfTeams(-1, -1) >= 36)
+    const int clubs = league.GetNumberOfTeams(-1, -1);
+    if (clubs >= kMostLeagueClubs)
         return tr("The %1 already has 36 clubs.").arg(league.GetName());
+    if (clubs + adding > kMostLeagueClubs)
+        return tr("The %1 has %2 clubs: %3 more would pass the limit of 36.")
+            .arg(league.GetName())
+            .arg(clubs)
+            .arg(adding);
     return QString();
 }
 
@@ -392,7 +398,7 @@ ExpansionResult expandLeague(CLeague& league, const QList<ExpansionRow>& rows, c
                              const std::function<void(int, const QString&)>& progress)
 {
     ExpansionResult result;
-    const QString refused = expansionRefusal(league);
+    const QString refused = expansionRefusal(league, std::min(rows.size(), 2));  // rows past two are not built
     if (!refused.isEmpty()) {
         result.messages << refused;
         return result;

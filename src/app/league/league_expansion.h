@@ -40,9 +40,12 @@ struct ExpansionPlan
 };
 ExpansionPlan expansionPlan(const CLeague& league);
 
-// Why the league cannot expand now: its regular season has begun (its first game is played or dated before
-// today), so rescheduling would lose played games. Empty when it can.
-QString expansionRefusal(const CLeague& league);
+// The most clubs a league may grow to by expansion.
+constexpr int kMostLeagueClubs = 36;
+// Why the league cannot expand now by `adding` clubs: its regular season has begun (its first game is played or
+// dated before today), so rescheduling would lose played games; or it has kMostLeagueClubs already, or the clubs
+// added would take it past them. Empty when it can.
+QString expansionRefusal(const CLeague& league, int adding = 1);
 
 // What the expansion did and what it has to tell the user (a missing or damaged "expansion.csv", an unmatched
 // city). The clubs are built even when there is something to tell.

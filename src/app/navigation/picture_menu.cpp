@@ -220,28 +220,29 @@ bool increasePictureWeight(const PictureSubject& s)
     return regenerateSamePicture(s);
 }
 
-bool importPictureFile(const PictureSubject& s, const QString& file)
+CommandResult importPictureFile(const PictureSubject& s, const QString& file)
 {
-    if (!s.person || !QFileInfo::exists(file))
-        return false;
+    if (!s.person)
+        return CommandResult::refused(tr("Nobody is on view to take the picture."));
     const QString folder = existingPictureFolder(s.isPlayer());
     if (folder.isEmpty())
-        return false;
-    return s.person->ImportPhoto(file, QDir(folder));
+        return CommandResult::refused(tr("Pictures can only be imported into an open game."));
+    return commands::importPhoto(*s.person, file, QDir(folder));
 }
 
-bool importPhotofitPictureFile(const PictureSubject& s, const QString& file)
+CommandResult importPhotofitPictureFile(const PictureSubject& s, const QString& file)
 {
-    const QFileInfo info(file);
-    if (!s.person || !info.exists() || !pictureFaceSystemExists())
-        return false;
-    forgetFace(s);
-    bool loaded = false;
-    if (g_FaceSystemServices.loadPhotofitFile)
-        loaded = g_FaceSystemServices.loadPhotofitFile(s.person, info.absoluteDir(), info.fileName());
-    // A file the face system cannot read leaves whatever face the person then has to be drawn.
-    render(s);
-    return loaded;
+    if (!s.person)
+        return CommandResult::refused(tr("Nobody is on view to take the face."));
+    if (!pictureFaceSystemExists())
+        return CommandResult::refused(tr("Photofit files need the face system, which is not available."));
+    const QString folder = existingPictureFolder(s.isPlayer());
+    const QDir dir(folder);
+    // Without a game's picture folder there is no picture file to replace.
+    const CommandResult imported = commands::importPhotofit(*s.person, file, folder.isEmpty() ? nullptr : &dir);
+    if (imported)
+        render(s);
+    return imported;
 }
 
 QString pictureInfoText(const PictureSubject& s)

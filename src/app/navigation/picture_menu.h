@@ -2,6 +2,7 @@
 // face description and picture.
 #pragma once
 
+#include "commands/command_result.h"
 #include "foundation/screen_id.h"
 
 #include <QtCore/QString>
@@ -75,11 +76,13 @@ bool autoReloadPicture(const PictureSubject& subject);
 bool setPictureFaceValue(const PictureSubject& subject, FaceValue value, int chosen);
 bool increasePictureAge(const PictureSubject& subject);     // five years older
 bool increasePictureWeight(const PictureSubject& subject);  // ten pounds heavier
-// A photo file: the person's picture becomes it when it loads (his face is forgotten then); false when the file
-// does not load or there is no open game with a picture folder.
-bool importPictureFile(const PictureSubject& subject, const QString& file);
-// A photofit file: the face is forgotten, the file read into a new face and rendered; nothing without a face system.
-bool importPhotofitPictureFile(const PictureSubject& subject, const QString& file);
+// A photo file: the person's picture becomes it, scaled to the photo box (his face is forgotten then); refused with
+// the reason, the person as he was, for a file that is no picture, a picture that cannot be saved, or without an
+// open game with a picture folder.
+CommandResult importPictureFile(const PictureSubject& subject, const QString& file);
+// A photofit file: read into a new face, which is rendered; refused with the reason, his face and picture as they
+// were, for a file the face system cannot read, and without a face system.
+CommandResult importPhotofitPictureFile(const PictureSubject& subject, const QString& file);
 
 // The text of "Picture Info".
 QString pictureInfoText(const PictureSubject& subject);

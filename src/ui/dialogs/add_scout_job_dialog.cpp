@@ -178,6 +178,9 @@ AddScoutJobDialog::AddScoutJobDialog(QWidget* parent, int scoutId, QString title
     fillReportBox(m_choice.report);
     place<CheckBoxYellow>(p, "_AddToShortlist", 30, 419, 250, 20, tr("Add Automatically to Shortlist"))
         ->setChecked(m_choice.addToShortlist);
+    // The line that tells why OK did nothing; hidden until then.
+    m_refusal = place<QLabel>(p, "scout_job_refusal", 30, 445, w, 20);
+    m_refusal->hide();
 
     // The area boxes start as the shortlist or free-agent choice leaves them.
     for (QWidget* box : {static_cast<QWidget*>(regionBox), static_cast<QWidget*>(m_leagueBox),
@@ -320,8 +323,15 @@ ScoutJobChoice AddScoutJobDialog::currentChoice() const
 
 void AddScoutJobDialog::okReactionSlot()
 {
-    if (CPersonal* scout = CPersonal::get(m_scoutId))
-        (void)commands::giveScoutJob(*scout, currentChoice());  // giving a job is never refused
+    if (CPersonal* scout = CPersonal::get(m_scoutId)) {
+        const CommandResult given = commands::giveScoutJob(*scout, currentChoice());
+        if (!given) {
+            // A refused OK leaves the dialog open and says why.
+            m_refusal->setText(given.reason);
+            m_refusal->show();
+            return;
+        }
+    }
     emit updateMainScreen();
     emit closeDialog();
 }

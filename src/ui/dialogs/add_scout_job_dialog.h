@@ -7,6 +7,7 @@
 class ComboBoxYellow;
 class CPersonal;
 class QButtonGroup;
+class QLabel;
 
 class AddScoutJobDialog : public BaseDialog
 {
@@ -33,7 +34,8 @@ public slots:
     void UsePosition();
     void UseDraft();
     void changeLengthSetting(int index);
-    // Stores the assignment in the scout's record and closes; a scout who has gone meanwhile gets nothing.
+    // Stores the assignment in the scout's record and closes; a scout who has gone meanwhile gets nothing. A
+    // refused assignment (a range whose minimum is above its maximum) keeps the dialog open with the reason.
     void okReactionSlot() override;
 
 private:
@@ -44,4 +46,5 @@ private:
     int32_t m_scoutId = -1;
     ScoutJobChoice m_choice;  // the area choices and the stored position; the widgets hold the rest
     ComboBoxYellow* m_leagueBox = nullptr;
+    QLabel* m_refusal = nullptr;
 };

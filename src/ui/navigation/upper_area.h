@@ -74,6 +74,8 @@ public:
     using PictureFileChooser = QString (*)(QWidget* parent, const QString& title, const QString& folder,
                                            const QString& filter);
     static PictureFileChooser pictureFileChooser;
+    // The same for the tactic template import.
+    static PictureFileChooser templateFileChooser;
     QMenu* tacticTemplateMenu() const { return m_templateMenu; }
 
     // --- Calendar browsing and finish-today (upper_area_calendar.cpp) ---

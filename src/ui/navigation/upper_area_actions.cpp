@@ -4,6 +4,7 @@
 #include "app/navigation/action_menu_plan.h"
 #include "app/navigation/dialog_request.h"
 #include "app/navigation/screen_request.h"
+#include "app/tactics/tactic_templates.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/request_receivers.h"
@@ -282,19 +283,20 @@ void UpperArea::runActionRequests(const QVector<ActionRequest>& requests)
     }
 }
 
+UpperArea::PictureFileChooser UpperArea::templateFileChooser = [](QWidget* parent, const QString& title,
+                                                                   const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+};
+
 void UpperArea::importTemplateFile()
 {
-    // The folder of the last import this run; the first import opens the game's "tactic_templates" folder.
+    // The folder of the last import this run; the first import opens the saved game's "tactic_templates" folder,
+    // where the exports go.
     static QString lastFolder;
-    if (lastFolder.isEmpty() && g_DATABASE && !g_DATABASE->m_sGameFolder.isEmpty()) {
-        QDir game(g_DATABASE->m_sGameFolder);
-        lastFolder = game.mkpath(QStringLiteral("tactic_templates"))
-                         ? game.absoluteFilePath(QStringLiteral("tactic_templates"))
-                         : game.absolutePath();
-    }
-    const QString file = QFileDialog::getOpenFileName(this, tr("Import Tactic Template"), lastFolder,
-                                                      tr("Templates (*.dat)") + QStringLiteral(";;") +
-                                                          tr("All Files (*.*)"));
+    if (lastFolder.isEmpty())
+        lastFolder = tacticTemplateFolder();
+    const QString file = templateFileChooser(this, tr("Import Tactic Template"), lastFolder,
+                                             tr("Templates (*.dat)") + QStringLiteral(";;") + tr("All Files (*.*)"));
     const QFileInfo info(file);
     if (file.isEmpty() || !info.exists())
         return;

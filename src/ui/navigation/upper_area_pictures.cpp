@@ -181,9 +181,11 @@ void UpperArea::ImportPhotoFile()
     if (file.isEmpty() || !info.exists())
         return;
     folder = info.absolutePath();
-    // A file that does not load as a picture leaves the person as he was; his picture is shown again all the same.
-    importPictureFile(s, info.absoluteFilePath());
+    // A refused file leaves the person as he was; his picture is shown again all the same, and the user told why.
+    const CommandResult imported = importPictureFile(s, info.absoluteFilePath());
     refreshPictureMenuPerson();
+    if (!imported)
+        showMessageDialog(tr("Attention!"), imported.reason, tr("OK"));
 }
 
 void UpperArea::ImportPhotoFitFile()
@@ -198,8 +200,10 @@ void UpperArea::ImportPhotoFitFile()
     if (file.isEmpty() || !info.exists() || !pictureFaceSystemExists())
         return;
     folder = info.absolutePath();
-    importPhotofitPictureFile(s, info.absoluteFilePath());
+    const CommandResult imported = importPhotofitPictureFile(s, info.absoluteFilePath());
     refreshPictureMenuPerson();
+    if (!imported)
+        showMessageDialog(tr("Attention!"), imported.reason, tr("OK"));
 }
 
 void UpperArea::ShowInfo()

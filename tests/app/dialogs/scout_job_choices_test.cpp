@@ -129,4 +129,50 @@ TEST(ScoutJobChoices, StoringDatesTheAssignmentAndForgetsSinglePlayers)
     EXPECT_TRUE(scoutJobDrafts(scout).isEmpty());  // a scout of no club
 }
 
+// A range whose minimum is above its maximum would have the scout search for ever: refused with the reason, his
+// former assignment kept. Equal ends and an unused birth-year range are given.
+TEST(ScoutJobChoices, ARangeWithItsMinimumAboveItsMaximumIsRefused)
+{
+    rkv_test::FixtureWorld world(2);
+    const struct
+    {
+        const char* what;
+        void (*set)(ScoutJobChoice&);
+        const char* told;  // empty: given
+    } cases[] = {
+        {"birth years", [](ScoutJobChoice& c) { c.useBirthYear = true; c.minYear = 2001; c.maxYear = 1998; },
+         "The minimum birth year (2001) is after the maximum (1998)."},
+        {"ability", [](ScoutJobChoice& c) { c.minAbility = 4.5; c.maxAbility = 3.0; },
+         "The minimum ability (4.5) is above the maximum (3.0)."},
+        {"potential", [](ScoutJobChoice& c) { c.minPotential = 6.0; c.maxPotential = 2.5; },
+         "The minimum potential (6.0) is above the maximum (2.5)."},
+        {"unused birth years", [](ScoutJobChoice& c) { c.useBirthYear = false; c.minYear = 2001; c.maxYear = 1998; },
+         ""},
+        {"equal ends",
+         [](ScoutJobChoice& c) {
+             c.useBirthYear = true;
+             c.minYear = c.maxYear = 2000;
+             c.minAbility = c.maxAbility = 3.5;
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        CPersonal scout;
+        ScoutJobChoice former = scoutJobChoiceFor(scout, 2020);
+        former.length = 0;
+        ASSERT_TRUE(commands::giveScoutJob(scout, former)) << c.what;
+        const QList<double> kept = scout.scoutingAssignment;
+        ScoutJobChoice chosen = former;
+        chosen.length = 3;
+        c.set(chosen);
+        const CommandResult given = commands::giveScoutJob(scout, chosen);
+        EXPECT_EQ(given.ok, *c.told == '\0') << c.what;
+        EXPECT_EQ(given.reason, QString::fromLatin1(c.told)) << c.what;
+        if (!given.ok)
+            EXPECT_EQ(scout.scoutingAssignment, kept) << c.what;
+        else
+            EXPECT_EQ(scoutJobChoiceFor(scout, 2020).row(), chosen.row()) << c.what;
+    }
+}
+
 }  // namespace

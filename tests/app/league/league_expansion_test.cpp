@@ -266,4 +266,37 @@ TEST_F(LeagueExpansion, RefusedOnceTheSeasonHasBegunAndProblemsReported)
     EXPECT_FALSE(expansionRefusal(*league).isEmpty());
 }
 
+// The limit of 36 clubs counts the clubs to be added: a league of 35 may take one more (the dialog opens without a
+// note), not two; one of 36 none.
+TEST_F(LeagueExpansion, TheClubsAddedMayNotTakeTheLeaguePastThirtySix)
+{
+    const QList<ExpansionRow> plan = expansionPlan(*league).rows;
+    ASSERT_EQ(plan.size(), 2);
+    const struct
+    {
+        int clubs;
+        int rows;
+        const char* told;
+        bool noteForOne;
+    } cases[] = {
+        {35, 2, "The %1 has 35 clubs: 2 more would pass the limit of 36.", false},
+        {36, 1, "The %1 already has 36 clubs.", true},
+    };
+    for (const auto& c : cases) {
+        while (league->GetNumberOfTeams(-1, -1) < c.clubs) {
+            auto* club = new CTeam;
+            club->id = g_TeamList.size();
+            club->leagueId = league->GetId();
+            club->active = true;
+            g_TeamList.append(club);
+        }
+        const int before = g_TeamList.size();
+        const ExpansionResult refused = expandLeague(*league, plan.mid(0, c.rows), QString());
+        EXPECT_FALSE(refused.done) << c.clubs;
+        EXPECT_EQ(refused.messages, QStringList{QString::fromLatin1(c.told).arg(league->GetName())}) << c.clubs;
+        EXPECT_EQ(g_TeamList.size(), before) << c.clubs;
+        EXPECT_EQ(expansionRefusal(*league).isEmpty(), !c.noteForOne) << c.clubs;
+    }
+}
+
 }  // namespace

@@ -281,6 +281,47 @@ TEST_F(PictureMenuTest, APhotofitFileMakesANewFaceAndNeedsTheFaceSystem)
     EXPECT_EQ(faces.photofitLoads, 1);
 }
 
+// A refused import says why and leaves the person his face and his picture file.
+TEST_F(PictureMenuTest, ARefusedImportSaysWhyAndKeepsTheFaceAndThePicture)
+{
+    giveFace(world.skater).eyeColour = 3;
+    world.skater->pictureSource = PICTURE_SOURCE_GENERATED;
+    const QString stored = faces.picturePath(*world.skater, true);
+    QImage picture(170, 154, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(stored));
+    const QDir folder(faces.folder.path());
+    const auto writeFile = [&folder](const char* name, const QByteArray& bytes) {
+        QFile file(folder.absoluteFilePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString junk = writeFile("junk.png", "not a picture");
+    const QString damaged = writeFile("damaged.fg", QByteArray());  // the stand-in cannot read an empty file
+    const struct
+    {
+        const char* what;
+        CommandResult (*import)(const PictureSubject&, const QString&);
+        QString file;
+        const char* told;
+    } cases[] = {
+        {"photo", importPictureFile, junk, "junk.png is not a picture that can be read"},
+        {"photofit", importPhotofitPictureFile, damaged, "damaged.fg is not a photofit file that can be read"},
+        {"missing photo", importPictureFile, junk + QStringLiteral(".missing"), "cannot be found"},
+    };
+    for (const auto& c : cases) {
+        const CommandResult refused = c.import(skater(), c.file);
+        EXPECT_FALSE(refused.ok) << c.what;
+        EXPECT_TRUE(refused.reason.contains(QLatin1String(c.told))) << c.what << ": " << refused.reason.toStdString();
+        ASSERT_NE(world.skater->face, nullptr) << c.what;
+        EXPECT_EQ(world.skater->face->eyeColour, 3) << c.what;
+        EXPECT_EQ(world.skater->pictureSource, PICTURE_SOURCE_GENERATED) << c.what;
+        EXPECT_EQ(QImage(stored).pixelColor(0, 0), QColor(Qt::darkGreen)) << c.what;
+    }
+    EXPECT_EQ(faces.renders, 0);
+}
+
 TEST_F(PictureMenuTest, NobodyOnViewMeansNothingToDo)
 {
     g_SelectedPlayerId = -1;

@@ -25,6 +25,8 @@
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
@@ -255,6 +257,68 @@ TEST(ActionMenuLive, TheScoutDialogStoresTheAssignment)
     EXPECT_EQ(app.base->currentDialog(), nullptr);
     g_PersonalList.removeAll(scout);
     delete scout;
+}
+
+// A minimum above its maximum: OK keeps the dialog open with the reason and gives the scout nothing; mended, it stores.
+TEST(ActionMenuLive, TheScoutDialogRefusesAMinimumAboveItsMaximumAndSaysWhy)
+{
+    ActionMenuShell app;
+    auto* scout = new CPersonal;
+    scout->job = JOB_SCOUT;
+    scout->teamId = app.world->club0->id;
+    g_PersonalList.append(scout);
+    scout->id = g_PersonalList.size() - 1;
+    app.base->openDialog(DialogRequest::addScoutJob(scout->id));
+    auto* dialog = qobject_cast<AddScoutJobDialog*>(app.base->currentDialog());
+    ASSERT_NE(dialog, nullptr);
+    auto* minimum = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("_MinAbility"));
+    auto* maximum = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("_MaxAbility"));
+    auto* refusal = dialog->findChild<QLabel*>(QStringLiteral("scout_job_refusal"));
+    ASSERT_TRUE(minimum && maximum && refusal);
+    EXPECT_FALSE(refusal->isVisible());
+    minimum->setValue(5.0);
+    maximum->setValue(2.0);
+    dialog->okReactionSlot();
+    settleActionMenu();
+    EXPECT_EQ(app.base->currentDialog(), dialog);
+    EXPECT_TRUE(refusal->isVisible());
+    EXPECT_EQ(refusal->text(), QStringLiteral("The minimum ability (5.0) is above the maximum (2.0)."));
+    EXPECT_EQ(scout->hasAssignment, 0);
+    EXPECT_TRUE(scout->scoutingAssignment.isEmpty());
+
+    maximum->setValue(6.0);
+    dialog->okReactionSlot();
+    settleActionMenu();
+    EXPECT_EQ(scout->hasAssignment, 1);
+    ASSERT_EQ(scout->scoutingAssignment.size(), 21);
+    EXPECT_EQ(scout->scoutingAssignment.at(9), 5.0);
+    EXPECT_EQ(app.base->currentDialog(), nullptr);
+    g_PersonalList.removeAll(scout);
+    delete scout;
+}
+
+QString g_askedTemplateFolder;
+
+// The template import starts where the exports go: "tactic_templates" in the saved game's folder, never a folder
+// of the game's name under the program's working folder.
+TEST(ActionMenuLive, TheTemplateImportStartsInTheSavedGamesTemplateFolder)
+{
+    ActionMenuShell app;
+    const QDir saved(baseFolder(DUDA_SAVEDGAMES));
+    ASSERT_TRUE(saved.mkpath(QStringLiteral("Action Menu.lg")));
+    UpperArea::templateFileChooser = [](QWidget*, const QString&, const QString& folder, const QString&) {
+        g_askedTemplateFolder = folder;
+        return QString();  // cancelled
+    };
+    app.base->openScreen(ScreenRequest::tacticTemplates());
+    settleActionMenu();
+    QAction* import = entry(app.menu(), QStringLiteral("Import Template"));
+    ASSERT_NE(import, nullptr);
+    import->trigger();
+    settleActionMenu();
+    EXPECT_EQ(g_askedTemplateFolder, saved.absoluteFilePath(QStringLiteral("Action Menu.lg/tactic_templates")));
+    EXPECT_TRUE(QDir(g_askedTemplateFolder).exists());
+    EXPECT_FALSE(QDir::current().exists(QStringLiteral("Action Menu.lg")));
 }
 
 // Pictures ---------------------------------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
+#include <QtCore/QFile>
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -281,6 +282,30 @@ TEST(PictureMenuLive, OnTheStaffProfileThePhotoImportReplacesThePicture)
     // Without a face the face's sub-menus are off, the facial type stays on.
     EXPECT_FALSE(entryPictureMenu(app.menu(), "Set hair color")->isEnabled());
     EXPECT_TRUE(entryPictureMenu(app.menu(), "Set facial type")->isEnabled());
+}
+
+// A file that is not a picture is refused: the person keeps his face and the user reads why.
+TEST(PictureMenuLive, AFileThatIsNoPictureIsRefusedAndTheUserToldWhy)
+{
+    rkv_test::ConnectionGuard guard;
+    PictureMenuShell app;
+    CPersonal* staff = app.world->manager;
+    giveFace(staff).eyeColour = 3;
+    app.openStaff(staff);
+    const QString junk = QDir(app.faces->folder.path()).absoluteFilePath(QStringLiteral("notes.png"));
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    chosenFile = junk;
+    entryPictureMenu(app.menu(), "Import photo file")->trigger();
+    settlePictureMenu();
+    ASSERT_NE(staff->face, nullptr);
+    EXPECT_EQ(staff->face->eyeColour, 3);
+    ASSERT_NE(app.base->currentDialog(), nullptr);
+    const auto* text = app.base->currentDialog()->findChild<QLabel*>(QStringLiteral("dialog_text"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->text().contains(QStringLiteral("notes.png is not a picture"))) << text->text().toStdString();
 }
 
 TEST(PictureMenuLive, ShowInfoOpensTheInfoTextAndTheDeveloperEntriesNeedTheirSwitch)
