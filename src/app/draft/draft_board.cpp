@@ -2,6 +2,8 @@
 // players shown, pages, labels, the draft file and the column sets.
 #include "app/draft/draft_board.h"
 
+#include "database/csv_export.h"
+
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
@@ -18,6 +20,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QObject>
+#include <QtCore/QSaveFile>
 #include <QtCore/QTextStream>
 #include <algorithm>
 
@@ -284,8 +287,10 @@ QStringList draftCsvLines(const Draft& draft, const CLeague* league)
         const Nation* nation = Nation::get(player->GetNationIndex());
         const double ability = league ? player->GetLeagueAdjustedAbility(league) : player->Ability;
         const double potential = league ? player->GetLeagueAdjustedPotential(league) : player->PotentialRating;
+        // The texts as the world's CSV export writes them: a name holding the separator keeps the columns, and one
+        // a spreadsheet would run as a formula shows as it is.
         lines << QStringLiteral("%1;%2;%3;%4")
-                     .arg(player->GetShortName(), nation ? nation->GetAbbreviation() : QString(),
+                     .arg(csvField(player->GetShortName()), csvField(nation ? nation->GetAbbreviation() : QString()),
                           QString::number(ability, 'g', 6), QString::number(potential, 'g', 6));
     }
     return lines;
@@ -293,7 +298,8 @@ QStringList draftCsvLines(const Draft& draft, const CLeague* league)
 
 bool writeDraftCsv(const Draft& draft, const CLeague* league, const QString& path)
 {
-    QFile file(path);
+    // Written aside and put in place whole: a failed write leaves the file that was there.
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         if (g_trace_mode)
             writeTraceLine(QStringLiteral("writeDraftCsv - %1 cannot be written ").arg(path));
@@ -303,7 +309,11 @@ bool writeDraftCsv(const Draft& draft, const CLeague* league, const QString& pat
     for (const QString& line : draftCsvLines(draft, league))
         out << line << '\n';
     out.flush();
-    return out.status() == QTextStream::Ok && file.error() == QFile::NoError;
+    if (out.status() != QTextStream::Ok || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 QList<QPair<int, QString>> draftListPositionEntries(int listSize, int ownRank)

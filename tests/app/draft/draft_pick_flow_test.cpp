@@ -17,6 +17,7 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QFile>
+#include "world/name_table.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -415,6 +416,22 @@ TEST(DraftBoard, OrderRowsPagesPositionsAndTheDraftFile)
     EXPECT_EQ(lines.first().count(';'), 3);
     EXPECT_TRUE(lines.first().startsWith(dw.prospects.first()->GetShortName() + ';'));
     EXPECT_FALSE(writeDraftCsv(*dw.draft, dw.league, dir.filePath(QStringLiteral("missing/draft.csv"))));
+    // A name holding the separator keeps the line's four columns, and one a spreadsheet would run stays text.
+    {
+        NameEntry first, last;
+        first.name = QStringLiteral("=Cmd");
+        last.name = QStringLiteral("Saint; Pierre");
+        CPlayer* prospect = dw.prospects.first();
+        NameEntry* firstWas = prospect->firstName;
+        NameEntry* lastWas = prospect->lastName;
+        prospect->SetFirstName(&first);
+        prospect->SetLastName(&last);
+        const QStringList csv = draftCsvLines(*dw.draft, dw.league);
+        prospect->SetFirstName(firstWas);
+        prospect->SetLastName(lastWas);
+        ASSERT_FALSE(csv.isEmpty());
+        EXPECT_TRUE(csv.first().startsWith(QStringLiteral("\"'=. Saint; Pierre\";"))) << csv.first().toStdString();
+    }
 
     // The draft list shown holds only listed players still in the pool, through the filter.
     dw.own->draftList = {dw.prospects.at(3), dw.calendar.world.rosterOf(second).first(), dw.prospects.at(7)};
