@@ -230,6 +230,19 @@ EditSaveResult saveTeamEdit(const TeamEditRecord& r)
     // drawn at the next load while its own lies under the old name.
     QString logoAfter;
     team->GetLogoFileName(logoAfter, true);
+    if (logoAfter != logoBefore) {
+        // Two clubs of one name share their logo and uniform files: the user hears it, as the name is his to keep.
+        for (const CTeam* other : qAsConst(g_TeamList)) {
+            QString otherLogo;
+            if (other && other != team)
+                other->GetLogoFileName(otherLogo, true);
+            if (!otherLogo.isEmpty() && otherLogo == logoAfter) {
+                result.notes << tr("%1 is the name of another club too: the two show the same logo and uniforms.")
+                                    .arg(team->GetFullName(-1));
+                break;
+            }
+        }
+    }
     if (logoAfter != logoBefore && g_DATABASE && g_DATABASE->m_pTeamLogoDir) {
         const QDir& logos = *g_DATABASE->m_pTeamLogoDir;
         if (logos.exists(logoBefore) && !logos.exists(logoAfter) &&

@@ -117,6 +117,16 @@ TEST_F(TeamEdit, ARenamedClubKeepsItsLogoFile)
     EXPECT_FALSE(logos.exists(before));
     ASSERT_TRUE(logos.exists(after));
     EXPECT_EQ(QImage(logos.filePath(after)).pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_TRUE(result.notes.isEmpty());
+
+    // Renamed as another club is called, it is saved, and the user hears that the two share their pictures.
+    TeamEditRecord twin = loadTeamEdit(club(2)->id);
+    twin.name = team->name;
+    twin.nickname = team->nickname;
+    const EditSaveResult shared = saveTeamEdit(twin);
+    ASSERT_TRUE(shared.saved);
+    ASSERT_EQ(shared.notes.size(), 1);
+    EXPECT_TRUE(shared.notes.first().contains(QLatin1String("another club too"))) << shared.notes.first().toStdString();
 }
 
 TEST_F(TeamEdit, TheChangesSurviveASaveAndReload)
