@@ -6,7 +6,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtGui/QImage>
+#include <QtGui/QImageReader>
 
 namespace {
 
@@ -52,8 +52,9 @@ CommandResult importPhoto(CPerson& person, const QString& file, const QDir& fold
     const QFileInfo info(file);
     if (!info.isFile())
         return missingFile(info);
-    // Read here first to tell a file that is no picture from a picture that cannot be saved.
-    if (QImage(info.absoluteFilePath()).isNull())
+    // Its header read here (the import decodes it) to tell a file that is no picture from a picture that cannot be
+    // saved.
+    if (!QImageReader(info.absoluteFilePath()).canRead())
         return CommandResult::refused(
             tr("%1 is not a picture that can be read. The picture stays as it was.").arg(info.fileName()));
     if (!person.ImportPhoto(info.absoluteFilePath(), folder))

@@ -2,6 +2,7 @@
 #include "commands/trade_commands.h"
 
 #include "ai/trade_completion.h"
+#include "commands/trade_offer_rules.h"
 #include "ai/trade_offer.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -47,16 +48,13 @@ CommandResult openTradeOffer(const CPlayer& player, CTeam* userClub, bool transf
     CTeam* organisation = CTeam::get(player.GetFranchiseId());
     if (organisation == userClub)
         return CommandResult::refused(tr("%1 is a player of your own club.").arg(player.GetFullName()));
-    if (!transfer && !userClub->IsTradePossible(&player))
-        return CommandResult::refused(tr("The rules allow no trade for %1 today.").arg(player.GetFullName()));
     if (!transfer) {
+        if (!userClub->IsTradePossible(&player))
+            return CommandResult::refused(tr("The rules allow no trade for %1 today.").arg(player.GetFullName()));
         // As when he is put into an offer by hand: a clause that names the user's club keeps him out of it.
-        const Contract* contract = player.GetContract(false, false);
-        if (contract && (contract->NoTradeClause || contract->NoMovementClause) &&
-            contract->IsNoTradeTeam(userClub->id))
-            return CommandResult::refused(tr("%1 is using his No Trade Clause!").arg(player.GetShortName()));
-    }
-    if (transfer) {
+        if (const QString clause = noTradeClauseRefusal(player, userClub->id); !clause.isEmpty())
+            return CommandResult::refused(clause);
+    } else {
         if (!userClub->IsTransferPossible(&player))
             return CommandResult::refused(tr("The rules allow no transfer of %1 today.").arg(player.GetFullName()));
         const CLeague* league = CLeague::get(userClub->GetLeagueId());

@@ -148,6 +148,14 @@ int tradeSideItemCount(const TradeOffer& offer, int side)
     return side == 0 ? offer.CountProposerItems() : offer.CountPartnerItems();
 }
 
+QString noTradeClauseRefusal(const CPlayer& player, int32_t partnerTeamId)
+{
+    const Contract* contract = player.GetContract(false, false);
+    if (contract && (contract->NoTradeClause || contract->NoMovementClause) && contract->IsNoTradeTeam(partnerTeamId))
+        return tr("%1 is using his No Trade Clause!").arg(player.GetShortName());
+    return QString();
+}
+
 TradeEditResult addTradeItem(TradeOffer& offer, int32_t browseTeamId, int kind, int32_t personId, int32_t pickIndex,
                              int32_t issuerId, const CTeam* managersClub)
 {
@@ -170,12 +178,9 @@ TradeEditResult addTradeItem(TradeOffer& offer, int32_t browseTeamId, int kind, 
                                            .arg(browse ? browse->GetFullName() : QString(), player->GetShortName());
                 return result;
             }
-            const Contract* contract = player->GetContract(false, false);
-            if (contract && (contract->NoTradeClause || contract->NoMovementClause) &&
-                contract->IsNoTradeTeam(offer.partnerTeamId)) {
-                result.message = tr("%1 is using his No Trade Clause!").arg(player->GetShortName());
+            result.message = noTradeClauseRefusal(*player, offer.partnerTeamId);
+            if (!result.message.isEmpty())
                 return result;
-            }
         }
     }
     if (tradeSideItemCount(offer, side) >= kTradeItemLimit) {

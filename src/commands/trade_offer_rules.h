@@ -9,6 +9,7 @@
 #include <QtCore/QVector>
 #include <cstdint>
 
+class CPlayer;
 class CTeam;
 class TradeOffer;
 
@@ -44,6 +45,10 @@ void chooseTradePartner(TradeOffer& offer, int32_t partnerTeamId);
 // The side a browse club's row goes to: 0 the proposer, 1 the partner, -1 neither.
 int tradeSideOf(const TradeOffer& offer, int32_t browseTeamId);
 int tradeSideItemCount(const TradeOffer& offer, int side);
+
+// Why a no-trade or no-movement clause keeps the player out of a trade with that club ("%1 is using his No Trade
+// Clause!"); empty when none does.
+QString noTradeClauseRefusal(const CPlayer& player, int32_t partnerTeamId);
 
 // The outcome of an edit: whether the offer changed, and the message to show (empty: none).
 struct TradeEditResult

@@ -1,6 +1,7 @@
 // The world's CSV export: the field form, the sixteen writers and the export command.
 #include "database/csv_export.h"
 
+#include "foundation/file_utils.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/display_words.h"
@@ -21,7 +22,6 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QSaveFile>
 #include <QtCore/QTextCodec>
 #include <QtGui/QColor>
 
@@ -126,18 +126,7 @@ public:
     }
     void add(CsvLine& line) { m_text += line.text(); }
 
-    bool write() const
-    {
-        QSaveFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        const QByteArray bytes = m_text.toUtf8();
-        // The explicit flush matters: a write error that first shows when the buffer is flushed inside commit() is
-        // not reported by it, and the cut file would replace the whole one.
-        if (file.write(bytes) != bytes.size() || !file.flush())
-            return false;  // what was written aside is discarded with the file object
-        return file.commit();
-    }
+    bool write() const { return writeFileWhole(m_path, m_text.toUtf8()); }
 
 private:
     QString m_path;

@@ -6,6 +6,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
 #include <QtCore/QStringList>
 
 QString fileBaseName(const QString& path)
@@ -228,6 +229,18 @@ QString fileSizeToString(int32_t size)
     if (megabytes < 1024.0)
         return QStringLiteral("%1 MB").arg(megabytes, 0, 'f', 2);
     return QStringLiteral("%1 GB").arg(megabytes / 1024.0, 0, 'f', 2);
+}
+
+bool writeFileWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // The explicit flush matters: a write error that first shows when the buffer is flushed inside commit() is not
+    // reported by it, and the cut file would replace the whole one.
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return false;  // what was written aside is discarded with the file object
+    return file.commit();
 }
 
 QString sanitizeFileName(const QString& text)

@@ -1,6 +1,7 @@
 // File and folder utilities: file names, season-dependent images, comma-separated lists and the program banner.
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <cstdint>
@@ -45,6 +46,10 @@ bool enterOrCreateFolder(QDir& folder, const QString& name, bool create);
 
 // "0 byte", "%1 bytes", or kilo-, mega- and gigabytes with two decimals ("1.00 KB").
 QString fileSizeToString(int32_t size);
+
+// Writes the bytes into the file at `path`, aside first and then put in place whole: false when any of it cannot be
+// written, and the file that was there (if any) stays as it was.
+bool writeFileWhole(const QString& path, const QByteArray& bytes);
 
 // Lower case, trimmed, with blanks and the characters a file name cannot hold replaced by "_".
 QString sanitizeFileName(const QString& text);

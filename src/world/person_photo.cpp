@@ -1,6 +1,7 @@
 // CPerson pictures: file names, import, the picture search, freshness and the picture status text.
 #include "world/person.h"
 
+#include "foundation/file_utils.h"
 #include "foundation/trace_log.h"
 #include "world/face_data.h"
 #include "world/person_services.h"
@@ -9,7 +10,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtGui/QImage>
 #include <algorithm>
 #include <cstdlib>
@@ -104,13 +104,8 @@ bool CPerson::ImportPhoto(const QString& pictureFile, const QDir& folder)
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         return false;
-    QSaveFile target(folder.absoluteFilePath(GetPhotoFileName(true)));
-    if (!target.open(QIODevice::WriteOnly))
+    if (!writeFileWhole(folder.absoluteFilePath(GetPhotoFileName(true)), png))
         return false;
-    // The explicit flush matters: a write error that first shows when the buffer is flushed inside commit() is not
-    // reported by it, and the cut file would replace the whole one.
-    if (target.write(png) != png.size() || !target.flush() || !target.commit())
-        return false;  // what was written aside is discarded with the file object
     DeleteFace(nullptr);  // the new file has already replaced the old one
     return true;
 }

@@ -2,6 +2,7 @@
 // players shown, pages, labels, the draft file and the column sets.
 #include "app/draft/draft_board.h"
 
+#include "foundation/file_utils.h"
 #include "database/csv_export.h"
 
 #include "database/database.h"
@@ -20,8 +21,6 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QObject>
-#include <QtCore/QSaveFile>
-#include <QtCore/QTextStream>
 #include <algorithm>
 
 namespace {
@@ -299,21 +298,14 @@ QStringList draftCsvLines(const Draft& draft, const CLeague* league)
 bool writeDraftCsv(const Draft& draft, const CLeague* league, const QString& path)
 {
     // Written aside and put in place whole: a failed write leaves the file that was there.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        if (g_trace_mode)
-            writeTraceLine(QStringLiteral("writeDraftCsv - %1 cannot be written ").arg(path));
-        return false;
-    }
-    QTextStream out(&file);
+    QString text;
     for (const QString& line : draftCsvLines(draft, league))
-        out << line << '\n';
-    out.flush();
-    if (out.status() != QTextStream::Ok || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+        text += line + QLatin1Char('\n');
+    if (writeFileWhole(path, text.toUtf8()))
+        return true;
+    if (g_trace_mode)
+        writeTraceLine(QStringLiteral("writeDraftCsv - %1 cannot be written ").arg(path));
+    return false;
 }
 
 QList<QPair<int, QString>> draftListPositionEntries(int listSize, int ownRank)
