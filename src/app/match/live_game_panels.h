@@ -143,6 +143,9 @@ struct HighlightRow {
 // The team one of the game's team ids names: the ids of a national teams' game number the national teams, those of
 // an all-star game the all-star teams, any other game's the clubs; null when the list has no such team.
 CTeam* teamOfGame(const Game& game, int32_t teamId);
+// The side the player plays for in the game (a national team's or an all-star team's player is not on his club's):
+// null when he is not one of the game's players.
+CTeam* sideOfPlayerInGame(const Game& game, const CPlayer& player);
 // The row of a shot or goal (kind 1 or 2) of the game; number 0 for any other kind. The shooter's side is the one
 // the event is recorded for. Players that do not resolve count as absent.
 HighlightRow highlightRow(const GameEvent& event, int number, const Game& game);

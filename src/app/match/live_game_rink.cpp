@@ -61,6 +61,13 @@ CTeam* teamOfGame(const Game& game, int32_t teamId)
     return clubOrNationalTeam(teamId, game.GetType() == GAME_NATIONAL_TOURNAMENT);
 }
 
+CTeam* sideOfPlayerInGame(const Game& game, const CPlayer& player)
+{
+    if (!game.m_lPlayers.contains(const_cast<CPlayer*>(&player)))
+        return nullptr;
+    return teamOfGame(game, player.GameIsHome ? game.GetHomeTeamId() : game.GetAwayTeamId());
+}
+
 HighlightRow highlightRow(const GameEvent& event, int number, const Game& game)
 {
     HighlightRow row;

@@ -241,6 +241,15 @@ TEST(HighlightRows, AGamesTeamsAreLookedUpInTheListOfItsKindAndTheEventGivesTheS
         EXPECT_EQ(teamOfGame(game, 0), row.teams[0]);
         EXPECT_EQ(teamOfGame(game, 1), row.teams[1]);
         EXPECT_EQ(teamOfGame(game, 2), nullptr) << "no such team";
+        // The side a player of the game plays for, not his club, by the side he is dressed on; nobody's outside it.
+        EXPECT_EQ(sideOfPlayerInGame(game, *shooter), nullptr) << "not one of the game's players";
+        game.m_lPlayers.append(shooter);
+        const uint8_t wasHome = shooter->GameIsHome;
+        for (const bool home : {true, false}) {
+            shooter->GameIsHome = home ? 1 : 0;
+            EXPECT_EQ(sideOfPlayerInGame(game, *shooter), row.teams[home ? 0 : 1]) << (home ? "home" : "away");
+        }
+        shooter->GameIsHome = wasHome;
         for (const uint16_t side : {uint16_t(0), uint16_t(1)}) {
             GameEvent goal;
             goal.m_nKind = 2;

@@ -278,3 +278,40 @@ TEST_F(GameReportTest, TheCareerPageLeavesThePlayersTotalsAsTheyWere)
     EXPECT_EQ(player->SkaterTotals().GamesPlayed, games);
     EXPECT_GT(games, 0);
 }
+
+TEST_F(GameReportTest, TheCardsTabsWearTheColoursOfTheSideHePlaysForInTheGame)
+{
+    makeHost();
+    Game* game = play(1, 0, 17);
+    sim.game = game;
+    CPlayer* player = playerOfGame(*game, false);
+    ASSERT_NE(player, nullptr);
+    CTeam* club = CTeam::get(player->GetTeamId());
+    ASSERT_NE(club, nullptr);
+    club->primaryColour = QColor(0x10, 0x20, 0x30);
+    const auto tabStyle = [this, player] {
+        return buildCard(player->GetId())->tab(GameReportPlayerstatsScreen::HistoryPage)->styleSheet();  // a tab not chosen
+    };
+    EXPECT_TRUE(tabStyle().contains(QStringLiteral("#102030"))) << "a club game: his club's colours";
+
+    // The same game as a national teams' game: its ids number the national teams, and he plays for his side's.
+    std::vector<std::unique_ptr<CTeam>> nationals;
+    const int sides = std::max(game->GetHomeTeamId(), game->GetAwayTeamId()) + 1;
+    ASSERT_TRUE(g_NationalTeamList.isEmpty());
+    for (int i = 0; i < sides; ++i) {
+        nationals.push_back(std::make_unique<CTeam>());
+        nationals.back()->id = i;
+        nationals.back()->teamType = TEAM_TYPE_NATIONAL;
+        nationals.back()->primaryColour = QColor(0xA0, 0x11, 0x22 + i);
+        nationals.back()->secondaryColour = QColor(0xEE, 0xEE, 0xEE);
+        g_NationalTeamList.append(nationals.back().get());
+    }
+    const uint16_t type = game->m_nType;
+    game->m_nType = GAME_NATIONAL_TOURNAMENT;
+    const QString national = tabStyle();
+    game->m_nType = type;
+    g_NationalTeamList.clear();
+    const QString side = QColor(0xA0, 0x11, 0x22 + game->GetHomeTeamId()).name();
+    EXPECT_TRUE(national.contains(side)) << qPrintable(national);
+    EXPECT_FALSE(national.contains(QStringLiteral("#102030"))) << "not his club's";
+}

@@ -1,6 +1,7 @@
 // GameReportPlayerstatsScreen: the return button, the tab row and the player's pages below it.
 #include "ui/screens/matchday/game_report_playerstats_screen.h"
 
+#include "app/match/live_game_panels.h"
 #include "app/navigation/screen_request.h"
 #include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
@@ -61,9 +62,13 @@ GameReportPlayerstatsScreen::GameReportPlayerstatsScreen(QWidget* parent)
     }
     setGeometry(g_ContentX, g_ContentY, width, height);
 
-    // The tabs wear the colours of the player's club; a player without one gets the program's plain pair.
+    // The tabs wear the colours of the side he plays for in the game (a national team's player his national
+    // team's), else of his club; a player without either gets the program's plain pair.
     const CPlayer* shown = player();
-    const CTeam* team = shown ? CTeam::get(shown->GetTeamId()) : nullptr;
+    const Game* game = g_CSim ? g_CSim->game : nullptr;
+    const CTeam* team = shown && game ? sideOfPlayerInGame(*game, *shown) : nullptr;
+    if (!team && shown)
+        team = CTeam::get(shown->GetTeamId());
     const TabStyles styles = team ? tabStylesFor(team->GetPrimaryColor(), team->GetSecondaryColor())
                                   : tabStylesFor(QColor(0x2B, 0x33, 0x40), QColor(0x3E, 0xC6, 0xEF));
     m_tabStyle = styles.tab;
