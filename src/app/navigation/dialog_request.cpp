@@ -187,7 +187,7 @@ DialogRequest DialogRequest::createShortlist() { return make(CreateShortlist); }
 DialogRequest DialogRequest::clearShortlist(int shortlist) { return make(ClearShortlist, shortlist); }
 DialogRequest DialogRequest::deleteShortlist(int shortlist) { return make(DeleteShortlist, shortlist); }
 DialogRequest DialogRequest::teamCard(int club) { return make(TeamCard, club); }
-DialogRequest DialogRequest::gamePlayerCard() { return make(GamePlayerCard); }
+DialogRequest DialogRequest::gamePlayerCard(int32_t player) { return make(GamePlayerCard, player); }
 
 DialogHost* installDialogHost(DialogHost* host)
 {

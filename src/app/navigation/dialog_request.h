@@ -176,8 +176,8 @@ struct DialogRequest
     static DialogRequest deleteShortlist(int shortlist);
     // A club's information card over the screen on view.
     static DialogRequest teamCard(int club);
-    // The in-game card of the selected player over the paused live game.
-    static DialogRequest gamePlayerCard();
+    // The in-game card of a player of the game over the paused live game.
+    static DialogRequest gamePlayerCard(int32_t player);
 };
 
 // Whoever shows the asked dialogs: the window's shell, or a test's recorder.

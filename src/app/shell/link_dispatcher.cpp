@@ -154,7 +154,7 @@ void LinkDispatcher::openUrl(QUrl link)
         if (!CPlayer::get(target.number))
             return;
         g_SelectedPlayerId = target.number;
-        m_shell->openDialog(DialogRequest::gamePlayerCard());
+        m_shell->openDialog(DialogRequest::gamePlayerCard(target.number));
         return;
     case LinkKind::PlayerCareerRetired:
     case LinkKind::PlayerRetired:

@@ -84,8 +84,7 @@ protected:
     {
         report.reset();
         card.reset();
-        g_SelectedPlayerId = playerId;
-        card.reset(new GameReportPlayerstatsScreen(host.get()));
+        card.reset(new GameReportPlayerstatsScreen(host.get(), playerId));
         return card.get();
     }
 
@@ -187,7 +186,7 @@ TEST_F(GameReportTest, ARowClickOpensItsPlayerOnlyFromTheFirstColumnAndOnlyForAP
     Game* game = play(1, 0, 5);
     sim.game = game;
     GameReportScreen* screen = buildReport();
-    QSignalSpy opened(screen, SIGNAL(playerStatsAsked()));
+    QSignalSpy opened(screen, &GameReportScreen::playerStatsAsked);
     const QList<Table*> skaters = tablesOf(ScrollBoxLabel::kPlayerSummary);
     ASSERT_FALSE(skaters.isEmpty());
     Table* table = skaters.first();
@@ -204,6 +203,7 @@ TEST_F(GameReportTest, ARowClickOpensItsPlayerOnlyFromTheFirstColumnAndOnlyForAP
     EXPECT_EQ(g_SelectedPlayerId, -7);
     emit table->itemClicked(row, 0);
     ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).toInt(), row->data(23, Qt::UserRole).toInt()) << "the card asked is the row's player's";
     EXPECT_EQ(g_SelectedPlayerId, row->data(23, Qt::UserRole).toInt());
 }
 

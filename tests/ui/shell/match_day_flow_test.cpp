@@ -917,11 +917,13 @@ TEST_F(MatchDayFlow, APlayerOfTheGameOpensHisCardFromEachRoadAndItsReturnResumes
     EXPECT_EQ(base->currentScreen(), nullptr) << "an id of nobody opens nothing";
     EXPECT_TRUE(live->isVisible());
 
-    // The live game's own request (a row of its player statistics).
-    g_SelectedPlayerId = rowPlayer;
-    emit live->playerStatsAsked();
+    // The live game's own request (a row of its player statistics): the card of the player it names, whoever the
+    // selection names meanwhile.
+    g_SelectedPlayerId = -1;
+    emit live->playerStatsAsked(rowPlayer);
     settle();
     ASSERT_NE(current<GameReportPlayerstatsScreen>(), nullptr);
+    EXPECT_EQ(current<GameReportPlayerstatsScreen>()->playerId(), rowPlayer);
     EXPECT_TRUE(live->isHidden());
     current<GameReportPlayerstatsScreen>()->returnButton()->click();
     settle();

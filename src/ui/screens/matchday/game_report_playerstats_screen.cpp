@@ -50,8 +50,8 @@ const TabDef kTabs[] = {
 
 }  // namespace
 
-GameReportPlayerstatsScreen::GameReportPlayerstatsScreen(QWidget* parent)
-    : ScreenBase(parent, ScreenId::None), m_playerId(subjectPlayer())
+GameReportPlayerstatsScreen::GameReportPlayerstatsScreen(QWidget* parent, int32_t playerId)
+    : ScreenBase(parent, ScreenId::None), m_playerId(playerId)
 {
     setObjectName(QStringLiteral("HomeScreen"));
     int width = g_ContentWidth;

@@ -23,7 +23,7 @@ public:
     // The card is no screen of the back/next history.
 
     // The player is the subject the card is built for, for the card's whole life.
-    explicit GameReportPlayerstatsScreen(QWidget* parent);
+    GameReportPlayerstatsScreen(QWidget* parent, int32_t player);
 
     void saveHistoryState() override {}
 

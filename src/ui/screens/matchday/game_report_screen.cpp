@@ -35,7 +35,7 @@ void ScrollBoxGameLabel::openPlayer(int32_t id, int column)
     if (column != 0 || !CPlayer::get(id))
         return;
     selectPlayer(id);
-    emit playerStatsAsked();
+    emit playerStatsAsked(id);
 }
 
 GameReportScreen::GameReportScreen(QWidget* parent) : ScreenBase(parent, ScreenId::GameReport)

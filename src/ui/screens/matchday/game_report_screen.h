@@ -20,7 +20,7 @@ public:
 
 signals:
     // A player row was picked (he is the selected player): his card of this game.
-    void playerStatsAsked();
+    void playerStatsAsked(int player);
 
 public slots:
     // Builds the sheet once from the match engine's game and `leagueIndex`.
@@ -52,7 +52,7 @@ public:
 
 // Its button asks the navigator for the game, or for the final score of a game played.
 signals:
-    void playerStatsAsked();
+    void playerStatsAsked(int player);
     void openLabelLink(QString link);
 
 public slots:

@@ -277,10 +277,10 @@ void GameScreen::openPlayerLinkSlot(QString link)
     emit openLabelLink(link);
 }
 
-void GameScreen::openPlayerInfoGameSlot()
+void GameScreen::openPlayerInfoGameSlot(int player)
 {
     stopIfRunning();
-    emit playerStatsAsked();
+    emit playerStatsAsked(player);
 }
 
 void GameScreen::openOptionsDialogSlot()

@@ -71,7 +71,7 @@ signals:
     // LEAVE GAME: the user leaves the game as it stands for the home screen.
     void gameLeft();
     // A player row of the stats panel was picked (he is the selected player): his card of this game.
-    void playerStatsAsked();
+    void playerStatsAsked(int player);
     void updateUpperAreaGame();
     void openLabelLink(QString link);
     // OPTIONS, with the game's switches as they stand.
@@ -103,7 +103,7 @@ public slots:
     void openGameReportSlot();
     // A player of the game picked on a panel: the game pauses, then the request goes out.
     void openPlayerLinkSlot(QString link);
-    void openPlayerInfoGameSlot();
+    void openPlayerInfoGameSlot(int player);
     void openOptionsDialogSlot();
     void openGameLineupSlot();
     void closePopup();

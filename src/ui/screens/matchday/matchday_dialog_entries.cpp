@@ -36,17 +36,17 @@ void openGameOptions(ScreenHost& host, const DialogRequest& r)
     host.showDialog(dialog);
 }
 
-// The in-game card of the selected player (a player of the game) over the paused game; its "RETURN TO GAME" shows
+// The in-game card of the request's player (a player of the game) over the paused game; its "RETURN TO GAME" shows
 // the live game again, or the final score once the game has been played. Without a live game or for an id of
 // nobody nothing opens.
-void openGamePlayerCard(ScreenHost& host, const DialogRequest&)
+void openGamePlayerCard(ScreenHost& host, const DialogRequest& r)
 {
     QWidget* live = host.liveGame();
     host.closeCurrentScreen();
-    if (!live || !CPlayer::get(ScreenSubject::selection().player))
+    if (!live || !CPlayer::get(r.value))
         return;
     // Its return button asks the navigator for the game, or for the final score of a game played.
-    auto* card = new GameReportPlayerstatsScreen(host.widget());
+    auto* card = new GameReportPlayerstatsScreen(host.widget(), r.value);
     live->hide();
     host.showOwnScreen(card);
     card->show();

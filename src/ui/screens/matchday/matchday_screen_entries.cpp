@@ -102,7 +102,7 @@ void openGame(ScreenHost* shell, const ScreenRequest&)
                      });
     QObject::connect(screen, &GameScreen::openLabelLink, shell->links(), &LinkDispatcher::open);
     QObject::connect(screen, &GameScreen::playerStatsAsked, shell->widget(),
-                     [shell] { shell->openDialog(DialogRequest::gamePlayerCard()); });
+                     [shell](int player) { shell->openDialog(DialogRequest::gamePlayerCard(player)); });
     QObject::connect(screen, &GameScreen::prepareForClose, shell->widget(), [shell] { shell->closeGameScreen(); });
     QObject::connect(screen, &GameScreen::closeMatch, shell->widget(), [shell] { shell->openScreen(ScreenRequest::gameFinal()); });
     // The answer to the question and the game options' switches.
@@ -163,7 +163,7 @@ void openGameReport(ScreenHost* shell, const ScreenRequest&)
     // Its button goes by the navigator; a player row asks for his card of this game.
     auto* screen = new GameReportScreen(shell->widget());
     QObject::connect(screen, &GameReportScreen::playerStatsAsked, shell->widget(),
-                     [shell] { shell->openDialog(DialogRequest::gamePlayerCard()); });
+                     [shell](int player) { shell->openDialog(DialogRequest::gamePlayerCard(player)); });
     live->hide();
     showPage(shell, screen);
 }

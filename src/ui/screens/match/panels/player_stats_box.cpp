@@ -172,6 +172,7 @@ void PlayerStatsBox::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     // The table reports the button as the second argument: 0 the left one.
     if (column != 0 || !item)
         return;
-    selectPlayer(item->data(kPlayerStatsIdColumn, Qt::DisplayRole).toInt());
-    emit playerPicked();
+    const int32_t player = item->data(kPlayerStatsIdColumn, Qt::DisplayRole).toInt();
+    selectPlayer(player);
+    emit playerPicked(player);
 }

@@ -25,7 +25,7 @@ public:
 
 signals:
     // A player row was clicked; he is the selected player now.
-    void playerPicked();
+    void playerPicked(int player);
 
 public slots:
     void createBox();
