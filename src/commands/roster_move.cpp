@@ -213,7 +213,7 @@ bool release(const RosterMoveContext& c, RosterMoveOutcome& outcome)
             c.userLeague->MoveOnWaiver(&p, c.userRules->WaiverCounter, -2);
             outcome.waiversChanged = true;
         } else {
-            c.userTeam->ReleasePlayer(&p, true);
+            c.userTeam->ReleaseFromRosterLimit(&p, true);
         }
         return true;
     }
@@ -222,7 +222,7 @@ bool release(const RosterMoveContext& c, RosterMoveOutcome& outcome)
         return false;
     if (c.team)
         c.team->RemoveFromLines(p.id);
-    c.organisation->ReleasePlayer(&p, true);
+    c.organisation->ReleaseFromRosterLimit(&p, true);
     return true;
 }
 
@@ -309,7 +309,7 @@ RosterMoveOutcome carryOutRosterMove(int code, int teamId, int playerId, int man
             return outcome;
         // He is off the waiver wire once the release is accepted; declining leaves him where he was.
         p.RosterStatus = 0;
-        c.userTeam->ReleasePlayer(&p, true);
+        c.userTeam->ReleaseFromRosterLimit(&p, true);
         break;
     case kOfferToWaiverTeams:
         outcome.tradeEligibleAnswer = true;

@@ -19,6 +19,7 @@
 #include "ai/trade_offer.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "news/message.h"
 #include "support/fixture_world.h"
 #include "world/leagues/game.h"
 #include "world/stat_lines.h"
@@ -28,6 +29,7 @@
 #include "world/personal.h"
 #include "world/shortlist.h"
 #include "world/players/player.h"
+#include "world/players/contract.h"
 #include "world/teams/roster_moves.h"
 #include "world/teams/scout_report.h"
 #include "world/teams/team.h"
@@ -149,6 +151,70 @@ TEST(RosterCommands, AMoveForNoPlayerIsRefusedWithItsCode)
     EXPECT_FALSE(none);
     EXPECT_EQ(none.code, rostermoves::kRelease);
     EXPECT_FALSE(outcome.changed);
+}
+
+TEST(RosterCommands, AReleaseOfTheDialogBooksItsBuyoutAndPostsTheClubsReleaseNews)
+{
+    struct Case
+    {
+        const char* what;
+        int code;
+        bool offseason;
+        bool unconditionalWaivers;
+        bool released;  // else he stays (or goes on waivers) and no news is posted
+    };
+    const Case cases[] = {
+        {"his own club's release in the off-season", rostermoves::kRelease, true, false, true},
+        {"a release in the season without buyouts", rostermoves::kRelease, false, false, false},
+        {"a release onto unconditional waivers", rostermoves::kRelease, true, true, false},
+        {"the release of a player who cleared waivers", rostermoves::kClearedWaivers, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CommandWorld w;
+        DATABASE db(QStringLiteral("Release.lg"));
+        DATABASE* previous = g_DATABASE;
+        g_DATABASE = &db;
+        CPersonal manager;
+        manager.id = g_PersonalList.size();
+        manager.teamId = w.club->id;
+        manager.humanManager = true;
+        g_PersonalList.append(&manager);
+        w.league->m_nSeasonPhase = c.offseason ? SEASON_OFFSEASON : SEASON_REGULAR;
+        w.rules().BuyoutRegSeason = false;
+        w.rules().SalaryCap = 80000000;
+        w.rules().UnconditionalWaivers = c.unconditionalWaivers;
+        w.rules().UsesWaivers = c.unconditionalWaivers;
+        w.rules().WaiverCounter = 2;
+        w.player->FranchiseId = w.club->id;
+        w.player->AddContract();
+        Contract& contract = w.player->Contracts.last();
+        contract.Status = CONTRACT_STATUS_CURRENT;
+        contract.TeamId = w.club->id;
+        contract.Type = CONTRACT_TYPE_STANDARD;
+        for (int slot = 0; slot < 3; ++slot)
+            contract.SetSalary(slot, 0, 3000000);
+
+        RosterMoveOutcome outcome;
+        const CommandResult r =
+            commands::makeRosterMove(c.code, w.club->id, w.player->GetId(), manager.id, &outcome);
+        EXPECT_EQ(w.player->GetFranchiseId() == -1, c.released);
+        int64_t penalties = 0;
+        for (int32_t penalty : w.club->capPenalties)
+            penalties += penalty;
+        EXPECT_EQ(penalties > 0, c.released) << "the buyout the dialog asked the user to pay is booked";
+        if (c.released) {
+            EXPECT_TRUE(r.ok);
+            ASSERT_EQ(db.m_lMessages.size(), 1);
+            const Message* news = db.m_lMessages.first();
+            EXPECT_TRUE(news->textId == 517 || news->textId == 518) << news->textId;
+            EXPECT_EQ(news->teamIds[0], w.club->id);
+        } else {
+            EXPECT_TRUE(db.m_lMessages.isEmpty()) << "no release, no release news";
+        }
+        g_PersonalList.removeAll(&manager);
+        g_DATABASE = previous;
+    }
 }
 
 TEST(StaffCommands, AScoutIsRefusedForAPlayerTheClubKnowsAllAbout)

@@ -1097,9 +1097,9 @@ public:
     // Releases him (CPlayer::Release as a release); withBuyout books the buyout of a contract that is not a
     // junior contract in the cap penalties.
     void ReleasePlayer(CPlayer* player, bool withBuyout);
-    // The roster-move dialog's release of the user's own player without a buyout: the release, then the club's
-    // release news. Nothing without a player.
-    void ReleaseFromRosterLimit(CPlayer* player);
+    // The roster-move dialog's release: the release (with the buyout the dialog asked the user to pay, or none), then
+    // the club's release news. Nothing without a player.
+    void ReleaseFromRosterLimit(CPlayer* player, bool withBuyout = false);
     // Captains: alternates move up into empty posts, then the computer fills what is still empty.
     void PromoteCaptains();
     void KiAssignCaptains(bool keepBonus, bool fillOnly);

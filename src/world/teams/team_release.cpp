@@ -41,10 +41,10 @@ void CTeam::ReleasePlayer(CPlayer* player, bool withBuyout)
     player->ResetAbsences();
 }
 
-void CTeam::ReleaseFromRosterLimit(CPlayer* player)
+void CTeam::ReleaseFromRosterLimit(CPlayer* player, bool withBuyout)
 {
     if (!player)
         return;
-    ReleasePlayer(player, false);
+    ReleasePlayer(player, withBuyout);
     PostPlayerReleasedNews(this, player);
 }
