@@ -1013,6 +1013,7 @@ void DATABASE::CloseGame(bool showProgress)
     m_gameLock.reset();  // the game may be opened by another copy from now on
     m_sLockedFolder.clear();
     forgetRetiredFileMemo();  // its records go with the world
+    noteWorldClosed();
     auto step = [&](int n, const char* text) {
         if (showProgress)
             progress(n, tr(text));

@@ -3,6 +3,8 @@
 
 #include <QtCore/QFileInfo>
 
+#include <atomic>
+
 
 QStringList g_FolderList;
 QDir g_UniformsDir;
@@ -62,6 +64,20 @@ QList<CPersonal*> g_StaffSearchList;
 QList<CTeam*> g_LeagueStatsList;
 QDate g_ScheduleDate;
 QDate g_StorylineDate;
+
+namespace {
+std::atomic<uint32_t> g_closedWorlds{0};
+}
+
+uint32_t closedWorlds()
+{
+    return g_closedWorlds.load(std::memory_order_relaxed);
+}
+
+void noteWorldClosed()
+{
+    g_closedWorlds.fetch_add(1, std::memory_order_relaxed);
+}
 
 QString baseFolder(BaseFolder which)
 {

@@ -119,6 +119,11 @@ extern QDate g_ScheduleDate;                    // invalid until set
 extern QDate g_StorylineDate;                   // invalid until set
 
 // The folder of a base folder index, or an empty text before the start-up has filled the list.
+// How many worlds the program has closed (DATABASE::CloseGame counts them): what is kept beside a world by its
+// records' places or addresses, which the next world reuses, holds only for the world of the count it was made in.
+uint32_t closedWorlds();
+void noteWorldClosed();
+
 QString baseFolder(BaseFolder which);
 // The shipped default data, "default_data" beside the program; empty when there is none. Program data found
 // damaged in the user-data folder is read from here instead.

@@ -18,11 +18,13 @@ namespace {
 struct StoredScore
 {
     const CPersonal* manager = nullptr;
+    uint32_t world = 0;  // closedWorlds() when it was made
     ManagerSeasonScore score;
 };
 
-// One score per manager: the season's, replaced by the next season's. Kept with the manager it was made for, so a
-// score of a closed game never stands for a person of another.
+// One score per manager: the season's, replaced by the next season's. Kept with the manager it was made for and the
+// world he was in, so a score of a closed game never stands for a person of another, even one the next world holds
+// at the same place and address.
 QHash<int32_t, StoredScore>& scores()
 {
     static QHash<int32_t, StoredScore> table;
@@ -56,7 +58,7 @@ ManagerSeasonScore* managerSeasonScore(int32_t personIndex)
         return nullptr;
     const CPersonal* person =
         personIndex >= 0 && personIndex < g_PersonalList.size() ? g_PersonalList.at(personIndex) : nullptr;
-    return person && person == it->manager ? &it->score : nullptr;
+    return person && person == it->manager && it->world == closedWorlds() ? &it->score : nullptr;
 }
 
 void clearManagerSeasonScores()
@@ -74,6 +76,7 @@ const ManagerSeasonScore* scoreManagerSeason(int32_t personIndex)
 
     StoredScore stored;
     stored.manager = manager;
+    stored.world = closedWorlds();
     ManagerSeasonScore& score = stored.score;
     score.personIndex = personIndex;
     score.season = worldSeason();

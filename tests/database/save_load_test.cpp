@@ -595,7 +595,10 @@ TEST_F(SaveLoadTest, ClosingEmptiesTheListsThatPointIntoTheWorld)
     g_PlayByPlayLog << QStringLiteral("Goal!");
     g_NewAchievementQueue << 37;
     g_CompletedChallengeQueue << 6;
+    const uint32_t closed = closedWorlds();
     m_db->CloseGame(false);
+    EXPECT_EQ(closedWorlds(), closed + 1) << "what is kept by the records' places (the managers' season scores) is "
+                                             "known to be of the world closed";
     EXPECT_TRUE(g_PlayerResultList.isEmpty());
     EXPECT_TRUE(g_UnfilteredPlayerList.isEmpty());
     EXPECT_TRUE(g_StaffResultList.isEmpty());

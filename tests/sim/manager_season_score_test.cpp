@@ -126,6 +126,22 @@ TEST_F(ManagerSeasonScoreTest, TheSeasonIsScoredOnceWhenTheWorldReachesItsLastDa
     EXPECT_EQ(club->seasonRecords.size(), teamRecords + 1);
 }
 
+TEST_F(ManagerSeasonScoreTest, AScoreOfAClosedWorldNeverStandsForTheNextWorldsManager)
+{
+    addManager(50, 20, 12, true);
+    const int index = g_CurrentManagerIndex;
+    AdvanceWorldDate();
+    AdvanceWorldDate();
+    ASSERT_NE(managerSeasonScore(index), nullptr);
+    // The game is closed and another loaded: its manager may sit at the same place, even at the same address (as
+    // this one does), on the same season's last day. The closed world's score is not his.
+    noteWorldClosed();  // as DATABASE::CloseGame does
+    EXPECT_EQ(managerSeasonScore(index), nullptr);
+    const ManagerSeasonScore* again = scoreManagerSeason(index);
+    ASSERT_NE(again, nullptr) << "his own season is scored afresh";
+    EXPECT_EQ(managerSeasonScore(index), again);
+}
+
 TEST_F(ManagerSeasonScoreTest, NoHumanManagerOrNoClubScoresNothing)
 {
     EXPECT_EQ(scoreManagerSeason(-1), nullptr);
