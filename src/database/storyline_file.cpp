@@ -1,6 +1,7 @@
 // Reading and writing "storylines.dat", and filling the storyline engine from it or from the XML folder.
 #include "database/storyline_file.h"
 
+#include "foundation/file_utils.h"
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
@@ -12,7 +13,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 #include <algorithm>
 
@@ -105,15 +105,13 @@ bool saveStorylinesFile(const STORYLINE_ENGINE& engine, const QString& gameDir)
 {
     if (gameDir.isEmpty())
         return false;
-    QSaveFile file(QDir(gameDir).filePath(kFileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QDataStream out(&file);
-    if (!writeStorylines(engine, out, kImportedStorylinesVersion)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // Made whole in memory first: a write that fails anywhere, its last buffer too, leaves the file the game had.
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const QString path = QDir(gameDir).filePath(kFileName);
+    if (!writeStorylines(engine, out, kImportedStorylinesVersion) || !writeFileWhole(path, bytes))
+        return fileFailure(QStringLiteral("storylines.dat: %1 could not be written").arg(path));
+    return true;
 }
 
 namespace {
