@@ -377,7 +377,7 @@ void DATABASE::OpenBuiltWorld()
     m_bGameLoaded = true;
     installWorldServices();
     if (m_bStorylinesOn)
-        load_storylines();  // a storyline file that cannot be read leaves no storylines; the game still opens
+        load_storylines();  // a storyline file that cannot be read is kept aside and the storylines imported
 }
 
 // ---- folders ----

@@ -1607,12 +1607,12 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     if (saved && m_bStorylinesOn) {
         if (fromSlot) {
             // A game opened from a backup reads the slot's storyline file and writes nothing into the damaged
-            // folder (nor into the slot: without a file there the storylines are imported afresh and kept in memory).
-            const bool inSlot = QFile::exists(source.filePath(QStringLiteral("storylines.dat")));
-            loadStorylines(m_pStorylineEngine, inSlot ? source.absolutePath() : QString(), m_bStorylinesOn);
+            // folder (nor into the slot: without a file there, or with a damaged one, the storylines are imported
+            // afresh and kept in memory).
+            loadStorylines(m_pStorylineEngine, source.absolutePath(), m_bStorylinesOn, true);
             m_lDataProblems = m_pStorylineEngine ? m_pStorylineEngine->import_errors : QStringList();
         } else {
-            load_storylines();  // a storyline file that cannot be read leaves no storylines; the game still loads
+            load_storylines();  // a storyline file that cannot be read is kept aside and the storylines imported
         }
         // The running stories go on where they stood; a save of an older build has none, and a damaged file
         // loses only them.
