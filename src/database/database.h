@@ -289,8 +289,6 @@ public:
 
     bool WriteWorld(QDataStream& out);
     bool ReadWorld(QDataStream& in, bool fromQuickStart);
-    bool WriteMessages();
-    bool ReadMessages();
     void ClearMessages();
     bool WriteIndexEntry();
 

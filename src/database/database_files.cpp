@@ -73,7 +73,7 @@
 #include <optional>
 #include <vector>
 
-bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts);
+bool writeMessageFile(DATABASE& db, QDataStream& out);
 bool readMessageFile(DATABASE& db, QDataStream& in);
 // The count of letters a "messages.dat" holds, read from its head; -1 when it cannot be read.
 int32_t lettersInMessageFile(const QString& path);  // database.cpp
@@ -601,7 +601,7 @@ QList<SaveFile> worldFiles(DATABASE& db, const GameSettings& settings)
         {QStringLiteral("league_event.dat"), 14, "Save Events ...", [&db](QDataStream& o) { return writeLeagueEvents(o, db.m_lLeagueEvents); }},
         {QStringLiteral("tactics.dat"), 14, "Save Tactics ...", [](QDataStream& o) { return writeTacticsFile(o, g_TacticList); }},
         {QStringLiteral("player_roles.dat"), 14, "Save Roles ...", [](QDataStream& o) { return writePlayerRolesFile(o, g_PlayerRoleList); }},
-        {QStringLiteral("messages.dat"), 15, "Save News ...", [&db](QDataStream& o) { return writeMessageFile(db, o, true); }},
+        {QStringLiteral("messages.dat"), 15, "Save News ...", [&db](QDataStream& o) { return writeMessageFile(db, o); }},
         {QStringLiteral("names.dat"), 0, "", [](QDataStream& o) { return saveNameTable(o); }},
         {QStringLiteral("faces_players.dat"), 16, "Save Face Data ...", [](QDataStream& o) { return saveFaces(o, g_PlayerList); }},
         {QStringLiteral("faces_personnel.dat"), 0, "", [](QDataStream& o) { return saveFaces(o, g_PersonalList); }},

@@ -1,11 +1,12 @@
-// The user's files kept beside the games (achievements, completed challenges, careers) and a game's storyline file:
-// a write that fails part-way, in its last buffer too, leaves the old file whole and says so.
+// The user's files kept beside the games (achievements, completed challenges, careers) and a game's storyline and
+// settings files: a write that fails part-way, in its last buffer too, leaves the old file whole and says so.
 #include "database/storyline_file.h"
 #include "foundation/globals.h"
 #include "news/achievements.h"
 #include "news/storyline.h"
 #include "support/test_environment.h"
 #include "support/test_files.h"
+#include "world/game_settings.h"
 #include "world/hist_challenges.h"
 #include "world/user_career.h"
 
@@ -90,11 +91,18 @@ TEST(UserFileWrites, AWriteThatFailsLeavesTheOldFileWholeAndIsTold)
              engine.storylines.append(storyline);
              return saveStorylinesFile(engine, f);
          }},
+        {"game_settings.dat", [](const QString& f) { return f + QStringLiteral("/game_settings.dat"); },
+         [](const QString& f, bool second) {
+             GameSettings settings;
+             settings.no_beard_percent = second ? 30 : 12;
+             return writeGameSettingsFile(settings, f);
+         }},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.file);
         // The files of the custom data stand with the installation, a game's in its folder.
-        const QString folder = QString::fromLatin1(c.file).startsWith(QLatin1String("storylines"))
+        const QString folder = QString::fromLatin1(c.file).startsWith(QLatin1String("storylines")) ||
+                                       QString::fromLatin1(c.file).startsWith(QLatin1String("game_settings"))
                                    ? games
                                    : folders.folder(DUDA_CUST_DATA);
         const QString path = c.path(folder);
