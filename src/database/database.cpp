@@ -377,7 +377,7 @@ void DATABASE::OpenBuiltWorld()
     m_bGameLoaded = true;
     installWorldServices();
     if (m_bStorylinesOn)
-        load_storylines();  // a storyline file that cannot be read leaves no storylines; the game still opens
+        load_storylines();  // a storyline file that cannot be read is kept aside and the storylines imported
 }
 
 // ---- folders ----
@@ -591,21 +591,7 @@ void DATABASE::ClearMessages()
     g_messageOffers = MessageOfferIndex();
 }
 
-bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts);
-
-bool DATABASE::WriteMessages()
-{
-    // For callers that write the message file on its own; the game save streams the same content through its
-    // own temporary-file step. The texts go straight to their files here.
-    g_pMessageTextDir = m_pMessagesDir;
-    if (!m_pGameDir)
-        return false;
-    QFile file(QStringLiteral("%1/%2").arg(m_pGameDir->path(), QStringLiteral("tmp_messages.dat")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QDataStream out(&file);
-    return writeMessageFile(*this, out, false);
-}
+bool writeMessageFile(DATABASE& db, QDataStream& out);
 
 namespace {
 
@@ -634,17 +620,16 @@ void forEachChangedText(DATABASE& db, Visit visit)
 
 }  // namespace
 
-bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts)
+bool writeMessageFile(DATABASE& db, QDataStream& out)
 {
     const MessageRecordHooks& h = g_MessageRecordHooks;
     g_pMessageTextDir = db.m_pMessagesDir;
     const bool records = h.create && h.save;
-    // A text that cannot be written keeps its changed flag for the next save, and this save fails.
+    // A text that cannot be written keeps its changed flag for the next save, and this save fails. Each text is
+    // staged beside its file and put in place with the save's commit.
     bool textsWritten = true;
     forEachChangedText(db, [&](Message& message, const QString& target, const QString& staged) {
-        if (!stageTexts)
-            textsWritten = h.saveText(message, target) && textsWritten;
-        else if (h.saveText(message, staged))
+        if (h.saveText(message, staged))
             db.m_lStagedMessageTexts.append({&message, staged, target});
         else
             textsWritten = false;
@@ -785,25 +770,6 @@ QString DATABASE::MessageTextProblem() const
         std::snprintf(name, sizeof name, "message%d.txt", id);
         return texts.regularFileSize(name);
     });
-}
-
-bool DATABASE::ReadMessages()
-{
-    g_pMessageTextDir = m_pMessagesDir;
-    ClearMessages();
-    if (!m_pGameDir)
-        return true;
-    QFile file(m_pGameDir->filePath(QStringLiteral("messages.dat")));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return true;
-    if (file.size() == 0)
-        return false;
-    QDataStream in(&file);
-    if (!readMessageFile(*this, in)) {
-        ClearMessages();
-        return false;
-    }
-    return true;
 }
 
 // ---- world.dat ----

@@ -289,8 +289,6 @@ public:
 
     bool WriteWorld(QDataStream& out);
     bool ReadWorld(QDataStream& in, bool fromQuickStart);
-    bool WriteMessages();
-    bool ReadMessages();
     void ClearMessages();
     bool WriteIndexEntry();
 
@@ -340,9 +338,12 @@ signals:
 
 public:
     // Writes the open world into the quick-start folder "<name>.quick" of the custom data folder with its
-    // graphics, sounds and "info.dat". False, writing nothing, when a quick start of that name exists
-    // ("This quickstart name already exists!" in LastError()), or when a file cannot be written. The world
-    // files named in `leftOut` are not written (a kind of quick start without them).
+    // graphics, sounds and "info.dat", then the saved-games index and the settings. The quick start is made in a
+    // staging folder beside it (GameFolder::quickStartStagingFolderName) and renamed into place last; what an
+    // earlier save of the name left when it stopped half-way is cleared first. False, leaving no quick start of
+    // that name, when one of that name exists ("This quickstart name already exists!" in LastError()), or when
+    // a file, the index or the settings cannot be written (the reason in LastError()). The world files named in
+    // `leftOut` are not written (a kind of quick start without them).
     bool SaveQuickStart(const QString& name, const QString& description, const QStringList& leftOut = {});
 
 private:

@@ -45,6 +45,7 @@
 #include "world/texts/text_engine.h"
 #include "foundation/free_memory.h"
 #include "foundation/file_utils.h"
+#include "foundation/folder_copy.h"
 #include "foundation/program_data_notices.h"
 #include "foundation/world_file_bytes.h"
 #include "platform/durable_files.h"
@@ -73,7 +74,7 @@
 #include <optional>
 #include <vector>
 
-bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts);
+bool writeMessageFile(DATABASE& db, QDataStream& out);
 bool readMessageFile(DATABASE& db, QDataStream& in);
 // The count of letters a "messages.dat" holds, read from its head; -1 when it cannot be read.
 int32_t lettersInMessageFile(const QString& path);  // database.cpp
@@ -601,7 +602,7 @@ QList<SaveFile> worldFiles(DATABASE& db, const GameSettings& settings)
         {QStringLiteral("league_event.dat"), 14, "Save Events ...", [&db](QDataStream& o) { return writeLeagueEvents(o, db.m_lLeagueEvents); }},
         {QStringLiteral("tactics.dat"), 14, "Save Tactics ...", [](QDataStream& o) { return writeTacticsFile(o, g_TacticList); }},
         {QStringLiteral("player_roles.dat"), 14, "Save Roles ...", [](QDataStream& o) { return writePlayerRolesFile(o, g_PlayerRoleList); }},
-        {QStringLiteral("messages.dat"), 15, "Save News ...", [&db](QDataStream& o) { return writeMessageFile(db, o, true); }},
+        {QStringLiteral("messages.dat"), 15, "Save News ...", [&db](QDataStream& o) { return writeMessageFile(db, o); }},
         {QStringLiteral("names.dat"), 0, "", [](QDataStream& o) { return saveNameTable(o); }},
         {QStringLiteral("faces_players.dat"), 16, "Save Face Data ...", [](QDataStream& o) { return saveFaces(o, g_PlayerList); }},
         {QStringLiteral("faces_personnel.dat"), 0, "", [](QDataStream& o) { return saveFaces(o, g_PersonalList); }},
@@ -1607,12 +1608,12 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     if (saved && m_bStorylinesOn) {
         if (fromSlot) {
             // A game opened from a backup reads the slot's storyline file and writes nothing into the damaged
-            // folder (nor into the slot: without a file there the storylines are imported afresh and kept in memory).
-            const bool inSlot = QFile::exists(source.filePath(QStringLiteral("storylines.dat")));
-            loadStorylines(m_pStorylineEngine, inSlot ? source.absolutePath() : QString(), m_bStorylinesOn);
+            // folder (nor into the slot: without a file there, or with a damaged one, the storylines are imported
+            // afresh and kept in memory).
+            loadStorylines(m_pStorylineEngine, source.absolutePath(), m_bStorylinesOn, true);
             m_lDataProblems = m_pStorylineEngine ? m_pStorylineEngine->import_errors : QStringList();
         } else {
-            load_storylines();  // a storyline file that cannot be read leaves no storylines; the game still loads
+            load_storylines();  // a storyline file that cannot be read is kept aside and the storylines imported
         }
         // The running stories go on where they stood; a save of an older build has none, and a damaged file
         // loses only them.
@@ -1727,6 +1728,23 @@ QString copyFiles(const QDir& fromRoot, const QDir& toRoot, const QString& path,
 
 }  // namespace
 
+namespace {
+
+// Clears what a quick-start save of this name that stopped half-way left in the quick-start folder: the staging
+// folder goes; a folder set aside while the new quick start took its place comes back when the place is empty (the
+// new one never took it), and goes when the new one did. False when one of them cannot be cleared.
+bool clearQuickStartWork(QDir& base, const QString& folderName, const QString& stagingName, const QString& asideName)
+{
+    if (base.exists(asideName)) {
+        const bool restored = !base.exists(folderName) && base.rename(asideName, folderName);
+        if (!restored && !QDir(base.filePath(asideName)).removeRecursively())
+            return false;
+    }
+    return !base.exists(stagingName) || QDir(base.filePath(stagingName)).removeRecursively();
+}
+
+}  // namespace
+
 bool DATABASE::SaveQuickStart(const QString& name, const QString& description, const QStringList& leftOut)
 {
     m_sLastError.clear();
@@ -1753,23 +1771,41 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description, c
         m_sLastError = tr("The quickstart folder cannot be made.");
         return false;
     }
+    // The quick start is made whole in a staging folder and takes its name last: whenever the save stops, there is
+    // either no quick start of that name or a complete one.
+    const QString stagingName = GameFolder::quickStartStagingFolderName(name);
+    const QString asideName = GameFolder::quickStartAsideFolderName(name);
+    if (!clearQuickStartWork(base, folderName, stagingName, asideName)) {
+        m_sLastError = tr("The quickstart could not be saved: %1 left by an earlier save cannot be removed.")
+                           .arg(QDir::toNativeSeparators(base.filePath(stagingName)));
+        return false;
+    }
     if (base.exists(folderName + QStringLiteral("/players.dat"))) {
         m_sLastError = tr("This quickstart name already exists!");
         return false;
     }
     emit OpenProgressBar(18);
     progress(1, tr("Copy Graphics"));
-    const bool madeHere = !base.exists(folderName);
-    if (madeHere && !base.mkdir(folderName)) {
+    if (!base.mkdir(stagingName)) {
         m_sLastError = tr("The quickstart folder cannot be made.");
         return false;
     }
-    QDir quick(base.filePath(folderName));
-    // A save that fails leaves no half quick start behind: a folder this save made goes again.
-    const auto dropMadeFolder = [&quick, madeHere] {
-        if (madeHere)
-            quick.removeRecursively();
+    QDir quick(base.filePath(stagingName));
+    // A save that fails leaves no half quick start behind, and the folder that was there (if any) as it was.
+    const auto fail = [this, &quick](const QString& message) {
+        m_sLastError = message;
+        quick.removeRecursively();
+        return false;
     };
+    // A folder that stood at the place without a world (an earlier copy of the pictures) keeps its files: they are
+    // the new quick start's first ones, and the copies below never replace them.
+    const bool hadFolder = base.exists(folderName);
+    if (hadFolder) {
+        FolderCopyCounts counts;
+        if (!copyFolder(base.filePath(folderName), quick.absolutePath(), counts, false, true) || counts.fileErrors > 0 ||
+            counts.folderErrors > 0)
+            return fail(tr("The quickstart could not be saved: %1 could not be copied.").arg(folderName));
+    }
     const QDir source(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(m_sGameName + QStringLiteral(".lg")));
 
     const QStringList graphics = {QStringLiteral("logo_leagues"),  QStringLiteral("logo_teams"),
@@ -1778,27 +1814,19 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description, c
                                   QStringLiteral("helmet_pics")};
     // A picture or sound that cannot be copied (a full disk, a file that cannot be read) stops the save as a world
     // file does: the quick start would otherwise be made without it, and said to be saved.
-    const auto copyFolder = [&](const QString& path) {
-        QString failed;
-        if (!quick.mkpath(path))
-            failed = path;
-        else
-            failed = copyFiles(source, quick, path, m_WriteFault);
-        if (failed.isEmpty())
-            return true;
-        m_sLastError = tr("The quickstart could not be saved: %1 could not be copied.").arg(failed);
-        dropMadeFolder();
-        return false;
+    const auto copyMedia = [&](const QString& path) {
+        const QString failed = quick.mkpath(path) ? copyFiles(source, quick, path, m_WriteFault) : path;
+        return failed.isEmpty() || fail(tr("The quickstart could not be saved: %1 could not be copied.").arg(failed));
     };
     for (const QString& sub : graphics) {
-        if (!copyFolder(QStringLiteral("graphics/") + sub))
+        if (!copyMedia(QStringLiteral("graphics/") + sub))
             return false;
         if (sub == graphics.first())
             progress(2, tr("Copy Graphics"));
     }
     progress(3, tr("Copy Sounds"));
     for (const QString& sub : {QStringLiteral("background_sounds"), QStringLiteral("goal_horns")})
-        if (!copyFolder(QStringLiteral("sounds/") + sub))
+        if (!copyMedia(QStringLiteral("sounds/") + sub))
             return false;
 
     // The world files of a saved game without its news and record books, each written whole before it
@@ -1820,29 +1848,34 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description, c
         }
         if (ok && m_WriteFault && !m_WriteFault(f.name))
             ok = false;
-        if (!ok || !platform::renameReplacing(tmp, quick.filePath(f.name))) {
-            QFile::remove(tmp);
-            m_sLastError = tr("The quickstart could not be saved: %1 could not be written.").arg(f.name);
-            dropMadeFolder();
-            return false;
-        }
+        if (!ok || !platform::renameReplacing(tmp, quick.filePath(f.name)))
+            return fail(tr("The quickstart could not be saved: %1 could not be written.").arg(f.name));
+    }
+    {
+        QByteArray info;
+        QDataStream out(&info, QIODevice::WriteOnly);
+        out << description << name;
+        if (!streamOk(out) || !writeFileWhole(quick.filePath(QStringLiteral("info.dat")), info))
+            return fail(tr("The quickstart could not be saved: info.dat could not be written."));
     }
     progress(16, tr("Save Settings ..."));
-    WriteIndexEntry();
-    writeSettingsFile();
-    QFile info(quick.filePath(QStringLiteral("info.dat")));
-    if (!info.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        m_sLastError = tr("The quickstart could not be saved: info.dat could not be written.");
-        dropMadeFolder();
-        return false;
+    // The saved-games index and the program's settings are written as a save writes them. One that cannot be
+    // written is told, before the quick start takes its name: a quick start said to be missing is not there.
+    if (g_SaveSlotIndex && !WriteIndexEntry())
+        return fail(tr("The quickstart could not be saved: %1 could not be written.").arg(kSaveSlotIndexFileName));
+    if (g_CSettings && !writeSettingsFile())
+        return fail(tr("The quickstart could not be saved: %1 could not be written.").arg(QStringLiteral("settings.dat")));
+
+    // The folder that stood at the place waits aside while the new quick start takes its name, and comes back if
+    // the new one cannot.
+    if (hadFolder && !base.rename(folderName, asideName))
+        return fail(tr("The quickstart could not be saved: %1 cannot be replaced.").arg(folderName));
+    if (!base.rename(stagingName, folderName)) {
+        if (hadFolder)
+            base.rename(asideName, folderName);
+        return fail(tr("The quickstart could not be saved: %1 could not be written.").arg(folderName));
     }
-    QDataStream out(&info);
-    out << description << name;
-    info.close();
-    if (!streamOk(out) || info.error() != QFileDevice::NoError) {
-        m_sLastError = tr("The quickstart could not be saved: info.dat could not be written.");
-        dropMadeFolder();
-        return false;
-    }
+    if (hadFolder)
+        QDir(base.filePath(asideName)).removeRecursively();  // a folder left here goes at the next save of the name
     return true;
 }

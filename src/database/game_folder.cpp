@@ -99,6 +99,21 @@ QString checkQuickStartName(const QString& normalised)
     return nameProblem(normalised, kQuickStartName);
 }
 
+QString quickStartStagingFolderName(const QString& name)
+{
+    return QLatin1Char('.') + name + QStringLiteral(".new");
+}
+
+QString quickStartAsideFolderName(const QString& name)
+{
+    return QLatin1Char('.') + name + QStringLiteral(".old");
+}
+
+bool isQuickStartWorkFolder(const QString& folderName)
+{
+    return folderName.startsWith(QLatin1Char('.'));
+}
+
 QString checkNewGameName(const QString& normalised)
 {
     return checkGameName(normalised);

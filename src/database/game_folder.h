@@ -25,6 +25,15 @@ QString checkGameName(const QString& normalised);
 // and "A quickstart name ...".
 QString checkQuickStartName(const QString& normalised);
 
+// The folders beside "<name>.quick" a quick start's save works in: the new quick start is made whole in the
+// staging folder and renamed into place last; a folder that stood at the place without a world waits in the aside
+// folder while the new one takes its name. Both begin with a dot, which no quick start's name does: the lists of
+// quick starts never show them (isQuickStartWorkFolder). Neither holds more bytes than "<name>.quick".
+QString quickStartStagingFolderName(const QString& name);
+QString quickStartAsideFolderName(const QString& name);
+// True for a folder of quickstart_games that is such a working folder, not a quick start.
+bool isQuickStartWorkFolder(const QString& folderName);
+
 // The check of a name for a new game: checkGameName.
 QString checkNewGameName(const QString& normalised);
 

@@ -1,6 +1,7 @@
 // Reading and writing "storylines.dat", and filling the storyline engine from it or from the XML folder.
 #include "database/storyline_file.h"
 
+#include "foundation/file_utils.h"
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
@@ -12,7 +13,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 #include <algorithm>
 
@@ -105,15 +105,13 @@ bool saveStorylinesFile(const STORYLINE_ENGINE& engine, const QString& gameDir)
 {
     if (gameDir.isEmpty())
         return false;
-    QSaveFile file(QDir(gameDir).filePath(kFileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QDataStream out(&file);
-    if (!writeStorylines(engine, out, kImportedStorylinesVersion)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // Made whole in memory first: a write that fails anywhere, its last buffer too, leaves the file the game had.
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const QString path = QDir(gameDir).filePath(kFileName);
+    if (!writeStorylines(engine, out, kImportedStorylinesVersion) || !writeFileWhole(path, bytes))
+        return fileFailure(QStringLiteral("storylines.dat: %1 could not be written").arg(path));
+    return true;
 }
 
 namespace {
@@ -158,11 +156,56 @@ void mendStorylinesFromDefaultData(STORYLINE_ENGINE& engine, const QString& fold
         writeTraceLine(QStringLiteral("the storylines were read from the default data"), kTraceFunction);
 }
 
-bool loadStorylines(STORYLINE_ENGINE* engine, const QString& gameDir, bool storylinesOn)
+namespace {
+
+// Reads the game's file into the engine; false, with a trace line and nothing of it kept, when it cannot be read.
+bool readStorylinesFile(STORYLINE_ENGINE& engine, const QString& path, int& chanceCount, int32_t& version)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fileFailure(QStringLiteral("storylines.dat: the file cannot be opened"));
+    if (file.size() == 0)
+        return fileFailure(
+            QStringLiteral("Could not load file. It exists but does not contain any data (file size = 0 bytes)."));
+    QDataStream in(&file);
+    QList<STORYLINE*> read;
+    int32_t chances[kStorylineEventCount];
+    std::copy(std::begin(engine.chances), std::end(engine.chances), std::begin(chances));
+    if (!readFile(in, read, chances, chanceCount, version)) {
+        qDeleteAll(read);
+        chanceCount = 0;
+        version = kImportedStorylinesVersion;
+        return false;
+    }
+    engine.storylines.append(read);
+    std::copy(std::begin(chances), std::end(chances), std::begin(engine.chances));
+    return true;
+}
+
+// The user's words for a game file that could not be read; the damaged file is moved to "storylines.dat.damaged"
+// when the folder may be written, so that the fresh file written in its place does not take its bytes. keptAside
+// tells whether it was moved.
+QString setDamagedFileAside(const QString& path, bool folderReadOnly, bool& keptAside)
+{
+    QString told = QObject::tr("The game's storylines (%1) could not be read: the storylines are read afresh from "
+                               "the storyline files.")
+                       .arg(kFileName);
+    const QString kept = path + QStringLiteral(".damaged");
+    keptAside = !folderReadOnly && (!QFile::exists(kept) || QFile::remove(kept)) && QFile::rename(path, kept);
+    if (keptAside)
+        told += QLatin1Char(' ') + QObject::tr("The damaged file is kept as %1.").arg(QFileInfo(kept).fileName());
+    return told;
+}
+
+}  // namespace
+
+bool loadStorylines(STORYLINE_ENGINE* engine, const QString& gameDir, bool storylinesOn, bool folderReadOnly)
 {
     if (!engine)
         return false;
     engine->ClearStorylines();
+    // What an earlier import met is no news of this load.
+    engine->import_errors.clear();
     if (!storylinesOn)
         return true;
     if (g_trace_mode)
@@ -171,25 +214,18 @@ bool loadStorylines(STORYLINE_ENGINE* engine, const QString& gameDir, bool story
     int chanceCount = 0;
     int32_t version = kImportedStorylinesVersion;
     const QString path = gameDir.isEmpty() ? QString() : QDir(gameDir).filePath(kFileName);
-    const bool exists = !path.isEmpty() && QFile::exists(path);
-    if (exists) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return fileFailure(QStringLiteral("storylines.dat: the file cannot be opened"));
-        if (file.size() == 0)
-            return fileFailure(
-                QStringLiteral("Could not load file. It exists but does not contain any data (file size = 0 bytes)."));
-        QDataStream in(&file);
-        QList<STORYLINE*> read;
-        int32_t chances[kStorylineEventCount];
-        std::copy(std::begin(engine->chances), std::end(engine->chances), std::begin(chances));
-        if (!readFile(in, read, chances, chanceCount, version)) {
-            qDeleteAll(read);
-            return false;
-        }
-        engine->storylines.append(read);
-        std::copy(std::begin(chances), std::end(chances), std::begin(engine->chances));
+    bool exists = !path.isEmpty() && QFile::exists(path);
+    QString damaged;
+    bool keptAside = true;
+    if (exists && !readStorylinesFile(*engine, path, chanceCount, version)) {
+        // A damaged file would leave the game without storylines at every later load (a save writes the file only
+        // for a game that has some): the storylines are imported as for a game without the file, and the user
+        // is told.
+        damaged = setDamagedFileAside(path, folderReadOnly, keptAside);
+        exists = false;
     }
+    // The fresh file goes only where nothing is lost by it.
+    const QString writeTo = folderReadOnly || !keptAside ? QString() : gameDir;
     if (!exists || chanceCount == 0) {
         const QString custom = baseFolder(DUDA_CUST_DATA);
         QDir folder(custom);
@@ -206,9 +242,11 @@ bool loadStorylines(STORYLINE_ENGINE* engine, const QString& gameDir, bool story
                 engine->import_errors.append(
                     QObject::tr("The storyline files are missing: the game has no storylines."));
             if (present || !engine->storylines.isEmpty())
-                saveStorylinesFile(*engine, gameDir);
+                saveStorylinesFile(*engine, writeTo);
         }
     }
+    if (!damaged.isEmpty())
+        engine->import_errors.prepend(damaged);
     engine->ValidateStorylines();
     // A saved game's file holds the storylines in the order the game left them: ordering them again would draw
     // and reshuffle, and the reloaded game would pick other storylines than the one played on.

@@ -17,17 +17,19 @@ constexpr int32_t kSavedStorylinesVersion = 1;
 // and the 120 (event id, chance) pairs.
 bool writeStorylines(const STORYLINE_ENGINE& engine, QDataStream& out, int32_t version);
 
-// Writes "storylines.dat" (version 0) into the game folder. False without a folder or when the file cannot be
-// written; a failed write leaves any earlier file as it was.
+// Writes "storylines.dat" (version 0) into the game folder, whole or not at all. False, with a trace line, without
+// a folder or when any of the file cannot be written; a failed write leaves any earlier file as it was.
 bool saveStorylinesFile(const STORYLINE_ENGINE& engine, const QString& gameDir);
 
-// Refills the engine's storylines: empties the list; with storylines off that is all (true). Otherwise
-// reads "storylines.dat" of the game folder when it exists; when it does not, or held no chances, the
-// XML files of "storylines" in the custom data folder are imported and the file is written at once.
-// Then the storylines are checked and, unless the file was written by a save (which keeps the game's order),
-// ordered by usage, equal usage in random order. A damaged or empty file, or one of a later version, gives
-// false with a trace line, and nothing of it is kept.
-bool loadStorylines(STORYLINE_ENGINE* engine, const QString& gameDir, bool storylinesOn);
+// Refills the engine's storylines: empties the list and the import errors; with storylines off that is all
+// (true). Otherwise reads "storylines.dat" of the game folder when it exists; when it does not, or held no
+// chances, the XML files of "storylines" in the custom data folder are imported and the file is written at once.
+// A damaged or empty file, or one of a later version, is taken as missing: nothing of it is kept, it is moved to
+// "storylines.dat.damaged", the storylines are imported, and the first import error says so. With folderReadOnly
+// (a backup opened) the folder is only read: a damaged file stays where it is and nothing is written. Then the
+// storylines are checked and, unless the file was written by a save (which keeps the game's order), ordered by
+// usage, equal usage in random order. False only without an engine.
+bool loadStorylines(STORYLINE_ENGINE* engine, const QString& gameDir, bool storylinesOn, bool folderReadOnly = false);
 
 // After an import of the user's storyline XML folder that met damaged files (the engine's import_errors, each
 // naming the file and line): the storylines of the default data's "storylines" folder are imported instead, and

@@ -1,6 +1,7 @@
 // CAchievements: the record, the 86 built-in achievements, the notice queues and "achievements.dat".
 #include "news/achievements.h"
 
+#include "foundation/file_utils.h"
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/program_data_notices.h"
@@ -12,7 +13,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 QList<int32_t> g_NewAchievementQueue;
 QList<int32_t> g_CompletedChallengeQueue;
@@ -242,18 +242,15 @@ bool writeAchievementFile(const QString& path, const QList<CAchievements*>& list
     if (path.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Made whole in memory first: a write that fails anywhere, its last buffer too, leaves the counts the file held.
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    if (!writeAchievements(out, list) || !writeFileWhole(path, bytes)) {
         if (g_trace_mode)
             writeTraceLine(QStringLiteral("ERROR! Unable to write %1").arg(path));
         return false;
     }
-    QDataStream out(&file);
-    if (!writeAchievements(out, list)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return true;
 }
 
 bool loadAchievements()

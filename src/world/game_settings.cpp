@@ -1,6 +1,7 @@
 // GameSettings: defaults, the option setters and the "game_settings.dat" record and file.
 #include "world/game_settings.h"
 
+#include "foundation/file_utils.h"
 #include "foundation/trace_log.h"
 #include "world/beard_style.h"
 #include "foundation/globals.h"
@@ -125,25 +126,12 @@ bool writeGameSettingsFile(const GameSettings& settings, const QString& gameFold
 {
     if (gameFolder.isEmpty())
         return false;
-    const QDir dir(gameFolder);
-    const QString path = dir.filePath(kGameSettingsFileName);
-    const QString tmpPath = dir.filePath(QStringLiteral("tmp_") + kGameSettingsFileName);
-    bool ok = false;
-    {
-        QFile file(tmpPath);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            QDataStream out(&file);
-            settings.Save(out);
-            file.flush();
-            ok = streamOk(out) && file.error() == QFileDevice::NoError;
-        }
-    }
-    if (ok) {
-        QFile::remove(path);
-        ok = QFile::rename(tmpPath, path);
-    } else {
-        QFile::remove(tmpPath);
-    }
+    const QString path = QDir(gameFolder).filePath(kGameSettingsFileName);
+    // Made whole in memory, then written aside and put in place whole: the old file stays until the new one is
+    // complete, and there is no moment without either.
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const bool ok = settings.Save(out) && streamOk(out) && writeFileWhole(path, bytes);
     if (!ok && g_trace_mode)
         writeTraceLine(QStringLiteral("ERROR! Unable to write %1").arg(path));
     return ok;

@@ -69,6 +69,6 @@ extern const QString kGameSettingsFileName;
 // Reads the settings file of a game folder into the settings. False, with a trace line, when the file
 // cannot be opened or ends early (the items it held are kept, the missing ones read as zero).
 bool readGameSettingsFile(GameSettings& settings, const QString& gameFolder);
-// Writes the file under the name "tmp_game_settings.dat" first and then puts it in place of the old
-// file, so a failed write never leaves a half file behind.
+// Writes the settings file of a game folder whole or not at all (writeFileWhole): a failed write leaves the old
+// file as it was and is told by false, with a trace line. The game's save writes the file with its other files.
 bool writeGameSettingsFile(const GameSettings& settings, const QString& gameFolder);

@@ -1,13 +1,13 @@
 // CHistChallenges: defaults, the challenge record and the "hist_challenges.dat" file.
 #include "world/hist_challenges.h"
 
+#include "foundation/file_utils.h"
 #include "foundation/globals.h"
 #include "foundation/trace_log.h"
 #include "world/teams/team.h"
 #include "world/world_file_frame.h"
 
 #include <QtCore/QDataStream>
-#include <QtCore/QSaveFile>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -79,17 +79,14 @@ bool writeHistChallengeFile(const QString& path, const QList<CHistChallenges*>& 
     if (path.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    // Written aside and put in place whole: a failed write leaves the counts the file held.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Made whole in memory, then written aside and put in place whole: a write that fails anywhere, its last
+    // buffer too, leaves the counts the file held.
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    if (!writeHistChallenges(out, list) || out.status() != QDataStream::Ok || !writeFileWhole(path, bytes)) {
         if (g_trace_mode)
             writeTraceLine(QStringLiteral("ERROR! Unable to write %1").arg(path));
         return false;
     }
-    QDataStream out(&file);
-    if (!writeHistChallenges(out, list) || out.status() != QDataStream::Ok) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return true;
 }

@@ -1,6 +1,7 @@
 // Reading and writing the user's career records and their file.
 #include "world/user_career.h"
 
+#include "foundation/file_utils.h"
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
@@ -10,7 +11,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 namespace {
 
@@ -147,13 +147,11 @@ bool writeUserStatsFile(const QList<UserCareer*>& careers)
         }
         s_fileDamaged = false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        traceFailure(QStringLiteral("cannot write %1").arg(path));
-        return false;
-    }
-    QDataStream out(&file);
-    if (!saveUserCareers(out, careers) || !file.commit()) {
+    // Made whole in memory, then put in place whole: a write that fails anywhere, its last buffer too, leaves the
+    // careers the file held.
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    if (!saveUserCareers(out, careers) || !writeFileWhole(path, bytes)) {
         traceFailure(QStringLiteral("cannot write %1").arg(path));
         return false;
     }

@@ -2,6 +2,8 @@
 // either fails the load cleanly, naming the file, or loads a world whose re-save loads again to the same world.
 #include "database/database.h"
 #include "news/message.h"
+#include "news/storyline.h"
+#include "support/test_files.h"
 #include "support/save_damage.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -11,6 +13,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -194,6 +197,50 @@ TEST_F(DamagedSaveTest, ADamagedRunningStoriesFileIsToldAndKeptAside)
     ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
     ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
     EXPECT_TRUE(g.db->DataProblems().filter(name).isEmpty());
+}
+
+// A damaged storyline file does not leave the game without storylines from then on: the load keeps the damaged bytes
+// beside the save, reads the storylines afresh from the storyline files and says so; the next save and load have
+// them without a word.
+TEST_F(DamagedSaveTest, ADamagedStorylineFileIsToldKeptAsideAndTheStorylinesReadAfresh)
+{
+    const QString name = QStringLiteral("storylines.dat");
+    ASSERT_TRUE(rkv_test::writeTestFile(
+        QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("storylines/stories.xml")),
+        R"(<S><STORYLINE id="ok" random_frequency="10"><ARTICLE id="1" subject="A" text="B"/></STORYLINE></S>)"));
+    const auto storylineIds = [this] {
+        QStringList ids;
+        for (const STORYLINE* storyline : g.db->m_pStorylineEngine->storylines)
+            ids.append(storyline->id);
+        return ids;
+    };
+    const auto toldOfTheFile = [this, &name] { return g.db->DataProblems().filter(name); };
+    ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+    ASSERT_EQ(storylineIds(), QStringList{QStringLiteral("ok")});
+    ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+    const rkv_test::FolderFiles withStorylines = rkv_test::folderFiles(g.gameDir());
+    ASSERT_TRUE(withStorylines.contains(name));
+
+    const QByteArray cases[] = {withStorylines.value(name).left(withStorylines.value(name).size() / 2), QByteArray(),
+                                QByteArray::fromHex("0000007f")};  // cut short, empty, a version no build wrote
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.toHex().left(16).toStdString());
+        rkv_test::FolderFiles damaged = withStorylines;
+        damaged[name] = bytes;
+        rkv_test::restoreFolderFiles(g.gameDir(), damaged);
+        ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+        EXPECT_EQ(storylineIds(), QStringList{QStringLiteral("ok")});
+        ASSERT_EQ(toldOfTheFile().size(), 1) << g.db->DataProblems().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(toldOfTheFile().first().contains(name + QStringLiteral(".damaged")))
+            << toldOfTheFile().first().toStdString();
+        EXPECT_EQ(rkv_test::readTestFile(g.gameDir().absoluteFilePath(name + QStringLiteral(".damaged"))), bytes);
+        EXPECT_TRUE(QFileInfo(g.gameDir().absoluteFilePath(name)).size() > 0);
+
+        ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+        ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+        EXPECT_EQ(storylineIds(), QStringList{QStringLiteral("ok")});
+        EXPECT_TRUE(toldOfTheFile().isEmpty()) << g.db->DataProblems().join(QLatin1Char('|')).toStdString();
+    }
 }
 
 // A game closed leaves none of its world behind, the Olympic hosts' cities among it: a custom or historical game

@@ -2,6 +2,7 @@
 // the previous save in place, damaged files that load nothing, rolling backups and the world lookups.
 #include "app/start/opening_selection.h"
 #include "database/database.h"
+#include "database/game_folder.h"
 #include "foundation/program_data_notices.h"
 #include "platform/durable_files.h"
 #include "ai/trade_history.h"
@@ -11,6 +12,7 @@
 #include "support/saved_game_folder.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
+#include "support/test_files.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "world/texts/text_engine.h"
@@ -457,10 +459,14 @@ TEST_F(SaveLoadTest, AQuickStartNameThatLeadsOutOrAFailedWriteLeavesNoQuickStart
     EXPECT_FALSE(custom.exists("Outside.quick"));
     EXPECT_EQ(custom.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), customBefore);
 
-    // A file that cannot be written (a full disk): the folder this save made goes again, so the name stays free.
+    // A file that cannot be written (a full disk): the folder this save made goes again, so the name stays free,
+    // and nothing of the save is left beside it.
+    const auto entries = [&base] { return base.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); };
+    const QStringList startsBefore = entries();
     m_db->m_WriteFault = [](const QString& file) { return file != QStringLiteral("tournaments.dat"); };
     EXPECT_FALSE(m_db->SaveQuickStart(QStringLiteral("Interrupted"), QString()));
     EXPECT_FALSE(base.exists("Interrupted.quick"));
+    EXPECT_EQ(entries(), startsBefore);
     // A folder that was there before (an earlier copy without its world) is kept.
     ASSERT_TRUE(QDir().mkpath(base.filePath("Earlier.quick/graphics/logo_teams")));
     EXPECT_FALSE(m_db->SaveQuickStart(QStringLiteral("Earlier"), QString()));
@@ -476,10 +482,84 @@ TEST_F(SaveLoadTest, AQuickStartNameThatLeadsOutOrAFailedWriteLeavesNoQuickStart
     EXPECT_EQ(m_db->LastError(), QStringLiteral("The quickstart could not be saved: graphics/logo_teams/club_0.png "
                                                 "could not be copied."));
     EXPECT_FALSE(base.exists("Interrupted.quick"));
+    EXPECT_EQ(entries(), startsBefore + QStringList(QStringLiteral("Earlier.quick")));
     m_db->m_WriteFault = nullptr;
     ASSERT_TRUE(m_db->SaveQuickStart(QStringLiteral("Interrupted"), QString())) << m_db->LastError().toStdString();
     EXPECT_TRUE(base.exists("Interrupted.quick/info.dat"));
     EXPECT_TRUE(base.exists("Interrupted.quick/graphics/logo_teams/club_0.png"));
+    // The earlier folder's own files stay in the quick start made at its place; a picture of the same name it
+    // held is not replaced.
+    ASSERT_TRUE(rkv_test::writeTestFile(base.filePath("Earlier.quick/graphics/logo_teams/club_0.png"), "earlier"));
+    ASSERT_TRUE(rkv_test::writeTestFile(base.filePath("Earlier.quick/readme.txt"), "notes"));
+    ASSERT_TRUE(m_db->SaveQuickStart(QStringLiteral("Earlier"), QString())) << m_db->LastError().toStdString();
+    EXPECT_TRUE(base.exists("Earlier.quick/players.dat"));
+    EXPECT_EQ(rkv_test::readTestFile(base.filePath("Earlier.quick/graphics/logo_teams/club_0.png")), "earlier");
+    EXPECT_EQ(rkv_test::readTestFile(base.filePath("Earlier.quick/readme.txt")), "notes");
+    EXPECT_EQ(entries(), startsBefore + QStringList({QStringLiteral("Earlier.quick"), QStringLiteral("Interrupted.quick")}));
+}
+
+// The saved-games index and the program's settings are written with a quick start; one that cannot be written
+// is told and leaves no quick start, and a later save of the name goes through.
+TEST_F(SaveLoadTest, AQuickStartWhoseIndexOrSettingsCannotBeWrittenIsNotMade)
+{
+    const QDir base(QDir(baseFolder(DUDA_CUST_DATA)).filePath("quickstart_games"));
+    const struct {
+        const char* file;
+        QString path;
+    } cases[] = {
+        {"load_index.dat", QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(kSaveSlotIndexFileName)},
+        {"settings.dat", QDir(baseFolder(DUDA_PREF_DATA)).filePath(QStringLiteral("settings.dat"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QFile::remove(c.path);
+        ASSERT_TRUE(QDir().mkpath(c.path + QStringLiteral("/in_the_way")));  // a folder where the file goes
+        EXPECT_FALSE(m_db->SaveQuickStart(QStringLiteral("Told"), QString()));
+        EXPECT_EQ(m_db->LastError(),
+                  QStringLiteral("The quickstart could not be saved: %1 could not be written.").arg(QLatin1String(c.file)));
+        EXPECT_TRUE(base.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        ASSERT_TRUE(QDir(c.path).removeRecursively());
+    }
+    ASSERT_TRUE(m_db->SaveQuickStart(QStringLiteral("Told"), QString())) << m_db->LastError().toStdString();
+    EXPECT_TRUE(base.exists("Told.quick/players.dat"));
+}
+
+// What a quick-start save stopped half-way (a crash) left beside the quick starts neither blocks the name nor
+// stays: a staging folder goes; a folder set aside while the new quick start took its place comes back to it when
+// the new one never did.
+TEST_F(SaveLoadTest, WhatAStoppedQuickStartSaveLeftDoesNotBlockTheName)
+{
+    const QDir base(QDir(baseFolder(DUDA_CUST_DATA)).filePath("quickstart_games"));
+    const QString staging = GameFolder::quickStartStagingFolderName(QStringLiteral("Crashed"));
+    const QString aside = GameFolder::quickStartAsideFolderName(QStringLiteral("Crashed"));
+    EXPECT_TRUE(GameFolder::isQuickStartWorkFolder(staging));
+    EXPECT_TRUE(GameFolder::isQuickStartWorkFolder(aside));
+    EXPECT_FALSE(GameFolder::isQuickStartWorkFolder(QStringLiteral("Crashed.quick")));
+    EXPECT_LE(staging.toUtf8().size(), QStringLiteral("Crashed.quick").toUtf8().size());
+    EXPECT_LE(aside.toUtf8().size(), QStringLiteral("Crashed.quick").toUtf8().size());
+    // A staging folder as a crash leaves it: some world files, info.dat among them.
+    for (const char* file : {"players.dat", "info.dat", "graphics/logo_teams/club_0.png"})
+        ASSERT_TRUE(rkv_test::writeTestFile(base.filePath(staging + QLatin1Char('/') + QLatin1String(file)), "cut"));
+    ASSERT_TRUE(m_db->SaveQuickStart(QStringLiteral("Crashed"), QStringLiteral("Again"))) << m_db->LastError().toStdString();
+    EXPECT_EQ(base.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("Crashed.quick")});
+    EXPECT_FALSE(base.exists("Crashed.quick/graphics/logo_teams/club_0.png"));  // nothing of the stopped save
+    EXPECT_NE(rkv_test::readTestFile(base.filePath("Crashed.quick/players.dat")), "cut");
+
+    // A crash between the two renames: the earlier folder (without a world) waits aside and the place is empty.
+    ASSERT_TRUE(rkv_test::writeTestFile(base.filePath(aside + QStringLiteral("/graphics/logo_teams/mine.png")), "mine"));
+    ASSERT_TRUE(rkv_test::writeTestFile(base.filePath(staging + QStringLiteral("/players.dat")), "whole"));
+    EXPECT_FALSE(m_db->SaveQuickStart(QStringLiteral("Crashed"), QString()));  // that name is taken
+    EXPECT_EQ(m_db->LastError(), QStringLiteral("This quickstart name already exists!"));
+    EXPECT_FALSE(base.exists(aside));
+    EXPECT_FALSE(base.exists(staging));
+    ASSERT_TRUE(QDir(base.filePath("Crashed.quick")).removeRecursively());
+    ASSERT_TRUE(rkv_test::writeTestFile(base.filePath(aside + QStringLiteral("/graphics/logo_teams/mine.png")), "mine"));
+    ASSERT_TRUE(m_db->SaveQuickStart(QStringLiteral("Crashed"), QString())) << m_db->LastError().toStdString();
+    EXPECT_EQ(rkv_test::readTestFile(base.filePath("Crashed.quick/graphics/logo_teams/mine.png")), "mine");
+    EXPECT_TRUE(base.exists("Crashed.quick/players.dat"));
+    EXPECT_EQ(base.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("Crashed.quick")});
 }
 
 TEST_F(SaveLoadTest, AQuickStartHoldsTheWorldWithoutNewsAndLoadsAsTheHistoricalStart)

@@ -85,7 +85,9 @@ TEST_F(StorylineFileTest, OutOfRangeChancesAndEventIds)
     EXPECT_EQ(m_engine.chances[5], 9999);
 }
 
-TEST_F(StorylineFileTest, DamagedFilesLoadNothing)
+// A damaged file loads nothing of it: it is kept aside as "storylines.dat.damaged", the load goes on as for a game
+// without the file, and its first import error says so. A backup's folder is only read: the file stays.
+TEST_F(StorylineFileTest, DamagedFilesLoadNothingAndAreKeptAside)
 {
     m_engine.storylines << makeStoryline(QStringLiteral("A"), 0) << makeStoryline(QStringLiteral("B"), 0);
     ASSERT_TRUE(saveStorylinesFile(m_engine, m_dir.path()));
@@ -101,12 +103,28 @@ TEST_F(StorylineFileTest, DamagedFilesLoadNothing)
         ASSERT_TRUE(w.open(QIODevice::WriteOnly | QIODevice::Truncate));
         w.write(bytes);
         w.close();
-        STORYLINE_ENGINE engine;
-        engine.storylines << makeStoryline(QStringLiteral("old"), 0);
-        engine.chances[3] = 77;
-        EXPECT_FALSE(loadStorylines(&engine, m_dir.path(), true));
-        EXPECT_TRUE(engine.storylines.isEmpty());
-        EXPECT_EQ(engine.chances[3], 77);
+        const QString kept = file() + QStringLiteral(".damaged");
+        for (const bool readOnly : {true, false}) {
+            SCOPED_TRACE(readOnly ? "a backup's folder" : "the game's folder");
+            STORYLINE_ENGINE engine;
+            engine.storylines << makeStoryline(QStringLiteral("old"), 0);
+            engine.chances[3] = 77;
+            engine.import_errors << QStringLiteral("an earlier import's error");
+            EXPECT_TRUE(loadStorylines(&engine, m_dir.path(), true, readOnly));
+            EXPECT_TRUE(engine.storylines.isEmpty());
+            EXPECT_EQ(engine.chances[3], 77);
+            ASSERT_FALSE(engine.import_errors.isEmpty());
+            EXPECT_TRUE(engine.import_errors.first().contains(QStringLiteral("storylines.dat")))
+                << engine.import_errors.first().toStdString();
+            EXPECT_FALSE(engine.import_errors.contains(QStringLiteral("an earlier import's error")));
+            EXPECT_EQ(engine.import_errors.first().contains(QStringLiteral("storylines.dat.damaged")), !readOnly);
+            QFile aside(readOnly ? file() : kept);
+            ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+            EXPECT_EQ(aside.readAll(), bytes);
+            EXPECT_EQ(QFile::exists(kept), !readOnly);
+        }
+        EXPECT_FALSE(QFile::exists(file()));
+        ASSERT_TRUE(QFile::remove(kept));
     }
 }
 

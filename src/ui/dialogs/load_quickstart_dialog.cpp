@@ -2,6 +2,7 @@
 #include "ui/dialogs/load_quickstart_dialog.h"
 
 #include "database/base_world_import.h"
+#include "database/game_folder.h"
 #include "foundation/globals.h"
 #include "ui/drop_shadow.h"
 #include "ui/widgets/table.h"
@@ -39,10 +40,10 @@ LoadQuickstartDialog::LoadQuickstartDialog(QWidget* parent, QString title, QStri
     connect(m_pQuickstartTable, &Table::itemClicked, this, &LoadQuickstartDialog::OpenGameSlot);
 
     // Only real folders, never "." or "..": every listed row is a quick start. The historical database is for the
-    // historical starts only.
+    // historical starts only, and a folder a quick start's save works in is none.
     m_lFolderNames = QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (int i = 0; i < m_lFolderNames.size(); ++i) {
-        if (isHistoricalDatabaseFolder(m_lFolderNames.at(i)))
+        if (isHistoricalDatabaseFolder(m_lFolderNames.at(i)) || GameFolder::isQuickStartWorkFolder(m_lFolderNames.at(i)))
             continue;
         if (!QFile::exists(QDir(m_folder).filePath(m_lFolderNames.at(i) + QLatin1Char('/') + kInfoFile)))
             continue;

@@ -6,6 +6,7 @@
 #include "support/dialog_requests.h"
 #include "support/widgets/shell_fixture.h"
 #include "database/database.h"
+#include "database/game_folder.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/dialogs/load_game_dialog.h"
 #include "ui/dialogs/load_quickstart_dialog.h"
@@ -238,13 +239,16 @@ TEST_F(GameFileDialogs, QuickStartOkWaitsForAListedQuickStart)
     writeInfo(starts + QStringLiteral("/Alpha.quick"), QStringLiteral("The alpha world"), QStringLiteral("Alpha"));
     writeInfo(starts + QStringLiteral("/Beta.quick"), QStringLiteral("Renamed on disk"), QStringLiteral("Gamma"));
     QDir().mkpath(starts + QStringLiteral("/NoInfo.quick"));
+    // A quick start's save stopped half-way leaves its staging folder, info.dat and all: it is no quick start.
+    writeInfo(starts + QLatin1Char('/') + GameFolder::quickStartStagingFolderName(QStringLiteral("Delta")),
+              QStringLiteral("Half written"), QStringLiteral("Delta"));
 
     auto* dialog = new LoadQuickstartDialog(host.get(), QStringLiteral("Select a Quickstart"), QString(),
                                             QStringLiteral("CREATE GAME"), QStringLiteral("CANCEL"), starts);
     dialog->show();
     auto* table = dialog->findChild<Table*>(QStringLiteral("alternate_row_color"));
     ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->topLevelItemCount(), 2);  // the folder without info.dat is not listed
+    ASSERT_EQ(table->topLevelItemCount(), 2);  // neither the folder without info.dat nor the staging one is listed
     EXPECT_FALSE(button(dialog, "dialog_button_ok")->isEnabled());
     qRegisterMetaType<USHORT>("USHORT");
     QSignalSpy start(dialog, SIGNAL(okReaction(QString, QString, USHORT, bool, bool)));
