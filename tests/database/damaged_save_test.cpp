@@ -177,23 +177,34 @@ TEST_F(DamagedSaveTest, AFolderWithoutItsLettersFileKeepsTheLettersTextsAndSaysS
     EXPECT_EQ(namingTheLetters(), 0);
 }
 
-// A damaged file of running stories loads without them, says so and keeps the damaged bytes beside the save, which
-// writes the file anew.
+// A damaged file of running stories (one of another version, or with bytes after its last story) loads without them,
+// says so and keeps the damaged bytes beside the save, which writes the file anew.
 TEST_F(DamagedSaveTest, ADamagedRunningStoriesFileIsToldAndKeptAside)
 {
     const QString name = QStringLiteral("storyline_stories.dat");
     ASSERT_TRUE(saved.contains(name));
-    rkv_test::FolderFiles damaged = saved;
-    damaged[name][3] = char(0x7f);  // a file version no build wrote
-    rkv_test::restoreFolderFiles(g.gameDir(), damaged);
-    ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
-    EXPECT_EQ(g.db->DataProblems().filter(name).size(), 1) << g.db->DataProblems().join(QLatin1Char('|')).toStdString();
-    QFile kept(g.gameDir().absoluteFilePath(name + QStringLiteral(".damaged")));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), damaged.value(name));
-    ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
-    ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
-    EXPECT_TRUE(g.db->DataProblems().filter(name).isEmpty());
+    const struct {
+        const char* what;
+        std::function<void(QByteArray&)> damage;
+    } cases[] = {
+        {"a file version no build wrote", [](QByteArray& bytes) { bytes[3] = char(0x7f); }},
+        {"a byte after the last story", [](QByteArray& bytes) { bytes.append('\0'); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rkv_test::FolderFiles damaged = saved;
+        c.damage(damaged[name]);
+        rkv_test::restoreFolderFiles(g.gameDir(), damaged);
+        ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+        EXPECT_EQ(g.db->DataProblems().filter(name).size(), 1) << g.db->DataProblems().join(QLatin1Char('|')).toStdString();
+        QFile kept(g.gameDir().absoluteFilePath(name + QStringLiteral(".damaged")));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), damaged.value(name));
+        kept.close();
+        ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+        ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+        EXPECT_TRUE(g.db->DataProblems().filter(name).isEmpty());
+    }
 }
 
 // A game closed leaves none of its world behind, the Olympic hosts' cities among it: a custom or historical game
