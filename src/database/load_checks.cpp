@@ -5,12 +5,15 @@
 
 #include "foundation/globals.h"
 #include "database/database.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
+#include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <QtCore/QDate>
@@ -85,6 +88,17 @@ const LeagueRosterLimit kLeagueRosterFields[] = {
 constexpr int kMostInRosterGroup = 99;
 constexpr int32_t kMostRulesAge = 999;
 
+// The game makes a draft's rounds from the rosters (an initial draft at most two leagues' rosters and ten more, an
+// expansion draft 35) and its picks per round from the clubs drafting (a league holds at most 60): far below these.
+// The slots, rounds times picks, are counted in int and walked one by one.
+constexpr int kMostDraftRounds = 999;
+constexpr int kMostDraftPicksPerRound = 999;
+
+// A tournament round starts this many days after the last one ends, or (zero and below) on a weekday, 1 to 7
+// given as its negation. The game itself writes 1, 3 and 7; a day count is added to the date and a weekday negated.
+constexpr int32_t kFewestRoundBreakDays = -7;
+constexpr int32_t kMostRoundBreakDays = 365;
+
 struct PointLimit {
     const char* field;
     int32_t LeagueRules::*value;
@@ -152,6 +166,15 @@ bool checkLoadedWorld(bool savedGame, QString& fileName, QString& problem)
     const QString world = QStringLiteral("world.dat");
     if (savedGame && g_WorldState && !inCalendar(g_WorldState->current_date))
         return fail(world, QStringLiteral("the current date is not a date of the game's calendar"));
+    // The season's year is the date's year from the change of season (the first league's free agency date) to the
+    // new year and the year before from then to the change; the history pages walk every year up to it.
+    if (savedGame && g_WorldState) {
+        const int dateYear = g_WorldState->current_date.year();
+        const int32_t year = g_WorldState->current_year;
+        if (year < dateYear - 1 || year > dateYear + 1)
+            return fail(world, QStringLiteral("the current year %1 is not within a year of the current date's year %2")
+                                   .arg(year).arg(dateYear));
+    }
     if (savedGame) {
         const QString damage = g_HallOfFame.DamageReason();
         if (!damage.isEmpty())
@@ -198,6 +221,11 @@ bool checkLoadedWorld(bool savedGame, QString& fileName, QString& problem)
                 return fail(leagues, QStringLiteral("league %1: a roster of %2 %3, more than %4")
                                          .arg(l).arg(value).arg(QLatin1String(limit.field)).arg(kMostInRosterGroup));
         }
+        // The season lookups walk the rows the count names through the table.
+        if (int64_t(league->m_nSeasonTableRows) * CLeague::kSeasonTableColumns > league->m_vSeasonTable.size())
+            return fail(leagues,
+                        QStringLiteral("league %1: %2 season table rows, more than its table of %3 values holds")
+                            .arg(l).arg(league->m_nSeasonTableRows).arg(league->m_vSeasonTable.size()));
         for (int g = 0; g < league->m_lGames.size(); ++g) {
             const Game* game = league->m_lGames.at(g);
             if (!game)
@@ -208,6 +236,40 @@ bool checkLoadedWorld(bool savedGame, QString& fileName, QString& problem)
                 return fail(leagues, QStringLiteral("league %1, game %2: the date is not a date of the game's calendar")
                                          .arg(l).arg(g));
         }
+    }
+
+    const QString tournaments = QStringLiteral("tournaments.dat");
+    for (int t = 0; t < g_TournamentList.size(); ++t) {
+        const CTournament* tournament = g_TournamentList.at(t);
+        if (!tournament)
+            continue;
+        for (int round = 0; round < CTournament::kRoundCount; ++round) {
+            const int32_t days = tournament->m_iRoundBreakDays[round];
+            if (days < kFewestRoundBreakDays || days > kMostRoundBreakDays)
+                return fail(tournaments,
+                            QStringLiteral("tournament %1: the break days before round %2 are %3, outside %4 to %5")
+                                .arg(t).arg(round).arg(days).arg(kFewestRoundBreakDays).arg(kMostRoundBreakDays));
+        }
+        for (int g = 0; g < tournament->m_lGames.size(); ++g) {
+            const Game* game = tournament->m_lGames.at(g);
+            if (game && !game->m_Date.isNull() && !inCalendar(game->m_Date))
+                return fail(tournaments,
+                            QStringLiteral("tournament %1, game %2: the date is not a date of the game's calendar")
+                                .arg(t).arg(g));
+        }
+    }
+
+    const QString drafts = QStringLiteral("draft.dat");
+    for (int d = 0; d < g_DraftList.size(); ++d) {
+        const Draft* draft = g_DraftList.at(d);
+        if (!draft)
+            continue;
+        if (draft->m_nRounds > kMostDraftRounds)
+            return fail(drafts, QStringLiteral("draft %1: %2 rounds, more than %3")
+                                    .arg(d).arg(draft->m_nRounds).arg(kMostDraftRounds));
+        if (draft->m_nPicksPerRound > kMostDraftPicksPerRound)
+            return fail(drafts, QStringLiteral("draft %1: %2 picks per round, more than %3")
+                                    .arg(d).arg(draft->m_nPicksPerRound).arg(kMostDraftPicksPerRound));
     }
 
     const QString teams = QStringLiteral("teams.dat");
@@ -237,13 +299,35 @@ bool checkLoadedWorld(bool savedGame, QString& fileName, QString& problem)
             return fail(players, QStringLiteral("player %1: team id %2 names no club").arg(p).arg(player->teamId));
         if (!isReference(player->FranchiseId, g_TeamList.size()))
             return fail(players, QStringLiteral("player %1: organisation id %2 names no club").arg(p).arg(player->FranchiseId));
+        // The lists of players by the clubs of their contracts and by the holders of their rights are sorted by
+        // these ids, each id a place of the sort.
+        for (int c = 0; c < player->Contracts.size(); ++c) {
+            const int32_t club = player->Contracts.at(c).TeamId;
+            if (!isReference(club, g_TeamList.size()))
+                return fail(players, QStringLiteral("player %1, contract %2: contract club id %3 names no club")
+                                         .arg(p).arg(c).arg(club));
+        }
+        for (const LeagueRightsEntry& rights : player->LeagueRights) {
+            if (!isReference(rights.LeagueId, g_LeagueList.size()))
+                return fail(players, QStringLiteral("player %1: rights league id %2 names no league")
+                                         .arg(p).arg(rights.LeagueId));
+            const int32_t holder = rights.TeamId;
+            if (holder != RIGHTS_RELEASED && !isReference(holder, g_TeamList.size()))
+                return fail(players, QStringLiteral("player %1: rights team id %2 in league %3 names no club")
+                                         .arg(p).arg(holder).arg(rights.LeagueId));
+        }
     }
 
     const QString personal = QStringLiteral("personal.dat");
     for (int s = 0; s < g_PersonalList.size(); ++s) {
         const CPersonal* staff = g_PersonalList.at(s);
-        if (staff && !isReference(staff->teamId, g_TeamList.size()))
+        if (!staff)
+            continue;
+        if (!isReference(staff->teamId, g_TeamList.size()))
             return fail(personal, QStringLiteral("staff member %1: team id %2 names no club").arg(s).arg(staff->teamId));
+        if (!isReference(staff->nationalTeamId, g_NationalTeamList.size()))
+            return fail(personal, QStringLiteral("staff member %1: national team id %2 names no national team")
+                                      .arg(s).arg(staff->nationalTeamId));
     }
     return true;
 }

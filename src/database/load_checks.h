@@ -32,8 +32,9 @@ private:
     QString m_previousName;
 };
 
-// Checks the world lists just loaded, or about to be saved: the world date, the references between records
-// (leagues and their rules; clubs' own ids and their league, arena and affiliate ids; players, staff, games) and
-// the values the rules editor limits. False with the file and the field (and what is wrong with it) on the first
-// problem found.
+// Checks the world lists just loaded, or about to be saved: the world date and season year, the references between
+// records (leagues and their rules; clubs' own ids and their league, arena and affiliate ids; players, their
+// contracts and rights, staff and their national teams, games) and the values the rules editor, the drafts and
+// the tournaments' rounds are limited to. False with the file and the field (and what is wrong with it) on the
+// first problem found.
 bool checkLoadedWorld(bool savedGame, QString& fileName, QString& problem);

@@ -146,7 +146,8 @@ bool DATABASE::ReadOngoingStories(QDataStream& in)
                                                 [](const ONGOING_STORY* story) { return !story->finished; });
     std::for_each(finished, read.end(), [](ONGOING_STORY* story) { delete story; });
     read.erase(finished, read.end());
-    if (version != kStoriesFileVersion || !streamOk(in)) {
+    // Bytes after the last story mean the count does not describe the file, as in every world file.
+    if (version != kStoriesFileVersion || !streamOk(in) || !in.atEnd()) {
         qDeleteAll(read);
         // The running stories are lost with the file, but the ids the letters in the inbox carry stay taken: a new
         // story under one of them would answer an old letter.

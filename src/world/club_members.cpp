@@ -18,6 +18,10 @@
 
 namespace {
 
+constexpr int32_t kMostKeptKey = kMostListedClubKey;
+// The lowest key kept: the rights released in the highest kept league (keys below every team's hold those).
+constexpr int32_t kLowestKeptKey = RIGHTS_RELEASED - 1 - kMostKeptKey;
+
 // The places of one list sorted by a club id, each club's in list order (a counting sort in two passes), and
 // what they were taken from. Each entry's club id is read once into a list of ids, which the passes then walk:
 // the entries themselves lie all over memory.
@@ -46,7 +50,8 @@ public:
         int32_t highest = -1;
         for (int i = 0; i < list.size(); ++i) {
             const auto* entry = list.at(i);
-            m_ids[i] = entry ? int32_t(clubOf(*entry)) : kNoEntry;
+            const int32_t club = entry ? int32_t(clubOf(*entry)) : kNoEntry;
+            m_ids[i] = club <= kMostKeptKey ? club : kNoEntry;
             highest = std::max(highest, m_ids[i]);
         }
         sortPlaces(highest);
@@ -68,14 +73,15 @@ public:
             const auto* entry = list.value(i, nullptr);
             if (!entry)
                 continue;
-            m_ids[i] = int32_t(clubOf(*entry));
+            const int32_t club = int32_t(clubOf(*entry));
+            m_ids[i] = club <= kMostKeptKey ? club : kNoEntry;
             highest = std::max(highest, m_ids[i]);
         }
         sortPlaces(highest);
     }
 
 private:
-    // The counting sort of the ids read into m_ids, clubs up to `highest`.
+    // The counting sort of the ids read into m_ids, clubs up to `highest` (at most kMostKeptKey).
     void sortPlaces(int32_t highest)
     {
         m_starts.fill(0, highest + 3);
@@ -101,10 +107,10 @@ public:
     template <typename List, typename Entry>
     bool move(const List& list, const Entry* entry, int32_t from, int32_t to, uint64_t changes, int32_t hint)
     {
-        const int fromBucket = bucket(from);
-        const int toBucket = bucket(to);
-        if (fromBucket + 1 >= m_starts.size() || toBucket + 1 >= m_starts.size())
+        if (bucket(from) + 1 >= m_starts.size() || bucket(to) + 1 >= m_starts.size())
             return false;
+        const int fromBucket = int(bucket(from));
+        const int toBucket = int(bucket(to));
         int at = -1;
         if (hint >= 0 && hint < list.size() && list.at(hint) == entry) {
             const int32_t* first = m_places.constData() + m_starts.at(fromBucket);
@@ -141,13 +147,13 @@ public:
 
     ClubPlaces of(int32_t clubId) const
     {
-        if (clubId < 0 || clubId + 2 >= m_starts.size())
+        if (clubId < 0 || int64_t(clubId) + 2 >= m_starts.size())
             return ClubPlaces();
         return ClubPlaces(m_places, m_starts.at(clubId + 1), m_starts.at(clubId + 2));
     }
 
 private:
-    static int bucket(int32_t clubId) { return clubId < 0 ? 0 : clubId + 1; }
+    static int64_t bucket(int32_t clubId) { return clubId < 0 ? 0 : int64_t(clubId) + 1; }
 
     uint64_t m_changes = ~uint64_t(0);
     const void* m_storage = nullptr;
@@ -211,8 +217,8 @@ TouchedKeys& rightsTeamsTouched()
 }
 
 // The places of the players by each key a list of the player names (his contracts' clubs, the teams holding his
-// rights), each key's in list order and a player once per key. Keys from the list's lowest up are kept; the
-// buckets start at the lowest key named.
+// rights), each key's in list order and a player once per key. Keys from the list's lowest up are kept (none outside
+// kLowestKeptKey to kMostKeptKey); the buckets start at the lowest key named.
 class PlacesByNamedClub
 {
 public:
@@ -249,7 +255,7 @@ public:
                 continue;
             const size_t first = m_pairs.size();
             clubsOf(*player, [&](int32_t club) {
-                if (club < m_floor)
+                if (club < m_floor || club < kLowestKeptKey || club > kMostKeptKey)
                     return;
                 for (size_t k = first; k < m_pairs.size(); ++k)
                     if (m_pairs[k].club == club)
@@ -262,7 +268,7 @@ public:
         if (m_pairs.empty())
             lowest = highest = m_floor;
         m_lowest = lowest;
-        m_starts.fill(0, highest - lowest + 2);
+        m_starts.fill(0, int(int64_t(highest) - lowest + 2));  // kept keys only: far below the top of int
         int32_t* starts = m_starts.data();
         for (const Pair& pair : m_pairs)
             ++starts[pair.club - lowest + 1];
@@ -559,7 +565,8 @@ namespace {
 // season by season.
 int32_t releasedInLeagueKey(int32_t leagueId)
 {
-    return RIGHTS_RELEASED - 1 - leagueId;
+    // A league past the kept keys gets one below every kept key: it is in no list.
+    return leagueId <= kMostKeptKey ? RIGHTS_RELEASED - 1 - leagueId : std::numeric_limits<int32_t>::min();
 }
 
 // The rights by holder, taken again as the list by contract when a change named the holder asked for; the released

@@ -8,6 +8,12 @@ class CPersonal;
 class CPlayer;
 class CTeam;
 
+// The highest club id (and the lowest key below every club's) the lists below keep places for: far beyond the clubs
+// of any world and the keys of its clubs by league (clubs times leagues), and far below a sort whose buckets would
+// not fit in memory. The load refuses an id that names no club; one that reaches the lists all the same is in no
+// list, where a sort sized by it would ask for gigabytes or, near the top of int, overflow its buffer.
+constexpr int32_t kMostListedClubKey = (1 << 21) - 1;
+
 // Places in one of the world's lists, in list order: a shared copy of the lists by club, so a change of club
 // made while a caller walks them takes new lists and leaves the walked places as they were.
 class ClubPlaces

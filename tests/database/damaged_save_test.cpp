@@ -5,16 +5,24 @@
 #include "news/storyline.h"
 #include "support/test_files.h"
 #include "support/save_damage.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
+#include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team_files.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -93,6 +101,8 @@ TEST_F(DamagedSaveTest, ValuesOutsideTheirLimitsFailNamingFileAndField)
         const char* file;
         const char* field;
     };
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kBottom = std::numeric_limits<int32_t>::min();
     const Case cases[] = {
         {"a 46,200-minute period", [] { g_RulesList.first()->PeriodLength = 46200; }, "rules.dat", "PeriodLength"},
         {"a playoff period of none", [] { g_RulesList.first()->PeriodLengthPO = 0; }, "rules.dat", "PeriodLengthPO"},
@@ -112,6 +122,42 @@ TEST_F(DamagedSaveTest, ValuesOutsideTheirLimitsFailNamingFileAndField)
         {"a player of no club", [] { g_PlayerList.first()->teamId = 4000; }, "players.dat", "team id"},
         {"a staff member of no club", [] { g_PersonalList.first()->teamId = -5; }, "personal.dat", "team id"},
         {"a game of no club", [] { g_LeagueList.first()->m_lGames.first()->m_nHomeTeamId = 60000; }, "leagues.dat", "team id"},
+        // Club ids the lists by club sort by: one far past the clubs would size the sort in gigabytes, the top of
+        // int overflow it.
+        {"a contract with club 1e9", [] { g_PlayerList.first()->Contracts[0].TeamId = 1000000000; },
+         "players.dat", "contract club id"},
+        {"a contract with the top club id", [] { g_PlayerList.last()->Contracts[0].TeamId = kTop; },
+         "players.dat", "contract club id"},
+        {"a contract with released club", [] { g_PlayerList.first()->Contracts[0].TeamId = RIGHTS_RELEASED; },
+         "players.dat", "contract club id"},
+        {"rights held by club 1e9", [] { g_PlayerList.first()->SetLeagueRightsTeam(0, 1000000000); },
+         "players.dat", "rights team id"},
+        {"rights held below the sentinels", [] { g_PlayerList.first()->SetLeagueRightsTeam(0, -3); },
+         "players.dat", "rights team id"},
+        {"rights in no league", [] { g_PlayerList.first()->SetLeagueRightsTeam(40000, 0); },
+         "players.dat", "rights league id"},
+        {"staff of national team INT_MAX", [] { g_PersonalList.first()->nationalTeamId = kTop; },
+         "personal.dat", "national team id"},
+        {"staff of a national team the world lacks", [] { g_PersonalList.last()->nationalTeamId = 0; },
+         "personal.dat", "national team id"},
+        // The history pages walk every year up to the season's.
+        {"a season year of 2e9", [] { g_WorldState->current_year = 2000000000; }, "world.dat", "current year"},
+        {"a season year two before the date's", [] { g_WorldState->current_year = g_WorldState->current_date.year() - 2; },
+         "world.dat", "current year"},
+        {"more season rows than the table", [] { g_LeagueList.first()->m_nSeasonTableRows = 65535; },
+         "leagues.dat", "season table rows"},
+        // Rounds times picks are counted in int and walked slot by slot.
+        {"a draft of 65,535 rounds", [] { g_DraftList.first()->m_nRounds = 65535; }, "draft.dat", "rounds"},
+        {"a draft of 1,000 picks a round", [] { g_DraftList.first()->m_nPicksPerRound = 1000; },
+         "draft.dat", "picks per round"},
+        // A day count is added to the date, a weekday negated.
+        {"a round break of INT_MIN days", [] { g_TournamentList.first()->m_iRoundBreakDays[2] = kBottom; },
+         "tournaments.dat", "break days"},
+        {"a round break of 2e9 days", [] { g_TournamentList.first()->m_iRoundBreakDays[0] = 2000000000; },
+         "tournaments.dat", "break days"},
+        {"a tournament game past the calendar",
+         [] { g_TournamentList.first()->m_lGames.first()->m_Date = QDate(9999, 1, 1); },
+         "tournaments.dat", "date"},
     };
     // The file of each damage written by its own writer, past the check the save makes.
     const QMap<QString, std::function<bool(QDataStream&)>> writers = {
@@ -121,6 +167,8 @@ TEST_F(DamagedSaveTest, ValuesOutsideTheirLimitsFailNamingFileAndField)
         {"players.dat", [](QDataStream& o) { return writePlayersFile(o, g_PlayerList); }},
         {"personal.dat", [](QDataStream& o) { return writePersonalFile(o); }},
         {"leagues.dat", [](QDataStream& o) { return writeLeaguesFile(o, g_LeagueList); }},
+        {"draft.dat", [](QDataStream& o) { return writeDraftFile(o, g_DraftList); }},
+        {"tournaments.dat", [](QDataStream& o) { return writeTournamentsFile(o, g_TournamentList); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -142,6 +190,58 @@ TEST_F(DamagedSaveTest, ValuesOutsideTheirLimitsFailNamingFileAndField)
         EXPECT_TRUE(g.db->LastError().contains(c.file)) << g.db->LastError().toStdString();
         EXPECT_TRUE(g.db->LastError().contains(c.field)) << g.db->LastError().toStdString();
         EXPECT_TRUE(rkv_test::worldListsEmpty());
+    }
+}
+
+// The edges of the same limits, and the "none" ids, as the game writes them: each saves and loads again unchanged.
+TEST_F(DamagedSaveTest, ValuesAtTheirLimitsAndTheNoneIdsSaveAndLoadAgain)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<bool()> kept;
+    };
+    const Case cases[] = {
+        // The season's year is the date's from the change of season to the new year, the year before after it.
+        {"the season year of the date", [] { g_WorldState->current_year = g_WorldState->current_date.year(); },
+         [] { return g_WorldState->current_year == g_WorldState->current_date.year(); }},
+        {"the season year before the date's", [] { g_WorldState->current_year = g_WorldState->current_date.year() - 1; },
+         [] { return g_WorldState->current_year == g_WorldState->current_date.year() - 1; }},
+        {"a contract with no club", [] { g_PlayerList.first()->Contracts[0].TeamId = -1; },
+         [] { return g_PlayerList.first()->Contracts.at(0).TeamId == -1; }},
+        {"a contract with the last club", [] { g_PlayerList.first()->Contracts[0].TeamId = g_TeamList.size() - 1; },
+         [] { return g_PlayerList.first()->Contracts.at(0).TeamId == g_TeamList.size() - 1; }},
+        {"released rights", [] { g_PlayerList.first()->SetLeagueRightsTeam(0, RIGHTS_RELEASED); },
+         [] { return g_PlayerList.first()->GetLeagueRightsTeam(0) == RIGHTS_RELEASED; }},
+        {"rights of the last club", [] { g_PlayerList.first()->SetLeagueRightsTeam(0, g_TeamList.size() - 1); },
+         [] { return g_PlayerList.first()->GetLeagueRightsTeam(0) == g_TeamList.size() - 1; }},
+        {"staff of no national team", [] { g_PersonalList.first()->nationalTeamId = -1; },
+         [] { return g_PersonalList.first()->nationalTeamId == -1; }},
+        {"a draft of 999 rounds of 999 picks", [] {
+             g_DraftList.first()->m_nRounds = 999;
+             g_DraftList.first()->m_nPicksPerRound = 999;
+         }, [] { return g_DraftList.first()->m_nRounds == 999 && g_DraftList.first()->m_nPicksPerRound == 999; }},
+        {"round breaks from a Sunday to a year", [] {
+             g_TournamentList.first()->m_iRoundBreakDays[0] = -7;
+             g_TournamentList.first()->m_iRoundBreakDays[7] = 365;
+         }, [] {
+             const CTournament* t = g_TournamentList.first();
+             return t->m_iRoundBreakDays[0] == -7 && t->m_iRoundBreakDays[7] == 365;
+         }},
+        {"a season row filling its table", [] {
+             g_LeagueList.first()->m_vSeasonTable = QVector<uint16_t>(CLeague::kSeasonTableColumns, 2019);
+             g_LeagueList.first()->m_nSeasonTableRows = 1;
+         }, [] { return g_LeagueList.first()->m_nSeasonTableRows == 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rkv_test::restoreFolderFiles(g.gameDir(), saved);
+        ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+        c.change();
+        ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+        ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+        EXPECT_TRUE(c.kept());
+        EXPECT_TRUE(rkv_test::clubListsProblem().isEmpty()) << rkv_test::clubListsProblem().toStdString();
     }
 }
 
@@ -180,23 +280,34 @@ TEST_F(DamagedSaveTest, AFolderWithoutItsLettersFileKeepsTheLettersTextsAndSaysS
     EXPECT_EQ(namingTheLetters(), 0);
 }
 
-// A damaged file of running stories loads without them, says so and keeps the damaged bytes beside the save, which
-// writes the file anew.
+// A damaged file of running stories (one of another version, or with bytes after its last story) loads without them,
+// says so and keeps the damaged bytes beside the save, which writes the file anew.
 TEST_F(DamagedSaveTest, ADamagedRunningStoriesFileIsToldAndKeptAside)
 {
     const QString name = QStringLiteral("storyline_stories.dat");
     ASSERT_TRUE(saved.contains(name));
-    rkv_test::FolderFiles damaged = saved;
-    damaged[name][3] = char(0x7f);  // a file version no build wrote
-    rkv_test::restoreFolderFiles(g.gameDir(), damaged);
-    ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
-    EXPECT_EQ(g.db->DataProblems().filter(name).size(), 1) << g.db->DataProblems().join(QLatin1Char('|')).toStdString();
-    QFile kept(g.gameDir().absoluteFilePath(name + QStringLiteral(".damaged")));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), damaged.value(name));
-    ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
-    ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
-    EXPECT_TRUE(g.db->DataProblems().filter(name).isEmpty());
+    const struct {
+        const char* what;
+        std::function<void(QByteArray&)> damage;
+    } cases[] = {
+        {"a file version no build wrote", [](QByteArray& bytes) { bytes[3] = char(0x7f); }},
+        {"a byte after the last story", [](QByteArray& bytes) { bytes.append('\0'); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rkv_test::FolderFiles damaged = saved;
+        c.damage(damaged[name]);
+        rkv_test::restoreFolderFiles(g.gameDir(), damaged);
+        ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+        EXPECT_EQ(g.db->DataProblems().filter(name).size(), 1) << g.db->DataProblems().join(QLatin1Char('|')).toStdString();
+        QFile kept(g.gameDir().absoluteFilePath(name + QStringLiteral(".damaged")));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), damaged.value(name));
+        kept.close();
+        ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+        ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+        EXPECT_TRUE(g.db->DataProblems().filter(name).isEmpty());
+    }
 }
 
 // A damaged storyline file does not leave the game without storylines from then on: the load keeps the damaged bytes

@@ -186,12 +186,21 @@ TEST_F(StorylineEventsTest, RunningStoriesComeBackFromTheirFileAndADamagedFileKe
         QDataStream out(&bytes, QIODevice::WriteOnly);
         ASSERT_TRUE(m_db.WriteOngoingStories(out));
     }
-    // A file cut short keeps no story and no half of one; the story ids the inbox's letters carry stay taken.
-    {
+    // A file cut short, or one with a byte after its last story, keeps no story and no half of one; the story ids
+    // the inbox's letters carry stay taken.
+    const struct {
+        const char* what;
+        QByteArray file;
+    } damaged[] = {
+        {"cut short", bytes.left(bytes.size() - 5)},
+        {"a byte after the last story", bytes + QByteArray(1, '\0')},
+    };
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.what);
         auto* letter = new Message;
         letter->storyId = story->story_id + 40;
         m_db.m_lMessages.append(letter);
-        QDataStream in(bytes.left(bytes.size() - 5));
+        QDataStream in(d.file);
         EXPECT_FALSE(m_db.ReadOngoingStories(in));
         ASSERT_EQ(engine().ongoing_stories.size(), 1);
         EXPECT_EQ(engine().ongoing_stories.first(), story);

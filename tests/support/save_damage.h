@@ -4,8 +4,12 @@
 #pragma once
 
 #include "support/saved_game_folder.h"
+#include "world/club_members.h"
+#include "world/personal.h"
+#include "world/players/player.h"
 
 #include <QtCore/QtEndian>
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -84,8 +88,52 @@ inline void applyDamage(const QDir& dir, const FolderFiles& saved, const DamageC
         file.write(bytes);
 }
 
-// Loads the damaged folder. A failed load must name the file and leave no world; a load that succeeds must
-// save, and that save must load again to the same world. Empty when all holds, else what went wrong.
+// The lists of players by the clubs of their contracts and by the holders of their rights, and of the staff by
+// national team, asked for the first and the last club (taking them sorts every id the load let through): each list
+// holds every player or staff member naming the club, and no place outside its world list. Empty when all holds.
+inline QString clubListsProblem()
+{
+    const auto holds = [](const ClubPlaces& places, int32_t place) {
+        return std::binary_search(places.begin(), places.end(), place);
+    };
+    const auto outside = [](const ClubPlaces& places, int size) {
+        return std::any_of(places.begin(), places.end(), [size](int32_t place) { return place < 0 || place >= size; });
+    };
+    for (const int32_t club : {0, int32_t(g_TeamList.size()) - 1, int32_t(RIGHTS_RELEASED)}) {
+        const ClubPlaces contracts = playerPlacesWithContractOf(club);
+        const ClubPlaces rights = playerPlacesWithRightsOf(club);
+        if (outside(contracts, g_PlayerList.size()) || outside(rights, g_PlayerList.size()))
+            return QStringLiteral("the lists of club %1 name a place outside the players").arg(club);
+        for (int p = 0; p < g_PlayerList.size(); ++p) {
+            const CPlayer* player = g_PlayerList.at(p);
+            if (!player)
+                continue;
+            for (int c = player->FirstUnendedContract(); c < player->Contracts.size(); ++c)
+                if (player->Contracts.at(c).TeamId == club && !holds(contracts, p))
+                    return QStringLiteral("player %1's contract with club %2 is not in its list").arg(p).arg(club);
+            for (const LeagueRightsEntry& entry : player->LeagueRights)
+                if (entry.TeamId == club && !holds(rights, p))
+                    return QStringLiteral("player %1's rights held by %2 are not in its list").arg(p).arg(club);
+        }
+    }
+    for (const int32_t team : {0, int32_t(g_NationalTeamList.size()) - 1}) {
+        if (team < 0)
+            continue;  // no national teams
+        const ClubPlaces staff = staffPlacesOfNationalTeam(team);
+        if (outside(staff, g_PersonalList.size()))
+            return QStringLiteral("the staff of national team %1 name a place outside the staff").arg(team);
+        for (int s = 0; s < g_PersonalList.size(); ++s) {
+            const CPersonal* person = g_PersonalList.at(s);
+            if (person && person->nationalTeamId == team && !holds(staff, s))
+                return QStringLiteral("staff member %1 of national team %2 is not in its list").arg(s).arg(team);
+        }
+    }
+    return QString();
+}
+
+// Loads the damaged folder. A failed load must name the file and leave no world; a load that succeeds must answer
+// the lists by club, save, and that save must load again to the same world. Empty when all holds, else what went
+// wrong.
 inline QString checkDamagedLoad(SavedGameFolder& g, const DamageCase& c)
 {
     if (!g.reload()) {
@@ -98,6 +146,9 @@ inline QString checkDamagedLoad(SavedGameFolder& g, const DamageCase& c)
             return QStringLiteral("the message does not name the file: %1").arg(g.db->LastError());
         return QString();
     }
+    const QString lists = clubListsProblem();
+    if (!lists.isEmpty())
+        return lists;
     const WorldSummary loaded = summarizeWorld();
     if (!g.db->SaveGame())
         return QStringLiteral("the loaded world could not be saved: %1").arg(g.db->LastError());

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -672,3 +674,59 @@ TEST_F(ClubMembersTest, AChangeNamingSomeClubsLeavesEveryClubsListsAsAWalkFindsT
 }
 
 }  // namespace
+
+// An id past the highest the lists keep (one a damaged file could bring, up to the top of int) is in no list and
+// leaves every other list whole; the highest kept id has its list. Taking a list sized by such an id asked for
+// gigabytes, and at the top of int wrote past the sort's buffer.
+TEST_F(ClubMembersTest, AnIdPastTheKeptOnesIsInNoListAndLeavesTheOthersWhole)
+{
+    // Before each case: a contract with club 3 and rights of club 5 at place 4, rights released in league 0 at place
+    // 1, the second staff member with national team 2.
+    const struct {
+        const char* what;
+        std::function<void(int32_t)> give;  // gives place 0 (the first staff member) the id
+        std::function<ClubPlaces(int32_t)> list;
+        int32_t other;
+        std::vector<int32_t> otherPlaces;
+    } kinds[] = {
+        {"club", [](int32_t id) { placeAt(0)->teamId = id; }, playerPlacesOfClub, 3, {4}},
+        {"organisation", [](int32_t id) { placeAt(0)->FranchiseId = id; }, playerPlacesOfOrganisation, 3, {1, 5}},
+        {"contract club", [](int32_t id) {
+             placeAt(0)->AddContract();
+             placeAt(0)->Contracts.last().TeamId = id;
+         }, playerPlacesWithContractOf, 3, {4}},
+        {"rights holder", [](int32_t id) { placeAt(0)->SetLeagueRightsTeam(2, id); },
+         [](int32_t id) { return playerPlacesWithRightsOf(id); }, 5, {4}},
+        {"league of released rights", [](int32_t id) { placeAt(0)->SetLeagueRightsTeam(id, RIGHTS_RELEASED); },
+         playerPlacesReleasedIn, 0, {1}},
+        {"staff club", [](int32_t id) { g_PersonalList[0]->teamId = id; }, staffPlacesOfClub, 3, {1}},
+        {"national team", [](int32_t id) { g_PersonalList[0]->nationalTeamId = id; }, staffPlacesOfNationalTeam, 2, {1}},
+    };
+    const struct {
+        int32_t id;
+        std::vector<int32_t> places;
+    } ids[] = {
+        {kMostListedClubKey, {0}},
+        {kMostListedClubKey + 1, {}},
+        {1000000000, {}},
+        {std::numeric_limits<int32_t>::max() - 2, {}},
+        {std::numeric_limits<int32_t>::max(), {}},
+    };
+    for (const auto& kind : kinds) {
+        for (const auto& id : ids) {
+            SCOPED_TRACE(std::string(kind.what) + " " + std::to_string(id.id));
+            TearDown();
+            SetUp();
+            at(4)->AddContract();
+            at(4)->Contracts.last().TeamId = 3;
+            at(4)->SetLeagueRightsTeam(1, 5);
+            at(1)->SetLeagueRightsTeam(0, RIGHTS_RELEASED);
+            g_PersonalList[1]->nationalTeamId = 2;
+            (void)kind.list(kind.other);  // taken before the id comes, then again with it
+            kind.give(id.id);
+            EXPECT_EQ(placesOf(kind.list(id.id)), id.places);
+            EXPECT_EQ(placesOf(kind.list(kind.other)), kind.otherPlaces);
+            EXPECT_EQ(placesOf(kind.list(id.id)), id.places);  // read again after the other list
+        }
+    }
+}
