@@ -5,11 +5,14 @@
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "support/fixture_world.h"
 #include "support/widgets/connection_guard.h"
+#include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 
+#include <QtCore/QCoreApplication>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -67,7 +70,100 @@ protected:
     std::unique_ptr<BaseScreen> screen;
 };
 
+// The page links on the running program: the letters, tasks and top-bar label that name a page of the manager's club.
+class LinkPages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        game = std::make_unique<rkv_test::OpenGame>(fx);
+        base = game->base;
+        ASSERT_NE(base, nullptr);
+        base->closeDialog();
+        settle();
+    }
+    void TearDown() override
+    {
+        base->closeCurrentScreen();
+        settle();
+        for (CTeam* team : nationals)
+            g_NationalTeamList.removeAll(team);
+        qDeleteAll(nationals);
+        g_NationalTeamsView = false;
+        game.reset();
+        fx.stop();
+    }
+    void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    // National teams whose indexes in their list also name clubs of the fixture.
+    void addNationalTeams(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            auto* national = new CTeam;
+            national->teamType = TEAM_TYPE_NATIONAL;
+            national->id = g_NationalTeamList.size();
+            national->leagueId = -1;
+            g_NationalTeamList.append(national);
+            nationals.append(national);
+        }
+    }
+
+    rkv_test::ConnectionGuard guard;
+    rkv_test::ShellFixture fx;
+    std::unique_ptr<rkv_test::OpenGame> game;
+    BaseScreen* base = nullptr;
+    QList<CTeam*> nationals;
+};
+
 }  // namespace
+
+TEST_F(LinkPages, AClubPageLinkShowsTheManagersClubWhateverIsOnView)
+{
+    addNationalTeams(3);
+    const CTeam* own = game->world->teams.at(0);
+    struct Case {
+        const char* link;
+        ScreenId screen;
+    };
+    const Case pages[] = {
+        {"page#7", ScreenId::Lineup},
+        {"page#43", ScreenId::PossibleFreeAgents},
+        {"page#0;-1", ScreenId::Roster},
+        {"page#40", ScreenId::TeamHome},
+        {"page#46", ScreenId::UnsignedDraftees},
+    };
+    struct Selection {
+        const char* what;
+        int team;
+        bool national;
+    };
+    const Selection selections[] = {
+        {"another club selected", game->world->teams.at(2)->GetId(), false},
+        {"a national team on view", nationals.at(2)->id, true},
+    };
+    for (const Case& c : pages) {
+        for (const Selection& s : selections) {
+            SCOPED_TRACE(std::string(c.link) + ", " + s.what);
+            // The links are clicked on some other page (nothing opens over an empty window).
+            openScreen(ScreenRequest::home());
+            settle();
+            g_CurrentTeam = s.team;
+            g_NationalTeamsView = s.national;
+            base->links()->open(QString::fromLatin1(c.link));
+            settle();
+            ScreenBase* shown = base->currentScreen();
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->screenId(), c.screen);
+            EXPECT_EQ(shown->subjectClub(), own->GetId());
+            EXPECT_EQ(shown->subjectTeam(), own);
+            EXPECT_EQ(g_CurrentTeam, own->GetId());
+            EXPECT_FALSE(g_NationalTeamsView);
+        }
+    }
+}
 
 TEST_F(LinkDispatch, ASelectingLinkRefreshesTheScreenItNamesWhenThatIsOnView)
 {
