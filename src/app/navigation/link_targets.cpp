@@ -45,7 +45,7 @@ const KeyRow kKeys[] = {
 const ScreenId kPageScreens[] = {ScreenId::Roster,         ScreenId::Lineup,        ScreenId::ManagerNews,
                                  ScreenId::Scouting,       ScreenId::Draft,         ScreenId::ManagerOptions,
                                  ScreenId::LeagueRoster,   ScreenId::ProtectPlayers, ScreenId::TeamHome,
-                                 ScreenId::PossibleFreeAgents, ScreenId::JobOffers};
+                                 ScreenId::PossibleFreeAgents, ScreenId::UnsignedDraftees, ScreenId::JobOffers};
 
 // A base-10 integer of 0 or more; -1 for anything else (empty, words, a negative number).
 int readCount(const QString& text)

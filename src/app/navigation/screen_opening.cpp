@@ -72,13 +72,14 @@ ScreenRequest requestAsShown(ScreenRequest request, const ScreenTableRow& row)
     // statistics and history of the league selected). The other pages keep no subject: rebuilt from the history
     // they show what is selected then. A league's page keeps the view it was shown in, and the tournament it showed
     // (the national teams' one, or one a league's page was turned to), so that Back after the national teams' pages
-    // shows the league, and the other way round.
+    // shows the league, and the other way round; a national team's season keeps its tournament.
     const bool leaguePage = row.topBar == TopBarKind::League || row.leaguePage;
     const bool clubPage = row.topBar == TopBarKind::Team || row.clubPage;
     request.league = leaguePage ? orNone(g_CurrentLeagueId) : -1;
     request.club = clubPage && g_CurrentTeam >= 0 ? int(g_CurrentTeam) : -1;
     request.nationalView = request.club >= 0 || leaguePage ? int(g_NationalTeamsView) : -1;
-    request.tournament = leaguePage && g_CurrentTournamentIndex >= 0 ? g_CurrentTournamentIndex : -1;
+    const bool keepsTournament = leaguePage || (row.tournamentPage && g_NationalTeamsView);
+    request.tournament = keepsTournament && g_CurrentTournamentIndex >= 0 ? g_CurrentTournamentIndex : -1;
     request.player = row.topBar == TopBarKind::Player && g_SelectedPlayerId >= 0 ? int(g_SelectedPlayerId) : -1;
     return request;
 }

@@ -88,6 +88,12 @@ ScreenRequest& ScreenRequest::ofClub(int id)
     return *this;
 }
 
+ScreenRequest& ScreenRequest::ofTournament(int index)
+{
+    tournament = index;
+    return *this;
+}
+
 ScreenRequest& ScreenRequest::inNationalView(bool national)
 {
     nationalView = national ? 1 : 0;

@@ -26,8 +26,8 @@ struct ScreenRequest
     // club's shows the national team.
     int nationalView = -1;
     // The tournament selected for a league's page (g_CurrentTournamentIndex: the national teams' tournament it
-    // shows, or one it was turned to); -1 keeps the selection. With no league and the clubs' view, the league pages
-    // are on that tournament alone.
+    // shows, or one it was turned to), or the one a national team's season page shows; -1 keeps the selection. With
+    // no league and the clubs' view, the league pages are on that tournament alone.
     int tournament = -1;
     // What of the subject: the page, view, tab or list kind; the season; a second value (a shortlist, a message,
     // a draft, a post-season kind, a trade offer); the screen's switches (a retired player, the national
@@ -51,6 +51,7 @@ struct ScreenRequest
     ScreenRequest& withStrip(bool build = true);
     ScreenRequest& ofLeague(int id);
     ScreenRequest& ofClub(int id);
+    ScreenRequest& ofTournament(int index);
     // The list `club` names: a link or row that knows its team's kind says so, as the team's id alone would be read
     // in whichever list the window's view names.
     ScreenRequest& inNationalView(bool national);

@@ -71,6 +71,11 @@ struct Row
         r.clubPage = true;
         return *this;
     }
+    constexpr Row& tournamentPage()
+    {
+        r.tournamentPage = true;
+        return *this;
+    }
     constexpr Row& special()
     {
         r.road = OpenRoad::Special;
@@ -158,7 +163,7 @@ const ScreenTableRow kRows[] = {
     own(ScreenId::Credits, "CreditsScreen").r,
     Row(ScreenId::BoardConfidence, "BoardConfidenceScreen", S::Refresh, T::Manager).r,
     Row(ScreenId::TeamHistoryCareer, "TeamHistoryCareerScreen", S::Refresh, T::Team).tab(0).refresh(B::BeforeShow).r,
-    Row(ScreenId::TeamHistorySeason, "TeamHistorySeasonScreen", S::Refresh, T::Own).clubPage().tab(0).refresh(B::BeforeShow).yearRule().r,
+    Row(ScreenId::TeamHistorySeason, "TeamHistorySeasonScreen", S::Refresh, T::Own).clubPage().tournamentPage().tab(0).refresh(B::BeforeShow).yearRule().r,
     Row(ScreenId::TeamHistoryLeaderboards, "TeamHistoryLeaderboardsScreen", S::Refresh, T::Team).tab(3).refresh(B::BeforeShow).r,
     Row(ScreenId::TeamHistoryLeaderboardsCareer, "TeamHistoryLeaderboardsCareerScreen", S::Refresh, T::Team).tab(3).refresh(B::BeforeShow).r,
     Row(ScreenId::TeamHistoryLeaderboardsSeason, "TeamHistoryLeaderboardsSeasonScreen", S::Refresh, T::Team).tab(3).refresh(B::BeforeShow).r,

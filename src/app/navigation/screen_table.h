@@ -93,6 +93,9 @@ struct ScreenTableRow
     // another thing or nothing: its history slot keeps that subject, as a league's or club's page does.
     bool leaguePage = false;
     bool clubPage = false;
+    // A national team's page of one tournament (its season): in the national-teams view its slot also keeps the
+    // tournament, which the team alone does not name.
+    bool tournamentPage = false;
     uint8_t calls = 0;              // TopBarCall flags
 };
 

@@ -118,11 +118,13 @@ void BaseScreen::openHomeScreen(bool hist)
         if (m_currentDialog)
             m_currentDialog->raise();
     }
-    // The human manager's club, league and nation become the selection.
+    // The human manager's club, league and nation become the selection; the club's id names a club only in the
+    // clubs' view, so a national team left on view goes with it.
     const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     const CTeam* team = manager && manager->GetTeamId() >= 0 ? CTeam::get(manager->GetTeamId()) : nullptr;
     if (team) {
         g_CurrentTeam = team->GetId();
+        g_NationalTeamsView = false;
         g_CurrentLeagueId = uint16_t(team->GetLeagueId());
         if (const CLeague* league = CLeague::get(team->GetLeagueId()))
             g_SelectedNationIndex = league->m_nNationIndex;

@@ -35,15 +35,26 @@ bool managerLeague(uint16_t& leagueId)
     return true;
 }
 
+// A page of the manager's own club: the letters, tasks and top-bar label that link it tell of his club, so the
+// request names it in the clubs' list, not the club or national team last on view. Without a club of his the
+// selection stays as it is.
+ScreenRequest ofManagersClub(ScreenRequest request)
+{
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    if (const CTeam* club = manager && manager->GetTeamId() >= 0 ? CTeam::get(manager->GetTeamId()) : nullptr)
+        request.ofClub(club->GetId()).inNationalView(false);
+    return request;
+}
+
 // The screen a page link names, with the list it asks for; a page no link leads to gives a request of screen -1.
 ScreenRequest pageRequest(int page, int second)
 {
     uint16_t league = 0;
     switch (screenIdOfNumber(page)) {
-    case ScreenId::Roster: return ScreenRequest::roster(second, -1).withStrip();
-    case ScreenId::Lineup: return ScreenRequest::lineup(0).withStrip();
+    case ScreenId::Roster: return ofManagersClub(ScreenRequest::roster(second, -1).withStrip());
+    case ScreenId::Lineup: return ofManagersClub(ScreenRequest::lineup(0).withStrip());
     case ScreenId::ManagerNews: return ScreenRequest::news(-1, -1, -1);
-    case ScreenId::Scouting: return ScreenRequest::scouting().withStrip();
+    case ScreenId::Scouting: return ofManagersClub(ScreenRequest::scouting().withStrip());
     // The letters and tasks that link the draft page tell of the manager's league: its draft of today, not the
     // league or draft last on view.
     case ScreenId::Draft:
@@ -51,9 +62,10 @@ ScreenRequest pageRequest(int page, int second)
                                      : ScreenRequest::draft().withStrip();
     case ScreenId::ManagerOptions: return ScreenRequest::managerOptions().withStrip();
     case ScreenId::LeagueRoster: return ScreenRequest::leagueRoster(second).withStrip();
-    case ScreenId::ProtectPlayers: return ScreenRequest::protectPlayers().withStrip();
-    case ScreenId::TeamHome: return ScreenRequest::teamHome().withStrip();
-    case ScreenId::PossibleFreeAgents: return ScreenRequest::possibleFreeAgents().withStrip();
+    case ScreenId::ProtectPlayers: return ofManagersClub(ScreenRequest::protectPlayers().withStrip());
+    case ScreenId::TeamHome: return ofManagersClub(ScreenRequest::teamHome().withStrip());
+    case ScreenId::PossibleFreeAgents: return ofManagersClub(ScreenRequest::possibleFreeAgents().withStrip());
+    case ScreenId::UnsignedDraftees: return ofManagersClub(ScreenRequest::unsignedDraftees().withStrip());
     case ScreenId::JobOffers: return ScreenRequest::jobOffers().withStrip();
     default: return ScreenRequest();
     }

@@ -614,7 +614,8 @@ void HomescreenLabel::OpenTeamSlot(QTreeWidgetItem* item, int column)
     // A row whose club is gone asks for the roster of no club.
     if (!CTeam::get(teamId))
         g_CurrentTeam = -1;
-    openScreen(ScreenRequest::roster(-1, -1).withStrip().ofClub(CTeam::get(teamId) ? teamId : -1));
+    // The row names a club: left to the window's view, a national team's list would read its id as an index.
+    openScreen(ScreenRequest::roster(-1, -1).withStrip().ofClub(CTeam::get(teamId) ? teamId : -1).inNationalView(false));
 }
 
 void HomescreenLabel::OpenPlayerPopup(QTreeWidgetItem* item, int column)
@@ -658,7 +659,7 @@ void HomescreenLabel::openLabelLinkSlot(QString link)
     selectManagersClub();
     const HomeBoxLink target = parseHomeBoxLink(link);
     if (target.kind == HomeBoxLink::Team) {
-        openScreen(ScreenRequest::roster(-1, -1).withStrip().ofClub(target.id));
+        openScreen(ScreenRequest::roster(-1, -1).withStrip().ofClub(target.id).inNationalView(false));
     } else if (target.kind == HomeBoxLink::Score) {
         g_CurrentTournamentIndex = target.tournament;
         g_CurrentGameIndex = target.id;

@@ -35,6 +35,7 @@ TEST(LinkTargets, KeysNumbersAndScreens)
         {"page#0;-3", LinkKind::Page, 0, -3, 0},
         {"page#0", LinkKind::Page, 0, -1, 0},
         {"page#12", LinkKind::Page, 12, -1, 12},
+        {"page#46", LinkKind::Page, 46, -1, 46},
         {"page#56", LinkKind::Page, 56, -1, 56},
         {"storyline#3/1", LinkKind::StorylineAnswer, 3, 1, -1},
         {"pmanswer#7/6", LinkKind::PrivateMessageAnswer, 7, 6, -1},

@@ -32,6 +32,7 @@
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <QtGui/QGuiApplication>
@@ -385,6 +386,63 @@ TEST_F(HallOfFameScreens, AwardsGroupsKeepTheDescriptionRowOnTopAndBackBringsThe
     EXPECT_EQ(awardsScreen()->awardGroup(), 1);
     EXPECT_EQ(awardsScreen()->groupBox()->currentIndex(), 1);
     EXPECT_EQ(awardsScreen()->table()->headerItem()->text(1), QStringLiteral("GOALTENDING PRIZE"));
+}
+
+// The awards page shows what the other league history pages show: the national teams' tournament while their view
+// is on, though a club league stays selected under it; the league in the clubs' view; the tournament the league
+// screens were turned to when no league is chosen.
+TEST_F(HallOfFameScreens, TheAwardsAreOfTheLeagueOrTournamentTheOtherHistoryPagesShow)
+{
+    addAwards();
+    auto* cup = new CTournament;
+    cup->m_iId = g_TournamentList.size();
+    cup->m_iType = 55;
+    cup->m_iKey = 70;
+    cup->m_sName = QStringLiteral("Nations Cup");
+    auto* mvp = new Award;
+    mvp->m_nType = AWARDS_TYPE_TOURNAMENT_MVP;
+    mvp->m_sName = QStringLiteral("Cup MVP");
+    mvp->m_sShortName = QStringLiteral("Best of the cup");
+    mvp->m_lWinners << -1 << 2010 << 0 << 1;
+    mvp->m_iWinnerRows = 1;
+    cup->m_lAwards.append(mvp);
+    g_TournamentList.append(cup);
+
+    const int league = game->world->league->m_iId;
+    struct Case {
+        const char* view;
+        bool national;
+        int league;
+        const char* firstTitle;
+        bool groupsShown;
+    };
+    const Case cases[] = {
+        {"the national teams' view", true, league, "CUP MVP", false},
+        {"the clubs' view on the league", false, league, "GOAL SCORING TROPHY", true},
+        {"the clubs' view on the tournament alone", false, 0xFFFF, "CUP MVP", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        base->openScreen(ScreenRequest::home());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        g_NationalTeamsView = c.national;
+        g_CurrentLeagueId = uint16_t(c.league);
+        g_CurrentTournamentIndex = cup->m_iId;
+        base->openScreen(ScreenRequest::leagueHistoryAwards(0));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NE(awardsScreen(), nullptr);
+        EXPECT_EQ(awardsScreen()->table()->headerItem()->text(1).toStdString(), c.firstTitle);
+        EXPECT_EQ(awardsScreen()->groupBox()->isVisibleTo(awardsScreen()), c.groupsShown);
+    }
+
+    base->closeCurrentScreen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    g_NationalTeamsView = false;
+    g_CurrentTournamentIndex = -1;
+    g_CurrentLeagueId = uint16_t(league);
+    g_TournamentList.removeAll(cup);
+    qDeleteAll(cup->m_lAwards);
+    delete cup;
 }
 
 class HallOfFameScreensOnX : public HallOfFameScreens

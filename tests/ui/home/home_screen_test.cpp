@@ -306,9 +306,10 @@ TEST_F(HomePageInAWorld, RowClicksOpenTheProfileOrTheMenuAndLinksTheirTargets)
     EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::playerInfo(player, false, 0).withStrip()}));
     navigator.clear();
 
-    // A team link opens that team's roster; a score link of a game not played opens nothing.
+    // A team link opens that club's roster, in the clubs' list; a score link of a game not played opens nothing.
     box->openLabelLinkSlot(QStringLiteral("Team#2"));
-    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).withStrip().ofClub(2)}));
+    EXPECT_EQ(navigator.requests,
+              (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).withStrip().ofClub(2).inNationalView(false)}));
     navigator.clear();
     box->openLabelLinkSlot(QStringLiteral("Score#1_-1_0"));  // tomorrow's game
     EXPECT_TRUE(navigator.requests.isEmpty());

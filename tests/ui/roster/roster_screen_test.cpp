@@ -533,6 +533,57 @@ TEST_F(RosterScreenTest, ShortlistsOfTheManagersClubAndTheActiveRosterForAnother
     EXPECT_FALSE(button(QStringLiteral("Clear Shortlist"))->isVisibleTo(screen()));
 }
 
+// The shortlist on view comes back with Back and Next: the one asked for, and one chosen in the list afterwards.
+TEST_F(RosterScreenTest, BackAndNextShowTheShortlistTheRosterWasLeftOn)
+{
+    CPersonal* manager = game->manager;
+    for (int i = 0; i < 3; ++i) {
+        auto* list = new Shortlist(QStringLiteral("List %1").arg(i));
+        for (int k = 0; k <= i; ++k)
+            list->players << world().rosterOf(club(1 + i)).at(k)->GetId();
+        manager->shortlists << list;
+    }
+    struct Case {
+        const char* road;
+        int asked;
+        int chosen;  // -1: none chosen in the list
+        int shown;
+    };
+    const Case cases[] = {
+        {"the third list asked for", 2, -1, 2},
+        {"the second list chosen after the first", 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        resetScreenHistory();
+        open(ROSTER_VIEW_SHORTLIST, c.asked);
+        if (c.chosen >= 0)
+            screen()->SelectShortlistSlot(comboStartingWith(QStringLiteral("List 0"))->findData(c.chosen));
+        ASSERT_EQ(screen()->shortlistIndex(), c.shown);
+        const int player = idOfRow(0);
+        base->openScreen(ScreenRequest::playerInfo(player));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(screen(), nullptr);
+
+        base->upperArea()->BackSlot();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NE(screen(), nullptr);
+        EXPECT_EQ(screen()->view(), ROSTER_VIEW_SHORTLIST);
+        EXPECT_EQ(screen()->shortlistIndex(), c.shown);
+        EXPECT_EQ(table()->topLevelItemCount(), c.shown + 1);
+        EXPECT_EQ(comboStartingWith(QStringLiteral("List 0"))->currentIndex(), c.shown);
+
+        base->upperArea()->NextSlot();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        base->upperArea()->BackSlot();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NE(screen(), nullptr);
+        EXPECT_EQ(screen()->shortlistIndex(), c.shown);
+    }
+    qDeleteAll(manager->shortlists);
+    manager->shortlists.clear();
+}
+
 TEST_F(RosterScreenTest, ATeamThatIsGoneOrWithoutLeagueLeavesTheScreenAsItWas)
 {
     open(ROSTER_VIEW_ACTIVE);

@@ -11,10 +11,15 @@
 #include "support/widgets/shell_fixture.h"
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/screens/history/team_history_screens.h"
 #include "ui/screens/roster/roster_screen.h"
 #include "ui/screens/team/team_home_screen.h"
+#include "ui/widgets/table.h"
 #include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/stat_lines.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QAction>
@@ -250,4 +255,79 @@ TEST_F(HistoryRequests, TheLeaguePagesBackShowsAreOfTheLeagueTheyShowed)
     ASSERT_TRUE(back && back->screenId() == ScreenId::TeamHistorySeason);
     EXPECT_EQ(back->subjectClub(), club(2)->id);
     EXPECT_EQ(g_CurrentTeam, club(2)->id);
+}
+
+// A national team's season is of the tournament its link named: Back to it, after a player's page and a league game
+// that selects no tournament, shows that tournament's season again.
+TEST_F(HistoryRequests, ANationalTeamsSeasonComesBackOnItsOwnTournament)
+{
+    auto* national = new CTeam;
+    national->teamType = TEAM_TYPE_NATIONAL;
+    national->id = g_NationalTeamList.size();
+    national->leagueId = -1;
+    national->name = QStringLiteral("Canada");
+    g_NationalTeamList.append(national);
+    QList<CTournament*> cups;
+    for (int key : {70, 71}) {
+        auto* cup = new CTournament;
+        cup->m_iId = g_TournamentList.size();
+        cup->m_iType = 55;
+        cup->m_iKey = key;
+        cup->m_sName = QStringLiteral("Cup %1").arg(key);
+        g_TournamentList.append(cup);
+        cups << cup;
+    }
+    // One skater played the second cup of 2019 for the national team.
+    CPlayer* skater = game->world->addFictionalPlayer(club(1), 0, POSITION_CENTRE, 5);
+    ASSERT_NE(skater, nullptr);
+    auto* line = new SkaterSeasonLine;
+    line->year = 2019;
+    line->teamId = uint16_t(national->id);
+    line->gameKind = 10;
+    line->competitionId = cups.at(1)->m_iKey;
+    line->gamesPlayed = 3;
+    skater->SkaterSeasonLines.append(line);
+
+    // The national team's history, entered from the first cup; its season link names the second.
+    g_NationalTeamsView = true;
+    g_CurrentTeam = national->id;
+    g_CurrentTournamentIndex = cups.at(0)->m_iId;
+    openScreen(ScreenRequest::teamHistoryCareer().withStrip());
+    settle();
+    auto* seasons = current<TeamHistoryCareerScreen>();
+    ASSERT_NE(seasons, nullptr);
+    seasons->openLinkSlot(QStringLiteral("SeasonNT#2019##%1").arg(cups.at(1)->m_iId));
+    settle();
+    auto* season = current<TeamHistorySeasonScreen>();
+    ASSERT_NE(season, nullptr);
+    EXPECT_EQ(season->tournamentIndex(), cups.at(1)->m_iId);
+    EXPECT_EQ(season->table()->topLevelItemCount(), 1);
+    EXPECT_EQ(season->openingRequest().tournament, cups.at(1)->m_iId);
+
+    // The skater's page, then a league game of his: that selects no tournament.
+    openScreen(ScreenRequest::playerInfo(skater->id).withStrip());
+    settle();
+    g_CurrentTournamentIndex = -1;
+    openScreen(ScreenRequest::home());
+    settle();
+    click(bar->backButton());
+    click(bar->backButton());
+    season = current<TeamHistorySeasonScreen>();
+    ASSERT_NE(season, nullptr);
+    EXPECT_EQ(season->tournamentIndex(), cups.at(1)->m_iId);
+    EXPECT_EQ(season->table()->topLevelItemCount(), 1);
+    EXPECT_EQ(season->team(), national);
+    EXPECT_EQ(g_CurrentTournamentIndex, cups.at(1)->m_iId);
+    EXPECT_TRUE(g_NationalTeamsView);
+
+    base->closeCurrentScreen();
+    settle();
+    g_NationalTeamsView = false;
+    g_CurrentTournamentIndex = -1;
+    g_CurrentTeam = club(0)->id;
+    for (CTournament* cup : cups)
+        g_TournamentList.removeAll(cup);
+    qDeleteAll(cups);
+    g_NationalTeamList.removeAll(national);
+    delete national;
 }

@@ -163,11 +163,11 @@ void HistoryPage::openClubLink(const QString& text)
         const int tournament = rest.mid(twin + 2).toInt(&ok);
         if (!ok || tournament < 0)
             return;
-        g_CurrentTournamentIndex = tournament;
         rest.truncate(twin);
         const int year = historyLinkNumber(rest);
+        // The season page keeps the tournament it is opened for, whatever is selected later.
         if (year >= 0)
-            openScreen(ScreenRequest::teamHistorySeason(year).withStrip());
+            openScreen(ScreenRequest::teamHistorySeason(year).withStrip().ofTournament(tournament));
         return;
     }
     if (text.startsWith(QLatin1String("Season#"))) {

@@ -2,6 +2,7 @@
 #include "app/shell/screen_host.h"
 #include "app/shell/screen_entries.h"
 
+#include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
 #include "app/shell/page_opening.h"
 #include "ui/navigation/upper_area.h"
@@ -130,13 +131,19 @@ void openTeamHistoryCareer(ScreenHost* shell, const ScreenRequest& r)
     shell->openScreen(opening);
 }
 
-// One season of that year (-1 the current one); on view already: refreshed, its year kept.
+// One season of that year (-1 the current one); on view already: refreshed, its year kept. A national team's
+// season is of the tournament selected (the request's, which the navigator selected); on view already it turns to
+// the tournament selected now.
 void openTeamHistorySeason(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int year = r.year;
     ScreenOpening opening = pageOpening<TeamHistorySeasonScreen>(
-        shell, ScreenId::TeamHistorySeason, hist, ScreenHost::kTeamHistoryPageRows, year);
+        shell, ScreenId::TeamHistorySeason, hist, ScreenHost::kTeamHistoryPageRows, year, int(g_CurrentTournamentIndex));
+    opening.store = [](ScreenBase* screen, ScreenRoad road) {
+        if (road == ScreenRoad::Same)
+            static_cast<TeamHistorySeasonScreen*>(screen)->setTournamentIndex(g_CurrentTournamentIndex);
+    };
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) { return static_cast<TeamHistorySeasonScreen*>(screen)->year(); };
     shell->openScreen(opening);

@@ -3,6 +3,7 @@
 #include "ui/screens/history/league_history_awards_screen.h"
 
 #include "app/history/award_history.h"
+#include "app/history/league_history.h"
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_request.h"
@@ -125,11 +126,13 @@ void LeagueHistoryAwardsScreen::updateScreen()
 {
     if (!m_table)
         return;
-    // A league on view, else the tournament chosen for the league screens.
-    const bool tournamentMode = subjectLeague() == 0xFFFF && g_CurrentTournamentIndex >= 0;
-    if (tournamentMode) {
+    // The league or tournament the other league history pages show: the national teams' tournament while their view
+    // is on (a club league selected under it is not the subject), else the league, or the tournament chosen for the
+    // league screens when no league is.
+    const LeagueHistorySubject subject = leagueHistorySubject();
+    if (subject.tournamentView) {
         m_league = nullptr;
-        m_tournament = g_TournamentList.value(g_CurrentTournamentIndex);
+        m_tournament = subject.tournament;
         emit updateUpperAreaInfo(-1, -1, nullptr, -1, -1, -1, false, false, -1, m_tournament ? m_tournament->m_iId : -1);
         m_groupBox->hide();
     } else {

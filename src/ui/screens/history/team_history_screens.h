@@ -47,13 +47,16 @@ class TeamHistorySeasonScreen : public TeamHistoryPage
     Q_OBJECT
 
 public:
-    TeamHistorySeasonScreen(QWidget* parent, int year);
+    // A national team's season is of the tournament of that index; a club's season reads none.
+    TeamHistorySeasonScreen(QWidget* parent, int year, int tournament = -1);
     TeamHistorySeasonScreen(const ScreenHistoryEntry& entry, QWidget* parent);
     ~TeamHistorySeasonScreen() override;
     void saveHistoryState() override;
 
     int content() const { return m_content; }
     int split() const { return m_split; }
+    int tournamentIndex() const { return m_tournamentIndex; }
+    void setTournamentIndex(int index) { m_tournamentIndex = index; }
 
 public slots:
     void updateScreen() override;
@@ -67,6 +70,7 @@ private:
     void build();
     int m_content = 0;
     int m_split = 1;
+    int m_tournamentIndex = -1;
     BackgroundLabel* m_summary = nullptr;
     QLabel* m_recordValue = nullptr;
     QLabel* m_playoffsValue = nullptr;

@@ -16,8 +16,8 @@
 
 #include <QtWidgets/QLabel>
 
-TeamHistorySeasonScreen::TeamHistorySeasonScreen(QWidget* parent, int year)
-    : TeamHistoryPage(parent, ScreenId::TeamHistorySeason)
+TeamHistorySeasonScreen::TeamHistorySeasonScreen(QWidget* parent, int year, int tournament)
+    : TeamHistoryPage(parent, ScreenId::TeamHistorySeason), m_tournamentIndex(tournament)
 {
     m_year = historyPageYear(year);
     build();
@@ -30,6 +30,8 @@ TeamHistorySeasonScreen::TeamHistorySeasonScreen(const ScreenHistoryEntry& entry
     m_year = historyInt(entry, 2, historyPageYear(-1));
     m_content = historyInt(entry, 3, 0) == 1 ? 1 : 0;
     m_split = historyInt(entry, 4, 1) == 5 ? 5 : 1;
+    // A slot without the tournament (kept before the page kept one) shows the one selected.
+    m_tournamentIndex = historyInt(entry, 5, g_CurrentTournamentIndex);
     build();
 }
 
@@ -37,7 +39,8 @@ TeamHistorySeasonScreen::~TeamHistorySeasonScreen() = default;
 
 void TeamHistorySeasonScreen::saveHistoryState()
 {
-    pushScreenHistory({-1, m_team ? m_team->id : -1, m_year, m_content, m_split}, ScreenId::TeamHistorySeason);
+    pushScreenHistory({-1, m_team ? m_team->id : -1, m_year, m_content, m_split, m_tournamentIndex},
+                      ScreenId::TeamHistorySeason);
 }
 
 void TeamHistorySeasonScreen::build()
@@ -121,7 +124,8 @@ void TeamHistorySeasonScreen::updateScreen()
 {
     takeSubject();
     const bool national = teamHistoryNationalMode();
-    const CTournament* tournament = national ? CTournament::get(g_CurrentTournamentIndex) : nullptr;
+    // The page's own tournament: a game opened from it since (a league game selects none) changes the selection.
+    const CTournament* tournament = national ? CTournament::get(m_tournamentIndex) : nullptr;
     const CLeague* league = national ? nullptr : teamHistorySeasonLeague(m_team, m_year);
 
     // Each season once.

@@ -88,6 +88,8 @@ void HomeScreen::selectManagersTeam()
     const CTeam* team = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
     if (!team)
         return;
+    // The club's id would be read as a national team's index with the national teams on view.
+    g_NationalTeamsView = false;
     selectClub(team->id);
     selectLeague(uint16_t(team->GetLeagueId()));
     if (const CLeague* league = CLeague::get(team->GetLeagueId()))

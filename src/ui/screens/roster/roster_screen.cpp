@@ -72,6 +72,8 @@ RosterScreen::RosterScreen(const ScreenHistoryEntry& entry, QWidget* parent) : S
     m_gameType = uint16_t(state.gameType);
     g_SortAscending = state.sortAscending ? 1 : 0;
     m_row = state.row;
+    // The eleven values are taken: the slot's request keeps the shortlist, in the place a roster request names it.
+    m_shortlistIndex = entry.request.screen == ScreenId::Roster ? entry.request.item : -1;
     setAttribute(Qt::WA_AlwaysShowToolTips);
     buildScreen();
 }
@@ -100,6 +102,10 @@ void RosterScreen::saveHistoryState()
     state.sortAscending = g_SortAscending != 0;
     state.row = m_row;
     state.teamType = m_team ? m_team->teamType : 0;
+    // The slot stores the request the screen is on view for: with the shortlist on view now, perhaps chosen since.
+    ScreenRequest request = openingRequest();
+    request.item = m_shortlistIndex;
+    setOpeningRequest(request);
     pushScreenHistory(rosterHistoryValues(state), ScreenId::Roster);
 }
 

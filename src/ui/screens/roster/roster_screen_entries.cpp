@@ -29,8 +29,11 @@ void openRoster(ScreenHost* shell, const ScreenRequest& r)
     opening.hist = hist;
     opening.build = [shell, roster]() { return new RosterScreen(shell->widget(), roster); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new RosterScreen(entry, shell->widget()); };
-    opening.store = [shortlist](ScreenBase* screen, ScreenRoad) {
-        static_cast<RosterScreen*>(screen)->setShortlistIndex(shortlist);
+    // A fresh roster shows the shortlist asked for; one rebuilt from the history shows the shortlist it was left
+    // on, which its slot keeps (the replayed request names none).
+    opening.store = [shortlist](ScreenBase* screen, ScreenRoad road) {
+        if (road == ScreenRoad::Fresh)
+            static_cast<RosterScreen*>(screen)->setShortlistIndex(shortlist);
     };
     // On view already: the screen takes the view and its column set and refreshes on the reload signal.
     opening.same = [shell, roster, shortlist](ScreenBase* screen) {
