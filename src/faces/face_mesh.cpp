@@ -5,7 +5,7 @@
 
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
+#include "foundation/file_utils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,11 +70,7 @@ struct Writer
         for (T x : v)
             out << x;
     }
-    bool save(const QString& path)
-    {
-        QSaveFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    }
+    bool save(const QString& path) { return writeFileWhole(path, bytes); }
     QByteArray bytes;
     QDataStream out;
 };

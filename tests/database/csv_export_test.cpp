@@ -12,13 +12,12 @@
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
+#include "support/file_size_limit.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTextCodec>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -402,15 +401,7 @@ TEST_F(CsvExportTest, AFileThatCannotBeWrittenWholeKeepsItsOldContents)
     world.teams.at(0)->name = QStringLiteral("Renamed");
 
     // A file-size limit makes every write past 64 bytes fail as a full disk would, whoever runs the test.
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const bool written = exportTeamsCsv(QDir(csv));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    const bool written = rkv_test::writeUnderSizeLimit(64, [this] { return exportTeamsCsv(QDir(csv)); });
 
     EXPECT_FALSE(written);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -8,10 +8,10 @@
 
 #include "foundation/file_utils.h"
 #include "news/message.h"
+#include "support/file_size_limit.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <csignal>
 #include <cstring>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -19,7 +19,6 @@
 #include <mutex>
 #include <thread>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -510,15 +509,7 @@ TEST_F(SaveInterruptionTest, AFileSizeLimitGivesTheSystemsReasonAndKeepsThePrevi
     ASSERT_TRUE(g.db->SaveGame());
     const rkv_test::FolderFiles before = rkv_test::folderFiles(g.gameDir());
     // A real limit: every write past 64 bytes fails, as on a file system of small files.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const bool written = g.db->SaveGame();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    const bool written = rkv_test::writeUnderSizeLimit(64, [this] { return g.db->SaveGame(); });
     EXPECT_FALSE(written);
     const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
     EXPECT_TRUE(g.db->LastError().startsWith(QStringLiteral("The game could not be saved: ")))

@@ -4,6 +4,7 @@
 #include "foundation/globals.h"
 #include "news/achievements.h"
 #include "news/storyline.h"
+#include "support/file_size_limit.h"
 #include "support/test_environment.h"
 #include "support/test_files.h"
 #include "world/game_settings.h"
@@ -12,32 +13,10 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
-#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
-
-// Runs the write with a file-size limit: every write past `limit` bytes fails as on a full disk, whoever runs the
-// test. Files this small stay in the write buffer until the file is put in place, where a failure used to go
-// unseen.
-bool writeUnderSizeLimit(rlim_t limit, const std::function<bool()>& write)
-{
-    rlimit saved{};
-    if (getrlimit(RLIMIT_FSIZE, &saved) != 0) {
-        ADD_FAILURE() << "no file-size limit to set";
-        return true;
-    }
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = limit;
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const bool written = write();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-    return written;
-}
 
 // A text long enough that no file holding it fits the limit.
 QString longText(const char* what)
@@ -112,7 +91,7 @@ TEST(UserFileWrites, AWriteThatFailsLeavesTheOldFileWholeAndIsTold)
         const QDir holding = QFileInfo(path).absoluteDir();
         const QStringList entries = holding.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
-        EXPECT_FALSE(writeUnderSizeLimit(16, [&] { return c.write(folder, true); }));
+        EXPECT_FALSE(rkv_test::writeUnderSizeLimit(16, [&] { return c.write(folder, true); }));
         EXPECT_EQ(rkv_test::readTestFile(path), before);
         EXPECT_EQ(holding.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries)
             << "nothing left aside";

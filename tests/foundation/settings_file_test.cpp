@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "support/test_environment.h"
 #include "foundation/settings.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTextStream>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -170,15 +169,7 @@ TEST_F(SettingsFileTest, WriteThatFailsPartWayLeavesTheOldFileIntact)
 
     // A file-size limit makes every write past 16 bytes fail as a full disk would, whoever runs the test.
     m_settings->last_game = QStringLiteral("A new game with a long enough name to pass the limit");
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const bool written = writeSettingsFile();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    const bool written = rkv_test::writeUnderSizeLimit(16, [] { return writeSettingsFile(); });
 
     EXPECT_FALSE(written);
     EXPECT_EQ(readRaw(), before);

@@ -11,12 +11,11 @@
 #include "world/person.h"
 #include "world/person_services.h"
 #include "world/teams/team.h"
+#include "support/file_size_limit.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -407,15 +406,7 @@ TEST_F(Services, AnImportThatFailsKeepsTheFaceAndTheFormerPicture)
     const QByteArray formerBytes = formerFile.readAll();
     formerFile.close();
     giveFace();
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const bool imported = p.ImportPhoto(file, folder);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    const bool imported = rkv_test::writeUnderSizeLimit(64, [&] { return p.ImportPhoto(file, folder); });
     EXPECT_FALSE(imported);
     EXPECT_TRUE(keptAll());
     ASSERT_TRUE(formerFile.open(QIODevice::ReadOnly));

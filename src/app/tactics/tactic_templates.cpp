@@ -165,7 +165,9 @@ TemplateExport exportTacticTemplate(const TacticTemplate& exported, const QStrin
         return TemplateExport::NotWritten;
     QDataStream out(&file);
     out << g_DataVersion << kFileRecordVersion;
-    if (!exported.Save(out) || !file.commit())
+    // The flush before the commit: a write error that first shows when the buffer is flushed inside commit() is not
+    // reported by it, and the cut file would replace the whole one.
+    if (!exported.Save(out) || !file.flush() || !file.commit())
         return TemplateExport::NotWritten;
     return TemplateExport::Exported;
 }

@@ -84,7 +84,9 @@ bool writeGameTables(const QString& infoPath, QString& error)
             return false;
         }
         QDataStream out(&file);
-        if (!table.write(out) || !file.commit()) {
+        // The flush before the commit: a write error that first shows when the buffer is flushed inside commit()
+        // is not reported by it, and the cut file would replace the whole one.
+        if (!table.write(out) || !file.flush() || !file.commit()) {
             error = QStringLiteral("%1 cannot be written").arg(QFileInfo(path).fileName());
             return false;
         }

@@ -56,7 +56,9 @@ bool writeInfo(const QString& path, const Info& info, QString& error)
     QDataStream out(&file);
     out.setVersion(kStreamVersion);
     out << info.name << info.author << info.description;
-    if (out.status() != QDataStream::Ok || !file.commit()) {
+    // The flush before the commit: a write error that first shows when the buffer is flushed inside commit() is not
+    // reported by it, and the cut file would replace the whole one.
+    if (out.status() != QDataStream::Ok || !file.flush() || !file.commit()) {
         error = QStringLiteral("%1 cannot be written").arg(path);
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/tactic_template.h"
 #include "foundation/globals.h"
+#include "support/file_size_limit.h"
 #include "support/fixture_world.h"
 #include "world/teams/team.h"
 
@@ -202,6 +203,15 @@ TEST_F(TemplateList, FileNamesStayInsideTheTemplateFolderAndUnwritableFoldersAre
     EXPECT_EQ(exportTacticTemplate(*exported, QDir(folder.path()).filePath(QStringLiteral("no/such"))),
               TemplateExport::NotWritten);
     EXPECT_EQ(exportTacticTemplate(*exported, QString()), TemplateExport::NotWritten);
+
+    // A disk that refuses the file's last bytes: the export is told as not written and leaves no file behind.
+    QTemporaryDir full;
+    ASSERT_TRUE(full.isValid());
+    exported->name = QStringLiteral("Trap");
+    EXPECT_FALSE(rkv_test::writeUnderSizeLimit(16, [&] {
+        return exportTacticTemplate(*exported, full.path()) == TemplateExport::Exported;
+    }));
+    EXPECT_TRUE(QDir(full.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 
 TEST(GamePlanRules, PartsAndScoreSituations)

@@ -1,6 +1,7 @@
 // Tests of schedule XML files: structure strings, writing and reading back, refusals, and the sources tried in turn.
 #include "world/leagues/schedule_test_helpers.h"
 #include "world/leagues/schedule_builder.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,14 @@ TEST_F(ScheduleFiles, WriterNamesTeamsByPositionAndMarksUnknownTeams)
     EXPECT_TRUE(text.contains(QStringLiteral("<GAME day=\"1\" time=\"2005\" away=\"0\" home=\"1\" arena=\"-1\" />")));
     EXPECT_TRUE(text.contains(QStringLiteral("<GAME day=\"3\" time=\"2005\" away=\"2\" home=\"40\" arena=\"??\" />")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("</GAMES>\n</SCHEDULE>")));
+    in.close();
+
+    // A disk that refuses the file's last bytes: the write is told as failed and the file written before stays.
+    const QByteArray before = text.toLatin1();
+    league->AddGame(QDate(2019, 10, 9), 0, 1);
+    EXPECT_FALSE(rkv_test::writeUnderSizeLimit(64, [&] { return league->writeScheduleXml(file); }));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly | QIODevice::Text));
+    EXPECT_EQ(in.readAll(), before);
 }
 
 TEST_F(ScheduleFiles, StartYearOfMinusOneIsTheSeasonsOwnYear)
