@@ -7,6 +7,8 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
+#include <cstdint>
+
 class CLeague;
 class CTeam;
 class CTournament;
@@ -18,6 +20,10 @@ struct LeagueHistorySubject {
     CLeague* league = nullptr;
     CTournament* tournament = nullptr;
 };
+// Of a page shown for that league (0xFFFF none), view and tournament index (-1 none): the national-teams view, or
+// no league and a tournament chosen for the league screens, shows the tournament.
+LeagueHistorySubject leagueHistorySubject(uint16_t league, bool nationalView, int tournament);
+// Of the window's selection as it stands.
 LeagueHistorySubject leagueHistorySubject();
 // Lookups that never read past a list: null for an index outside it.
 CLeague* leagueHistoryLeagueAt(int index);

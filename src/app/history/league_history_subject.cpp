@@ -16,14 +16,19 @@ CTournament* leagueHistoryTournamentAt(int index)
     return index >= 0 && index < g_TournamentList.size() ? g_TournamentList.at(index) : nullptr;
 }
 
-LeagueHistorySubject leagueHistorySubject()
+LeagueHistorySubject leagueHistorySubject(uint16_t league, bool nationalView, int tournament)
 {
     LeagueHistorySubject subject;
     // The national-teams view, or the league screens switched to a tournament (no league chosen).
-    subject.tournamentView = g_NationalTeamsView || (g_CurrentLeagueId == 0xFFFF && g_CurrentTournamentIndex >= 0);
+    subject.tournamentView = nationalView || (league == 0xFFFF && tournament >= 0);
     if (subject.tournamentView)
-        subject.tournament = leagueHistoryTournamentAt(g_CurrentTournamentIndex);
+        subject.tournament = leagueHistoryTournamentAt(tournament);
     else
-        subject.league = leagueHistoryLeagueAt(g_CurrentLeagueId);
+        subject.league = leagueHistoryLeagueAt(league);
     return subject;
+}
+
+LeagueHistorySubject leagueHistorySubject()
+{
+    return leagueHistorySubject(g_CurrentLeagueId, g_NationalTeamsView, g_CurrentTournamentIndex);
 }

@@ -8,14 +8,15 @@
 
 #include <cstdint>
 
-// What a screen is shown for: a league (0xFFFF none), a club (-1 none; a national team's index when `national`) and
-// a player (-1 none).
+// What a screen is shown for: a league (0xFFFF none), a club (-1 none; a national team's index when `national`), a
+// player (-1 none) and the tournament selected for a league's page (-1 none).
 struct ScreenSubject
 {
     uint16_t league = 0xFFFF;
     int32_t club = -1;
     bool national = false;  // `club` indexes the national-team list, as the request or the window's view said
     int32_t player = -1;
+    int32_t tournament = -1;
 
     // The request's subject; each value the request leaves open (-1) is the window's selection, as the navigator
     // fills it for the roads that name none.

@@ -324,11 +324,12 @@ CTeam* StaffPagesCurrentTeam()
     return clubOrNationalTeam(g_CurrentTeam, g_NationalTeamsView);
 }
 
-void StaffPagesRestoreTeam(int teamId)
+bool StaffPagesRestoreTeam(int teamId)
 {
     if (teamId < 0)
-        return;
+        return false;
     const CTeam* team = clubOrNationalTeam(teamId, g_NationalTeamsView);
     if (team)
         g_CurrentTeam = team->GetId();
+    return team != nullptr;
 }

@@ -103,5 +103,5 @@ QVector<StaffMenuEntry> ScoutMenuEntries(const CPersonal* manager, const CTeam* 
 // The club the staff pages show: the national team of the id in the national teams' view, else the club.
 CTeam* StaffPagesCurrentTeam();
 // A staff page brought back from the screen history shows the club it was left on: the stored id becomes the
-// current team when it names a club of the view; otherwise (an id that names no club) the current team stays.
-void StaffPagesRestoreTeam(int teamId);
+// current team when it names a club of the view (true); otherwise (an id that names no club) the current team stays.
+bool StaffPagesRestoreTeam(int teamId);

@@ -1,5 +1,6 @@
 // A league's history in the running program: LEAGUE > History opens the seasons, the year links and the season
-// strip's tabs reach one season and its standings, club links open the club's history, back brings a page again.
+// strip's tabs reach one season and its standings, club links open the club's history, back brings a page again, and
+// a page's own selectors keep the league or tournament it is shown for.
 #include "app/shell/base_screen.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
@@ -394,6 +395,74 @@ TEST_F(LeagueHistoryScreens, TheNationalTeamsViewShowsTheTournamentsEditions)
     EXPECT_EQ(season->tournament(), history->tournament(LeagueHistoryWorld::kNationsCup2018));
     EXPECT_EQ(season->table()->topLevelItemCount(), 4);
     EXPECT_EQ(season->yearBox()->currentText(), QStringLiteral("2019"));
+}
+
+// A page's own selectors refresh it without handing it the selection: the national teams' view switched on or off
+// meanwhile (by a menu, a link, a dialog) must not turn a league's page to a tournament or the other way round.
+TEST_F(LeagueHistoryScreens, APageRefreshedByItsOwnSelectorKeepsTheLeagueOrTournamentItIsShownFor)
+{
+    CLeague* league = game->world->league;
+    const int cup = history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_iId;
+    const auto selectLeague = [league] {
+        g_NationalTeamsView = false;
+        g_CurrentLeagueId = uint16_t(league->m_iId);
+        g_CurrentTournamentIndex = -1;
+    };
+    const auto selectTournament = [cup] {
+        g_NationalTeamsView = true;
+        g_CurrentTournamentIndex = cup;
+    };
+    const struct {
+        const char* name;
+        ScreenRequest request;
+        const char* selector;  // null: the award group box
+        int item;
+        bool tournament;  // opened in the national teams' view
+    } cases[] = {
+        {"a league's season", ScreenRequest::leagueHistorySeason(2019), "year_box", 0, false},
+        {"a league's leaderboards", ScreenRequest::leagueHistoryLeaderboards(), "kind_box", 1, false},
+        {"a league's staff index", ScreenRequest::leagueHistoryStaffIndex(), "staff_kind_box", 1, false},
+        {"a league's awards", ScreenRequest::leagueHistoryAwards(0), nullptr, 1, false},
+        {"a tournament's season", ScreenRequest::leagueHistorySeason(2018), "year_box", 1, true},
+        {"a tournament's leaderboards", ScreenRequest::leagueHistoryLeaderboards(), "kind_box", 1, true},
+        {"a tournament's staff index", ScreenRequest::leagueHistoryStaffIndex(), "staff_kind_box", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.tournament ? selectTournament() : selectLeague();
+        base->openScreen(c.request);
+        settle();
+        ScreenBase* page = base->currentScreen();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->screenId(), c.request.screen);
+        ComboBox* selector = c.selector ? page->findChild<ComboBox*>(QLatin1String(c.selector))
+                                        : static_cast<LeagueHistoryAwardsScreen*>(page)->groupBox();
+        ASSERT_NE(selector, nullptr);
+        ASSERT_GT(selector->count(), c.item);
+
+        c.tournament ? selectLeague() : selectTournament();
+        selector->setCurrentIndex(c.item);
+        emit selector->activated(c.item);
+        settle();
+        ASSERT_EQ(base->currentScreen(), page);
+        if (auto* awards = qobject_cast<LeagueHistoryAwardsScreen*>(page)) {
+            EXPECT_TRUE(awards->groupBox()->isVisibleTo(awards)) << "a league's award groups";
+            EXPECT_EQ(awards->table()->headerItem()->text(0), QStringLiteral("SEASON"));
+            continue;
+        }
+        auto* shown = qobject_cast<HistoryPage*>(page);
+        ASSERT_NE(shown, nullptr);
+        if (c.tournament) {
+            EXPECT_EQ(shown->league(), nullptr);
+            EXPECT_NE(shown->tournament(), nullptr);
+        } else {
+            EXPECT_EQ(shown->league(), league);
+            EXPECT_EQ(shown->tournament(), nullptr);
+        }
+    }
+    base->closeCurrentScreen();
+    settle();
+    selectLeague();
 }
 
 TEST_F(LeagueHistoryScreens, LeagueInfoOpensTheFactSheetWhoseLinksOpenTheirScreens)

@@ -1,6 +1,7 @@
 // A club's history in the running program: TEAM > History opens the seasons, their links and the strip's tabs reach
 // one season, the leaderboards and their lists, the indexes, draft picks, game records, alumni and numbers; back and
-// next bring a page's state again; pictures of every page on the X server.
+// next bring a page's state again; a page's own selectors keep the club or national team it is shown for; pictures of
+// every page on the X server.
 #include "app/history/team_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
@@ -499,6 +500,66 @@ TEST_F(TeamHistoryScreens, ANationalTeamsPagesShowItsTournamentsAndBadIdsLeaveEm
     g_NationalTeamsView = false;
     g_CurrentTournamentIndex = -1;
     g_CurrentTeam = club->id;
+    g_NationalTeamList.removeAll(national);
+    delete national;
+}
+
+// A page's own selectors refresh it without handing it the selection: the national teams' view switched on or off
+// meanwhile (by a menu, a link, a dialog) must not read the page's club as a national team or the other way round.
+TEST_F(TeamHistoryScreens, APageRefreshedByItsOwnSelectorKeepsTheClubOrNationalTeamItIsShownFor)
+{
+    auto* national = new CTeam;
+    national->teamType = TEAM_TYPE_NATIONAL;
+    national->id = g_NationalTeamList.size();
+    national->name = QStringLiteral("Canada");
+    g_NationalTeamList.append(national);
+    const auto selectClub = [this] {
+        g_NationalTeamsView = false;
+        g_CurrentTeam = club->id;
+    };
+    const auto selectNational = [national] {
+        g_NationalTeamsView = true;
+        g_CurrentTeam = national->id;
+    };
+    const struct {
+        const char* name;
+        ScreenRequest request;
+        const char* selector;
+        int item;
+        bool national;  // opened for the national team
+    } cases[] = {
+        {"a club's season", ScreenRequest::teamHistorySeason(2019), "content_box", 1, false},
+        {"a club's leaderboards", ScreenRequest::teamHistoryLeaderboards(), "view_box", 1, false},
+        {"a club's staff index", ScreenRequest::teamHistoryStaffIndex(), "staff_kind_box", 1, false},
+        {"a club's player index", ScreenRequest::teamHistoryPlayerIndex(), "content_box", 1, false},
+        {"a national team's leaderboards", ScreenRequest::teamHistoryLeaderboards(), "view_box", 1, true},
+        {"a national team's staff index", ScreenRequest::teamHistoryStaffIndex(), "staff_kind_box", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.national ? selectNational() : selectClub();
+        base->openScreen(c.request);
+        settle();
+        auto* page = qobject_cast<HistoryPage*>(base->currentScreen());
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->screenId(), c.request.screen);
+        CTeam* own = c.national ? national : club;
+        ASSERT_EQ(page->team(), own);
+        auto* selector = page->findChild<ComboBox*>(QLatin1String(c.selector));
+        ASSERT_NE(selector, nullptr);
+        ASSERT_GT(selector->count(), c.item);
+
+        c.national ? selectClub() : selectNational();
+        selector->setCurrentIndex(c.item);
+        emit selector->activated(c.item);
+        settle();
+        ASSERT_EQ(base->currentScreen(), page);
+        EXPECT_EQ(page->team(), own);
+        EXPECT_EQ(page->subjectTeam(), own);
+    }
+    base->closeCurrentScreen();
+    settle();
+    selectClub();
     g_NationalTeamList.removeAll(national);
     delete national;
 }

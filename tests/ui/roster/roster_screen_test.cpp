@@ -1,7 +1,8 @@
 // The roster in the running program: opened by the F1 key, a team link and a standings row, the same-screen
 // road, the column sets with their sorts and blind mode, row clicks (profile with the browse list, dressing and
 // scratching, the roster-limit requests), the player card, the training marks, the pager of a national team, the
-// shortlists, the status line, the history and the bad cases that leave the screen as it was.
+// shortlists, the status line, the history, the refreshes that hand no selection and the bad cases that leave the
+// screen as it was.
 #include "app/navigation/app_globals.h"
 #include "app/roster/roster_status_line.h"
 #include "app/roster/roster_view.h"
@@ -19,6 +20,7 @@
 #include "support/widgets/tree_item_metatype.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/roster_limit_dialog.h"
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/player/player_info_screen.h"
@@ -28,6 +30,7 @@
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/pager_label.h"
+#include "ui/widgets/player_context_menu.h"
 #include "ui/widgets/table.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
@@ -48,6 +51,7 @@
 #include <QtCore/QSet>
 #include <QtGui/QScreen>
 #include <QtWidgets/QComboBox>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -582,6 +586,78 @@ TEST_F(RosterScreenTest, BackAndNextShowTheShortlistTheRosterWasLeftOn)
     }
     qDeleteAll(manager->shortlists);
     manager->shortlists.clear();
+}
+
+// The roster-limit dialog and the player menu refresh the roster without handing it the selection: another club or
+// the national teams' view selected meanwhile (by a dialog, a link, the top bar's menus) must not take its rows.
+TEST_F(RosterScreenTest, ARefreshThatHandsNoSelectionKeepsTheClubTheRosterShows)
+{
+    auto* national = new CTeam;
+    national->teamType = TEAM_TYPE_NATIONAL;
+    national->id = g_NationalTeamList.size();
+    national->leagueId = -1;
+    g_NationalTeamList.append(national);
+    for (int i = 0; i < 30; ++i)
+        national->nationalRoster.append(g_PlayerList.at(i % g_PlayerList.size()));
+
+    const std::function<void()> rosterLimitDialog = [this] {
+        base->openDialog(DialogRequest::rosterLimit(13, -1));
+        auto* dialog = qobject_cast<RosterLimitDialog*>(base->currentDialog());
+        ASSERT_NE(dialog, nullptr);
+        emit dialog->ReloadRosterScreen();
+        base->closeDialog();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const std::function<void()> playerMenu = [this] {
+        auto* menu = screen()->findChild<PlayerContextMenu*>();
+        ASSERT_NE(menu, nullptr);
+        emit menu->updateActiveSceen();
+    };
+    const std::function<void()> anotherClub = [this] { g_CurrentTeam = club(1)->GetId(); };
+    const std::function<void()> nationalView = [national] {
+        g_NationalTeamsView = true;
+        g_CurrentTeam = national->id;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> select;
+        std::function<void()> refresh;
+    } cases[] = {
+        {"another club, the roster-limit dialog", anotherClub, rosterLimitDialog},
+        {"another club, the player menu", anotherClub, playerMenu},
+        {"the national teams' view, the roster-limit dialog", nationalView, rosterLimitDialog},
+        {"the national teams' view, the player menu", nationalView, playerMenu},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_NationalTeamsView = false;
+        g_CurrentTeam = club(0)->GetId();
+        open(ROSTER_VIEW_ACTIVE);
+        QList<int> shown;
+        for (int i = 0; i < table()->topLevelItemCount(); ++i)
+            shown << idOfRow(i);
+        ASSERT_FALSE(shown.isEmpty());
+        const QString line = numberLabel()->text();
+        c.select();
+        c.refresh();
+        ASSERT_NE(screen(), nullptr);
+        EXPECT_EQ(screen()->subjectTeam(), club(0));
+        EXPECT_EQ(screen()->team(), club(0));
+        EXPECT_EQ(screen()->columnSet(), 0) << "not the national teams' column set";
+        QList<int> rows;
+        for (int i = 0; i < table()->topLevelItemCount(); ++i)
+            rows << idOfRow(i);
+        EXPECT_EQ(rows, shown);
+        EXPECT_EQ(numberLabel()->text(), line);
+        leave();
+    }
+
+    base->closeCurrentScreen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    g_NationalTeamList.removeAll(national);
+    delete national;
+    g_NationalTeamsView = false;
+    g_CurrentTeam = club(0)->GetId();
 }
 
 TEST_F(RosterScreenTest, ATeamThatIsGoneOrWithoutLeagueLeavesTheScreenAsItWas)

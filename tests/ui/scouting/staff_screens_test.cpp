@@ -1,7 +1,8 @@
 // The staff pages in the running program: the club's staff page with its boxes, menu and posts, the free staff
 // hired through the contract dialog, the scouts' page and its commands, the staff profile from a link and turned by
-// a link on it, and the inbox's "Negotiate" opening the contract dialog that answers the letter, and the walk back
-// and forth through the four pages with the top bar's history buttons.
+// a link on it, the pages refreshed by their own selectors after another club was selected, the inbox's "Negotiate"
+// opening the contract dialog that answers the letter, and the walk back and forth through the four pages with the
+// top bar's history buttons.
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
@@ -39,6 +40,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -326,6 +328,60 @@ TEST_F(StaffScreens, TheScoutingPageShowsOwnScoutsAndNothingOfAnotherClub)
     EXPECT_TRUE(info->isVisibleTo(screen));
     EXPECT_EQ(info->text(), QStringLiteral("NO INFO AVAILABLE"));
     EXPECT_FALSE(screen->table()->isVisibleTo(screen));
+}
+
+// A page's own selectors refresh it without handing it the selection: another club selected meanwhile (by a dialog,
+// a link, the top bar's menus) must not take the page, which still shows the manager's club and offers its commands.
+TEST_F(StaffScreens, APageRefreshedByItsOwnSelectorKeepsTheClubItIsShownFor)
+{
+    rkv_test::ConnectionGuard guard;
+    const struct {
+        const char* name;
+        ScreenRequest request;
+        const char* selector;
+        int item;
+        std::function<void()> expectOwnClub;
+    } cases[] = {
+        {"the club's staff", ScreenRequest::teamStaff(), "staff_content", 2,
+         [this] {
+             EXPECT_TRUE(value("CoachName").contains(QStringLiteral("Pavel Rusnak")));
+             auto* page = current<TeamStaffScreen>();
+             ASSERT_NE(page, nullptr);
+             EXPECT_EQ(page->table()->topLevelItemCount(), 4);
+             g_SelectedStaffId = assistant->id;
+             EXPECT_TRUE(page->fillContextMenu()) << "the manager's own club offers its commands";
+         }},
+        {"the staff free agents", ScreenRequest::staffFreeAgents(), "staff_content", 1,
+         [this] {
+             auto* page = current<StaffFreeAgentsScreen>();
+             ASSERT_NE(page, nullptr);
+             g_SelectedStaffId = freeTrainer->id;
+             ASSERT_TRUE(page->fillContextMenu()) << "the manager's own club may hire";
+             EXPECT_EQ(actionTexts(page->contextMenu()), QStringList{"Hire Trainer"});
+         }},
+        {"the scouts", ScreenRequest::scouting(), "scouting_content", 1,
+         [this] {
+             auto* page = current<ScoutingScreen>();
+             ASSERT_NE(page, nullptr);
+             EXPECT_TRUE(page->table()->isVisibleTo(page)) << "the scouts of the manager's own club";
+             EXPECT_GE(rowOf(page->table(), 13, coach->id), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_CurrentTeam = club->id;
+        openScreen(ScreenRequest(c.request).withStrip());
+        settle();
+        ASSERT_NE(base->currentScreen(), nullptr);
+        ASSERT_EQ(base->currentScreen()->screenId(), c.request.screen);
+        g_CurrentTeam = game->world->teams.at(1)->id;
+        choose(c.selector, c.item);
+        EXPECT_EQ(base->currentScreen()->subjectTeam(), club);
+        c.expectOwnClub();
+        openScreen(ScreenRequest::home());
+        settle();
+    }
+    g_CurrentTeam = club->id;
 }
 
 TEST_F(StaffScreens, AStaffLinkOpensHisProfile)

@@ -71,10 +71,12 @@ HistoryPage::~HistoryPage()
 
 void HistoryPage::takeSubject(int year)
 {
+    // The page's own subject, not the selection: a refresh of the page's own (its selectors) or a dialog's answer may
+    // come after another club, league or view was selected.
     if (clubScope()) {
-        m_team = teamHistorySelectedTeam(subjectClub());
+        m_team = subjectTeam();
     } else {
-        const LeagueHistorySubject subject = leagueHistorySubject();
+        const LeagueHistorySubject subject = leagueSubject();
         m_league = subject.league;
         m_tournament = subject.tournament;
         if (subject.tournamentView)
@@ -112,7 +114,12 @@ int HistoryPage::restoreSubject(const ScreenHistoryEntry& entry)
 
 bool HistoryPage::nationalView() const
 {
-    return clubScope() ? teamHistoryNationalMode() : leagueHistoryTournamentView();
+    return clubScope() ? subject().national : leagueSubject().tournamentView;
+}
+
+LeagueHistorySubject HistoryPage::leagueSubject() const
+{
+    return leagueHistorySubjectOf(subject());
 }
 
 void HistoryPage::openTeam(CTeam*)
@@ -500,6 +507,11 @@ CTeam* teamHistoryTeamOf(const ScreenHistoryEntry& entry, int index)
 bool leagueHistoryTournamentView()
 {
     return leagueHistorySubject().tournamentView;
+}
+
+LeagueHistorySubject leagueHistorySubjectOf(const ScreenSubject& subject)
+{
+    return leagueHistorySubject(subject.league, subject.national, subject.tournament);
 }
 
 int historyPageYear(int year)

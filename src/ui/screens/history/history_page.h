@@ -25,6 +25,7 @@ class RowWidgetsInView;
 class Table;
 class TableItem;
 class TeamHistoryLeadersBox;
+struct LeagueHistorySubject;
 struct ScreenHistoryEntry;
 
 // The eight boxes over the table of the overview and season pages: two rows of four, the last of each row filling
@@ -95,9 +96,9 @@ public:
     virtual void openTeam(CTeam* team);
 
 protected:
-    // Every refill begins here: the subject afresh from the program-wide selection, then no table orders left. A
-    // league's page also tells the top bar (with `year`, -1 for none); a subject kept in a history entry never
-    // overrides the selection.
+    // Every refill begins here: the club, league or tournament afresh from the page's subject, then no table orders
+    // left. A league's page also tells the top bar (with `year`, -1 for none); a subject kept in a history entry's
+    // values never overrides the one the page is shown for.
     void takeSubject(int year = -1);
     // The history values every page starts with (league scope: the league id and the tournament index, -1 when
     // none; club scope: the club id), and reading them back: the place of the page's own first value.
@@ -111,8 +112,11 @@ protected:
     // anything else goes on as a link of the program.
     void openSubjectLink(const QString& text);
     void openClubLink(const QString& text);
-    // The national-teams view: the club is a national team, the league's place is taken by a tournament.
+    // The national-teams view the page is shown in: the club is a national team, the league's place is taken by a
+    // tournament.
     bool nationalView() const;
+    // The league or tournament a league's page is shown for.
+    LeagueHistorySubject leagueSubject() const;
     // A player's name cell (his career link) and his nation's flag cell.
     void setPlayerCell(TableItem* item, int column, const CPlayer* player);
     // The same cell from his link made earlier (`leagueHistoryPlayerLink`).
@@ -200,6 +204,8 @@ bool teamHistoryNationalMode();
 CTeam* teamHistoryTeamOf(const ScreenHistoryEntry& entry, int index);
 // The national-teams view shows a tournament, else a league is on view.
 bool leagueHistoryTournamentView();
+// The league or tournament of a league's page shown for that subject.
+LeagueHistorySubject leagueHistorySubjectOf(const ScreenSubject& subject);
 
 // The season a page opens on: `year`, or the world's current year when it is negative (negative still without a
 // world).

@@ -9,6 +9,7 @@
 #include "app/navigation/screen_request.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "ui/screens/history/history_page.h"
 #include "ui/screens/history/history_style.h"
 #include "ui/screens/player_list_screen_parts.h"
 #include "ui/widgets/combo_boxes.h"
@@ -128,8 +129,8 @@ void LeagueHistoryAwardsScreen::updateScreen()
         return;
     // The league or tournament the other league history pages show: the national teams' tournament while their view
     // is on (a club league selected under it is not the subject), else the league, or the tournament chosen for the
-    // league screens when no league is.
-    const LeagueHistorySubject subject = leagueHistorySubject();
+    // league screens when no league is; the page's own, not whatever is selected when its group box refreshes it.
+    const LeagueHistorySubject subject = leagueHistorySubjectOf(this->subject());
     if (subject.tournamentView) {
         m_league = nullptr;
         m_tournament = subject.tournament;

@@ -112,7 +112,7 @@ void LeagueHistoryCareerScreen::updateScreen()
     takeSubject();
     m_table->clear();
     m_table->setSortingEnabled(false);
-    const LeagueHistorySubject subject{m_tournament != nullptr || leagueHistoryTournamentView(), m_league,
+    const LeagueHistorySubject subject{m_tournament != nullptr || nationalView(), m_league,
                                        m_tournament};
     const LeagueHistoryCareer career = leagueHistoryCareer(subject);
     const bool nt = career.tournamentView;

@@ -216,7 +216,7 @@ void LeagueHistorySeasonPlayoffsScreen::updateScreen()
 {
     takeSubject(m_year);
     LeagueHistorySubject subject;
-    subject.tournamentView = leagueHistoryTournamentView();
+    subject.tournamentView = nationalView();
     subject.league = m_league;
     subject.tournament = m_tournament;
     const LeagueHistoryPlayoffs playoffs = leagueHistoryPlayoffs(subject, m_year, m_kind);

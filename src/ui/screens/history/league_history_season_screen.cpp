@@ -103,7 +103,7 @@ void LeagueHistorySeasonScreen::updateScreen()
     CTournament* previousEdition = m_tournament;
     takeSubject(m_year);
     LeagueHistorySubject subject;
-    subject.tournamentView = leagueHistoryTournamentView();
+    subject.tournamentView = nationalView();
     subject.league = m_league;
     subject.tournament = m_tournament;
     const LeagueHistorySeason season = leagueHistorySeason(subject, m_year, previousEdition);

@@ -70,7 +70,7 @@ void LeagueHistorySeasonStandingsScreen::build()
             &LeagueHistorySeasonStandingsScreen::TableContentSlot);
     // The groupings the season offers are worked out once, for the year the page opens with.
     bool divisions = false, conferences = false;
-    leagueHistoryStandingsGroupings(leagueHistorySubject().league, m_year, m_grouping, divisions, conferences);
+    leagueHistoryStandingsGroupings(leagueSubject().league, m_year, m_grouping, divisions, conferences);
     if (divisions)
         m_groupingBox->addItem(tr("Division"), 0);
     if (conferences)

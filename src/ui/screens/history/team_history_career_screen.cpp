@@ -92,7 +92,7 @@ void TeamHistoryCareerScreen::placeTotals()
 void TeamHistoryCareerScreen::updateScreen()
 {
     takeSubject();
-    const bool national = teamHistoryNationalMode();
+    const bool national = nationalView();
     m_table->setSortingEnabled(false);
     m_table->clear();
     QList<int> widths;

@@ -45,7 +45,7 @@ void TeamHistoryAlumniScreen::build()
     m_draftBox = addSelector(1, {});
     m_contentBox->setObjectName(QStringLiteral("content_box"));
     m_draftBox->setObjectName(QStringLiteral("draft_box"));
-    for (Draft* draft : teamHistoryAlumniDrafts(teamHistorySelectedTeam(subjectClub())))
+    for (Draft* draft : teamHistoryAlumniDrafts(subjectTeam()))
         m_draftBox->addItem(draft->GetName(), draft->m_iId);
     if (m_draftBox->count() > 0)
         m_draft = Draft::get(m_draftBox->itemData(0).toInt());

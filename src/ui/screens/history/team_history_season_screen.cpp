@@ -123,7 +123,7 @@ void TeamHistorySeasonScreen::layoutTop()
 void TeamHistorySeasonScreen::updateScreen()
 {
     takeSubject();
-    const bool national = teamHistoryNationalMode();
+    const bool national = nationalView();
     // The page's own tournament: a game opened from it since (a league game selects none) changes the selection.
     const CTournament* tournament = national ? CTournament::get(m_tournamentIndex) : nullptr;
     const CLeague* league = national ? nullptr : teamHistorySeasonLeague(m_team, m_year);

@@ -49,7 +49,7 @@ const char* const kStatusStyle = "QLabel#NumberLabel { color: #e6edf3; font-size
 
 RosterScreen::RosterScreen(QWidget* parent, int view) : ScreenBase(parent, ScreenId::Roster), m_view(view)
 {
-    m_team = rosterCurrentTeam();
+    m_team = subjectTeam();
     m_columnSet = m_team && m_team->teamType == TEAM_TYPE_NATIONAL ? 49 : 0;
     g_IdColumn = 1;
     g_SortColumn = 1;

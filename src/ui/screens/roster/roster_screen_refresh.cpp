@@ -32,7 +32,9 @@ bool blindMode()
 
 void RosterScreen::updateScreen()
 {
-    CTeam* team = rosterCurrentTeam();
+    // The club (or national team) the screen is shown for: the roster-limit dialog and the player menu refresh it
+    // without handing it the selection, which may name another club by then.
+    CTeam* team = subjectTeam();
     if (!team)
         return;
     const CLeague* league = CLeague::get(team->GetLeagueId());

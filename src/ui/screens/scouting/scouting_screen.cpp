@@ -36,7 +36,7 @@ int firstScoutOf(int32_t teamId)
 
 ScoutingScreen::ScoutingScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Scouting)
 {
-    const CTeam* team = StaffPagesCurrentTeam();
+    const CTeam* team = subjectTeam();
     m_teamId = team ? team->id : -1;
     m_selectedScout = firstScoutOf(m_teamId);
     buildWidgets();
@@ -47,7 +47,8 @@ ScoutingScreen::ScoutingScreen(const ScreenHistoryEntry& entry, QWidget* parent)
 {
     m_selectedScout = historyInt(entry, 0, -1);
     m_teamId = historyInt(entry, 2, -1);
-    StaffPagesRestoreTeam(m_teamId);
+    if (StaffPagesRestoreTeam(m_teamId))
+        showStaffPageFor(this, m_teamId);
     const int content = historyInt(entry, 3, 5);
     m_content = content == 0 || content == 1 || content == 2 ? content : 5;
     buildWidgets();
@@ -101,7 +102,9 @@ void ScoutingScreen::resizeEvent(QResizeEvent* event)
 
 void ScoutingScreen::updateScreen()
 {
-    m_team = StaffPagesCurrentTeam();
+    // The club the page is shown for, not the selection: a refresh of the page's own (its selectors, a dialog's
+    // answer) may come after another club was selected.
+    m_team = subjectTeam();
     m_teamId = m_team ? m_team->id : -1;
     emit updateActionMenu(ScreenId::Scouting, -1);
     if (!ScoutingPageShown(CPersonal::get(g_CurrentManagerIndex), m_team)) {

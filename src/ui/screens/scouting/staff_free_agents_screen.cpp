@@ -88,7 +88,9 @@ void StaffFreeAgentsScreen::resizeEvent(QResizeEvent* event)
 
 void StaffFreeAgentsScreen::updateScreen()
 {
-    m_team = StaffPagesCurrentTeam();
+    // The club the page is shown for, not the selection: a refresh of the page's own (its selectors, a dialog's
+    // answer) may come after another club was selected.
+    m_team = subjectTeam();
     m_teamId = m_team ? m_team->id : -1;
     if (!m_team || !CLeague::get(m_team->GetLeagueId()))
         return;

@@ -72,6 +72,8 @@ int staffContentItem(int content)
 StaffPageScreen::StaffPageScreen(QWidget* parent, ScreenId screenId, const StaffPageStart& start)
     : ScreenBase(parent, screenId), m_teamId(start.teamId), m_content(start.content), m_currentRow(start.row)
 {
+    if (start.restored)
+        showStaffPageFor(this, start.teamId);
 }
 
 StaffPageStart freshStaffPage()
@@ -87,11 +89,18 @@ StaffPageStart restoredStaffPage(const ScreenHistoryEntry& entry, int rowSlot)
 {
     StaffPageStart start;
     start.teamId = historyInt(entry, 0, -1);
-    StaffPagesRestoreTeam(start.teamId);
+    start.restored = StaffPagesRestoreTeam(start.teamId);
     start.content = staffContentFromHistory(historyInt(entry, 1, 0));
     start.row = std::max(0, historyInt(entry, rowSlot, 0));
     g_SortColumn = uint16_t(historyInt(entry, 4, 1));
     return start;
+}
+
+void showStaffPageFor(ScreenBase* page, int teamId)
+{
+    ScreenSubject subject = page->subject();
+    subject.club = teamId;
+    page->retarget(subject);
 }
 
 void showStaffTable(PersonnelTable* table, int row)

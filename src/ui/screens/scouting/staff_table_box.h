@@ -50,6 +50,7 @@ struct StaffPageStart {
     int teamId = -1;
     int content = 0;
     int row = 0;
+    bool restored = false;  // the club came back from the history slot and is the page's subject
 };
 // A page opened afresh: the club of the staff pages, the info view, the first row; the table sorts by its second
 // column.
@@ -57,6 +58,8 @@ StaffPageStart freshStaffPage();
 // A page back from the history: the club in slot 0 (made the staff pages' club again), the content in slot 1, the
 // row in `rowSlot` and the sort column in slot 4.
 StaffPageStart restoredStaffPage(const ScreenHistoryEntry& entry, int rowSlot);
+// The page is shown for that club from now on: a page back from the history shows the club its slot kept.
+void showStaffPageFor(ScreenBase* page, int teamId);
 
 // What the club's staff page and the staff free agents share: the club, the table with its content and row, the
 // staff menu, and what they ask of the window (a link, the contract talks of a hire or renewal, the upper area).

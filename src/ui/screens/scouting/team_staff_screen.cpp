@@ -159,7 +159,9 @@ void TeamStaffScreen::resizeEvent(QResizeEvent* event)
 
 void TeamStaffScreen::updateScreen()
 {
-    m_team = StaffPagesCurrentTeam();
+    // The club the page is shown for, not the selection: a refresh of the page's own (its selectors, a dialog's
+    // answer) may come after another club was selected.
+    m_team = subjectTeam();
     m_teamId = m_team ? m_team->id : -1;
     emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);
     if (!m_team)
