@@ -205,9 +205,6 @@ bool TradeOffer::ContainsPlayer(const CPlayer& player) const
 }
 
 void TradeOffer::RemoveProposerPlayer(int32_t personId) { removeFirst(proposerPlayers, personId); }
-void TradeOffer::RemovePartnerPlayer(int32_t personId) { removeFirst(partnerPlayers, personId); }
-void TradeOffer::RemoveProposerRights(int32_t personId) { removeFirst(proposerRights, personId); }
-void TradeOffer::RemovePartnerRights(int32_t personId) { removeFirst(partnerRights, personId); }
 
 uint16_t TradeOffer::CountProposerItems() const
 {

@@ -89,9 +89,6 @@ public:
     bool ContainsPerson(int32_t personId, bool rights) const;
     bool ContainsPlayer(const CPlayer& player) const;
     void RemoveProposerPlayer(int32_t personId);
-    void RemovePartnerPlayer(int32_t personId);
-    void RemoveProposerRights(int32_t personId);
-    void RemovePartnerRights(int32_t personId);
 
     // Players + rights + picks of both tables that a side gives; money does not count.
     uint16_t CountProposerItems() const;

@@ -452,19 +452,6 @@ Nation* DATABASE::FindNationById(int32_t id) const
     return nullptr;
 }
 
-CTournament* DATABASE::FindTournamentWithGames(int32_t key) const
-{
-    const int year = GetCurrentYear();
-    const int other = GetCurrentMonth() > 6 ? year + 1 : year - 1;
-    for (int i = g_TournamentList.size() - 1; i >= 0; --i) {
-        CTournament* t = g_TournamentList.at(i);
-        if (t && t->m_iKey == key && (t->m_dateStart.year() == year || t->m_dateStart.year() == other) &&
-            !t->m_lGames.isEmpty())
-            return t;
-    }
-    return nullptr;
-}
-
 void DATABASE::MarkTeamFacesChanged(CTeam* team)
 {
     if (!team)
@@ -1113,8 +1100,4 @@ int GetCurrentYear()
 int GetCurrentMonth()
 {
     return GetCurrentDate().month();
-}
-int GetCurrentDay()
-{
-    return GetCurrentDate().day();
 }

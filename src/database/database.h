@@ -300,7 +300,6 @@ public:
     MessageLink* FindMessageLink(int32_t messageId, int32_t personId) const;
     void MarkTeamFacesChanged(CTeam* team);
     Nation* FindNationById(int32_t id) const;
-    CTournament* FindTournamentWithGames(int32_t key) const;
     static QString GetGameName();
     // Appends the record books of a new world to g_RecordLists (database_record_books.cpp): for every active,
     // playable league and each of its clubs the 25 single-game records and 16 career and season leaderboards,
@@ -370,10 +369,8 @@ public:
     bool IsLeagueEventDay(int32_t type, int32_t league, bool tomorrow) const;
     bool IsLeagueEventOnDate(int32_t type, int32_t league, const QDate& date) const;
     bool IsLeagueEventWithinDays(int32_t type, int32_t league, int32_t days) const;
-    void MoveLeagueEventToNextYear(const QDate& date, int32_t type, int32_t league);
 
     // Storylines (storyline_file.cpp, storyline_roles.cpp, storyline_conditions.cpp).
-    bool SaveStorylines();
     bool load_storylines();
     bool MatchStorylineRoles(const QList<DataObjectSpec>& roles, StorylineObjectBlock* block,
                              bool skipEventChecks);
@@ -502,4 +499,3 @@ extern StorylineArticleHooks g_StorylineArticleHooks;
 QDate GetCurrentDate();
 int GetCurrentYear();
 int GetCurrentMonth();
-int GetCurrentDay();

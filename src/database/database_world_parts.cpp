@@ -40,16 +40,6 @@ bool DATABASE::IsLeagueEventWithinDays(int32_t type, int32_t league, int32_t day
     return isLeagueEventWithinDays(m_lLeagueEvents, type, league, days, GetCurrentDate());
 }
 
-void DATABASE::MoveLeagueEventToNextYear(const QDate& date, int32_t type, int32_t league)
-{
-    moveLeagueEventToNextYear(m_lLeagueEvents, date, type, league);
-}
-
-bool DATABASE::SaveStorylines()
-{
-    return m_pGameDir && m_pStorylineEngine && saveStorylinesFile(*m_pStorylineEngine, m_pGameDir->absolutePath());
-}
-
 bool DATABASE::load_storylines()
 {
     const bool ok =

@@ -168,7 +168,6 @@ private:
     FictionalStepResult takeJuniorLevel();
     FictionalStepResult buildCustomLevel(const FictionalLevelValues& values);
     int32_t chooseCity(const CLeague& league) const;
-    int32_t newTeamBudget(const CTeam& team) const;
     void takeOverTeam(CTeam* team, int32_t budgetLevel);
     // Takes the active clubs of the quick-start league into `league` until the teams list holds `limit` clubs.
     void takeTeams(QList<CTeam*>& read, int32_t storedLeagueId, const CLeague& league, int limit, int32_t budgetLevel);

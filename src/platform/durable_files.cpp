@@ -424,11 +424,6 @@ bool syncWrittenFile(WrittenFile& file)
     return syncAndClose(fd, file.m_path);
 }
 
-bool syncFile(const QString& path)
-{
-    return outcomeOf(FileStep::Sync, path) == FileStepOutcome::Proceed && syncPath(path, O_RDONLY);
-}
-
 bool syncFilesOfFolder(const QStringList& paths, int& failed)
 {
     failed = -1;

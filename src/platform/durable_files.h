@@ -120,8 +120,6 @@ private:
 void setRoomOnDiskForFile(const QString& fileName, qint64 bytes);
 // Syncs a file written by writeFileLeftToSync to disk and closes it (a sync step); closed in either case.
 bool syncWrittenFile(WrittenFile& file);
-// Syncs a file written by other code to disk (a sync step).
-bool syncFile(const QString& path);
 // Syncs files of one folder written by other code to disk (a sync step for each, in order). Many of them (a save of
 // a long career stages thousands of small letter texts) are synced with one sync of their file system, which also
 // writes what other programs left to write there, rather than one wait for the disk's journal a file. On failure

@@ -78,11 +78,6 @@ bool draftIsOver(const Draft& draft)
     return draft.m_nRound >= draft.m_nRounds || draftOrderSlot(draft, draft.m_nRound, draft.m_nPick) >= draft.GetOrderCount();
 }
 
-bool draftRunning(const Draft& draft)
-{
-    return !draft.m_bFinished && draft.m_nRound < draft.m_nRounds;
-}
-
 void closeClubAtLimit(Draft& draft, const CTeam& club)
 {
     if (draft.m_nMaxPlayersPerTeam == 0 || club.expansionLosses < int(draft.m_nMaxPlayersPerTeam))

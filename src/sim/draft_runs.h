@@ -31,8 +31,6 @@ CTeam* draftSlotClub(const Draft& draft, const CLeague& league, int round, int p
 CTeam* draftPickingClub(const Draft& draft, const CLeague& league, DraftOwnerRule rule);
 // Every round used, or the current slot past the order.
 bool draftIsOver(const Draft& draft);
-// Still picking: not finished and rounds remain.
-bool draftRunning(const Draft& draft);
 
 // The per-club limit of an expansion draft: the losses are counted again from the players' draft histories of
 // this draft in the year, and a club at the limit keeps its remaining players out of the pool.

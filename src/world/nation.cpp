@@ -192,12 +192,3 @@ QList<CLeague*> Nation::GetMenuLeagues() const
     }
     return leagues;
 }
-
-int32_t Nation::CountNationalTeams() const
-{
-    int32_t count = 0;
-    for (const CTeam* team : qAsConst(g_NationalTeamList))
-        if (team && team->nationId != CTeam::kNoNation && int32_t(team->nationId) == index)
-            ++count;
-    return count;
-}

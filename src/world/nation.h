@@ -75,8 +75,6 @@ public:
     // of the senior, college or junior A kind, or that are playable, or that the new game's league choice made
     // not playable (the league keeps that in m_bReserved10).
     QList<class CLeague*> GetMenuLeagues() const;
-    // The national teams that play for the nation (their nation index is the nation's).
-    int32_t CountNationalTeams() const;
 
     bool Save(QDataStream& out) const;
     // City indexes become references to g_CityList, which must be read before; indexes outside it are dropped.

@@ -351,11 +351,6 @@ QImage CPerson::GetMoodIcon() const
     return QImage(moodIconPath(moodIconNameForHappiness(happiness)));
 }
 
-QImage getMoodIconForScore(int score)
-{
-    return QImage(moodIconPath(moodIconNameForScore(score)));
-}
-
 void CPerson::ChangeContentment(int delta)
 {
     contentment = uint16_t(qBound(0, int(contentment) + delta, 100));

@@ -380,9 +380,7 @@ private:
 // Points the text engine's person hooks (the birth city's name) at the person records; each new DATABASE does.
 void installPersonTextHooks();
 
-// The mood picture for a score on a 0-20 scale.
-QImage getMoodIconForScore(int score);
-// The mood icon names behind CPerson::GetMoodIcon and getMoodIconForScore.
+// The mood icon names of a happiness (behind CPerson::GetMoodIcon) and of a score on a 0-20 scale.
 QString moodIconNameForHappiness(int happiness);
 QString moodIconNameForScore(int score);
 // Full path of a mood icon of the current skin.

@@ -8,7 +8,6 @@
 #include "world/person_services.h"
 #include "world/shortlist.h"
 
-#include <QtCore/QDir>
 #include <QtGui/QImage>
 
 StaffWorldServices g_StaffWorldServices;
@@ -191,21 +190,6 @@ bool CPersonal::GetDelegationFlag(int32_t teamIdToFind, int column) const
         return position < delegation.size() && delegation.at(position) != 0;
     }
     return false;
-}
-
-void CPersonal::SetPhotoFromFile(const QString& pictureFile)
-{
-    if (!isGameOpen() || !g_PersonWorldServices.pictureFolder)
-        return;
-    ImportPhoto(pictureFile, QDir(g_PersonWorldServices.pictureFolder(false)));
-}
-
-void CPersonal::RemovePhoto()
-{
-    if (!isGameOpen() || !g_PersonWorldServices.pictureFolder)
-        return;
-    const QDir folder(g_PersonWorldServices.pictureFolder(false));
-    DeleteFace(&folder);
 }
 
 QString CPersonal::CreateGeneratedPicture()

@@ -85,9 +85,7 @@ public:
     void SetDelegationFlag(int row, int column, int value);
     bool GetDelegationFlag(int32_t teamIdToFind, int column) const;
 
-    // Pictures in the open game's folder; nothing happens while no game is open.
-    void SetPhotoFromFile(const QString& pictureFile);
-    void RemovePhoto();
+    // A picture in the open game's folder; nothing happens while no game is open.
     QString CreateGeneratedPicture();
     // One picture shared by every staff member: the person's picture, or the default staff picture.
     const QImage& GetPhotoPixmap();
@@ -279,8 +277,6 @@ public:
     // and kind (0: any); the list refers to his records.
     void CollectSeasonRecords(QList<StaffSeasonRecord*>& out, int32_t leagueId, int32_t teamId, int32_t kind,
                               int32_t competitionId) const;
-    // Zeroes the marks and counters of seasonTotals, the work area for summed records.
-    void ClearSeasonTotals();
     uint16_t GetCareerScore() const;
     // The points (event 0-11) one season scores: GM of the year 1, made the playoffs 2, winning record 3,
     // points percentage .600 4, first place 5, reached the final 6, champion 11, losing record -1, missed the

@@ -195,13 +195,6 @@ void CPersonal::CollectSeasonRecords(QList<StaffSeasonRecord*>& out, int32_t lea
     }
 }
 
-void CPersonal::ClearSeasonTotals()
-{
-    seasonTotals.fired = seasonTotals.champion = seasonTotals.managerOfYear = false;
-    seasonTotals.gamesPlayed = seasonTotals.wins = seasonTotals.losses = 0;
-    seasonTotals.ties = seasonTotals.overtimeLosses = seasonTotals.points = 0;
-}
-
 uint16_t CPersonal::GetCareerScore() const
 {
     int64_t sum = 0;

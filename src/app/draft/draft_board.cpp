@@ -331,11 +331,3 @@ QList<DraftColumnSetEntry> draftColumnSetEntries(bool blindMode)
             << DraftColumnSetEntry{"Goalie Stats", 18, 18} << DraftColumnSetEntry{"Draft Info", 27, 18};
     return entries;
 }
-
-int draftIdColumn(int columnSet)
-{
-    for (const DraftColumnSetEntry& entry : draftColumnSetEntries(false))
-        if (entry.columnSet == columnSet)
-            return entry.idColumn;
-    return 19;
-}

@@ -115,4 +115,3 @@ struct DraftColumnSetEntry
     int idColumn;
 };
 QList<DraftColumnSetEntry> draftColumnSetEntries(bool blindMode);
-int draftIdColumn(int columnSet);

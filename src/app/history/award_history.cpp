@@ -165,14 +165,6 @@ const char* awardGroupName(int group)
     return group >= 0 && group < kAwardGroupCount ? names[group] : "";
 }
 
-QVector<uint16_t> awardGroupTypes(int group)
-{
-    QVector<uint16_t> types;
-    for (const Column& c : columnsOf(group))
-        types.append(c.type);
-    return types;
-}
-
 AwardHistoryTable awardHistoryTable(const CLeague* league, const CTournament* tournament, int group)
 {
     AwardHistoryTable table;

@@ -15,9 +15,6 @@ constexpr int kAwardGroupCount = 4;
 constexpr int kTournamentAwardGroup = -1;
 // The combo texts (untranslated).
 const char* awardGroupName(int group);
-// The award types of the group's columns, in column order; empty for a group outside 0 to 3 (and -1 for the
-// tournament's four).
-QVector<uint16_t> awardGroupTypes(int group);
 
 struct AwardHistoryRow
 {

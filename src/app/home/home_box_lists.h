@@ -140,9 +140,6 @@ bool goalsLeaderLess(const HomeLeader& a, const HomeLeader& b);
 bool assistsLeaderLess(const HomeLeader& a, const HomeLeader& b);
 bool winsLeaderLess(const HomeLeader& a, const HomeLeader& b);
 bool savePctLeaderLess(const HomeLeader& a, const HomeLeader& b);
-// Games a player must have played more than to lead the league: a quarter of the games each club has played
-// on average, at most 25.
-int leaderQualifyingGames(const CLeague* league);
 
 // --- Next game (box 1)
 

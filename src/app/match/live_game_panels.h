@@ -188,8 +188,6 @@ QString penaltyBoxText(const CPlayer& player);
 // Gives the player the first free row; a player who already has a row keeps that one. The row, or -1 when all four
 // are taken.
 int addPenaltyBoxPlayer(PenaltyBoxSlots& boxRows, const CPlayer& player);
-// Frees the player's row; -1 when he had none.
-int removePenaltyBoxPlayer(PenaltyBoxSlots& boxRows, const CPlayer& player);
 // One refresh: with a penalty counted in the box, every penalised player of the game (most time left first, then
 // by id) keeps or takes a row and a row whose penalty has ended is freed; with none counted every row is freed.
 void refreshPenaltyBox(PenaltyBoxSlots& boxRows, const QList<CPlayer*>& gamePlayers, bool penaltiesInBox);

@@ -284,17 +284,6 @@ int addPenaltyBoxPlayer(PenaltyBoxSlots& boxRows, const CPlayer& player)
     return -1;
 }
 
-int removePenaltyBoxPlayer(PenaltyBoxSlots& boxRows, const CPlayer& player)
-{
-    for (size_t i = 0; i < boxRows.size(); ++i) {
-        if (boxRows[i] == player.GetId()) {
-            boxRows[i] = -1;
-            return int(i);
-        }
-    }
-    return -1;
-}
-
 void refreshPenaltyBox(PenaltyBoxSlots& boxRows, const QList<CPlayer*>& gamePlayers, bool penaltiesInBox)
 {
     if (!penaltiesInBox) {

@@ -295,13 +295,6 @@ bool BracketFlags::operator==(const BracketFlags& o) const
            relegation == o.relegation;
 }
 
-QVector<QString> champIconNames()
-{
-    return {QStringLiteral("ChampIcon1"), QStringLiteral("ChampIcon2"), QStringLiteral("ChampIcon4"),
-            QStringLiteral("ChampIcon5"), QStringLiteral("ChampIcon6"), QStringLiteral("ChampIcon7"),
-            QStringLiteral("ChampIcon8"), QStringLiteral("ChampIconChl")};
-}
-
 QVector<BracketGridPlace> bracketGrid(BracketContainer container, int containerWidth)
 {
     QVector<BracketGridPlace> grid;

@@ -27,8 +27,6 @@ struct BracketGridPlace
 // The fixed grid of a container built `containerWidth` pixels wide (the screen width less 5). A champion icon
 // whose place would begin above the container begins at its top, so the trophy is not cut.
 QVector<BracketGridPlace> bracketGrid(BracketContainer container, int containerWidth);
-// Every champion icon's name, in the order the screen hides them.
-QVector<QString> champIconNames();
 
 // The five flags of a box's fill, in the order the series box takes them.
 struct BracketFlags

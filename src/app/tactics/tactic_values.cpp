@@ -47,11 +47,6 @@ int tacticUnitDefenceValue(int unit)
     return unit >= 0 && unit < kTacticUnitCount ? kUnits[unit].defence : -1;
 }
 
-int tacticValueMaximum(int index, int regulationMinutes)
-{
-    return index >= 5 && index <= 12 ? regulationMinutes : 100;
-}
-
 bool setTacticValue(uint16_t values[31], int index, int value, int regulationMinutes)
 {
     if (index == TacticTemplate::SHOT_TARGETING) {

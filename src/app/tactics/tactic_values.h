@@ -15,8 +15,6 @@ QString tacticUnitText(int unit);
 // The value index of the unit's forwards and defencemen (5-30); -1 for the 4-on-4 units and outside 0-14.
 int tacticUnitForwardsValue(int unit);
 int tacticUnitDefenceValue(int unit);
-// The highest value of an ice-time value: the regulation minutes for the lines and pairs (5-12), else 100.
-int tacticValueMaximum(int index, int regulationMinutes);
 
 // Stores a value of the block: an ice-time value (5-30) takes `value` and its group is rebalanced to its total
 // by the lines editors' rule; the shot targeting (0) takes 0-3; the goalie pulls (3, 4) take one of their five

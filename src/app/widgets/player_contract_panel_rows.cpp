@@ -66,8 +66,8 @@ QString freeAgentTypeText(const CPlayer& player, const Contract* renewal, const 
     if (organisationRules) {
         if (!organisationRules->HasRestrictedFreeAgents())
             return tr("-");
-        // CPlayer::IsUnrestrictedAfterNextContract asks the same of the club he plays for; the box asks his
-        // organisation's league, whose rules his contract falls under.
+        // The rules of his organisation's league, whose rules his contract falls under, not those of the club he
+        // plays for.
         if (renewal)
             return int(renewal->GetYearsLeft()) + 1 + int(player.GetAge()) > int(organisationRules->RestrictedAge)
                        ? unrestricted

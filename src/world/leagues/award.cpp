@@ -10,7 +10,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QStringList>
 #include <QtGui/QImage>
-#include <QtGui/QPixmap>
 
 namespace {
 
@@ -169,12 +168,6 @@ QString Award::FindPictureFile(const CLeague* league, const QString& gameFolderN
 QString Award::FindAllStarPictureFile(const QString& gameFolderName)
 {
     return findAwardPicture(gameFolderName, {QStringLiteral("award_asg.png")});
-}
-
-QPixmap Award::GetPicture(const CLeague* league, const QString& gameFolderName) const
-{
-    const QString path = FindPictureFile(league, gameFolderName);
-    return path.isEmpty() ? QPixmap() : QPixmap(path);
 }
 
 namespace {

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 class QDataStream;
-class QPixmap;
 class CLeague;
 
 // Kind of award (Award::m_nType). 16 to 19 are tournament kinds, the rest league kinds.
@@ -85,8 +84,6 @@ public:
     // The picture file in "graphics/award_pics" of the game folder (a folder name under the saved-games
     // folder) that loads as an image: the league-prefixed one first, then the plain one; empty when neither.
     QString FindPictureFile(const CLeague* league, const QString& gameFolderName) const;
-    // The picture of FindPictureFile; an empty pixmap when there is none. Needs the GUI application.
-    QPixmap GetPicture(const CLeague* league, const QString& gameFolderName) const;
     // The All-Star picture "award_asg.png" of the same folder (All-Star games and retired numbers); empty when it
     // does not load as an image.
     static QString FindAllStarPictureFile(const QString& gameFolderName);

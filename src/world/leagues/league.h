@@ -146,21 +146,11 @@ public:
     // One rating level on the 20-point scale of the settings screen.
     uint16_t GetMentalMin() const;
     uint16_t GetMentalAverage() const;
-    uint16_t GetMentalGood() const;
-    uint16_t GetMentalMax() const;
-    uint16_t GetPhysicalMin() const;
     uint16_t GetPhysicalAverage() const;
     uint16_t GetPhysicalGood() const;
-    uint16_t GetPhysicalMax() const;
-    uint16_t GetOffenseMin() const;
     uint16_t GetOffenseAverage() const;
-    uint16_t GetOffenseGood() const;
     uint16_t GetOffenseMax() const;
-    uint16_t GetDefenseMin() const;
     uint16_t GetDefenseAverage() const;
-    uint16_t GetDefenseGood() const;
-    uint16_t GetDefenseMax() const;
-    uint16_t GetGoalieMin() const;
     uint16_t GetGoalieAverage() const;
     uint16_t GetGoalieGood() const;
     uint16_t GetGoalieMax() const;
@@ -382,19 +372,11 @@ public:
     Game* GetGame(int index) const { return m_lGames.at(index); }
     void RemoveGame(int index);
     void AddEmptyGame();
-    QDate GetGameDate(int index) const;
-    void SetGameDate(int index, int day, int month, int year);
     bool IsGameOnDate(int index, const QDate& date) const;
     bool IsGameToday(int index) const;
-    bool IsGamePlayed(int index) const;
     uint16_t GetGameHomeTeam(int index) const;
-    void SetGameHomeTeam(int index, uint16_t teamId);
     uint16_t GetGameAwayTeam(int index) const;
-    void SetGameAwayTeam(int index, uint16_t teamId);
-    uint16_t GetGameHomeGoals(int index) const;
-    uint16_t GetGameAwayGoals(int index) const;
     void SetGameArena(int index, int32_t arenaId);
-    void SetGameId(int index, int32_t id);
     Game* GetTodaysGame(int32_t teamId) const;
     bool HasPreseasonGames() const;
     QDate GetRegularSeasonStart() const;  // 2999-01-01 without regular-season games

@@ -148,21 +148,11 @@ uint16_t CLeague::GetAverageRatingLevel(uint16_t position, bool withMentalPhysic
 
 uint16_t CLeague::GetMentalMin() const { return twentyScale(GetRatingLevel(RATING_MENTAL, RATING_MIN)); }
 uint16_t CLeague::GetMentalAverage() const { return twentyScale(GetRatingLevel(RATING_MENTAL, RATING_AVERAGE)); }
-uint16_t CLeague::GetMentalGood() const { return twentyScale(GetRatingLevel(RATING_MENTAL, RATING_GOOD)); }
-uint16_t CLeague::GetMentalMax() const { return twentyScale(GetRatingLevel(RATING_MENTAL, RATING_MAX)); }
-uint16_t CLeague::GetPhysicalMin() const { return twentyScale(GetRatingLevel(RATING_PHYSICAL, RATING_MIN)); }
 uint16_t CLeague::GetPhysicalAverage() const { return twentyScale(GetRatingLevel(RATING_PHYSICAL, RATING_AVERAGE)); }
 uint16_t CLeague::GetPhysicalGood() const { return twentyScale(GetRatingLevel(RATING_PHYSICAL, RATING_GOOD)); }
-uint16_t CLeague::GetPhysicalMax() const { return twentyScale(GetRatingLevel(RATING_PHYSICAL, RATING_MAX)); }
-uint16_t CLeague::GetOffenseMin() const { return twentyScale(GetRatingLevel(RATING_OFFENSE, RATING_MIN)); }
 uint16_t CLeague::GetOffenseAverage() const { return twentyScale(GetRatingLevel(RATING_OFFENSE, RATING_AVERAGE)); }
-uint16_t CLeague::GetOffenseGood() const { return twentyScale(GetRatingLevel(RATING_OFFENSE, RATING_GOOD)); }
 uint16_t CLeague::GetOffenseMax() const { return twentyScale(GetRatingLevel(RATING_OFFENSE, RATING_MAX)); }
-uint16_t CLeague::GetDefenseMin() const { return twentyScale(GetRatingLevel(RATING_DEFENSE, RATING_MIN)); }
 uint16_t CLeague::GetDefenseAverage() const { return twentyScale(GetRatingLevel(RATING_DEFENSE, RATING_AVERAGE)); }
-uint16_t CLeague::GetDefenseGood() const { return twentyScale(GetRatingLevel(RATING_DEFENSE, RATING_GOOD)); }
-uint16_t CLeague::GetDefenseMax() const { return twentyScale(GetRatingLevel(RATING_DEFENSE, RATING_MAX)); }
-uint16_t CLeague::GetGoalieMin() const { return twentyScale(GetRatingLevel(RATING_GOALIE, RATING_MIN)); }
 uint16_t CLeague::GetGoalieAverage() const { return twentyScale(GetRatingLevel(RATING_GOALIE, RATING_AVERAGE)); }
 uint16_t CLeague::GetGoalieGood() const { return twentyScale(GetRatingLevel(RATING_GOALIE, RATING_GOOD)); }
 uint16_t CLeague::GetGoalieMax() const { return twentyScale(GetRatingLevel(RATING_GOALIE, RATING_MAX)); }

@@ -252,19 +252,11 @@ void CLeague::AddEmptyGame()
     m_lGames.append(new Game());
 }
 
-QDate CLeague::GetGameDate(int index) const { return m_lGames.at(index)->m_Date; }
-void CLeague::SetGameDate(int index, int day, int month, int year) { m_lGames.at(index)->m_Date = QDate(year, month, day); }
 bool CLeague::IsGameOnDate(int index, const QDate& date) const { return m_lGames.at(index)->m_Date == date; }
 bool CLeague::IsGameToday(int index) const { return m_lGames.at(index)->m_Date == currentDate(); }
-bool CLeague::IsGamePlayed(int index) const { return m_lGames.at(index)->m_bPlayed; }
 uint16_t CLeague::GetGameHomeTeam(int index) const { return m_lGames.at(index)->m_nHomeTeamId; }
-void CLeague::SetGameHomeTeam(int index, uint16_t teamId) { m_lGames.at(index)->m_nHomeTeamId = teamId; }
 uint16_t CLeague::GetGameAwayTeam(int index) const { return m_lGames.at(index)->m_nAwayTeamId; }
-void CLeague::SetGameAwayTeam(int index, uint16_t teamId) { m_lGames.at(index)->m_nAwayTeamId = teamId; }
-uint16_t CLeague::GetGameHomeGoals(int index) const { return m_lGames.at(index)->m_nHomeGoals; }
-uint16_t CLeague::GetGameAwayGoals(int index) const { return m_lGames.at(index)->m_nAwayGoals; }
 void CLeague::SetGameArena(int index, int32_t arenaId) { m_lGames.at(index)->m_iArenaId = arenaId; }
-void CLeague::SetGameId(int index, int32_t id) { m_lGames.at(index)->m_iId = id; }
 
 Game* CLeague::GetTodaysGame(int32_t teamId) const
 {

@@ -397,7 +397,6 @@ public:
     // Transactions.
     void AddTransaction(uint8_t kind, int32_t personId, int32_t fromTeam, int32_t toTeam, const QString& text,
                         int32_t extra);
-    void ClearTransactions() { Transactions.clear(); }
 
     // Potentials drawn from a negative quality code.
     void SetGoaliePotentialFromCode(int code);
@@ -1231,17 +1230,14 @@ public:
     // Cap room a send-down frees (the negated change when he comes up): the cap hit less what stays buried
     // above the minimum salary and the buried relief of his organisation's league; 0 without contract or rules.
     int32_t GetCapHitChangeOnAssignment(bool sendDown) const;
-    int32_t GetCapHitAfterCompensation() const;
     // Salary of the current contract this season (or next): the major salary with his organisation or with
     // majorOnly, else the minor salary of a two-way contract when it is above 0; 0 without a contract.
     int32_t GetCurrentSalary(bool nextSeason, bool majorOnly) const;
     int32_t GetRemainingContractValue() const;
     // The ended contract with the latest end date after 1900 (the first on equal dates); null when none.
     const Contract* GetLastEndedContract() const;
-    const Contract* GetEndedTryoutContract() const;
     // "(money, n years)" of the contract made on that date; empty when none was.
     QString GetContractSummaryText(const QDate& date) const;
-    QString GetContractListText(bool rightsLine) const;
     // Whether he would sign with the club at all: his reluctance to move, lowered for a junior player from
     // outside North America, against the club's league's attraction; always within his club's continent.
     bool IsWillingToSignWith(const CTeam* team) const;
@@ -1256,11 +1252,9 @@ public:
     // Old enough for a one-way, young enough for a two-way contract in the league; false without a league.
     bool IsOneWayEligible(const class CLeague* league) const;
     bool IsTwoWayEligible(const class CLeague* league) const;
-    bool IsUnrestrictedAfterNextContract() const;
     void UpdateUnrestrictedStatus(const Contract& contract);
     QString GetJuniorStatusText() const;
     QString GetSigningAvailabilityText(const CTeam* team) const;
-    QString GetRightsExpiryText(const CTeam* team) const;
 
     // Qualifying offers, offer-sheet compensation and transfer fees (player_contract_types.cpp).
     int32_t GetQualifyingOffer(const class CLeague* league) const;
@@ -1286,7 +1280,6 @@ public:
     void UpdateForNewSeason();
     // His worth on the 0-10 scale for trades: held by team a, judged by team b; 0 without a's league or rules.
     double GetTradeRating(const CTeam* a, const CTeam* b) const;
-    bool IsTopProspect() const;
     // His All-Star score in the league: regular-season ratings, games and points of the season.
     double GetAllStarScore(const class CLeague* league) const;
 
@@ -1300,7 +1293,6 @@ public:
     // drops one level below fully scouted.
     void ProgressScoutReports();
     ScoutReport* GetUnownedScoutReport() const;
-    bool IsMoveWithinOrganisation(const CTeam* a, const CTeam* b) const;
     // The day advance's per-player work of one day, in its fixed order (the month-end and season-change work
     // apart); playable tells whether he plays in a league simulated game by game. `report` gathers the lines
     // of the human club's development report on development days (null: the ageing runs without lines).

@@ -1,5 +1,5 @@
 // What a player's contracts say now: cap hit, salary, cap room freed by a send-down, remaining money, the last
-// ended contract and the two short contract texts; and whether he would sign with a club at all.
+// ended contract and the short text of a contract made on a date; and whether he would sign with a club at all.
 #include "world/players/player.h"
 
 #include "foundation/globals.h"
@@ -62,15 +62,6 @@ int32_t CPlayer::GetCapHitChangeOnAssignment(bool sendDown) const
     return int32_t(sendDown ? counted - remaining : remaining - counted);
 }
 
-int32_t CPlayer::GetCapHitAfterCompensation() const
-{
-    const Contract* contract = GetContract(false, false);
-    if (!contract)
-        return 0;
-    const int32_t hit = int32_t(contract->GetCapHit(this, true, false, false, false, true));
-    return hit > 0 ? hit - GetPlayerCompensationValue(this) : 0;
-}
-
 int32_t CPlayer::GetCurrentSalary(bool nextSeason, bool majorOnly) const
 {
     const Contract* contract = GetContract(false, false);
@@ -114,14 +105,6 @@ const Contract* CPlayer::GetLastEndedContract() const
     return last;
 }
 
-const Contract* CPlayer::GetEndedTryoutContract() const
-{
-    for (const Contract& contract : Contracts)
-        if (contract.Type == CONTRACT_TYPE_RELEASED_TRYOUT)
-            return &contract;
-    return nullptr;
-}
-
 QString CPlayer::GetContractSummaryText(const QDate& date) const
 {
     for (const Contract& contract : Contracts) {
@@ -134,17 +117,6 @@ QString CPlayer::GetContractSummaryText(const QDate& date) const
         return trText("(%1, %2 years)").arg(money).arg(length);
     }
     return QString();
-}
-
-QString CPlayer::GetContractListText(bool rightsLine) const
-{
-    const char* format = rightsLine ? "Rights: %1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5"
-                                    : "%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5";
-    return trText(format)
-        .arg(GetFullName(), GetPositionShort(false))
-        .arg(GetAge())
-        .arg(moneyToString(GetCurrentSalary(false, false)))
-        .arg(GetContractYearsLeft(true));
 }
 
 bool CPlayer::IsWillingToSignWith(const CTeam* team) const

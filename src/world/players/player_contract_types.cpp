@@ -1,5 +1,5 @@
 // Which contract a player can get: the next contract's type, entry-level, one-way and two-way eligibility,
-// unrestricted free agency, the signing and rights texts, qualifying offers, offer-sheet compensation and
+// unrestricted free agency, the junior status and signing texts, qualifying offers, offer-sheet compensation and
 // transfer fees.
 #include "world/players/player.h"
 
@@ -158,16 +158,6 @@ bool CPlayer::IsTwoWayEligible(const CLeague* league) const
     return contracts::ageByDateYear(*this) < int(rules->ContractValue2);
 }
 
-bool CPlayer::IsUnrestrictedAfterNextContract() const
-{
-    const LeagueRules* rules = contracts::rulesOfTeam(contracts::clubOf(*this));
-    if (!rules || !rules->RestrictedFas)
-        return false;
-    if (const Contract* next = GetContract(true, false))
-        return int(rules->RestrictedAge) < int(GetAge()) + next->GetYearsLeft() + 1;
-    return UnrestrictedAtEnd;
-}
-
 void CPlayer::UpdateUnrestrictedStatus(const Contract& contract)
 {
     const CTeam* organisation = contracts::organisationOf(*this);
@@ -241,31 +231,6 @@ QString CPlayer::GetSigningAvailabilityText(const CTeam* team) const
     if (relation < RELATION_SIGNING_WINDOW)
         return trText("None");
     return window ? numericDateText(rules->TransferDeadlineDate) : trText("None");
-}
-
-QString CPlayer::GetRightsExpiryText(const CTeam* team) const
-{
-    QString text = QStringLiteral(" - ");
-    const CLeague* league = contracts::leagueOfTeam(team);
-    if (!league || GetLeagueRightsTeam(league->GetId()) != team->GetId())
-        return text;
-    const QDate today = contracts::today();
-    const CLeague* organisationLeague = contracts::leagueOfTeam(contracts::organisationOf(*this));
-    for (int row = 0; row < DraftHistoryCount; ++row) {
-        const int32_t draftId = GetDraftHistoryValue(row, 0);
-        if (!Draft::get(draftId) || draftId != league->m_iDraftIndex || HasSeasonLineInLeague(league->GetId(), 0))
-            continue;
-        int year = GetDraftHistoryValue(row, 1) + (JuniorStatus == JUNIOR_STATUS_EUROPEAN_JUNIOR ? 4 : 2);
-        year = std::max(year, today.month() < 7 ? today.year() : today.year() + 1);
-        // A college player's rights run to the middle of August, everybody else's to the end of June.
-        const bool college = organisationLeague && organisationLeague->m_iLeagueType == LEAGUE_COLLEGE;
-        const QDate date = college ? QDate(year, 8, 15) : QDate(year, 6, 30);
-        text = dateText(date, true);
-        const int32_t relation = organisationLeague ? league->GetLeagueRelation(organisationLeague->GetId()) : 0;
-        if (relation > 0)
-            text += QStringLiteral(" / ") + moneyToString(relation);
-    }
-    return text;
 }
 
 int32_t CPlayer::GetQualifyingOffer(const CLeague* league) const

@@ -1,6 +1,6 @@
 // The small routines the day advance runs for every player: a day of salary, the monthly counters, the scouting
-// error that shrinks with age, the weekly progress of other clubs' scouting, the move test within an
-// organisation, and the fixed order of a player's day.
+// error that shrinks with age, the weekly progress of other clubs' scouting, and the fixed order of a player's
+// day.
 #include "world/players/player.h"
 
 #include "foundation/globals.h"
@@ -118,15 +118,6 @@ ScoutReport* CPlayer::GetUnownedScoutReport() const
         if (report && report->teamId == -1)
             return report;
     return nullptr;
-}
-
-bool CPlayer::IsMoveWithinOrganisation(const CTeam* a, const CTeam* b) const
-{
-    if (!a && !b)
-        return true;
-    if (!a || !b)
-        return (a ? a : b)->IsParentTeam(FranchiseId);
-    return a->IsParentTeam(FranchiseId) && b->IsParentTeam(FranchiseId);
 }
 
 void CPlayer::RunDailyRoutines(const QDate& today, bool playable, DevelopmentReport* report)

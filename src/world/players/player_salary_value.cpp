@@ -1,5 +1,5 @@
 // What a player is worth in money: his salary value in a league, his asking salary, the per-league asking list
-// of free agents, his trade rating and the top-prospect test.
+// of free agents and his trade rating.
 #include "world/players/player.h"
 
 #include "foundation/trace_log.h"
@@ -441,9 +441,4 @@ double CPlayer::GetTradeRating(const CTeam* a, const CTeam* b) const
     if (age > 29)
         v = v * (100 - 2 * (age - 29)) / 100.0;
     return v;
-}
-
-bool CPlayer::IsTopProspect() const
-{
-    return GetAge() < 26 && GetPerceivedPotential(nullptr, nullptr) > (SecondRole == 1 ? 8.75 : 9.25);
 }

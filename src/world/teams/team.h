@@ -292,29 +292,16 @@ public:
     int32_t GetForwardSlot(uint16_t i) const { return GetLineSlot(TeamLineSet::Forwards, i); }
     int32_t GetDefenceSlot(uint16_t i) const { return GetLineSlot(TeamLineSet::Defence, i); }
     int32_t GetPowerPlay5on4Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::PowerPlay5on4, i); }
-    int32_t GetPowerPlay5on3Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::PowerPlay5on3, i); }
     int32_t GetPenaltyKill4on5Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill4on5, i); }
-    int32_t GetPenaltyKill3on5Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill3on5, i); }
-    int32_t Get4on4Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::FourOnFour, i); }
     int32_t Get3on3Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::ThreeOnThree, i); }
-    int32_t GetPowerPlay4on3Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::PowerPlay4on3, i); }
-    int32_t GetPenaltyKill3on4Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill3on4, i); }
     int32_t GetExtraAttackerSlot(uint16_t i) const { return GetLineSlot(TeamLineSet::ExtraAttackers, i); }
     int32_t GetShootoutSlot(uint16_t i) const { return GetLineSlot(TeamLineSet::Shootout, i); }
     int32_t GetGoalieSlot(uint16_t i) const { return GetLineSlot(TeamLineSet::Goalies, i); }
     int32_t GetForwardOffensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::ForwardOffensiveRoles, i); }
     int32_t GetForwardDefensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::ForwardDefensiveRoles, i); }
-    int32_t GetDefenceOffensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::DefenceOffensiveRoles, i); }
-    int32_t GetDefenceDefensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::DefenceDefensiveRoles, i); }
-    int32_t Get4on4OffensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::FourOnFourOffensiveRoles, i); }
-    int32_t Get4on4DefensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::FourOnFourDefensiveRoles, i); }
-    int32_t Get3on3OffensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::ThreeOnThreeOffensiveRoles, i); }
     int32_t Get3on3DefensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::ThreeOnThreeDefensiveRoles, i); }
     int32_t GetPowerPlay5on4Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PowerPlay5on4Roles, i); }
-    int32_t GetPowerPlay5on3Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PowerPlay5on3Roles, i); }
     int32_t GetPenaltyKill4on5Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill4on5Roles, i); }
-    int32_t GetPenaltyKill3on5Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill3on5Roles, i); }
-    int32_t GetPowerPlay4on3Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PowerPlay4on3Roles, i); }
     int32_t GetPenaltyKill3on4Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill3on4Roles, i); }
     // Slot setters keep the lines consistent: a player moving inside a list swaps with the occupant, one coming
     // from outside pushes the occupant out of that list; see MoveIntoSlot for the lists he also leaves.
@@ -333,17 +320,8 @@ public:
     void SetGoalieSlot(int32_t id, uint16_t i);
     int32_t SetForwardOffensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::ForwardOffensiveRoles, role, i); }
     int32_t SetForwardDefensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::ForwardDefensiveRoles, role, i); }
-    int32_t SetDefenceOffensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::DefenceOffensiveRoles, role, i); }
-    int32_t SetDefenceDefensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::DefenceDefensiveRoles, role, i); }
-    int32_t Set4on4OffensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::FourOnFourOffensiveRoles, role, i); }
-    int32_t Set4on4DefensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::FourOnFourDefensiveRoles, role, i); }
-    int32_t Set3on3OffensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::ThreeOnThreeOffensiveRoles, role, i); }
     int32_t Set3on3DefensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::ThreeOnThreeDefensiveRoles, role, i); }
     int32_t SetPowerPlay5on4Role(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::PowerPlay5on4Roles, role, i); }
-    int32_t SetPowerPlay5on3Role(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::PowerPlay5on3Roles, role, i); }
-    int32_t SetPenaltyKill4on5Role(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::PenaltyKill4on5Roles, role, i); }
-    int32_t SetPenaltyKill3on5Role(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::PenaltyKill3on5Roles, role, i); }
-    int32_t SetPowerPlay4on3Role(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::PowerPlay4on3Roles, role, i); }
     int32_t SetPenaltyKill3on4Role(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::PenaltyKill3on4Roles, role, i); }
     void ClearLines();
     void RemoveFromLines(int32_t playerId);
@@ -1241,7 +1219,6 @@ public:
     bool HasProtectedListRoom(int n) const;
     uint16_t CountProtectedList() const;
     bool CountsAgainstProtectedList(const CPlayer* player) const;
-    double GetWeakestRosterAbility(int position) const;
     void KiReleaseExcessContracts();
     void RemoveRightsMaxAge(bool byExactAge, bool nextYear);
     void KiClearPlayerProtectedList();
@@ -1539,8 +1516,6 @@ public:
     // Played regular-season home attendance as a percentage of the arena's capacity (rounded; 0 without arena
     // or games).
     int32_t GetAttendancePercentage() const;
-    // The share of the arena's seats filled at the played regular-season home games, as the team pages name it.
-    int32_t GetCapacityUse() const { return GetAttendancePercentage(); }
     // Releases the strongest of the players who reach the league's maximum age next year, beyond its over-age
     // limit.
     void ReleaseOverageSurplus();

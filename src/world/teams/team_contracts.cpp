@@ -1,5 +1,5 @@
-// CTeam's contract limits: contract and protected-list counts and room, the foreigner limit, the weakest roster
-// ability, and the computer's trims of excess contracts, over-age rights, the protected list and the payroll.
+// CTeam's contract limits: contract and protected-list counts and room, the foreigner limit, and the computer's
+// trims of excess contracts, over-age rights, the protected list and the payroll.
 #include "foundation/date_parts.h"
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
@@ -189,29 +189,6 @@ uint16_t CTeam::CountProtectedList() const
 bool CTeam::CountsAgainstProtectedList(const CPlayer* player) const
 {
     return player && countsForProtectedList(*this, *player) && !player->HasTryoutContract();
-}
-
-double CTeam::GetWeakestRosterAbility(int position) const
-{
-    double weakest = 99.0;
-    for (const CPlayer* player : franchiseRoster) {
-        if (!player || isInactive(*player) || player->HasTryoutContract())
-            continue;
-        bool fits = false;
-        switch (position) {
-        case -1: fits = true; break;
-        case 0: fits = player->Position == 0; break;
-        case 1:
-        case 2: fits = player->Position == 1 || player->Position == 2; break;
-        case 4: fits = player->GetBestPosition() == 4; break;
-        case 3:
-        case 5: fits = player->GetBestPosition() == 3 || player->GetBestPosition() == 5; break;
-        default: break;
-        }
-        if (fits)
-            weakest = std::min(weakest, player->GetPerceivedAbility(this, nullptr));
-    }
-    return weakest;
 }
 
 void CTeam::KiReleaseExcessContracts()

@@ -206,9 +206,8 @@ public:
     void set_text(const QString& value);
     // Use count 0 and used flags clear; an object with a usage chance is drawn active or not for this game.
     void reset_for_game();
-    // Counts the use, sets both used flags and gives the text (with the "[category-id] " prefix in trace mode).
-    void take_text(QString& out);
-    // The same with the tokens filled from the context, from the template as parsed when it was set.
+    // Counts the use, sets both used flags and gives the text with the tokens filled from the context, from the
+    // template as parsed when it was set (with the "[category-id] " prefix in trace mode).
     void take_filled_text(const TextReplacementContext* context, QString& out);
     // Counts the use and sets the flags as take_filled_text does, and makes the draws its filling makes, without
     // writing the text (ParsedTemplate::drawOnly).

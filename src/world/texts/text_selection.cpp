@@ -165,17 +165,6 @@ void TEXT_OBJECT::reset_for_game()
     }
 }
 
-void TEXT_OBJECT::take_text(QString& out)
-{
-    if (use_count < INT_MAX)
-        ++use_count;
-    used_x1 = true;
-    used_x2 = true;
-    out = text;
-    if (TextEngine::TracePrefixEnabled())
-        out.prepend(QStringLiteral("[%1-%2] ").arg(category_id == 4 ? -1 : category_id).arg(id));
-}
-
 void TEXT_OBJECT::take_filled_text(const TextReplacementContext* context, QString& out)
 {
     if (use_count < INT_MAX)
