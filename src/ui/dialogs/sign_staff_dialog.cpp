@@ -12,10 +12,10 @@
 
 namespace {
 
+// The manager's own club: every road to this dialog (the staff pages' and the staff page's menus, his staff's
+// contract letters) offers it only for his club, whatever club another page has selected meanwhile.
 CTeam* signingClub()
 {
-    if (CTeam* team = CTeam::get(g_CurrentTeam))
-        return team;
     const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     return manager ? CTeam::get(manager->teamId) : nullptr;
 }

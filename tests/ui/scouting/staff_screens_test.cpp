@@ -456,6 +456,13 @@ TEST_F(StaffScreens, TheInboxsNegotiateOpensTheContractDialogAndTheSigningAnswer
     link->personId = game->manager->id;
     link->popUp = true;
     g_DATABASE->AddMessageLink(link);
+    // Another club's page was the last one shown: the letter is still the manager's, his scout renews with his club.
+    CTeam* other = nullptr;
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team && team != club)
+            other = team;
+    ASSERT_NE(other, nullptr);
+    g_CurrentTeam = other->id;
     base->links()->open(QStringLiteral("pmanswer#%1/15").arg(m->id));
     settle();
     auto* dialog = base->findChild<SignStaffDialog*>();
@@ -466,6 +473,7 @@ TEST_F(StaffScreens, TheInboxsNegotiateOpensTheContractDialogAndTheSigningAnswer
     dialog->okReactionSlot();
     settle();
     EXPECT_EQ(scout->contractYears, seasons + 1) << "a renewal runs one season more";
+    EXPECT_EQ(scout->teamId, club->id) << "renewed with the manager's club, not the club another page selected";
     EXPECT_TRUE(g_DATABASE->FindMessageLink(m->id, game->manager->id)->done);
     EXPECT_TRUE(m->GetBody().contains(QStringLiteral("Contract Renewed.")));
 }
