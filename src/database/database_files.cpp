@@ -1832,6 +1832,7 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description, c
     // The world files of a saved game without its news and record books, each written whole before it
     // takes its name.
     std::optional<GameSettings> defaults;
+    QStringList worldPaths;  // the quick start's world files, synced before it takes its name
     for (const SaveFile& f : worldFiles(*this, settingsToSave(defaults))) {
         if (f.name == QStringLiteral("messages.dat") || f.name == QStringLiteral("records.dat") ||
             f.name == kStorylinesFileName || f.name == kTextStateFileName || leftOut.contains(f.name))
@@ -1850,6 +1851,7 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description, c
             ok = false;
         if (!ok || !platform::renameReplacing(tmp, quick.filePath(f.name)))
             return fail(tr("The quickstart could not be saved: %1 could not be written.").arg(f.name));
+        worldPaths << quick.filePath(f.name);
     }
     {
         QByteArray info;
@@ -1857,7 +1859,15 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description, c
         out << description << name;
         if (!streamOk(out) || !writeFileWhole(quick.filePath(QStringLiteral("info.dat")), info))
             return fail(tr("The quickstart could not be saved: info.dat could not be written."));
+        worldPaths << quick.filePath(QStringLiteral("info.dat"));
     }
+    // On the disk before the quick start takes its name: after a power loss the name holds a whole quick start or
+    // none, never one whose files the disk had not yet written.
+    int unsynced = -1;
+    if (!platform::syncFilesOfFolder(worldPaths, unsynced) || !platform::syncFolder(quick.absolutePath()))
+        return fail(tr("The quickstart could not be saved: %1 could not be written.")
+                        .arg(unsynced >= 0 && unsynced < worldPaths.size() ? QFileInfo(worldPaths.at(unsynced)).fileName()
+                                                                           : folderName));
     progress(16, tr("Save Settings ..."));
     // The saved-games index and the program's settings are written as a save writes them. One that cannot be
     // written is told, before the quick start takes its name: a quick start said to be missing is not there.
@@ -1877,5 +1887,6 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description, c
     }
     if (hadFolder)
         QDir(base.filePath(asideName)).removeRecursively();  // a folder left here goes at the next save of the name
+    (void)platform::syncFolder(base.absolutePath());  // the new name itself; a failure here leaves it whole all the same
     return true;
 }

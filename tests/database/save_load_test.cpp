@@ -524,6 +524,36 @@ TEST_F(SaveLoadTest, AQuickStartWhoseIndexOrSettingsCannotBeWrittenIsNotMade)
     EXPECT_TRUE(base.exists("Told.quick/players.dat"));
 }
 
+// A quick start is on the disk before it takes its name: its world files and its folder are synced first, and a sync
+// the disk refuses makes no quick start.
+TEST_F(SaveLoadTest, AQuickStartIsSyncedBeforeItTakesItsName)
+{
+    const QDir base(QDir(baseFolder(DUDA_CUST_DATA)).filePath("quickstart_games"));
+    QStringList synced;
+    bool refuse = true;
+    platform::setFileStepSeam([&](platform::FileStep step, const QString& path) {
+        if (step != platform::FileStep::Sync)
+            return platform::FileStepOutcome::Proceed;
+        synced << QFileInfo(path).fileName();
+        return refuse && path.endsWith(QLatin1String("/players.dat")) ? platform::FileStepOutcome::Fail
+                                                                      : platform::FileStepOutcome::Proceed;
+    });
+    EXPECT_FALSE(m_db->SaveQuickStart(QStringLiteral("Synced"), QString()));
+    EXPECT_EQ(m_db->LastError(), QStringLiteral("The quickstart could not be saved: players.dat could not be written."));
+    EXPECT_TRUE(base.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+
+    refuse = false;
+    synced.clear();
+    const bool saved = m_db->SaveQuickStart(QStringLiteral("Synced"), QString());
+    platform::setFileStepSeam(nullptr);
+    ASSERT_TRUE(saved) << m_db->LastError().toStdString();
+    for (const char* file : {"players.dat", "teams.dat", "leagues.dat", "info.dat"})
+        EXPECT_TRUE(synced.contains(QLatin1String(file))) << file;
+    EXPECT_TRUE(synced.contains(GameFolder::quickStartStagingFolderName(QStringLiteral("Synced"))))
+        << "the folder's entries, before it is renamed";
+    EXPECT_TRUE(base.exists("Synced.quick/players.dat"));
+}
+
 // What a quick-start save stopped half-way (a crash) left beside the quick starts neither blocks the name nor
 // stays: a staging folder goes; a folder set aside while the new quick start took its place comes back to it when
 // the new one never did.
