@@ -1628,8 +1628,8 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
                 QString told = tr("The saved game's running stories (%1) could not be read: the storylines go on "
                                   "without them.")
                                    .arg(storiesName);
-                const QString kept = source.filePath(storiesName + QStringLiteral(".damaged"));
-                if (!fromSlot && (!QFile::exists(kept) || QFile::remove(kept)) && QFile::copy(stories.fileName(), kept))
+                const QString kept = fromSlot ? QString() : keepDamagedFile(stories.fileName(), false);
+                if (!kept.isEmpty())
                     told += QLatin1Char(' ') + tr("The damaged file is kept as %1.").arg(QFileInfo(kept).fileName());
                 m_lDataProblems.append(told);
             }

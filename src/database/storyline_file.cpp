@@ -190,8 +190,8 @@ QString setDamagedFileAside(const QString& path, bool folderReadOnly, bool& kept
     QString told = QObject::tr("The game's storylines (%1) could not be read: the storylines are read afresh from "
                                "the storyline files.")
                        .arg(kFileName);
-    const QString kept = path + QStringLiteral(".damaged");
-    keptAside = !folderReadOnly && (!QFile::exists(kept) || QFile::remove(kept)) && QFile::rename(path, kept);
+    const QString kept = folderReadOnly ? QString() : keepDamagedFile(path, true);
+    keptAside = !kept.isEmpty();
     if (keptAside)
         told += QLatin1Char(' ') + QObject::tr("The damaged file is kept as %1.").arg(QFileInfo(kept).fileName());
     return told;

@@ -243,6 +243,15 @@ bool writeFileWhole(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
+QString keepDamagedFile(const QString& path, bool move)
+{
+    const QString aside = path + QStringLiteral(".damaged");
+    if (QFile::exists(aside) && !QFile::remove(aside))
+        return QString();
+    const bool kept = move ? QFile::rename(path, aside) : QFile::copy(path, aside);
+    return kept ? aside : QString();
+}
+
 QString sanitizeFileName(const QString& text)
 {
     static const QString unsafe = QStringLiteral(" \"'/\\:*?<>|&,\r\n\t");

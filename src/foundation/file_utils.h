@@ -51,6 +51,10 @@ QString fileSizeToString(int32_t size);
 // written, and the file that was there (if any) stays as it was.
 bool writeFileWhole(const QString& path, const QByteArray& bytes);
 
+// Keeps a file that could not be read beside it as "<its name>.damaged" (in place of an older such file), moved
+// there or copied: the kept file's path, or an empty text when it could not be kept.
+QString keepDamagedFile(const QString& path, bool move);
+
 // Lower case, trimmed, with blanks and the characters a file name cannot hold replaced by "_".
 QString sanitizeFileName(const QString& text);
 

@@ -1,11 +1,11 @@
 // The notices about damaged or missing program data, and the road to a data file's user or program copy.
 #include "foundation/program_data_notices.h"
 
+#include "foundation/file_utils.h"
 #include "foundation/globals.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 namespace {
@@ -24,10 +24,9 @@ void addProgramDataNotice(const QString& text)
 
 void keepUnreadUserFile(const QString& path, const QString& what)
 {
-    const QString aside = path + QStringLiteral(".damaged");
+    const QString aside = keepDamagedFile(path, false);
     const QString name = QFileInfo(path).fileName();
-    QFile::remove(aside);
-    if (QFile::copy(path, aside))
+    if (!aside.isEmpty())
         addProgramDataNotice(QCoreApplication::translate("ProgramData",
                                                          "The file of your %1 (%2) could not be read; it is kept as %3, "
                                                          "and the %1 start afresh.")

@@ -1,6 +1,7 @@
 // Reading and writing the program settings file.
 #include "foundation/settings_file.h"
 
+#include "foundation/file_utils.h"
 #include "foundation/program_data_notices.h"
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
@@ -50,9 +51,8 @@ bool readSettingsFile()
     file.close();
     if (!ok) {
         // The damaged file is kept aside for the user (the next write would replace it), and the user is told.
-        const QString aside = path + QStringLiteral(".damaged");
-        QFile::remove(aside);
-        if (QFile::rename(path, aside)) {
+        const QString aside = keepDamagedFile(path, true);
+        if (!aside.isEmpty()) {
             addProgramDataNotice(QStringLiteral("The settings file settings.dat could not be read; it is kept as "
                                                 "settings.dat.damaged, and the settings it did not hold start from "
                                                 "their defaults."));

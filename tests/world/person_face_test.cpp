@@ -53,6 +53,21 @@ protected:
     }
 };
 
+// Jim Smith: the person whose photo file names the tests below know, his name entries kept beside him.
+struct JimSmith
+{
+    JimSmith()
+    {
+        first.name = QStringLiteral("Jim");
+        last.name = QStringLiteral("Smith");
+        person.SetFirstName(&first);
+        person.SetLastName(&last);
+    }
+    NameEntry first;
+    NameEntry last;
+    CPerson person;
+};
+
 }  // namespace
 
 TEST_F(Services, BmiMorphSteps)
@@ -274,12 +289,8 @@ TEST_F(Services, FaceGroupChangeMarksPictures)
 
 TEST_F(Services, PhotoFileNameAndImport)
 {
-    NameEntry jim, smith;
-    jim.name = QStringLiteral("Jim");
-    smith.name = QStringLiteral("Smith");
-    CPerson p;
-    p.SetFirstName(&jim);
-    p.SetLastName(&smith);
+    JimSmith named;
+    CPerson& p = named.person;
     p.birthDate = QDate(1990, 3, 5);
     EXPECT_EQ(p.GetPhotoFileName(true), QStringLiteral("Jim_Smith_5_3_1990.png"));
     EXPECT_EQ(p.GetPhotoFileName(false), QStringLiteral("Jim_Smith_5_3_1990"));
@@ -361,12 +372,8 @@ TEST_F(Services, APhotosFileNameStaysInItsFolderWhateverTheNames)
 // person his face and his former picture file; so does a photofit file the face system cannot read.
 TEST_F(Services, AnImportThatFailsKeepsTheFaceAndTheFormerPicture)
 {
-    NameEntry jim, smith;
-    jim.name = QStringLiteral("Jim");
-    smith.name = QStringLiteral("Smith");
-    CPerson p;
-    p.SetFirstName(&jim);
-    p.SetLastName(&smith);
+    JimSmith named;
+    CPerson& p = named.person;
     p.birthDate = QDate(1990, 3, 5);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -459,12 +466,8 @@ QString render(CPerson* person, bool)
 
 TEST_F(Services, PhotoSearch)
 {
-    NameEntry jim, smith;
-    jim.name = QStringLiteral("Jim");
-    smith.name = QStringLiteral("Smith");
-    CPerson p;
-    p.SetFirstName(&jim);
-    p.SetLastName(&smith);
+    JimSmith named;
+    CPerson& p = named.person;
     QImage picture(1, 1, QImage::Format_RGB32);
     EXPECT_FALSE(p.get_person_photo(picture, true));  // no open game
     EXPECT_EQ(picture.size(), QSize(1, 1));
@@ -505,12 +508,8 @@ TEST_F(Services, PhotoSearch)
 
 TEST_F(Services, PictureStatusText)
 {
-    NameEntry jim, smith;
-    jim.name = QStringLiteral("Jim");
-    smith.name = QStringLiteral("Smith");
-    CPerson p;
-    p.SetFirstName(&jim);
-    p.SetLastName(&smith);
+    JimSmith named;
+    CPerson& p = named.person;
     p.birthDate = QDate(1990, 3, 5);
     EXPECT_EQ(p.GetPictureStatusText(),
               QStringLiteral("Picture status not set. RKV did not search for this picture yet."));

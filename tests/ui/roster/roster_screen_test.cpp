@@ -117,6 +117,19 @@ protected:
                 return b;
         return nullptr;
     }
+    // A national team of `players` of the world's players (taken again from the first when there are fewer), in the
+    // national teams' list; the test takes it out and deletes it.
+    static CTeam* addNationalTeam(int players)
+    {
+        auto* national = new CTeam;
+        national->teamType = TEAM_TYPE_NATIONAL;
+        national->id = g_NationalTeamList.size();
+        national->leagueId = -1;
+        g_NationalTeamList.append(national);
+        for (int i = 0; i < players; ++i)
+            national->nationalRoster.append(g_PlayerList.at(i % g_PlayerList.size()));
+        return national;
+    }
     void open(int view, int shortlist = -1)
     {
         base->openScreen(ScreenRequest::roster(view, shortlist));
@@ -404,13 +417,7 @@ TEST_F(RosterScreenTest, TheTrainingColumnsMarkOneMentalSkater)
 
 TEST_F(RosterScreenTest, ANationalTeamPagesItsRosterAndShowsItsGoaliesAndSkaters)
 {
-    auto* national = new CTeam;
-    national->teamType = TEAM_TYPE_NATIONAL;
-    national->id = g_NationalTeamList.size();
-    national->leagueId = -1;
-    g_NationalTeamList.append(national);
-    for (int i = 0; i < 250; ++i)
-        national->nationalRoster.append(g_PlayerList.at(i % g_PlayerList.size()));
+    CTeam* national = addNationalTeam(250);
     g_NationalTeamsView = true;
     g_CurrentTeam = national->id;
     open(ROSTER_VIEW_ACTIVE);
@@ -592,13 +599,7 @@ TEST_F(RosterScreenTest, BackAndNextShowTheShortlistTheRosterWasLeftOn)
 // the national teams' view selected meanwhile (by a dialog, a link, the top bar's menus) must not take its rows.
 TEST_F(RosterScreenTest, ARefreshThatHandsNoSelectionKeepsTheClubTheRosterShows)
 {
-    auto* national = new CTeam;
-    national->teamType = TEAM_TYPE_NATIONAL;
-    national->id = g_NationalTeamList.size();
-    national->leagueId = -1;
-    g_NationalTeamList.append(national);
-    for (int i = 0; i < 30; ++i)
-        national->nationalRoster.append(g_PlayerList.at(i % g_PlayerList.size()));
+    CTeam* national = addNationalTeam(30);
 
     const std::function<void()> rosterLimitDialog = [this] {
         base->openDialog(DialogRequest::rosterLimit(13, -1));
