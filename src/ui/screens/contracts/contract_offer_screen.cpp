@@ -512,8 +512,14 @@ void ContractOfferScreen::AskForRespond()
 void ContractOfferScreen::MeetDemand()
 {
     ContractOfferTalks::Demand d;
-    if (!m_talks || !commands::meetDemand(*m_talks, &d))
+    if (!m_talks)
         return;
+    // Refused (he answers another club's sheet, or the offer stands submitted): the boxes keep what they show.
+    const CommandResult met = commands::meetDemand(*m_talks, &d);
+    if (!met) {
+        showMessageDialog(tr("Attention!"), met.reason, tr("Ok"));
+        return;
+    }
     setTerms(d.terms);
     updateScreen();
     if (d.overBudget) {
@@ -561,8 +567,14 @@ void ContractOfferScreen::SubmitOfferSheetSlot()
 
 void ContractOfferScreen::MatchOfferSheetSlot()
 {
-    if (!m_talks || !commands::matchOfferSheet(*m_talks))
+    if (!m_talks)
         return;
+    // No sheet waits any more: he is told so and the talks stay on view.
+    const CommandResult matched = commands::matchOfferSheet(*m_talks);
+    if (!matched) {
+        showMessageDialog(tr("Attention!"), matched.reason, tr("Ok"));
+        return;
+    }
     openScreen(ScreenRequest::home());
 }
 
