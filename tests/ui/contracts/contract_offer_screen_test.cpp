@@ -1,8 +1,8 @@
 // The contract offer screen in the running program: the top bar's road opens it for the selected player, its boxes
 // show the club's money and the offer, the top bar's negotiation commands reach its slots and follow its states, a
 // free agent's demand met, asked and submitted goes back and waits for his day, a matched offer sheet opens the
-// home screen, a refused demand or match tells its reason and keeps the talks, and a stale selection shows its
-// reason without making an offer.
+// home screen, a refused demand or match tells its reason and keeps the talks, the two-way box shows and hides the
+// minor-league salaries, and a stale selection shows its reason without making an offer.
 #include "commands/contract_offer.h"
 #include "app/news/inbox_list.h"
 #include "app/shell/base_screen.h"
@@ -241,6 +241,41 @@ TEST_F(ContractOfferScreenTest, ARefusedDemandOrMatchTellsItsReasonAndKeepsTheTa
         // Another screen in between: the next case's talks open afresh.
         openScreen(ScreenRequest::roster(-1, -1).withStrip());
         settle();
+    }
+}
+
+// With a farm club the offer may be two-way: ticking the box shows the minor-league salaries and unticking it
+// hides them again, the offer following the box each time.
+TEST_F(ContractOfferScreenTest, TheTwoWayBoxShowsAndHidesTheMinorLeagueSalaries)
+{
+    rkv_test::ConnectionGuard guard;
+    game->world->rules->ContractValue1 = 0;   // any age may sign one-way
+    game->world->rules->ContractValue2 = 99;  // and two-way
+    game->world->addLeague(1);
+    CTeam* farm = game->world->teams.last();
+    farm->active = true;
+    farm->parentTeams[0] = club->id;
+    ASSERT_EQ(club->GetFarmTeam(1), farm->id);
+    CPlayer* player = freeAgent();
+    ContractOfferScreen* screen = openFor(player->id);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->talks(), nullptr);
+    auto* twoWay = child<QCheckBox>(screen, "TwoWay");
+    const MoneySpinBox* minors = child<MoneySpinBox>(screen, "minor1");
+    ASSERT_NE(twoWay, nullptr);
+    ASSERT_NE(minors, nullptr);
+    ASSERT_TRUE(twoWay->isEnabled());
+    if (twoWay->isChecked()) {
+        twoWay->click();
+        settle();
+    }
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked ? "ticked" : "unticked");
+        twoWay->click();
+        settle();
+        EXPECT_EQ(twoWay->isChecked(), ticked);
+        EXPECT_EQ(screen->talks()->offer()->TwoWay, ticked);
+        EXPECT_EQ(minors->isVisibleTo(screen), ticked);
     }
 }
 

@@ -204,6 +204,7 @@ void ContractOfferScreen::buildOfferBox()
     connect(m_lengthCombo, qOverload<int>(&ComboBox::activated), this, &ContractOfferScreen::SelectLength);
     boxRow(m_offerBox, false, QString(), tr("Two Way"), QRect(hw, 57, q, kComboHeight));
     m_twoWay = new QCheckBox(m_offerBox);
+    m_twoWay->setObjectName(QStringLiteral("TwoWay"));
     m_twoWay->setGeometry(hw + q, 57, q - 5, kComboHeight);
     m_twoWay->setChecked(offer.TwoWay);
     m_twoWay->setEnabled(t.team()->GetFarmTeam(1) >= 0 && t.farmRules());
@@ -458,13 +459,12 @@ void ContractOfferScreen::SelectTerminationClause(int)
 
 void ContractOfferScreen::SetTwoWay()
 {
-    if (m_twoWay->isChecked()) {
-        updateScreen();
-        UpdateContinueButton();
-    }
     // The box is shown with an offer only (the talks keep theirs open): it cannot be refused.
     if (m_talks)
         (void)commands::setOfferTwoWay(*m_talks, m_twoWay->isChecked());
+    // Ticked or not, the offer shows its new terms: the minor-league salaries come and go with the box.
+    updateScreen();
+    UpdateContinueButton();
 }
 
 void ContractOfferScreen::SetMinorOption()
