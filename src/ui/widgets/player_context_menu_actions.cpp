@@ -295,9 +295,12 @@ void PlayerContextMenu::AssignScout(QAction* action)
     if (!p)
         return;
     const CommandResult sent = commands::sendScoutToPlayer(CPersonal::get(actionValue(action)), *p, userTeam());
-    if (sent.code == commands::kHeavilyScouted)
-        say(tr("Attention!"), tr("This player has already been heavily scouted."), QString(),
-            tr("CANCEL"), QString());
+    if (!sent) {
+        say(tr("Attention!"), sent.reason, QString(), tr("CANCEL"), QString());
+        return;
+    }
+    // The scout's new job shows on the screen's lists at once.
+    emit updateActiveSceen();
 }
 
 void PlayerContextMenu::OpenWaiverPickSlot()

@@ -1,7 +1,8 @@
 // The contract offer screen in the running program: the top bar's road opens it for the selected player, its boxes
 // show the club's money and the offer, the top bar's negotiation commands reach its slots and follow its states, a
 // free agent's demand met, asked and submitted goes back and waits for his day, a matched offer sheet opens the
-// home screen, and a stale selection shows its reason without making an offer.
+// home screen, a refused demand or match tells its reason and keeps the talks, the two-way box shows and hides the
+// minor-league salaries, and a stale selection shows its reason without making an offer.
 #include "commands/contract_offer.h"
 #include "app/news/inbox_list.h"
 #include "app/shell/base_screen.h"
@@ -66,6 +67,7 @@ protected:
         game.reset();
         fx.stop();
     }
+    CPlayer* playerWithOfferSheet();
     CPlayer* freeAgent()
     {
         CPlayer* player = game->world->addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 5, 27, game->world->league);
@@ -155,9 +157,10 @@ TEST_F(ContractOfferScreenTest, AFreeAgentsDemandMetAskedAndSubmittedWaitsForHis
     EXPECT_EQ(qobject_cast<ContractOfferScreen*>(base->currentScreen()), nullptr) << "back to the screen before";
 }
 
-TEST_F(ContractOfferScreenTest, AMatchedOfferSheetOpensTheHomeScreen)
+// A restricted free agent whose rights the club holds, with another club's accepted offer sheet of two seasons
+// at 800,000 for the club to answer.
+CPlayer* ContractOfferScreenTest::playerWithOfferSheet()
 {
-    rkv_test::ConnectionGuard guard;
     game->world->rules->RestrictedFas = true;
     game->world->rules->LeagueRights = true;
     CPlayer* player = freeAgent();
@@ -172,6 +175,13 @@ TEST_F(ContractOfferScreenTest, AMatchedOfferSheetOpensTheHomeScreen)
     for (int slot = 0; slot < 2; ++slot)
         sheet.SetSalary(slot, 0, 800000);
     player->Contracts.append(sheet);
+    return player;
+}
+
+TEST_F(ContractOfferScreenTest, AMatchedOfferSheetOpensTheHomeScreen)
+{
+    rkv_test::ConnectionGuard guard;
+    CPlayer* player = playerWithOfferSheet();
     QSignalSpy match(base->upperArea(), SIGNAL(enableMatchOffer(bool)));
     ContractOfferScreen* screen = openFor(player->id);
     ASSERT_NE(screen, nullptr);
@@ -185,6 +195,88 @@ TEST_F(ContractOfferScreenTest, AMatchedOfferSheetOpensTheHomeScreen)
     settle();
     EXPECT_EQ(player->FranchiseId, club->id);
     EXPECT_EQ(qobject_cast<ContractOfferScreen*>(base->currentScreen()), nullptr) << "the home screen";
+}
+
+// The top bar's Meet Demand and Match Offer on talks that refuse them: the manager hears the reason, the talks
+// stay on view with the sheet's terms, and the player stays where he was.
+TEST_F(ContractOfferScreenTest, ARefusedDemandOrMatchTellsItsReasonAndKeepsTheTalks)
+{
+    rkv_test::ConnectionGuard guard;
+    struct Case
+    {
+        const char* what;
+        void (UpperArea::*command)();
+        bool sheetWithdrawn;  // the other club took its sheet back after the screen showed it
+        QString reason;
+    };
+    const Case cases[] = {
+        {"meet demand while answering a sheet", &UpperArea::meetContractDemand, false,
+         QStringLiteral("The club answers another club's offer sheet.")},
+        {"match a sheet no longer there", &UpperArea::matchOfferSheet, true,
+         QStringLiteral("No other club's offer sheet waits for an answer.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingDialogHost dialogs;
+        CPlayer* player = playerWithOfferSheet();
+        const int sheet = player->Contracts.size() - 1;  // the talks add the club's own offer after it
+        const int32_t franchise = player->FranchiseId;
+        ContractOfferScreen* screen = openFor(player->id);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(screen->talks(), nullptr);
+        ASSERT_TRUE(screen->talks()->matchMode());
+        if (c.sheetWithdrawn) {
+            player->Contracts[sheet].Status = CONTRACT_STATUS_WITHDRAWN;
+            screen->talks()->findOfferSheet();
+        }
+        dialogs.messages.clear();
+        emit(base->upperArea()->*c.command)();
+        settle();
+        EXPECT_EQ(dialogs.messages.size(), 1);
+        EXPECT_EQ(dialogs.messages.value(0).title, QStringLiteral("Attention!"));
+        EXPECT_EQ(dialogs.messages.value(0).text, c.reason);
+        EXPECT_EQ(base->currentScreen(), screen) << "the talks stay on view";
+        EXPECT_EQ(child<MoneySpinBox>(screen, "major2")->value(), 800000) << "the boxes keep the sheet's terms";
+        EXPECT_EQ(player->FranchiseId, franchise);
+        // Another screen in between: the next case's talks open afresh.
+        openScreen(ScreenRequest::roster(-1, -1).withStrip());
+        settle();
+    }
+}
+
+// With a farm club the offer may be two-way: ticking the box shows the minor-league salaries and unticking it
+// hides them again, the offer following the box each time.
+TEST_F(ContractOfferScreenTest, TheTwoWayBoxShowsAndHidesTheMinorLeagueSalaries)
+{
+    rkv_test::ConnectionGuard guard;
+    game->world->rules->ContractValue1 = 0;   // any age may sign one-way
+    game->world->rules->ContractValue2 = 99;  // and two-way
+    game->world->addLeague(1);
+    CTeam* farm = game->world->teams.last();
+    farm->active = true;
+    farm->parentTeams[0] = club->id;
+    ASSERT_EQ(club->GetFarmTeam(1), farm->id);
+    CPlayer* player = freeAgent();
+    ContractOfferScreen* screen = openFor(player->id);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->talks(), nullptr);
+    auto* twoWay = child<QCheckBox>(screen, "TwoWay");
+    const MoneySpinBox* minors = child<MoneySpinBox>(screen, "minor1");
+    ASSERT_NE(twoWay, nullptr);
+    ASSERT_NE(minors, nullptr);
+    ASSERT_TRUE(twoWay->isEnabled());
+    if (twoWay->isChecked()) {
+        twoWay->click();
+        settle();
+    }
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked ? "ticked" : "unticked");
+        twoWay->click();
+        settle();
+        EXPECT_EQ(twoWay->isChecked(), ticked);
+        EXPECT_EQ(screen->talks()->offer()->TwoWay, ticked);
+        EXPECT_EQ(minors->isVisibleTo(screen), ticked);
+    }
 }
 
 TEST_F(ContractOfferScreenTest, AStaleSelectionShowsItsReasonAndMakesNoOffer)

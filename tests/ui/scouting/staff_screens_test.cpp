@@ -11,6 +11,7 @@
 #include "app/navigation/screen_history.h"
 #include "news/inbox_answers.h"
 #include "news/message.h"
+#include "support/dialog_requests.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
@@ -240,6 +241,30 @@ TEST_F(StaffScreens, TheClubsStaffPageShowsItsPeopleAndPutsAnAssistantIntoPosts)
     screen->ScoutTableContentSlot(3);
     EXPECT_EQ(screen->content(), 8);
     EXPECT_EQ(screen->table()->headerItem()->text(4), QStringLiteral("PHYSIO"));
+}
+
+// A post given to an assistant whom the staff list no longer holds when the menu's entry is chosen: the command
+// refuses, the manager hears why, and the post stays empty.
+TEST_F(StaffScreens, APostForAStaffMemberNoLongerThereIsToldAndLeftEmpty)
+{
+    rkv_test::ConnectionGuard guard;
+    RecordingDialogHost dialogs;
+    openScreen(ScreenRequest::teamStaff().withStrip());
+    settle();
+    auto* screen = qobject_cast<TeamStaffScreen*>(base->currentScreen());
+    ASSERT_NE(screen, nullptr);
+    CPersonal* leaving = addStaff("Jari", "Kallio", JOB_ASSISTANT_COACH, club->id, 70000);  // the list's last
+    g_SelectedStaffId = leaving->id;
+    ASSERT_TRUE(screen->fillContextMenu());
+    ASSERT_EQ(screen->contextMenu()->actions().value(1)->text(), QStringLiteral("Assign Goalie Coach"));
+    g_PersonalList.removeAll(leaving);
+    screen->contextMenu()->actions().at(1)->trigger();
+    settle();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages.first().title, QStringLiteral("Attention!"));
+    EXPECT_EQ(dialogs.messages.first().text, QStringLiteral("There is no such staff member."));
+    EXPECT_EQ(club->coachingStaffSlots[COACH_SLOT_GOALIE], -1);
+    EXPECT_EQ(value("GoalieCoachName"), QStringLiteral("-"));
 }
 
 TEST_F(StaffScreens, TheGeneralManagerWhoCoachesSeesTheAssistantCoachBox)

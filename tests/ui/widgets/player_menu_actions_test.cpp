@@ -15,6 +15,7 @@
 #include "world/players/player.h"
 #include "world/shortlist.h"
 #include "world/teams/roster_moves.h"
+#include "world/teams/scout_report.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -316,7 +317,9 @@ TEST_F(PlayerMenuActions, ScoutAndJerseyNumberChoices)
     scout->hasAssignment = 0;
     g_PersonalList.append(scout);
     ASSERT_TRUE(openFor(stranger));
+    const int refreshes = screen->refreshes;
     EXPECT_TRUE(choosePlayerMenuActions(menu, QStringLiteral("Assign Scout"), QStringLiteral("Assign %1").arg(scout->GetFullName())));
+    EXPECT_EQ(screen->refreshes, refreshes + 1) << "the scout's new job shows at once";
     EXPECT_EQ(scout->hasAssignment, 1);
     ASSERT_FALSE(scout->scoutCandidates.isEmpty());
     EXPECT_EQ(scout->scoutCandidates.first(), stranger->id);
@@ -392,6 +395,14 @@ TEST_F(PlayerMenuActions, AnItemTheWorldHasOvertakenTellsTheRefusal)
     RecordingDialogHost host;
     RecordingScreenNavigator navigator;
     waive(stranger);
+    // A free scout of the club, offered by the menu; the last of the staff list.
+    auto* scout = new CPersonal;
+    scout->teamId = club->id;
+    scout->job = 4;
+    scout->hasAssignment = 0;
+    g_PersonalList.append(scout);
+    const QString assignScout = QStringLiteral("Assign %1").arg(scout->GetFullName());
+    const auto scoutIdle = [&] { return scout->hasAssignment == 0 && scout->scoutCandidates.isEmpty(); };
     struct Case
     {
         const char* what;
@@ -421,6 +432,20 @@ TEST_F(PlayerMenuActions, AnItemTheWorldHasOvertakenTellsTheRefusal)
          [&] { menu->openTradeOfferSlot(); }, QStringLiteral("Attention!"),
          QStringLiteral("The rules allow no trade for %1 today.").arg(stranger->GetFullName()),
          [&] { return g_TradeOfferList.isEmpty() && navigator.requests.isEmpty(); }, false},
+        {"a scout for a player his club has scouted to the full", stranger,
+         [&] {
+             auto* report = new ScoutReport;
+             report->teamId = club->id;
+             report->level = 4;
+             stranger->ScoutReports.append(report);
+         },
+         [&] { choosePlayerMenuActions(menu, QStringLiteral("Assign Scout"), assignScout); },
+         QStringLiteral("Attention!"), QStringLiteral("This player has already been heavily scouted."), scoutIdle,
+         false},
+        // Last: the scout leaves the staff list for good.
+        {"a scout no longer on the staff list", own, [&] { g_PersonalList.removeAll(scout); },
+         [&] { choosePlayerMenuActions(menu, QStringLiteral("Assign Scout"), assignScout); },
+         QStringLiteral("Attention!"), QStringLiteral("There is no such scout."), scoutIdle, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -436,6 +461,8 @@ TEST_F(PlayerMenuActions, AnItemTheWorldHasOvertakenTellsTheRefusal)
         EXPECT_EQ(screen->refreshes, refreshes + (c.refreshed ? 1 : 0));
         own->teamId = club->id;
     }
+    g_PersonalList.removeAll(scout);
+    delete scout;
 }
 
 TEST_F(PlayerMenuActions, SlotsWithoutTheirObjectsDoNothing)

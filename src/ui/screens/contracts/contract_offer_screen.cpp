@@ -204,6 +204,7 @@ void ContractOfferScreen::buildOfferBox()
     connect(m_lengthCombo, qOverload<int>(&ComboBox::activated), this, &ContractOfferScreen::SelectLength);
     boxRow(m_offerBox, false, QString(), tr("Two Way"), QRect(hw, 57, q, kComboHeight));
     m_twoWay = new QCheckBox(m_offerBox);
+    m_twoWay->setObjectName(QStringLiteral("TwoWay"));
     m_twoWay->setGeometry(hw + q, 57, q - 5, kComboHeight);
     m_twoWay->setChecked(offer.TwoWay);
     m_twoWay->setEnabled(t.team()->GetFarmTeam(1) >= 0 && t.farmRules());
@@ -458,13 +459,12 @@ void ContractOfferScreen::SelectTerminationClause(int)
 
 void ContractOfferScreen::SetTwoWay()
 {
-    if (m_twoWay->isChecked()) {
-        updateScreen();
-        UpdateContinueButton();
-    }
     // The box is shown with an offer only (the talks keep theirs open): it cannot be refused.
     if (m_talks)
         (void)commands::setOfferTwoWay(*m_talks, m_twoWay->isChecked());
+    // Ticked or not, the offer shows its new terms: the minor-league salaries come and go with the box.
+    updateScreen();
+    UpdateContinueButton();
 }
 
 void ContractOfferScreen::SetMinorOption()
@@ -512,8 +512,14 @@ void ContractOfferScreen::AskForRespond()
 void ContractOfferScreen::MeetDemand()
 {
     ContractOfferTalks::Demand d;
-    if (!m_talks || !commands::meetDemand(*m_talks, &d))
+    if (!m_talks)
         return;
+    // Refused (he answers another club's sheet, or the offer stands submitted): the boxes keep what they show.
+    const CommandResult met = commands::meetDemand(*m_talks, &d);
+    if (!met) {
+        showMessageDialog(tr("Attention!"), met.reason, tr("Ok"));
+        return;
+    }
     setTerms(d.terms);
     updateScreen();
     if (d.overBudget) {
@@ -561,8 +567,14 @@ void ContractOfferScreen::SubmitOfferSheetSlot()
 
 void ContractOfferScreen::MatchOfferSheetSlot()
 {
-    if (!m_talks || !commands::matchOfferSheet(*m_talks))
+    if (!m_talks)
         return;
+    // No sheet waits any more: he is told so and the talks stay on view.
+    const CommandResult matched = commands::matchOfferSheet(*m_talks);
+    if (!matched) {
+        showMessageDialog(tr("Attention!"), matched.reason, tr("Ok"));
+        return;
+    }
     openScreen(ScreenRequest::home());
 }
 

@@ -4,6 +4,7 @@
 #include "app/navigation/dialog_request.h"
 #include "app/navigation/screen_request.h"
 #include "app/staff/team_staff_page.h"
+#include "commands/staff_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
@@ -258,8 +259,13 @@ void TeamStaffScreen::ClearJobSlot()
 
 void TeamStaffScreen::setPost(int slot)
 {
-    if (m_team)
-        AssignSpecialistPost(*m_team, slot, g_SelectedStaffId);
+    if (!m_team)
+        return;
+    const CommandResult assigned = commands::assignCoachingPost(*m_team, slot, g_SelectedStaffId);
+    if (!assigned) {
+        showMessageDialog(tr("Attention!"), assigned.reason, QString(), tr("CANCEL"));
+        return;
+    }
     updateScreen();
 }
 
