@@ -245,6 +245,9 @@ OfferSubmitResult ContractOfferTalks::submit(const ContractOfferTerms& terms)
 
 bool ContractOfferTalks::matchOfferSheet()
 {
+    // The sheet found when the talks opened may have been withdrawn or answered since (a day played with the
+    // talks on view): only one that still waits for this club's answer is matched.
+    findOfferSheet();
     Contract* sheet = offerSheet();
     if (!sheet)
         return false;

@@ -373,6 +373,34 @@ TEST_F(OfferSheetAnswers, TheScreensMatchTakesOverTheSheetAndClosesIt)
     EXPECT_EQ(player->FranchiseId, club->id);
 }
 
+// A sheet the other club withdrew, or one no longer to be signed, after the talks opened is not matched: the
+// talks found it when they opened, and the player stays a free agent.
+TEST_F(OfferSheetAnswers, ASheetNoLongerStandingWhenMatchIsAskedIsNotMatched)
+{
+    const std::function<void(Contract&)> overtaken[] = {
+        [](Contract& c) { c.Status = CONTRACT_STATUS_WITHDRAWN; },
+        [](Contract& c) { c.WillSign = false; },
+    };
+    // The talks add the club's own offer after it: the sheet is found by its club.
+    const auto sheet = [this]() -> Contract& {
+        for (Contract& c : player->Contracts)
+            if (c.OfferSheet && c.TeamId == offering->id)
+                return c;
+        return player->Contracts.first();
+    };
+    for (const auto& change : overtaken) {
+        sheet().Status = CONTRACT_STATUS_OFFER;
+        sheet().WillSign = true;
+        auto talks = ContractOfferTalks::open(player->id, true, nullptr);
+        ASSERT_TRUE(talks);
+        ASSERT_TRUE(refreshContractOffer(*talks, false).matchMode);
+        ASSERT_TRUE(sheet().OfferSheet);
+        change(sheet());
+        EXPECT_FALSE(commands::matchOfferSheet(*talks));
+        EXPECT_LT(player->FranchiseId, 0) << "he signed a sheet that no longer stood";
+    }
+}
+
 TEST_F(OfferSheetAnswers, TheInboxsAnswersMatchOrLetHimGo)
 {
     EXPECT_FALSE(AnswerOfferSheetLetter(7, player->id, offering)) << "only the rights holder matches";
