@@ -70,7 +70,7 @@ protected:
     }
     RosterLimitDialog* open(int code, int team)
     {
-        screen->openDialog(DialogRequest::rosterLimit(code, team));
+        screen->openDialog(DialogRequest::rosterLimit(code, team, DialogSubject::selection()));
         return qobject_cast<RosterLimitDialog*>(screen->currentDialog());
     }
     static QString message(const BaseDialog* dialog)

@@ -602,7 +602,7 @@ TEST_F(RosterScreenTest, ARefreshThatHandsNoSelectionKeepsTheClubTheRosterShows)
     CTeam* national = addNationalTeam(30);
 
     const std::function<void()> rosterLimitDialog = [this] {
-        base->openDialog(DialogRequest::rosterLimit(13, -1));
+        base->openDialog(DialogRequest::rosterLimit(13, -1, DialogSubject::selection()));
         auto* dialog = qobject_cast<RosterLimitDialog*>(base->currentDialog());
         ASSERT_NE(dialog, nullptr);
         emit dialog->ReloadRosterScreen();

@@ -131,10 +131,10 @@ void JobOffersScreen::openContextMenu()
 
 void JobOffersScreen::apply_slot()
 {
-    emit jobAsked();
+    emit jobAsked(subjectClub());
 }
 
 void JobOffersScreen::take_over_slot()
 {
-    emit jobAsked();
+    emit jobAsked(subjectClub());
 }

@@ -28,7 +28,8 @@ public:
 
 signals:
     // Apply For Job or Take Over Team on the selected club's row: the shell opens the offer dialog.
-    void jobAsked();
+    // The job (or the take-over) of the club the menu was opened on.
+    void jobAsked(int club);
 
 public slots:
     void updateScreen() override;

@@ -140,12 +140,16 @@ void StaffFreeAgentsScreen::openContextMenu()
         execMenuInWindow(m_menu, QCursor::pos());
 }
 
-void StaffFreeAgentsScreen::HireCoach() { emit signStaffAsked(-1); }
-void StaffFreeAgentsScreen::HireScout() { emit signStaffAsked(-1); }
-void StaffFreeAgentsScreen::HireAssistantCoach() { emit signStaffAsked(-1); }
-void StaffFreeAgentsScreen::ReleaseCoach() { askQuestion(1); }
-void StaffFreeAgentsScreen::ReleaseScout() { askQuestion(3); }
-void StaffFreeAgentsScreen::ReleaseAssistantCoach() { askQuestion(6); }
+// The contract and the questions are about the row the menu was opened on (the selected staff member now).
+void StaffFreeAgentsScreen::HireCoach() { emit signStaffAsked(-1, g_SelectedStaffId); }
+void StaffFreeAgentsScreen::HireScout() { emit signStaffAsked(-1, g_SelectedStaffId); }
+void StaffFreeAgentsScreen::HireAssistantCoach() { emit signStaffAsked(-1, g_SelectedStaffId); }
+void StaffFreeAgentsScreen::ReleaseCoach() { askQuestion(1, QString(), DialogSubject::ofStaff(g_SelectedStaffId)); }
+void StaffFreeAgentsScreen::ReleaseScout() { askQuestion(3, QString(), DialogSubject::ofStaff(g_SelectedStaffId)); }
+void StaffFreeAgentsScreen::ReleaseAssistantCoach()
+{
+    askQuestion(6, QString(), DialogSubject::ofStaff(g_SelectedStaffId));
+}
 
 void StaffFreeAgentsScreen::StaffTableContentSlot(int number)
 {

@@ -77,7 +77,8 @@ public:
 signals:
     void openLabelLink(QString link);
     // The window shows the contract talks (-1, no message).
-    void signStaffAsked(int current_message);
+    // The contract dialog for the staff member, answering the inbox letter (-1 none).
+    void signStaffAsked(int current_message, int staff);
     void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
 
 protected:

@@ -228,12 +228,16 @@ void TeamStaffScreen::openContextMenu()
         execMenuInWindow(m_menu, QCursor::pos());
 }
 
-void TeamStaffScreen::HireCoach() { askQuestion(0); }
-void TeamStaffScreen::HireScout() { askQuestion(2); }
-void TeamStaffScreen::ReleaseScout() { askQuestion(3); }
-void TeamStaffScreen::HireAssistantCoach() { askQuestion(5); }
-void TeamStaffScreen::ReleaseAssistantCoach() { askQuestion(6); }
-void TeamStaffScreen::RenewContractSlot() { emit signStaffAsked(-1); }
+// The questions and the contract are about the row the menu was opened on (the selected staff member now).
+void TeamStaffScreen::HireCoach() { askQuestion(0, QString(), DialogSubject::ofStaff(g_SelectedStaffId)); }
+void TeamStaffScreen::HireScout() { askQuestion(2, QString(), DialogSubject::ofStaff(g_SelectedStaffId)); }
+void TeamStaffScreen::ReleaseScout() { askQuestion(3, QString(), DialogSubject::ofStaff(g_SelectedStaffId)); }
+void TeamStaffScreen::HireAssistantCoach() { askQuestion(5, QString(), DialogSubject::ofStaff(g_SelectedStaffId)); }
+void TeamStaffScreen::ReleaseAssistantCoach()
+{
+    askQuestion(6, QString(), DialogSubject::ofStaff(g_SelectedStaffId));
+}
+void TeamStaffScreen::RenewContractSlot() { emit signStaffAsked(-1, g_SelectedStaffId); }
 void TeamStaffScreen::AddNewJobSlot() { emit scoutJobAsked(g_SelectedStaffId); }
 
 void TeamStaffScreen::ReleaseCoach()
@@ -243,7 +247,7 @@ void TeamStaffScreen::ReleaseCoach()
     if (!coach || !team)
         return;
     if (team->coachOnNotice) {
-        askQuestion(1);
+        askQuestion(1, QString(), DialogSubject::ofStaff(coach->id));
         return;
     }
     showLongMessageDialog(tr("Attention!"), HeadCoachDismissalRefusalText(*team, *coach), QString(), tr("CANCEL"));
