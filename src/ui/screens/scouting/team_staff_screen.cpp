@@ -199,8 +199,9 @@ void TeamStaffScreen::OpenScoutSlot(QTreeWidgetItem* item, int column)
 bool TeamStaffScreen::fillContextMenu()
 {
     m_menu->clear();
+    m_menuStaff = g_SelectedStaffId;
     const QVector<StaffMenuEntry> entries = TeamStaffMenuEntries(CPersonal::get(g_CurrentManagerIndex), m_team,
-                                                                 CPersonal::get(g_SelectedStaffId));
+                                                                 CPersonal::get(m_menuStaff));
     for (const StaffMenuEntry& e : entries) {
         const char* slot = nullptr;
         switch (e.action) {
@@ -228,21 +229,18 @@ void TeamStaffScreen::openContextMenu()
         execMenuInWindow(m_menu, QCursor::pos());
 }
 
-// The questions and the contract are about the row the menu was opened on (the selected staff member now).
-void TeamStaffScreen::HireCoach() { askQuestion(0, QString(), DialogSubject::ofStaff(g_SelectedStaffId)); }
-void TeamStaffScreen::HireScout() { askQuestion(2, QString(), DialogSubject::ofStaff(g_SelectedStaffId)); }
-void TeamStaffScreen::ReleaseScout() { askQuestion(3, QString(), DialogSubject::ofStaff(g_SelectedStaffId)); }
-void TeamStaffScreen::HireAssistantCoach() { askQuestion(5, QString(), DialogSubject::ofStaff(g_SelectedStaffId)); }
-void TeamStaffScreen::ReleaseAssistantCoach()
-{
-    askQuestion(6, QString(), DialogSubject::ofStaff(g_SelectedStaffId));
-}
-void TeamStaffScreen::RenewContractSlot() { emit signStaffAsked(-1, g_SelectedStaffId); }
+// The questions and the contract are about the row the menu was opened on.
+void TeamStaffScreen::HireCoach() { askQuestion(0, QString(), DialogSubject::ofStaff(m_menuStaff)); }
+void TeamStaffScreen::HireScout() { askQuestion(2, QString(), DialogSubject::ofStaff(m_menuStaff)); }
+void TeamStaffScreen::ReleaseScout() { askQuestion(3, QString(), DialogSubject::ofStaff(m_menuStaff)); }
+void TeamStaffScreen::HireAssistantCoach() { askQuestion(5, QString(), DialogSubject::ofStaff(m_menuStaff)); }
+void TeamStaffScreen::ReleaseAssistantCoach() { askQuestion(6, QString(), DialogSubject::ofStaff(m_menuStaff)); }
+void TeamStaffScreen::RenewContractSlot() { emit signStaffAsked(-1, m_menuStaff); }
 void TeamStaffScreen::AddNewJobSlot() { emit scoutJobAsked(g_SelectedStaffId); }
 
 void TeamStaffScreen::ReleaseCoach()
 {
-    const CPersonal* coach = CPersonal::get(g_SelectedStaffId);
+    const CPersonal* coach = CPersonal::get(m_menuStaff);
     const CTeam* team = coach ? CTeam::get(coach->teamId) : nullptr;
     if (!coach || !team)
         return;
