@@ -34,6 +34,7 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -311,6 +312,24 @@ TEST_F(StaffScreens, AStaffMenusDialogActsOnTheRowItWasOpenedOnWhateverIsSelecte
         {ScreenRequest::teamStaff(), scout, assistant, "Release Scout", "QuestionDialog", -1},
         {ScreenRequest::teamStaff(), assistant, scout, "Release Assistant Coach", "QuestionDialog", -1},
     };
+    {
+        // "Assign Job" asks for the assignment of the row's scout.
+        openScreen(ScreenRequest::teamStaff().withStrip());
+        settle();
+        auto* page = current<TeamStaffScreen>();
+        ASSERT_NE(page, nullptr);
+        g_SelectedStaffId = scout->id;
+        ASSERT_TRUE(page->fillContextMenu());
+        QSignalSpy asked(page, &TeamStaffScreen::scoutJobAsked);
+        g_SelectedStaffId = assistant->id;
+        for (QAction* a : page->contextMenu()->actions())
+            if (a->text() == QLatin1String("Assign Job"))
+                a->trigger();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked.at(0).at(0).toInt(), scout->id);
+        base->closeDialog();
+        settle();
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         const int selectedClubBefore = c.selected->teamId;

@@ -236,7 +236,7 @@ void TeamStaffScreen::ReleaseScout() { askQuestion(3, QString(), DialogSubject::
 void TeamStaffScreen::HireAssistantCoach() { askQuestion(5, QString(), DialogSubject::ofStaff(m_menuStaff)); }
 void TeamStaffScreen::ReleaseAssistantCoach() { askQuestion(6, QString(), DialogSubject::ofStaff(m_menuStaff)); }
 void TeamStaffScreen::RenewContractSlot() { emit signStaffAsked(-1, m_menuStaff); }
-void TeamStaffScreen::AddNewJobSlot() { emit scoutJobAsked(g_SelectedStaffId); }
+void TeamStaffScreen::AddNewJobSlot() { emit scoutJobAsked(m_menuStaff); }
 
 void TeamStaffScreen::ReleaseCoach()
 {
