@@ -342,6 +342,7 @@ TEST_F(RosterScreenTest, ColumnZeroDressesAndScratchesWithinTheLimits)
     ASSERT_EQ(limit.count(), 1);
     EXPECT_EQ(limit.at(0).first, 10);
     EXPECT_EQ(limit.at(0).second, club(0)->GetId());
+    EXPECT_EQ(host.rosterLimitSubjects.at(0).player, extra->id) << "the refusal is about the row's player";
     base->closeDialog();
 
     click(rowOf(roster.at(0)), 0);
