@@ -47,7 +47,8 @@ DialogSubject DialogSubject::ofPlayer(int32_t player, int32_t club, int32_t leag
     DialogSubject s;
     s.player = player;
     s.club = club;
-    s.league = league;
+    // A page's league of none may be the selection's 0xFFFF.
+    s.league = league == 0xFFFF ? -1 : league;
     s.draft = draft;
     return s;
 }
