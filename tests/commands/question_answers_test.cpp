@@ -22,7 +22,7 @@ protected:
     int32_t quote(int type, const CPersonal* person)
     {
         staff.select(person);
-        return questionTexts(type, QString()).quotedSalary;
+        return questionTexts(type, QString(), DialogSubject::selection()).quotedSalary;
     }
 
     // The question's subject as the dialog passes it: the window's selection.

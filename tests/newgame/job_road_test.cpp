@@ -141,7 +141,8 @@ TEST_F(JobRoad, TheOfferLetterAnsweredAndTakenMakesHimTheClubsManagerOnTheChosen
     g_CurrentTeam = -1;
     answerInboxMessage(letter->id, kNegotiateOffer);
     EXPECT_EQ(g_CurrentTeam, club->id) << "the offering club is the selected one";
-    EXPECT_EQ(inboxAnswerFollowUp(letter->id, kNegotiateOffer).dialog, DialogRequest::applyForJob(letter->id));
+    EXPECT_EQ(inboxAnswerFollowUp(letter->id, kNegotiateOffer).dialog, DialogRequest::applyForJob(letter->id, club->id))
+        << "the dialog is about the letter's club, whatever is selected when it opens";
     EXPECT_FALSE(linkOf(letter)->done) << "negotiating is no answer yet";
 
     const JobContractOptions offer = BuildJobContractOptions(*manager, *club);

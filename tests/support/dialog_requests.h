@@ -28,14 +28,25 @@ public:
             installDialogHost(m_before);
     }
     void showMessage(const MessageRequest& message) override { messages.append(message); }
-    void askQuestion(int question, const QString& text) override { questions.append({question, text}); }
-    void askRosterLimit(int answer, int club) override { rosterLimits.append({answer, club}); }
+    void askQuestion(int question, const QString& text, const DialogSubject& subject) override
+    {
+        questions.append({question, text});
+        questionSubjects.append(subject);
+    }
+    void askRosterLimit(int answer, int club, const DialogSubject& subject) override
+    {
+        rosterLimits.append({answer, club});
+        rosterLimitSubjects.append(subject);
+    }
     void showFilter() override { ++filters; }
     void openDialog(const DialogRequest& request) override { dialogs.append(request); }
 
     QList<MessageRequest> messages;
     QList<QPair<int, QString>> questions;
     QList<QPair<int, int>> rosterLimits;
+    // The subject each question and roster-limit dialog was asked with, in the same order.
+    QList<DialogSubject> questionSubjects;
+    QList<DialogSubject> rosterLimitSubjects;
     int filters = 0;
     QList<DialogRequest> dialogs;
 

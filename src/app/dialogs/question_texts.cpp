@@ -29,12 +29,12 @@ QString tr(const char* text)
 
 }  // namespace
 
-DraftQuestionObjects draftQuestionObjects()
+DraftQuestionObjects draftQuestionObjects(const DialogSubject& subject)
 {
     DraftQuestionObjects objects;
-    objects.player = CPlayer::get(g_SelectedPlayerId);
-    objects.draft = Draft::get(g_SelectedDraftId);
-    objects.league = g_CurrentLeagueId == 0xFFFF ? nullptr : CLeague::get(g_CurrentLeagueId);
+    objects.player = CPlayer::get(subject.player);
+    objects.draft = Draft::get(subject.draft);
+    objects.league = subject.league < 0 ? nullptr : CLeague::get(subject.league);
     if (const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex))
         objects.team = CTeam::get(manager->teamId);
     return objects;
@@ -82,9 +82,9 @@ uint16_t draftPickYearsDemand(const DraftQuestionObjects& objects, int32_t salar
 namespace {
 
 // The staff questions' texts and check; false (with the question saying why) when an object is missing.
-bool staffQuestion(int type, QuestionTexts& texts)
+bool staffQuestion(int type, int32_t staff, QuestionTexts& texts)
 {
-    const StaffQuestionObjects objects = staffQuestionObjects(g_CurrentManagerIndex, g_SelectedStaffId);
+    const StaffQuestionObjects objects = staffQuestionObjects(g_CurrentManagerIndex, staff);
     if (!objects.manager || !objects.team) {
         texts.question = tr("You do not manage a club.");
         return false;
@@ -130,9 +130,9 @@ bool staffQuestion(int type, QuestionTexts& texts)
     return true;
 }
 
-bool draftQuestion(int type, QuestionTexts& texts)
+bool draftQuestion(int type, const DialogSubject& subject, QuestionTexts& texts)
 {
-    const DraftQuestionObjects objects = draftQuestionObjects();
+    const DraftQuestionObjects objects = draftQuestionObjects(subject);
     if (!objects.player) {
         texts.question = tr("No player is selected.");
         return false;
@@ -164,7 +164,7 @@ bool draftQuestion(int type, QuestionTexts& texts)
 
 }  // namespace
 
-QuestionTexts questionTexts(int type, const QString& callerText)
+QuestionTexts questionTexts(int type, const QString& callerText, const DialogSubject& subject)
 {
     QuestionTexts texts;
     switch (type) {
@@ -192,7 +192,7 @@ QuestionTexts questionTexts(int type, const QString& callerText)
         break;
     case QUESTION_DELETE_TOURNAMENT: {
         texts.header = tr("Delete Tournament?");
-        const CTournament* tournament = CTournament::get(g_CurrentTournamentIndex);
+        const CTournament* tournament = CTournament::get(subject.tournament);
         // The name without its year words, and without the blank those leave at its end.
         texts.question = tournament
                              ? tr("Do you really want to delete the %1?").arg(tournament->GetNameWithoutYear().trimmed())
@@ -239,8 +239,8 @@ QuestionTexts questionTexts(int type, const QString& callerText)
         break;
     }
     if (isStaffHireQuestion(type) || isStaffReleaseQuestion(type))
-        texts.missing = !staffQuestion(type, texts);
+        texts.missing = !staffQuestion(type, subject.staff, texts);
     else if (type == QUESTION_PICK_PLAYER || type == QUESTION_PICK_PLAYER_FOR_YEARS || type == QUESTION_PROTECT_PLAYER)
-        texts.missing = !draftQuestion(type, texts);
+        texts.missing = !draftQuestion(type, subject, texts);
     return texts;
 }

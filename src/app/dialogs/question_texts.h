@@ -1,6 +1,7 @@
 // The typed yes/no questions without widgets: the objects each type asks about, its header and lines, the hire check.
 #pragma once
 
+#include "app/navigation/dialog_request.h"
 #include "commands/question_types.h"
 
 #include <QtCore/QString>
@@ -12,8 +13,7 @@ class CPlayer;
 class CTeam;
 class Draft;
 
-// The draft questions' objects: the selected player (g_SelectedPlayerId), the selected draft (g_SelectedDraftId),
-// the selected league (g_CurrentLeagueId) and the manager's club.
+// The draft questions' objects: the subject's player, draft and league, and the manager's club.
 struct DraftQuestionObjects
 {
     CPlayer* player = nullptr;
@@ -21,7 +21,7 @@ struct DraftQuestionObjects
     CLeague* league = nullptr;
     CTeam* team = nullptr;
 };
-DraftQuestionObjects draftQuestionObjects();
+DraftQuestionObjects draftQuestionObjects(const DialogSubject& subject);
 
 // The yearly salary a draft pick demands (types 9 and 12): his worth in the league for the club, rounded up to the
 // money step; 0 without a player. Type 12 asks with entry terms.
@@ -35,7 +35,7 @@ uint16_t draftPickYearsDemand(const DraftQuestionObjects& objects, int32_t salar
 // level, 5 below its top level, else 8; at most the rules' longest contract for own players, at least 1.
 uint16_t drawnContractDraftLength(const CLeague* league, int32_t salary);
 
-// Everything a question shows, built from the world when the dialog opens.
+// Everything a question shows, built from the world and the question's subject when the dialog opens.
 struct QuestionTexts
 {
     QString header;
@@ -52,6 +52,7 @@ struct QuestionTexts
     // The yearly salary the hire question quotes; OK pays this one (a new demand would be a new draw).
     int32_t quotedSalary = 0;
 };
-// The texts of a question type; `callerText` is the text of the types that take one (15). Asking type 12 may store
-// the pick's contract-length demand in the player.
-QuestionTexts questionTexts(int type, const QString& callerText);
+// The texts of a question type about its subject (the staff member, the draft's player, the tournament);
+// `callerText` is the text of the types that take one (15). Asking type 12 may store the pick's contract-length
+// demand in the player.
+QuestionTexts questionTexts(int type, const QString& callerText, const DialogSubject& subject);

@@ -193,7 +193,7 @@ void planDraft(ActionMenuPlan& plan)
 ActionMenuEntry signing(ActionSlot slot, const QString& text)
 {
     ActionMenuEntry e = slotEntry(slot, text);
-    e.enabled = DialogRequest::signStaff().built();
+    e.enabled = DialogRequest::signStaff(-1, -1).built();
     e.awaitsScreen = !e.enabled;
     return e;
 }

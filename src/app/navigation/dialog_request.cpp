@@ -1,6 +1,8 @@
 // The one host the dialog requests go to.
 #include "app/navigation/dialog_request.h"
 
+#include "app/navigation/app_globals.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
 
@@ -26,6 +28,43 @@ DialogRequest make(DialogRequest::Kind kind, int value = -1, bool flag = false)
 
 }  // namespace
 
+DialogSubject DialogSubject::ofStaff(int32_t staff)
+{
+    DialogSubject s;
+    s.staff = staff;
+    return s;
+}
+
+DialogSubject DialogSubject::ofTournament(int32_t tournament)
+{
+    DialogSubject s;
+    s.tournament = tournament;
+    return s;
+}
+
+DialogSubject DialogSubject::ofPlayer(int32_t player, int32_t club, int32_t league, int32_t draft)
+{
+    DialogSubject s;
+    s.player = player;
+    s.club = club;
+    // A page's league of none may be the selection's 0xFFFF.
+    s.league = league == 0xFFFF ? -1 : league;
+    s.draft = draft;
+    return s;
+}
+
+DialogSubject DialogSubject::selection()
+{
+    DialogSubject s;
+    s.player = g_SelectedPlayerId;
+    s.staff = g_SelectedStaffId;
+    s.club = g_CurrentTeam;
+    s.league = g_CurrentLeagueId == 0xFFFF ? -1 : int32_t(g_CurrentLeagueId);
+    s.tournament = g_CurrentTournamentIndex;
+    s.draft = g_SelectedDraftId;
+    return s;
+}
+
 QString DialogRequest::describe() const
 {
     QStringList parts{QStringLiteral("dialog %1").arg(int(kind))};
@@ -43,6 +82,14 @@ QString DialogRequest::describe() const
         parts << QStringLiteral("colour %1").arg(rgba, 8, 16, QLatin1Char('0'));
     if (!texts.title.isEmpty() || !texts.text.isEmpty())
         parts << QStringLiteral("\"%1\" \"%2\"").arg(texts.title, texts.text);
+    if (subject != DialogSubject())
+        parts << QStringLiteral("subject player %1 staff %2 club %3 league %4 tournament %5 draft %6")
+                     .arg(subject.player)
+                     .arg(subject.staff)
+                     .arg(subject.club)
+                     .arg(subject.league)
+                     .arg(subject.tournament)
+                     .arg(subject.draft);
     return parts.join(QLatin1Char(' '));
 }
 
@@ -69,8 +116,20 @@ DialogRequest DialogRequest::addRemoveGms() { return make(AddRemoveGms); }
 DialogRequest DialogRequest::startScreenFromGame() { return make(StartScreenFromGame); }
 DialogRequest DialogRequest::closeGame() { return make(CloseGame); }
 DialogRequest DialogRequest::simToDate() { return make(SimToDate); }
-DialogRequest DialogRequest::applyForJob(int message) { return make(ApplyForJob, message); }
-DialogRequest DialogRequest::signStaff(int message) { return make(SignStaff, message); }
+DialogRequest DialogRequest::applyForJob(int message, int32_t club)
+{
+    DialogRequest r = make(ApplyForJob, message);
+    r.subject.club = club;
+    return r;
+}
+
+DialogRequest DialogRequest::signStaff(int message, int32_t staff)
+{
+    DialogRequest r = make(SignStaff, message);
+    r.subject.staff = staff;
+    return r;
+}
+
 DialogRequest DialogRequest::addScoutJob(int scout) { return make(AddScoutJob, scout); }
 DialogRequest DialogRequest::achievements(bool historicalChallenges) { return make(Achievements, -1, historicalChallenges); }
 DialogRequest DialogRequest::endOfSeason(int league) { return make(EndOfSeason, league); }
@@ -85,17 +144,19 @@ DialogRequest DialogRequest::message(const MessageRequest& message)
     return r;
 }
 
-DialogRequest DialogRequest::question(int question, const QString& text)
+DialogRequest DialogRequest::question(int question, const QString& text, const DialogSubject& subject)
 {
     DialogRequest r = make(Question, question);
     r.texts.text = text;
+    r.subject = subject;
     return r;
 }
 
-DialogRequest DialogRequest::rosterLimit(int answer, int club)
+DialogRequest DialogRequest::rosterLimit(int answer, int club, const DialogSubject& subject)
 {
     DialogRequest r = make(RosterLimit, answer);
     r.second = club;
+    r.subject = subject;
     return r;
 }
 
@@ -213,16 +274,16 @@ void showLongMessageDialog(const QString& title, const QString& text, const QStr
     message(title, text, ok, cancel, help, true);
 }
 
-void askQuestion(int question, const QString& text)
+void askQuestion(int question, const QString& text, const DialogSubject& subject)
 {
     if (g_host)
-        g_host->askQuestion(question, text);
+        g_host->askQuestion(question, text, subject);
 }
 
-void askRosterLimit(int answer, int club)
+void askRosterLimit(int answer, int club, const DialogSubject& subject)
 {
     if (g_host)
-        g_host->askRosterLimit(answer, club);
+        g_host->askRosterLimit(answer, club, subject);
 }
 
 void showFilterDialog()

@@ -3,6 +3,8 @@
 
 #include <QtCore/QString>
 
+#include <cstdint>
+
 // A message box: its title, text and up to three buttons (an empty text leaves the button out); `longText` asks
 // for the tall box with a scrolling text.
 struct MessageRequest
@@ -18,6 +20,41 @@ struct MessageRequest
     {
         return title == o.title && text == o.text && ok == o.ok && cancel == o.cancel && help == o.help
                && longText == o.longText;
+    }
+};
+
+// The objects a dialog is about, as the asker showed them when the user asked (-1 none): the dialog reads these,
+// at its question and at its answer, and not the window's selection, which another page or a link may have moved
+// meanwhile.
+struct DialogSubject
+{
+    int32_t player = -1;
+    int32_t staff = -1;
+    int32_t club = -1;
+    int32_t league = -1;
+    int32_t tournament = -1;
+    int32_t draft = -1;
+
+    bool operator==(const DialogSubject& o) const
+    {
+        return player == o.player && staff == o.staff && club == o.club && league == o.league
+               && tournament == o.tournament && draft == o.draft;
+    }
+    bool operator!=(const DialogSubject& o) const { return !(*this == o); }
+
+    static DialogSubject ofStaff(int32_t staff);
+    static DialogSubject ofTournament(int32_t tournament);
+    // A player on a page of a club and league (for the top bar after the answer); draft questions add the draft.
+    static DialogSubject ofPlayer(int32_t player, int32_t club, int32_t league, int32_t draft = -1);
+    // The window's selection now: what the page on view shows, for an asker that keeps no subject of its own.
+    // Read at the user's click, never later.
+    static DialogSubject selection();
+    // The same subject about another player (the one a row or a menu was opened for).
+    DialogSubject withPlayer(int32_t other) const
+    {
+        DialogSubject s = *this;
+        s.player = other;
+        return s;
     }
 };
 
@@ -99,11 +136,14 @@ struct DialogRequest
     // The texts of the kinds that carry them: a message's, the game-file dialogs' title and buttons, a question's
     // own text (text), an item's title and description (title, text).
     MessageRequest texts;
+    // What the kinds that act on an object act on: the club of ApplyForJob, the staff member of SignStaff, the
+    // objects of a Question and the player (and the page's club and league) of RosterLimit.
+    DialogSubject subject;
 
     bool operator==(const DialogRequest& o) const
     {
         return kind == o.kind && value == o.value && second == o.second && flag == o.flag && side == o.side
-               && switches == o.switches && rgba == o.rgba && texts == o.texts;
+               && switches == o.switches && rgba == o.rgba && texts == o.texts && subject == o.subject;
     }
     bool operator!=(const DialogRequest& o) const { return !(*this == o); }
     // "dialog 3 value 1" and so on, for test messages.
@@ -122,9 +162,10 @@ struct DialogRequest
     static DialogRequest startScreenFromGame();
     static DialogRequest closeGame();
     static DialogRequest simToDate();
-    // message: the inbox letter the answer closes, -1 none.
-    static DialogRequest applyForJob(int message = -1);
-    static DialogRequest signStaff(int message = -1);
+    // message: the inbox letter the answer closes, -1 none; club: the club whose job is applied for; staff: the
+    // staff member offered a contract.
+    static DialogRequest applyForJob(int message, int32_t club);
+    static DialogRequest signStaff(int message, int32_t staff);
     // The scout of that staff id.
     static DialogRequest addScoutJob(int scout);
     // historicalChallenges: the completed historical challenges first.
@@ -135,10 +176,12 @@ struct DialogRequest
     // The kind of popup: 2 the leagues of the world, 3 the manager's panel; others show an empty popup.
     static DialogRequest popupMenu(int menu);
     static DialogRequest message(const MessageRequest& message);
-    // One of the typed yes/no questions (question_types.h), with the asker's own text where it has one.
-    static DialogRequest question(int question, const QString& text = QString());
-    // The roster-limit dialog of a roster move's answer code for a club (-1 none).
-    static DialogRequest rosterLimit(int answer, int club);
+    // One of the typed yes/no questions (question_types.h), with the asker's own text where it has one and the
+    // objects it asks about.
+    static DialogRequest question(int question, const QString& text = QString(),
+                                  const DialogSubject& subject = DialogSubject());
+    // The roster-limit dialog of a roster move's answer code for a club (-1 none) and the player moved.
+    static DialogRequest rosterLimit(int answer, int club, const DialogSubject& subject);
     static DialogRequest filter();
     // The tactic of a type (0-3) for the team on view, or for one side of the running game.
     static DialogRequest tacticPicker(int type);
@@ -186,10 +229,11 @@ class DialogHost
 public:
     virtual ~DialogHost() = default;
     virtual void showMessage(const MessageRequest& message) = 0;
-    // One of the typed yes/no questions (question_types.h), with the asker's own text where it has one.
-    virtual void askQuestion(int question, const QString& text) = 0;
-    // The roster-limit dialog for an answer code of a roster move and the club it concerns.
-    virtual void askRosterLimit(int answer, int club) = 0;
+    // One of the typed yes/no questions (question_types.h), with the asker's own text where it has one and the
+    // objects it asks about.
+    virtual void askQuestion(int question, const QString& text, const DialogSubject& subject) = 0;
+    // The roster-limit dialog for an answer code of a roster move, the club it concerns and the player moved.
+    virtual void askRosterLimit(int answer, int club, const DialogSubject& subject) = 0;
     // The player filter of the list on view.
     virtual void showFilter() = 0;
     // One of the window's other dialogs.
@@ -208,8 +252,8 @@ void showMessageDialog(const QString& title, const QString& text, const QString&
                        const QString& help = QString());
 void showLongMessageDialog(const QString& title, const QString& text, const QString& ok,
                            const QString& cancel = QString(), const QString& help = QString());
-void askQuestion(int question, const QString& text = QString());
-void askRosterLimit(int answer, int club);
+void askQuestion(int question, const QString& text = QString(), const DialogSubject& subject = DialogSubject());
+void askRosterLimit(int answer, int club, const DialogSubject& subject);
 void showFilterDialog();
 void requestDialog(const DialogRequest& request);
 // Whether the host has a dialog on view that waits for the user: nothing that would open another over it (a

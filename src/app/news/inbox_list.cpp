@@ -315,6 +315,13 @@ QString withoutStaleTradeDeadline(const QString& body)
     return text;
 }
 
+// The sender of a letter (a club, a staff member); -1 for no such letter.
+int32_t letterSender(int messageId)
+{
+    const Message* message = g_DATABASE && messageId >= 1 ? g_DATABASE->GetMessage(messageId) : nullptr;
+    return message ? message->senderId : -1;
+}
+
 }  // namespace
 
 QString inboxMessageText(const Message& message)
@@ -397,9 +404,10 @@ InboxFollowUpRequest inboxAnswerFollowUp(int messageId, int code)
         next.screen = ScreenRequest::tradeOffer(message ? message->action : -1);
         break;
     }
+    // The club that offers the job and the staff member who asks for a contract are the letter's sender.
     case 11:
-    case 13: next.dialog = DialogRequest::applyForJob(messageId); break;
-    case 15: next.dialog = DialogRequest::signStaff(messageId); break;
+    case 13: next.dialog = DialogRequest::applyForJob(messageId, letterSender(messageId)); break;
+    case 15: next.dialog = DialogRequest::signStaff(messageId, letterSender(messageId)); break;
     case 17: next.screen = ScreenRequest::contractOffer(); break;
     case 18: next.screen = ScreenRequest::scouting(); break;
     case 21: next.dialog = DialogRequest::nominateForHof(messageId); break;

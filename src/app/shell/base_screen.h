@@ -49,8 +49,8 @@ public:
     // The window's dialog host (base_screen_dialogs.cpp): the asked message boxes, questions, roster-limit
     // dialogs and filters open on the one dialog road below.
     void showMessage(const MessageRequest& message) override;
-    void askQuestion(int question, const QString& text) override;
-    void askRosterLimit(int answer, int club) override;
+    void askQuestion(int question, const QString& text, const DialogSubject& subject) override;
+    void askRosterLimit(int answer, int club, const DialogSubject& subject) override;
     void showFilter() override;
     void openDialog(const DialogRequest& request) override;
     // A dialog or the progress bar is on view: the current dialog is brought to the front for the user to answer.

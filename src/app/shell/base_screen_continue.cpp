@@ -141,7 +141,11 @@ public:
             m_base->openScreen(ScreenRequest::roster(roster, -1));
     }
     void openPossibleFreeAgentsScreen() override { openByBar(ScreenRequest::possibleFreeAgents()); }
-    void openRosterLimitDialog(int answer, int team) override { askRosterLimit(answer, team); }
+    // The stop selected the player it asks about just before.
+    void openRosterLimitDialog(int answer, int team) override
+    {
+        askRosterLimit(answer, team, DialogSubject::selection());
+    }
     void openProtectPlayersScreen() override { openByBar(ScreenRequest::protectPlayers()); }
     void openRemovePlayersScreen() override { openByBar(ScreenRequest::removePlayers()); }
     // The stop selected the draft of the day (selectDraft): the page shows that one.

@@ -99,14 +99,14 @@ void BaseScreen::showMessage(const MessageRequest& message)
     openDialog(DialogRequest::message(message));
 }
 
-void BaseScreen::askQuestion(int question, const QString& text)
+void BaseScreen::askQuestion(int question, const QString& text, const DialogSubject& subject)
 {
-    openDialog(DialogRequest::question(question, text));
+    openDialog(DialogRequest::question(question, text, subject));
 }
 
-void BaseScreen::askRosterLimit(int answer, int club)
+void BaseScreen::askRosterLimit(int answer, int club, const DialogSubject& subject)
 {
-    openDialog(DialogRequest::rosterLimit(answer, club));
+    openDialog(DialogRequest::rosterLimit(answer, club, subject));
 }
 
 void BaseScreen::showFilter()

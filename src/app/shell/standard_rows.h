@@ -106,7 +106,10 @@ void connectStandardRows(ScreenHost* host, Screen* screen, uint32_t rows)
     if constexpr (QuestionRow<Screen>::value)
         if (rows & H::kRowQ)
             connectSignal(screen, QuestionRow<Screen>::member(), shell,
-                          [host](int question) { host->openDialog(DialogRequest::question(question)); });
+                          [host](int question) {
+                              host->openDialog(
+                                  DialogRequest::question(question, QString(), DialogSubject::selection()));
+                          });
     if constexpr (FilterRow<Screen>::value)
         if (rows & H::kRowF)
             connectSignal(screen, FilterRow<Screen>::member(), shell,
@@ -114,7 +117,7 @@ void connectStandardRows(ScreenHost* host, Screen* screen, uint32_t rows)
     if constexpr (RosterLimitRow<Screen>::value)
         if (rows & H::kRowR)
             connectSignal(screen, RosterLimitRow<Screen>::member(), shell, [host](int answer, int club) {
-                host->openDialog(DialogRequest::rosterLimit(answer, club));
+                host->openDialog(DialogRequest::rosterLimit(answer, club, DialogSubject::selection()));
             });
     // The top bar's slots take more values, with defaults for the rest.
     if constexpr (ActionMenuRow<Screen>::value)

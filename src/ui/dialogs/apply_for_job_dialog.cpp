@@ -10,12 +10,12 @@
 #include "ui/job_change_progress.h"
 
 
-ApplyForJobDialog::ApplyForJobDialog(QWidget* parent, QString title, QString text, QString ok_button,
-                                     QString cancel_button)
+ApplyForJobDialog::ApplyForJobDialog(QWidget* parent, int32_t club, QString title, QString text,
+                                     QString ok_button, QString cancel_button)
     : ContractChoiceDialog(parent, title, text, ok_button, cancel_button, QStringLiteral("apply_for_job_heading"))
 {
     const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
-    const CTeam* team = CTeam::get(g_CurrentTeam);
+    const CTeam* team = CTeam::get(club);
     if (!manager || !team) {
         // Nobody to hire or no club to join: nothing to choose, only CANCEL works.
         m_heading->setText(tr("There is no club to apply to."));

@@ -9,8 +9,10 @@ class ApplyForJobDialog : public ContractChoiceDialog
     Q_OBJECT
 
 public:
-    // The club is g_CurrentTeam and the manager the one in control (g_CurrentManagerIndex).
-    ApplyForJobDialog(QWidget* parent, QString title, QString text, QString ok_button, QString cancel_button);
+    // The club is the one the request named (the club the user applied to), the manager the one in control
+    // (g_CurrentManagerIndex).
+    ApplyForJobDialog(QWidget* parent, int32_t club, QString title, QString text, QString ok_button,
+                      QString cancel_button);
 
     // The inbox letter the application answers; -1 none.
     void setCurrentMessage(int messageId) { m_messageId = messageId; }

@@ -30,16 +30,17 @@ QLabel* makeLine(QLabel* panel, const QString& text, const char* name, const QRe
 
 }  // namespace
 
-QuestionDialog::QuestionDialog(QWidget* parent, int question, QString title, QString text, QString ok_button,
-                               QString cancel_button)
-    : BaseDialog(parent, 500, 200, title, text, ok_button, cancel_button, QString(), 0), m_question(question)
+QuestionDialog::QuestionDialog(QWidget* parent, int question, const DialogSubject& subject, QString title,
+                               QString text, QString ok_button, QString cancel_button)
+    : BaseDialog(parent, 500, 200, title, text, ok_button, cancel_button, QString(), 0), m_question(question),
+      m_subject(subject)
 {
     m_panel->setGraphicsEffect(makeDropShadow());
     auto* spacer = new QLabel(m_panel);
     spacer->setObjectName(QStringLiteral("dialog_header"));
     spacer->setGeometry(20, 17, 120, 33);
 
-    const QuestionTexts texts = questionTexts(question, text);
+    const QuestionTexts texts = questionTexts(question, text, m_subject);
     m_quotedSalary = texts.quotedSalary;
     makeLine(m_panel, texts.header, "dialog_header", QRect(65, 10, 400, 40));
     makeLine(m_panel, texts.line1, "question_line1", QRect(15, 50, 470, 30));
@@ -60,9 +61,10 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, QString title, QSt
 void QuestionDialog::okReactionSlot()
 {
     QuestionReply reply;
-    // A refusal only says that the answer changed nothing, which the reply tells as well.
+    // A refusal only says that the answer changed nothing, which the reply tells as well. The answer acts on the
+    // objects the question named, whatever another page or a link has selected since.
     (void)commands::answerYes(m_question, m_quotedSalary,
-                              {g_CurrentManagerIndex, g_SelectedStaffId, g_CurrentTournamentIndex}, &reply);
+                              {g_CurrentManagerIndex, m_subject.staff, m_subject.tournament}, &reply);
     if (reply.managerLeft) {
         openScreen(ScreenRequest::home());
         emit updateManagerMenu();

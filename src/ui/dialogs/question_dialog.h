@@ -1,6 +1,7 @@
 // QuestionDialog: the yes/no confirmation, named by a question type; the dialog builds its own texts.
 #pragma once
 
+#include "app/navigation/dialog_request.h"
 #include "ui/dialogs/base_dialog.h"
 
 #include <cstdint>
@@ -16,11 +17,13 @@ public:
     enum Question { kDeleteSave = 11, kDeleteAllMessages = 13 };
 
     // The opener passes an empty title and the texts "Yes" and "No"; `text` is the caller's own question text,
-    // used by the types that take one.
-    QuestionDialog(QWidget* parent, int question, QString title, QString text, QString ok_button,
-                   QString cancel_button);
+    // used by the types that take one; `subject` the objects asked about (staff member, draft player, tournament),
+    // which the texts and the answer both read.
+    QuestionDialog(QWidget* parent, int question, const DialogSubject& subject, QString title, QString text,
+                   QString ok_button, QString cancel_button);
 
     int question() const { return m_question; }
+    const DialogSubject& subject() const { return m_subject; }
 
 signals:
     void ReloadTeamStaffScreen();
@@ -43,6 +46,7 @@ public slots:
 
 private:
     int m_question;
+    DialogSubject m_subject;
     // The salary the hire question quoted: OK pays it.
     int32_t m_quotedSalary = 0;
 };

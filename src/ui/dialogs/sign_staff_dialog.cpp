@@ -22,11 +22,11 @@ CTeam* signingClub()
 
 }  // namespace
 
-SignStaffDialog::SignStaffDialog(QWidget* parent, QString title, QString text, QString ok_button,
+SignStaffDialog::SignStaffDialog(QWidget* parent, int32_t staff, QString title, QString text, QString ok_button,
                                  QString cancel_button)
     : ContractChoiceDialog(parent, title, text, ok_button, cancel_button, QStringLiteral("sign_staff_heading"))
 {
-    const CPersonal* member = CPersonal::get(g_SelectedStaffId);
+    const CPersonal* member = CPersonal::get(staff);
     const CTeam* team = signingClub();
     if (member && team)
         m_terms = StaffContractTermsFor(*member, *team);
@@ -40,7 +40,7 @@ SignStaffDialog::SignStaffDialog(QWidget* parent, QString title, QString text, Q
         refuse();
         return;
     }
-    m_staffId = g_SelectedStaffId;
+    m_staffId = staff;
     m_club = team->GetId();
     m_heading->setText(m_terms.heading);
     addChoices(m_terms.optionTexts);

@@ -13,8 +13,9 @@ class SignStaffDialog : public ContractChoiceDialog
     Q_OBJECT
 
 public:
-    // The staff member is g_SelectedStaffId; the club g_CurrentTeam, else the manager's club.
-    SignStaffDialog(QWidget* parent, QString title, QString text, QString ok_button, QString cancel_button);
+    // The staff member is the one the request named; the club the manager's own.
+    SignStaffDialog(QWidget* parent, int32_t staff, QString title, QString text, QString ok_button,
+                    QString cancel_button);
 
     // The inbox letter the signing answers; -1 none.
     void setCurrentMessage(int messageId) { m_messageId = messageId; }

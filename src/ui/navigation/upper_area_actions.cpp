@@ -2,6 +2,7 @@
 #include "ui/navigation/upper_area.h"
 
 #include "app/navigation/action_menu_plan.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/dialog_request.h"
 #include "app/navigation/screen_request.h"
 #include "app/tactics/tactic_templates.h"
@@ -261,17 +262,18 @@ void UpperArea::runActionRequests(const QVector<ActionRequest>& requests)
                 emit(this->*command)();
             break;
         case ActionRequest::OpenScreen: openScreen(r.screen); break;
-        case ActionRequest::RosterLimit: askRosterLimit(r.a, r.b); break;
+        // The action menu's entries act on the selection of the moment of the click, carried to the dialogs.
+        case ActionRequest::RosterLimit: askRosterLimit(r.a, r.b, DialogSubject::selection()); break;
         case ActionRequest::Message:
             showMessageDialog(r.texts[0], r.texts[1], r.texts[2], r.texts[3], r.texts[4]);
             break;
         case ActionRequest::MessageLong:
             showLongMessageDialog(r.texts[0], r.texts[1], r.texts[2], r.texts[3], r.texts[4]);
             break;
-        case ActionRequest::Question: askQuestion(r.a); break;
-        case ActionRequest::SignStaff: requestDialog(DialogRequest::signStaff(r.a)); break;
+        case ActionRequest::Question: askQuestion(r.a, QString(), DialogSubject::selection()); break;
+        case ActionRequest::SignStaff: requestDialog(DialogRequest::signStaff(r.a, g_SelectedStaffId)); break;
         case ActionRequest::ScoutJob: requestDialog(DialogRequest::addScoutJob(r.a)); break;
-        case ActionRequest::ApplyForJob: requestDialog(DialogRequest::applyForJob(r.a)); break;
+        case ActionRequest::ApplyForJob: requestDialog(DialogRequest::applyForJob(r.a, g_CurrentTeam)); break;
         case ActionRequest::InboxAnswer:
             // The same road as the message's own answer link.
             emit openLabelLink(QStringLiteral("pmanswer#%1/%2").arg(r.a).arg(r.b));

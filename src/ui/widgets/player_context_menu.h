@@ -1,6 +1,8 @@
 // PlayerContextMenu: the right-click menu of a player, rebuilt at every opening from his situation.
 #pragma once
 
+#include "app/navigation/dialog_request.h"
+
 #include <QtWidgets/QMenu>
 #include <cstdint>
 
@@ -83,6 +85,8 @@ private:
     void setUserMove();
     // The roster-move dialog for a code, about that club; a message box; the contract offer for the player.
     void askRoster(int code, const CTeam* team);
+    // What the roster-move dialog is about: this menu's player.
+    DialogSubject rosterSubject() const;
     void say(const QString& title, const QString& text, const QString& ok, const QString& cancel,
              const QString& help);
     void fillSubmenu(QMenu* menu, int item);

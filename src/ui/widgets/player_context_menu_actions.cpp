@@ -45,9 +45,15 @@ void PlayerContextMenu::RenewContractSlot()
     openScreen(offer.withStrip(m_contractOfferWithStrip));
 }
 
+DialogSubject PlayerContextMenu::rosterSubject() const
+{
+    // The menu's own player; the page's club and league of the moment of the click, for the top bar after the move.
+    return DialogSubject::selection().withPlayer(m_playerId);
+}
+
 void PlayerContextMenu::askRoster(int code, const CTeam* t)
 {
-    askRosterLimit(code, t ? t->id : -1);
+    askRosterLimit(code, t ? t->id : -1, rosterSubject());
 }
 
 void PlayerContextMenu::PlaceOnTradeList()
@@ -113,7 +119,7 @@ void PlayerContextMenu::MoveToActiveRoster()
         return;
     setUserMove();
     m_iTargetTeamId = m_teamId;
-    askRosterLimit(rostermoves::ActiveRosterCode(*p), team() ? m_teamId : -1);
+    askRosterLimit(rostermoves::ActiveRosterCode(*p), team() ? m_teamId : -1, rosterSubject());
 }
 
 void PlayerContextMenu::MoveToReserveList()
@@ -162,7 +168,8 @@ void PlayerContextMenu::MoveToTeam(bool minors_check)
     if (!p || !CTeam::get(m_iTargetTeamId))
         return;
     setUserMove();
-    askRosterLimit(rostermoves::MoveToTeamCode(*p, m_iTargetTeamId, minors_check), m_iTargetTeamId);
+    askRosterLimit(rostermoves::MoveToTeamCode(*p, m_iTargetTeamId, minors_check), m_iTargetTeamId,
+                   rosterSubject());
 }
 
 void PlayerContextMenu::DressPlayerSlot()

@@ -27,6 +27,13 @@ protected:
         g_CurrentTournamentIndex = -1;
         g_CurrentLeagueId = 0xFFFF;
     }
+    // The texts and objects of a question about what the window has selected, as the pages ask it: these cases set
+    // their subject through the selection.
+    static QuestionTexts questionTexts(int type, const QString& callerText)
+    {
+        return ::questionTexts(type, callerText, DialogSubject::selection());
+    }
+    static DraftQuestionObjects draftQuestionObjects() { return ::draftQuestionObjects(DialogSubject::selection()); }
     // The generator from the start of a seed's sequence, so that a demand can be drawn again.
     static void reseed(uint32_t seed)
     {

@@ -330,9 +330,9 @@ TEST_F(InboxList, TheFollowUpOfAnAnswer)
         {3, inbox, {}},
         {5, inbox, {}},
         {6, ScreenRequest::tradeOffer(), {}},
-        {11, inbox, DialogRequest::applyForJob(1)},
-        {13, inbox, DialogRequest::applyForJob(1)},
-        {15, inbox, DialogRequest::signStaff(1)},
+        {11, inbox, DialogRequest::applyForJob(1, -1)},  // no such letter: no sender
+        {13, inbox, DialogRequest::applyForJob(1, -1)},
+        {15, inbox, DialogRequest::signStaff(1, -1)},
         {17, ScreenRequest::contractOffer(), {}},
         {18, ScreenRequest::scouting(), {}},
         {24, inbox, DialogRequest::changeNumbers(1)},

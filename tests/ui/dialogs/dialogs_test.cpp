@@ -256,11 +256,14 @@ TEST_F(DialogWindow, AskedDialogsOpenOnTheShellWhileItLivesAndGoNowhereAfterward
     {
         RecordingDialogHost recorder;
         showMessageDialog("Title", "Text", "OK", "CANCEL");
-        askRosterLimit(3, 7);
+        askRosterLimit(3, 7, DialogSubject::ofPlayer(12, 7, 1));
         showFilterDialog();
         ASSERT_EQ(recorder.messages.size(), 1);
         EXPECT_EQ(recorder.messages[0], (MessageRequest{"Title", "Text", "OK", "CANCEL", QString(), false}));
         EXPECT_EQ(recorder.rosterLimits, (QList<QPair<int, int>>{{3, 7}}));
+        EXPECT_EQ(recorder.rosterLimitSubjects, QList<DialogSubject>{DialogSubject::ofPlayer(12, 7, 1)});
+        // A page without a league may hold the selection's 0xFFFF: the subject names no league then.
+        EXPECT_EQ(DialogSubject::ofPlayer(12, 7, 0xFFFF).league, -1);
         EXPECT_EQ(recorder.filters, 1);
     }
     EXPECT_EQ(dialogHost(), static_cast<DialogHost*>(screen.get()));

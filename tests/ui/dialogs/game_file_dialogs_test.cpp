@@ -158,8 +158,8 @@ TEST_F(GameFileDialogs, DeleteAsksThenRemovesTheWholeGameFolder)
     EXPECT_EQ(asked.questions.at(0), (QPair<int, QString>{11, QString()}));
 
     // The question's OK reaches the dialog through the screen's deleteSavedGame.
-    QuestionDialog ask(host.get(), asked.questions.at(0).first, QString(), QString(), QStringLiteral("Yes"),
-                       QStringLiteral("No"));
+    QuestionDialog ask(host.get(), asked.questions.at(0).first, DialogSubject(), QString(), QString(),
+                       QStringLiteral("Yes"), QStringLiteral("No"));
     QObject::connect(&ask, SIGNAL(deleteSavedGame()), dialog, SLOT(deleteButtonSlot()));
     ask.okReactionSlot();
     EXPECT_FALSE(QFileInfo::exists(saved + QStringLiteral("/Alpha.lg")));
@@ -200,7 +200,7 @@ TEST_F(GameFileDialogs, DeleteRefusesAnIndexEntryOutsideTheSavedGamesAndKeepsIt)
 
 TEST_F(GameFileDialogs, QuestionDeleteSaveAsksAndAnswersBySignal)
 {
-    QuestionDialog ask(host.get(), 11, QString(), QString(), QStringLiteral("Yes"), QStringLiteral("No"));
+    QuestionDialog ask(host.get(), 11, DialogSubject(), QString(), QString(), QStringLiteral("Yes"), QStringLiteral("No"));
     QStringList texts;
     for (QLabel* label : ask.findChildren<QLabel*>())
         texts << label->text();
@@ -214,7 +214,7 @@ TEST_F(GameFileDialogs, QuestionDeleteSaveAsksAndAnswersBySignal)
     EXPECT_EQ(refresh.size(), 0);
     EXPECT_EQ(close.size(), 1);
 
-    QuestionDialog no(host.get(), 11, QString(), QString(), QStringLiteral("Yes"), QStringLiteral("No"));
+    QuestionDialog no(host.get(), 11, DialogSubject(), QString(), QString(), QStringLiteral("Yes"), QStringLiteral("No"));
     QSignalSpy noRemove(&no, SIGNAL(deleteSavedGame()));
     QSignalSpy noClose(&no, SIGNAL(closeDialog()));
     button(&no, "dialog_button")->click();

@@ -74,7 +74,8 @@ TEST_F(PlayerDialogsOnX, AStaffQuestionOverTheHomeScreenAtBothSizes)
             const bool affordable = size.width() == 1440;
             staff.select(affordable ? staff.freeCoach : staff.freeScout);
             staff.setMoneyRemaining(affordable ? 2000000 : 0);
-            base->openDialog(DialogRequest::question(affordable ? 0 : 2));
+            const CPersonal* hired = affordable ? staff.freeCoach : staff.freeScout;
+            base->openDialog(DialogRequest::question(affordable ? 0 : 2, QString(), DialogSubject::ofStaff(hired->id)));
             auto* question = qobject_cast<QuestionDialog*>(base->currentDialog());
             ASSERT_NE(question, nullptr);
             auto* warning = question->findChild<QLabel*>(QStringLiteral("question_warning"));

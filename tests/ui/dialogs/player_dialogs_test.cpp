@@ -43,6 +43,12 @@
 namespace {
 
 // The central widget on its own (no top bar), a club with staff, and the program's filter helper.
+// A question about what the window has selected, as a page asks it at the click.
+DialogRequest askedAboutSelection(int type, const QString& text = QString())
+{
+    return DialogRequest::question(type, text, DialogSubject::selection());
+}
+
 class PlayerDialogs : public ::testing::Test
 {
 protected:
@@ -96,7 +102,7 @@ TEST_F(PlayerDialogs, EveryQuestionTypeOpensWithItsHeaderAndNoAnswerUntilYes)
     world->select(world->freeCoach);
     for (int type = 0; type <= 18; ++type) {
         SCOPED_TRACE(type);
-        screen->openDialog(DialogRequest::question(type, QStringLiteral("Two first-round picks.")));
+        screen->openDialog(askedAboutSelection(type, QStringLiteral("Two first-round picks.")));
         auto* dialog = current<QuestionDialog>();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->question(), type);
@@ -111,16 +117,16 @@ TEST_F(PlayerDialogs, EveryQuestionTypeOpensWithItsHeaderAndNoAnswerUntilYes)
     }
     EXPECT_EQ(world->freeCoach->teamId, -1) << "CANCEL hires nobody";
     EXPECT_EQ(world->headCoach->teamId, world->team->id);
-    screen->openDialog(DialogRequest::question(15, QStringLiteral("Two first-round picks.")));
+    screen->openDialog(askedAboutSelection(15, QStringLiteral("Two first-round picks.")));
     EXPECT_EQ(labelText(screen->currentDialog(), "question_text"), QStringLiteral("Two first-round picks."));
-    screen->openDialog(DialogRequest::question(15));
+    screen->openDialog(askedAboutSelection(15));
     EXPECT_TRUE(labelText(screen->currentDialog(), "question_text").isEmpty()) << "no text of the caller's";
 }
 
 TEST_F(PlayerDialogs, HiringAHeadCoachShowsBothLinesAndYesDoesTheHiring)
 {
     world->select(world->freeCoach);
-    screen->openDialog(DialogRequest::question(0));
+    screen->openDialog(askedAboutSelection(0));
     auto* dialog = current<QuestionDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(labelText(dialog, "question_line1").startsWith(QStringLiteral("Hire M. Lindqvist with a yearly salary")));
@@ -140,7 +146,7 @@ TEST_F(PlayerDialogs, AHireTheClubCannotPayLeavesOnlyCancel)
 {
     world->select(world->freeScout);
     world->setMoneyRemaining(0);
-    screen->openDialog(DialogRequest::question(2));
+    screen->openDialog(askedAboutSelection(2));
     auto* dialog = current<QuestionDialog>();
     ASSERT_NE(dialog, nullptr);
     auto* warning = dialog->findChild<QLabel*>(QStringLiteral("question_warning"));
@@ -155,7 +161,7 @@ TEST_F(PlayerDialogs, AHireTheClubCannotPayLeavesOnlyCancel)
 
     // A question about nobody says so and offers no yes either.
     world->select(nullptr);
-    screen->openDialog(DialogRequest::question(3));
+    screen->openDialog(askedAboutSelection(3));
     dialog = current<QuestionDialog>();
     EXPECT_EQ(labelText(dialog, "question_text"), QStringLiteral("No staff member is selected."));
     EXPECT_FALSE(ok(dialog)->isVisibleTo(dialog));
@@ -182,7 +188,7 @@ TEST_F(PlayerDialogs, YesHandsTheRequestsOnThroughTheCentralWidget)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         QSignalSpy relayed(c.receiver, c.signal);
-        screen->openDialog(DialogRequest::question(c.type));
+        screen->openDialog(askedAboutSelection(c.type));
         ok(screen->currentDialog())->click();
         EXPECT_EQ(relayed.count(), 1);
         EXPECT_EQ(screen->currentDialog(), nullptr);
@@ -191,7 +197,7 @@ TEST_F(PlayerDialogs, YesHandsTheRequestsOnThroughTheCentralWidget)
     g_SelectedPlayerId = -1;
 
     // The retirement question gives way to the summary of the career, which takes its place as the open dialog.
-    screen->openDialog(DialogRequest::question(17));
+    screen->openDialog(askedAboutSelection(17));
     auto* retire = current<QuestionDialog>();
     QSignalSpy refresh(retire, SIGNAL(updateMainScreen()));
     QSignalSpy endOfCareer(retire, &QuestionDialog::careerEnded);
@@ -211,18 +217,18 @@ TEST_F(PlayerDialogs, DeletingATournamentAndResigningChangeTheWorld)
     cup.m_sName = QStringLiteral("Lakeshore Cup 2020");
     g_TournamentList.append(&cup);
     g_CurrentTournamentIndex = g_TournamentList.size() - 1;
-    screen->openDialog(DialogRequest::question(8));
+    screen->openDialog(askedAboutSelection(8));
     EXPECT_EQ(labelText(screen->currentDialog(), "question_text"),
               QStringLiteral("Do you really want to delete the Lakeshore Cup?"));
     cancel(screen->currentDialog())->click();
     EXPECT_FALSE(cup.m_bNotHeld);
-    screen->openDialog(DialogRequest::question(8));
+    screen->openDialog(askedAboutSelection(8));
     ok(screen->currentDialog())->click();
     EXPECT_TRUE(cup.m_bNotHeld);
     g_TournamentList.removeAll(&cup);
     g_CurrentTournamentIndex = -1;
 
-    screen->openDialog(DialogRequest::question(7));
+    screen->openDialog(askedAboutSelection(7));
     auto* resign = current<QuestionDialog>();
     QSignalSpy menu(resign, SIGNAL(updateManagerMenu()));
     QSignalSpy bar(resign, SIGNAL(updateUpperArea(int, int, int, int, int)));
@@ -628,7 +634,7 @@ TEST(PlayerDialogsInTheShell, QuestionsReachTheTopBarAndTheCentralWidgetsSignals
         QSignalSpy relayed(c.receiver, c.signal);
         // The dialog on view before the question (if any) is the current one again once the question closes.
         BaseDialog* beneath = game.base->currentDialog();
-        game.base->openDialog(DialogRequest::question(c.type, QStringLiteral("Compensation: a first-round pick.")));
+        game.base->openDialog(askedAboutSelection(c.type, QStringLiteral("Compensation: a first-round pick.")));
         auto* question = qobject_cast<QuestionDialog*>(game.base->currentDialog());
         ASSERT_NE(question, nullptr);
         question->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"))->click();
@@ -643,13 +649,13 @@ TEST(PlayerDialogsInTheShell, QuestionsReachTheTopBarAndTheCentralWidgetsSignals
     // Resigning from the national team: the manager menu of the top bar is rebuilt.
     game.manager->nationalTeamId = 2;
     QSignalSpy menu(game.bar, SIGNAL(updateManagerMenu()));
-    game.base->openDialog(DialogRequest::question(18));
+    game.base->openDialog(askedAboutSelection(18));
     game.base->currentDialog()->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"))->click();
     EXPECT_EQ(menu.count(), 1);
     EXPECT_EQ(game.manager->nationalTeamId, -1);
 
     // Resigning from the club: the manager is without a club and the home screen is on view.
-    game.base->openDialog(DialogRequest::question(7));
+    game.base->openDialog(askedAboutSelection(7));
     game.base->currentDialog()->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"))->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(game.manager->teamId, -1);

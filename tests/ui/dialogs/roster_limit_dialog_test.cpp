@@ -10,6 +10,7 @@
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/dialogs/roster_limit_dialog.h"
+#include "ui/widgets/player_context_menu.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
@@ -21,8 +22,10 @@
 #include <QtCore/QCoreApplication>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -70,7 +73,7 @@ protected:
     }
     RosterLimitDialog* open(int code, int team)
     {
-        screen->openDialog(DialogRequest::rosterLimit(code, team));
+        screen->openDialog(DialogRequest::rosterLimit(code, team, DialogSubject::selection()));
         return qobject_cast<RosterLimitDialog*>(screen->currentDialog());
     }
     static QString message(const BaseDialog* dialog)
@@ -241,3 +244,46 @@ TEST_F(RosterLimitDialogHost, TheComplianceBuyoutAndTheShopCarryOutTheirSteps)
 }
 
 }  // namespace
+
+// The player menu's roster moves act on the player the menu was opened for: another player selected while the menu
+// or its question is up (a row of another page, a link) is left as he was, and the question names the first.
+TEST_F(RosterLimitDialogHost, APlayerMenusRosterMoveActsOnThePlayerItWasOpenedFor)
+{
+    CPlayer* second = world->addFictionalPlayer(club, 0, POSITION_CENTRE, 5, 25);
+    second->InjuryId = -1;
+    player->AddContract();
+    second->AddContract();
+    struct Case
+    {
+        const char* item;
+        std::function<bool(CPlayer*)> moved;
+    };
+    const Case cases[] = {
+        {"Place On Trade Block", [this](CPlayer* p) { return world->league->m_lTradingBlock.contains(p); }},
+        // Off the active roster: to the reserve list, or on waivers first when he would have to clear them.
+        {"To Reserve List", [](CPlayer* p) { return p->RosterStatus != 0; }},
+    };
+    QWidget page;  // the page the menu is opened on
+    PlayerContextMenu* menu = PlayerContextMenu::forScreen(&page);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        g_SelectedPlayerId = player->id;
+        ASSERT_TRUE(menu->rebuild());
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == QLatin1String(c.item))
+                item = a;
+        ASSERT_NE(item, nullptr);
+
+        g_SelectedPlayerId = second->id;
+        item->trigger();
+        auto* dialog = qobject_cast<RosterLimitDialog*>(screen->currentDialog());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(message(dialog).contains(player->GetFullName())) << message(dialog).toStdString();
+        g_SelectedPlayerId = second->id;
+        QTest::mouseClick(button(dialog, "dialog_button_ok"), Qt::LeftButton);
+        settleRosterLimitDialog();
+        EXPECT_TRUE(c.moved(player));
+        EXPECT_FALSE(c.moved(second)) << "the player selected meanwhile is not moved";
+    }
+}

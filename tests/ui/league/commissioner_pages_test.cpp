@@ -18,6 +18,7 @@
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/create_player_dialog.h"
+#include "ui/dialogs/question_dialog.h"
 #include "ui/dialogs/expand_league_dialog.h"
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
@@ -36,6 +37,7 @@
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <QtGui/QGuiApplication>
@@ -270,6 +272,44 @@ TEST_F(CommissionerPages, TheStructureSlotsAnswerByNameWithoutControlsOfTheirOwn
     ASSERT_EQ(editor->structure().newTeams.size(), 1);
     EXPECT_EQ(editor->structure().newTeams.first()->GetConference(), 0);
     EXPECT_EQ(editor->structure().newTeams.first()->GetDivision(), 0);
+}
+
+// Removing the league's interleague tournament asks first; the yes deletes that tournament, not another one a page
+// or a link selected while the question was up.
+TEST_F(CommissionerPages, TheInterleagueRemovalsYesDeletesTheTournamentItAskedAbout)
+{
+    CTournament part;  // the league's part of the interleague tournament
+    part.m_iLeagueId = g->league->m_iId;
+    g_TournamentList.append(&part);
+    part.m_iId = g_TournamentList.size() - 1;
+    CTournament interleague;
+    interleague.m_iType = 38;
+    interleague.m_lSubTournaments.append(part.m_iId);
+    g_TournamentList.append(&interleague);
+    interleague.m_iId = g_TournamentList.size() - 1;
+    CTournament other;
+    other.m_sName = QStringLiteral("Lakeshore Cup 2020");
+    g_TournamentList.append(&other);
+    other.m_iId = g_TournamentList.size() - 1;
+
+    clickMenuEntry(QStringLiteral("Edit"));
+    LeagueEditScreen* editor = current<LeagueEditScreen>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(g->league->GetClubTournament(), &interleague);
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor, "removeInterleagueSlot"));
+    auto* question = qobject_cast<QuestionDialog*>(base->currentDialog());
+    ASSERT_NE(question, nullptr);
+    g_CurrentTournamentIndex = other.m_iId;
+    question->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"))->click();
+    settleCommissionerPages();
+    EXPECT_TRUE(interleague.m_bNotHeld);
+    EXPECT_FALSE(other.m_bNotHeld) << "the tournament selected meanwhile is kept";
+
+    base->closeDialog();
+    g_CurrentTournamentIndex = -1;
+    g_TournamentList.removeAll(&other);
+    g_TournamentList.removeAll(&interleague);
+    g_TournamentList.removeAll(&part);
 }
 
 TEST_F(CommissionerPages, ExpandLeagueAndCreatePlayerOpenTheirDialogs)

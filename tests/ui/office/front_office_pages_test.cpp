@@ -228,12 +228,16 @@ TEST_F(FrontOfficePages, AnAvailableJobsRowLeadsToTheOfferDialogWhoseOkMovesHim)
     screen->OpenTeamSlot(row, 1);
     ASSERT_EQ(screen->menu()->actions().size(), 1);
     EXPECT_EQ(screen->menu()->actions().at(0)->text(), QStringLiteral("Apply For Job"));
+    // Another club selected while the menu and then the dialog are up (a refresh, a link): the job is still the
+    // row's club's.
+    g_CurrentTeam = club(1)->id;
     screen->menu()->actions().at(0)->trigger();
     settle();
     ApplyForJobDialog* dialog = base->findChild<ApplyForJobDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->club(), club(2)->id);
     EXPECT_EQ(dialog->currentMessage(), -1);
+    g_CurrentTeam = club(1)->id;
     auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"));
     ASSERT_NE(ok, nullptr);
     ok->click();

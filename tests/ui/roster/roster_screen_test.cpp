@@ -342,6 +342,7 @@ TEST_F(RosterScreenTest, ColumnZeroDressesAndScratchesWithinTheLimits)
     ASSERT_EQ(limit.count(), 1);
     EXPECT_EQ(limit.at(0).first, 10);
     EXPECT_EQ(limit.at(0).second, club(0)->GetId());
+    EXPECT_EQ(host.rosterLimitSubjects.at(0).player, extra->id) << "the refusal is about the row's player";
     base->closeDialog();
 
     click(rowOf(roster.at(0)), 0);
@@ -602,7 +603,7 @@ TEST_F(RosterScreenTest, ARefreshThatHandsNoSelectionKeepsTheClubTheRosterShows)
     CTeam* national = addNationalTeam(30);
 
     const std::function<void()> rosterLimitDialog = [this] {
-        base->openDialog(DialogRequest::rosterLimit(13, -1));
+        base->openDialog(DialogRequest::rosterLimit(13, -1, DialogSubject::selection()));
         auto* dialog = qobject_cast<RosterLimitDialog*>(base->currentDialog());
         ASSERT_NE(dialog, nullptr);
         emit dialog->ReloadRosterScreen();

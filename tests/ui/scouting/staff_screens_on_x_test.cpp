@@ -116,7 +116,7 @@ protected:
             settle();
             check(window, base, "staff_profile", size);
             g_SelectedStaffId = staff.at(7)->id;
-            base->openDialog(DialogRequest::signStaff(-1));
+            base->openDialog(DialogRequest::signStaff(-1, staff.at(7)->id));
             settle();
             EXPECT_NE(base->findChild<SignStaffDialog*>(), nullptr);
             check(window, base, "sign_staff_dialog", size);

@@ -17,6 +17,7 @@
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/question_dialog.h"
 #include "ui/dialogs/sign_staff_dialog.h"
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/menus/team_league_menu.h"
@@ -34,6 +35,7 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -316,6 +318,83 @@ TEST_F(StaffScreens, AScoutHiredFromTheFreeAgentsJoinsTheClubAndDrawsHisSalary)
     EXPECT_GT(freeScout->salaryPaid, paidBefore);
 }
 
+// A staff menu's entry acts on the row it was opened on: another row, page or link that selects someone else
+// while the menu or its dialog is up does not turn the hire, contract or release to him.
+TEST_F(StaffScreens, AStaffMenusDialogActsOnTheRowItWasOpenedOnWhateverIsSelectedBeforeTheAnswer)
+{
+    rkv_test::ConnectionGuard guard;
+    struct Case
+    {
+        ScreenRequest page;
+        CPersonal* asked;     // the row the menu is opened on
+        CPersonal* selected;  // who is selected meanwhile
+        const char* entry;
+        const char* dialog;   // the class of the dialog the entry opens
+        int askedClubAfter;   // the asked one's club after OK
+    };
+    const Case cases[] = {
+        {ScreenRequest::staffFreeAgents(), freeScout, freeTrainer, "Hire Scout", "SignStaffDialog", club->id},
+        {ScreenRequest::teamStaff(), scout, assistant, "Release Scout", "QuestionDialog", -1},
+        {ScreenRequest::teamStaff(), assistant, scout, "Release Assistant Coach", "QuestionDialog", -1},
+    };
+    {
+        // "Assign Job" asks for the assignment of the row's scout.
+        openScreen(ScreenRequest::teamStaff().withStrip());
+        settle();
+        auto* page = current<TeamStaffScreen>();
+        ASSERT_NE(page, nullptr);
+        g_SelectedStaffId = scout->id;
+        ASSERT_TRUE(page->fillContextMenu());
+        QSignalSpy asked(page, &TeamStaffScreen::scoutJobAsked);
+        g_SelectedStaffId = assistant->id;
+        for (QAction* a : page->contextMenu()->actions())
+            if (a->text() == QLatin1String("Assign Job"))
+                a->trigger();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked.at(0).at(0).toInt(), scout->id);
+        base->closeDialog();
+        settle();
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const int selectedClubBefore = c.selected->teamId;
+        ScreenRequest request = c.page;
+        openScreen(request.withStrip());
+        settle();
+        ScreenBase* page = base->currentScreen();
+        ASSERT_NE(page, nullptr);
+        g_SelectedStaffId = c.asked->id;
+        auto* own = qobject_cast<TeamStaffScreen*>(page);
+        auto* free = qobject_cast<StaffFreeAgentsScreen*>(page);
+        ASSERT_TRUE(own ? own->fillContextMenu() : free && free->fillContextMenu());
+        auto* staffPage = qobject_cast<StaffPageScreen*>(page);
+        ASSERT_NE(staffPage, nullptr);
+        QMenu* menu = staffPage->contextMenu();
+        QAction* entry = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == QLatin1String(c.entry))
+                entry = a;
+        ASSERT_NE(entry, nullptr) << actionTexts(menu).join(QStringLiteral(", ")).toStdString();
+
+        g_SelectedStaffId = c.selected->id;
+        entry->trigger();
+        settle();
+        BaseDialog* dialog = base->currentDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_STREQ(dialog->metaObject()->className(), c.dialog);
+        g_SelectedStaffId = c.selected->id;
+        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"));
+        ASSERT_NE(ok, nullptr);
+        ASSERT_TRUE(ok->isVisibleTo(dialog)) << "the question names the asked row, which can be answered";
+        ok->click();
+        settle();
+        EXPECT_EQ(c.asked->teamId, c.askedClubAfter);
+        EXPECT_EQ(c.selected->teamId, selectedClubBefore) << "the one selected meanwhile is left as he was";
+        base->closeDialog();
+        settle();
+    }
+}
+
 TEST_F(StaffScreens, TheScoutingPageShowsOwnScoutsAndNothingOfAnotherClub)
 {
     rkv_test::ConnectionGuard guard;
@@ -488,17 +567,22 @@ TEST_F(StaffScreens, TheInboxsNegotiateOpensTheContractDialogAndTheSigningAnswer
             other = team;
     ASSERT_NE(other, nullptr);
     g_CurrentTeam = other->id;
+    // Another staff member selected before the link is followed: the letter's sender is the one who signs.
+    g_SelectedStaffId = assistant->id;
+    const int assistantYears = assistant->contractYears;
     base->links()->open(QStringLiteral("pmanswer#%1/15").arg(m->id));
     settle();
     auto* dialog = base->findChild<SignStaffDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->currentMessage(), m->id);
+    g_SelectedStaffId = assistant->id;
     ASSERT_TRUE(dialog->terms().offered());
     const int seasons = dialog->terms().seasons[0];
     dialog->okReactionSlot();
     settle();
     EXPECT_EQ(scout->contractYears, seasons + 1) << "a renewal runs one season more";
     EXPECT_EQ(scout->teamId, club->id) << "renewed with the manager's club, not the club another page selected";
+    EXPECT_EQ(assistant->contractYears, assistantYears) << "the staff member selected meanwhile signs nothing";
     EXPECT_TRUE(g_DATABASE->FindMessageLink(m->id, game->manager->id)->done);
     EXPECT_TRUE(m->GetBody().contains(QStringLiteral("Contract Renewed.")));
 }

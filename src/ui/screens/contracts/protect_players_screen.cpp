@@ -202,7 +202,7 @@ void ProtectPlayersScreen::ProtectPlayerSlot()
         if (answer.kind == ProtectionAnswer::Protect)
             (void)commands::protectPlayer(*m_team, *player, false);  // protecting is never refused
         else if (answer.kind == ProtectionAnswer::Confirm)
-            askQuestion(kProtectQuestion);
+            askQuestion(kProtectQuestion, QString(), DialogSubject::selection().withPlayer(subjectPlayer()));
         else
             showMessageDialog(tr("Attention!"), answer.message, QString(), tr("CANCEL"));
     }

@@ -26,12 +26,14 @@ DraftFlowState DraftScreen::flowState()
 
 void DraftScreen::afterAction(const DraftActionResult& result)
 {
+    // The questions are about the player this page shows, in its draft and league.
+    const DialogSubject subject = DialogSubject::ofPlayer(subjectPlayer(), subjectClub(), m_leagueId, m_draftId);
     if (result.rosterLimitTeam >= 0)
-        askRosterLimit(15, result.rosterLimitTeam);
+        askRosterLimit(15, result.rosterLimitTeam, subject);
     if (!result.message.isEmpty())
         attention(result.message);
     if (result.question >= 0)
-        askQuestion(result.question);
+        askQuestion(result.question, QString(), subject);
     if (!result.changed)
         return;
     // Trades of the draft day are answered between the picks.

@@ -471,6 +471,6 @@ void LeagueEditScreen::removeInterleagueSlot()
         return;
     if (const CTournament* tournament = m_league->GetClubTournament()) {
         g_CurrentTournamentIndex = tournament->m_iId;
-        askQuestion(8);
+        askQuestion(8, QString(), DialogSubject::ofTournament(tournament->m_iId));
     }
 }

@@ -121,6 +121,7 @@ void JobOffersScreen::openContextMenu()
     if (!manager->commissionerMode && manager->teamId != -1)
         return;
     m_menu->clear();
+    m_menuClub = subjectClub();
     if (manager->commissionerMode)
         m_menu->addAction(tr("Take Over Team"), this, SLOT(take_over_slot()));
     else
@@ -131,10 +132,10 @@ void JobOffersScreen::openContextMenu()
 
 void JobOffersScreen::apply_slot()
 {
-    emit jobAsked();
+    emit jobAsked(m_menuClub);
 }
 
 void JobOffersScreen::take_over_slot()
 {
-    emit jobAsked();
+    emit jobAsked(m_menuClub);
 }

@@ -27,8 +27,9 @@ public:
     void setMenuShown(bool shown) { m_runMenu = shown; }
 
 signals:
-    // Apply For Job or Take Over Team on the selected club's row: the shell opens the offer dialog.
-    void jobAsked();
+    // Apply For Job or Take Over Team on the row of the club the menu was opened on: the shell opens the offer
+    // dialog for it.
+    void jobAsked(int club);
 
 public slots:
     void updateScreen() override;
@@ -46,5 +47,7 @@ private:
     BackgroundLabel* m_box = nullptr;
     Table* m_table = nullptr;
     QMenu* m_menu = nullptr;
+    // The club the menu was opened on: its entries act on it, whatever is selected when one is chosen.
+    int32_t m_menuClub = -1;
     bool m_runMenu = true;
 };

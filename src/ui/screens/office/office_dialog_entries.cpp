@@ -73,11 +73,12 @@ void openPopupMenu(ScreenHost& host, const DialogRequest& r)
     popup->raise();
 }
 
-// The contracts the selected club offers the manager in control, answering the inbox letter of the request (-1
+// The contracts the request's club offers the manager in control, answering the inbox letter of the request (-1
 // none). Taking one rebuilds the top bar and the screen on view for his new club.
 void openApplyForJob(ScreenHost& host, const DialogRequest& r)
 {
-    auto* dialog = new ApplyForJobDialog(host.widget(), tr("Apply For Job"), QString(), tr("OK"), tr("CANCEL"));
+    auto* dialog =
+        new ApplyForJobDialog(host.widget(), r.subject.club, tr("Apply For Job"), QString(), tr("OK"), tr("CANCEL"));
     wireRefresh(host, dialog, &ApplyForJobDialog::updateMainScreen);
     wireProgress(host, dialog);
     if (UpperArea* bar = host.upperArea()) {

@@ -78,7 +78,7 @@ void openJobOffers(ScreenHost* shell, const ScreenRequest& r)
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new JobOffersScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
         QObject::connect(static_cast<JobOffersScreen*>(screen), &JobOffersScreen::jobAsked, shell->widget(),
-                [shell] { shell->openDialog(DialogRequest::applyForJob()); });
+                [shell](int club) { shell->openDialog(DialogRequest::applyForJob(-1, club)); });
     };
     shell->openScreen(opening);
 }

@@ -20,7 +20,7 @@ QString tr(const char* text)
 void openQuestion(ScreenHost& host, const DialogRequest& r)
 {
     QWidget* shell = host.widget();
-    auto* dialog = new QuestionDialog(shell, r.value, QString(), r.texts.text, tr("Yes"), tr("No"));
+    auto* dialog = new QuestionDialog(shell, r.value, r.subject, QString(), r.texts.text, tr("Yes"), tr("No"));
     wireRefresh(host, dialog, &QuestionDialog::updateMainScreen);
     // Relayed for the screens that asked: draft, protection list, load game, live game.
     DialogAnswers* answers = host.dialogAnswers();

@@ -27,11 +27,11 @@ void tellWaiverAnswer(ScreenHost& host, int team, int player)
         MessageRequest{QObject::tr("Attention!"), text, QObject::tr("Ok"), QString(), QString(), false}));
 }
 
-// The roster-move question of a code for a team (-1 none).
+// The roster-move question of a code for a team (-1 none) and the request's player.
 void openRosterLimit(ScreenHost& host, const DialogRequest& r)
 {
     QWidget* shell = host.widget();
-    auto* dialog = new RosterLimitDialog(shell, r.value, r.second, QObject::tr("Attention!"), QString(),
+    auto* dialog = new RosterLimitDialog(shell, r.value, r.second, r.subject, QObject::tr("Attention!"), QString(),
                                          QObject::tr("Yes"), QObject::tr("No"));
     wireRefresh(host, dialog, &RosterLimitDialog::UpdateMainScreen);
     ScreenHost* h = &host;

@@ -61,7 +61,9 @@ void RosterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
         break;
     case RosterDressOutcome::DressedLimit:
     case RosterDressOutcome::ForeignerLimit:
-        askRosterLimit(rosterLimitRequest(outcome), m_team ? m_team->id : -1);
+        // About the row's player, whatever is selected when the answer comes.
+        askRosterLimit(rosterLimitRequest(outcome), m_team ? m_team->id : -1,
+                       DialogSubject::selection().withPlayer(id));
         break;
     case RosterDressOutcome::Nothing:
         break;

@@ -22,14 +22,14 @@ void openAddScoutJob(ScreenHost& host, const DialogRequest& r)
     host.showDialog(dialog);
 }
 
-// The staff contract dialog for the selected staff member and the club on view, answering the inbox letter of the
+// The staff contract dialog for the request's staff member and the manager's club, answering the inbox letter of the
 // request (-1 none). Not while another dialog or the progress bar is open.
 void openSignStaff(ScreenHost& host, const DialogRequest& r)
 {
     if (host.currentDialog() || host.progressDialog())
         return;
-    auto* dialog = new SignStaffDialog(host.widget(), QObject::tr("Negotiate Contract"), QString(), QObject::tr("OK"),
-                                       QObject::tr("CANCEL"));
+    auto* dialog = new SignStaffDialog(host.widget(), r.subject.staff, QObject::tr("Negotiate Contract"), QString(),
+                                       QObject::tr("OK"), QObject::tr("CANCEL"));
     dialog->setCurrentMessage(r.value);
     wireRefresh(host, dialog, &SignStaffDialog::updateMainScreen);
     if (UpperArea* bar = host.upperArea())

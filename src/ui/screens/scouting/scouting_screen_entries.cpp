@@ -28,8 +28,9 @@ void openTeamStaff(ScreenHost* shell, const ScreenRequest& r)
     opening.connect = [shell](ScreenBase* screen) {
         connectStandardRows(shell, static_cast<TeamStaffScreen*>(screen), ScreenHost::kRowL | ScreenHost::kRowU5);
         auto* staff = static_cast<TeamStaffScreen*>(screen);
-        QObject::connect(staff, &TeamStaffScreen::signStaffAsked, shell->widget(),
-                         [shell](int message) { shell->openDialog(DialogRequest::signStaff(message)); });
+        QObject::connect(staff, &TeamStaffScreen::signStaffAsked, shell->widget(), [shell](int message, int member) {
+            shell->openDialog(DialogRequest::signStaff(message, member));
+        });
         QObject::connect(staff, &TeamStaffScreen::scoutJobAsked, shell->widget(),
                          [shell](int scout) { shell->openDialog(DialogRequest::addScoutJob(scout)); });
     };
@@ -47,7 +48,7 @@ void openStaffFreeAgents(ScreenHost* shell, const ScreenRequest& r)
     opening.connect = [shell](ScreenBase* screen) {
         connectStandardRows(shell, static_cast<StaffFreeAgentsScreen*>(screen), ScreenHost::kRowL | ScreenHost::kRowU5);
         QObject::connect(static_cast<StaffFreeAgentsScreen*>(screen), &StaffFreeAgentsScreen::signStaffAsked, shell->widget(),
-                [shell](int message) { shell->openDialog(DialogRequest::signStaff(message)); });
+                [shell](int message, int member) { shell->openDialog(DialogRequest::signStaff(message, member)); });
     };
     shell->openScreen(opening);
 }

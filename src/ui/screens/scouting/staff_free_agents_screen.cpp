@@ -123,8 +123,9 @@ void StaffFreeAgentsScreen::OpenStaffSlot(QTreeWidgetItem* item, int column)
 bool StaffFreeAgentsScreen::fillContextMenu()
 {
     m_menu->clear();
+    m_menuStaff = g_SelectedStaffId;
     const QVector<StaffMenuEntry> entries = StaffFreeAgentMenuEntries(
-        CPersonal::get(g_CurrentManagerIndex), m_team, CPersonal::get(g_SelectedStaffId));
+        CPersonal::get(g_CurrentManagerIndex), m_team, CPersonal::get(m_menuStaff));
     for (const StaffMenuEntry& e : entries) {
         const char* slot = e.action == StaffMenuAction::HireScout   ? SLOT(HireScout())
                            : e.action == StaffMenuAction::HireHeadCoach ? SLOT(HireCoach())
@@ -140,12 +141,13 @@ void StaffFreeAgentsScreen::openContextMenu()
         execMenuInWindow(m_menu, QCursor::pos());
 }
 
-void StaffFreeAgentsScreen::HireCoach() { emit signStaffAsked(-1); }
-void StaffFreeAgentsScreen::HireScout() { emit signStaffAsked(-1); }
-void StaffFreeAgentsScreen::HireAssistantCoach() { emit signStaffAsked(-1); }
-void StaffFreeAgentsScreen::ReleaseCoach() { askQuestion(1); }
-void StaffFreeAgentsScreen::ReleaseScout() { askQuestion(3); }
-void StaffFreeAgentsScreen::ReleaseAssistantCoach() { askQuestion(6); }
+// The contract and the questions are about the row the menu was opened on.
+void StaffFreeAgentsScreen::HireCoach() { emit signStaffAsked(-1, m_menuStaff); }
+void StaffFreeAgentsScreen::HireScout() { emit signStaffAsked(-1, m_menuStaff); }
+void StaffFreeAgentsScreen::HireAssistantCoach() { emit signStaffAsked(-1, m_menuStaff); }
+void StaffFreeAgentsScreen::ReleaseCoach() { askQuestion(1, QString(), DialogSubject::ofStaff(m_menuStaff)); }
+void StaffFreeAgentsScreen::ReleaseScout() { askQuestion(3, QString(), DialogSubject::ofStaff(m_menuStaff)); }
+void StaffFreeAgentsScreen::ReleaseAssistantCoach() { askQuestion(6, QString(), DialogSubject::ofStaff(m_menuStaff)); }
 
 void StaffFreeAgentsScreen::StaffTableContentSlot(int number)
 {

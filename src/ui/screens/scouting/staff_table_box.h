@@ -76,8 +76,8 @@ public:
 
 signals:
     void openLabelLink(QString link);
-    // The window shows the contract talks (-1, no message).
-    void signStaffAsked(int current_message);
+    // The window shows the contract talks with the staff member, answering the inbox letter (-1 none).
+    void signStaffAsked(int current_message, int staff);
     void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
 
 protected:
@@ -88,6 +88,8 @@ protected:
     PersonnelTable* m_table = nullptr;
     ComboBox* m_contentBox = nullptr;
     QMenu* m_menu = nullptr;
+    // The staff member the menu was filled for: its entries act on him, whatever is selected when one is chosen.
+    int32_t m_menuStaff = -1;
 };
 
 // Sorts the table by the program-wide sort column and order, shows it and scrolls to the row, when it has one.

@@ -200,8 +200,9 @@ void TeamStaffScreen::OpenScoutSlot(QTreeWidgetItem* item, int column)
 bool TeamStaffScreen::fillContextMenu()
 {
     m_menu->clear();
+    m_menuStaff = g_SelectedStaffId;
     const QVector<StaffMenuEntry> entries = TeamStaffMenuEntries(CPersonal::get(g_CurrentManagerIndex), m_team,
-                                                                 CPersonal::get(g_SelectedStaffId));
+                                                                 CPersonal::get(m_menuStaff));
     for (const StaffMenuEntry& e : entries) {
         const char* slot = nullptr;
         switch (e.action) {
@@ -229,22 +230,23 @@ void TeamStaffScreen::openContextMenu()
         execMenuInWindow(m_menu, QCursor::pos());
 }
 
-void TeamStaffScreen::HireCoach() { askQuestion(0); }
-void TeamStaffScreen::HireScout() { askQuestion(2); }
-void TeamStaffScreen::ReleaseScout() { askQuestion(3); }
-void TeamStaffScreen::HireAssistantCoach() { askQuestion(5); }
-void TeamStaffScreen::ReleaseAssistantCoach() { askQuestion(6); }
-void TeamStaffScreen::RenewContractSlot() { emit signStaffAsked(-1); }
-void TeamStaffScreen::AddNewJobSlot() { emit scoutJobAsked(g_SelectedStaffId); }
+// The questions and the contract are about the row the menu was opened on.
+void TeamStaffScreen::HireCoach() { askQuestion(0, QString(), DialogSubject::ofStaff(m_menuStaff)); }
+void TeamStaffScreen::HireScout() { askQuestion(2, QString(), DialogSubject::ofStaff(m_menuStaff)); }
+void TeamStaffScreen::ReleaseScout() { askQuestion(3, QString(), DialogSubject::ofStaff(m_menuStaff)); }
+void TeamStaffScreen::HireAssistantCoach() { askQuestion(5, QString(), DialogSubject::ofStaff(m_menuStaff)); }
+void TeamStaffScreen::ReleaseAssistantCoach() { askQuestion(6, QString(), DialogSubject::ofStaff(m_menuStaff)); }
+void TeamStaffScreen::RenewContractSlot() { emit signStaffAsked(-1, m_menuStaff); }
+void TeamStaffScreen::AddNewJobSlot() { emit scoutJobAsked(m_menuStaff); }
 
 void TeamStaffScreen::ReleaseCoach()
 {
-    const CPersonal* coach = CPersonal::get(g_SelectedStaffId);
+    const CPersonal* coach = CPersonal::get(m_menuStaff);
     const CTeam* team = coach ? CTeam::get(coach->teamId) : nullptr;
     if (!coach || !team)
         return;
     if (team->coachOnNotice) {
-        askQuestion(1);
+        askQuestion(1, QString(), DialogSubject::ofStaff(coach->id));
         return;
     }
     showLongMessageDialog(tr("Attention!"), HeadCoachDismissalRefusalText(*team, *coach), QString(), tr("CANCEL"));

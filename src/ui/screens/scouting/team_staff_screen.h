@@ -26,7 +26,8 @@ public:
     ~TeamStaffScreen() override;
 
     void saveHistoryState() override;
-    // Fills the context menu for the staff member at g_SelectedStaffId; false when it has no entries.
+    // Fills the context menu for the staff member at g_SelectedStaffId, whom its entries then act on; false when it
+    // has no entries.
     bool fillContextMenu();
 
 signals:
