@@ -316,6 +316,66 @@ TEST_F(CommissionerPages, ExpandLeagueAndCreatePlayerOpenTheirDialogs)
     EXPECT_NE(current<PlayerInfoScreen>(), nullptr) << "the new player's profile opens";
 }
 
+// A new club without a name would share its logo and uniform files with every other: OK refuses the row, the
+// dialog stays open with what was typed and says why, and nothing is built until the name is given.
+TEST_F(CommissionerPages, ExpandLeagueRefusesANewClubWithoutAName)
+{
+    openScreen(ScreenRequest::leagueEdit(0).withStrip());
+    settleCommissionerPages();
+    LeagueEditScreen* editor = current<LeagueEditScreen>();
+    ASSERT_NE(editor, nullptr);
+    QPushButton* expand = toolButton(editor, QStringLiteral("EXPAND LEAGUE"));
+    ASSERT_NE(expand, nullptr);
+    expand->click();
+    settleCommissionerPages();
+    auto* dialog = qobject_cast<ExpandLeagueDialog*>(base->currentDialog());
+    ASSERT_NE(dialog, nullptr);
+    auto edit = [dialog](const char* name, int row) {
+        return dialog->findChild<LineEditYellow*>(QString::fromLatin1(name).arg(row));
+    };
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"));
+    ASSERT_NE(ok, nullptr);
+    const int clubs = g_TeamList.size();
+    const int arenas = g_ArenaList.size();
+    const struct
+    {
+        int row;
+        const char* name;
+    } cases[] = {{0, ""}, {0, "   "}, {1, ""}, {1, " \t "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << " named \"" << c.name << "\"");
+        ASSERT_NE(edit("team_name_%1", 0), nullptr);
+        ASSERT_NE(edit("team_name_%1", 1), nullptr);
+        edit("team_name_%1", 0)->setText(QStringLiteral("Harbourside"));
+        edit("team_name_%1", 1)->setText(QStringLiteral("Lakeview"));
+        edit("team_name_%1", c.row)->setText(QString::fromLatin1(c.name));
+        edit("team_nickname_%1", c.row)->setText(QStringLiteral("Gulls"));
+        ok->click();
+        settleCommissionerPages();
+        ASSERT_EQ(base->currentDialog(), dialog) << "the dialog stays open";
+        EXPECT_EQ(g_TeamList.size(), clubs);
+        EXPECT_EQ(g_ArenaList.size(), arenas);
+        auto* told = dialog->findChild<QLabel*>(QStringLiteral("_ExpansionRowsRefusal"));
+        ASSERT_NE(told, nullptr);
+        EXPECT_FALSE(told->isHidden());
+        EXPECT_EQ(told->text(), QStringLiteral("Every new club needs a name: the name of club %1 is empty. Nothing "
+                                               "was built.")
+                                    .arg(c.row + 1));
+        EXPECT_EQ(edit("team_name_%1", c.row)->text(), QString::fromLatin1(c.name)) << "what was typed stays";
+        EXPECT_EQ(edit("team_nickname_%1", c.row)->text(), QStringLiteral("Gulls"));
+        EXPECT_EQ(edit("team_name_%1", 1 - c.row)->text(), c.row == 0 ? QStringLiteral("Lakeview")
+                                                                       : QStringLiteral("Harbourside"));
+    }
+    // Given its name, the same row builds both clubs.
+    edit("team_name_%1", 1)->setText(QStringLiteral("Lakeview"));
+    ok->click();
+    settleCommissionerPages();
+    ASSERT_EQ(g_TeamList.size(), clubs + 2);
+    EXPECT_EQ(g_TeamList.at(clubs)->name, QStringLiteral("Harbourside"));
+    EXPECT_EQ(g_TeamList.at(clubs + 1)->name, QStringLiteral("Lakeview"));
+    EXPECT_EQ(g_TeamList.at(clubs + 1)->nickname, QStringLiteral("Gulls"));
+}
+
 TEST_F(CommissionerPages, NextSeasonLeadsIntoTheEditorAndSettingsOpenFromTheMenu)
 {
     clickMenuEntry(QStringLiteral("Next Season"));
