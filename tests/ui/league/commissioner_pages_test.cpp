@@ -38,7 +38,11 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
@@ -221,6 +225,61 @@ TEST_F(CommissionerPages, TheRulesEditorOpensFromTheLeagueMenuAndSaves)
         EXPECT_EQ(g->world->rules->ActiveRoster, 21);
     }
     g->league->m_nRulesIndex = rulesIndex;
+}
+
+// SAVE with the league's name emptied is refused with the reason, writes nothing and leaves every field as typed;
+// a renamed league takes its logo file along instead of drawing a random one at the next load.
+TEST_F(CommissionerPages, TheRulesEditorRefusesAnEmptyNameAndARenamedLeagueKeepsItsLogo)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    delete g_DATABASE->m_pLeagueLogoDir;
+    g_DATABASE->m_pLeagueLogoDir = new QDir(folder.path());
+    QString before;
+    g->league->GetLogoFileName(before, true);
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::green);
+    ASSERT_TRUE(logo.save(folder.filePath(before), "PNG"));
+    const QString stored = g->league->GetName();
+    const int pointsWin = g->world->rules->PointsWin;
+
+    clickMenuEntry(QStringLiteral("Edit"));
+    LeagueEditScreen* editor = current<LeagueEditScreen>();
+    ASSERT_NE(editor, nullptr);
+    auto* save = editor->findChild<QPushButton*>(QStringLiteral("action_button"));
+    auto* name = editor->findChild<LineEdit*>(QStringLiteral("_Name"));
+    auto* points = editor->findChild<SpinBox*>(QStringLiteral("_PointsWin"));
+    ASSERT_TRUE(save && name && points);
+    const int typedPoints = pointsWin == 3 ? 2 : 3;
+    for (const char* typed : {"", "   "}) {
+        SCOPED_TRACE(typed);
+        name->setText(QString::fromLatin1(typed));
+        points->setValue(typedPoints);
+        RecordingDialogHost dialogs;
+        save->click();
+        settleCommissionerPages();
+        EXPECT_EQ(dialogs.messages,
+                  (QList<MessageRequest>{MessageRequest{"Attention", "A league needs a name; nothing was saved.", "OK",
+                                                        QString(), QString(), false}}));
+        EXPECT_EQ(g->league->GetName(), stored);
+        EXPECT_EQ(g->world->rules->PointsWin, pointsWin) << "nothing was written";
+        EXPECT_EQ(name->text(), QString::fromLatin1(typed)) << "the fields keep what was typed";
+        EXPECT_EQ(points->value(), typedPoints);
+    }
+
+    name->setText(QStringLiteral("Harbour League"));
+    save->click();
+    settleCommissionerPages();
+    ASSERT_EQ(g->league->GetName(), QStringLiteral("Harbour League"));
+    EXPECT_EQ(g->world->rules->PointsWin, typedPoints);
+    QString after;
+    g->league->GetLogoFileName(after, true);
+    ASSERT_NE(after, before);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(before)));
+    ASSERT_TRUE(QFileInfo::exists(folder.filePath(after)));
+    EXPECT_EQ(QImage(folder.filePath(after)).pixelColor(0, 0), QColor(Qt::green));
+    delete g_DATABASE->m_pLeagueLogoDir;
+    g_DATABASE->m_pLeagueLogoDir = nullptr;
 }
 
 TEST_F(CommissionerPages, TheStructureSlotsAnswerByNameWithoutControlsOfTheirOwn)
