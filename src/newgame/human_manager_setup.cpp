@@ -202,6 +202,17 @@ HumanManagerSetup::OnlineRule HumanManagerSetup::onlineLeagueRule()
     return junior ? OnlineRule::JuniorClub : OnlineRule::Allowed;
 }
 
+QString HumanManagerSetup::passwordProblem()
+{
+    for (const CPersonal* staff : qAsConst(g_PersonalList))
+        if (isHuman(staff) && staff->usePassword && staff->passwordVerifier.isEmpty())
+            return QCoreApplication::translate("HumanManagerSetup",
+                                               "%1 has \"Use Password\" ticked but no password. Please enter the "
+                                               "password in both fields, or untick \"Use Password\".")
+                .arg(staff->GetFullName());
+    return QString();
+}
+
 QString HumanManagerSetup::onlineLeagueMessage(OnlineRule rule)
 {
     switch (rule) {

@@ -81,6 +81,10 @@ public:
 
     static OnlineRule onlineLeagueRule();
     static QString onlineLeagueMessage(OnlineRule rule);
+    // Why the game may not start with these managers' passwords: a manager with "Use Password" ticked and no
+    // password stored (both fields left empty) would be open to anyone while he believes himself protected.
+    // Empty when every ticked box has its password.
+    static QString passwordProblem();
 
 private:
     int32_t m_managerIndex = -1;

@@ -114,6 +114,24 @@ bool confirmHofNomination(int messageId, int32_t playerId)
     return true;
 }
 
+QString hofVoteRefusal()
+{
+    if (g_HallOfFame.m_nBallotRound == 0)
+        return tr("The Hall of Fame ballot has been counted: your vote was not recorded.");
+    return tr("Your vote on this ballot is already in: nothing more was recorded.");
+}
+
+QString hofNominationRefusal()
+{
+    if (g_HallOfFame.m_nBallotRound > 0)
+        return tr("The nominations closed with the first Hall of Fame ballot: nobody was nominated.");
+    if (g_HallOfFame.m_bManagerNominated)
+        return tr("You have nominated a player for the Hall of Fame this year already: nobody else was nominated.");
+    if (hofNominationEntries().isEmpty())
+        return tr("No player is left to nominate for the Hall of Fame this year.");
+    return tr("That player cannot be nominated for the Hall of Fame: nobody was nominated.");
+}
+
 void reopenHofLetter(int messageId, bool vote)
 {
     // A counted ballot or a closed nomination stays answered: nothing could be recorded any more.

@@ -38,6 +38,10 @@ QString hofPersonLink(const CPlayer& player);
 // player cannot be nominated).
 bool confirmHofVote(int messageId, const QList<int32_t>& playerIds);
 bool confirmHofNomination(int messageId, int32_t playerId);
+// Why OK recorded nothing, for the message the manager reads: the ballot is counted or already holds his vote;
+// the nominations closed with the first ballot, he has named his nominee this year, or the player cannot stand.
+QString hofVoteRefusal();
+QString hofNominationRefusal();
 // CANCEL: the letter may be answered again (its mark for the manager in control is turned off) while the ballot
 // (vote) or the nomination is still open.
 void reopenHofLetter(int messageId, bool vote);

@@ -394,11 +394,21 @@ QString expansionRefusal(const CLeague& league, int adding)
     return QString();
 }
 
+QString expansionRowsRefusal(const QList<ExpansionRow>& rows)
+{
+    for (int r = 0; r < rows.size() && r < 2; ++r)
+        if (rows.at(r).name.trimmed().isEmpty())
+            return tr("Every new club needs a name: the name of club %1 is empty. Nothing was built.").arg(r + 1);
+    return QString();
+}
+
 ExpansionResult expandLeague(CLeague& league, const QList<ExpansionRow>& rows, const QString& farmFile,
                              const std::function<void(int, const QString&)>& progress)
 {
     ExpansionResult result;
-    const QString refused = expansionRefusal(league, std::min(rows.size(), 2));  // rows past two are not built
+    QString refused = expansionRefusal(league, std::min(rows.size(), 2));  // rows past two are not built
+    if (refused.isEmpty())
+        refused = expansionRowsRefusal(rows);
     if (!refused.isEmpty()) {
         result.messages << refused;
         return result;

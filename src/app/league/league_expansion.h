@@ -47,6 +47,10 @@ constexpr int kMostLeagueClubs = 36;
 // added would take it past them. Empty when it can.
 QString expansionRefusal(const CLeague& league, int adding = 1);
 
+// Why the rows (the first two, the ones built) cannot make their clubs: a row without a name, as a club's logo
+// and uniform files are named after it. Empty when they can.
+QString expansionRowsRefusal(const QList<ExpansionRow>& rows);
+
 // What the expansion did and what it has to tell the user (a missing or damaged "expansion.csv", an unmatched
 // city). The clubs are built even when there is something to tell.
 struct ExpansionResult
@@ -59,7 +63,8 @@ struct ExpansionResult
 };
 
 // Expands the league by the rows. `farmFile` is the path of "expansion.csv"; `progress` (may be empty) hears
-// (step, text) twice per club. Refused (nothing changes, the reason in messages) when expansionRefusal says so.
+// (step, text) twice per club. Refused (nothing changes, the reason in messages) when expansionRefusal or
+// expansionRowsRefusal says so.
 ExpansionResult expandLeague(CLeague& league, const QList<ExpansionRow>& rows, const QString& farmFile,
                              const std::function<void(int, const QString&)>& progress = {});
 

@@ -22,6 +22,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <algorithm>
 
 namespace {
@@ -87,6 +89,30 @@ void trimTo(QList<CPlayer*> players, int limit, LetGo letGo)
         letGo(player);
         --left;
     }
+}
+
+// The logo is found by the league's name: a renamed league takes its logo file along, rather than have a random
+// one drawn at the next load while its own lies under the old name. Another league of the old name keeps a copy.
+void takeLogoAlong(const CLeague& league, const QString& logoBefore)
+{
+    QString logoAfter;
+    league.GetLogoFileName(logoAfter, true);
+    if (logoAfter == logoBefore || !g_DATABASE || !g_DATABASE->m_pLeagueLogoDir)
+        return;
+    const QDir& logos = *g_DATABASE->m_pLeagueLogoDir;
+    if (!logos.exists(logoBefore) || logos.exists(logoAfter))
+        return;
+    bool shared = false;
+    for (const CLeague* other : qAsConst(g_LeagueList)) {
+        QString otherLogo;
+        if (other && other != &league)
+            other->GetLogoFileName(otherLogo, true);
+        shared = shared || (!otherLogo.isEmpty() && otherLogo == logoBefore);
+    }
+    if (shared)
+        QFile::copy(logos.filePath(logoBefore), logos.filePath(logoAfter));
+    else
+        QFile::rename(logos.filePath(logoBefore), logos.filePath(logoAfter));
 }
 
 }  // namespace
@@ -246,9 +272,15 @@ QString saveLeagueRulesForm(CLeague& league, LeagueRules& rules, const LeagueRul
     // A Goals/Game the match engine could not play (a shot kind's saved shots used up) is refused too.
     if (const QString problem = commands::goalsPerGameProblem(league, form.goalsPerGame); !problem.isEmpty())
         return problem;
+    // Its logo file is named after it: a league without a name would have none of its own.
+    if (form.name != league.m_sName && form.name.trimmed().isEmpty())
+        return QCoreApplication::translate("LeagueEditScreen", "A league needs a name; nothing was saved.");
 
     // 1-4: names, nation, region, trade frequency, awards.
+    QString logoBefore;
+    league.GetLogoFileName(logoBefore, true);
     league.m_sName = form.name;
+    takeLogoAlong(league, logoBefore);
     league.m_sAbbreviation = form.abbreviation;
     league.m_sChampionshipName = form.cupName;
     league.m_nNationIndex = uint16_t(form.nationId);

@@ -343,9 +343,15 @@ void AddManagerDialog::okReactionSlot()
         m_initRefused = true;
         return;
     }
-    // A game is not started with a password the user has not confirmed.
+    // A game is not started with a password the user has not confirmed, nor with a ticked "Use Password"
+    // that holds none.
     if (!storePage())
         return;
+    const QString passwords = HumanManagerSetup::passwordProblem();
+    if (!passwords.isEmpty()) {
+        emit openMessageDialogLong(tr("Error!"), passwords, tr("OK"), QString(), QString());
+        return;
+    }
     startGame();
 }
 

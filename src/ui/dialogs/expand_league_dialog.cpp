@@ -120,6 +120,10 @@ ExpandLeagueDialog::ExpandLeagueDialog(QWidget* parent, int league, QString titl
             note->setGeometry(25, 305, 950, 20);
         }
     }
+    m_rowsRefusal = new BoxRowLabel(m_panel);
+    m_rowsRefusal->setObjectName(QStringLiteral("_ExpansionRowsRefusal"));
+    m_rowsRefusal->setGeometry(25, 330, 950, 20);
+    m_rowsRefusal->hide();
 }
 
 void ExpandLeagueDialog::SelectNumberOfTeams(int iNumber)
@@ -176,6 +180,13 @@ void ExpandLeagueDialog::okReactionSlot()
             row.marketSize = market->currentIndex();
         row.takeOver = m_takeOver[r] && m_takeOver[r]->isChecked();
         rows << row;
+    }
+    // A row the rules refuse leaves the dialog open with everything typed, and says what to change.
+    const QString refused = expansionRowsRefusal(rows);
+    if (!refused.isEmpty()) {
+        m_rowsRefusal->setText(refused);
+        m_rowsRefusal->show();
+        return;
     }
     bool opened = false;
     const ExpansionResult result = expandLeague(*league, rows, expansionFilePath(), [this, &opened](int step,

@@ -5,6 +5,7 @@
 #include "ui/dialogs/base_dialog.h"
 
 class QCheckBox;
+class QLabel;
 
 class ExpandLeagueDialog : public BaseDialog
 {
@@ -34,4 +35,5 @@ private:
     int m_league = -1;
     uint16_t m_newClubs = 2;
     QCheckBox* m_takeOver[2] = {nullptr, nullptr};
+    QLabel* m_rowsRefusal = nullptr;  // why OK built nothing from the rows; hidden until then
 };

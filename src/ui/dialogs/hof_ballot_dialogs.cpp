@@ -2,6 +2,7 @@
 #include "ui/dialogs/hof_ballot_dialogs.h"
 
 #include "app/dialogs/hof_ballot.h"
+#include "app/navigation/dialog_request.h"
 #include "ui/drop_shadow.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/styled_labels.h"
@@ -69,9 +70,12 @@ void VoteForHofDialog::okReactionSlot()
     for (int i = 0; i < m_boxes.size(); ++i)
         if (m_boxes.at(i)->isChecked())
             chosen.append(m_ids.at(i));
-    confirmHofVote(m_messageId, chosen);
+    const bool recorded = confirmHofVote(m_messageId, chosen);
     emit updateMainScreen();
     emit closeDialog();
+    // Nothing in the dialog could change a refusal: it closes, and the manager hears why nothing was recorded.
+    if (!recorded)
+        showMessageDialog(tr("HOF Voting"), hofVoteRefusal(), tr("OK"));
 }
 
 void VoteForHofDialog::cancelReactionSlot()
@@ -103,13 +107,15 @@ NominateForHofDialog::NominateForHofDialog(QWidget* parent, int messageId)
 
 void NominateForHofDialog::okReactionSlot()
 {
-    for (int i = 0; i < m_choices.size(); ++i)
-        if (m_choices.at(i)->isChecked()) {
-            confirmHofNomination(m_messageId, m_ids.at(i));
-            break;
-        }
+    bool recorded = false;
+    for (int i = 0; i < m_choices.size() && !recorded; ++i)
+        if (m_choices.at(i)->isChecked())
+            recorded = confirmHofNomination(m_messageId, m_ids.at(i));
     emit updateMainScreen();
     emit closeDialog();
+    // A refusal (or no one left to nominate) cannot be mended here: the manager hears why nobody was nominated.
+    if (!recorded)
+        showMessageDialog(tr("Nominate Player"), hofNominationRefusal(), tr("OK"));
 }
 
 void NominateForHofDialog::cancelReactionSlot()

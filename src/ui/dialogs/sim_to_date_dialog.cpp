@@ -59,6 +59,11 @@ SimToDateDialog::SimToDateDialog(QWidget* parent, QString title, QString display
     m_pDayBox = dateBox(m_panel, QRect(185, 75, 65, 23), 470);
     m_pMonthBox = dateBox(m_panel, QRect(255, 75, 125, 23), 200);
     m_pYearBox = dateBox(m_panel, QRect(385, 75, 80, 23), 500);
+    m_refusal = new QLabel(m_panel);
+    m_refusal->setObjectName(QStringLiteral("dialog_refusal"));
+    m_refusal->setGeometry(25, 103, 450, 40);
+    m_refusal->setWordWrap(true);
+    m_refusal->hide();
     connect(m_pDayBox, qOverload<int>(&ComboBoxYellow::activated), this, &SimToDateDialog::EditDay);
     connect(m_pMonthBox, qOverload<int>(&ComboBoxYellow::activated), this, &SimToDateDialog::EditMonth);
     connect(m_pYearBox, qOverload<int>(&ComboBoxYellow::activated), this, &SimToDateDialog::EditYear);
@@ -122,6 +127,8 @@ void SimToDateDialog::okReactionSlot()
         for (int year : m_choice.years())
             m_pYearBox->addItem(QString::number(year));
         updateDateCombos();
+        m_refusal->setText(tr("The game has reached the chosen day meanwhile: please choose a date from tomorrow on."));
+        m_refusal->show();
         return;
     }
     g_WorldState->sim_date = m_choice.target();

@@ -5,6 +5,7 @@
 #include "ui/dialogs/base_dialog.h"
 
 class ComboBoxYellow;
+class QLabel;
 
 class SimToDateDialog : public BaseDialog
 {
@@ -28,7 +29,7 @@ public slots:
     void EditDay(int index);
     void updateDateCombos();
     // Stores the target date in the world state and asks the opener to start the run. A date the world has
-    // passed since the dialog opened is refused: the choice starts again from tomorrow.
+    // passed since the dialog opened is refused with a line that says so: the choice starts again from tomorrow.
     void okReactionSlot() override;
 
 private:
@@ -36,4 +37,5 @@ private:
     ComboBoxYellow* m_pYearBox = nullptr;
     ComboBoxYellow* m_pMonthBox = nullptr;
     ComboBoxYellow* m_pDayBox = nullptr;
+    QLabel* m_refusal = nullptr;  // why OK started nothing; hidden until then
 };

@@ -243,6 +243,15 @@ TEST_F(LeagueExpansion, RefusedOnceTheSeasonHasBegunAndProblemsReported)
     QList<ExpansionRow> rows = expansionPlan(*league).rows;
     rows[0].city = QStringLiteral("Nowhere Bay, XX, YYY");
     const int clubs = g_TeamList.size();
+    // A row without a name builds neither club: its logo and uniform files would be every nameless club's.
+    QList<ExpansionRow> nameless = rows;
+    nameless[1].name = QStringLiteral("  ");
+    const ExpansionResult unnamed = expandLeague(*league, nameless, file);
+    EXPECT_FALSE(unnamed.done);
+    EXPECT_EQ(unnamed.messages, QStringList{expansionRowsRefusal(nameless)});
+    EXPECT_FALSE(expansionRowsRefusal(nameless).isEmpty());
+    EXPECT_TRUE(expansionRowsRefusal(rows).isEmpty());
+    EXPECT_EQ(g_TeamList.size(), clubs);
     const ExpansionResult result = expandLeague(*league, rows, file);
     EXPECT_TRUE(result.done);
     EXPECT_EQ(g_TeamList.size(), clubs + 2) << "the clubs are built all the same";

@@ -647,6 +647,50 @@ TEST_F(ManagerDialogs, PasswordsThatDisagreeAreToldAndStoredOnlyAsAVerifier)
     EXPECT_FALSE(manager->HasPasswordVerifier());
 }
 
+// "Use Password" ticked with both fields left empty stores no password: the manager would be open to anyone while
+// the box says he is protected. OK names him and starts nothing; the box stays ticked for the user to finish.
+TEST_F(ManagerDialogs, AUsePasswordTickWithoutAPasswordIsToldAndStartsNoGame)
+{
+    const struct
+    {
+        const char* name;
+        bool earlierManager;  // the ticked box is an earlier manager's, another one is shown
+    } cases[] = {{"the manager shown", false}, {"an earlier manager", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddManagerDialog* dialog = openAddManager();
+        QSignalSpy messages(dialog, SIGNAL(openMessageDialogLong(QString, QString, QString, QString, QString)));
+        QSignalSpy opened(dialog, SIGNAL(OpenProgressBar(int)));
+        auto* use = child<QCheckBox>(dialog, "_UsePassword");
+        child<LineEdit>(dialog, "_FirstName")->setText(QStringLiteral("Anna"));
+        use->setChecked(true);
+        const CPersonal* ticked = dialog->setup().manager();
+        if (c.earlierManager)
+            click(buttonWithText(dialog, QStringLiteral("ADD ADDITIONAL MANAGER")));
+        EXPECT_EQ(messages.count(), 0) << "ticking the box alone is no mistake yet";
+        click(buttonWithText(dialog, QStringLiteral("OK")));
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.first().at(0).toString(), QStringLiteral("Error!"));
+        EXPECT_EQ(messages.first().at(1).toString(),
+                  QStringLiteral("Anna Average has \"Use Password\" ticked but no password. Please enter the password "
+                                 "in both fields, or untick \"Use Password\"."));
+        EXPECT_EQ(opened.count(), 0) << "nothing starts";
+        EXPECT_TRUE(ticked->usePassword);
+        EXPECT_FALSE(ticked->HasPasswordVerifier());
+        EXPECT_EQ(HumanManagerSetup::humanManagerCount(), c.earlierManager ? 2 : 1) << "the managers stay as set up";
+        delete dialog;
+    }
+    // Given a password in both fields, nothing stands in the way.
+    AddManagerDialog* dialog = openAddManager();
+    child<QCheckBox>(dialog, "_UsePassword")->setChecked(true);
+    child<LineEdit>(dialog, "_Password1")->setText(QStringLiteral("blue-line"));
+    auto* second = child<LineEdit>(dialog, "_Password2");
+    second->setText(QStringLiteral("blue-line"));
+    emit second->editingFinished();
+    EXPECT_TRUE(HumanManagerSetup::passwordProblem().isEmpty());
+    delete dialog;
+}
+
 TEST_F(ManagerDialogs, TwoManagersMayNotRunAFarmOrJuniorClubAndACorrectedSetUpStartsTheGame)
 {
     struct Case {

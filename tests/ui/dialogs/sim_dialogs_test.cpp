@@ -134,6 +134,11 @@ TEST_F(SimDialogs, CancelAndAPassedDateStartNothing)
     press(dialog, "dialog_button_ok");
     EXPECT_TRUE(run.isEmpty());
     EXPECT_EQ(simDialog(base), dialog);
+    auto* told = dialog->findChild<QLabel*>(QStringLiteral("dialog_refusal"));
+    ASSERT_NE(told, nullptr) << "the user hears why nothing started";
+    EXPECT_FALSE(told->isHidden());
+    EXPECT_EQ(told->text(),
+              QStringLiteral("The game has reached the chosen day meanwhile: please choose a date from tomorrow on."));
     EXPECT_EQ(dialog->targetDate(), QDate(2020, 8, 21));
     EXPECT_EQ(g_WorldState->sim_date, QDate(2020, 9, 1));
     press(dialog, "dialog_button_ok");

@@ -17,6 +17,7 @@
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/hof_ballot_dialogs.h"
+#include "ui/dialogs/message_dialog.h"
 #include "ui/navigation/menus/manager_menu.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/history/hof_screen.h"
@@ -43,6 +44,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextBrowser>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -304,6 +306,54 @@ TEST_F(HallOfFameScreens, WithNoVoteLeftNoBoxCanBeChecked)
     click(dialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")));
     for (int i = 2; i < g_HallOfFame.m_lCandidates.size(); i += 3)
         EXPECT_EQ(g_HallOfFame.m_lCandidates.at(i), 0);
+}
+
+// A letter answered after its ballot moved on: OK records nothing, and the manager reads why instead of a dialog
+// that closes as if his vote or nominee were in.
+TEST_F(HallOfFameScreens, AnAnswerTheBallotNoLongerTakesIsToldWhy)
+{
+    const struct
+    {
+        const char* what;
+        bool vote;
+        std::function<void()> ballot;
+        const char* told;
+    } cases[] = {
+        {"the ballot counted", true, [] { g_HallOfFame.m_nBallotRound = 0; },
+         "The Hall of Fame ballot has been counted: your vote was not recorded."},
+        {"his vote already in", true,
+         [] {
+             g_HallOfFame.m_nBallotRound = 2;
+             g_HallOfFame.m_nManagerVoteRound = 2;
+         },
+         "Your vote on this ballot is already in: nothing more was recorded."},
+        {"the first ballot under way", false, [] { g_HallOfFame.m_nBallotRound = 1; },
+         "The nominations closed with the first Hall of Fame ballot: nobody was nominated."},
+        {"his nominee named", false, [] { g_HallOfFame.m_bManagerNominated = true; },
+         "You have nominated a player for the Hall of Fame this year already: nobody else was nominated."},
+        {"nobody left to name", false, [] { g_HallOfFame.m_lSuggestions.clear(); },
+         "No player is left to nominate for the Hall of Fame this year."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_HallOfFame.reset();
+        candidates({0, 1, 2});
+        g_HallOfFame.m_lSuggestions = {3, 70, 4, 60};
+        g_HallOfFame.m_nSuggestionCount = 2;
+        c.ballot();
+        const QList<int32_t> before = g_HallOfFame.m_lCandidates;
+        base->openDialog(c.vote ? DialogRequest::voteForHof(-1) : DialogRequest::nominateForHof(-1));
+        QWidget* dialog = base->currentDialog();
+        ASSERT_TRUE(c.vote ? qobject_cast<VoteForHofDialog*>(dialog) != nullptr
+                           : qobject_cast<NominateForHofDialog*>(dialog) != nullptr);
+        click(dialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")));
+        auto* message = qobject_cast<MessageDialog*>(base->currentDialog());
+        ASSERT_NE(message, nullptr) << "the manager hears why";
+        EXPECT_EQ(message->findChild<QLabel*>(QStringLiteral("dialog_text"))->text(), QString::fromLatin1(c.told));
+        EXPECT_EQ(g_HallOfFame.m_lCandidates, before) << "nothing was recorded";
+        base->closeDialog();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(HallOfFameScreens, TheManagerMenuOpensTheSkatersAndTheTabsSwitchToTheGoalies)

@@ -40,7 +40,11 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
@@ -225,6 +229,61 @@ TEST_F(CommissionerPages, TheRulesEditorOpensFromTheLeagueMenuAndSaves)
     g->league->m_nRulesIndex = rulesIndex;
 }
 
+// SAVE with the league's name emptied is refused with the reason, writes nothing and leaves every field as typed;
+// a renamed league takes its logo file along instead of drawing a random one at the next load.
+TEST_F(CommissionerPages, TheRulesEditorRefusesAnEmptyNameAndARenamedLeagueKeepsItsLogo)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    delete g_DATABASE->m_pLeagueLogoDir;
+    g_DATABASE->m_pLeagueLogoDir = new QDir(folder.path());
+    QString before;
+    g->league->GetLogoFileName(before, true);
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::green);
+    ASSERT_TRUE(logo.save(folder.filePath(before), "PNG"));
+    const QString stored = g->league->GetName();
+    const int pointsWin = g->world->rules->PointsWin;
+
+    clickMenuEntry(QStringLiteral("Edit"));
+    LeagueEditScreen* editor = current<LeagueEditScreen>();
+    ASSERT_NE(editor, nullptr);
+    auto* save = editor->findChild<QPushButton*>(QStringLiteral("action_button"));
+    auto* name = editor->findChild<LineEdit*>(QStringLiteral("_Name"));
+    auto* points = editor->findChild<SpinBox*>(QStringLiteral("_PointsWin"));
+    ASSERT_TRUE(save && name && points);
+    const int typedPoints = pointsWin == 3 ? 2 : 3;
+    for (const char* typed : {"", "   "}) {
+        SCOPED_TRACE(typed);
+        name->setText(QString::fromLatin1(typed));
+        points->setValue(typedPoints);
+        RecordingDialogHost dialogs;
+        save->click();
+        settleCommissionerPages();
+        EXPECT_EQ(dialogs.messages,
+                  (QList<MessageRequest>{MessageRequest{"Attention", "A league needs a name; nothing was saved.", "OK",
+                                                        QString(), QString(), false}}));
+        EXPECT_EQ(g->league->GetName(), stored);
+        EXPECT_EQ(g->world->rules->PointsWin, pointsWin) << "nothing was written";
+        EXPECT_EQ(name->text(), QString::fromLatin1(typed)) << "the fields keep what was typed";
+        EXPECT_EQ(points->value(), typedPoints);
+    }
+
+    name->setText(QStringLiteral("Harbour League"));
+    save->click();
+    settleCommissionerPages();
+    ASSERT_EQ(g->league->GetName(), QStringLiteral("Harbour League"));
+    EXPECT_EQ(g->world->rules->PointsWin, typedPoints);
+    QString after;
+    g->league->GetLogoFileName(after, true);
+    ASSERT_NE(after, before);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(before)));
+    ASSERT_TRUE(QFileInfo::exists(folder.filePath(after)));
+    EXPECT_EQ(QImage(folder.filePath(after)).pixelColor(0, 0), QColor(Qt::green));
+    delete g_DATABASE->m_pLeagueLogoDir;
+    g_DATABASE->m_pLeagueLogoDir = nullptr;
+}
+
 TEST_F(CommissionerPages, TheStructureSlotsAnswerByNameWithoutControlsOfTheirOwn)
 {
     rkv_test::ConnectionGuard guard;
@@ -354,6 +413,66 @@ TEST_F(CommissionerPages, ExpandLeagueAndCreatePlayerOpenTheirDialogs)
               (QList<ScreenRequest>{ScreenRequest::playerInfo(g_PlayerList.last()->id, false, 0).withStrip()}));
     EXPECT_EQ(g_SelectedPlayerId, g_PlayerList.last()->id);
     EXPECT_NE(current<PlayerInfoScreen>(), nullptr) << "the new player's profile opens";
+}
+
+// A new club without a name would share its logo and uniform files with every other: OK refuses the row, the
+// dialog stays open with what was typed and says why, and nothing is built until the name is given.
+TEST_F(CommissionerPages, ExpandLeagueRefusesANewClubWithoutAName)
+{
+    openScreen(ScreenRequest::leagueEdit(0).withStrip());
+    settleCommissionerPages();
+    LeagueEditScreen* editor = current<LeagueEditScreen>();
+    ASSERT_NE(editor, nullptr);
+    QPushButton* expand = toolButton(editor, QStringLiteral("EXPAND LEAGUE"));
+    ASSERT_NE(expand, nullptr);
+    expand->click();
+    settleCommissionerPages();
+    auto* dialog = qobject_cast<ExpandLeagueDialog*>(base->currentDialog());
+    ASSERT_NE(dialog, nullptr);
+    auto edit = [dialog](const char* name, int row) {
+        return dialog->findChild<LineEditYellow*>(QString::fromLatin1(name).arg(row));
+    };
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"));
+    ASSERT_NE(ok, nullptr);
+    const int clubs = g_TeamList.size();
+    const int arenas = g_ArenaList.size();
+    const struct
+    {
+        int row;
+        const char* name;
+    } cases[] = {{0, ""}, {0, "   "}, {1, ""}, {1, " \t "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << " named \"" << c.name << "\"");
+        ASSERT_NE(edit("team_name_%1", 0), nullptr);
+        ASSERT_NE(edit("team_name_%1", 1), nullptr);
+        edit("team_name_%1", 0)->setText(QStringLiteral("Harbourside"));
+        edit("team_name_%1", 1)->setText(QStringLiteral("Lakeview"));
+        edit("team_name_%1", c.row)->setText(QString::fromLatin1(c.name));
+        edit("team_nickname_%1", c.row)->setText(QStringLiteral("Gulls"));
+        ok->click();
+        settleCommissionerPages();
+        ASSERT_EQ(base->currentDialog(), dialog) << "the dialog stays open";
+        EXPECT_EQ(g_TeamList.size(), clubs);
+        EXPECT_EQ(g_ArenaList.size(), arenas);
+        auto* told = dialog->findChild<QLabel*>(QStringLiteral("_ExpansionRowsRefusal"));
+        ASSERT_NE(told, nullptr);
+        EXPECT_FALSE(told->isHidden());
+        EXPECT_EQ(told->text(), QStringLiteral("Every new club needs a name: the name of club %1 is empty. Nothing "
+                                               "was built.")
+                                    .arg(c.row + 1));
+        EXPECT_EQ(edit("team_name_%1", c.row)->text(), QString::fromLatin1(c.name)) << "what was typed stays";
+        EXPECT_EQ(edit("team_nickname_%1", c.row)->text(), QStringLiteral("Gulls"));
+        EXPECT_EQ(edit("team_name_%1", 1 - c.row)->text(), c.row == 0 ? QStringLiteral("Lakeview")
+                                                                       : QStringLiteral("Harbourside"));
+    }
+    // Given its name, the same row builds both clubs.
+    edit("team_name_%1", 1)->setText(QStringLiteral("Lakeview"));
+    ok->click();
+    settleCommissionerPages();
+    ASSERT_EQ(g_TeamList.size(), clubs + 2);
+    EXPECT_EQ(g_TeamList.at(clubs)->name, QStringLiteral("Harbourside"));
+    EXPECT_EQ(g_TeamList.at(clubs + 1)->name, QStringLiteral("Lakeview"));
+    EXPECT_EQ(g_TeamList.at(clubs + 1)->nickname, QStringLiteral("Gulls"));
 }
 
 TEST_F(CommissionerPages, NextSeasonLeadsIntoTheEditorAndSettingsOpenFromTheMenu)

@@ -185,8 +185,11 @@ void LeagueEditScreen::saveSlot()
                                                     QCoreApplication::processEvents();
                                                 });
     emit CloseProgressBar();
-    if (!refused.isEmpty())
+    // A refused save wrote nothing: the fields keep what the user typed, for him to correct.
+    if (!refused.isEmpty()) {
         showMessageDialog(tr("Attention"), refused, tr("OK"));
+        return;
+    }
     updateLeagueEditScreen();
 }
 
