@@ -198,6 +198,56 @@ TEST_F(GameFileDialogs, DeleteAsksThenRemovesTheWholeGameFolder)
     EXPECT_FALSE(button(dialog, "dialog_button_delete")->isEnabled());
 }
 
+// The game this program has open is not deleted from under it: its saves would find no folder, its letters no
+// texts. Once it is closed it may go.
+TEST_F(GameFileDialogs, DeleteRefusesTheGameThisProgramHasOpen)
+{
+    addGame(QStringLiteral("Alpha"));
+    addGame(QStringLiteral("Beta"));
+    struct Restore {
+        QStringList folders = g_FolderList;
+        DATABASE* db = g_DATABASE;
+        ~Restore()
+        {
+            g_FolderList = folders;
+            g_DATABASE = db;
+        }
+    } restore;
+    g_FolderList = QStringList{QString(), QString(), QString(), QString(), QString(), saved};
+    auto game = std::make_unique<DATABASE>(QStringLiteral("Alpha.lg"));
+    g_DATABASE = game.get();
+    game->CreateGameFolders();
+    game->m_bGameLoaded = true;
+    ASSERT_TRUE(game->HoldGameFolder());
+
+    LoadGameDialog* dialog = openLoadGame();
+    auto* table = dialog->findChild<Table*>(QStringLiteral("save_table"));
+    ASSERT_EQ(table->topLevelItemCount(), 2);
+    ASSERT_EQ(table->topLevelItem(0)->text(1), QStringLiteral("Alpha"));
+    clickRow(table, 0);
+    {
+        RecordingDialogHost asked;
+        dialog->deleteButtonSlot();
+        ASSERT_EQ(asked.messages.size(), 1);
+        EXPECT_EQ(asked.messages.at(0).text,
+                  QStringLiteral("This saved game is open and cannot be deleted! Load another game first."));
+    }
+    EXPECT_TRUE(QFile::exists(saved + QStringLiteral("/Alpha.lg/world.dat")));
+    EXPECT_TRUE(QFile::exists(saved + QStringLiteral("/Alpha.lg/graphics/player_pics/7.png")));
+    EXPECT_EQ(table->topLevelItemCount(), 2);
+
+    game->CloseGame(false);
+    game.reset();
+    g_DATABASE = restore.db;
+    {
+        RecordingDialogHost asked;
+        dialog->deleteButtonSlot();
+        EXPECT_TRUE(asked.messages.isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(saved + QStringLiteral("/Alpha.lg")));
+    EXPECT_EQ(table->topLevelItemCount(), 1);
+}
+
 TEST_F(GameFileDialogs, DeleteRefusesAnIndexEntryOutsideTheSavedGamesAndKeepsIt)
 {
     addGame(QStringLiteral("Alpha"));
