@@ -8,6 +8,7 @@
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "platform/folder_lock.h"
+#include "sim/continue_driver.h"
 #include "ui/drop_shadow.h"
 #include "ui/widgets/text_inputs.h"
 #include "foundation/settings.h"
@@ -111,6 +112,9 @@ void SaveAsDialog::fail(const QString& text, const QString& newFolder)
 
 void SaveAsDialog::okReactionSlot()
 {
+    // A run of the continue driver has the world half way through a day: no save then, under any name.
+    if (continueRunActive())
+        return;
     // The copy is made under a working name and takes the game's name once whole (finishSaveAsWorkFolder below).
     const GameFolder::CreateResult created = GameFolder::createSaveAsWorkFolder(m_pNameEdit->text(), m_savedGames);
     if (!created.ok) {
