@@ -1,6 +1,6 @@
-// The sim-to-date, save-as and save-as-quick-start dialogs on the program's own road (their dialog requests): the date stored
-// and the run asked for with mode -5, a passed date refused, no dialog and no run while a run is in progress, and a
-// quick start written into the test's own custom-data folder with taken and unsafe names refused.
+// The sim-to-date, save-as and save-as-quick-start dialogs on the program's own road (their dialog requests): the
+// date stored and the run asked for with mode -5, a passed date refused, no dialog and no run while a run is in
+// progress, and a quick start written into the test's own custom-data folder with taken and unsafe names refused.
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
