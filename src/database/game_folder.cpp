@@ -144,14 +144,14 @@ CreateResult createGameFolder(const QString& typed, const QString& savedGamesFol
     return result;
 }
 
-QString saveAsWorkFolderName(const QString& name)
+QString gameWorkFolderName(const QString& name)
 {
     // A digest of the name rather than the name itself: a name of the longest length still gives a folder name.
-    return QStringLiteral(".save_as_") +
+    return QStringLiteral(".new_game_") +
            QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
-CreateResult createSaveAsWorkFolder(const QString& typed, const QString& savedGamesFolder)
+CreateResult createGameWorkFolder(const QString& typed, const QString& savedGamesFolder)
 {
     CreateResult result;
     const QString name = normaliseGameName(typed);
@@ -164,9 +164,9 @@ CreateResult createSaveAsWorkFolder(const QString& typed, const QString& savedGa
         result.error = QStringLiteral("This game name already exists!");
         return result;
     }
-    const QString work = saveAsWorkFolderName(name);
+    const QString work = gameWorkFolderName(name);
     result.folder = QDir::cleanPath(base.absoluteFilePath(work));
-    // What a stopped Save As of this name left is no game: it goes, and the copy starts afresh.
+    // What a stopped copy of this name left is no game: it goes, and the copy starts afresh.
     if (QFileInfo::exists(result.folder) && !QDir(result.folder).removeRecursively()) {
         result.error = QStringLiteral("Could not create game folder!");
         return result;
@@ -179,8 +179,8 @@ CreateResult createSaveAsWorkFolder(const QString& typed, const QString& savedGa
     return result;
 }
 
-bool finishSaveAsWorkFolder(const CreateResult& work, const QString& savedGamesFolder, QString* gameFolder,
-                            QString* error)
+bool finishGameWorkFolder(const CreateResult& work, const QString& savedGamesFolder, QString* gameFolder,
+                          QString* error)
 {
     QDir base(savedGamesFolder);
     const QString target = QDir::cleanPath(base.absoluteFilePath(work.name));

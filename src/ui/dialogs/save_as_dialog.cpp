@@ -115,8 +115,8 @@ void SaveAsDialog::okReactionSlot()
     // A run of the continue driver has the world half way through a day: no save then, under any name.
     if (continueRunActive())
         return;
-    // The copy is made under a working name and takes the game's name once whole (finishSaveAsWorkFolder below).
-    const GameFolder::CreateResult created = GameFolder::createSaveAsWorkFolder(m_pNameEdit->text(), m_savedGames);
+    // The copy is made under a working name and takes the game's name once whole (finishGameWorkFolder below).
+    const GameFolder::CreateResult created = GameFolder::createGameWorkFolder(m_pNameEdit->text(), m_savedGames);
     if (!created.ok) {
         fail(tr(created.error.toUtf8().constData()), QString());
         return;
@@ -190,7 +190,7 @@ void SaveAsDialog::okReactionSlot()
     }
     QString gameFolder;
     QString error;
-    if (!GameFolder::finishSaveAsWorkFolder(created, m_savedGames, &gameFolder, &error)) {
+    if (!GameFolder::finishGameWorkFolder(created, m_savedGames, &gameFolder, &error)) {
         fail(tr(error.toUtf8().constData()), created.folder);
         return;
     }

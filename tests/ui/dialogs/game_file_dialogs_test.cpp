@@ -411,7 +411,7 @@ TEST_F(GameFileDialogs, SaveAsCopiesTheOldFolderUnderTheSimplifiedName)
     QDir().mkpath(saved + QStringLiteral("/None.lg/graphics/logo_tournaments"));
     touchGameFileDialogs(saved + QStringLiteral("/None.lg/graphics/logo_tournaments/Cup.png"), "logo");
     // What a Save As of the same name that stopped half-way left (a crash in the copy) is no part of the new copy.
-    const QString stopped = saved + QLatin1Char('/') + GameFolder::saveAsWorkFolderName(QStringLiteral("My Season"));
+    const QString stopped = saved + QLatin1Char('/') + GameFolder::gameWorkFolderName(QStringLiteral("My Season"));
     ASSERT_TRUE(QDir().mkpath(stopped));
     touchGameFileDialogs(stopped + QStringLiteral("/world.dat"));
     touchGameFileDialogs(stopped + QStringLiteral("/stale.dat"));
