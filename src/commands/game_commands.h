@@ -7,8 +7,10 @@
 
 namespace commands {
 
-// The open game takes `name` and the folder `folder` beneath the saved games, and its folders are laid out there;
-// refused when no game is open.
+// The open game takes `name` and the folder `folder` beneath the saved games, its folders are laid out there and
+// it holds that folder's lock (letting go of the old folder's). Refused, the game staying on its old name and folder,
+// when no game is open, the folder is not a single safe folder name, or another running copy of the program holds
+// the folder (the reason names it).
 CommandResult renameGame(const QString& name, const QString& folder);
 
 }  // namespace commands

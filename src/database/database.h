@@ -277,6 +277,10 @@ public:
     bool LastRefusalWasHeldGame() const { return m_bGameHeld; }
     // The game folder's lock file, held from the game's load (or first save) to its close: one program to a game.
     static const QString& GameLockFileName();
+    // Holds the lock of the game's folder as a load or save takes it, letting go of the folder held before once the
+    // new one is held. False, with the reason in LastError() and LastRefusalWasHeldGame() set, when another running
+    // copy of the program holds it; true as well when there is no folder to hold.
+    bool HoldGameFolder() { return takeGameLock(); }
 
     // Refuses, touching nothing, a world that would not load again (checkLoadedWorld: an id that names nothing, a
     // date or rule value out of range). Writes every world file and the changed message texts as synced "tmp_"

@@ -4,6 +4,7 @@
 #include "foundation/file_utils.h"
 #include "foundation/folder_copy.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
@@ -141,6 +142,62 @@ CreateResult createGameFolder(const QString& typed, const QString& savedGamesFol
     }
     result.ok = true;
     return result;
+}
+
+QString gameWorkFolderName(const QString& name)
+{
+    // A digest of the name rather than the name itself: a name of the longest length still gives a folder name.
+    return QStringLiteral(".new_game_") +
+           QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+CreateResult createGameWorkFolder(const QString& typed, const QString& savedGamesFolder)
+{
+    CreateResult result;
+    const QString name = normaliseGameName(typed);
+    result.error = checkNewGameName(name);
+    if (!result.error.isEmpty())
+        return result;
+    result.name = name + QStringLiteral(".lg");
+    QDir base(savedGamesFolder);
+    if (QFileInfo::exists(QDir::cleanPath(base.absoluteFilePath(result.name)))) {
+        result.error = QStringLiteral("This game name already exists!");
+        return result;
+    }
+    const QString work = gameWorkFolderName(name);
+    result.folder = QDir::cleanPath(base.absoluteFilePath(work));
+    // What a stopped copy of this name left is no game: it goes, and the copy starts afresh.
+    if (QFileInfo::exists(result.folder) && !QDir(result.folder).removeRecursively()) {
+        result.error = QStringLiteral("Could not create game folder!");
+        return result;
+    }
+    if (!base.mkpath(QStringLiteral(".")) || !base.mkdir(work)) {
+        result.error = QStringLiteral("Could not create game folder!");
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+bool finishGameWorkFolder(const CreateResult& work, const QString& savedGamesFolder, QString* gameFolder,
+                          QString* error)
+{
+    QDir base(savedGamesFolder);
+    const QString target = QDir::cleanPath(base.absoluteFilePath(work.name));
+    auto refuse = [error](const char* text) {
+        if (error)
+            *error = QLatin1String(text);
+        return false;
+    };
+    // The rename never replaces a folder: a game made under this name meanwhile (another copy of the program)
+    // stays as it is.
+    if (!work.ok || QFileInfo::exists(target))
+        return refuse("This game name already exists!");
+    if (!base.rename(QFileInfo(work.folder).fileName(), work.name))
+        return refuse(QFileInfo::exists(target) ? "This game name already exists!" : "Could not create game folder!");
+    if (gameFolder)
+        *gameFolder = target;
+    return true;
 }
 
 bool copyQuickStart(const QString& quickStartFolder, const QString& gameFolder, QString* error)

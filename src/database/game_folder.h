@@ -49,6 +49,23 @@ struct CreateResult
 // reasons, "This game name already exists!", "Could not create game folder!".
 CreateResult createGameFolder(const QString& typed, const QString& savedGamesFolder);
 
+// A game folder filled by a copy (Save As, a new game from a quick start) is filled under a working name beside the
+// saved games and takes the game's name once the copy is whole: a copy stopped half-way (a crash, a full disk, a
+// file that cannot be read) never shows in the list of saved games nor blocks the name. The working name for a game
+// name: it begins with a dot (hidden, as no game name does), does not end in ".lg" and fits a folder name whatever
+// the name's length.
+QString gameWorkFolderName(const QString& name);
+
+// Checks the name as createGameFolder does and makes the copy's working folder, first removing one that a copy of
+// the same name stopped half-way left. `name` is the final "<name>.lg", `folder` the working folder.
+CreateResult createGameWorkFolder(const QString& typed, const QString& savedGamesFolder);
+
+// Gives the filled working folder its game name. False with "This game name already exists!" when a folder of
+// that name appeared meanwhile (it is never replaced), or "Could not create game folder!" when the rename fails;
+// the working folder stays for the caller to remove.
+bool finishGameWorkFolder(const CreateResult& work, const QString& savedGamesFolder, QString* gameFolder,
+                          QString* error);
+
 // Copies every file and sub-folder of the quick start into the game folder. False with "Could not open game
 // folder!" when either folder is missing or a file cannot be copied.
 bool copyQuickStart(const QString& quickStartFolder, const QString& gameFolder, QString* error);

@@ -13,6 +13,7 @@ namespace {
 const char kRefused[] = "This saved game cannot be deleted!";
 const char kFailed[] = "Could not delete the saved game!";
 const char kHeld[] = "This saved game is open in another copy of the program and cannot be deleted!";
+const char kOpenHere[] = "This saved game is open and cannot be deleted! Load another game first.";
 }  // namespace
 
 QString checkFolderName(const QString& savedGamesFolder, const QString& folderName)
@@ -45,6 +46,10 @@ QString removeSavedGame(const QString& savedGamesFolder, const QString& folderNa
     platform::FolderLock lock;
     if (lock.take(path, DATABASE::GameLockFileName()) == platform::FolderLock::Outcome::Held)
         return QString::fromLatin1(kHeld);
+    // Nor the game this program has open (it holds the lock from the load to the close): its saves would find no
+    // folder, and the letters' texts it reads from there would be gone.
+    if (lock.sharedInProcess())
+        return QString::fromLatin1(kOpenHere);
     // removeRecursively deletes links it meets as links and does not enter them.
     if (!QDir(path).removeRecursively() || QFileInfo::exists(path))
         return QString::fromLatin1(kFailed);

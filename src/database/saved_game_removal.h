@@ -11,6 +11,7 @@ namespace SavedGameRemoval
 QString checkFolderName(const QString& savedGamesFolder, const QString& folderName);
 
 // Checks the name, then removes the game folder with everything in it; symbolic links inside are removed, never
-// followed. Empty on success, else the user's message (a folder that could not be removed wholly is reported).
+// followed. Empty on success, else the user's message (a folder that could not be removed wholly is reported). A
+// game that this program or another running copy has open is refused.
 QString removeSavedGame(const QString& savedGamesFolder, const QString& folderName);
 }

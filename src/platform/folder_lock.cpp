@@ -130,6 +130,7 @@ FolderLock::Outcome FolderLock::take(const QString& folder, const QString& name)
     release();
     m_holder.clear();
     m_tookOver = false;
+    m_shared = false;
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     if (canonical.isEmpty() || !QFileInfo(canonical).isDir())
         return Outcome::Failed;
@@ -140,6 +141,7 @@ FolderLock::Outcome FolderLock::take(const QString& folder, const QString& name)
     if (it != registry().end()) {
         ++it->takers;
         m_path = path;
+        m_shared = true;
         return Outcome::Taken;
     }
     const QByteArray native = QFile::encodeName(path);

@@ -34,11 +34,14 @@ public:
     const QString& holder() const { return m_holder; }
     // After Taken: whether a lock file of a program that had ended was taken over.
     bool tookOverStale() const { return m_tookOver; }
+    // After Taken: whether another holder in this process held the lock already (the game this program has open).
+    bool sharedInProcess() const { return m_shared; }
 
 private:
     QString m_path;
     QString m_holder;
     bool m_tookOver = false;
+    bool m_shared = false;
 };
 
 }  // namespace platform

@@ -21,6 +21,8 @@
 #include "foundation/globals.h"
 #include "news/message.h"
 #include "support/fixture_world.h"
+#include "support/other_program_lock.h"
+#include "support/saved_game_folder.h"
 #include "world/leagues/game.h"
 #include "world/stat_lines.h"
 #include "world/leagues/league.h"
@@ -900,3 +902,53 @@ TEST(StaffCommands, AShortlistTakesAPlayerOnceAndOnlyOnAListOfTheManagers)
 }
 
 }  // namespace
+
+// The open game takes a folder beneath the saved games only, and one that another running copy of the program holds
+// is refused with its reason: the game stays on its old name and folder, which it still holds.
+TEST(GameCommands, RenamingLeavesTheGameWhereItWasForAFolderOutsideOrHeldElsewhere)
+{
+    rkv_test::PrivateProgramFolders folders;
+    const QDir saved(baseFolder(DUDA_SAVEDGAMES));
+    for (const char* folder : {"Old.lg", "Held.lg", "Free.lg"})
+        ASSERT_TRUE(saved.mkpath(QLatin1String(folder)));
+    DATABASE* const open = g_DATABASE;
+    auto game = std::make_unique<DATABASE>(QStringLiteral("Old.lg"));
+    g_DATABASE = game.get();
+    game->CreateGameFolders();
+    ASSERT_TRUE(game->HoldGameFolder());
+    const QString oldLock = saved.filePath(QStringLiteral("Old.lg/") + DATABASE::GameLockFileName());
+    ASSERT_TRUE(QFileInfo::exists(oldLock));
+    rkv_test::OtherProgramLock other(saved.filePath(QStringLiteral("Held.lg/") + DATABASE::GameLockFileName()));
+    ASSERT_TRUE(other.holds());
+
+    struct Case {
+        QString name;
+        QString folder;
+        QString reasonHolds;
+    };
+    const Case refusals[] = {
+        {QStringLiteral("../Out"), QStringLiteral("../Out.lg"), QStringLiteral("Invalid Game Name!")},
+        {QStringLiteral("a/b"), QStringLiteral("a/b.lg"), QStringLiteral("Invalid Game Name!")},
+        {QString(), QString(), QStringLiteral("Invalid Game Name!")},
+        {QStringLiteral("Held"), QStringLiteral("Held.lg"), QStringLiteral("open in another copy of the program")},
+    };
+    for (const Case& c : refusals) {
+        SCOPED_TRACE(c.folder.toStdString());
+        const CommandResult renamed = commands::renameGame(c.name, c.folder);
+        EXPECT_FALSE(renamed);
+        EXPECT_TRUE(renamed.reason.contains(c.reasonHolds)) << renamed.reason.toStdString();
+        EXPECT_EQ(game->m_sGameName, QStringLiteral("Old"));
+        EXPECT_EQ(game->m_sGameFolder, QStringLiteral("Old.lg"));
+        EXPECT_TRUE(QFileInfo::exists(oldLock));
+    }
+    EXPECT_FALSE(QFileInfo::exists(saved.filePath(QStringLiteral("../Out.lg"))));
+
+    // A free folder is taken and held; the old one is let go.
+    EXPECT_TRUE(commands::renameGame(QStringLiteral("Free"), QStringLiteral("Free.lg")));
+    EXPECT_EQ(game->m_sGameFolder, QStringLiteral("Free.lg"));
+    EXPECT_TRUE(QFileInfo::exists(saved.filePath(QStringLiteral("Free.lg/") + DATABASE::GameLockFileName())));
+    EXPECT_FALSE(QFileInfo::exists(oldLock));
+    game->CloseGame(false);
+    game.reset();
+    g_DATABASE = open;
+}

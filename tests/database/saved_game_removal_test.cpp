@@ -1,6 +1,7 @@
 // Deleting a saved game: which index folder names are refused, and that nothing outside the game folder goes.
 #include "database/database.h"
 #include "database/saved_game_removal.h"
+#include "platform/folder_lock.h"
 #include "support/other_program_lock.h"
 
 #include <QtCore/QDir>
@@ -100,6 +101,21 @@ TEST_F(SavedGameRemovalTest, AGameAnotherCopyHasOpenIsNotDeleted)
               QStringLiteral("This saved game is open in another copy of the program and cannot be deleted!"));
     EXPECT_TRUE(QFile::exists(m_saved + QStringLiteral("/Game.lg/world.dat")));
     other.end();
+    EXPECT_TRUE(SavedGameRemoval::removeSavedGame(m_saved, QStringLiteral("Game.lg")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(m_saved + QStringLiteral("/Game.lg")));
+}
+
+// The game this program has open (its game object holds the lock file from the load to the close) stays too.
+TEST_F(SavedGameRemovalTest, TheGameThisProgramHasOpenIsNotDeleted)
+{
+    platform::FolderLock open;
+    ASSERT_EQ(open.take(m_saved + QStringLiteral("/Game.lg"), DATABASE::GameLockFileName()),
+              platform::FolderLock::Outcome::Taken);
+    EXPECT_EQ(SavedGameRemoval::removeSavedGame(m_saved, QStringLiteral("Game.lg")),
+              QStringLiteral("This saved game is open and cannot be deleted! Load another game first."));
+    EXPECT_TRUE(QFile::exists(m_saved + QStringLiteral("/Game.lg/world.dat")));
+    EXPECT_TRUE(open.held());
+    open.release();
     EXPECT_TRUE(SavedGameRemoval::removeSavedGame(m_saved, QStringLiteral("Game.lg")).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(m_saved + QStringLiteral("/Game.lg")));
 }

@@ -242,6 +242,49 @@ TEST_F(QuickStartRoads, TheModernRoadLoadsTheOpeningDayAsANewGame)
     EXPECT_EQ(again.error, QStringLiteral("This game name already exists!"));
 }
 
+namespace {
+
+// The saved-games folder's entries, hidden ones too, as the copy of a new game begins.
+class FolderAtTheCopy : public ProgressSink
+{
+public:
+    void open(int) override
+    {
+        if (++m_runs == 1)
+            entries = QDir(baseFolder(DUDA_SAVEDGAMES))
+                          .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+    void update(int, const QString&) override {}
+    void close() override {}
+    QStringList entries;
+
+private:
+    int m_runs = 0;
+};
+
+}  // namespace
+
+// The quick start is copied under a working name: a copy that stops half-way (a crash) leaves no folder of the
+// game's name, which would block the name and, without its world file, not even show in the load list. What such a
+// copy left goes at the next start of that name.
+TEST_F(QuickStartRoads, TheCopyTakesTheGamesNameOnlyOnceWhole)
+{
+    const QString workName = GameFolder::gameWorkFolderName(QStringLiteral("Opening Night"));
+    const QString work = QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(workName);
+    ASSERT_TRUE(QDir().mkpath(work));
+    writeText(QDir(work).filePath(QStringLiteral("stale.dat")), "x");
+    FolderAtTheCopy watched;
+    const ModernGameStarted r = startModernGame(named(QStringLiteral("Opening Night")), watched, messages);
+    ASSERT_TRUE(r.ok) << qPrintable(r.error);
+    EXPECT_EQ(watched.entries, QStringList{workName});
+    EXPECT_EQ(r.gameFolder, QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(QStringLiteral("Opening Night.lg")));
+    EXPECT_TRUE(QFileInfo(QDir(r.gameFolder).filePath(QStringLiteral("teams.dat"))).isFile());
+    EXPECT_FALSE(QFileInfo::exists(QDir(r.gameFolder).filePath(QStringLiteral("stale.dat"))));
+    EXPECT_FALSE(QFileInfo::exists(work));
+    EXPECT_EQ(QDir(baseFolder(DUDA_SAVEDGAMES)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("Opening Night.lg")});
+}
+
 TEST_F(QuickStartRoads, ADamagedQuickStartStopsWithItsFileNamedAndLeavesNoGame)
 {
     struct Case

@@ -136,7 +136,8 @@ ModernGameStarted startModernGame(const ModernGameStart& start, ProgressSink& pr
         return result;
     };
 
-    const GameFolder::CreateResult created = GameFolder::createGameFolder(start.typedName, savedGames);
+    // The quick start is copied under a working name, which takes the game's name once the copy is whole.
+    const GameFolder::CreateResult created = GameFolder::createGameWorkFolder(start.typedName, savedGames);
     if (!created.ok)
         return fail(tr(created.error.toUtf8().constData()));
     result.folderName = created.name;
@@ -158,6 +159,11 @@ ModernGameStarted startModernGame(const ModernGameStart& start, ProgressSink& pr
     progress.close();
     if (!copied)
         return fail(tr(copyError.toUtf8().constData()));
+    QString finishError;
+    QString gameFolder;
+    if (!GameFolder::finishGameWorkFolder(created, savedGames, &gameFolder, &finishError))
+        return fail(tr(finishError.toUtf8().constData()));
+    result.gameFolder = gameFolder;
 
     progress.open(61);
     progress.update(7, tr("Setup Text Engine ..."));

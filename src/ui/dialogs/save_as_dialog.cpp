@@ -7,6 +7,8 @@
 #include "database/game_folder.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
+#include "platform/folder_lock.h"
+#include "sim/continue_driver.h"
 #include "ui/drop_shadow.h"
 #include "ui/widgets/text_inputs.h"
 #include "foundation/settings.h"
@@ -29,6 +31,7 @@ struct PictureFolder
 const PictureFolder kPictureFolders[] = {
     {"logo_teams", 4, QT_TRANSLATE_NOOP("SaveAsDialog", "Copy Team Logos ...")},
     {"logo_leagues", 4, QT_TRANSLATE_NOOP("SaveAsDialog", "Copy League Logos ...")},
+    {"logo_tournaments", 4, QT_TRANSLATE_NOOP("SaveAsDialog", "Copy Tournament Logos ...")},
     {"screen_backgrounds", 4, QT_TRANSLATE_NOOP("SaveAsDialog", "Copy Screen Backgrounds ...")},
     {"helmet_pics", 4, QT_TRANSLATE_NOOP("SaveAsDialog", "Copy Helmet Pics ...")},
     {"jersey_pics", 4, QT_TRANSLATE_NOOP("SaveAsDialog", "Copy Jersey Pics ...")},
@@ -40,9 +43,9 @@ const PictureFolder kPictureFolders[] = {
 };
 
 // The folders made in the new game's "graphics" folder, in the order they are made.
-const char* const kGraphicsFolders[] = {"logo_teams",  "logo_leagues", "screen_backgrounds", "player_pics",
-                                        "personnel_pics", "jersey_pics", "helmet_pics", "arena_background",
-                                        "award_pics", "trophy_pics"};
+const char* const kGraphicsFolders[] = {"logo_teams",  "logo_leagues", "logo_tournaments", "screen_backgrounds",
+                                        "player_pics", "personnel_pics", "jersey_pics", "helmet_pics",
+                                        "arena_background", "award_pics", "trophy_pics"};
 
 }  // namespace
 
@@ -78,7 +81,9 @@ void SaveAsDialog::cancelReactionSlot()
 bool SaveAsDialog::copyFiles(const QString& source, const QString& target, int parts, const char* text,
                              bool ownBar)
 {
-    const QStringList files = QDir(source).entryList(QDir::Files, QDir::Name);
+    QStringList files = QDir(source).entryList(QDir::Files, QDir::Name);
+    // The old folder's lock file is this program's hold on that folder, no part of the game.
+    files.removeOne(DATABASE::GameLockFileName());
     if (ownBar) {
         emit CloseProgressBar();
         emit OpenProgressBar(parts);
@@ -107,7 +112,11 @@ void SaveAsDialog::fail(const QString& text, const QString& newFolder)
 
 void SaveAsDialog::okReactionSlot()
 {
-    const GameFolder::CreateResult created = GameFolder::createGameFolder(m_pNameEdit->text(), m_savedGames);
+    // A run of the continue driver has the world half way through a day: no save then, under any name.
+    if (continueRunActive())
+        return;
+    // The copy is made under a working name and takes the game's name once whole (finishGameWorkFolder below).
+    const GameFolder::CreateResult created = GameFolder::createGameWorkFolder(m_pNameEdit->text(), m_savedGames);
     if (!created.ok) {
         fail(tr(created.error.toUtf8().constData()), QString());
         return;
@@ -116,6 +125,11 @@ void SaveAsDialog::okReactionSlot()
     const QString oldName =
         g_DATABASE && g_DATABASE->m_bGameLoaded ? g_DATABASE->m_sGameName : QStringLiteral("None");
     const QDir oldDir(QDir(m_savedGames).filePath(oldName + QStringLiteral(".lg")));
+    // The old folder stays held by this program until the game is saved whole under the new name, and again after
+    // a save that fails: no other copy opens it in between.
+    platform::FolderLock holdOld;
+    if (g_DATABASE && g_DATABASE->m_bGameLoaded && oldDir.exists())
+        (void)holdOld.take(oldDir.absolutePath(), DATABASE::GameLockFileName());
     QDir newDir(created.folder);
     const QString copyFailed = tr("The game folder could not be copied!");
 
@@ -174,21 +188,36 @@ void SaveAsDialog::okReactionSlot()
         fail(copyFailed, created.folder);
         return;
     }
+    QString gameFolder;
+    QString error;
+    if (!GameFolder::finishGameWorkFolder(created, m_savedGames, &gameFolder, &error)) {
+        fail(tr(error.toUtf8().constData()), created.folder);
+        return;
+    }
     emit UpdateProgressBar(14, tr("Load Data ..."));
     QCoreApplication::processEvents();
 
     if (g_DATABASE) {
         const QString previousName = g_DATABASE->m_sGameName;
         const QString previousFolder = g_DATABASE->m_sGameFolder;
-        // The game is open (checked above): the renaming cannot be refused.
-        (void)commands::renameGame(newName, newName + QStringLiteral(".lg"));
+        const CommandResult renamed = commands::renameGame(newName, newName + QStringLiteral(".lg"));
+        if (!renamed) {
+            fail(renamed.reason, gameFolder);
+            return;
+        }
         emit CloseProgressBar();
         emit OpenProgressBar(15);
         if (!g_DATABASE->SaveGame()) {
-            // The game goes on in its old folder, which still holds its last save.
+            // The game goes on in its old folder, which still holds its last save; the old folder is held by this
+            // program throughout (holdOld), so its lock cannot be refused.
             const QString reason = g_DATABASE->LastError();
-            (void)commands::renameGame(previousName, previousFolder);
-            fail(reason.isEmpty() ? tr("The game could not be saved.") : reason, created.folder);
+            const CommandResult back = commands::renameGame(previousName, previousFolder);
+            const QString text = reason.isEmpty() ? tr("The game could not be saved.") : reason;
+            // A game that could not go back stays on the new folder, which holds the copy of its last save.
+            if (!back)
+                fail(text + QLatin1Char(' ') + back.reason, QString());
+            else
+                fail(text, gameFolder);
             return;
         }
     }

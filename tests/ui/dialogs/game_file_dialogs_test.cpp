@@ -4,6 +4,7 @@
 #include "app/shell/base_screen.h"
 #include "foundation/globals.h"
 #include "support/dialog_requests.h"
+#include "support/saved_game_folder.h"
 #include "support/widgets/shell_fixture.h"
 #include "database/database.h"
 #include "database/game_folder.h"
@@ -25,8 +26,11 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +42,30 @@ void touchGameFileDialogs(const QString& path, const QByteArray& bytes = "x")
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// Whether a running program holds the system lock of the file, as the program holds its open game's lock file.
+bool lockFileHeld(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+}
+
+// The saved games the load list shows for the folder.
+QStringList listedGames(const QString& saved)
+{
+    SaveSlotIndex listed;
+    listed.Scan(saved);
+    QStringList names;
+    for (const SaveSlotEntry* entry : listed.entries)
+        if (!entry->deleted)
+            names.append(entry->game_name);
+    names.sort();
+    return names;
 }
 
 QPushButton* button(QWidget* dialog, const char* name)
@@ -168,6 +196,56 @@ TEST_F(GameFileDialogs, DeleteAsksThenRemovesTheWholeGameFolder)
     EXPECT_EQ(table->topLevelItem(0)->text(1), QStringLiteral("Beta"));
     EXPECT_FALSE(button(dialog, "dialog_button_ok")->isEnabled());
     EXPECT_FALSE(button(dialog, "dialog_button_delete")->isEnabled());
+}
+
+// The game this program has open is not deleted from under it: its saves would find no folder, its letters no
+// texts. Once it is closed it may go.
+TEST_F(GameFileDialogs, DeleteRefusesTheGameThisProgramHasOpen)
+{
+    addGame(QStringLiteral("Alpha"));
+    addGame(QStringLiteral("Beta"));
+    struct Restore {
+        QStringList folders = g_FolderList;
+        DATABASE* db = g_DATABASE;
+        ~Restore()
+        {
+            g_FolderList = folders;
+            g_DATABASE = db;
+        }
+    } restore;
+    g_FolderList = QStringList{QString(), QString(), QString(), QString(), QString(), saved};
+    auto game = std::make_unique<DATABASE>(QStringLiteral("Alpha.lg"));
+    g_DATABASE = game.get();
+    game->CreateGameFolders();
+    game->m_bGameLoaded = true;
+    ASSERT_TRUE(game->HoldGameFolder());
+
+    LoadGameDialog* dialog = openLoadGame();
+    auto* table = dialog->findChild<Table*>(QStringLiteral("save_table"));
+    ASSERT_EQ(table->topLevelItemCount(), 2);
+    ASSERT_EQ(table->topLevelItem(0)->text(1), QStringLiteral("Alpha"));
+    clickRow(table, 0);
+    {
+        RecordingDialogHost asked;
+        dialog->deleteButtonSlot();
+        ASSERT_EQ(asked.messages.size(), 1);
+        EXPECT_EQ(asked.messages.at(0).text,
+                  QStringLiteral("This saved game is open and cannot be deleted! Load another game first."));
+    }
+    EXPECT_TRUE(QFile::exists(saved + QStringLiteral("/Alpha.lg/world.dat")));
+    EXPECT_TRUE(QFile::exists(saved + QStringLiteral("/Alpha.lg/graphics/player_pics/7.png")));
+    EXPECT_EQ(table->topLevelItemCount(), 2);
+
+    game->CloseGame(false);
+    game.reset();
+    g_DATABASE = restore.db;
+    {
+        RecordingDialogHost asked;
+        dialog->deleteButtonSlot();
+        EXPECT_TRUE(asked.messages.isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(saved + QStringLiteral("/Alpha.lg")));
+    EXPECT_EQ(table->topLevelItemCount(), 1);
 }
 
 TEST_F(GameFileDialogs, DeleteRefusesAnIndexEntryOutsideTheSavedGamesAndKeepsIt)
@@ -330,17 +408,39 @@ TEST_F(GameFileDialogs, SaveAsCopiesTheOldFolderUnderTheSimplifiedName)
     touchGameFileDialogs(saved + QStringLiteral("/None.lg/messages/1.txt"));
     QDir().mkpath(saved + QStringLiteral("/None.lg/graphics/arena_backgrounds"));
     touchGameFileDialogs(saved + QStringLiteral("/None.lg/graphics/arena_backgrounds/a.png"));
+    QDir().mkpath(saved + QStringLiteral("/None.lg/graphics/logo_tournaments"));
+    touchGameFileDialogs(saved + QStringLiteral("/None.lg/graphics/logo_tournaments/Cup.png"), "logo");
+    // What a Save As of the same name that stopped half-way left (a crash in the copy) is no part of the new copy.
+    const QString stopped = saved + QLatin1Char('/') + GameFolder::gameWorkFolderName(QStringLiteral("My Season"));
+    ASSERT_TRUE(QDir().mkpath(stopped));
+    touchGameFileDialogs(stopped + QStringLiteral("/world.dat"));
+    touchGameFileDialogs(stopped + QStringLiteral("/stale.dat"));
     SaveAsDialog dialog(host.get(), QStringLiteral("Save Game as ..."), QString(), QStringLiteral("SAVE"),
                         QStringLiteral("CANCEL"), saved);
     dialog.findChild<LineEditYellow*>()->setText(QStringLiteral("  My   Season "));
     QSignalSpy open(&dialog, SIGNAL(OpenProgressBar(int)));
     QSignalSpy reload(&dialog, SIGNAL(ReloadUpperArea()));
     QSignalSpy close(&dialog, SIGNAL(closeDialog()));
-    dialog.okReactionSlot();
+    // At every step of the copy, where a crash or a full disk may stop it, the load list shows the old game alone.
     const QString copy = saved + QStringLiteral("/My Season.lg");
+    QStringList listedDuringCopy;
+    QObject::connect(&dialog, &SaveAsDialog::UpdateProgressBar, [&](int, const QString& text) {
+        if (text != QStringLiteral("Load Data ..."))
+            listedDuringCopy += listedGames(saved);
+    });
+    dialog.okReactionSlot();
+    EXPECT_FALSE(listedDuringCopy.isEmpty());
+    EXPECT_EQ(listedDuringCopy.filter(QStringLiteral("My Season")), QStringList());
+    EXPECT_EQ(listedGames(saved), (QStringList{QStringLiteral("My Season"), QStringLiteral("None")}));
+    EXPECT_FALSE(QFileInfo::exists(stopped));
+    EXPECT_FALSE(QFileInfo::exists(copy + QStringLiteral("/stale.dat")));
     EXPECT_TRUE(QFile::exists(copy + QStringLiteral("/world.dat")));
     EXPECT_TRUE(QFile::exists(copy + QStringLiteral("/graphics/player_pics/7.png")));
     EXPECT_TRUE(QFile::exists(copy + QStringLiteral("/graphics/arena_background/a.png")));
+    // The tournaments' logos go with the game: without them the copy would draw new ones at random.
+    QFile logo(copy + QStringLiteral("/graphics/logo_tournaments/Cup.png"));
+    ASSERT_TRUE(logo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(logo.readAll(), QByteArray("logo"));
     EXPECT_TRUE(QFile::exists(copy + QStringLiteral("/messages/1.txt")));
     EXPECT_TRUE(QFileInfo(copy + QStringLiteral("/sounds/goal_horns")).isDir());
     EXPECT_FALSE(open.isEmpty());
@@ -377,6 +477,74 @@ TEST_F(GameFileDialogs, SaveAsFailureRemovesThePartialFolderAndKeepsTheGameOnIts
     EXPECT_FALSE(QFileInfo::exists(saved + QStringLiteral("/New.lg")));
     EXPECT_EQ(game->m_sGameName, QStringLiteral("Old"));
     EXPECT_EQ(game->m_sGameFolder, QStringLiteral("Old.lg"));
+}
+
+// The open game saved under a new name holds the new folder once saved there; a save there that fails leaves the
+// game on its old folder, whole and held by this program throughout, and no copy under the new name.
+TEST(GameFileDialogsSaveAs, TheOldGameStaysHeldAndWholeWhenTheSaveUnderTheNewNameFails)
+{
+    rkv_test::ConnectionGuard guard;
+    rkv_test::SavedGameFolder game;
+    game.db->m_bGameLoaded = true;
+    ASSERT_TRUE(game.db->SaveGame()) << game.db->LastError().toStdString();
+    const rkv_test::WorldSummary saved = rkv_test::summarizeWorld();
+    const QString savedGames = baseFolder(DUDA_SAVEDGAMES);
+    const QString oldLock = game.gameDir().filePath(DATABASE::GameLockFileName());
+    const QString newFolder = QDir(savedGames).filePath(QStringLiteral("Season2.lg"));
+    ASSERT_TRUE(lockFileHeld(oldLock));
+    QWidget host;
+    host.resize(1280, 720);
+
+    // The disk refuses the players' file of the save under the new name.
+    bool oldHeldDuringSave = false;
+    game.db->m_WriteFault = [&](const QString& file) {
+        if (file != QStringLiteral("players.dat"))
+            return true;
+        oldHeldDuringSave = lockFileHeld(oldLock);
+        return false;
+    };
+    g_WorldState->current_date = g_WorldState->current_date.addDays(1);
+    {
+        SaveAsDialog dialog(&host, QStringLiteral("Save Game as ..."), QString(), QStringLiteral("SAVE"),
+                            QStringLiteral("CANCEL"), savedGames);
+        dialog.findChild<LineEditYellow*>()->setText(QStringLiteral("Season2"));
+        RecordingDialogHost asked;
+        dialog.okReactionSlot();
+        ASSERT_EQ(asked.messages.size(), 1);
+        EXPECT_TRUE(asked.messages.at(0).text.contains(QStringLiteral("players.dat")))
+            << asked.messages.at(0).text.toStdString();
+        EXPECT_TRUE(oldHeldDuringSave);
+    }
+    EXPECT_EQ(game.db->m_sGameName, QStringLiteral("Season1"));
+    EXPECT_EQ(game.db->m_sGameFolder, QStringLiteral("Season1.lg"));
+    EXPECT_FALSE(QFileInfo::exists(newFolder));
+    EXPECT_EQ(listedGames(savedGames), QStringList{QStringLiteral("Season1")});
+    // No other copy of the program could open the old game meanwhile, nor can it now.
+    EXPECT_TRUE(lockFileHeld(oldLock));
+
+    // The same Save As with a disk that takes the files: the new folder is the game's and held, the old one free.
+    game.db->m_WriteFault = nullptr;
+    {
+        SaveAsDialog dialog(&host, QStringLiteral("Save Game as ..."), QString(), QStringLiteral("SAVE"),
+                            QStringLiteral("CANCEL"), savedGames);
+        dialog.findChild<LineEditYellow*>()->setText(QStringLiteral("Season2"));
+        RecordingDialogHost asked;
+        dialog.okReactionSlot();
+        EXPECT_TRUE(asked.messages.isEmpty());
+    }
+    EXPECT_EQ(game.db->m_sGameFolder, QStringLiteral("Season2.lg"));
+    EXPECT_TRUE(lockFileHeld(QDir(newFolder).filePath(DATABASE::GameLockFileName())));
+    EXPECT_FALSE(QFileInfo::exists(oldLock));
+    EXPECT_EQ(listedGames(savedGames), (QStringList{QStringLiteral("Season1"), QStringLiteral("Season2")}));
+
+    // The old folder still loads as its last save.
+    game.db->CloseGame(false);
+    delete game.db;
+    game.db = new DATABASE(QStringLiteral("Season1.lg"));
+    g_DATABASE = game.db;
+    game.db->CreateGameFolders();
+    ASSERT_TRUE(game.db->LoadGame(false)) << game.db->LastError().toStdString();
+    EXPECT_TRUE(rkv_test::summarizeWorld() == saved);
 }
 
 TEST_F(GameFileDialogs, TheScreenAsksTheDeleteQuestionAndTheAnswerDeletes)

@@ -1,6 +1,6 @@
-// The sim-to-date and save-as-quick-start dialogs on the program's own road (their dialog requests): the date stored
-// and the run asked for with mode -5, a passed date refused, no dialog and no run while a run is in progress, and a
-// quick start written into the test's own custom-data folder with taken and unsafe names refused.
+// The sim-to-date, save-as and save-as-quick-start dialogs on the program's own road (their dialog requests): the
+// date stored and the run asked for with mode -5, a passed date refused, no dialog and no run while a run is in
+// progress, and a quick start written into the test's own custom-data folder with taken and unsafe names refused.
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
@@ -10,6 +10,7 @@
 #include "support/saved_world.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/message_dialog.h"
+#include "ui/dialogs/save_as_dialog.h"
 #include "ui/dialogs/save_quickstart_dialog.h"
 #include "ui/dialogs/sim_to_date_dialog.h"
 #include "ui/navigation/menus/game_menu.h"
@@ -198,6 +199,14 @@ public:
         simOpened = m_base->currentDialog() != nullptr;
         m_base->openDialog(DialogRequest::saveQuickstart());
         quickOpened = m_base->currentDialog() != nullptr;
+        m_base->openDialog(DialogRequest::saveAs());
+        saveAsOpened = m_base->currentDialog() != nullptr;
+        // A Save As dialog open before the run, its OK pressed inside it (the run lets the window's events through).
+        SaveAsDialog saveAs(m_base, QStringLiteral("Save Game as ..."), QString(), QStringLiteral("SAVE"),
+                            QStringLiteral("CANCEL"), baseFolder(DUDA_SAVEDGAMES));
+        saveAs.findChild<LineEditYellow*>()->setText(QStringLiteral("During The Run"));
+        saveAs.okReactionSlot();
+        savedAs = QFileInfo::exists(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(QStringLiteral("During The Run.lg")));
         runs = run.size();
     }
     QPointer<SimToDateDialog> dateDialog;
@@ -205,6 +214,8 @@ public:
     bool active = false;
     bool simOpened = true;
     bool quickOpened = true;
+    bool saveAsOpened = true;
+    bool savedAs = true;
     int runs = -1;
 
 private:
@@ -235,6 +246,8 @@ TEST_F(SimDialogs, NoDialogOpensAndNoRunStartsWhileARunIsInProgress)
     EXPECT_TRUE(hooks.active);
     EXPECT_FALSE(hooks.simOpened);
     EXPECT_FALSE(hooks.quickOpened);
+    EXPECT_FALSE(hooks.saveAsOpened);
+    EXPECT_FALSE(hooks.savedAs);
     EXPECT_EQ(hooks.runs, 0);
     EXPECT_TRUE(answer.active);
     EXPECT_TRUE(answer.dateClosed);

@@ -144,6 +144,9 @@ void openLoadGame(ScreenHost& host, const DialogRequest& r)
 
 void openSaveAs(ScreenHost& host, const DialogRequest&)
 {
+    // The world is half way through a day during a continue run: it is saved once the run is over.
+    if (continueRunActive())
+        return;
     auto* dialog = new SaveAsDialog(host.widget(), tr("Save Game as ..."), QString(), tr("SAVE"), tr("CANCEL"));
     wireProgress(host, dialog);
     if (UpperArea* bar = host.upperArea())
