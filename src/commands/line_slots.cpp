@@ -171,6 +171,11 @@ int gameSideOf(const CSim& sim, const CTeam* team)
     return -1;
 }
 
+bool gameRecorded(const CSim& sim)
+{
+    return sim.game && sim.game->m_bPlayed;
+}
+
 SlotPlacement placeInGameSlot(CSim& sim, int family, bool home, int slot, int32_t playerId, bool pregame)
 {
     const LineUnitShape shape = lineUnitShape(family);

@@ -86,6 +86,9 @@ inline constexpr int kAssistantNationalRoster = 23;
 // ---- A side of the running game ----
 // The game side of a team of the running game: 1 home, 0 away, -1 neither.
 int gameSideOf(const CSim& sim, const CTeam* team);
+// The running game's result is recorded (its final whistle has gone): its lines and tactics take no more changes,
+// which would rewrite the game as it ended (a goalie put in now would be rated for a game he never played).
+bool gameRecorded(const CSim& sim);
 
 // Places the player (an id of g_PlayerList; an id that names nobody places none) in slot `slot` of `family`
 // (LineUnitFamily) on one side of the running game through the family's placement operation; goalie slot 0 is the

@@ -30,6 +30,11 @@ CommandResult placement(SlotPlacement result)
     return CommandResult::refused(tr("There is no such slot."), kNoSlot);
 }
 
+CommandResult gameOver()
+{
+    return CommandResult::refused(tr("The game is over."), kGameOver);
+}
+
 CommandResult noGameSide()
 {
     return CommandResult::refused(tr("The manager's team does not play this game."), kNoGameSide);
@@ -49,11 +54,15 @@ CommandResult clearLineSlot(CTeam& club, int family, int slot)
 
 CommandResult placeInGameSlot(CSim& sim, int family, bool home, int slot, int32_t playerId, bool pregame)
 {
+    if (gameRecorded(sim))
+        return gameOver();
     return placement(::placeInGameSlot(sim, family, home, slot, playerId, pregame));
 }
 
 CommandResult clearGameSlot(CSim& sim, int family, bool home, int slot)
 {
+    if (gameRecorded(sim))
+        return gameOver();
     return ::clearGameSlot(sim, family, home, slot) ? CommandResult::done() : placement(SlotPlacement::NoSlot);
 }
 

@@ -19,12 +19,15 @@ constexpr int kNoSlot = 2;
 // The refusals' codes of the in-game lines commands: too few players for the engine's lines, no side of the user's.
 constexpr int kNotEnoughPlayers = 3;
 constexpr int kNoGameSide = 4;
+// The game's result is recorded: its lines take no more changes ("The game is over.").
+constexpr int kGameOver = 5;
 
 // Places the player in slot n of the family (LineUnitFamily) of the club's stored lines.
 CommandResult placeInLineSlot(CTeam& club, int family, int slot, int32_t playerId);
 // Empties that slot; refused for a slot outside the club's list.
 CommandResult clearLineSlot(CTeam& club, int family, int slot);
-// The same on one side of the running game (`pregame`: the game has not begun).
+// The same on one side of the running game (`pregame`: the game has not begun); refused once the game is recorded
+// (code kGameOver, nothing changed).
 CommandResult placeInGameSlot(CSim& sim, int family, bool home, int slot, int32_t playerId, bool pregame);
 CommandResult clearGameSlot(CSim& sim, int family, bool home, int slot);
 // A target of the club's ice-time box (0-41) set, its group rebalanced to the game length (the lines and pairs) or

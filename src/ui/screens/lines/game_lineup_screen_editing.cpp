@@ -56,6 +56,8 @@ bool GameLineupScreen::placeOnSlot(int family, USHORT label, int32_t playerId)
     const CommandResult placed = commands::placeInGameSlot(*sim, family, m_home, label, playerId, m_pregame);
     if (placed.code == commands::kSkaterInGoal)
         sendAttention(tr("Not possible to assign a skater."));
+    else if (placed.code == commands::kGameOver)
+        sendAttention(placed.reason);
     if (!placed)
         return false;
     ShowPlayer();
