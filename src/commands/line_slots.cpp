@@ -199,6 +199,8 @@ SlotPlacement placeInGameSlot(CSim& sim, int family, bool home, int slot, int32_
     case FAMILY_GOALIE:
         if (player && player->IsSkater())
             return SlotPlacement::SkaterInGoal;
+        if (slot == 0 && sim.goaliePulled[home ? SIDE_HOME : SIDE_AWAY])
+            return SlotPlacement::GoaliePulled;
         sim.SetGameGoalie(playerId, slot != 0, home, pregame);
         break;
     default: return SlotPlacement::NoSlot;

@@ -44,7 +44,11 @@ int teamLineListOf(int family);
 enum class SlotPlacement {
     Placed,        // the placement operation of the family ran
     SkaterInGoal,  // a skater on a goalie slot: nothing changes, the editor says "Not possible to assign a skater."
-    NoSlot         // a family or slot outside the board, or no running game: nothing changes
+    NoSlot,        // a family or slot outside the board, or no running game: nothing changes
+    // A goalie for the net of a side whose goalie is pulled for an extra attacker: nothing changes (the engine puts
+    // the pulled goalie back at the next stoppage; a goalie put in beside the extra attacker would leave the side
+    // with six skaters and a goalie, its net still counted empty).
+    GoaliePulled
 };
 
 // Places the player in slot n through the family's CTeam operation (a swap inside the list; he leaves the lists

@@ -24,6 +24,9 @@ CommandResult placement(SlotPlacement result)
         return CommandResult::done();
     case SlotPlacement::SkaterInGoal:
         return CommandResult::refused(tr("Not possible to assign a skater."), kSkaterInGoal);
+    case SlotPlacement::GoaliePulled:
+        return CommandResult::refused(
+            tr("The goalie is pulled for an extra attacker: he comes back in net at the next stoppage."), kGoaliePulled);
     case SlotPlacement::NoSlot:
         break;
     }

@@ -21,6 +21,8 @@ constexpr int kNotEnoughPlayers = 3;
 constexpr int kNoGameSide = 4;
 // The game's result is recorded: its lines take no more changes ("The game is over.").
 constexpr int kGameOver = 5;
+// A goalie for the net while the side's goalie is pulled for an extra attacker.
+constexpr int kGoaliePulled = 6;
 
 // Places the player in slot n of the family (LineUnitFamily) of the club's stored lines.
 CommandResult placeInLineSlot(CTeam& club, int family, int slot, int32_t playerId);

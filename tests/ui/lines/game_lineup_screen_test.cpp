@@ -849,6 +849,48 @@ TEST(GameLineupScreen, TheBackupPutInGoalDuringPlayCountsHisAppearanceOnce)
     EXPECT_DOUBLE_EQ(backup->GameRating, 0.0);
 }
 
+// While the side's goalie sits on the bench for an extra attacker (as the bench decisions leave it), its net takes no
+// other goalie: he would stand beside the extra attacker and the net would still count as empty. The editor says
+// why; the backup's place is still the coach's, and once the goalie is back the net is his to give again.
+TEST(GameLineupScreen, TheNetOfASideWhoseGoalieIsPulledTakesNoOtherGoalie)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 754);
+    CSim& sim = game.games.sim;
+    GameLineupScreen* editor = game.open(false);
+    RecordingDialogHost host;
+    CPlayer* starter = sim.homeGoalie;
+    CPlayer* backup = sim.homeBackupGoalie;
+    CPlayer* attacker = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS].value(0);
+    ASSERT_TRUE(starter && backup && attacker);
+    backup->GameRating = 0.0;
+    sim.goaliePulled[SIDE_HOME] = true;
+    sim.pulledGoalie = starter;
+    sim.homeGoalie = nullptr;
+    sim.playersOnIce[SIDE_HOME][5] = attacker;
+    editor->updateScreen();
+
+    dropOn(editor, FAMILY_GOALIE, 0, backup->id);
+    EXPECT_EQ(sim.homeGoalie, nullptr);
+    EXPECT_EQ(sim.homeBackupGoalie, backup);
+    EXPECT_DOUBLE_EQ(backup->GameRating, 0.0) << "no appearance counted";
+    ASSERT_EQ(host.messages.count(), 1);
+    EXPECT_EQ(host.messages.first(),
+              attention(QStringLiteral("The goalie is pulled for an extra attacker: he comes back in net at the next "
+                                       "stoppage.")));
+    dropOn(editor, FAMILY_GOALIE, 0, starter->id);
+    EXPECT_EQ(sim.homeGoalie, nullptr);
+    EXPECT_EQ(host.messages.count(), 2);
+
+    // Back in net, as the next stoppage puts him: the coach may change his goalie again.
+    sim.goaliePulled[SIDE_HOME] = false;
+    sim.homeGoalie = starter;
+    sim.pulledGoalie = nullptr;
+    dropOn(editor, FAMILY_GOALIE, 0, backup->id);
+    EXPECT_EQ(sim.homeGoalie, backup);
+    EXPECT_EQ(host.messages.count(), 2);
+}
+
 TEST(GameLineupScreen, ATickedPlayerIsPlacedByClicksAndTheOpponentsBoardStandsStill)
 {
     EditorGame game(0);

@@ -56,7 +56,7 @@ bool GameLineupScreen::placeOnSlot(int family, USHORT label, int32_t playerId)
     const CommandResult placed = commands::placeInGameSlot(*sim, family, m_home, label, playerId, m_pregame);
     if (placed.code == commands::kSkaterInGoal)
         sendAttention(tr("Not possible to assign a skater."));
-    else if (placed.code == commands::kGameOver)
+    else if (placed.code == commands::kGameOver || placed.code == commands::kGoaliePulled)
         sendAttention(placed.reason);
     if (!placed)
         return false;
