@@ -448,7 +448,7 @@ const PacingOutput& LiveGamePacing::simStep()
     if (periodPause || engineClock() == -1) {
         if (!pendingLines.isEmpty() && watchMode == 0) {
             lineIndex = 0;
-            if (running)
+            if (running || engineClock() == -1)
                 start(PacingTimer::PlayByPlay, kFirstLineMs);
         }
         if (periodPause)
@@ -566,16 +566,18 @@ const PacingOutput& LiveGamePacing::updatePbpSlot()
             showLine(pendingLines, nullptr);
         const bool goal = m_out.markers.goal;
         if (lineIndex < pendingLines.size()) {
+            // Over, the game has no PLAY left to wait for: the lines of its last step run on by themselves.
             if (goal)
                 pendingLines.erase(pendingLines.begin(), pendingLines.end());
-            else if (running)
+            else if (running || m_gameOverDone)
                 start(PacingTimer::PlayByPlay, playByPlayInterval);
             return m_out;
         }
         pendingLines.erase(pendingLines.begin(), pendingLines.end());
         if (!goal) {
             refresh(false);
-            start(PacingTimer::StepStart, playByPlayInterval);
+            if (!m_gameOverDone)
+                start(PacingTimer::StepStart, playByPlayInterval);
         }
         return m_out;
     }
@@ -623,7 +625,8 @@ const PacingOutput& LiveGamePacing::updateGoalText()
     }
     refresh(true);
     highlightOpen = false;
-    start(PacingTimer::StepStart, stepInterval);
+    if (!m_gameOverDone)
+        start(PacingTimer::StepStart, stepInterval);  // a goal that ended the game leaves nothing to step
     return m_out;
 }
 
