@@ -220,6 +220,11 @@ void LiveGamePacing::endOfGame()
 {
     m_out.gameOver = true;
     m_out.buttons = PlayButtons::Unchanged;
+    // No shift is left to choose (SIM END asked at a break): the line choice gives its place back.
+    if (m_linePanelVisible) {
+        m_out.hideLineSelection = true;
+        m_linePanelVisible = false;
+    }
     settle();
     // The stars once, whichever road reached the end; the recording is the end-of-game processing's.
     if (!m_gameOverDone)

@@ -110,6 +110,9 @@ void GameScreen::apply(const PacingOutput& out)
         m_selectLinesBox->disableCheckboxes(true);
         m_selectLinesBox->hide();
     }
+    // The game over, the player statistics stand in the line choice's place for good.
+    if (out.gameOver && m_playerStatsBox && !m_playerStatsBox->isVisibleTo(this))
+        m_playerStatsBox->show();
     if (out.clearEvent) {
         // Play starts: the player statistics come back in the line choice's place and the event card goes.
         if (m_playerStatsBox && !m_playerStatsBox->isVisibleTo(this))
