@@ -3,6 +3,7 @@
 
 #include "commands/line_settings.h"
 #include "commands/line_slots.h"
+#include "engine/sim.h"
 #include "world/game_settings.h"
 #include "world/teams/team.h"
 
@@ -62,10 +63,13 @@ CommandResult placeInGameSlot(CSim& sim, int family, bool home, int slot, int32_
     return placement(::placeInGameSlot(sim, family, home, slot, playerId, pregame));
 }
 
-CommandResult clearGameSlot(CSim& sim, int family, bool home, int slot)
+CommandResult clearGameSlot(CSim& sim, int family, bool home, int slot, bool pregame)
 {
     if (gameRecorded(sim))
         return gameOver();
+    if (!pregame && family == FAMILY_GOALIE && slot == 0 && (home ? sim.homeGoalie : sim.awayGoalie))
+        return CommandResult::refused(tr("The net cannot be left empty during the game: put another goalie in."),
+                                      kNetLeftEmpty);
     return ::clearGameSlot(sim, family, home, slot) ? CommandResult::done() : placement(SlotPlacement::NoSlot);
 }
 

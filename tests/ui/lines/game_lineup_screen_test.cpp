@@ -891,6 +891,35 @@ TEST(GameLineupScreen, TheNetOfASideWhoseGoalieIsPulledTakesNoOtherGoalie)
     EXPECT_EQ(host.messages.count(), 2);
 }
 
+// During the game a right click never empties the net: the goalie in it is replaced by dropping another one. The
+// backup's place may be emptied, and before the game both places may.
+TEST(GameLineupScreen, DuringTheGameTheNetIsNeverLeftEmpty)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 755);
+    CSim& sim = game.games.sim;
+    GameLineupScreen* editor = game.open(false);
+    RecordingDialogHost host;
+    CPlayer* starter = sim.homeGoalie;
+    CPlayer* backup = sim.homeBackupGoalie;
+    ASSERT_TRUE(starter && backup);
+    LineupLabel* net = editor->slotsOf(FAMILY_GOALIE).at(0);
+    emit net->clearLabel(0);
+    EXPECT_EQ(sim.homeGoalie, starter);
+    ASSERT_EQ(host.messages.count(), 1);
+    EXPECT_EQ(host.messages.first(),
+              attention(QStringLiteral("The net cannot be left empty during the game: put another goalie in.")));
+    EXPECT_EQ(net->m_iPlayerId, starter->id) << "the board still shows him";
+    emit editor->slotsOf(FAMILY_GOALIE).at(1)->clearLabel(1);
+    EXPECT_EQ(sim.homeBackupGoalie, nullptr);
+    EXPECT_EQ(host.messages.count(), 1);
+
+    editor->setPregame(true);
+    emit net->clearLabel(0);
+    EXPECT_EQ(sim.homeGoalie, nullptr) << "before the game the check at CONTINUE asks for a goalie";
+    EXPECT_EQ(host.messages.count(), 1);
+}
+
 TEST(GameLineupScreen, ATickedPlayerIsPlacedByClicksAndTheOpponentsBoardStandsStill)
 {
     EditorGame game(0);

@@ -684,7 +684,7 @@ TEST_F(MatchDayFlow, AfterTheFinalWhistleTheGamesLinesAndTacticsTakeNoMoreChange
     const CTactic* offence = g_CSim->gameTactics[SIDE_AWAY][TACTIC_OFFENCE];
     EXPECT_FALSE(commands::setGameTactic(*g_CSim, false, TACTIC_OFFENCE, nullptr));
     EXPECT_EQ(g_CSim->gameTactics[SIDE_AWAY][TACTIC_OFFENCE], offence);
-    EXPECT_FALSE(commands::clearGameSlot(*g_CSim, FAMILY_GOALIE, false, 1));
+    EXPECT_FALSE(commands::clearGameSlot(*g_CSim, FAMILY_GOALIE, false, 1, false));
     EXPECT_EQ(g_CSim->awayBackupGoalie, backup);
 
     live->menuBox()->endGameButton()->click();

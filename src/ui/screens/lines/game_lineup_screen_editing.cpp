@@ -79,6 +79,9 @@ void GameLineupScreen::clearSlot(int family, USHORT label)
     CSim* sim = g_CSim;
     if (!m_ownTeam || !sim || !slotWithLabel(m_board.slotLabels[family], label))
         return;
-    if (commands::clearGameSlot(*sim, family, m_home, label))
+    const CommandResult cleared = commands::clearGameSlot(*sim, family, m_home, label, m_pregame);
+    if (cleared)
         ShowPlayer();
+    else if (cleared.code == commands::kNetLeftEmpty || cleared.code == commands::kGameOver)
+        sendAttention(cleared.reason);
 }
