@@ -171,6 +171,11 @@ int gameSideOf(const CSim& sim, const CTeam* team)
     return -1;
 }
 
+bool gameRecorded(const CSim& sim)
+{
+    return sim.game && sim.game->m_bPlayed;
+}
+
 SlotPlacement placeInGameSlot(CSim& sim, int family, bool home, int slot, int32_t playerId, bool pregame)
 {
     const LineUnitShape shape = lineUnitShape(family);
@@ -194,6 +199,8 @@ SlotPlacement placeInGameSlot(CSim& sim, int family, bool home, int slot, int32_
     case FAMILY_GOALIE:
         if (player && player->IsSkater())
             return SlotPlacement::SkaterInGoal;
+        if (slot == 0 && sim.goaliePulled[home ? SIDE_HOME : SIDE_AWAY])
+            return SlotPlacement::GoaliePulled;
         sim.SetGameGoalie(playerId, slot != 0, home, pregame);
         break;
     default: return SlotPlacement::NoSlot;

@@ -44,7 +44,11 @@ int teamLineListOf(int family);
 enum class SlotPlacement {
     Placed,        // the placement operation of the family ran
     SkaterInGoal,  // a skater on a goalie slot: nothing changes, the editor says "Not possible to assign a skater."
-    NoSlot         // a family or slot outside the board, or no running game: nothing changes
+    NoSlot,        // a family or slot outside the board, or no running game: nothing changes
+    // A goalie for the net of a side whose goalie is pulled for an extra attacker: nothing changes (the engine puts
+    // the pulled goalie back at the next stoppage; a goalie put in beside the extra attacker would leave the side
+    // with six skaters and a goalie, its net still counted empty).
+    GoaliePulled
 };
 
 // Places the player in slot n through the family's CTeam operation (a swap inside the list; he leaves the lists
@@ -86,6 +90,9 @@ inline constexpr int kAssistantNationalRoster = 23;
 // ---- A side of the running game ----
 // The game side of a team of the running game: 1 home, 0 away, -1 neither.
 int gameSideOf(const CSim& sim, const CTeam* team);
+// The running game's result is recorded (its final whistle has gone): its lines and tactics take no more changes,
+// which would rewrite the game as it ended (a goalie put in now would be rated for a game he never played).
+bool gameRecorded(const CSim& sim);
 
 // Places the player (an id of g_PlayerList; an id that names nobody places none) in slot `slot` of `family`
 // (LineUnitFamily) on one side of the running game through the family's placement operation; goalie slot 0 is the

@@ -3,6 +3,7 @@
 
 #include "commands/line_settings.h"
 #include "commands/line_slots.h"
+#include "engine/sim.h"
 #include "world/game_settings.h"
 #include "world/teams/team.h"
 
@@ -24,10 +25,18 @@ CommandResult placement(SlotPlacement result)
         return CommandResult::done();
     case SlotPlacement::SkaterInGoal:
         return CommandResult::refused(tr("Not possible to assign a skater."), kSkaterInGoal);
+    case SlotPlacement::GoaliePulled:
+        return CommandResult::refused(
+            tr("The goalie is pulled for an extra attacker: he comes back in net at the next stoppage."), kGoaliePulled);
     case SlotPlacement::NoSlot:
         break;
     }
     return CommandResult::refused(tr("There is no such slot."), kNoSlot);
+}
+
+CommandResult gameOver()
+{
+    return CommandResult::refused(tr("The game is over."), kGameOver);
 }
 
 CommandResult noGameSide()
@@ -49,11 +58,18 @@ CommandResult clearLineSlot(CTeam& club, int family, int slot)
 
 CommandResult placeInGameSlot(CSim& sim, int family, bool home, int slot, int32_t playerId, bool pregame)
 {
+    if (gameRecorded(sim))
+        return gameOver();
     return placement(::placeInGameSlot(sim, family, home, slot, playerId, pregame));
 }
 
-CommandResult clearGameSlot(CSim& sim, int family, bool home, int slot)
+CommandResult clearGameSlot(CSim& sim, int family, bool home, int slot, bool pregame)
 {
+    if (gameRecorded(sim))
+        return gameOver();
+    if (!pregame && family == FAMILY_GOALIE && slot == 0 && (home ? sim.homeGoalie : sim.awayGoalie))
+        return CommandResult::refused(tr("The net cannot be left empty during the game: put another goalie in."),
+                                      kNetLeftEmpty);
     return ::clearGameSlot(sim, family, home, slot) ? CommandResult::done() : placement(SlotPlacement::NoSlot);
 }
 

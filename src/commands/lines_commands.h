@@ -19,14 +19,22 @@ constexpr int kNoSlot = 2;
 // The refusals' codes of the in-game lines commands: too few players for the engine's lines, no side of the user's.
 constexpr int kNotEnoughPlayers = 3;
 constexpr int kNoGameSide = 4;
+// The game's result is recorded: its lines take no more changes ("The game is over.").
+constexpr int kGameOver = 5;
+// A goalie for the net while the side's goalie is pulled for an extra attacker.
+constexpr int kGoaliePulled = 6;
+// The starting goalie's place emptied during the game: the net would stand empty without counting as empty.
+constexpr int kNetLeftEmpty = 7;
 
 // Places the player in slot n of the family (LineUnitFamily) of the club's stored lines.
 CommandResult placeInLineSlot(CTeam& club, int family, int slot, int32_t playerId);
 // Empties that slot; refused for a slot outside the club's list.
 CommandResult clearLineSlot(CTeam& club, int family, int slot);
-// The same on one side of the running game (`pregame`: the game has not begun).
+// The same on one side of the running game (`pregame`: the game has not begun); refused once the game is recorded
+// (code kGameOver, nothing changed).
 CommandResult placeInGameSlot(CSim& sim, int family, bool home, int slot, int32_t playerId, bool pregame);
-CommandResult clearGameSlot(CSim& sim, int family, bool home, int slot);
+// Once the game has begun the goalie in net is replaced, never taken away (code kNetLeftEmpty, nothing changed).
+CommandResult clearGameSlot(CSim& sim, int family, bool home, int slot, bool pregame);
 // A target of the club's ice-time box (0-41) set, its group rebalanced to the game length (the lines and pairs) or
 // to 100 (the special units' shares); refused for a box outside 0-41 (code kNoSlot, nothing changed).
 CommandResult setClubIceTimeTarget(CTeam& club, int box, int value, int gameLength);

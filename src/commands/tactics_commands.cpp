@@ -21,6 +21,11 @@ bool tacticType(int type)
     return type >= 0 && type <= 3;
 }
 
+CommandResult gameOver()
+{
+    return CommandResult::refused(tr("The game is over."));
+}
+
 }  // namespace
 
 CommandResult setTeamTactic(CTeam& club, int type, CTactic* tactic)
@@ -35,6 +40,8 @@ CommandResult setGameTactic(CSim& sim, bool home, int type, const CTactic* tacti
 {
     if (!tacticType(type))
         return CommandResult::refused(tr("There is no such kind of tactic."));
+    if (gameRecorded(sim))
+        return gameOver();
     setGameTacticOfType(sim, home, type, tactic);
     return CommandResult::done();
 }
@@ -51,6 +58,8 @@ CommandResult clearGameTacticRoles(CSim& sim, bool home, int type)
 {
     if (!tacticType(type))
         return CommandResult::refused(tr("There is no such kind of tactic."));
+    if (gameRecorded(sim))
+        return gameOver();
     clearGameRolesOfType(sim, home, type);
     return CommandResult::done();
 }

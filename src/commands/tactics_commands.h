@@ -13,10 +13,11 @@ class CTeam;
 namespace commands {
 
 // Makes the tactic (null: none) the club's or the running game side's current one of its type (0 offensive,
-// 1 defensive, 2 power play, 3 penalty killing); refused for another type.
+// 1 defensive, 2 power play, 3 penalty killing); refused for another type, and the game side's once the game is
+// recorded ("The game is over.").
 CommandResult setTeamTactic(CTeam& club, int type, CTactic* tactic);
 CommandResult setGameTactic(CSim& sim, bool home, int type, const CTactic* tactic);
-// Clears the role lists tied to the tactic type, of the club or of one side of the running game.
+// Clears the role lists tied to the tactic type, of the club or of one side of the running game (refused as above).
 CommandResult clearTeamTacticRoles(CTeam& club, int type);
 CommandResult clearGameTacticRoles(CSim& sim, bool home, int type);
 // Takes the role of one spot of the club's lines away; refused for a spot outside the list.

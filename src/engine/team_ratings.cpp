@@ -29,22 +29,6 @@ constexpr int kLineCounterWeights[4] = {4, 4, 3, 2};
 // Each tactic slot of the match state's copy: offence, defence, power play, penalty kill.
 enum GameTacticSlot { TACTIC_SLOT_OFFENCE = 0, TACTIC_SLOT_DEFENCE, TACTIC_SLOT_POWER_PLAY, TACTIC_SLOT_PENALTY_KILL };
 
-const CTactic* teamTactic(const CTeam* team, int slot)
-{
-    if (!team)
-        return nullptr;
-    switch (slot) {
-    case TACTIC_SLOT_OFFENCE:
-        return team->offenceTactic;
-    case TACTIC_SLOT_DEFENCE:
-        return team->defenceTactic;
-    case TACTIC_SLOT_POWER_PLAY:
-        return team->powerPlayTactic;
-    default:
-        return team->penaltyKillTactic;
-    }
-}
-
 // How a slot's player fits his role under the tactic, read as a grade; null player or role adds nothing.
 double roleFit(const CLeague* league, const CPlayer* player, const PlayerRole* role, int position,
                const CTactic* tactic)
@@ -71,7 +55,9 @@ double CSim::unitOffenceRating(int side, int unitKind, bool offensiveVariant) co
 {
     if (side < SIDE_AWAY || side > SIDE_HOME)
         return 0.0;
-    const CTeam* team = side == SIDE_HOME ? homeTeam : awayTeam;
+    // The tactics the side plays in this game: the team's, copied at the preparation, or the one its coach chose
+    // since (the counter ratings read the same copy).
+    const CTactic* const* tactics = gameTactics[side];
     const auto fitOf = [&](UnitPlayerList players, UnitRoleList roles, int slot, int position,
                            const CTactic* tactic) {
         const QVector<CPlayer*>& playerList = unitPlayers[side][players];
@@ -83,7 +69,7 @@ double CSim::unitOffenceRating(int side, int unitKind, bool offensiveVariant) co
 
     double sum = 0.0;
     if (unitKind == RATING_EVEN) {
-        const CTactic* tactic = teamTactic(team, offensiveVariant ? TACTIC_SLOT_OFFENCE : TACTIC_SLOT_DEFENCE);
+        const CTactic* tactic = tactics[offensiveVariant ? TACTIC_SLOT_OFFENCE : TACTIC_SLOT_DEFENCE];
         const UnitRoleList forwardRoles = offensiveVariant ? ROLES_FORWARDS_OFFENSIVE : ROLES_FORWARDS_DEFENSIVE;
         const UnitRoleList defenceRoles = offensiveVariant ? ROLES_DEFENCE_OFFENSIVE : ROLES_DEFENCE_DEFENSIVE;
         for (int i = 0; i < 12; ++i)
@@ -93,11 +79,11 @@ double CSim::unitOffenceRating(int side, int unitKind, bool offensiveVariant) co
             sum += std::min(fitOf(PLAYERS_DEFENCE, defenceRoles, i, kDefencePositions[i % 2], tactic),
                             kLineCaps[i / 2]);
     } else if (unitKind == RATING_POWER_PLAY) {
-        const CTactic* tactic = teamTactic(team, TACTIC_SLOT_POWER_PLAY);
+        const CTactic* tactic = tactics[TACTIC_SLOT_POWER_PLAY];
         for (int i = 0; i < 10; ++i)
             sum += fitOf(PLAYERS_POWER_PLAY_5_ON_4, ROLES_POWER_PLAY_5_ON_4, i, kPowerPlayPositions[i % 5], tactic);
     } else if (unitKind == RATING_PENALTY_KILL) {
-        const CTactic* tactic = teamTactic(team, TACTIC_SLOT_PENALTY_KILL);
+        const CTactic* tactic = tactics[TACTIC_SLOT_PENALTY_KILL];
         for (int i = 0; i < 8; ++i)
             sum += fitOf(PLAYERS_PENALTY_KILL_4_ON_5, ROLES_PENALTY_KILL_4_ON_5, i, kPenaltyKillPositions[i % 4],
                          tactic);

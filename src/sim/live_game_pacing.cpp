@@ -220,6 +220,11 @@ void LiveGamePacing::endOfGame()
 {
     m_out.gameOver = true;
     m_out.buttons = PlayButtons::Unchanged;
+    // No shift is left to choose (SIM END asked at a break): the line choice gives its place back.
+    if (m_linePanelVisible) {
+        m_out.hideLineSelection = true;
+        m_linePanelVisible = false;
+    }
     settle();
     // The stars once, whichever road reached the end; the recording is the end-of-game processing's.
     if (!m_gameOverDone)
@@ -448,7 +453,7 @@ const PacingOutput& LiveGamePacing::simStep()
     if (periodPause || engineClock() == -1) {
         if (!pendingLines.isEmpty() && watchMode == 0) {
             lineIndex = 0;
-            if (running)
+            if (running || engineClock() == -1)
                 start(PacingTimer::PlayByPlay, kFirstLineMs);
         }
         if (periodPause)
@@ -566,16 +571,18 @@ const PacingOutput& LiveGamePacing::updatePbpSlot()
             showLine(pendingLines, nullptr);
         const bool goal = m_out.markers.goal;
         if (lineIndex < pendingLines.size()) {
+            // Over, the game has no PLAY left to wait for: the lines of its last step run on by themselves.
             if (goal)
                 pendingLines.erase(pendingLines.begin(), pendingLines.end());
-            else if (running)
+            else if (running || m_gameOverDone)
                 start(PacingTimer::PlayByPlay, playByPlayInterval);
             return m_out;
         }
         pendingLines.erase(pendingLines.begin(), pendingLines.end());
         if (!goal) {
             refresh(false);
-            start(PacingTimer::StepStart, playByPlayInterval);
+            if (!m_gameOverDone)
+                start(PacingTimer::StepStart, playByPlayInterval);
         }
         return m_out;
     }
@@ -623,7 +630,8 @@ const PacingOutput& LiveGamePacing::updateGoalText()
     }
     refresh(true);
     highlightOpen = false;
-    start(PacingTimer::StepStart, stepInterval);
+    if (!m_gameOverDone)
+        start(PacingTimer::StepStart, stepInterval);  // a goal that ended the game leaves nothing to step
     return m_out;
 }
 

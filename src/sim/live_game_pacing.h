@@ -67,7 +67,7 @@ struct PacingOutput {
     int eventPlayDetail2 = 0;
     bool clearEvent = false;           // PLAY: clear and hide the event card
     bool showLineSelection = false;    // a break the coach may use to choose the next shift
-    bool hideLineSelection = false;    // PLAY: store the choice and hide the panel
+    bool hideLineSelection = false;    // PLAY, or the end of the game: store the choice and hide the panel
     bool showField = false;            // a replay starts: the rink panel shows if hidden
 
     bool startCrowd = false;

@@ -138,6 +138,61 @@ TEST_F(TeamRatingsTest, SpecialTeamsUseTheSlotPositionsAndTheirOwnSlotCounts)
     EXPECT_EQ(sim.powerPlayOffence[SIDE_HOME], 0);
 }
 
+// The offence ratings read the tactics the side plays in this game, as the counters do: a tactic its coach picks
+// during the game rates his lines from then on, whatever the team's own stored tactic.
+TEST_F(TeamRatingsTest, OffenceRatingsFollowTheTacticTheSidePlaysInTheGame)
+{
+    const struct {
+        const char* kind;
+        int slot;
+        int unitKind;
+        bool offensiveVariant;
+        UnitPlayerList players;
+        UnitRoleList roles;
+    } kinds[] = {{"offence", 0, 0, true, PLAYERS_FORWARDS, ROLES_FORWARDS_OFFENSIVE},
+                 {"defence", 1, 0, false, PLAYERS_DEFENCE, ROLES_DEFENCE_DEFENSIVE},
+                 {"power play", 2, 1, false, PLAYERS_POWER_PLAY_5_ON_4, ROLES_POWER_PLAY_5_ON_4},
+                 {"penalty kill", 3, 2, false, PLAYERS_PENALTY_KILL_4_ON_5, ROLES_PENALTY_KILL_4_ON_5}};
+    CTactic picked;  // all attack, where the team's own tactics are balanced
+    picked.style1 = 10;
+    // Snipers who cannot defend, of growing skill: an attacking tactic grades some of them a grade higher.
+    CPlayer sniper;
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        CTactic*& own = k.slot == 0 ? teams[SIDE_HOME].offenceTactic
+                        : k.slot == 1 ? teams[SIDE_HOME].defenceTactic
+                        : k.slot == 2 ? teams[SIDE_HOME].powerPlayTactic
+                                      : teams[SIDE_HOME].penaltyKillTactic;
+        CTactic* const stored = own;
+        const auto rating = [&] { return sim.unitOffenceRating(SIDE_HOME, k.unitKind, k.offensiveVariant); };
+        double before = 0.0;
+        double withPicked = 0.0;
+        for (int q = 0; q <= 20 && withPicked == before; ++q) {
+            shape(sniper, q, 20);
+            for (uint16_t* a : {&sniper.Screening, &sniper.GettingOpen, &sniper.Passing, &sniper.Puckhandling,
+                                &sniper.ShootingAccuracy, &sniper.ShootingRange, &sniper.OffensiveRead})
+                *a = 20;
+            for (uint16_t* a : {&sniper.Checking, &sniper.Hitting, &sniper.Positioning, &sniper.ShotBlocking,
+                                &sniper.Stickchecking, &sniper.DefensiveRead})
+                *a = 0;
+            fill(SIDE_HOME, k.players, k.roles, 12, &sniper, ROLE_PLAIN);
+            before = rating();
+            // The same lines when the team itself plays the picked tactic.
+            own = &picked;
+            sim.gameTactics[SIDE_HOME][k.slot] = &picked;
+            withPicked = rating();
+            own = stored;
+            sim.gameTactics[SIDE_HOME][k.slot] = stored;
+        }
+        ASSERT_NE(withPicked, before) << "some sniper is graded apart by the two tactics";
+        // Picked in the game only: the team keeps its stored tactic, the lines are rated by the one played.
+        sim.gameTactics[SIDE_HOME][k.slot] = &picked;
+        EXPECT_DOUBLE_EQ(rating(), withPicked);
+        sim.gameTactics[SIDE_HOME][k.slot] = stored;
+        EXPECT_DOUBLE_EQ(rating(), before);
+    }
+}
+
 TEST_F(TeamRatingsTest, CounterRatingsCountIdealAndSuitableRolesOfTheOpponentsTactic)
 {
     tactics[SIDE_AWAY][0].idealRoles = {ROLE_IDEAL};

@@ -580,3 +580,25 @@ TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesAsWithoutHolding)
 }
 
 }  // namespace
+
+// The step that ends the game (the final buzzer, the deciding shot of a shoot-out) is shown in full: PLAY is gone
+// by then, so its lines run on by themselves to the last one, and the game's end waits for none of them.
+TEST_F(LiveGamePacingTest, TheLinesOfTheLastStepAreAllShownInFullMode)
+{
+    for (const uint32_t seed : {21u, 22u, 23u}) {
+        SCOPED_TRACE(seed);
+        startGame(seed, true);
+        LiveGamePacing pacing(sim, 4, 4, 0);
+        pacing.gameStoppages = false;
+        pacing.breakGoals = false;
+        Run run;
+        for (int pauses = 0; run.gameOvers == 0; ++pauses) {
+            ASSERT_LT(pauses, 50);
+            runUntilIdle(pacing, pacing.startStopSim(), run);
+        }
+        ASSERT_EQ(sim.clockSeconds, -1);
+        EXPECT_TRUE(pacing.pendingLines.isEmpty()) << "every line of the last step was shown";
+        EXPECT_FALSE(pacing.running);
+        EXPECT_EQ(pacing.startStopSim().timer, PacingTimer::None) << "only END GAME is left";
+    }
+}

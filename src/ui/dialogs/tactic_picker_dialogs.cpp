@@ -46,6 +46,10 @@ TacticPickerDialog::TacticPickerDialog(QWidget* parent, bool game)
     auto* header = new QLabel(m_panel);
     header->setObjectName(QStringLiteral("dialog_header"));
     header->setGeometry(20, 17, 120, 33);
+    m_refusal = new QLabel(m_panel);
+    m_refusal->setObjectName(QStringLiteral("tactic_refusal"));
+    m_refusal->setGeometry(150, 55, 800, 25);
+    m_refusal->hide();
     m_panel->setGraphicsEffect(makeDropShadow());
 }
 
@@ -59,15 +63,38 @@ const CTactic* TacticPickerDialog::current() const
     return team ? teamTacticOfType(*team, type) : nullptr;
 }
 
-void TacticPickerDialog::makeCurrent(CTactic* tactic)
+CommandResult TacticPickerDialog::makeCurrent(CTactic* tactic)
 {
-    // The dialog is opened for one of the kinds of tactic: the kind cannot be refused.
-    if (m_game) {
-        if (g_CSim)
-            (void)commands::setGameTactic(*g_CSim, home, type, tactic);
-    } else if (CTeam* team = rosterCurrentTeam()) {
-        (void)commands::setTeamTactic(*team, type, tactic);
+    if (m_game)
+        return g_CSim ? commands::setGameTactic(*g_CSim, home, type, tactic)
+                      : CommandResult::refused(tr("There is no game being played."));
+    CTeam* team = rosterCurrentTeam();
+    return team ? commands::setTeamTactic(*team, type, tactic) : CommandResult::refused(tr("There is no team on view."));
+}
+
+CommandResult TacticPickerDialog::clearRoles()
+{
+    if (m_game)
+        return g_CSim ? commands::clearGameTacticRoles(*g_CSim, home, type)
+                      : CommandResult::refused(tr("There is no game being played."));
+    CTeam* team = rosterCurrentTeam();
+    return team ? commands::clearTeamTacticRoles(*team, type) : CommandResult::refused(tr("There is no team on view."));
+}
+
+void TacticPickerDialog::markCurrent()
+{
+    const CTactic* now = current();
+    for (TacticInfoLabel* box : qAsConst(m_boxes)) {
+        box->setObjectName(g_TacticList.value(box->tactic) == now && now ? QStringLiteral("selected")
+                                                                           : QStringLiteral("normal"));
+        repolish(box);
     }
+}
+
+void TacticPickerDialog::tellRefusal(const CommandResult& answer)
+{
+    m_refusal->setText(answer.reason);
+    m_refusal->show();
 }
 
 void TacticPickerDialog::createDialog()
@@ -143,25 +170,32 @@ void TacticPickerDialog::SelectTacticSlot()
     auto* clicked = qobject_cast<TacticInfoLabel*>(sender());
     if (!clicked)
         return;
+    const int index = clicked->tactic;
+    const CommandResult made = makeCurrent(index >= 0 && index < g_TacticList.size() ? g_TacticList.at(index) : nullptr);
+    if (!made) {
+        // A refused click leaves the frame on the tactic still played and says why.
+        tellRefusal(made);
+        markCurrent();
+        return;
+    }
+    m_refusal->hide();
     for (TacticInfoLabel* box : qAsConst(m_boxes)) {
         box->setObjectName(QStringLiteral("normal"));
         repolish(box);
     }
     clicked->setObjectName(QStringLiteral("selected"));
     repolish(clicked);
-    const int index = clicked->tactic;
-    makeCurrent(index >= 0 && index < g_TacticList.size() ? g_TacticList.at(index) : nullptr);
 }
 
 void TacticPickerDialog::okReactionSlot()
 {
     if (type <= TACTIC_PENALTY_KILL && current() != m_atOpening) {
-        // A kind of tactic up to the penalty kill (checked above): it cannot be refused.
-        if (m_game) {
-            if (g_CSim)
-                (void)commands::clearGameTacticRoles(*g_CSim, home, type);
-        } else if (CTeam* team = rosterCurrentTeam()) {
-            (void)commands::clearTeamTacticRoles(*team, type);
+        const CommandResult cleared = clearRoles();
+        if (!cleared) {
+            // The roles stay; the dialog says why, and a second OK closes it.
+            tellRefusal(cleared);
+            m_atOpening = current();
+            return;
         }
     }
     emit UpdateMainScreen();

@@ -11,6 +11,7 @@ typedef unsigned short USHORT;
 
 class CTactic;
 class QScrollArea;
+struct CommandResult;
 class TacticInfoLabel;
 
 // The twins' common body: the boxes three to a row, a click makes the tactic current at once, OK clears the
@@ -42,13 +43,18 @@ protected:
 
     // The current tactic of the type, and making one current, for the team on view or the chosen side.
     const CTactic* current() const;
-    void makeCurrent(CTactic* tactic);
+    CommandResult makeCurrent(CTactic* tactic);
+    CommandResult clearRoles();
+    // The boxes framed by the tactic that is current now.
+    void markCurrent();
+    void tellRefusal(const CommandResult& answer);
 
     const bool m_game;
     QList<TacticInfoLabel*> m_boxes;
     const CTactic* m_atOpening = nullptr;
     QScrollArea* m_area = nullptr;
     QLabel* m_content = nullptr;
+    QLabel* m_refusal = nullptr;  // "tactic_refusal": why a click or OK changed nothing; hidden until then
 };
 
 class SelectTacticDialog : public TacticPickerDialog

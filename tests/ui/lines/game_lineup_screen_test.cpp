@@ -849,6 +849,77 @@ TEST(GameLineupScreen, TheBackupPutInGoalDuringPlayCountsHisAppearanceOnce)
     EXPECT_DOUBLE_EQ(backup->GameRating, 0.0);
 }
 
+// While the side's goalie sits on the bench for an extra attacker (as the bench decisions leave it), its net takes no
+// other goalie: he would stand beside the extra attacker and the net would still count as empty. The editor says
+// why; the backup's place is still the coach's, and once the goalie is back the net is his to give again.
+TEST(GameLineupScreen, TheNetOfASideWhoseGoalieIsPulledTakesNoOtherGoalie)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 754);
+    CSim& sim = game.games.sim;
+    GameLineupScreen* editor = game.open(false);
+    RecordingDialogHost host;
+    CPlayer* starter = sim.homeGoalie;
+    CPlayer* backup = sim.homeBackupGoalie;
+    CPlayer* attacker = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS].value(0);
+    ASSERT_TRUE(starter && backup && attacker);
+    backup->GameRating = 0.0;
+    sim.goaliePulled[SIDE_HOME] = true;
+    sim.pulledGoalie = starter;
+    sim.homeGoalie = nullptr;
+    sim.playersOnIce[SIDE_HOME][5] = attacker;
+    editor->updateScreen();
+
+    dropOn(editor, FAMILY_GOALIE, 0, backup->id);
+    EXPECT_EQ(sim.homeGoalie, nullptr);
+    EXPECT_EQ(sim.homeBackupGoalie, backup);
+    EXPECT_DOUBLE_EQ(backup->GameRating, 0.0) << "no appearance counted";
+    ASSERT_EQ(host.messages.count(), 1);
+    EXPECT_EQ(host.messages.first(),
+              attention(QStringLiteral("The goalie is pulled for an extra attacker: he comes back in net at the next "
+                                       "stoppage.")));
+    dropOn(editor, FAMILY_GOALIE, 0, starter->id);
+    EXPECT_EQ(sim.homeGoalie, nullptr);
+    EXPECT_EQ(host.messages.count(), 2);
+
+    // Back in net, as the next stoppage puts him: the coach may change his goalie again.
+    sim.goaliePulled[SIDE_HOME] = false;
+    sim.homeGoalie = starter;
+    sim.pulledGoalie = nullptr;
+    dropOn(editor, FAMILY_GOALIE, 0, backup->id);
+    EXPECT_EQ(sim.homeGoalie, backup);
+    EXPECT_EQ(host.messages.count(), 2);
+}
+
+// During the game a right click never empties the net: the goalie in it is replaced by dropping another one. The
+// backup's place may be emptied, and before the game both places may.
+TEST(GameLineupScreen, DuringTheGameTheNetIsNeverLeftEmpty)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 755);
+    CSim& sim = game.games.sim;
+    GameLineupScreen* editor = game.open(false);
+    RecordingDialogHost host;
+    CPlayer* starter = sim.homeGoalie;
+    CPlayer* backup = sim.homeBackupGoalie;
+    ASSERT_TRUE(starter && backup);
+    LineupLabel* net = editor->slotsOf(FAMILY_GOALIE).at(0);
+    emit net->clearLabel(0);
+    EXPECT_EQ(sim.homeGoalie, starter);
+    ASSERT_EQ(host.messages.count(), 1);
+    EXPECT_EQ(host.messages.first(),
+              attention(QStringLiteral("The net cannot be left empty during the game: put another goalie in.")));
+    EXPECT_EQ(net->m_iPlayerId, starter->id) << "the board still shows him";
+    emit editor->slotsOf(FAMILY_GOALIE).at(1)->clearLabel(1);
+    EXPECT_EQ(sim.homeBackupGoalie, nullptr);
+    EXPECT_EQ(host.messages.count(), 1);
+
+    editor->setPregame(true);
+    emit net->clearLabel(0);
+    EXPECT_EQ(sim.homeGoalie, nullptr) << "before the game the check at CONTINUE asks for a goalie";
+    EXPECT_EQ(host.messages.count(), 1);
+}
+
 TEST(GameLineupScreen, ATickedPlayerIsPlacedByClicksAndTheOpponentsBoardStandsStill)
 {
     EditorGame game(0);

@@ -20,6 +20,7 @@
 #include "ui/screens/match/panels/box_score_box.h"
 #include "ui/screens/match/panels/game_menu_box.h"
 #include "ui/screens/match/panels/game_text_box_small.h"
+#include "ui/screens/match/panels/player_stats_box.h"
 #include "ui/screens/match/panels/play_by_play_box.h"
 #include "ui/screens/match/panels/select_lines_box.h"
 #include "ui/sound_effect.h"
@@ -535,6 +536,29 @@ TEST_F(GameScreenTest, TheCoachsLineChoiceAtABreakGoesOnTheIce)
     for (int slot = 3; slot < 5; ++slot)
         pairOnIce += sim.playersOnIce[SIDE_HOME][slot] == defence.at(2) || sim.playersOnIce[SIDE_HOME][slot] == defence.at(3);
     EXPECT_GE(pairOnIce, 1) << "the second pair takes the ice";
+}
+
+// SIM END asked at a break, while the coach's line choice is on view: the game is over, so the choice goes and the
+// player statistics of the whole game come back in its place.
+TEST_F(GameScreenTest, SimEndAtABreakTakesTheLineChoiceAwayForTheGamesStatistics)
+{
+    start(0, 1, 68, true);
+    GameScreen* s = build();
+    SelectLinesBox* choice = s->selectLinesBox();
+    ASSERT_NE(s->playerStatsBox(), nullptr);
+    for (int pauses = 0; choice->isHidden(); ++pauses) {
+        ASSERT_LT(pauses, 400) << "no break with the line choice";
+        ASSERT_NE(sim.clockSeconds, -1);
+        s->menuBox()->playButton()->click();
+        runStages();
+    }
+    ASSERT_TRUE(s->playerStatsBox()->isHidden());
+    s->simToEnd();  // "Finish Game?" answered yes
+    ASSERT_EQ(sim.clockSeconds, -1);
+    EXPECT_TRUE(choice->isHidden());
+    EXPECT_FALSE(s->playerStatsBox()->isHidden());
+    runStages();
+    EXPECT_TRUE(choice->isHidden()) << "nothing brings it back";
 }
 
 // A break on a power play or a penalty kill: the line choice says that the line and pair ticked go on only at five

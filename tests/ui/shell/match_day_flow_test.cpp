@@ -29,6 +29,10 @@
 #include "ui/screens/matchday/game_report_playerstats_screen.h"
 #include "ui/screens/matchday/game_report_screen.h"
 #include "app/matchday/box_score_sections.h"
+#include "commands/lines_commands.h"
+#include "commands/line_slots.h"
+#include "commands/tactics_commands.h"
+#include "engine/tactic.h"
 #include "ui/screens/player/player_info_screen.h"
 #include "support/widgets/connection_guard.h"
 #include "world/players/player.h"
@@ -644,6 +648,48 @@ TEST_F(MatchDayFlow, TheWindowClosesWithItsQuestionOnceTheWatchedGameIsRecordedA
     onward->click();
     settle();
     expectBackFromTheGame();
+}
+
+// The final whistle records the game: STRATEGY no longer opens the game's lines, and a change of its lines or
+// tactics is refused, so that the recorded game's goalies and ratings stay as it ended.
+TEST_F(MatchDayFlow, AfterTheFinalWhistleTheGamesLinesAndTacticsTakeNoMoreChanges)
+{
+    GameScreen* live = toLiveGame();
+    ASSERT_NE(live, nullptr);
+    QPushButton* strategy = shownButton(live, "STRATEGY");
+    ASSERT_NE(strategy, nullptr) << "the user coaches this game";
+    EXPECT_TRUE(strategy->isEnabled());
+    live->menuBox()->playButton()->click();
+    live->simToEnd();  // "Finish Game?" answered yes
+    ASSERT_TRUE(own->m_bPlayed);
+
+    EXPECT_FALSE(strategy->isEnabled()) << "the game is over";
+    QMetaObject::invokeMethod(live, "openGameLineupScreenSlot", Qt::DirectConnection);
+    settle();
+    EXPECT_EQ(current<GameLineupScreen>(), nullptr);
+    EXPECT_TRUE(live->isVisible());
+
+    // The user's side is the away side; his backup goalie sat the game out.
+    CPlayer* backup = g_CSim->awayBackupGoalie;
+    CPlayer* starter = g_CSim->awayGoalie;
+    ASSERT_NE(backup, nullptr);
+    ASSERT_EQ(backup->GameRating, 0.0);
+    const CommandResult placed =
+        commands::placeInGameSlot(*g_CSim, FAMILY_GOALIE, false, 0, backup->id, false);
+    EXPECT_FALSE(placed);
+    EXPECT_EQ(placed.code, commands::kGameOver);
+    EXPECT_EQ(placed.reason, QStringLiteral("The game is over."));
+    EXPECT_EQ(g_CSim->awayGoalie, starter);
+    EXPECT_EQ(backup->GameRating, 0.0) << "no rating of a game he never played";
+    const CTactic* offence = g_CSim->gameTactics[SIDE_AWAY][TACTIC_OFFENCE];
+    EXPECT_FALSE(commands::setGameTactic(*g_CSim, false, TACTIC_OFFENCE, nullptr));
+    EXPECT_EQ(g_CSim->gameTactics[SIDE_AWAY][TACTIC_OFFENCE], offence);
+    EXPECT_FALSE(commands::clearGameSlot(*g_CSim, FAMILY_GOALIE, false, 1, false));
+    EXPECT_EQ(g_CSim->awayBackupGoalie, backup);
+
+    live->menuBox()->endGameButton()->click();
+    settle();
+    ASSERT_NE(current<GameFinalScreen>(), nullptr);
 }
 
 TEST_F(MatchDayFlow, TheLiveGamesPagesAskedForWithoutALiveGameLeaveTheScreenOnViewAndTheRoadOpen)

@@ -16,6 +16,7 @@
 #include "ui/screens/lines/game_lineup_screen.h"
 #include "ui/widgets/role_info_labels.h"
 #include "ui/widgets/styled_labels.h"
+#include "world/leagues/game.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/players/player_role.h"
@@ -193,6 +194,35 @@ TEST_F(PickerHost, TheGamePickerCaptionsByTypeAndClearsTheChosenSideOnly)
     // The game's copy changed, the team's tactic and lines did not.
     EXPECT_EQ(games->world.teams.at(1)->offenceTactic, first);
     EXPECT_EQ(club->GetForwardOffensiveRole(0), teamRole);
+}
+
+// Once the game's result is recorded the game picker's click is refused: the tactic stays, its box keeps the frame,
+// the dialog says why, and OK clears no role.
+TEST_F(PickerHost, TheGamePickerOfARecordedGameTellsItsRefusalAndChangesNothing)
+{
+    Game* game = games->prepare(0, 1, 5);
+    CSim& sim = games->sim;
+    sim.unitRoles[SIDE_HOME][ROLES_FORWARDS_OFFENSIVE].fill(g_PlayerRoleList.at(1));
+    game->m_bPlayed = true;
+
+    screen->openDialog(DialogRequest::gameTacticPicker(TACTIC_OFFENCE, true));
+    auto* dialog = current<SelectTacticDialogGame>();
+    ASSERT_NE(dialog, nullptr);
+    auto* refusal = dialog->findChild<QLabel*>(QStringLiteral("tactic_refusal"));
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_TRUE(refusal->isHidden());
+    TacticInfoLabel* other = boxOf(dialog, second);
+    TacticInfoLabel* played = boxOf(dialog, first);
+    ASSERT_TRUE(other && played);
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_EQ(sim.gameTactics[SIDE_HOME][TACTIC_OFFENCE], first);
+    EXPECT_FALSE(refusal->isHidden());
+    EXPECT_EQ(refusal->text(), QStringLiteral("The game is over."));
+    EXPECT_EQ(played->objectName(), QStringLiteral("selected"));
+    EXPECT_EQ(other->objectName(), QStringLiteral("normal"));
+    pressOk(dialog);
+    EXPECT_EQ(current<SelectTacticDialogGame>(), nullptr) << "OK closes it";
+    EXPECT_EQ(sim.unitRoles[SIDE_HOME][ROLES_FORWARDS_OFFENSIVE].count(g_PlayerRoleList.at(1)), 12);
 }
 
 TEST_F(PickerHost, TheRolePickerShowsTheLinematesSecondPassAndStoresAClick)

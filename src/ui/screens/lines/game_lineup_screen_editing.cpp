@@ -56,6 +56,8 @@ bool GameLineupScreen::placeOnSlot(int family, USHORT label, int32_t playerId)
     const CommandResult placed = commands::placeInGameSlot(*sim, family, m_home, label, playerId, m_pregame);
     if (placed.code == commands::kSkaterInGoal)
         sendAttention(tr("Not possible to assign a skater."));
+    else if (placed.code == commands::kGameOver || placed.code == commands::kGoaliePulled)
+        sendAttention(placed.reason);
     if (!placed)
         return false;
     ShowPlayer();
@@ -77,6 +79,9 @@ void GameLineupScreen::clearSlot(int family, USHORT label)
     CSim* sim = g_CSim;
     if (!m_ownTeam || !sim || !slotWithLabel(m_board.slotLabels[family], label))
         return;
-    if (commands::clearGameSlot(*sim, family, m_home, label))
+    const CommandResult cleared = commands::clearGameSlot(*sim, family, m_home, label, m_pregame);
+    if (cleared)
         ShowPlayer();
+    else if (cleared.code == commands::kNetLeftEmpty || cleared.code == commands::kGameOver)
+        sendAttention(cleared.reason);
 }

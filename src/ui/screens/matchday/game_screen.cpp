@@ -254,6 +254,8 @@ void GameScreen::stopIfRunning()
 
 void GameScreen::openGameLineupScreenSlot()
 {
+    if (m_strategyButton && !m_strategyButton->isEnabled())
+        return;  // the game is over and recorded
     stopIfRunning();
     openScreen(ScreenRequest::gameLineup(false));
     hide();

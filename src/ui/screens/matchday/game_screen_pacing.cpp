@@ -21,6 +21,7 @@
 #include "world/leagues/game.h"
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QPushButton>
 
 QTimer* GameScreen::timerOf(int which) const
 {
@@ -109,6 +110,9 @@ void GameScreen::apply(const PacingOutput& out)
         m_selectLinesBox->disableCheckboxes(true);
         m_selectLinesBox->hide();
     }
+    // The game over, the player statistics stand in the line choice's place for good.
+    if (out.gameOver && m_playerStatsBox && !m_playerStatsBox->isVisibleTo(this))
+        m_playerStatsBox->show();
     if (out.clearEvent) {
         // Play starts: the player statistics come back in the line choice's place and the event card goes.
         if (m_playerStatsBox && !m_playerStatsBox->isVisibleTo(this))
@@ -175,6 +179,10 @@ void GameScreen::apply(const PacingOutput& out)
     }
     if (out.gameOver && m_menuBox)
         m_menuBox->finishGameSlot();
+    // The result is recorded with the final whistle: the game's lines and tactics are no longer the coach's to
+    // change (a goalie put in now would be rated for a game he never played).
+    if (out.gameOver && m_strategyButton)
+        m_strategyButton->setEnabled(false);
 
     if (QTimer* timer = timerOf(int(out.timer)))
         timer->start(out.delayMs);
