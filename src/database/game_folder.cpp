@@ -120,7 +120,11 @@ QString checkNewGameName(const QString& normalised)
     return checkGameName(normalised);
 }
 
-CreateResult createGameFolder(const QString& typed, const QString& savedGamesFolder)
+namespace {
+
+// The game's folder name for a typed name, refused as the new game dialogs refuse it: a name the rules do not take,
+// or one a game already has.
+CreateResult checkedGameFolderName(const QString& typed, const QDir& base)
 {
     CreateResult result;
     const QString name = normaliseGameName(typed);
@@ -128,13 +132,20 @@ CreateResult createGameFolder(const QString& typed, const QString& savedGamesFol
     if (!result.error.isEmpty())
         return result;
     result.name = name + QStringLiteral(".lg");
-    QDir base(savedGamesFolder);
-    result.folder = QDir::cleanPath(base.absoluteFilePath(result.name));
-    if (QFileInfo::exists(result.folder))
-    {
+    if (QFileInfo::exists(QDir::cleanPath(base.absoluteFilePath(result.name))))
         result.error = QStringLiteral("This game name already exists!");
+    return result;
+}
+
+}  // namespace
+
+CreateResult createGameFolder(const QString& typed, const QString& savedGamesFolder)
+{
+    QDir base(savedGamesFolder);
+    CreateResult result = checkedGameFolderName(typed, base);
+    if (!result.error.isEmpty())
         return result;
-    }
+    result.folder = QDir::cleanPath(base.absoluteFilePath(result.name));
     if (!base.mkpath(QStringLiteral(".")) || !base.mkdir(result.name))
     {
         result.error = QStringLiteral("Could not create game folder!");
@@ -153,18 +164,11 @@ QString gameWorkFolderName(const QString& name)
 
 CreateResult createGameWorkFolder(const QString& typed, const QString& savedGamesFolder)
 {
-    CreateResult result;
-    const QString name = normaliseGameName(typed);
-    result.error = checkNewGameName(name);
+    QDir base(savedGamesFolder);
+    CreateResult result = checkedGameFolderName(typed, base);
     if (!result.error.isEmpty())
         return result;
-    result.name = name + QStringLiteral(".lg");
-    QDir base(savedGamesFolder);
-    if (QFileInfo::exists(QDir::cleanPath(base.absoluteFilePath(result.name)))) {
-        result.error = QStringLiteral("This game name already exists!");
-        return result;
-    }
-    const QString work = gameWorkFolderName(name);
+    const QString work = gameWorkFolderName(normaliseGameName(typed));
     result.folder = QDir::cleanPath(base.absoluteFilePath(work));
     // What a stopped copy of this name left is no game: it goes, and the copy starts afresh.
     if (QFileInfo::exists(result.folder) && !QDir(result.folder).removeRecursively()) {
