@@ -41,10 +41,11 @@ void openGameOptions(ScreenHost& host, const DialogRequest& r)
 // nobody nothing opens.
 void openGamePlayerCard(ScreenHost& host, const DialogRequest& r)
 {
+    // Checked before the screen on view goes: a request that opens nothing leaves it as it is.
     QWidget* live = host.liveGame();
-    host.closeCurrentScreen();
     if (!live || !CPlayer::get(r.value))
         return;
+    host.closeCurrentScreen();
     // Its return button asks the navigator for the game, or for the final score of a game played.
     auto* card = new GameReportPlayerstatsScreen(host.widget(), r.value);
     live->hide();
