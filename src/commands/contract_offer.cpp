@@ -233,6 +233,9 @@ OfferSalaryRange ContractOfferTalks::majorRange(int season) const
     } else if (season == 2) {
         r.maximum = std::min(m_team->GetAvailableMoneyExtensions(), kOfferSalaryCeiling);
     }
+    // Nobody is paid more than the league's largest single salary, a share of its cap: the computer clubs' offers
+    // and the players' demands keep to it, and so does the manager's offer.
+    r.maximum = std::min(r.maximum, LeagueRules::MaxSingleSalaryOf(m_rules));
     r.minimum = std::max<int32_t>(1000, m_rules->MinimumSalary);
     r.maximum = std::max(r.maximum, r.minimum);
     return r;

@@ -91,6 +91,36 @@ TEST_F(ContractTalks, AFreeAgentMetAskedAndSubmittedSignsOnHisDay)
     EXPECT_EQ(club->offeredMoneySum, moneyBefore) << "the signed offer left the offered money";
 }
 
+// No season of the manager's offer goes above the league's largest single salary (a fifth of a 64.3 M cap), which the
+// computer clubs and the players' demands keep to; without a cap the ceiling is the money and 20 M; a star asking
+// more than the largest salary is told why the money does not reach him.
+TEST_F(ContractTalks, TheOfferKeepsToTheLeaguesLargestSingleSalary)
+{
+    struct Case {
+        int32_t cap;
+        int32_t largest;
+    };
+    const Case cases[] = {{64300000, 12860000}, {0, 20000000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cap);
+        world.rules->SalaryCap = c.cap;
+        world.rules->MaxSalaryPercent = 20;
+        club->playerBudget = 90000000;
+        CPlayer* player = freeAgent(9.0);
+        auto talks = ContractOfferTalks::open(player->id, true, nullptr);
+        ASSERT_TRUE(talks);
+        EXPECT_EQ(talks->majorRange(1).maximum, std::min(c.largest, talks->budget()));
+        for (int season = 1; season <= kOfferSeasonSlots; ++season)
+            EXPECT_LE(talks->majorRange(season).maximum, c.largest) << "season " << season;
+        talks->offer()->Demand = c.largest + 1000000;
+        if (c.largest <= talks->budget())
+            EXPECT_EQ(offerSalaryCeilingNote(*talks),
+                      QStringLiteral("No club may pay him more than the league's largest single salary, %1.")
+                          .arg(moneyToString(c.largest)));
+        talks->leave();
+    }
+}
+
 // The negotiation's commands check first: nothing is submitted before he has accepted, and a closed offer is
 // neither asked about nor submitted; each refusal says why and leaves the offer and the offered money as they were.
 TEST_F(ContractTalks, TheCommandsRefuseWithTheTalksReasonAndChangeNothing)

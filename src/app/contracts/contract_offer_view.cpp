@@ -123,6 +123,10 @@ QString offerSalaryCeilingNote(const ContractOfferTalks& talks)
     // a club with less than that left can still type the minimum but not pay it).
     if (c->Demand <= range.maximum && c->Demand <= talks.budget())
         return QString();
+    // Above the league's largest single salary, which the money would reach: no more money buys it.
+    const int32_t largest = LeagueRules::MaxSingleSalaryOf(rules);
+    if (c->Demand > largest && largest <= talks.budget())
+        return tr("No club may pay him more than the league's largest single salary, %1.").arg(moneyToString(largest));
     QString note;
     if (talks.ownOrganisation()) {
         note = tr("You can offer at most %1 for next season: that is your money for renewals.")
