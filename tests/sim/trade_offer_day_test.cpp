@@ -1,6 +1,7 @@
 // A trade offer of the human club on the day advance: built with the trade screen's rules, sent, answered by the
 // partner after one to three simulated days with a letter in the inbox, finalized once (both rosters, the pick
-// tables and the trade history change), and the same offer three days before the deadline graded at once.
+// tables and the trade history change) and not after the deadline, and the same offer three days before the
+// deadline graded at once.
 #include "ai/trade_completion.h"
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
@@ -261,6 +262,44 @@ TEST(TradeOfferDay, TheInboxAnswerLooksAtTheAcceptedOfferAgainBeforeAnythingMove
     EXPECT_EQ(g_TradeHistoryList.size(), history);
     for (int32_t id : given)
         EXPECT_EQ(g_PlayerList.at(id)->FranchiseId, human->id);
+}
+
+// Agreed ten days before the deadline, the letter answered with "Complete Trade" the day after it: the deadline
+// holds, the letter says why, nothing moves.
+TEST(TradeOfferDay, AnAcceptedOfferConfirmedAfterTheDeadlineIsNotCarriedOut)
+{
+    TradeOfferDayDayWorld w(4);
+    rkv_test::readyTradingLeague(w.world, kTradeOfferDayDeadline, kTradeOfferDaySeasonEnd);
+    CTeam* human = w.world.teams.at(0);
+    CTeam* partner = w.world.teams.at(1);
+    w.makeHuman(human);
+    TradeOfferDayDayWorld::setDate(kTradeOfferDayDeadline.addDays(-10));
+    TradeOffer* offer = buildOffer(human, partner);
+    const QVector<int32_t> given = offer->proposerPlayers;
+    const QVector<int32_t> taken = offer->partnerPlayers;
+    const int before = w.db->m_lMessages.size();
+    ASSERT_TRUE(proposeTradeOffer(offer->id, g_CurrentManagerIndex).sent);
+    for (int day = 0; day < 5 && offer->status == TRADE_STATUS_BY_HUMAN; ++day)
+        AdvanceWorldDate();
+    ASSERT_EQ(offer->status, TRADE_STATUS_AGREED);
+    Message* letter = nullptr;
+    for (int i = before; i < w.db->m_lMessages.size(); ++i)
+        if (w.db->m_lMessages.at(i) && w.db->m_lMessages.at(i)->action == offer->id)
+            letter = w.db->m_lMessages.at(i);
+    ASSERT_NE(letter, nullptr);
+    while (TradeOfferDayDayWorld::today() <= kTradeOfferDayDeadline)
+        AdvanceWorldDate();
+    ASSERT_EQ(offer->status, TRADE_STATUS_AGREED);  // still within its fourteen days
+    const int history = g_TradeHistoryList.size();
+    ProcessInboxAnswer(letter->id, 3);
+    EXPECT_EQ(offer->status, TRADE_STATUS_CLOSED);
+    EXPECT_EQ(g_TradeHistoryList.size(), history);
+    for (int32_t id : given)
+        EXPECT_EQ(g_PlayerList.at(id)->FranchiseId, human->id);
+    for (int32_t id : taken)
+        EXPECT_EQ(g_PlayerList.at(id)->FranchiseId, partner->id);
+    EXPECT_TRUE(letter->GetBody().contains(QLatin1String("The trading deadline has passed.")))
+        << letter->GetBody().toStdString();
 }
 
 TEST(TradeOfferDay, ThreeDaysBeforeTheDeadlineTheSameOfferIsGradedAtOnce)
