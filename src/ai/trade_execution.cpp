@@ -483,16 +483,24 @@ void CTeam::KiAnswerTradeOffer(int32_t offerIndex)
     CTeam* proposer = clubAt(offer->proposerTeamId);
     const LeagueRules* rules = rulesOf(leagueOf(proposer));
     const QDate now = today();
+    // Too late to deal: a human proposer hears it, as he hears every other answer to his offer.
+    auto refuseAfterDeadline = [&] {
+        offer->status = TRADE_STATUS_REFUSED;
+        if (proposer->humanTeam) {
+            offer->rejectionReason = TRADE_REASON_DEADLINE;
+            PostTradeReactionMessage(this, proposer, offer, 0);
+        }
+    };
     uint16_t grade = 0;
     if (offer->isTrade) {
         if (rules && rules->TradingDeadline && now >= rules->TradingDeadlineDate) {
-            offer->status = TRADE_STATUS_REFUSED;
+            refuseAfterDeadline();
             return;
         }
         grade = gradeTradeOffer(this, offer, false);
     } else {
         if (rules && rules->TransferDeadline && now >= rules->TransferDeadlineDate) {
-            offer->status = TRADE_STATUS_REFUSED;
+            refuseAfterDeadline();
             return;
         }
         grade = gradeMoneyOffer(offer, false);

@@ -148,6 +148,7 @@ enum TradeRejectionReason : int32_t {
     TRADE_REASON_CAP_FLOOR = 4,        // the judging club would fall below the salary floor
     TRADE_REASON_NEW_PLAYER = 5,       // the partner would give a player who joined it lately
     TRADE_REASON_HIGH_PICK = 6,        // a high first-round pick offered too cheaply
+    TRADE_REASON_DEADLINE = 7,         // answered after the trading (a transfer: the transfer) deadline
 };
 
 // A trade as `team` judges it, 0 (refused, rejectionReason says why) to 10; 6 or more agrees. mirror: the
