@@ -15,6 +15,7 @@
 #include "world/players/player.h"
 #include "world/teams/draft_pick.h"
 #include "world/teams/team.h"
+#include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -54,14 +55,43 @@ QString nameOf(const CPlayer& player)
     return player.GetShortName();
 }
 
-// A player a side gives: still under contract with that organisation.
-QString playerProblem(int32_t id, const CTeam& side)
+// A player a side gives: still under contract with that organisation, not put on waivers since, and free to
+// join the receiving club (a clause may have come with an extension, or named the club from the start in a
+// computer club's proposal).
+QString playerProblem(int32_t id, const CTeam& side, const CTeam& receiver)
 {
     const CPlayer* player = activePlayerAt(id);
     if (!player)
         return tr("A player of this offer is no longer in the league.");
-    if (player->FranchiseId != side.id || !player->GetContract(false, false))
+    const Contract* contract = player->GetContract(false, false);
+    if (player->FranchiseId != side.id || !contract)
         return tr("%1 is no longer under contract with the %2.").arg(nameOf(*player), side.GetFullName());
+    if (player->IsOnWaivers())
+        return tr("%1 is on waivers.").arg(nameOf(*player));
+    if ((contract->NoTradeClause || contract->NoMovementClause) && contract->IsNoTradeTeam(receiver.id))
+        return tr("%1 is using his No Trade Clause!").arg(nameOf(*player));
+    return QString();
+}
+
+bool passed(bool hasDeadline, const QDate& deadline)
+{
+    const QDate now = g_WorldState ? g_WorldState->current_date : QDate();
+    return hasDeadline && now.isValid() && now > deadline;
+}
+
+// An agreed offer may wait up to two weeks for its confirmation: the deadline may have passed meanwhile. A trade
+// follows the proposer's league's rules (both clubs play in it), a transfer both leagues' windows.
+QString deadlineProblem(const TradeOffer& offer, const CTeam& proposer, const CTeam& partner)
+{
+    const LeagueRules* rules = rulesOf(&proposer);
+    if (offer.isTrade) {
+        if (rules && (!rules->Trading || passed(rules->TradingDeadline, rules->TradingDeadlineDate)))
+            return tr("The trading deadline has passed.");
+        return QString();
+    }
+    for (const LeagueRules* each : {rules, rulesOf(&partner)})
+        if (each && passed(each->TransferDeadline, each->TransferDeadlineDate))
+            return tr("The transfer deadline has passed.");
     return QString();
 }
 
@@ -134,6 +164,8 @@ QString tradeOfferProblem(const TradeOffer& offer)
     const CTeam* partner = clubAt(offer.partnerTeamId);
     if (!proposer || !partner || proposer == partner)
         return tr("A club of this offer is no longer in the league.");
+    if (QString problem = deadlineProblem(offer, *proposer, *partner); !problem.isEmpty())
+        return problem;
     if (!offer.isTrade) {
         const CPlayer* player = activePlayerAt(offer.mainPlayerId);
         if (!player)
@@ -145,17 +177,20 @@ QString tradeOfferProblem(const TradeOffer& offer)
     struct Side
     {
         const CTeam& club;
+        const CTeam& receiver;
         const QVector<int32_t>& players;
         const QVector<int32_t>& rights;
         const QVector<int32_t>& picks;
         const QVector<int32_t>& secondPicks;
     } sides[] = {
-        {*proposer, offer.proposerPlayers, offer.proposerRights, offer.proposerPicks, offer.proposerSecondPicks},
-        {*partner, offer.partnerPlayers, offer.partnerRights, offer.partnerPicks, offer.partnerSecondPicks},
+        {*proposer, *partner, offer.proposerPlayers, offer.proposerRights, offer.proposerPicks,
+         offer.proposerSecondPicks},
+        {*partner, *proposer, offer.partnerPlayers, offer.partnerRights, offer.partnerPicks,
+         offer.partnerSecondPicks},
     };
     for (const Side& side : sides) {
         for (int32_t id : side.players)
-            if (QString problem = playerProblem(id, side.club); !problem.isEmpty())
+            if (QString problem = playerProblem(id, side.club, side.receiver); !problem.isEmpty())
                 return problem;
         for (int32_t id : side.rights)
             if (QString problem = rightsProblem(id, side.club); !problem.isEmpty())
@@ -202,6 +237,12 @@ TradeCompletion completeTradeOffer(int32_t offerId)
         offer->status = TRADE_STATUS_CLOSED;
         settleTradeOfferLetters(offerId);
         result.message = problem + QStringLiteral("<br><br>") + tr("This trade offer is canceled!");
+        return result;
+    }
+    if (!offer->IsValid()) {
+        // Everything it names still holds, so it names nothing at all (a commissioner's Force Trade of an empty
+        // offer): nothing is carried out, and it is not told as done; the offer stays to be filled.
+        result.message = tr("This trade offer gives nothing.");
         return result;
     }
     offer->Execute();

@@ -15,10 +15,12 @@ struct TradeCompletion
     QString message;
 };
 
-// Why an offer can no longer be carried out as it stands: every player must still be under contract with the
-// organisation of his side, every rights holder still held by it in its league, every pick still owned by its
-// side and not yet made, a transfer's player still the selling club's, and both clubs must stay within their
-// league's contract maximum. Empty when the offer still holds.
+// Why an offer can no longer be carried out as it stands: the trading deadline (a transfer: either league's
+// transfer deadline) must not have passed, every player must still be under contract with the organisation of his
+// side, not on waivers and without a no-trade or no-movement clause naming the club that receives him, every
+// rights holder still held by it in its league, every pick still owned by its side and not yet made, a transfer's
+// player still the selling club's, and both clubs must stay within their league's contract maximum. Empty when
+// the offer still holds.
 QString tradeOfferProblem(const TradeOffer& offer);
 
 // The contract-maximum test of a proposal: empty, or "%1 have already %2 players under contract." naming the
@@ -30,8 +32,9 @@ QString tradeContractMaxProblem(const TradeOffer& offer);
 // The one road that carries out an offer ("Finalize Trade", "Force Trade", the inbox's "Complete Trade" and
 // "Finalize Offer"). An offer that is missing or already done or cancelled is refused without any change; an offer
 // that no longer holds (tradeOfferProblem) is closed with the reason as message and nothing moves; otherwise it
-// is carried out (TradeOffer::Execute) exactly once. Either way a closed offer's waiting inbox letters are marked
-// done, so that their answers can no longer act on it.
+// is carried out (TradeOffer::Execute) exactly once. An offer that gives nothing on either side is refused and
+// left open. Either way a closed offer's waiting inbox letters are marked done, so that their answers can no
+// longer act on it.
 TradeCompletion completeTradeOffer(int32_t offerId);
 
 // Marks the human manager's inbox letters about the offer done (the letters name it by its slot).

@@ -362,6 +362,21 @@ void trade(TradeOffer& offer, CTeam& proposer, CTeam& partner, int& gainP, int& 
     PostTradeNews(&offer);
 }
 
+// The manager's letters about offers cancelled by the world say so.
+void tellCancelled(const QList<const TradeOffer*>& cancelled)
+{
+    if (cancelled.isEmpty() || !g_DATABASE)
+        return;
+    QList<Message*> inbox;
+    g_DATABASE->GetInboxMessages(inbox, kInboxFolderAll);
+    const QString note = QStringLiteral("<br><br>") +
+                         QCoreApplication::translate("TradeOffer", "This trade offer is canceled!");
+    for (const TradeOffer* offer : qAsConst(cancelled))
+        for (Message* message : qAsConst(inbox))
+            if (message && message->action == offer->id)
+                message->AppendBody(note);
+}
+
 void cancelConflictingOffers(const TradeOffer& executed)
 {
     QList<const TradeOffer*> cancelled;
@@ -373,16 +388,15 @@ void cancelConflictingOffers(const TradeOffer& executed)
             cancelled.append(other);
         }
     }
-    if (cancelled.isEmpty() || !g_DATABASE)
-        return;
-    QList<Message*> inbox;
-    g_DATABASE->GetInboxMessages(inbox, kInboxFolderAll);
-    const QString note = QStringLiteral("<br><br>") +
-                         QCoreApplication::translate("TradeOffer", "This trade offer is canceled!");
-    for (const TradeOffer* offer : qAsConst(cancelled))
-        for (Message* message : qAsConst(inbox))
-            if (message && message->action == offer->id)
-                message->AppendBody(note);
+    tellCancelled(cancelled);
+}
+
+bool namesPickOfLeague(const QVector<int32_t>& picks, int32_t leagueId)
+{
+    for (int i = 0; i + 1 < picks.size(); i += 2)
+        if (const CTeam* issuer = clubAt(picks.at(i + 1)); issuer && issuer->leagueId == leagueId)
+            return true;
+    return false;
 }
 
 void commonTail(TradeOffer& offer, CTeam& proposer, CTeam& partner, int gainP, int gainQ)
@@ -440,6 +454,25 @@ bool TradeOffer::IsValid() const
            pickExists(proposerSecondPicks, true) && pickExists(partnerSecondPicks, true);
 }
 
+void CancelTradeOffersWithRolledPicks(int32_t leagueId, bool secondDraft)
+{
+    QList<const TradeOffer*> cancelled;
+    for (TradeOffer* offer : qAsConst(g_TradeOfferList)) {
+        if (!offer || !offer->IsOpen())
+            continue;
+        const bool names = secondDraft ? namesPickOfLeague(offer->proposerSecondPicks, leagueId) ||
+                                             namesPickOfLeague(offer->partnerSecondPicks, leagueId)
+                                       : namesPickOfLeague(offer->proposerPicks, leagueId) ||
+                                             namesPickOfLeague(offer->partnerPicks, leagueId);
+        if (names) {
+            // Lapsed as an offer left unanswered does: its slot is not taken for a new offer.
+            offer->status = TRADE_STATUS_REFUSED;
+            cancelled.append(offer);
+        }
+    }
+    tellCancelled(cancelled);
+}
+
 void TradeOffer::Execute()
 {
     if (!IsValid()) {
@@ -483,16 +516,24 @@ void CTeam::KiAnswerTradeOffer(int32_t offerIndex)
     CTeam* proposer = clubAt(offer->proposerTeamId);
     const LeagueRules* rules = rulesOf(leagueOf(proposer));
     const QDate now = today();
+    // Too late to deal: a human proposer hears it, as he hears every other answer to his offer.
+    auto refuseAfterDeadline = [&] {
+        offer->status = TRADE_STATUS_REFUSED;
+        if (proposer->humanTeam) {
+            offer->rejectionReason = TRADE_REASON_DEADLINE;
+            PostTradeReactionMessage(this, proposer, offer, 0);
+        }
+    };
     uint16_t grade = 0;
     if (offer->isTrade) {
         if (rules && rules->TradingDeadline && now >= rules->TradingDeadlineDate) {
-            offer->status = TRADE_STATUS_REFUSED;
+            refuseAfterDeadline();
             return;
         }
         grade = gradeTradeOffer(this, offer, false);
     } else {
         if (rules && rules->TransferDeadline && now >= rules->TransferDeadlineDate) {
-            offer->status = TRADE_STATUS_REFUSED;
+            refuseAfterDeadline();
             return;
         }
         grade = gradeMoneyOffer(offer, false);

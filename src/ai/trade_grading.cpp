@@ -545,6 +545,9 @@ QString TradeOffer::GetRejectionText(const CTeam* team) const
     }
     case TRADE_REASON_HIGH_PICK:
         return tr("We're not willing to move a high draft pick that cheaply.");
+    case TRADE_REASON_DEADLINE:
+        return isTrade ? tr("The trading deadline has passed, so we cannot make this trade.")
+                       : tr("The transfer deadline has passed, so we cannot make this transfer.");
     default:
         return QString();
     }

@@ -148,7 +148,14 @@ enum TradeRejectionReason : int32_t {
     TRADE_REASON_CAP_FLOOR = 4,        // the judging club would fall below the salary floor
     TRADE_REASON_NEW_PLAYER = 5,       // the partner would give a player who joined it lately
     TRADE_REASON_HIGH_PICK = 6,        // a high first-round pick offered too cheaply
+    TRADE_REASON_DEADLINE = 7,         // answered after the trading (a transfer: the transfer) deadline
 };
+
+// A draft's end moves its league's pick tables on by a season, and a pick is named by its place in a table: every
+// open offer naming a pick of those tables (the first draft's, or with secondDraft the second's) would name
+// another season's pick. They lapse (status 3), and the manager's letters about them say they are cancelled
+// (trade_execution.cpp).
+void CancelTradeOffersWithRolledPicks(int32_t leagueId, bool secondDraft);
 
 // A trade as `team` judges it, 0 (refused, rejectionReason says why) to 10; 6 or more agrees. mirror: the
 // club judges from the proposer's side.

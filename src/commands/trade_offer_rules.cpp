@@ -124,6 +124,8 @@ TradeOffer* startTradeOffer(int32_t ownClubId, int32_t partnerTeamId)
 
 void chooseTradePartner(TradeOffer& offer, int32_t partnerTeamId)
 {
+    // What the old partner agreed to is gone with its side.
+    reopen(offer);
     offer.partnerTeamId = partnerTeamId;
     offer.partnerPlayers.clear();
     offer.partnerRights.clear();
@@ -178,7 +180,10 @@ TradeEditResult addTradeItem(TradeOffer& offer, int32_t browseTeamId, int kind, 
                                            .arg(browse ? browse->GetFullName() : QString(), player->GetShortName());
                 return result;
             }
-            result.message = noTradeClauseRefusal(*player, offer.partnerTeamId);
+            // The clause speaks of the club he would go to: the partner for the proposer's player, the proposer
+            // for the partner's.
+            result.message =
+                noTradeClauseRefusal(*player, side == 0 ? offer.partnerTeamId : offer.proposerTeamId);
             if (!result.message.isEmpty())
                 return result;
         }

@@ -39,7 +39,7 @@ TradeOfferModes tradeOfferModes(const TradeOffer& offer, const CTeam* managersCl
 // it the offer in hand.
 TradeOffer* startTradeOffer(int32_t ownClubId, int32_t partnerTeamId);
 // The partner chosen in the team box: side two is emptied and side one's players go; side one's rights, picks and
-// both sums of money stay.
+// both sums of money stay. A rejected or accepted offer goes back to status 0: it must be offered again.
 void chooseTradePartner(TradeOffer& offer, int32_t partnerTeamId);
 
 // The side a browse club's row goes to: 0 the proposer, 1 the partner, -1 neither.
@@ -56,9 +56,9 @@ struct TradeEditResult
     bool changed = false;
     QString message;
 };
-// Adds the row of the browse club: a player (kind 0, waivers and no-trade clauses checked first), rights (1) or a
-// pick (2 first draft, 3 second draft; pickIndex and issuerId). A sixth item is refused. A rejected or accepted
-// offer goes back to status 0 after a change. A waived player of the manager's club (managersClub) is refused
+// Adds the row of the browse club: a player (kind 0, waivers and a no-trade clause naming the club he would go to
+// checked first), rights (1) or a pick (2 first draft, 3 second draft; pickIndex and issuerId). A sixth item is
+// refused. A rejected or accepted offer goes back to status 0 after a change. A waived player of the manager's club (managersClub) is refused
 // with the manager's message, one of another club with that club's.
 TradeEditResult addTradeItem(TradeOffer& offer, int32_t browseTeamId, int kind, int32_t personId,
                              int32_t pickIndex = -1, int32_t issuerId = -1, const CTeam* managersClub = nullptr);

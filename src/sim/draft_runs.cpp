@@ -2,6 +2,7 @@
 // one end of a draft that every road (day advance, draft screen) takes.
 #include "sim/draft_runs.h"
 
+#include "ai/trade_offer.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -202,6 +203,11 @@ bool concludeDraft(Draft& draft, CLeague& league)
                 moveLeagueEventToNextYear(*events, today(), isSecondDraftOf(draft, *user) ? kSecondDraftEvent
                                                                                          : kFirstDraftEvent,
                                           user->m_iId);
+    // The offers name picks by their places in the pick tables, which the finish moves on by a season.
+    if (entryDraft)
+        for (const CLeague* user : qAsConst(leagues))
+            if (user)
+                CancelTradeOffersWithRolledPicks(user->m_iId, isSecondDraftOf(draft, *user));
     draft.Finish();
     if (draft.m_bExpansionDraft)
         for (CTeam* team : qAsConst(g_TeamList)) {

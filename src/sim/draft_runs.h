@@ -66,6 +66,6 @@ struct DraftRunOptions
 int runComputerPicks(Draft& draft, const CLeague& league, const DraftRunOptions& options);
 
 // The end of a draft, the same for every road and once: the manager's letter (when his club plays in one of the
-// draft's leagues), the entry draft's calendar events a year on for each of its leagues, Draft::Finish, and after an
-// expansion draft the clubs' roster checks. False, changing nothing, for a finished draft.
+// draft's leagues), the entry draft's calendar events a year on for each of its leagues, the open trade offers that
+// name picks of its tables lapsed, Draft::Finish, and after an expansion draft the clubs' roster checks. False, changing nothing, for a finished draft.
 bool concludeDraft(Draft& draft, CLeague& league);

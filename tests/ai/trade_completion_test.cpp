@@ -1,6 +1,7 @@
-// Carrying out an offer from the user's side: looked at again against today's world (players, rights, picks, the
-// contract maximum), refused with a message that closes the offer and leaves both rosters as they were, carried
-// out once, and the letters about a closed offer settled.
+// Carrying out an offer from the user's side: looked at again against today's world (the deadlines, players off
+// contract, on waivers or with a clause naming the receiving club, rights, picks, the contract maximum), refused
+// with a message that closes the offer and leaves both rosters as they were, carried out once, and the letters
+// about a closed offer settled.
 #include "ai/trade_completion.h"
 #include "ai/trade_world.h"
 #include "news/trade_news.h"
@@ -106,7 +107,26 @@ void overMaximum(CompletionWorld& t)
     t.offer->partnerPlayers.append(t.w.addPlayer(t.partner, 3, 5.0)->id);  // two for one at the maximum
 }
 
+// Agreed before the deadline, confirmed the day after it.
+void deadlinePassed(CompletionWorld& t)
+{
+    t.w.rules->TradingDeadline = true;
+    t.w.rules->TradingDeadlineDate = t.w.world.state.current_date.addDays(-1);
+}
+void waived(CompletionWorld& t) { t.w.league->m_vWaivers << t.mine->id << 2; }
+// The partner's player may not be sent to the human club (an extension brought the clause, or the computer club
+// proposed him regardless).
+void clauseNamesTheReceiver(CompletionWorld& t)
+{
+    Contract* contract = t.theirs->GetContract(false, false);
+    contract->NoTradeClause = true;
+    contract->NoTradeTeams = {t.human->id};
+}
+
 const Refusal kRefusals[] = {
+    {"the trading deadline passed while the offer waited", deadlinePassed, "trading deadline has passed"},
+    {"his player was put on waivers", waived, "is on waivers"},
+    {"the partner's player has a clause naming the human club", clauseNamesTheReceiver, "No Trade Clause"},
     {"his player was released meanwhile", released, "no longer under contract"},
     {"the player went to another club", movedOn, "no longer under contract"},
     {"the rights went elsewhere", rightsGone, "rights"},
@@ -143,6 +163,29 @@ TEST_P(CompletionRefusal, IsRefusedClosedAndChangesNoRoster)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChange, CompletionRefusal, ::testing::Range(0, int(std::size(kRefusals))));
+
+TEST_F(CompletionWorld, TheDeadlineDayStillTradesAndAClauseNamingOtherClubsLetsThePlayerGo)
+{
+    w.rules->TradingDeadline = true;
+    w.rules->TradingDeadlineDate = w.world.state.current_date;
+    Contract* contract = theirs->GetContract(false, false);
+    contract->NoTradeClause = true;
+    contract->NoTradeTeams = {other->id};
+    EXPECT_TRUE(tradeOfferProblem(*offer).isEmpty()) << tradeOfferProblem(*offer).toStdString();
+    // A transfer follows the transfer deadline, of either league.
+    offer->isTrade = false;
+    offer->mainPlayerId = theirs->id;
+    w.rules->TradingDeadlineDate = w.world.state.current_date.addDays(-5);
+    EXPECT_TRUE(tradeOfferProblem(*offer).isEmpty()) << tradeOfferProblem(*offer).toStdString();
+    w.rules->TransferDeadline = true;
+    w.rules->TransferDeadlineDate = w.world.state.current_date.addDays(-1);
+    EXPECT_TRUE(tradeOfferProblem(*offer).contains(QLatin1String("transfer deadline has passed")));
+    const TradeCompletion late = completeTradeOffer(offer->id);
+    EXPECT_FALSE(late.done);
+    EXPECT_EQ(offer->status, TRADE_STATUS_CLOSED);
+    EXPECT_EQ(theirs->FranchiseId, partner->id);
+    EXPECT_EQ(human->transferAgreementCount, 0);
+}
 
 TEST_F(CompletionWorld, TheContractMaximumCountsOnlyPlayersAndLetsAClubThatGivesMoreThrough)
 {

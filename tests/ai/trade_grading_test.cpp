@@ -177,6 +177,7 @@ TEST_F(GradingWorld, RejectionTextsWordEveryReason)
         {TRADE_REASON_NEW_PLAYER, nullptr,
          QStringLiteral("We don't want to move %1, since he hasn't been with us very long.").arg(newcomer->GetFullName())},
         {TRADE_REASON_HIGH_PICK, nullptr, QStringLiteral("We're not willing to move a high draft pick that cheaply.")},
+        {TRADE_REASON_DEADLINE, nullptr, QStringLiteral("The trading deadline has passed, so we cannot make this trade.")},
         {3, nullptr, QString()},
     };
     o.refusedPlayerId = newcomer->id;

@@ -112,6 +112,14 @@ TEST_F(TradeRules, WaiversAndNoTradeClausesKeepAPlayerOut)
     contract->NoTradeTeams = {other->id};  // a clause that names other clubs lets this trade through
     EXPECT_TRUE(addTradeItem(*offer, human->id, TRADE_BROWSE_PLAYERS, clause->id).changed);
     EXPECT_TRUE(offer->proposerPlayers == QVector<int32_t>{clause->id});
+    // The partner's player whose clause names the human club: he would go there, so he stays out.
+    CPlayer* theirClause = theirs.at(1);
+    Contract* theirContract = theirClause->GetContract(false, false);
+    theirContract->NoMovementClause = true;
+    theirContract->NoTradeTeams = {human->id};
+    EXPECT_EQ(addTradeItem(*offer, partner->id, TRADE_BROWSE_PLAYERS, theirClause->id).message,
+              QStringLiteral("%1 is using his No Trade Clause!").arg(theirClause->GetShortName()));
+    EXPECT_TRUE(offer->partnerPlayers.isEmpty());
     // A player on a tryout contract opens no Add menu; a pick row always does.
     mine.at(2)->AddTryoutContract(human->id);
     EXPECT_FALSE(tradeRowOpensMenu(TRADE_BROWSE_PLAYERS, mine.at(2)->id));
@@ -151,6 +159,10 @@ TEST_F(TradeRules, AnyChangeOfAnAnsweredOfferMakesItAnOfferToAnswerAgain)
         EXPECT_EQ(offer->status, TRADE_STATUS_NEW);
         offer->status = status;
         setTradeMoney(*offer, 1, 5000);
+        EXPECT_EQ(offer->status, TRADE_STATUS_NEW);
+        // The club chosen again in the team box: its side is emptied, so what it answered is gone.
+        offer->status = status;
+        chooseTradePartner(*offer, partner->id);
         EXPECT_EQ(offer->status, TRADE_STATUS_NEW);
     }
     // Removing the money row sets that side's money to 0.

@@ -3,6 +3,7 @@
 // change of season dating next year's draft with a new class, an expansion draft with a loss limit, an initial
 // draft, the manager who keeps the draft task, bad draft data; the season starts' eves (tactics, number requests,
 // hot streaks), the deadline shift at the last game, the calendar's repetition and the missing-number letter.
+#include "ai/trade_offer.h"
 #include "database/database.h"
 #include "engine/tactic.h"
 #include "news/message.h"
@@ -249,6 +250,40 @@ TEST_F(DraftDays, TwoLeaguesShareOneEntryDraftHeldOnItsDay)
     // Once done the draft is not held again, by either league.
     advance(kDraftDay);
     EXPECT_EQ(draftedCount(2021), 16);
+}
+
+// Offers waiting over the draft day name picks by their places in the tables, which the draft's end moves on by a
+// season: the agreed offer for a club's 2022 first-round pick lapses instead of taking its 2023 pick after the
+// draft; an offer without picks waits on.
+TEST_F(DraftDays, AnOfferNamingAPickLapsesWhenTheDraftMovesThePickTablesOn)
+{
+    CTeam* buyer = world.teams.at(0);
+    CTeam* holder = world.teams.at(1);
+    ASSERT_EQ(DraftPick::At(holder->draftPicks, 2).year, 2022);
+    ASSERT_EQ(DraftPick::At(holder->draftPicks, 2).round, 1);
+    auto offerFor = [&](bool pick) {
+        TradeOffer* offer = DATABASE::NewTradeOffer();
+        offer->date = kDraftDay.addDays(-2);
+        offer->proposerTeamId = buyer->id;
+        offer->partnerTeamId = holder->id;
+        offer->moneyFromProposer = 100000;
+        if (pick)
+            offer->AddPartnerPick(2, holder->id);
+        else
+            offer->partnerPlayers = {world.rosterOf(holder).first()->id};
+        offer->status = TRADE_STATUS_AGREED;
+        return offer;
+    };
+    TradeOffer* forPick = offerFor(true);
+    TradeOffer* forPlayer = offerFor(false);
+    advance(kDraftDay.addDays(-1));
+    ASSERT_TRUE(forPick->IsOpen());
+    advance(kDraftDay);
+    ASSERT_TRUE(draft->m_bFinished);
+    ASSERT_EQ(DraftPick::At(holder->draftPicks, 2).year, 2023);
+    EXPECT_FALSE(forPick->IsOpen()) << "its pick's place names the 2023 pick now";
+    EXPECT_EQ(forPlayer->status, TRADE_STATUS_AGREED);
+    EXPECT_EQ(DraftPick::At(holder->draftPicks, 2).owner, holder->id);
 }
 
 TEST_F(DraftDays, TheChangeOfSeasonDatesNextYearsDraftWithANewClass)

@@ -1,6 +1,7 @@
 // A trade offer of the human club on the day advance: built with the trade screen's rules, sent, answered by the
 // partner after one to three simulated days with a letter in the inbox, finalized once (both rosters, the pick
-// tables and the trade history change), and the same offer three days before the deadline graded at once.
+// tables and the trade history change) and not after the deadline, an offer answered after the deadline refused
+// with a letter, and the same offer three days before the deadline graded at once.
 #include "ai/trade_completion.h"
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
@@ -261,6 +262,96 @@ TEST(TradeOfferDay, TheInboxAnswerLooksAtTheAcceptedOfferAgainBeforeAnythingMove
     EXPECT_EQ(g_TradeHistoryList.size(), history);
     for (int32_t id : given)
         EXPECT_EQ(g_PlayerList.at(id)->FranchiseId, human->id);
+}
+
+// Agreed ten days before the deadline, the letter answered with "Complete Trade" the day after it: the deadline
+// holds, the letter says why, nothing moves.
+TEST(TradeOfferDay, AnAcceptedOfferConfirmedAfterTheDeadlineIsNotCarriedOut)
+{
+    TradeOfferDayDayWorld w(4);
+    rkv_test::readyTradingLeague(w.world, kTradeOfferDayDeadline, kTradeOfferDaySeasonEnd);
+    CTeam* human = w.world.teams.at(0);
+    CTeam* partner = w.world.teams.at(1);
+    w.makeHuman(human);
+    TradeOfferDayDayWorld::setDate(kTradeOfferDayDeadline.addDays(-10));
+    TradeOffer* offer = buildOffer(human, partner);
+    const QVector<int32_t> given = offer->proposerPlayers;
+    const QVector<int32_t> taken = offer->partnerPlayers;
+    const int before = w.db->m_lMessages.size();
+    ASSERT_TRUE(proposeTradeOffer(offer->id, g_CurrentManagerIndex).sent);
+    for (int day = 0; day < 5 && offer->status == TRADE_STATUS_BY_HUMAN; ++day)
+        AdvanceWorldDate();
+    ASSERT_EQ(offer->status, TRADE_STATUS_AGREED);
+    Message* letter = nullptr;
+    for (int i = before; i < w.db->m_lMessages.size(); ++i)
+        if (w.db->m_lMessages.at(i) && w.db->m_lMessages.at(i)->action == offer->id)
+            letter = w.db->m_lMessages.at(i);
+    ASSERT_NE(letter, nullptr);
+    while (TradeOfferDayDayWorld::today() <= kTradeOfferDayDeadline)
+        AdvanceWorldDate();
+    ASSERT_EQ(offer->status, TRADE_STATUS_AGREED);  // still within its fourteen days
+    const int history = g_TradeHistoryList.size();
+    ProcessInboxAnswer(letter->id, 3);
+    EXPECT_EQ(offer->status, TRADE_STATUS_CLOSED);
+    EXPECT_EQ(g_TradeHistoryList.size(), history);
+    for (int32_t id : given)
+        EXPECT_EQ(g_PlayerList.at(id)->FranchiseId, human->id);
+    for (int32_t id : taken)
+        EXPECT_EQ(g_PlayerList.at(id)->FranchiseId, partner->id);
+    EXPECT_TRUE(letter->GetBody().contains(QLatin1String("The trading deadline has passed.")))
+        << letter->GetBody().toStdString();
+}
+
+// An offer sent the day before the deadline is answered after it: refused, and the manager is told why in a
+// letter about the offer, as for every other answer. A transfer bid has no answer on the spot before its deadline,
+// so this is the road every late bid takes.
+TEST(TradeOfferDay, AnOfferAnsweredAfterTheDeadlineIsRefusedWithALetterThatSaysSo)
+{
+    for (const bool transfer : {false, true}) {
+        SCOPED_TRACE(transfer ? "a transfer bid" : "a trade");
+        TradeOfferDayDayWorld w(4);
+        rkv_test::readyTradingLeague(w.world, kTradeOfferDayDeadline, kTradeOfferDaySeasonEnd);
+        CTeam* human = w.world.teams.at(0);
+        CTeam* partner = w.world.teams.at(1);
+        w.makeHuman(human);
+        const QDate sent = QDate(2020, 10, 1);
+        TradeOfferDayDayWorld::setDate(sent);
+        LeagueRules* rules = w.world.rules;
+        TradeOffer* offer = nullptr;
+        if (transfer) {
+            // Bought for money: trading is off, transfers within the league are on.
+            rules->Trading = false;
+            rules->TransfersInLeague = true;
+            rules->TransferDeadline = true;
+            rules->TransferDeadlineDate = sent.addDays(1);
+            g_CurrentTradeOfferId = -1;
+            offer = startTradeOffer(human->id, partner->id);
+            CPlayer* wanted = byAbility(partner).last();
+            offer->mainPlayerId = wanted->id;
+            offer->partnerPlayers = {wanted->id};
+            ASSERT_TRUE(setTradeMoney(*offer, 0, 5000000).changed);
+        } else {
+            rules->TradingDeadlineDate = sent.addDays(1);
+            offer = buildOffer(human, partner);
+        }
+        const int before = w.db->m_lMessages.size();
+        const TradeProposal proposal = proposeTradeOffer(offer->id, g_CurrentManagerIndex);
+        ASSERT_TRUE(proposal.sent) << proposal.message.toStdString();
+        ASSERT_EQ(offer->isTrade, !transfer);
+        for (int day = 0; day < 5 && offer->status == TRADE_STATUS_BY_HUMAN; ++day)
+            AdvanceWorldDate();
+        EXPECT_EQ(offer->status, TRADE_STATUS_REFUSED);
+        EXPECT_EQ(offer->rejectionReason, TRADE_REASON_DEADLINE);
+        ASSERT_EQ(lettersAbout(w, offer->id, before), 1);
+        for (int i = before; i < w.db->m_lMessages.size(); ++i)
+            if (const Message* m = w.db->m_lMessages.at(i); m && m->action == offer->id) {
+                EXPECT_TRUE(m->GetTitle().endsWith(QLatin1String("NO WAY!"))) << m->GetTitle().toStdString();
+                EXPECT_TRUE(m->GetBody().contains(transfer ? QLatin1String("The transfer deadline has passed")
+                                                           : QLatin1String("The trading deadline has passed")))
+                    << m->GetBody().toStdString();
+            }
+        g_CurrentTradeOfferId = -1;
+    }
 }
 
 TEST(TradeOfferDay, ThreeDaysBeforeTheDeadlineTheSameOfferIsGradedAtOnce)

@@ -105,4 +105,22 @@ TEST_F(ActionMenuTrades, FinalizeTradeOnTheTradeScreenCarriesItOutOnce)
     EXPECT_EQ(dispatchActionMenu(ScreenId::TradeOffer, 1, -1).at(0).screen, ScreenRequest::home());
 }
 
+// The commissioner's "Force Trade" on a new offer that holds nothing yet: told that it gives nothing, not shown as
+// a trade made; the offer stays open to be filled and no history is written.
+TEST_F(ActionMenuTrades, ForceTradeOfAnEmptyOfferIsRefusedAndKeepsTheOffer)
+{
+    TradeOffer* empty = DATABASE::NewTradeOffer();
+    empty->date = w.world.state.current_date;
+    empty->proposerTeamId = human->id;
+    empty->partnerTeamId = other->id;
+    empty->status = TRADE_STATUS_NEW;
+    g_CurrentTradeOfferId = empty->id;
+    const ActionRequests forced = dispatchActionMenu(ScreenId::TradeOffer, 2, -1);
+    ASSERT_EQ(forced.size(), 2);
+    EXPECT_EQ(forced.at(0).kind, ActionRequest::Message);
+    EXPECT_EQ(forced.at(0).texts[1], QStringLiteral("This trade offer gives nothing."));
+    EXPECT_EQ(empty->status, TRADE_STATUS_NEW);
+    EXPECT_TRUE(g_TradeHistoryList.isEmpty());
+}
+
 }  // namespace

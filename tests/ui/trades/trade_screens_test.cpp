@@ -296,6 +296,42 @@ TEST_F(TradeScreens, FinalizeCarriesOutAnAcceptedOfferOnceAndRefusesOneThatNoLon
     base->closeDialog();
 }
 
+// An agreed offer opened again, its club chosen in the team box once more: side two and side one's players are
+// gone, so the partner's yes is gone too; "Finalize Trade" waits for a new answer and nothing moves.
+TEST_F(TradeScreens, ChoosingTheClubAgainTakesBackTheAgreementOfTheOfferOnView)
+{
+    rkv_test::ConnectionGuard guard;
+    CPlayer* mine = players(club(0)).first();
+    CPlayer* theirs = players(club(1)).first();
+    TradeOffer* offer = startTradeOffer(club(0)->id, club(1)->id);
+    offer->proposerPlayers = {mine->id};
+    offer->moneyFromProposer = 100000;
+    offer->partnerPlayers = {theirs->id};
+    offer->status = TRADE_STATUS_AGREED;
+    g_CurrentTradeOfferId = offer->id;
+    openScreen(ScreenRequest::tradeOffer(offer->id).withStrip());
+    settle();
+    TradeOfferScreen* screen = current<TradeOfferScreen>();
+    ASSERT_NE(screen, nullptr);
+    QAction* finalize = actionEntry(QStringLiteral("Finalize Trade"));
+    ASSERT_NE(finalize, nullptr);
+    ASSERT_TRUE(finalize->isEnabled());
+    const int index = screen->teamCombo()->findData(club(1)->id);
+    ASSERT_GE(index, 0);
+    emit screen->teamCombo()->activated(index);
+    settle();
+    EXPECT_TRUE(offer->partnerPlayers.isEmpty());
+    EXPECT_EQ(offer->moneyFromProposer, 100000);  // what side one still gives
+    EXPECT_EQ(offer->status, TRADE_STATUS_NEW);
+    finalize = actionEntry(QStringLiteral("Finalize Trade"));
+    ASSERT_NE(finalize, nullptr);
+    EXPECT_FALSE(finalize->isEnabled());
+    EXPECT_NE(screen->summaryText(), QStringLiteral("This offer is accepted!"));
+    EXPECT_EQ(mine->FranchiseId, club(0)->id);
+    EXPECT_EQ(theirs->FranchiseId, club(1)->id);
+    EXPECT_TRUE(g_TradeHistoryList.isEmpty());
+}
+
 TEST_F(TradeScreens, TheContentIndexComesBackFromTheHistoryWithItsSign)
 {
     openScreen(ScreenRequest::tradeOffer().withStrip());
