@@ -26,6 +26,7 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
+#include <QtCore/QObject>
 #include <algorithm>
 
 namespace {
@@ -298,6 +299,22 @@ void checkNationalTeamGame(ContinueRun& run, ContinueDriverHooks& hooks)
     run.screenShown = true;
 }
 
+// A club that lets its manager go takes him off its staff on the spot: the club checks, which tell a released
+// manager still on his club's books, no longer find him, and the run would go on with the club he has lost (its games
+// and its season's end) while he has none. He is told here instead, once.
+void checkReleased(ContinueRun& run, ContinueDriverHooks& hooks)
+{
+    CPersonal* manager = run.manager;
+    if (run.stop || !manager || manager->stopSimulation != 2 || CTeam::get(manager->GetTeamId()))
+        return;
+    manager->stopSimulation = 0;
+    run.stop = true;
+    run.openedOwnScreen = true;
+    hooks.openManagerNews();
+    hooks.showMessage(QObject::tr("Attention!"), QObject::tr("You have been released!"), QObject::tr("Ok"));
+    run.screenShown = true;
+}
+
 // The last day of the season waits for the manager (the end of the run opens its dialog), unless he asked not to
 // be disturbed.
 void checkSeasonEnd(ContinueRun& run)
@@ -331,6 +348,7 @@ void checkContinueStops(ContinueRun& run, ContinueDriverHooks& hooks)
     checkOwnGame(run, hooks);
     checkCareerEnd(run, hooks);
     checkNationalTeamGame(run, hooks);
+    checkReleased(run, hooks);
     // The drafts the club checks ask about: those of the manager's club's league.
     const CLeague* ownLeague = run.team ? run.league : nullptr;
     const Draft* initialDraft =

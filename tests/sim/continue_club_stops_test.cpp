@@ -1081,6 +1081,28 @@ TEST_F(ClubStopsTest, AReleasedManagerIsToldBeforeTheNextDay)
     EXPECT_EQ(manager->stopSimulation, 0);
 }
 
+// The dismissal itself takes his club from him: the club checks no longer find him, and the run must still stop
+// on the day after with the news and tell him once.
+TEST_F(ClubStopsTest, AManagerHisClubDismissesIsToldOnceAndTheRunEnds)
+{
+    manager->mayBeDismissed = true;
+    RecordingHooks hooks;
+    hooks.afterDay = [&](int days) {
+        if (days == 1)
+            club->FireGeneralManager();
+    };
+    hooks.stopAfter = 5;
+    const ContinueRun run = progressWorld(PROGRESS_DAY, hooks);
+    ASSERT_EQ(manager->GetTeamId(), -1) << "the club let him go";
+    EXPECT_EQ(run.daysSimulated, 1) << qPrintable(hooks.calls.join(QLatin1Char('\n')));
+    EXPECT_EQ(hooks.stops(), QStringList{QStringLiteral("Attention!|You have been released!")});
+    EXPECT_EQ(hooks.calls.count(QStringLiteral("news")), 1);
+    EXPECT_EQ(manager->stopSimulation, 0);
+    RecordingHooks again;
+    EXPECT_EQ(runOneDay(again).daysSimulated, 1);
+    EXPECT_TRUE(again.stops().isEmpty()) << qPrintable(again.stops().join(QLatin1Char('\n')));
+}
+
 // ---- the calendar stops the manager cannot clear: once a day each
 
 TEST_F(ClubStopsTest, TheCalendarStopsHoldOneRunOfTheDay)
