@@ -161,8 +161,9 @@ bool ownerLeaves(CPersonal& person)
     return true;
 }
 
-// Challenge mode of a normal game: the human manager has run his current club in each of the last eleven
-// seasons, the new one included.
+// Challenge mode of a normal game: the human manager, still at his club, has run it in each of the ten seasons that
+// have ended. The new season's record is made by its first game, months after the change: a test that asked for it
+// too could never pass.
 void checkTrueFranchiseManager()
 {
     if (!g_GameSettings || !g_GameSettings->challenge_mode || !g_WorldState || g_WorldState->game_mode != 0 ||
@@ -173,7 +174,7 @@ void checkTrueFranchiseManager()
     if (!achievement || achievement->achieved || !manager || manager->teamId < 0)
         return;
     const int year = g_WorldState->current_year;
-    for (int y = year - 10; y <= year; ++y) {
+    for (int y = year - 10; y < year; ++y) {
         bool found = false;
         for (const StaffSeasonRecord* record : qAsConst(manager->seasonRecords))
             found = found || (record && record->year == y && record->teamId == manager->teamId);

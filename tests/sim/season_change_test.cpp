@@ -240,6 +240,52 @@ TEST_F(SeasonChangeTest, ElevenSeasonsAtHisClubMakeTheHumanATrueFranchiseManager
     g_NewAchievementQueue.clear();
 }
 
+// At the change the new season has no record yet (its first game makes it): the ten seasons that ended at his club
+// are what earns the achievement; nine, or ten with one at another club, are not enough.
+TEST_F(SeasonChangeTest, TenEndedSeasonsAtHisClubEarnTheTrueFranchiseManagerAtTheChange)
+{
+    struct Case {
+        const char* name;
+        int seasons;          // the ended seasons on record, the last one first
+        int otherClubSeason;  // the one of them at another club (-1 none), counted back from the last
+        bool earned;
+    };
+    const Case cases[] = {
+        {"ten seasons at his club", 10, -1, true},
+        {"nine seasons", 9, -1, false},
+        {"ten seasons, one of them elsewhere", 10, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        defineAchievements();
+        settings.challenge_mode = true;
+        g_WorldState->game_mode = 0;
+        g_WorldState->current_date = world.league->m_FreeAgencyDate;  // each case runs a change of its own
+        CPersonal* human = addStaff(JOB_GENERAL_MANAGER, 0, 50);
+        human->humanManager = true;
+        g_CurrentManagerIndex = human->id;
+        world.teams.at(0)->generalManagerId = human->id;
+        world.teams.at(0)->humanTeam = true;
+        const int ended = g_WorldState->current_year;  // the season the change closes
+        for (int back = 0; back < c.seasons; ++back) {
+            auto* record = new StaffSeasonRecord;
+            record->year = uint16_t(ended - back);
+            record->teamId = uint16_t(back == c.otherClubSeason ? 1 : 0);
+            human->seasonRecords.append(record);
+        }
+        AdvanceWorldDate();
+        ASSERT_EQ(g_WorldState->current_year, ended + 1) << "the season changed";
+        ASSERT_TRUE(AchievementAt(1));
+        EXPECT_EQ(AchievementAt(1)->achieved, c.earned);
+        qDeleteAll(g_AchievementList);
+        g_AchievementList.clear();
+        g_NewAchievementQueue.clear();
+        human->humanManager = false;
+        human->teamId = -1;
+        world.teams.at(0)->humanTeam = false;
+    }
+}
+
 TEST_F(SeasonChangeTest, PlayersRetiredIntoTheStaffStandInForTheFirstReplacements)
 {
     // Three free head coaches of 70 retire (chance 110 %); two players joined the staff this season.
