@@ -13,6 +13,7 @@
 #include "sim/club_stop_checks.h"
 #include "sim/day_advance.h"
 #include "sim/day_games.h"
+#include "sim/manager_season_score.h"
 #include "engine/sim.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
@@ -315,13 +316,28 @@ void checkReleased(ContinueRun& run, ContinueDriverHooks& hooks)
     run.screenShown = true;
 }
 
+// The season's summary of the manager in control is still to be shown: the flag a day advance arms, or his own
+// summary, made on the last day, that no run has opened yet. The flag alone served one manager: in a game of
+// several, the first to reach the last day disarmed it for all, and the others never saw their summaries or spent
+// their points.
+ManagerSeasonScore* unshownSeasonSummary()
+{
+    ManagerSeasonScore* score = managerSeasonScore(g_CurrentManagerIndex);
+    return score && !score->summaryShown ? score : nullptr;
+}
+
+bool seasonSummaryWaits()
+{
+    return g_GameSettings && (g_GameSettings->stop_season_end || unshownSeasonSummary());
+}
+
 // The last day of the season waits for the manager (the end of the run opens its dialog), unless he asked not to
 // be disturbed.
 void checkSeasonEnd(ContinueRun& run)
 {
     const QDate today = worldDate();
-    if (!run.stop && g_GameSettings && g_GameSettings->stop_season_end && today.month() == 6 && today.day() == 30 &&
-        run.team && run.league && run.manager && !run.manager->doNotDisturb)
+    if (!run.stop && seasonSummaryWaits() && today.month() == 6 && today.day() == 30 && run.team && run.league &&
+        run.manager && !run.manager->doNotDisturb)
         run.stop = true;
 }
 
@@ -470,9 +486,10 @@ ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
     // Each end-of-season notice fires once: the run that shows it disarms it until a day advance arms it again, so
     // a second run ending on the same date (a stop before its first day) does not show it twice.
     const QDate end = worldDate();
-    if (end.month() == 6 && end.day() == 30 && run.team && run.league && g_GameSettings &&
-        g_GameSettings->stop_season_end) {
+    if (end.month() == 6 && end.day() == 30 && run.team && run.league && seasonSummaryWaits()) {
         g_GameSettings->stop_season_end = false;
+        if (ManagerSeasonScore* score = unshownSeasonSummary())
+            score->summaryShown = true;
         hooks.openEndOfSeasonDialog(run.league->m_iId);
     } else if (end.month() == 6 && end.day() == 29 && run.team && run.league && g_GameSettings &&
                g_GameSettings->stop_challenge_end && g_GameSettings->hist_challenge && g_WorldState &&

@@ -326,6 +326,45 @@ TEST_F(ClubStopsTest, AContinueFromMayStopsOnThirtiethOfJuneWithItsDialogOnce)
     EXPECT_FALSE(next.calls.contains(QStringLiteral("end of season %1").arg(world.league->m_iId)));
 }
 
+// Two human managers: the first to reach the last day sees his summary; the second, taking control on that day,
+// is stopped at once for his own, and is not shown it twice.
+TEST_F(ClubStopsTest, InAGameOfTwoManagersEachSeesHisOwnSeasonsSummaryOnce)
+{
+    g_WorldState->current_date = QDate(2021, 6, 28);
+    g_WorldState->current_year = 2021;
+    world.rules->Trading = false;
+    CTeam* secondClub = world.teams.at(1);
+    auto* second = new CPersonal;
+    g_PersonalList.append(second);
+    second->id = g_PersonalList.size() - 1;
+    second->teamId = secondClub->id;
+    second->humanManager = true;
+    second->coachGames = false;
+    second->mayBeDismissed = false;
+    secondClub->generalManagerId = secondClub->headCoachId = second->id;
+    secondClub->humanTeam = true;
+    g_HumanManagerList.append(second);
+    const int32_t first = g_CurrentManagerIndex;
+    const QString summary = QStringLiteral("end of season %1").arg(world.league->m_iId);
+
+    RecordingHooks firstRun;
+    progressWorld(PROGRESS_CONTINUE, firstRun);
+    ASSERT_EQ(g_WorldState->current_date, QDate(2021, 6, 30));
+    EXPECT_EQ(firstRun.calls.count(summary), 1);
+
+    g_CurrentManagerIndex = second->id;
+    RecordingHooks secondRun;
+    const ContinueRun run = progressWorld(PROGRESS_CONTINUE, secondRun);
+    EXPECT_EQ(run.daysSimulated, 0) << "his summary waits on the last day";
+    EXPECT_EQ(secondRun.calls.count(summary), 1) << qPrintable(secondRun.calls.join(QLatin1Char('\n')));
+
+    // Seen once: his next run goes on into the new season.
+    RecordingHooks again;
+    EXPECT_EQ(runOneDay(again).daysSimulated, 1);
+    EXPECT_FALSE(again.calls.contains(summary));
+    g_CurrentManagerIndex = first;
+}
+
 TEST_F(ClubStopsTest, DoNotDisturbSkipsTheMailAndTheSeasonsEndButNotTheFailedChallenge)
 {
     CHistChallenges challenge;
