@@ -286,6 +286,57 @@ TEST_F(SeasonChangeTest, TenEndedSeasonsAtHisClubEarnTheTrueFranchiseManagerAtTh
     }
 }
 
+// At a human club only the man whose contract ends leaves: the general manager takes the head coach's seat when the
+// coach goes, and a scout's or the general manager's own leaving keeps the coach, still under contract, in his.
+TEST_F(SeasonChangeTest, AtAHumanClubTheStaffWhoseContractEndsLeaveAndTheHeadCoachKeepsHisSeat)
+{
+    struct Case {
+        const char* name;
+        int ending;            // whose contract ends: JOB_SCOUT, JOB_GENERAL_MANAGER or JOB_HEAD_COACH
+        bool managerCoaches;   // the general manager is in the head coach's seat afterwards
+    };
+    const Case cases[] = {
+        {"a scout's", JOB_SCOUT, false},
+        {"the general manager's own", JOB_GENERAL_MANAGER, false},
+        {"the head coach's", JOB_HEAD_COACH, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_WorldState->current_date = world.league->m_FreeAgencyDate;  // each case runs a change of its own
+        CTeam* club = world.teams.at(0);
+        CPersonal* human = addStaff(JOB_GENERAL_MANAGER, club->id, 45);
+        human->humanManager = true;
+        human->mayBeDismissed = false;
+        g_CurrentManagerIndex = human->id;
+        CPersonal* coach = addStaff(JOB_HEAD_COACH, club->id, 45);
+        CPersonal* scout = addStaff(JOB_SCOUT, club->id, 45);
+        club->generalManagerId = human->id;
+        club->headCoachId = coach->id;
+        club->humanTeam = true;
+        CPersonal* leaving = c.ending == JOB_SCOUT ? scout : c.ending == JOB_HEAD_COACH ? coach : human;
+        leaving->contractYears = 1;
+        AdvanceWorldDate();
+        EXPECT_NE(leaving->teamId, club->id) << "his contract ended (another club may have hired him since)";
+        if (c.managerCoaches) {
+            EXPECT_EQ(club->headCoachId, human->id);
+            EXPECT_EQ(human->job, JOB_GM_HEAD_COACH);
+        } else {
+            EXPECT_EQ(coach->teamId, club->id);
+            EXPECT_EQ(club->headCoachId, coach->id) << "the coach under contract keeps his seat";
+            EXPECT_EQ(human->job, JOB_GENERAL_MANAGER);
+        }
+        // The next case starts from a club of the computer's.
+        for (CPersonal* person : {human, coach, scout}) {
+            person->humanManager = false;
+            person->teamId = -1;
+            person->staffRetired = true;
+            club->RemoveStaffMember(person->id);
+        }
+        club->humanTeam = false;
+        club->generalManagerId = club->headCoachId = -1;
+    }
+}
+
 TEST_F(SeasonChangeTest, PlayersRetiredIntoTheStaffStandInForTheFirstReplacements)
 {
     // Three free head coaches of 70 retire (chance 110 %); two players joined the staff this season.
