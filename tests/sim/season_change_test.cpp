@@ -337,6 +337,44 @@ TEST_F(SeasonChangeTest, AtAHumanClubTheStaffWhoseContractEndsLeaveAndTheHeadCoa
     }
 }
 
+// A game of two human managers: the change closes the old season's mail of the one not in control as well, and his
+// count of unread letters follows.
+TEST_F(SeasonChangeTest, TheChangeClosesTheOldMailOfEveryHumanManager)
+{
+    CPersonal* inControl = addStaff(JOB_GENERAL_MANAGER, 0, 45);
+    CPersonal* other = addStaff(JOB_GENERAL_MANAGER, 1, 45);
+    for (CPersonal* human : {inControl, other}) {
+        human->humanManager = true;
+        world.teams.at(human->teamId)->generalManagerId = human->id;
+        world.teams.at(human->teamId)->humanTeam = true;
+    }
+    g_CurrentManagerIndex = inControl->id;
+    const int year = g_WorldState->current_date.year();
+    struct Mail {
+        CPersonal* to;
+        Message* may;
+        Message* june;
+    };
+    QList<Mail> mail;
+    for (CPersonal* human : {inControl, other})
+        mail.append({human, letterTo(*human, QDate(year, 5, 20)), letterTo(*human, QDate(year, 6, 2))});
+
+    AdvanceWorldDate();
+
+    for (const Mail& m : qAsConst(mail)) {
+        SCOPED_TRACE(m.to->id);
+        const MessageLink* mayLink = db.FindMessageLink(m.may->id, m.to->id);
+        const MessageLink* juneLink = db.FindMessageLink(m.june->id, m.to->id);
+        EXPECT_TRUE(!mayLink || mayLink->deleted) << "last season's letter is closed";
+        ASSERT_TRUE(juneLink);
+        EXPECT_FALSE(juneLink->deleted);
+    }
+    int unread = 0;
+    for (const MessageLink* link : qAsConst(db.m_lMessageLinks))
+        unread += link && link->personId == other->id && !link->deleted && !link->read;
+    EXPECT_EQ(other->unreadMessages, unread) << "his count follows the letters he still has";
+}
+
 TEST_F(SeasonChangeTest, PlayersRetiredIntoTheStaffStandInForTheFirstReplacements)
 {
     // Three free head coaches of 70 retire (chance 110 %); two players joined the staff this season.
