@@ -229,6 +229,47 @@ TEST_F(ClubStopsTest, TheExtensionDateEndsAContinueWithContractExtensions)
         QStringLiteral("Contract Extensions!|It's now possible to extend expiring contracts.")));
 }
 
+// A player of the expiring list whom another club has claimed off waivers since is not the manager's to renew: the
+// extensions' stop names the players still of his club only.
+TEST_F(ClubStopsTest, TheExtensionsStopNamesOnlyThePlayersStillOfTheClub)
+{
+    const QDate today = g_WorldState->current_date;
+    world.league->m_FreeAgencyDate = today.addDays(101);
+    rules().ExtensionWindow = 100;  // the extensions open tomorrow, some three months before free agency
+    rules().UsesWaivers = true;
+    rules().ContractMaximum = 99;  // the claimant has room for him
+    settings.sim_break = 255;
+    const QList<CPlayer*> roster = world.rosterOf(club);
+    CPlayer* stays = nullptr;
+    CPlayer* goes = nullptr;
+    for (CPlayer* player : roster) {
+        if (!player->IsSkater())
+            continue;
+        if (!stays)
+            stays = player;
+        else if (!goes)
+            goes = player;
+    }
+    ASSERT_TRUE(stays && goes && stays != goes);
+    club->expiringContracts = {stays->id, goes->id};  // the list as the season's end drew it up
+    CTeam* claimant = world.teams.at(1);
+    world.league->MoveOnWaiver(goes, 0, -1);
+    claimant->AddWaiverPick(goes->id);
+
+    QStringList stops;
+    for (int run = 0; run < 3 && !stops.join(QLatin1Char('\n')).contains(QStringLiteral("Contract Extensions!")); ++run) {
+        RecordingHooks hooks;
+        hooks.stopAfter = 3;
+        progressWorld(PROGRESS_CONTINUE, hooks);
+        stops += hooks.stops();
+    }
+    ASSERT_EQ(goes->GetFranchiseId(), claimant->id) << "claimed on the first day";
+    const QStringList extensions = stops.filter(QStringLiteral("Contract Extensions!"));
+    ASSERT_EQ(extensions.size(), 1) << qPrintable(stops.join(QLatin1Char('\n')));
+    EXPECT_TRUE(extensions.first().contains(stays->GetFullName())) << qPrintable(extensions.first());
+    EXPECT_FALSE(extensions.first().contains(goes->GetFullName())) << qPrintable(extensions.first());
+}
+
 // On the day its league's regular season ends the manager is told whose contracts run out with the season: when
 // he keeps the transactions the run stops on the list of expiring contracts naming them, and a letter lists them
 // with links; when his assistant has them the letter says so and the run goes on.
