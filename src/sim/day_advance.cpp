@@ -328,8 +328,9 @@ void dayStaffPass(DayContext& day)
         // On the first of a month the owners of the regular season's clubs review their general managers.
         if (ownerReviewDue(*person, day.today))
             person->ReviewGeneralManager(false);
-        // An unemployed human manager may hear from a club, from three weeks after his last job event.
-        if (person->teamId == -1 && person->humanManager &&
+        // An unemployed human manager may hear from a club, from three weeks after his last job event; one who has
+        // ended his career is out of work for good, and a club would let its general manager go for nobody.
+        if (person->teamId == -1 && person->humanManager && !person->staffRetired &&
             (!person->lastJobChange.isValid() || person->lastJobChange.daysTo(day.today) >= 21) &&
             g_Random.rand() <= 0.15)
             person->SeekJobOffer();
