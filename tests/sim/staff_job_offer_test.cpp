@@ -389,6 +389,29 @@ TEST_F(StaffJobOfferTest, AManagerWhoCoachedHisClubLeavesBothSeatsFilledWhenHisC
     expectRunByTheComputer(*club, *human);
 }
 
+// The same in a game of two human managers, for the one not in control: his former club's coach's seat is filled
+// as well, not left empty for good.
+TEST_F(StaffJobOfferTest, ASecondManagerWhoCoachedHisClubLeavesBothSeatsFilledWhenHisContractEnds)
+{
+    CTeam* club = nullptr;
+    CPersonal* human = humanCoachingClubTwo(club);
+    human->contractYears = 1;
+    CPersonal* inControl = addStaff(JOB_GM_HEAD_COACH, -1);
+    inControl->humanManager = true;
+    inControl->lastJobChange = g_WorldState->current_date;  // no club calls him meanwhile
+    g_CurrentManagerIndex = inControl->id;
+
+    const QDate change = g_WorldState->current_date.addDays(3);
+    g_LeagueList.first()->m_FreeAgencyDate = change;
+    while (g_WorldState->current_date <= change)
+        AdvanceWorldDate();
+    ASSERT_EQ(human->teamId, -1) << "his contract did not end";
+    EXPECT_FALSE(club->humanTeam);
+    for (int d = 0; d < 3; ++d)
+        AdvanceWorldDate();
+    expectRunByTheComputer(*club, *human);
+}
+
 TEST_F(StaffJobOfferTest, AManagerWhoCoachedHisClubLeavesBothSeatsFilledWhenHeTakesOverAnotherClub)
 {
     CTeam* club = nullptr;
