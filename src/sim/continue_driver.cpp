@@ -415,8 +415,11 @@ ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
 
     const HumanSide human = findHumanSide();
     run.manager = human.manager;
-    // A stop asked for after the last run (or during it, too late) must not end this one before it starts.
-    if (run.manager)
+    // A stop asked for after the last run (or during it, too late) must not end this one before it starts. The
+    // notice of his release is kept for this run to tell while he is out of work: played a day at a time, the day of
+    // the dismissal was the last run's target and ended it before any check. Hired again since, it is news no more.
+    if (run.manager && (run.manager->stopSimulation == 1 ||
+                        (run.manager->stopSimulation == 2 && CTeam::get(run.manager->GetTeamId()))))
         run.manager->stopSimulation = 0;
     if (run.manager && run.manager->staffRetired) {
         hooks.openCreateManagerDialog();

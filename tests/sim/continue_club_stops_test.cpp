@@ -1183,6 +1183,25 @@ TEST_F(ClubStopsTest, AManagerHisClubDismissesIsToldOnceAndTheRunEnds)
     EXPECT_TRUE(again.stops().isEmpty()) << qPrintable(again.stops().join(QLatin1Char('\n')));
 }
 
+// Played a day at a time, the day of the dismissal ends the run on its own: the next run tells him before its day.
+TEST_F(ClubStopsTest, AManagerDismissedOnADayPlayedAloneIsToldByTheNextRun)
+{
+    manager->mayBeDismissed = true;
+    settings.day_by_day = true;
+    settings.sim_break = 255;  // the dismissal's letter does not end a plain continue by itself
+    RecordingHooks day;
+    day.afterDay = [&](int) { club->FireGeneralManager(); };
+    ASSERT_EQ(progressWorld(PROGRESS_CONTINUE, day).daysSimulated, 1);
+    ASSERT_EQ(manager->GetTeamId(), -1) << "the club let him go";
+    EXPECT_TRUE(day.stops().isEmpty()) << "the day was the run's target";
+
+    RecordingHooks next;
+    EXPECT_EQ(progressWorld(PROGRESS_CONTINUE, next).daysSimulated, 0);
+    EXPECT_EQ(next.stops(), QStringList{QStringLiteral("Attention!|You have been released!")});
+    RecordingHooks after;
+    EXPECT_EQ(progressWorld(PROGRESS_CONTINUE, after).daysSimulated, 1) << "told once";
+}
+
 // ---- the calendar stops the manager cannot clear: once a day each
 
 TEST_F(ClubStopsTest, TheCalendarStopsHoldOneRunOfTheDay)
