@@ -86,11 +86,6 @@ void postLetter(const char* generator, CPersonal* recipient, int32_t category, i
     DeliverMessage(m, action != -1);
 }
 
-CPersonal* currentManager()
-{
-    return CPersonal::get(g_CurrentManagerIndex);
-}
-
 QString fullLink(const CPlayer* player)
 {
     return player->GetLinkHtml(LINK_FULL_NAME);
@@ -102,7 +97,7 @@ void PostNumbersNeededMessage(CTeam* club, const QString& playerList)
 {
     if (!club)
         return;
-    postLetter("PostNumbersNeededMessage", currentManager(), CategoryGeneralNews, SenderTeam, club->GetId(),
+    postLetter("PostNumbersNeededMessage", managerOfClub(club), CategoryGeneralNews, SenderTeam, club->GetId(),
                ActionAssignNumbers, tr("Players Need to be Assigned Numbers"),
                tr("The following players do not have uniform numbers assigned to them; please choose a number for "
                   "them. <br><br>They'll indicate which number they prefer (which may include numbers already "
@@ -127,7 +122,7 @@ void PostNumberRequestsMessage(CTeam* club, const QList<CPlayer*>& players)
         if (player)
             body += QStringLiteral("<br>") +
                     QStringLiteral("%1 %2").arg(player->GetLinkHtml(0)).arg(player->NumberProposal);
-    postLetter("PostNumberRequestsMessage", currentManager(), CategoryGeneralNews, SenderTeam, club->GetId(),
+    postLetter("PostNumberRequestsMessage", managerOfClub(club), CategoryGeneralNews, SenderTeam, club->GetId(),
                ActionNumberRequests, tr("Players Ask to Change Their Numbers"), body);
 }
 
@@ -177,14 +172,16 @@ void PostDevelopmentReportMessage(CTeam* club, const QStringList& first, const Q
                -1, trainingCamp ? tr("Training Camp Development Report") : tr("Development Report"), body);
 }
 
-void PostClearedWaiversMessage(const QList<CPlayer*>& players)
+void PostClearedWaiversMessage(CTeam* club, const QList<CPlayer*>& players)
 {
+    if (!club)
+        return;
     QStringList links;
     for (const CPlayer* player : players)
         if (player)
             links << fullLink(player);
     // The league sends it, but no league in particular: the inbox shows no sender name.
-    postLetter("PostClearedWaiversMessage", currentManager(), CategoryGeneralNews, SenderLeague, -1, -1,
+    postLetter("PostClearedWaiversMessage", managerOfClub(club), CategoryGeneralNews, SenderLeague, -1, -1,
                tr("Players cleared Unconditional Waivers"),
                tr("The following players have cleared unconditional waivers and it's now possible to release them.") +
                    QStringLiteral("<br><br>") + links.join(QStringLiteral("<br>")));

@@ -15,9 +15,10 @@ class CTeam;
 constexpr int32_t ActionAssignNumbers = -14;
 constexpr int32_t ActionNumberRequests = -15;
 
-// To the current human manager: players of the club have no jersey number (the list text is the club's own).
+// To the club's manager (in a game of several human managers, not whoever is in control): players of the club have
+// no jersey number (the list text is the club's own).
 void PostNumbersNeededMessage(CTeam* club, const QString& playerList);
-// To the current human manager: players of the club ask for another number, each with the number he asks for.
+// To the club's manager: players of the club ask for another number, each with the number he asks for.
 void PostNumberRequestsMessage(CTeam* club, const QList<CPlayer*>& players);
 // The club's earlier letters of number requests are answered: the requests they asked about have lapsed.
 void LapseNumberRequestsLetters(const CTeam* club);
@@ -33,8 +34,8 @@ void PostNewPlayersReportMessage(CTeam* club, const QList<CPlayer*>& serious, co
 // at the end of the training camp, else the month's report.
 void PostDevelopmentReportMessage(CTeam* club, const QStringList& first, const QStringList& second,
                                   bool trainingCamp);
-// To the current human manager: players who cleared unconditional waivers and can now be released.
-void PostClearedWaiversMessage(const QList<CPlayer*>& players);
+// To the club's manager: players of the club who cleared unconditional waivers and can now be released.
+void PostClearedWaiversMessage(CTeam* club, const QList<CPlayer*>& players);
 // To the club's manager when the league's regular season ends: the players whose contracts run out on the
 // free-agency date, each with his salary, and who renews them: the manager himself (from the players' profiles
 // or the expiring-contracts list) or, when he has handed the club's transactions over, his assistant.

@@ -13,6 +13,7 @@
 #include "sim/club_stop_checks.h"
 #include "sim/day_advance.h"
 #include "sim/day_games.h"
+#include "sim/manager_season_score.h"
 #include "engine/sim.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
@@ -26,6 +27,7 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
+#include <QtCore/QObject>
 #include <algorithm>
 
 namespace {
@@ -298,13 +300,44 @@ void checkNationalTeamGame(ContinueRun& run, ContinueDriverHooks& hooks)
     run.screenShown = true;
 }
 
+// A club that lets its manager go takes him off its staff on the spot: the club checks, which tell a released
+// manager still on his club's books, no longer find him, and the run would go on with the club he has lost (its games
+// and its season's end) while he has none. He is told here instead, once.
+void checkReleased(ContinueRun& run, ContinueDriverHooks& hooks)
+{
+    CPersonal* manager = run.manager;
+    if (run.stop || !manager || manager->stopSimulation != 2 || CTeam::get(manager->GetTeamId()))
+        return;
+    manager->stopSimulation = 0;
+    run.stop = true;
+    run.openedOwnScreen = true;
+    hooks.openManagerNews();
+    hooks.showMessage(QObject::tr("Attention!"), QObject::tr("You have been released!"), QObject::tr("Ok"));
+    run.screenShown = true;
+}
+
+// The season's summary of the manager in control is still to be shown: the flag a day advance arms, or his own
+// summary, made on the last day, that no run has opened yet. The flag alone served one manager: in a game of
+// several, the first to reach the last day disarmed it for all, and the others never saw their summaries or spent
+// their points.
+ManagerSeasonScore* unshownSeasonSummary()
+{
+    ManagerSeasonScore* score = managerSeasonScore(g_CurrentManagerIndex);
+    return score && !score->summaryShown ? score : nullptr;
+}
+
+bool seasonSummaryWaits()
+{
+    return g_GameSettings && (g_GameSettings->stop_season_end || unshownSeasonSummary());
+}
+
 // The last day of the season waits for the manager (the end of the run opens its dialog), unless he asked not to
 // be disturbed.
 void checkSeasonEnd(ContinueRun& run)
 {
     const QDate today = worldDate();
-    if (!run.stop && g_GameSettings && g_GameSettings->stop_season_end && today.month() == 6 && today.day() == 30 &&
-        run.team && run.league && run.manager && !run.manager->doNotDisturb)
+    if (!run.stop && seasonSummaryWaits() && today.month() == 6 && today.day() == 30 && run.team && run.league &&
+        run.manager && !run.manager->doNotDisturb)
         run.stop = true;
 }
 
@@ -331,6 +364,7 @@ void checkContinueStops(ContinueRun& run, ContinueDriverHooks& hooks)
     checkOwnGame(run, hooks);
     checkCareerEnd(run, hooks);
     checkNationalTeamGame(run, hooks);
+    checkReleased(run, hooks);
     // The drafts the club checks ask about: those of the manager's club's league.
     const CLeague* ownLeague = run.team ? run.league : nullptr;
     const Draft* initialDraft =
@@ -381,8 +415,11 @@ ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
 
     const HumanSide human = findHumanSide();
     run.manager = human.manager;
-    // A stop asked for after the last run (or during it, too late) must not end this one before it starts.
-    if (run.manager)
+    // A stop asked for after the last run (or during it, too late) must not end this one before it starts. The
+    // notice of his release is kept for this run to tell while he is out of work: played a day at a time, the day of
+    // the dismissal was the last run's target and ended it before any check. Hired again since, it is news no more.
+    if (run.manager && (run.manager->stopSimulation == 1 ||
+                        (run.manager->stopSimulation == 2 && CTeam::get(run.manager->GetTeamId()))))
         run.manager->stopSimulation = 0;
     if (run.manager && run.manager->staffRetired) {
         hooks.openCreateManagerDialog();
@@ -452,9 +489,10 @@ ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
     // Each end-of-season notice fires once: the run that shows it disarms it until a day advance arms it again, so
     // a second run ending on the same date (a stop before its first day) does not show it twice.
     const QDate end = worldDate();
-    if (end.month() == 6 && end.day() == 30 && run.team && run.league && g_GameSettings &&
-        g_GameSettings->stop_season_end) {
+    if (end.month() == 6 && end.day() == 30 && run.team && run.league && seasonSummaryWaits()) {
         g_GameSettings->stop_season_end = false;
+        if (ManagerSeasonScore* score = unshownSeasonSummary())
+            score->summaryShown = true;
         hooks.openEndOfSeasonDialog(run.league->m_iId);
     } else if (end.month() == 6 && end.day() == 29 && run.team && run.league && g_GameSettings &&
                g_GameSettings->stop_challenge_end && g_GameSettings->hist_challenge && g_WorldState &&

@@ -291,13 +291,19 @@ void fillVacantHeadCoach(CTeam& club)
 {
     if (CPersonal::get(club.headCoachId) || club.IsHumanControlled())
         return;
-    const CPersonal* human = CPersonal::get(g_CurrentManagerIndex);
-    if (!human || human->teamId == club.id)
-        return;
-    const int rows = int(human->jobHistory.size() / CPersonal::kJobHistoryRowLength);
+    // Every human manager's, not only the one in control's: in a game of several, a club the other left kept its
+    // coach's seat empty for good.
     bool workedThere = false;
-    for (int row = 0; row < rows && !workedThere; ++row)
-        workedThere = human->GetJobHistoryValue(row, 0) == club.id;
+    for (const int place : staff_day_places::humanManagerPlaces()) {
+        const CPersonal* human = g_PersonalList.value(place, nullptr);
+        if (!human || !human->humanManager)
+            continue;
+        if (human->teamId == club.id)
+            return;
+        const int rows = int(human->jobHistory.size() / CPersonal::kJobHistoryRowLength);
+        for (int row = 0; row < rows && !workedThere; ++row)
+            workedThere = human->GetJobHistoryValue(row, 0) == club.id;
+    }
     if (!workedThere)
         return;
     RKV_TIME_ROUTINE("fillVacantHeadCoach");
@@ -328,8 +334,9 @@ void dayStaffPass(DayContext& day)
         // On the first of a month the owners of the regular season's clubs review their general managers.
         if (ownerReviewDue(*person, day.today))
             person->ReviewGeneralManager(false);
-        // An unemployed human manager may hear from a club, from three weeks after his last job event.
-        if (person->teamId == -1 && person->humanManager &&
+        // An unemployed human manager may hear from a club, from three weeks after his last job event; one who has
+        // ended his career is out of work for good, and a club would let its general manager go for nobody.
+        if (person->teamId == -1 && person->humanManager && !person->staffRetired &&
             (!person->lastJobChange.isValid() || person->lastJobChange.daysTo(day.today) >= 21) &&
             g_Random.rand() <= 0.15)
             person->SeekJobOffer();

@@ -169,7 +169,7 @@ void postClearedWaivers(CTeam& club)
             club.clearedWaiversNamed.append(player->id);
         }
     if (!fresh.isEmpty())
-        PostClearedWaiversMessage(fresh);
+        PostClearedWaiversMessage(&club, fresh);
 }
 
 void chooseMonthlyGoalieRotation(CTeam& club, const QDate& today)

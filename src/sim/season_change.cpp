@@ -37,8 +37,6 @@ namespace {
 
 SeasonScoreReporter* s_reporter = nullptr;
 
-constexpr int32_t kInboxFolderAll = 2010;
-
 CTeam* clubOf(int32_t teamId)
 {
     return teamId >= 0 && teamId < g_TeamList.size() ? g_TeamList.at(teamId) : nullptr;
@@ -161,8 +159,9 @@ bool ownerLeaves(CPersonal& person)
     return true;
 }
 
-// Challenge mode of a normal game: the human manager has run his current club in each of the last eleven
-// seasons, the new one included.
+// Challenge mode of a normal game: the human manager, still at his club, has run it in each of the ten seasons that
+// have ended. The new season's record is made by its first game, months after the change: a test that asked for it
+// too could never pass.
 void checkTrueFranchiseManager()
 {
     if (!g_GameSettings || !g_GameSettings->challenge_mode || !g_WorldState || g_WorldState->game_mode != 0 ||
@@ -173,7 +172,7 @@ void checkTrueFranchiseManager()
     if (!achievement || achievement->achieved || !manager || manager->teamId < 0)
         return;
     const int year = g_WorldState->current_year;
-    for (int y = year - 10; y <= year; ++y) {
+    for (int y = year - 10; y < year; ++y) {
         bool found = false;
         for (const StaffSeasonRecord* record : qAsConst(manager->seasonRecords))
             found = found || (record && record->year == y && record->teamId == manager->teamId);
@@ -204,22 +203,26 @@ int closeOldManagerMail(const QDate& today)
 {
     if (!g_DATABASE)
         return 0;
-    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
-    if (!manager)
+    // Every human manager's mail, not only the one in control's: in a game of several the others kept last season's
+    // letters for good, and the trade offers in them stayed open to be carried out a season late.
+    QHash<int32_t, CPersonal*> managers;
+    if (CPersonal* inControl = CPersonal::get(g_CurrentManagerIndex))
+        managers.insert(inControl->GetId(), inControl);
+    for (CPersonal* person : qAsConst(g_PersonalList))
+        if (person && person->humanManager)
+            managers.insert(person->GetId(), person);
+    if (managers.isEmpty())
         return 0;
-    QList<Message*> inbox;
-    g_DATABASE->GetInboxMessages(inbox, kInboxFolderAll);
     const QDate keepFrom(today.year(), 6, 1);
     int closed = 0;
-    for (Message* message : qAsConst(inbox)) {
+    for (MessageLink* link : qAsConst(g_DATABASE->m_lMessageLinks)) {
+        CPersonal* manager = link && !link->deleted ? managers.value(link->personId, nullptr) : nullptr;
+        Message* message = manager ? g_DATABASE->GetMessage(link->messageId) : nullptr;
         if (!message || (message->date.isValid() && message->date >= keepFrom))
             continue;
         if (TradeOffer* offer = message->action >= 0 ? TradeOffer::get(message->action) : nullptr;
             offer && offer->status != TRADE_STATUS_CLOSED)
             offer->status = TRADE_STATUS_REFUSED;
-        MessageLink* link = g_DATABASE->FindMessageLink(message->id, manager->id);
-        if (!link || link->deleted)
-            continue;
         // The unread count follows the links the manager still has, as the inbox's own deletion keeps it.
         if (!link->read && manager->unreadMessages > 0)
             --manager->unreadMessages;

@@ -22,9 +22,9 @@ public:
 void setSeasonScoreReporter(SeasonScoreReporter* reporter);
 SeasonScoreReporter* seasonScoreReporter();
 
-// The human manager's mail of the old season is closed: every message dated before June of the current year
+// Every human manager's mail of the old season is closed: every message dated before June of the current year
 // (any earlier year included) loses its inbox link, and a trade offer it carries lapses. June's mail and later
-// stays. Returns the number of messages closed.
+// stays. Returns the number of inbox links closed.
 int closeOldManagerMail(const QDate& today);
 // Scores the human manager's season through the reporter, when one is installed.
 void reportHumanSeasonScore();

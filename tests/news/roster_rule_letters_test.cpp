@@ -145,7 +145,7 @@ TEST(RosterAndRuleLetters, EachLetterReachesItsManagerWithItsWords)
          {"Players about to be waived: <br><br>" + link + "Jonas Varga</a>"},
          clubManager, SenderWorld, none, CategoryGeneralNews, -1, false, none},
         {"cleared waivers from no league in particular",
-         [](RosterWorld& w) { PostClearedWaiversMessage({w.player}); }, "Players cleared Unconditional Waivers",
+         [](RosterWorld& w) { PostClearedWaiversMessage(w.club, {w.player}); }, "Players cleared Unconditional Waivers",
          {"possible to release them.<br><br>" + link + "Jonas Varga</a>"}, clubManager, SenderLeague, none,
          CategoryGeneralNews, -1, false, none},
         {"captains before the pre-season", [](RosterWorld& w) { PostSetCaptainsMessage(w.club, w.league); },

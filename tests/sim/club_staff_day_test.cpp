@@ -504,6 +504,54 @@ TEST_F(ClubStaffDayTest, TheStaffPassAndTheLettersReadTheKeptPlacesAWalkFindsDay
         EXPECT_EQ(retiredMen.at(i)->salaryPaid, 0) << "a retired man without a club draws nothing";
 }
 
+// A game of two human managers: the day's letters about a club's players (one without a number, one who cleared
+// waivers) reach the manager of that club, whoever is in control, and not the other.
+TEST_F(ClubStaffDayTest, TheDaysLettersAboutAClubsPlayersReachItsOwnHumanManager)
+{
+    g_WorldState->current_date = QDate(2020, 10, 5);
+    CTeam* second = world.teams.at(1);
+    CPersonal* other = g_PersonalList.at(second->generalManagerId);
+    other->humanManager = true;
+    second->humanTeam = true;
+    // Both managers make their own roster moves: the numbers are theirs to give.
+    for (CPersonal* human : {manager, other})
+        human->aiRosterMoves = false;
+    for (CTeam* team : {club, second})
+        team->AssignTeamJerseyNumbers();
+    const auto lettersTo = [this](const CPersonal* person, const QString& title) {
+        int n = 0;
+        for (const Message* m : qAsConst(m_db->m_lMessages))
+            if (m && m->GetTitle() == title && m_db->FindMessageLink(m->id, person->id))
+                ++n;
+        return n;
+    };
+    const QString numbers = QStringLiteral("Players Need to be Assigned Numbers");
+    const QString waivers = QStringLiteral("Players cleared Unconditional Waivers");
+    for (const bool otherInControl : {false, true}) {
+        SCOPED_TRACE(otherInControl);
+        g_CurrentManagerIndex = otherInControl ? other->id : manager->id;
+        // The club not in control this time has a player without a number and one who cleared waivers.
+        CTeam* subject = otherInControl ? club : second;
+        const CPersonal* owner = otherInControl ? manager : other;
+        const CPersonal* inControl = otherInControl ? other : manager;
+        const QList<CPlayer*> roster = world.rosterOf(subject);
+        ASSERT_GE(roster.size(), 2);
+        roster.at(0)->JerseyNumber = 0;
+        subject->storedPlayerList4 = {roster.at(1)};
+        const int ownerNumbers = lettersTo(owner, numbers);
+        const int ownerWaivers = lettersTo(owner, waivers);
+        const int otherNumbers = lettersTo(inControl, numbers);
+        const int otherWaivers = lettersTo(inControl, waivers);
+        AdvanceWorldDate();
+        EXPECT_EQ(lettersTo(owner, numbers), ownerNumbers + 1);
+        EXPECT_EQ(lettersTo(owner, waivers), ownerWaivers + 1);
+        EXPECT_EQ(lettersTo(inControl, numbers), otherNumbers) << "not his club's players";
+        EXPECT_EQ(lettersTo(inControl, waivers), otherWaivers) << "not his club's players";
+        subject->AssignTeamJerseyNumbers();
+        subject->storedPlayerList4.clear();
+    }
+}
+
 }  // namespace
 
 TEST_F(ClubStaffDayTest, TheMonthsGoalieRotationKeepsALockedClubsWeightsAndRedrawsAnUnlockedOneWithGoalieStartsOn)

@@ -229,6 +229,47 @@ TEST_F(ClubStopsTest, TheExtensionDateEndsAContinueWithContractExtensions)
         QStringLiteral("Contract Extensions!|It's now possible to extend expiring contracts.")));
 }
 
+// A player of the expiring list whom another club has claimed off waivers since is not the manager's to renew: the
+// extensions' stop names the players still of his club only.
+TEST_F(ClubStopsTest, TheExtensionsStopNamesOnlyThePlayersStillOfTheClub)
+{
+    const QDate today = g_WorldState->current_date;
+    world.league->m_FreeAgencyDate = today.addDays(101);
+    rules().ExtensionWindow = 100;  // the extensions open tomorrow, some three months before free agency
+    rules().UsesWaivers = true;
+    rules().ContractMaximum = 99;  // the claimant has room for him
+    settings.sim_break = 255;
+    const QList<CPlayer*> roster = world.rosterOf(club);
+    CPlayer* stays = nullptr;
+    CPlayer* goes = nullptr;
+    for (CPlayer* player : roster) {
+        if (!player->IsSkater())
+            continue;
+        if (!stays)
+            stays = player;
+        else if (!goes)
+            goes = player;
+    }
+    ASSERT_TRUE(stays && goes && stays != goes);
+    club->expiringContracts = {stays->id, goes->id};  // the list as the season's end drew it up
+    CTeam* claimant = world.teams.at(1);
+    world.league->MoveOnWaiver(goes, 0, -1);
+    claimant->AddWaiverPick(goes->id);
+
+    QStringList stops;
+    for (int run = 0; run < 3 && !stops.join(QLatin1Char('\n')).contains(QStringLiteral("Contract Extensions!")); ++run) {
+        RecordingHooks hooks;
+        hooks.stopAfter = 3;
+        progressWorld(PROGRESS_CONTINUE, hooks);
+        stops += hooks.stops();
+    }
+    ASSERT_EQ(goes->GetFranchiseId(), claimant->id) << "claimed on the first day";
+    const QStringList extensions = stops.filter(QStringLiteral("Contract Extensions!"));
+    ASSERT_EQ(extensions.size(), 1) << qPrintable(stops.join(QLatin1Char('\n')));
+    EXPECT_TRUE(extensions.first().contains(stays->GetFullName())) << qPrintable(extensions.first());
+    EXPECT_FALSE(extensions.first().contains(goes->GetFullName())) << qPrintable(extensions.first());
+}
+
 // On the day its league's regular season ends the manager is told whose contracts run out with the season: when
 // he keeps the transactions the run stops on the list of expiring contracts naming them, and a letter lists them
 // with links; when his assistant has them the letter says so and the run goes on.
@@ -324,6 +365,45 @@ TEST_F(ClubStopsTest, AContinueFromMayStopsOnThirtiethOfJuneWithItsDialogOnce)
     EXPECT_EQ(again.daysSimulated, 1);
     EXPECT_EQ(g_WorldState->current_date, QDate(2021, 7, 1));
     EXPECT_FALSE(next.calls.contains(QStringLiteral("end of season %1").arg(world.league->m_iId)));
+}
+
+// Two human managers: the first to reach the last day sees his summary; the second, taking control on that day,
+// is stopped at once for his own, and is not shown it twice.
+TEST_F(ClubStopsTest, InAGameOfTwoManagersEachSeesHisOwnSeasonsSummaryOnce)
+{
+    g_WorldState->current_date = QDate(2021, 6, 28);
+    g_WorldState->current_year = 2021;
+    world.rules->Trading = false;
+    CTeam* secondClub = world.teams.at(1);
+    auto* second = new CPersonal;
+    g_PersonalList.append(second);
+    second->id = g_PersonalList.size() - 1;
+    second->teamId = secondClub->id;
+    second->humanManager = true;
+    second->coachGames = false;
+    second->mayBeDismissed = false;
+    secondClub->generalManagerId = secondClub->headCoachId = second->id;
+    secondClub->humanTeam = true;
+    g_HumanManagerList.append(second);
+    const int32_t first = g_CurrentManagerIndex;
+    const QString summary = QStringLiteral("end of season %1").arg(world.league->m_iId);
+
+    RecordingHooks firstRun;
+    progressWorld(PROGRESS_CONTINUE, firstRun);
+    ASSERT_EQ(g_WorldState->current_date, QDate(2021, 6, 30));
+    EXPECT_EQ(firstRun.calls.count(summary), 1);
+
+    g_CurrentManagerIndex = second->id;
+    RecordingHooks secondRun;
+    const ContinueRun run = progressWorld(PROGRESS_CONTINUE, secondRun);
+    EXPECT_EQ(run.daysSimulated, 0) << "his summary waits on the last day";
+    EXPECT_EQ(secondRun.calls.count(summary), 1) << qPrintable(secondRun.calls.join(QLatin1Char('\n')));
+
+    // Seen once: his next run goes on into the new season.
+    RecordingHooks again;
+    EXPECT_EQ(runOneDay(again).daysSimulated, 1);
+    EXPECT_FALSE(again.calls.contains(summary));
+    g_CurrentManagerIndex = first;
 }
 
 TEST_F(ClubStopsTest, DoNotDisturbSkipsTheMailAndTheSeasonsEndButNotTheFailedChallenge)
@@ -1079,6 +1159,47 @@ TEST_F(ClubStopsTest, AReleasedManagerIsToldBeforeTheNextDay)
     EXPECT_EQ(run.daysSimulated, 1);
     EXPECT_EQ(hooks.stops(), QStringList{QStringLiteral("Attention!|You have been released!")});
     EXPECT_EQ(manager->stopSimulation, 0);
+}
+
+// The dismissal itself takes his club from him: the club checks no longer find him, and the run must still stop
+// on the day after with the news and tell him once.
+TEST_F(ClubStopsTest, AManagerHisClubDismissesIsToldOnceAndTheRunEnds)
+{
+    manager->mayBeDismissed = true;
+    RecordingHooks hooks;
+    hooks.afterDay = [&](int days) {
+        if (days == 1)
+            club->FireGeneralManager();
+    };
+    hooks.stopAfter = 5;
+    const ContinueRun run = progressWorld(PROGRESS_DAY, hooks);
+    ASSERT_EQ(manager->GetTeamId(), -1) << "the club let him go";
+    EXPECT_EQ(run.daysSimulated, 1) << qPrintable(hooks.calls.join(QLatin1Char('\n')));
+    EXPECT_EQ(hooks.stops(), QStringList{QStringLiteral("Attention!|You have been released!")});
+    EXPECT_EQ(hooks.calls.count(QStringLiteral("news")), 1);
+    EXPECT_EQ(manager->stopSimulation, 0);
+    RecordingHooks again;
+    EXPECT_EQ(runOneDay(again).daysSimulated, 1);
+    EXPECT_TRUE(again.stops().isEmpty()) << qPrintable(again.stops().join(QLatin1Char('\n')));
+}
+
+// Played a day at a time, the day of the dismissal ends the run on its own: the next run tells him before its day.
+TEST_F(ClubStopsTest, AManagerDismissedOnADayPlayedAloneIsToldByTheNextRun)
+{
+    manager->mayBeDismissed = true;
+    settings.day_by_day = true;
+    settings.sim_break = 255;  // the dismissal's letter does not end a plain continue by itself
+    RecordingHooks day;
+    day.afterDay = [&](int) { club->FireGeneralManager(); };
+    ASSERT_EQ(progressWorld(PROGRESS_CONTINUE, day).daysSimulated, 1);
+    ASSERT_EQ(manager->GetTeamId(), -1) << "the club let him go";
+    EXPECT_TRUE(day.stops().isEmpty()) << "the day was the run's target";
+
+    RecordingHooks next;
+    EXPECT_EQ(progressWorld(PROGRESS_CONTINUE, next).daysSimulated, 0);
+    EXPECT_EQ(next.stops(), QStringList{QStringLiteral("Attention!|You have been released!")});
+    RecordingHooks after;
+    EXPECT_EQ(progressWorld(PROGRESS_CONTINUE, after).daysSimulated, 1) << "told once";
 }
 
 // ---- the calendar stops the manager cannot clear: once a day each

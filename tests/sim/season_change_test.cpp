@@ -240,6 +240,141 @@ TEST_F(SeasonChangeTest, ElevenSeasonsAtHisClubMakeTheHumanATrueFranchiseManager
     g_NewAchievementQueue.clear();
 }
 
+// At the change the new season has no record yet (its first game makes it): the ten seasons that ended at his club
+// are what earns the achievement; nine, or ten with one at another club, are not enough.
+TEST_F(SeasonChangeTest, TenEndedSeasonsAtHisClubEarnTheTrueFranchiseManagerAtTheChange)
+{
+    struct Case {
+        const char* name;
+        int seasons;          // the ended seasons on record, the last one first
+        int otherClubSeason;  // the one of them at another club (-1 none), counted back from the last
+        bool earned;
+    };
+    const Case cases[] = {
+        {"ten seasons at his club", 10, -1, true},
+        {"nine seasons", 9, -1, false},
+        {"ten seasons, one of them elsewhere", 10, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        defineAchievements();
+        settings.challenge_mode = true;
+        g_WorldState->game_mode = 0;
+        g_WorldState->current_date = world.league->m_FreeAgencyDate;  // each case runs a change of its own
+        CPersonal* human = addStaff(JOB_GENERAL_MANAGER, 0, 50);
+        human->humanManager = true;
+        g_CurrentManagerIndex = human->id;
+        world.teams.at(0)->generalManagerId = human->id;
+        world.teams.at(0)->humanTeam = true;
+        const int ended = g_WorldState->current_year;  // the season the change closes
+        for (int back = 0; back < c.seasons; ++back) {
+            auto* record = new StaffSeasonRecord;
+            record->year = uint16_t(ended - back);
+            record->teamId = uint16_t(back == c.otherClubSeason ? 1 : 0);
+            human->seasonRecords.append(record);
+        }
+        AdvanceWorldDate();
+        ASSERT_EQ(g_WorldState->current_year, ended + 1) << "the season changed";
+        ASSERT_TRUE(AchievementAt(1));
+        EXPECT_EQ(AchievementAt(1)->achieved, c.earned);
+        qDeleteAll(g_AchievementList);
+        g_AchievementList.clear();
+        g_NewAchievementQueue.clear();
+        human->humanManager = false;
+        human->teamId = -1;
+        world.teams.at(0)->humanTeam = false;
+    }
+}
+
+// At a human club only the man whose contract ends leaves: the general manager takes the head coach's seat when the
+// coach goes, and a scout's or the general manager's own leaving keeps the coach, still under contract, in his.
+TEST_F(SeasonChangeTest, AtAHumanClubTheStaffWhoseContractEndsLeaveAndTheHeadCoachKeepsHisSeat)
+{
+    struct Case {
+        const char* name;
+        int ending;            // whose contract ends: JOB_SCOUT, JOB_GENERAL_MANAGER or JOB_HEAD_COACH
+        bool managerCoaches;   // the general manager is in the head coach's seat afterwards
+    };
+    const Case cases[] = {
+        {"a scout's", JOB_SCOUT, false},
+        {"the general manager's own", JOB_GENERAL_MANAGER, false},
+        {"the head coach's", JOB_HEAD_COACH, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_WorldState->current_date = world.league->m_FreeAgencyDate;  // each case runs a change of its own
+        CTeam* club = world.teams.at(0);
+        CPersonal* human = addStaff(JOB_GENERAL_MANAGER, club->id, 45);
+        human->humanManager = true;
+        human->mayBeDismissed = false;
+        g_CurrentManagerIndex = human->id;
+        CPersonal* coach = addStaff(JOB_HEAD_COACH, club->id, 45);
+        CPersonal* scout = addStaff(JOB_SCOUT, club->id, 45);
+        club->generalManagerId = human->id;
+        club->headCoachId = coach->id;
+        club->humanTeam = true;
+        CPersonal* leaving = c.ending == JOB_SCOUT ? scout : c.ending == JOB_HEAD_COACH ? coach : human;
+        leaving->contractYears = 1;
+        AdvanceWorldDate();
+        EXPECT_NE(leaving->teamId, club->id) << "his contract ended (another club may have hired him since)";
+        if (c.managerCoaches) {
+            EXPECT_EQ(club->headCoachId, human->id);
+            EXPECT_EQ(human->job, JOB_GM_HEAD_COACH);
+        } else {
+            EXPECT_EQ(coach->teamId, club->id);
+            EXPECT_EQ(club->headCoachId, coach->id) << "the coach under contract keeps his seat";
+            EXPECT_EQ(human->job, JOB_GENERAL_MANAGER);
+        }
+        // The next case starts from a club of the computer's.
+        for (CPersonal* person : {human, coach, scout}) {
+            person->humanManager = false;
+            person->teamId = -1;
+            person->staffRetired = true;
+            club->RemoveStaffMember(person->id);
+        }
+        club->humanTeam = false;
+        club->generalManagerId = club->headCoachId = -1;
+    }
+}
+
+// A game of two human managers: the change closes the old season's mail of the one not in control as well, and his
+// count of unread letters follows.
+TEST_F(SeasonChangeTest, TheChangeClosesTheOldMailOfEveryHumanManager)
+{
+    CPersonal* inControl = addStaff(JOB_GENERAL_MANAGER, 0, 45);
+    CPersonal* other = addStaff(JOB_GENERAL_MANAGER, 1, 45);
+    for (CPersonal* human : {inControl, other}) {
+        human->humanManager = true;
+        world.teams.at(human->teamId)->generalManagerId = human->id;
+        world.teams.at(human->teamId)->humanTeam = true;
+    }
+    g_CurrentManagerIndex = inControl->id;
+    const int year = g_WorldState->current_date.year();
+    struct Mail {
+        CPersonal* to;
+        Message* may;
+        Message* june;
+    };
+    QList<Mail> mail;
+    for (CPersonal* human : {inControl, other})
+        mail.append({human, letterTo(*human, QDate(year, 5, 20)), letterTo(*human, QDate(year, 6, 2))});
+
+    AdvanceWorldDate();
+
+    for (const Mail& m : qAsConst(mail)) {
+        SCOPED_TRACE(m.to->id);
+        const MessageLink* mayLink = db.FindMessageLink(m.may->id, m.to->id);
+        const MessageLink* juneLink = db.FindMessageLink(m.june->id, m.to->id);
+        EXPECT_TRUE(!mayLink || mayLink->deleted) << "last season's letter is closed";
+        ASSERT_TRUE(juneLink);
+        EXPECT_FALSE(juneLink->deleted);
+    }
+    int unread = 0;
+    for (const MessageLink* link : qAsConst(db.m_lMessageLinks))
+        unread += link && link->personId == other->id && !link->deleted && !link->read;
+    EXPECT_EQ(other->unreadMessages, unread) << "his count follows the letters he still has";
+}
+
 TEST_F(SeasonChangeTest, PlayersRetiredIntoTheStaffStandInForTheFirstReplacements)
 {
     // Three free head coaches of 70 retire (chance 110 %); two players joined the staff this season.

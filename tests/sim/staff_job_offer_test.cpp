@@ -8,6 +8,7 @@
 #include "foundation/random_generator.h"
 #include "news/message.h"
 #include "sim/day_advance.h"
+#include "sim/manager_retirement.h"
 #include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
@@ -17,6 +18,7 @@
 #include "world/personal.h"
 #include "world/save_slot_index.h"
 #include "world/teams/team.h"
+#include "world/user_career.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +173,28 @@ private:
     QList<LeagueEvent*>* m_previousCalendar;
     int32_t m_previousManager;
 };
+
+// A manager who has ended his career (the retirement's OK) is out of work for good: no club lets its general manager
+// go to offer him the post, and none holds its post open for him.
+TEST_F(StaffJobOfferTest, AManagerWhoRetiredIsOfferedNoJob)
+{
+    const QList<CPersonal*> gms = staffTheClubs();
+    CTeam* club = nullptr;
+    CPersonal* human = humanCoachingClubTwo(club);
+    struct Careers {
+        ~Careers() { clearUserCareers(g_UserCareerList); }
+    } careers;  // the retirement keeps his career in the user's list
+    ASSERT_TRUE(retireHumanManager(human->id).retired);
+    ASSERT_EQ(human->teamId, -1);
+    for (int day = 0; day < 60; ++day) {
+        AdvanceWorldDate();
+        for (const CTeam* team : qAsConst(world.teams))
+            ASSERT_FALSE(team->gmOfferFlag) << "day " << day << ": a post held for him";
+    }
+    EXPECT_TRUE(jobOfferLinks(human->id).isEmpty());
+    for (int i = 0; i < gms.size(); ++i)
+        EXPECT_EQ(gms.at(i)->teamId, world.teams.at(i)->id) << "club " << i << " kept its general manager";
+}
 
 TEST_F(StaffJobOfferTest, AnUnemployedManagerIsOfferedAJobHiredAndPaid)
 {
@@ -353,6 +377,29 @@ TEST_F(StaffJobOfferTest, AManagerWhoCoachedHisClubLeavesBothSeatsFilledWhenHisC
     CTeam* club = nullptr;
     CPersonal* human = humanCoachingClubTwo(club);
     human->contractYears = 1;  // the last year of his contract
+
+    const QDate change = g_WorldState->current_date.addDays(3);
+    g_LeagueList.first()->m_FreeAgencyDate = change;
+    while (g_WorldState->current_date <= change)
+        AdvanceWorldDate();
+    ASSERT_EQ(human->teamId, -1) << "his contract did not end";
+    EXPECT_FALSE(club->humanTeam);
+    for (int d = 0; d < 3; ++d)
+        AdvanceWorldDate();
+    expectRunByTheComputer(*club, *human);
+}
+
+// The same in a game of two human managers, for the one not in control: his former club's coach's seat is filled
+// as well, not left empty for good.
+TEST_F(StaffJobOfferTest, ASecondManagerWhoCoachedHisClubLeavesBothSeatsFilledWhenHisContractEnds)
+{
+    CTeam* club = nullptr;
+    CPersonal* human = humanCoachingClubTwo(club);
+    human->contractYears = 1;
+    CPersonal* inControl = addStaff(JOB_GM_HEAD_COACH, -1);
+    inControl->humanManager = true;
+    inControl->lastJobChange = g_WorldState->current_date;  // no club calls him meanwhile
+    g_CurrentManagerIndex = inControl->id;
 
     const QDate change = g_WorldState->current_date.addDays(3);
     g_LeagueList.first()->m_FreeAgencyDate = change;

@@ -117,8 +117,10 @@ void leaveHumanTeam(CPersonal& person, CTeam& team, int32_t personIndex)
     person.teamId = -1;
     person.salary = 0;
     person.contractYears = 0;
-    // The general manager also coaches until a new coach is hired.
-    team.headCoachId = team.generalManagerId;
+    // The general manager also coaches until a new coach is hired. Only the seat of the man who leaves: a head
+    // coach still under contract keeps his when a scout, an assistant or the general manager goes.
+    if (team.headCoachId == personIndex)
+        team.headCoachId = team.generalManagerId;
     if (job == JOB_HEAD_COACH) {
         if (CPersonal* manager = personAt(team.GetGeneralManager())) {
             manager->job = JOB_GM_HEAD_COACH;
