@@ -137,6 +137,13 @@ bool CTeam::DraftPlayer(Draft* draft, CPlayer* chosen)
         }
         if (owner)
             owner->franchiseRoster.removeAll(chosen);
+        // The club that offered him on the league's trading block has lost him: the block does not carry him over
+        // to his new club, and no other club keeps him on its draft list.
+        if (CLeague* league = owner ? CLeague::get(owner->leagueId) : nullptr)
+            league->RemoveFromTradingBlock(chosen);
+        for (CTeam* team : qAsConst(g_TeamList))
+            if (team)
+                team->RemoveFromDraftList(chosen, draft);
         if (CTeam* playedFor = CTeam::get(chosen->teamId))
             playedFor->RemoveFromRosterLists(chosen);
         joinClub(*this, *chosen);

@@ -326,7 +326,8 @@ TEST(DraftPickFlow, AnExpansionLimitClosesAClubAfterItsLoss)
 }
 
 // The manager's expansion pick moves the player's contract whole: the club that loses him keeps its entry, ended,
-// and the copy that carries on is his club's from the day of the pick, on the same terms.
+// and the copy that carries on is his club's from the day of the pick, on the same terms. He leaves the league's
+// trading block and the other clubs' draft lists.
 TEST(DraftPickFlow, TheManagersExpansionPickCarriesTheContractOverToHisClubFromToday)
 {
     DraftWorld dw;
@@ -354,9 +355,15 @@ TEST(DraftPickFlow, TheManagersExpansionPickCarriesTheContractOverToHisClubFromT
     const int entries = taken->Contracts.size();
     const int index = int(before - taken->Contracts.constData());
     taken->RosterStatus = 3;
+    // His former club offered him on the trading block; another club listed him for the draft.
+    dw.league->m_lTradingBlock << taken;
+    CTeam* lister = dw.calendar.world.teams.at(1);
+    lister->draftList << taken;
     DraftFlowState state = flowOf(dw);
     ASSERT_EQ(checkHumanPick(state, taken).question, int(QUESTION_PICK_PLAYER));
     ASSERT_TRUE(finalizeHumanPick(state, taken).changed);
+    EXPECT_FALSE(dw.league->m_lTradingBlock.contains(taken)) << "not offered for trade by his new club";
+    EXPECT_FALSE(lister->IsInDraftList(taken));
 
     EXPECT_EQ(taken->FranchiseId, dw.own->id);
     ASSERT_EQ(taken->Contracts.size(), entries + 1);
