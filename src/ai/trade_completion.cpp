@@ -18,6 +18,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+#include <algorithm>
 
 namespace {
 
@@ -121,7 +122,8 @@ QString picksProblem(const QVector<int32_t>& picks, const CTeam& side, bool seco
         const CLeague* league = leagueOf(issuer);
         const int32_t draftIndex = league ? (second ? league->GetSecondDraftIndex() : league->GetDraftIndex()) : -1;
         const Draft* draft = draftIndex >= 0 ? g_DraftList.value(draftIndex, nullptr) : nullptr;
-        if (draft && draft->IsPickUsed(uint16_t(pick.round), issuer->id, uint16_t(pick.year)))
+        // The table counts rounds from 1, the draft from 0.
+        if (draft && draft->IsPickUsed(uint16_t(std::max(0, pick.round - 1)), issuer->id, uint16_t(pick.year)))
             return tr("A draft pick of this offer has already been made.");
     }
     return QString();

@@ -729,8 +729,10 @@ void ClubCheck::calendarDays(const Draft* initialDraft, const Draft* currentDraf
         tell(QObject::tr("Please select the players you want to release."), QObject::tr("Release Players!"));
         return;
     }
+    // Told once a day; while a pick of his club is still to be made the day waits for him, as on an entry draft's
+    // day: the day's end would make his picks for him.
     if (initialDraft && !initialDraft->m_bFinished && managerDrafts && eventToday(kInitialDraftDay, &m_league) &&
-        !eventStopShownToday(EVENT_STOP_INITIAL_DRAFT)) {
+        (managerHasPickLeft(*initialDraft) || !eventStopShownToday(EVENT_STOP_INITIAL_DRAFT))) {
         markEventStop(EVENT_STOP_INITIAL_DRAFT);
         stop(managersClubId());
         m_hooks.selectDraft(m_league.m_iInitialDraftIndex);
@@ -738,7 +740,7 @@ void ClubCheck::calendarDays(const Draft* initialDraft, const Draft* currentDraf
         return;
     }
     if (currentDraft && !currentDraft->m_bFinished && managerDrafts && eventToday(kExpansionDraftDay, &m_league) &&
-        !eventStopShownToday(EVENT_STOP_EXPANSION_DRAFT)) {
+        (managerHasPickLeft(*currentDraft) || !eventStopShownToday(EVENT_STOP_EXPANSION_DRAFT))) {
         markEventStop(EVENT_STOP_EXPANSION_DRAFT);
         stop(managersClubId());
         m_hooks.selectDraft(currentDraft->m_iId);

@@ -120,6 +120,14 @@ void noteExpansionLoss(Draft& draft, CTeam* loser)
     closeClubAtLimit(draft, *loser);
 }
 
+CTeam* expansionLoserOf(const CPlayer& player, const Draft& draft)
+{
+    const int row = player.GetDraftHistoryCount() - 1;
+    if (row < 0 || player.GetDraftHistoryValue(row, 0) != draft.m_iId)
+        return nullptr;
+    return CTeam::get(player.GetDraftHistoryValue(row, CPlayer::kDraftHistoryColumns - 1));
+}
+
 CPlayer* firstListedInPool(const CTeam& club, const Draft& draft)
 {
     for (CPlayer* listed : club.draftList)
@@ -133,10 +141,10 @@ bool takeFirstListed(Draft& draft, CTeam& club)
     CPlayer* listed = firstListedInPool(club, draft);
     if (!listed)
         return false;
-    CTeam* former = draft.m_bExpansionDraft ? CTeam::get(listed->FranchiseId) : nullptr;
     if (!club.DraftFromList(&draft))
         return false;
-    noteExpansionLoss(draft, former);
+    if (draft.m_bExpansionDraft)
+        noteExpansionLoss(draft, expansionLoserOf(*listed, draft));
     return true;
 }
 

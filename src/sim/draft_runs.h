@@ -38,6 +38,9 @@ void countExpansionLosses(Draft& draft, int year);
 void closeClubAtLimit(Draft& draft, const CTeam& club);
 // A computer or human expansion pick took a player from `loser`.
 void noteExpansionLoss(Draft& draft, CTeam* loser);
+// The club that lost the player to this draft's pick just made: the club his last draft-history row names, when
+// that row is this draft's (his club, or the holder of his rights when only they were taken); null otherwise.
+CTeam* expansionLoserOf(const CPlayer& player, const Draft& draft);
 
 // The first player of the club's draft list still in the pool; null when none is.
 CPlayer* firstListedInPool(const CTeam& club, const Draft& draft);

@@ -187,6 +187,57 @@ TEST_F(CompletionWorld, TheDeadlineDayStillTradesAndAClauseNamingOtherClubsLetsT
     EXPECT_EQ(human->transferAgreementCount, 0);
 }
 
+// On the draft day a pick of the running draft is made once its club's slot has passed: the partner picks first in
+// each round of three, so its pick of a round is made from the second slot of that round on. A made pick is
+// refused, whether it is of the current round or of a round before; a pick still to come goes through.
+TEST_F(CompletionWorld, OnTheDraftDayAPickAlreadyMadeIsRefusedAndOneStillToComeIsCarriedOut)
+{
+    w.world.state.current_date = draft->m_Date;
+    draft->m_nRounds = 2;
+    draft->m_nPicksPerRound = 3;
+    draft->m_vOrder = {partner->id, human->id, other->id};
+    for (CTeam* club : {human, partner, other})
+        for (int pick = 0; pick < 2; ++pick)
+            club->draftPicks[pick * DraftPick::kValuesPerPick + DraftPick::Year] = int16_t(draft->m_Date.year());
+    const struct
+    {
+        int round;      // the draft's round counter, from 0
+        int pick;       // the slot on the clock in that round
+        int pickIndex;  // the partner's pick offered (index 0 its first round)
+        bool made;
+    } cases[] = {
+        {0, 0, 0, false},  // the first round opens: his pick to come
+        {0, 1, 0, true},   // his first-round pick was just made
+        {1, 0, 1, false},  // the second round opens: his pick to come
+        {1, 1, 1, true},   // his second-round pick was just made
+        {1, 2, 0, true},   // a pick of the round before
+        {0, 2, 1, false},  // a pick of the next round
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "round " << c.round << " pick " << c.pick << " offered " << c.pickIndex);
+        draft->m_nRound = uint16_t(c.round);
+        draft->m_nPick = uint16_t(c.pick);
+        TradeOffer trial;
+        trial.proposerTeamId = human->id;
+        trial.partnerTeamId = partner->id;
+        trial.AddPartnerPick(c.pickIndex, partner->id);
+        const QString problem = tradeOfferProblem(trial);
+        EXPECT_EQ(problem.contains(QLatin1String("already been made")), c.made) << problem.toStdString();
+    }
+
+    // The manager's offer for the second-round pick his partner has just made is refused and moves nothing.
+    draft->m_nRound = 1;
+    draft->m_nPick = 1;
+    offer->partnerPicks.clear();
+    offer->partnerPickCount = 0;
+    offer->AddPartnerPick(1, partner->id);
+    const TradeCompletion result = completeTradeOffer(offer->id);
+    EXPECT_FALSE(result.done);
+    EXPECT_TRUE(result.message.contains(QLatin1String("already been made"))) << result.message.toStdString();
+    EXPECT_EQ(DraftPick::At(partner->draftPicks, 1).owner, partner->id);
+    EXPECT_EQ(theirs->FranchiseId, partner->id);
+}
+
 TEST_F(CompletionWorld, TheContractMaximumCountsOnlyPlayersAndLetsAClubThatGivesMoreThrough)
 {
     w.rules->ContractMaximum = 2;

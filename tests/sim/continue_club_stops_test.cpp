@@ -1256,6 +1256,60 @@ TEST_F(ClubStopsTest, TheCalendarStopsHoldOneRunOfTheDay)
     EXPECT_TRUE(computer.stops().isEmpty());
 }
 
+// The initial or expansion draft's day with a pick of his club still to come waits for him run after run: the day's
+// end would make his picks for him. Once his picks are made, the day runs on and the computer finishes the draft.
+class DraftDayStops : public ClubStopsTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(DraftDayStops, TheDayWaitsWhileAPickOfHisClubIsToComeAndRunsOnOnceItIsMade)
+{
+    const bool expansion = GetParam();
+    auto* draft = new Draft;
+    draft->m_iId = 0;
+    draft->m_Date = g_WorldState->current_date;
+    draft->m_nRounds = 1;
+    draft->m_nPicksPerRound = uint16_t(world.teams.size());
+    // Another club picks first, his club second.
+    draft->m_vOrder << world.teams.at(1)->id << club->id;
+    for (int i = 2; i < world.teams.size(); ++i)
+        draft->m_vOrder << world.teams.at(i)->id;
+    g_DraftList << draft;
+    if (expansion) {
+        draft->m_bExpansionDraft = true;
+        draft->m_iExpansionLeagueId = world.league->m_iId;
+        draft->m_nSeasonYear = uint16_t(g_WorldState->current_date.year());
+    } else {
+        draft->m_bInitialDraft = true;
+        world.league->m_iInitialDraftIndex = 0;
+    }
+    addLeagueEvent(events, g_WorldState->current_date, expansion ? 8 : 9, world.league->m_iId,
+                   QStringLiteral("The draft"), -1);
+    const QString told = expansion
+                             ? QStringLiteral("Expansion Draft!|The Expansion Draft is today. Please finish the draft.")
+                             : QStringLiteral("Initial Draft!|The Initial Draft is today. Please finish the draft.");
+    const QDate day = g_WorldState->current_date;
+    for (const char* run : {"the first run of the day", "a second run, his pick still to come"}) {
+        SCOPED_TRACE(run);
+        RecordingHooks hooks;
+        EXPECT_EQ(runOneDay(hooks).daysSimulated, 0);
+        EXPECT_EQ(hooks.stops(), QStringList{told});
+        EXPECT_EQ(g_WorldState->current_date, day);
+        EXPECT_FALSE(draft->m_bFinished);
+        EXPECT_EQ(draft->m_nPick, 0);
+    }
+    EXPECT_EQ(g_SelectedDraftId, 0);
+
+    // His pick is made (the draft screen moved past his slot): told already, the day runs on and the draft ends.
+    draft->m_nPick = 2;
+    RecordingHooks after;
+    EXPECT_EQ(runOneDay(after).daysSimulated, 1);
+    EXPECT_TRUE(after.stops().isEmpty()) << qPrintable(after.stops().join(QLatin1Char('\n')));
+    EXPECT_TRUE(draft->m_bFinished);
+}
+
+INSTANTIATE_TEST_SUITE_P(InitialAndExpansion, DraftDayStops, ::testing::Bool());
+
 }  // namespace
 
 // A payroll under the salary floor stops the run with the figures and the ways to reach the floor, the money his

@@ -181,13 +181,16 @@ DraftActionResult finalizeHumanPick(DraftFlowState& state, CPlayer* player)
     if (!canOfferPick(context, player) || !draftPositionRefusal(*context.draft, player->GetBestPosition()).isEmpty())
         return result;
     Draft& draft = *context.draft;
-    CTeam* former = draft.m_bExpansionDraft ? CTeam::get(player->FranchiseId) : nullptr;
     // The terms read his worth and how the club he played for saw him before he moves.
     ContractDraftTerms terms;
     if (draft.m_bInitialDraft)
         terms = contractDraftTerms(*player, flowLeague(context), context.managerTeam, CTeam::get(player->teamId));
-    if (!context.managerTeam->DraftPlayer(&draft, player))
-        return result;  // nothing recorded: the pick stays open
+    if (!context.managerTeam->DraftPlayer(&draft, player)) {
+        // Nothing recorded: the pick stays open, and he is told why.
+        result.message = tr("%1 cannot be drafted by your club: no club of the league holds him.")
+                             .arg(player->GetFullName());
+        return result;
+    }
     if (draft.m_bInitialDraft) {
         // The club has just drafted him (above), which gives him his contract: the terms cannot be refused.
         (void)commands::setDraftPickTerms(*player, terms.seasons, terms.salary, terms.minorSalary);
@@ -195,7 +198,7 @@ DraftActionResult finalizeHumanPick(DraftFlowState& state, CPlayer* player)
         grantJapaneseDraftAchievement(*flowLeague(context), *player);
     }
     if (draft.m_bExpansionDraft && !draft.m_bInitialDraft)
-        noteExpansionLoss(draft, former);
+        noteExpansionLoss(draft, expansionLoserOf(*player, draft));
     draft.NextPick(false);
     result.changed = true;
     endIfOver(context, result);

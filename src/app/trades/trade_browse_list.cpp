@@ -88,7 +88,7 @@ QVector<TradePickRow> tradeBrowsePicks(const TradeOffer& offer, int32_t browseTe
         for (int index = 0; index < count; ++index) {
             const DraftPick pick = DraftPick::At(table, index);
             if (pick.owner != browse->id || offer.ContainsPick(index, issuer->id, !second) ||
-                draft->IsPickUsed(uint16_t(pick.round), issuer->id, uint16_t(pick.year)))
+                draft->IsPickUsed(uint16_t(std::max(0, pick.round - 1)), issuer->id, uint16_t(pick.year)))
                 continue;
             rows.append({pick.year, pick.round, issuer->GetFullName(), index, issuer->id});
         }

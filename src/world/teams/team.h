@@ -1196,7 +1196,9 @@ public:
     void SetDraftListRank(CPlayer* player, int32_t rank);
     bool DraftFromList(Draft* draft);
     // Takes this player of the draft's pool for the club, the way DraftFromList takes a listed one (false, changing
-    // nothing, when he is not in the pool). The draft does not advance.
+    // nothing, when he is not in the pool). In an expansion draft a player of a club of the league moves to this
+    // club; one of a club elsewhere, or of none, gives only his rights (false when no club of the league holds
+    // them). The draft does not advance.
     bool DraftPlayer(Draft* draft, CPlayer* player);
     bool IsExpansionTeam() const { return storedFlag5; }
     void SetExpansionTeam(bool mark) { storedFlag5 = mark; }

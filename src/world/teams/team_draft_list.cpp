@@ -110,8 +110,23 @@ bool CTeam::DraftPlayer(Draft* draft, CPlayer* chosen)
         }
         endOpenBusiness(*this, *chosen);
     } else if (draft->m_bExpansionDraft) {
-        addHistoryRow(*chosen, *draft, *this);
         CTeam* owner = CTeam::get(chosen->FranchiseId);
+        // A player whose club plays in another league (a junior, say) and whose rights a club of this league holds
+        // stays with his club: the pick takes his rights only, as the computer's pick does.
+        if (!owner || owner->leagueId != leagueId) {
+            const int32_t holder = chosen->GetLeagueRightsTeam(leagueId);
+            if (holder < 0)
+                return false;  // nothing of his to take in this league
+            addHistoryRow(*chosen, *draft, *this);
+            chosen->SetDraftRecordValue(chosen->GetDraftHistoryCount() - 1, CPlayer::kDraftHistoryColumns - 1, holder);
+            chosen->SetLeagueRightsTeam(leagueId, id);
+            for (CTeam* team : qAsConst(g_TeamList))
+                if (team)
+                    team->RemoveFromDraftList(chosen, draft);
+            draft->m_lPool.removeAll(chosen);
+            return true;
+        }
+        addHistoryRow(*chosen, *draft, *this);
         if (CTeam* playedFor = CTeam::get(chosen->teamId)) {
             playedFor->RemoveFromLines(chosen->id);
             clearCaptaincy(*playedFor, chosen->id);
@@ -122,6 +137,13 @@ bool CTeam::DraftPlayer(Draft* draft, CPlayer* chosen)
         }
         if (owner)
             owner->franchiseRoster.removeAll(chosen);
+        // The club that offered him on the league's trading block has lost him: the block does not carry him over
+        // to his new club, and no other club keeps him on its draft list.
+        if (CLeague* league = owner ? CLeague::get(owner->leagueId) : nullptr)
+            league->RemoveFromTradingBlock(chosen);
+        for (CTeam* team : qAsConst(g_TeamList))
+            if (team)
+                team->RemoveFromDraftList(chosen, draft);
         if (CTeam* playedFor = CTeam::get(chosen->teamId))
             playedFor->RemoveFromRosterLists(chosen);
         joinClub(*this, *chosen);

@@ -326,7 +326,8 @@ TEST(DraftPickFlow, AnExpansionLimitClosesAClubAfterItsLoss)
 }
 
 // The manager's expansion pick moves the player's contract whole: the club that loses him keeps its entry, ended,
-// and the copy that carries on is his club's from the day of the pick, on the same terms.
+// and the copy that carries on is his club's from the day of the pick, on the same terms. He leaves the league's
+// trading block and the other clubs' draft lists.
 TEST(DraftPickFlow, TheManagersExpansionPickCarriesTheContractOverToHisClubFromToday)
 {
     DraftWorld dw;
@@ -354,9 +355,15 @@ TEST(DraftPickFlow, TheManagersExpansionPickCarriesTheContractOverToHisClubFromT
     const int entries = taken->Contracts.size();
     const int index = int(before - taken->Contracts.constData());
     taken->RosterStatus = 3;
+    // His former club offered him on the trading block; another club listed him for the draft.
+    dw.league->m_lTradingBlock << taken;
+    CTeam* lister = dw.calendar.world.teams.at(1);
+    lister->draftList << taken;
     DraftFlowState state = flowOf(dw);
     ASSERT_EQ(checkHumanPick(state, taken).question, int(QUESTION_PICK_PLAYER));
     ASSERT_TRUE(finalizeHumanPick(state, taken).changed);
+    EXPECT_FALSE(dw.league->m_lTradingBlock.contains(taken)) << "not offered for trade by his new club";
+    EXPECT_FALSE(lister->IsInDraftList(taken));
 
     EXPECT_EQ(taken->FranchiseId, dw.own->id);
     ASSERT_EQ(taken->Contracts.size(), entries + 1);
@@ -371,6 +378,63 @@ TEST(DraftPickFlow, TheManagersExpansionPickCarriesTheContractOverToHisClubFromT
     EXPECT_EQ(former.TeamId, donor->id) << "the former club keeps its entry";
     EXPECT_EQ(former.CreatedDate, FixtureWorld::kToday.addYears(-2));
     EXPECT_EQ(taken->RosterStatus, 0);
+}
+
+// The manager's expansion pick of a player who plays for a club of another league, his rights held by a club of the
+// draft's league, takes only his rights: he stays with his club, the club that held the rights is the one that lost
+// him (the picks table's old team, the per-club limit). A player of no club of the league is refused and told.
+TEST(DraftPickFlow, TheManagersExpansionPickOfAPlayerPlayingElsewhereTakesOnlyHisRights)
+{
+    DraftWorld dw;
+    Draft& draft = *dw.draft;
+    draft.m_bExpansionDraft = true;
+    draft.m_nMaxPlayersPerTeam = 1;
+    draft.m_nGoalieRounds = 0;
+    draft.m_nSkaterRounds = 0;
+    FixtureWorld& world = dw.calendar.world;
+    CTeam* donor = world.teams.at(2);
+    CLeague* juniors = world.addLeague(1);
+    CTeam* juniorClub = world.teams.last();
+    juniorClub->active = true;
+    CPlayer* junior = world.addFictionalPlayer(juniorClub, 0, 3, 5, 19, juniors);
+    junior->FranchiseId = junior->teamId = juniorClub->id;
+    junior->SetLeagueRightsTeam(dw.league->m_iId, donor->id);
+    CPlayer* nobodys = world.addFictionalPlayer(juniorClub, 0, 3, 5, 19, juniors);
+    nobodys->FranchiseId = nobodys->teamId = juniorClub->id;
+    draft.m_lPool.clear();
+    draft.m_lPool << junior << nobodys;
+    for (CPlayer* player : world.rosterOf(donor))
+        draft.m_lPool << player;
+    countExpansionLosses(draft, FixtureWorld::kToday.year());
+    DraftFlowState state = flowOf(dw);
+
+    // Nobody of the league holds him: refused with a message, the pick still his.
+    ASSERT_EQ(checkHumanPick(state, nobodys).question, int(QUESTION_PICK_PLAYER));
+    const DraftActionResult refused = finalizeHumanPick(state, nobodys);
+    EXPECT_FALSE(refused.changed);
+    EXPECT_FALSE(refused.message.isEmpty());
+    EXPECT_EQ(nobodys->GetDraftHistoryCount(), 0);
+    EXPECT_EQ(nobodys->FranchiseId, juniorClub->id);
+    EXPECT_TRUE(draft.m_lPool.contains(nobodys));
+    EXPECT_EQ(draftCurrentSlot(draft), 0);
+
+    ASSERT_EQ(checkHumanPick(state, junior).question, int(QUESTION_PICK_PLAYER));
+    ASSERT_TRUE(finalizeHumanPick(state, junior).changed);
+    EXPECT_EQ(junior->FranchiseId, juniorClub->id) << "he stays with his club";
+    EXPECT_EQ(junior->teamId, juniorClub->id);
+    EXPECT_EQ(junior->GetLeagueRightsTeam(dw.league->m_iId), dw.own->id);
+    EXPECT_FALSE(juniorClub->workingFlag2);
+    EXPECT_FALSE(draft.m_lPool.contains(junior));
+    EXPECT_EQ(draftCurrentSlot(draft), 1);
+    const QList<DraftPickRow> rows = draftPickRows(draft, FixtureWorld::kToday.year());
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().playerId, junior->id);
+    EXPECT_EQ(rows.first().oldTeam, donor->GetFullName());
+    EXPECT_EQ(rows.first().newTeam, dw.own->GetFullName());
+    // The rights holder lost a player and is at the limit of one: its own players are out of the pool.
+    EXPECT_EQ(donor->expansionLosses, 1);
+    EXPECT_EQ(juniorClub->expansionLosses, 0);
+    EXPECT_EQ(draft.m_lPool, QList<CPlayer*>{nobodys});
 }
 
 TEST(DraftBoard, OrderRowsPagesPositionsAndTheDraftFile)

@@ -131,6 +131,34 @@ TEST_F(TradeRules, TheBrowseListLeavesOutWhatTheOfferHolds)
     EXPECT_TRUE(tradeBrowsePicks(*offer, human->id, true).isEmpty());  // no second draft in this league
 }
 
+// On the draft day the list offers only the picks still to come: the human club picks first in each round of three,
+// so from the second slot of the second round both its picks of the year are made; before, its second is to come.
+TEST_F(TradeRules, OnTheDraftDayTheBrowseListLeavesOutThePicksAlreadyMade)
+{
+    w.world.state.current_date = draft->m_Date;
+    draft->m_nRounds = 2;
+    draft->m_nPicksPerRound = 3;
+    draft->m_vOrder = {human->id, partner->id, other->id};
+    for (int pick = 0; pick < 2; ++pick)
+        human->draftPicks[pick * DraftPick::kValuesPerPick + DraftPick::Year] = int16_t(draft->m_Date.year());
+    const auto offered = [&] {
+        QList<int> indexes;
+        for (const TradePickRow& row : tradeBrowsePicks(*offer, human->id, false))
+            indexes << row.pickIndex;
+        return indexes;
+    };
+    draft->m_nRound = 0;
+    draft->m_nPick = 0;
+    EXPECT_EQ(offered(), (QList<int>{0, 1})) << "the draft opens";
+    draft->m_nPick = 1;
+    EXPECT_EQ(offered(), QList<int>{1}) << "its first-round pick made";
+    draft->m_nRound = 1;
+    draft->m_nPick = 0;
+    EXPECT_EQ(offered(), QList<int>{1}) << "the second round opens";
+    draft->m_nPick = 1;
+    EXPECT_TRUE(offered().isEmpty()) << "its second-round pick made";
+}
+
 TEST_F(TradeRules, TheContentBoxFollowsEachClubsDrafts)
 {
     EXPECT_EQ(tradeContentEntries(human, partner).size(), 6);  // players, rights and first-draft picks each
