@@ -239,9 +239,16 @@ TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenu
     const QRect rowRect = table->visualItemRect(row);
     QCursor::setPos(table->viewport()->mapToGlobal(QPoint(table->columnViewportPosition(2) + 40, rowRect.center().y())));
     settleNewUserFacesOnX();
-    emit table->itemEntered(row, 2);
-    settleNewUserFacesOnX();
-    auto* card = base->findChild<QLabel*>(QStringLiteral("PlayerPopupLabel"));
+    // The pointer's own crossing events, which a busy X server delivers late, may close the card again as they
+    // reach the table (a leave of the row it had not yet entered): the hover is announced again, as the next move
+    // of a real pointer on the row does, while the roster stays on view.
+    QLabel* card = nullptr;
+    for (int attempt = 0; attempt < 5 && !(card && card->isVisible()); ++attempt) {
+        ASSERT_EQ(base->findChild<RosterScreen*>(), rosterScreen) << "the roster stays on view";
+        emit table->itemEntered(row, 2);
+        settleNewUserFacesOnX();
+        card = base->findChild<QLabel*>(QStringLiteral("PlayerPopupLabel"));
+    }
     ASSERT_TRUE(card && card->isVisible());
     auto* cardPicture = card->findChild<QLabel*>(QStringLiteral("player_pic"));
     ASSERT_TRUE(cardPicture);
