@@ -13,6 +13,7 @@
 #include "sim/club_stop_checks.h"
 #include "sim/day_advance.h"
 #include "sim/day_games.h"
+#include "sim/draft_days.h"
 #include "sim/manager_season_score.h"
 #include "engine/sim.h"
 #include "world/leagues/draft.h"
@@ -358,6 +359,9 @@ void checkContinueStops(ContinueRun& run, ContinueDriverHooks& hooks)
 {
     if (run.manager && run.manager->stopSimulation == 1)
         run.stop = true;
+    // A game begun on a draft day never saw the draft's eve: the order comes before the manager is asked for his
+    // picks, or the draft screen would wait on a draft without picks.
+    orderEntryDraftsHeldToday(worldDate());
     if (checkDraftDayPicks(run, hooks))
         return;
     checkMail(run, hooks);

@@ -78,20 +78,50 @@ void makeEntryPicks(Draft& draft, const CLeague& league, const DayContext& day)
     runComputerPicks(draft, league, options);
 }
 
+// The order of an entry draft is built by the lowest league id among the draft's leagues.
+bool buildsOrderOf(const CLeague& league, const QList<CLeague*>& others)
+{
+    for (const CLeague* other : others)
+        if (other->m_iId < league.m_iId)
+            return false;
+    return true;
+}
+
+// A draft held today without an order never had its eve in this game (it began on the draft day, from a start or a
+// save of that day): it gets the order the eve builds, by the same league, or it would stay open for good.
+bool orderDraftHeldToday(CLeague& league, Draft& draft, const QDate& today)
+{
+    if (draft.GetDate() != today || draft.m_bFinished || draft.GetOrderCount() > 0)
+        return false;
+    const QList<CLeague*> others = otherLeaguesOfDraft(league, draft.m_iId);
+    if (!buildsOrderOf(league, others))
+        return false;
+    // Without a club to draft there is no order to build (nor its news to tell, run after run).
+    bool clubs = false;
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        if (!team || !team->active)
+            continue;
+        clubs = clubs || team->leagueId == league.m_iId;
+        for (const CLeague* other : others)
+            clubs = clubs || team->leagueId == other->m_iId;
+    }
+    if (!clubs)
+        return false;
+    trace(QStringLiteral("Draft %1 - no draft order on its day, built now").arg(draft.GetName()));
+    draft.buildDraftOrder(&league, others.value(0, nullptr), others.value(1, nullptr));
+    return draft.GetOrderCount() > 0;
+}
+
 void runEntryDraft(CLeague& league, Draft& draft, const DayContext& day)
 {
     const QList<CLeague*> others = otherLeaguesOfDraft(league, draft.m_iId);
     const QDate date = draft.GetDate();
-    // The order and its lottery on the eve, built once: by the lowest league id among the draft's leagues.
-    if (gameMode() != kHistoricalMode && day.today.addDays(1) == date) {
-        bool lowest = true;
-        for (const CLeague* other : others)
-            lowest = lowest && other->m_iId > league.m_iId;
-        if (lowest)
-            draft.buildDraftOrder(&league, others.value(0, nullptr), others.value(1, nullptr));
-    }
+    // The order and its lottery on the eve, built once.
+    if (gameMode() != kHistoricalMode && day.today.addDays(1) == date && buildsOrderOf(league, others))
+        draft.buildDraftOrder(&league, others.value(0, nullptr), others.value(1, nullptr));
     if (day.today != date || draft.m_bFinished)
         return;
+    orderDraftHeldToday(league, draft, day.today);
     // A manager who keeps the draft picks on the draft screen while the world stands on the draft day; whatever he
     // left open when the day ends is picked by the computer from the slot he reached, so no draft stays half held.
     if (draft.GetOrderCount() == 0) {
@@ -184,6 +214,19 @@ void runInitialDraft(CLeague& league, const DayContext& day)
 }
 
 }  // namespace
+
+bool orderEntryDraftsHeldToday(const QDate& today)
+{
+    bool built = false;
+    for (CLeague* league : qAsConst(g_LeagueList)) {
+        if (!league || !league->m_bActive || !league->m_bPlayable)
+            continue;
+        for (int32_t id : entryDraftsOf(*league))
+            if (Draft* draft = Draft::get(id))
+                built = orderDraftHeldToday(*league, *draft, today) || built;
+    }
+    return built;
+}
 
 QList<CLeague*> otherLeaguesOfDraft(const CLeague& league, int32_t draftId)
 {

@@ -2,6 +2,7 @@
 // expansion and initial drafts, and the dating and classes of next season's drafts at the change of season.
 #pragma once
 
+#include <QtCore/QDate>
 #include <QtCore/QList>
 
 class CLeague;
@@ -11,6 +12,12 @@ struct DayContext;
 // The first two active leagues after `league` in list order (other than it) that use the draft as their first
 // or second draft.
 QList<CLeague*> otherLeaguesOfDraft(const CLeague& league, int32_t draftId);
+
+// The playable leagues' entry drafts held today that have no order (the game began on the draft day and never saw
+// its eve) get the order the eve builds, by the same rule: the lowest league id among a draft's leagues builds it.
+// True when an order was built. The draft day's run does the same for its league; the continue driver calls this
+// before it asks for the manager's picks, so that he has picks to make.
+bool orderEntryDraftsHeldToday(const QDate& today);
 
 // The league's draft steps of the day, in its pass of the day advance: its entry drafts (playable leagues),
 // its expansion draft and its initial draft.

@@ -346,12 +346,63 @@ TEST_F(DraftDays, ADraftItsManagerLeftOpenIsFinishedFromTheSlotHeReachedWhenItsD
     EXPECT_EQ(draftedCount(2021), 13);
 }
 
-TEST_F(DraftDays, BadOrderEntriesAreSkippedAndAnEmptyOrderHoldsNoDraft)
+// A game begun on the draft day never saw the eve: the day builds the order the eve would have built (the lowest
+// league's, over both leagues' clubs, in reverse standings) and holds the draft, instead of leaving it open for good.
+// Begun there from a start, or from a save of that day loaded again.
+class DraftDayWithoutEve : public DraftDays, public ::testing::WithParamInterface<bool>
 {
-    // An empty order: no picks, the draft stays open.
+protected:
+    void reload()
+    {
+        ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+        m_db->CloseGame(false);
+        world.relinkWorld();
+        delete m_db;
+        m_db = new DATABASE(QStringLiteral("DraftDays.lg"));
+        g_DATABASE = m_db;
+        m_db->CreateGameFolders();
+        setLeagueEventCalendar(&m_db->m_lLeagueEvents);
+        ASSERT_TRUE(m_db->LoadGame(false)) << m_db->LastError().toStdString();
+        world.relinkWorld();
+        ASSERT_EQ(g_DraftList.size(), 1);
+        draft = g_DraftList.first();
+    }
+};
+
+TEST_P(DraftDayWithoutEve, BuildsTheEvesOrderAndHoldsTheDraft)
+{
+    Draft eve = *draft;
+    eve.buildDraftOrder(world.league, second, nullptr);
+    ASSERT_EQ(eve.GetOrderCount(), 16);
+    setDate(kDraftDay);
+    if (GetParam()) {
+        reload();
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_EQ(draft->GetOrderCount(), 0);
+    ASSERT_FALSE(draft->m_bFinished);
     advance(kDraftDay);
+    EXPECT_EQ(draft->m_vOrder, eve.m_vOrder);
+    EXPECT_TRUE(draft->m_bFinished);
+    EXPECT_EQ(draftedCount(2021), 16);
+    for (const LeagueEvent* event : eventsOf(2))
+        EXPECT_EQ(event->date, QDate(2022, 6, 25)) << event->league;
+}
+
+INSTANTIATE_TEST_SUITE_P(BegunOrLoaded, DraftDayWithoutEve, ::testing::Bool());
+
+TEST_F(DraftDays, BadOrderEntriesAreSkippedAndADraftWithoutClubsHoldsNoDraft)
+{
+    // No active club in the draft's leagues: no order to build, no picks, the draft stays open.
+    for (CTeam* team : world.teams)
+        team->active = false;
+    advance(kDraftDay);
+    EXPECT_EQ(draft->GetOrderCount(), 0);
     EXPECT_FALSE(draft->m_bFinished);
     EXPECT_EQ(draftedCount(2021), 0);
+    for (CTeam* team : world.teams)
+        team->active = true;
 
     // Slots naming no club, a removed player in the pool, a draft id naming nothing.
     draft->m_vOrder = QVector<int32_t>(16, -1);
@@ -563,6 +614,37 @@ TEST_F(DraftDays, TheDraftDayWaitsWhileTheManagerHasAPickToMakeAndRunsOnOnceHisP
     EXPECT_TRUE(draft->m_bFinished);
     EXPECT_EQ(draftedBy(own, 2021).size(), 2);
     EXPECT_EQ(g_WorldState->current_date, kDraftDay.addDays(1));
+    g_HumanManagerList.clear();
+}
+
+// The manager who keeps the draft task and begins on the draft day (no eve in this game) is stopped on the draft
+// screen with picks of his club to make: the order is there before he is asked, and nobody has drafted for him.
+TEST_F(DraftDays, TheManagerBegunOnTheDraftDayFindsTheOrderAndHisPicksToMake)
+{
+    CTeam* own = world.teams.at(3);
+    auto* manager = addStaff(JOB_GM_HEAD_COACH, own);
+    manager->humanManager = true;
+    manager->coachGames = false;
+    manager->aiLineups = manager->aiRosterMoves = manager->aiTransactions = manager->aiTrades = true;
+    manager->aiDraft = false;
+    manager->mayBeDismissed = false;
+    own->generalManagerId = own->headCoachId = manager->id;
+    own->humanTeam = true;
+    g_CurrentManagerIndex = manager->id;
+    g_HumanManagerList.append(manager);
+    setDate(kDraftDay);
+    ASSERT_EQ(draft->GetOrderCount(), 0);
+
+    for (int run = 0; run < 2; ++run) {
+        DraftDayHooks hooks;
+        const ContinueRun stopped = progressWorld(PROGRESS_DAY, hooks);
+        EXPECT_EQ(stopped.daysSimulated, 0) << run;
+        EXPECT_TRUE(hooks.calls.contains(QStringLiteral("draft screen")))
+            << qPrintable(hooks.calls.join(QLatin1Char('\n')));
+        EXPECT_EQ(draft->GetOrderCount(), 16) << run;
+        EXPECT_FALSE(draft->m_bFinished);
+        EXPECT_EQ(draftedCount(2021), 0);
+    }
     g_HumanManagerList.clear();
 }
 

@@ -16,6 +16,7 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/game_settings.h"
+#include "world/injury_type.h"
 #include "world/nation.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -75,6 +76,21 @@ void grantJapaneseDraftAchievement(const CLeague& league, const CPlayer& player)
     const Nation* nation = Nation::get(player.GetNationIndex());
     if (nation && nation->GetName() == QLatin1String("Japan"))
         GrantAchievement(kJapaneseDraftAchievement, QStringLiteral("ACHI_KAZARUNE"));
+}
+
+// The manager's expansion pick that takes a player off his club of the league (not only his rights) refuses one
+// whose injury has ended his career, as the computer's expansion pick passes him over.
+QString expansionInjuryRefusal(const Draft& draft, const CTeam& picking, const CPlayer& player)
+{
+    if (!draft.m_bExpansionDraft || draft.m_bInitialDraft)
+        return QString();
+    const CTeam* owner = CTeam::get(player.FranchiseId);
+    if (!owner || owner->leagueId != picking.leagueId)
+        return QString();
+    const InjuryType* injury = player.InjuryId >= 0 ? InjuryType::get(player.InjuryId) : nullptr;
+    if (!injury || !injury->flag)
+        return QString();
+    return tr("%1 cannot be drafted: his career has ended through injury.").arg(player.GetFullName());
 }
 
 }  // namespace
@@ -147,6 +163,8 @@ DraftActionResult checkHumanPick(const DraftFlowState& state, const CPlayer* pla
     }
     result.message = draftPositionRefusal(*context.draft, player->GetBestPosition());
     if (result.message.isEmpty())
+        result.message = expansionInjuryRefusal(*context.draft, *context.managerTeam, *player);
+    if (result.message.isEmpty())
         result.question = context.draft->m_bInitialDraft ? QUESTION_PICK_PLAYER_FOR_YEARS : QUESTION_PICK_PLAYER;
     return result;
 }
@@ -181,6 +199,9 @@ DraftActionResult finalizeHumanPick(DraftFlowState& state, CPlayer* player)
     if (!canOfferPick(context, player) || !draftPositionRefusal(*context.draft, player->GetBestPosition()).isEmpty())
         return result;
     Draft& draft = *context.draft;
+    result.message = expansionInjuryRefusal(draft, *context.managerTeam, *player);
+    if (!result.message.isEmpty())
+        return result;
     // The terms read his worth and how the club he played for saw him before he moves.
     ContractDraftTerms terms;
     if (draft.m_bInitialDraft)

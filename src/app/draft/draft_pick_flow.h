@@ -39,7 +39,8 @@ bool canOfferPick(const DraftBoardContext& context, const CPlayer* player);
 // The position a round of an expansion draft asks for; empty when any player may be taken (always in the other
 // kinds of draft). Position 0 goalie, 1-2 defence, 3-5 forward.
 QString draftPositionRefusal(const Draft& draft, int position);
-// DraftPlayerSlot: the reserve-list room, the position window, then question 12 (initial draft) or 9.
+// DraftPlayerSlot: the reserve-list room, the position window, an expansion pick off a club of the league whose
+// career an injury ended (refused), then question 12 (initial draft) or 9.
 DraftActionResult checkHumanPick(const DraftFlowState& state, const CPlayer* player);
 // The contract of a pick in a draft whose players join with a contract (an initial draft): the salary his worth in
 // the league for the picking club on entry terms, rounded up; then, first rule that holds: 22 or younger 3 seasons

@@ -7,6 +7,7 @@
 #include "app/dialogs/question_texts.h"
 #include "news/achievements.h"
 #include "world/game_settings.h"
+#include "world/injury_type.h"
 #include "world/nation.h"
 #include "world/players/contract.h"
 #include "database/league_event_calendar.h"
@@ -435,6 +436,57 @@ TEST(DraftPickFlow, TheManagersExpansionPickOfAPlayerPlayingElsewhereTakesOnlyHi
     EXPECT_EQ(donor->expansionLosses, 1);
     EXPECT_EQ(juniorClub->expansionLosses, 0);
     EXPECT_EQ(draft.m_lPool, QList<CPlayer*>{nobodys});
+}
+
+// The manager's expansion pick passes over a player of a club of the league whose career an injury has ended, as
+// the computer's does: he is refused with a message at the question and again at its answer, nothing changes, and
+// the pick stays his. A player only hurt is taken.
+TEST(DraftPickFlow, TheManagersExpansionPickRefusesAPlayerWhoseCareerEndedThroughInjury)
+{
+    DraftWorld dw;
+    Draft& draft = *dw.draft;
+    draft.m_bExpansionDraft = true;
+    draft.m_nGoalieRounds = 0;
+    draft.m_nSkaterRounds = 0;
+    CTeam* donor = dw.calendar.world.teams.at(2);
+    draft.m_lPool.clear();
+    for (CPlayer* player : dw.calendar.world.rosterOf(donor))
+        draft.m_lPool << player;
+    ASSERT_GE(draft.m_lPool.size(), 2);
+    auto* careerEnding = new InjuryType;
+    careerEnding->flag = true;
+    auto* light = new InjuryType;
+    light->flag = false;
+    const int firstType = g_InjuryTypeList.size();
+    g_InjuryTypeList << careerEnding << light;
+    CPlayer* finished = draft.m_lPool.at(0);
+    CPlayer* hurt = draft.m_lPool.at(1);
+    finished->InjuryId = firstType;
+    hurt->InjuryId = firstType + 1;
+    DraftFlowState state = flowOf(dw);
+
+    const DraftActionResult asked = checkHumanPick(state, finished);
+    EXPECT_EQ(asked.question, -1);
+    EXPECT_TRUE(asked.message.contains(finished->GetFullName())) << asked.message.toStdString();
+    EXPECT_TRUE(asked.message.contains(QStringLiteral("injury"))) << asked.message.toStdString();
+    // The question stood open from before: the answer refuses him as well.
+    const DraftActionResult answered = finalizeHumanPick(state, finished);
+    EXPECT_FALSE(answered.changed);
+    EXPECT_EQ(answered.message, asked.message);
+    EXPECT_EQ(finished->FranchiseId, donor->id);
+    EXPECT_EQ(finished->GetDraftHistoryCount(), 0);
+    EXPECT_TRUE(draft.m_lPool.contains(finished));
+    EXPECT_EQ(draftCurrentSlot(draft), 0);
+
+    ASSERT_EQ(checkHumanPick(state, hurt).question, int(QUESTION_PICK_PLAYER));
+    EXPECT_TRUE(finalizeHumanPick(state, hurt).changed);
+    EXPECT_EQ(hurt->FranchiseId, dw.own->id);
+
+    g_InjuryTypeList.removeAll(careerEnding);
+    g_InjuryTypeList.removeAll(light);
+    delete careerEnding;
+    delete light;
+    finished->InjuryId = hurt->InjuryId = -1;
 }
 
 TEST(DraftBoard, OrderRowsPagesPositionsAndTheDraftFile)
