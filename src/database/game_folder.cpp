@@ -3,9 +3,11 @@
 
 #include "foundation/file_utils.h"
 #include "foundation/folder_copy.h"
+#include "platform/durable_files.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFileInfo>
 
 namespace GameFolder
@@ -183,6 +185,34 @@ CreateResult createGameWorkFolder(const QString& typed, const QString& savedGame
     return result;
 }
 
+namespace
+{
+// Syncs every file below the working folder, then each of its folders' entries, the working folder's last.
+bool syncWorkFolder(const QString& folder)
+{
+    QStringList files;
+    QStringList folders;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isDir() && !info.isSymLink())
+            folders << path;
+        else if (info.isFile())
+            files << path;
+    }
+    folders << folder;
+    int failed = -1;
+    if (!platform::syncFilesOfFolder(files, failed))
+        return false;
+    for (const QString& each : qAsConst(folders))
+        if (!platform::syncFolder(each))
+            return false;
+    return true;
+}
+}  // namespace
+
 bool finishGameWorkFolder(const CreateResult& work, const QString& savedGamesFolder, QString* gameFolder,
                           QString* error)
 {
@@ -197,8 +227,13 @@ bool finishGameWorkFolder(const CreateResult& work, const QString& savedGamesFol
     // stays as it is.
     if (!work.ok || QFileInfo::exists(target))
         return refuse("This game name already exists!");
+    // On the disk before the copy takes its name: after a power loss the name holds a whole game or none, never one
+    // whose pictures or letters the disk had not yet written.
+    if (!syncWorkFolder(work.folder))
+        return refuse("The copied game could not be written to the disk!");
     if (!base.rename(QFileInfo(work.folder).fileName(), work.name))
         return refuse(QFileInfo::exists(target) ? "This game name already exists!" : "Could not create game folder!");
+    (void)platform::syncFolder(base.absolutePath());  // the new name itself; a failure here leaves the game whole
     if (gameFolder)
         *gameFolder = target;
     return true;

@@ -60,9 +60,10 @@ QString gameWorkFolderName(const QString& name);
 // the same name stopped half-way left. `name` is the final "<name>.lg", `folder` the working folder.
 CreateResult createGameWorkFolder(const QString& typed, const QString& savedGamesFolder);
 
-// Gives the filled working folder its game name. False with "This game name already exists!" when a folder of
-// that name appeared meanwhile (it is never replaced), or "Could not create game folder!" when the rename fails;
-// the working folder stays for the caller to remove.
+// Syncs the filled working folder's files and folders to the disk and gives it its game name. False with "This game
+// name already exists!" when a folder of that name appeared meanwhile (it is never replaced), "The copied game could
+// not be written to the disk!" when a sync fails, or "Could not create game folder!" when the rename fails; the
+// working folder stays for the caller to remove.
 bool finishGameWorkFolder(const CreateResult& work, const QString& savedGamesFolder, QString* gameFolder,
                           QString* error);
 

@@ -12,6 +12,7 @@
 #include "foundation/progress_sink.h"
 #include "world/texts/text_engine.h"
 #include "foundation/user_messages.h"
+#include "platform/durable_files.h"
 #include "support/mini_world.h"
 #include "support/saved_game_folder.h"
 #include "support/scoped_globals.h"
@@ -28,6 +29,7 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QPair>
 #include <functional>
@@ -283,6 +285,51 @@ TEST_F(QuickStartRoads, TheCopyTakesTheGamesNameOnlyOnceWhole)
     EXPECT_FALSE(QFileInfo::exists(work));
     EXPECT_EQ(QDir(baseFolder(DUDA_SAVEDGAMES)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("Opening Night.lg")});
+}
+
+// The copy is on the disk before it takes the game's name: its files and its folders are synced first, and a sync
+// the disk refuses makes no game and says so.
+TEST_F(QuickStartRoads, TheCopyIsSyncedBeforeItTakesTheGamesName)
+{
+    const QString workName = GameFolder::gameWorkFolderName(QStringLiteral("Synced Night"));
+    QStringList synced;
+    bool refuse = true;
+    platform::setFileStepSeam([&](platform::FileStep step, const QString& path) {
+        if (step != platform::FileStep::Sync)
+            return platform::FileStepOutcome::Proceed;
+        synced << path;
+        return refuse && path.endsWith(QLatin1String("/teams.dat")) ? platform::FileStepOutcome::Fail
+                                                                    : platform::FileStepOutcome::Proceed;
+    });
+    const ModernGameStarted refused = startModernGame(named(QStringLiteral("Synced Night")), progress, messages);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error, QStringLiteral("The copied game could not be written to the disk!"));
+    EXPECT_EQ(messages.lastText(), refused.error);
+    EXPECT_EQ(g_DATABASE, nullptr);
+    EXPECT_TRUE(QDir(baseFolder(DUDA_SAVEDGAMES))
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                    .isEmpty())
+        << "neither the game nor its working folder is left";
+
+    refuse = false;
+    synced.clear();
+    const ModernGameStarted r = startModernGame(named(QStringLiteral("Synced Night")), progress, messages);
+    platform::setFileStepSeam(nullptr);
+    ASSERT_TRUE(r.ok) << qPrintable(r.error);
+    const QString work = QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(workName);
+    // Every file of the quick start, pictures and texts in their sub-folders too, under the working name.
+    const QDir built(builtFolder());
+    int files = 0;
+    for (QDirIterator it(builtFolder(), QDir::Files, QDirIterator::Subdirectories); it.hasNext(); ++files) {
+        const QString relative = built.relativeFilePath(it.next());
+        EXPECT_TRUE(synced.contains(QDir(work).filePath(relative))) << qPrintable(relative);
+    }
+    EXPECT_GT(files, 0);
+    EXPECT_TRUE(synced.contains(work)) << "the working folder's entries, before it is renamed";
+    EXPECT_TRUE(synced.contains(baseFolder(DUDA_SAVEDGAMES)) ||
+                synced.contains(QDir(baseFolder(DUDA_SAVEDGAMES)).absolutePath()))
+        << "the saved games' folder, after the rename";
+    EXPECT_TRUE(QFileInfo(QDir(r.gameFolder).filePath(QStringLiteral("teams.dat"))).isFile());
 }
 
 TEST_F(QuickStartRoads, ADamagedQuickStartStopsWithItsFileNamedAndLeavesNoGame)

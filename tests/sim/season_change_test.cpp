@@ -337,6 +337,70 @@ TEST_F(SeasonChangeTest, AtAHumanClubTheStaffWhoseContractEndsLeaveAndTheHeadCoa
     }
 }
 
+// A game of several human managers: a club relegated to a league nobody plays lets its general manager go unless
+// his own "Cannot be fired" holds, whether or not he is the manager in control.
+TEST_F(SeasonChangeTest, ARelegationToALeagueNotPlayedKeepsEachManagerWhoCannotBeFired)
+{
+    CLeague* lower = world.addLeague(3);
+    lower->m_bPlayable = false;
+    struct Case {
+        const char* name;
+        CTeam* club;
+        bool inControl;
+        bool mayBeDismissed;
+    };
+    const Case cases[] = {
+        {"the manager in control, who cannot be fired", world.teams.at(1), true, false},
+        {"another manager, who cannot be fired", world.teams.at(2), false, false},
+        {"another manager, who may be fired", world.teams.at(3), false, true},
+    };
+    // The relegation's clubs are marked: the three human clubs go down, the lower league's three come up.
+    auto* relegation = new CTournament;
+    relegation->m_iId = g_TournamentList.size();
+    relegation->m_iType = 96;
+    relegation->m_iLeagueId = world.league->m_iId;
+    relegation->m_iSecondLeagueId = lower->m_iId;
+    relegation->m_dateStart = g_WorldState->current_date.addDays(-10);
+    g_TournamentList.append(relegation);
+    QList<CPersonal*> humans;
+    for (const Case& c : cases) {
+        CPersonal* human = addStaff(JOB_GM_HEAD_COACH, c.club->id, 45);
+        human->humanManager = true;
+        human->mayBeDismissed = c.mayBeDismissed;
+        c.club->generalManagerId = c.club->headCoachId = human->id;
+        c.club->humanTeam = true;
+        c.club->changesLeague = true;
+        relegation->m_lParticipants.append(c.club);
+        if (c.inControl)
+            g_CurrentManagerIndex = human->id;
+        humans.append(human);
+    }
+    for (int i = 4; i < 7; ++i) {
+        world.teams.at(i)->changesLeague = true;
+        relegation->m_lParticipants.append(world.teams.at(i));
+    }
+
+    AdvanceWorldDate();
+
+    for (int i = 0; i < 3; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        CPersonal* human = humans.at(i);
+        ASSERT_EQ(c.club->leagueId, lower->m_iId) << "relegated";
+        if (c.mayBeDismissed) {
+            EXPECT_EQ(human->teamId, -1);
+            EXPECT_NE(c.club->generalManagerId, human->id);
+            EXPECT_FALSE(c.club->humanTeam);
+            EXPECT_EQ(human->stopSimulation, 2) << "released by his club";
+        } else {
+            EXPECT_EQ(human->teamId, c.club->id);
+            EXPECT_EQ(c.club->generalManagerId, human->id);
+            EXPECT_TRUE(c.club->humanTeam);
+            EXPECT_NE(human->stopSimulation, 2);
+        }
+    }
+}
+
 // A game of two human managers: the change closes the old season's mail of the one not in control as well, and his
 // count of unread letters follows.
 TEST_F(SeasonChangeTest, TheChangeClosesTheOldMailOfEveryHumanManager)

@@ -182,9 +182,11 @@ CPersonal* currentHumanManager()
     return CPersonal::get(g_CurrentManagerIndex);
 }
 
-bool isProtectedHuman(const CPersonal& person, int32_t staffId)
+// A human manager who may not be dismissed keeps his post, whether or not he is the one in control: in a game of
+// several managers each one's own setting counts.
+bool isProtectedHuman(const CPersonal& person)
 {
-    return staffId == g_CurrentManagerIndex && !person.mayBeDismissed;
+    return person.humanManager && !person.mayBeDismissed;
 }
 
 int32_t currentYear()
@@ -597,7 +599,7 @@ void CTeam::FireGeneralManager()
 {
     const int32_t managerId = GetGeneralManager();
     CPersonal* manager = CPersonal::get(managerId);
-    if (!manager || isProtectedHuman(*manager, managerId))
+    if (!manager || isProtectedHuman(*manager))
         return;
     CascadeScope scope;
     const bool heldHeadCoach = headCoachId == managerId;
@@ -640,7 +642,7 @@ void CTeam::FireHeadCoach()
     CascadeScope scope;
     const int32_t coachId = headCoachId;
     CPersonal* coach = CPersonal::get(coachId);
-    if (coach && !isProtectedHuman(*coach, coachId)) {
+    if (coach && !isProtectedHuman(*coach)) {
         if (generalManagerId == coachId) {
             // He also runs the club: letting him go empties both posts, which the general manager's dismissal
             // refills.

@@ -8,6 +8,7 @@
 #include "support/widgets/shell_fixture.h"
 #include "database/database.h"
 #include "database/game_folder.h"
+#include "platform/durable_files.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/dialogs/load_game_dialog.h"
 #include "ui/dialogs/load_quickstart_dialog.h"
@@ -477,6 +478,73 @@ TEST_F(GameFileDialogs, SaveAsFailureRemovesThePartialFolderAndKeepsTheGameOnIts
     EXPECT_FALSE(QFileInfo::exists(saved + QStringLiteral("/New.lg")));
     EXPECT_EQ(game->m_sGameName, QStringLiteral("Old"));
     EXPECT_EQ(game->m_sGameFolder, QStringLiteral("Old.lg"));
+}
+
+// The copy's pictures and letters are on the disk before it takes the new name: a sync the disk refuses is told,
+// leaves no copy (nor its working folder) and keeps the game on its old folder, whole.
+TEST_F(GameFileDialogs, SaveAsSyncsTheCopyBeforeItTakesTheNewName)
+{
+    addGame(QStringLiteral("Old"));
+    QDir().mkpath(saved + QStringLiteral("/Old.lg/messages"));
+    touchGameFileDialogs(saved + QStringLiteral("/Old.lg/messages/1.txt"), "letter");
+    const QString work = saved + QLatin1Char('/') + GameFolder::gameWorkFolderName(QStringLiteral("New"));
+    QStringList synced;
+    bool refuse = true;
+    platform::setFileStepSeam([&](platform::FileStep step, const QString& path) {
+        if (step != platform::FileStep::Sync)
+            return platform::FileStepOutcome::Proceed;
+        synced << path;
+        return refuse && path.endsWith(QLatin1String("/player_pics/7.png")) ? platform::FileStepOutcome::Fail
+                                                                            : platform::FileStepOutcome::Proceed;
+    });
+    DATABASE* previous = g_DATABASE;
+    {
+        auto game = std::make_unique<DATABASE>(QStringLiteral("Old"));
+        game->m_sGameName = QStringLiteral("Old");
+        game->m_sGameFolder = QStringLiteral("Old.lg");
+        game->m_bGameLoaded = true;
+        g_DATABASE = game.get();
+        SaveAsDialog dialog(host.get(), QStringLiteral("Save Game as ..."), QString(), QStringLiteral("SAVE"),
+                            QStringLiteral("CANCEL"), saved);
+        dialog.findChild<LineEditYellow*>()->setText(QStringLiteral("New"));
+        RecordingDialogHost asked;
+        dialog.okReactionSlot();
+        g_DATABASE = previous;
+        ASSERT_EQ(asked.messages.size(), 1);
+        EXPECT_EQ(asked.messages.at(0).text, QStringLiteral("The copied game could not be written to the disk!"));
+        EXPECT_EQ(game->m_sGameName, QStringLiteral("Old"));
+        EXPECT_EQ(game->m_sGameFolder, QStringLiteral("Old.lg"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(saved + QStringLiteral("/New.lg")));
+    EXPECT_FALSE(QFileInfo::exists(work));
+    EXPECT_EQ(listedGames(saved), QStringList{QStringLiteral("Old")});
+    QFile letter(saved + QStringLiteral("/Old.lg/messages/1.txt"));
+    ASSERT_TRUE(letter.open(QIODevice::ReadOnly));
+    EXPECT_EQ(letter.readAll(), QByteArray("letter"));
+    EXPECT_TRUE(QFile::exists(saved + QStringLiteral("/Old.lg/graphics/player_pics/7.png")));
+
+    // A disk that takes them: every copied file and folder is synced under the working name, then the new name's
+    // entry in the saved games' folder.
+    refuse = false;
+    synced.clear();
+    {
+        SaveAsDialog dialog(host.get(), QStringLiteral("Save Game as ..."), QString(), QStringLiteral("SAVE"),
+                            QStringLiteral("CANCEL"), saved);
+        dialog.findChild<LineEditYellow*>()->setText(QStringLiteral("New"));
+        addGame(QStringLiteral("None"));  // without an open game the source is "None.lg"
+        QDir().mkpath(saved + QStringLiteral("/None.lg/messages"));
+        touchGameFileDialogs(saved + QStringLiteral("/None.lg/messages/1.txt"), "letter");
+        RecordingDialogHost asked;
+        dialog.okReactionSlot();
+        EXPECT_TRUE(asked.messages.isEmpty());
+    }
+    platform::setFileStepSeam(nullptr);
+    for (const char* file : {"/world.dat", "/graphics/player_pics/7.png", "/messages/1.txt", "/graphics/player_pics",
+                             "/messages", ""})
+        EXPECT_TRUE(synced.contains(work + QLatin1String(file))) << file;
+    EXPECT_TRUE(synced.contains(QDir(saved).absolutePath()));
+    EXPECT_LT(synced.indexOf(work + QStringLiteral("/messages/1.txt")), synced.indexOf(QDir(saved).absolutePath()));
+    EXPECT_TRUE(QFile::exists(saved + QStringLiteral("/New.lg/messages/1.txt")));
 }
 
 // The open game saved under a new name holds the new folder once saved there; a save there that fails leaves the
