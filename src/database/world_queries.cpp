@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "news/trade_news.h"
 #include "world/city.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
@@ -15,6 +16,7 @@
 #include "world/state.h"
 #include "world/teams/team.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -119,14 +121,16 @@ double lowestPlayableLevel()
     return level;
 }
 
-void cancelTradeOffersWithPlayer(const CPerson& person)
+void cancelTradeOffersWithPlayer(const CPerson& person, const QString& reason)
 {
     const int32_t id = person.GetId();
     for (TradeOffer* offer : g_TradeOfferList) {
         if (!offer || offer->status == TRADE_STATUS_CLOSED)
             continue;
-        if (offer->proposerPlayers.contains(id) || offer->partnerPlayers.contains(id))
+        if (offer->proposerPlayers.contains(id) || offer->partnerPlayers.contains(id)) {
+            PostTradeOfferGoneMessage(offer, reason);
             offer->status = TRADE_STATUS_CLOSED;
+        }
     }
 }
 
