@@ -7,7 +7,6 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "news/trade_news.h"
 #include "world/city.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
@@ -16,7 +15,6 @@
 #include "world/state.h"
 #include "world/teams/team.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -121,16 +119,14 @@ double lowestPlayableLevel()
     return level;
 }
 
-void cancelTradeOffersWithPlayer(const CPerson& person, const QString& reason)
+void cancelTradeOffersWithPlayer(const CPerson& person)
 {
     const int32_t id = person.GetId();
     for (TradeOffer* offer : g_TradeOfferList) {
         if (!offer || offer->status == TRADE_STATUS_CLOSED)
             continue;
-        if (offer->proposerPlayers.contains(id) || offer->partnerPlayers.contains(id)) {
-            PostTradeOfferGoneMessage(offer, reason);
+        if (offer->proposerPlayers.contains(id) || offer->partnerPlayers.contains(id))
             offer->status = TRADE_STATUS_CLOSED;
-        }
     }
 }
 

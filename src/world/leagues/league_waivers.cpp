@@ -217,9 +217,9 @@ void CLeague::ResolveWaiver(int32_t playerId)
     player->WaiverFlags[0] = true;
     player->OfferTeams.removeOne(winner->id);
     player->WaiverFlags[1] = player->OfferTeams.isEmpty();
-    cancelTradeOffersWithPlayer(*player,
-                                QCoreApplication::translate("TradeOffer", "%1 has been claimed off waivers by the %2.")
+    player->TellTradeOffersGone(QCoreApplication::translate("TradeOffer", "%1 has been claimed off waivers by the %2.")
                                     .arg(player->GetFullName(), winner->GetFullName()));
+    cancelTradeOffersWithPlayer(*player);
     if (playedFor)
         playedFor->RemoveFromRosterLists(player);
     leaveFranchise(player);

@@ -134,6 +134,11 @@ void CPlayer::CancelTradeOffers(const QString& reason)
     }
 }
 
+void CPlayer::TellTradeOffersGone(const QString& reason) const
+{
+    PostTradeOffersGoneMessages(id, reason);
+}
+
 int CPlayer::GetLineNumber() const
 {
     const CTeam* club = contracts::clubOf(*this);

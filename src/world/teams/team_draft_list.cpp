@@ -58,8 +58,9 @@ void endOpenBusiness(CTeam& club, CPlayer& player)
     if (!club.storedPlayerList3.contains(&player))
         club.storedPlayerList3.append(&player);
     player.WithdrawContractOffers();
-    cancelTradeOffersWithPlayer(player, QCoreApplication::translate("TradeOffer", "%1 has been drafted by the %2.")
-                                            .arg(player.GetFullName(), club.GetFullName()));
+    player.TellTradeOffersGone(QCoreApplication::translate("TradeOffer", "%1 has been drafted by the %2.")
+                                   .arg(player.GetFullName(), club.GetFullName()));
+    cancelTradeOffersWithPlayer(player);
 }
 
 }  // namespace
