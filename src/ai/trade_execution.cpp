@@ -24,6 +24,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -377,6 +378,26 @@ void tellCancelled(const QList<const TradeOffer*>& cancelled)
                 message->AppendBody(note);
 }
 
+// Why the other offer is gone, in a sentence: the first of its players the executed deal took, else its picks.
+QString conflictReason(const TradeOffer& executed, const TradeOffer& other)
+{
+    const CTeam* proposer = clubAt(executed.proposerTeamId);
+    const CTeam* partner = clubAt(executed.partnerTeamId);
+    for (const auto& [ids, receiver] : {std::make_pair(&executed.proposerPlayers, partner),
+                                        std::make_pair(&executed.partnerPlayers, proposer)})
+        for (int32_t id : *ids)
+            if (other.proposerPlayers.contains(id) || other.partnerPlayers.contains(id)) {
+                const CPlayer* player = playerAt(id);
+                if (!player)
+                    break;
+                return receiver ? QCoreApplication::translate("TradeOffer", "%1 has been traded to the %2.")
+                                      .arg(player->GetFullName(), receiver->GetFullName())
+                                : QCoreApplication::translate("TradeOffer", "%1 has been traded.")
+                                      .arg(player->GetFullName());
+            }
+    return QCoreApplication::translate("TradeOffer", "A draft pick it names has been traded.");
+}
+
 void cancelConflictingOffers(const TradeOffer& executed)
 {
     QList<const TradeOffer*> cancelled;
@@ -384,6 +405,7 @@ void cancelConflictingOffers(const TradeOffer& executed)
         if (!other || other == &executed || other->status == TRADE_STATUS_CLOSED)
             continue;
         if (conflicts(executed, *other)) {
+            PostTradeOfferGoneMessage(other, conflictReason(executed, *other));
             other->status = TRADE_STATUS_CLOSED;
             cancelled.append(other);
         }
@@ -465,6 +487,9 @@ void CancelTradeOffersWithRolledPicks(int32_t leagueId, bool secondDraft)
                                        : namesPickOfLeague(offer->proposerPicks, leagueId) ||
                                              namesPickOfLeague(offer->partnerPicks, leagueId);
         if (names) {
+            PostTradeOfferGoneMessage(offer, QCoreApplication::translate(
+                                                 "TradeOffer", "The draft has been held and the picks it names are "
+                                                               "no longer there."));
             // Lapsed as an offer left unanswered does: its slot is not taken for a new offer.
             offer->status = TRADE_STATUS_REFUSED;
             cancelled.append(offer);

@@ -429,7 +429,8 @@ void moveRosters(CPlayer& player, int teamId, int organisationId)
 {
     if (player.GetFranchiseId() >= 0) {
         player.RemoveFromFranchiseRoster();
-        player.CancelTradeOffers();
+        player.CancelTradeOffers(
+            QCoreApplication::translate("TradeOffer", "%1 has moved to another club.").arg(player.GetFullName()));
     }
     if (player.GetTeamId() != teamId) {
         player.Dressed = false;

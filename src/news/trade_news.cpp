@@ -372,3 +372,39 @@ void PostTradeReactionMessage(CTeam* answering, CTeam* proposer, const TradeOffe
     m->SetBody(body);
     DeliverMessage(m, true);
 }
+
+void PostTradeOfferGoneMessage(const TradeOffer* offer, const QString& reason)
+{
+    if (!offer || offer->status != TRADE_STATUS_BY_HUMAN)
+        return;
+    CTeam* proposer = clubAt(offer->proposerTeamId);
+    CTeam* partner = clubAt(offer->partnerTeamId);
+    if (!proposer || !partner || !proposer->IsHumanControlled())
+        return;
+    CPersonal* recipient = managerOfClub(proposer);
+    if (!recipient) {
+        traceNewsNotSent("PostTradeOfferGoneMessage", QStringLiteral("no manager of the proposing club"));
+        return;
+    }
+    // No answer code: the offer is closed and its slot may soon hold another one.
+    Message* m = newLetter(*recipient, CategoryGeneralNews, SenderTeam, partner->GetId(), -1);
+    m->SetTitle(tr("Trade Proposal to ") + partner->GetFullName() + QStringLiteral(": ") + tr("CANCELED!"));
+    QString body = tr("Your trade proposal to the ") + nameLink(partner) + tr(" cannot be answered any more: ") +
+                   reason + QStringLiteral("<br><br>");
+    body += tr("The ") + fullLink(proposer) + tr(" would send:") + QStringLiteral("<br><br>");
+    body += letterList(proposerSide(*offer), true, false);
+    body += QStringLiteral("<br><br>") + tr(" to the ") + fullLink(partner) + tr(", getting: ") +
+            QStringLiteral("<br><br>");
+    body += letterList(partnerSide(*offer), true, false);
+    body += tr(" in return.") + QStringLiteral("<br><br>") +
+            QCoreApplication::translate("TradeOffer", "This trade offer is canceled!");
+    m->SetBody(body);
+    DeliverMessage(m, true);
+}
+
+void PostTradeOffersGoneMessages(int32_t playerId, const QString& reason)
+{
+    for (const TradeOffer* offer : qAsConst(g_TradeOfferList))
+        if (offer && (offer->proposerPlayers.contains(playerId) || offer->partnerPlayers.contains(playerId)))
+            PostTradeOfferGoneMessage(offer, reason);
+}

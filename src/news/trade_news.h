@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class QString;
+
 class CTeam;
 class TradeOffer;
 
@@ -15,3 +17,11 @@ void PostTradeNews(const TradeOffer* offer);
 void PostTransferProposalMessage(CTeam* buyer, CTeam* seller, const TradeOffer* offer);
 void PostTradeProposalMessage(CTeam* proposer, CTeam* receiver, const TradeOffer* offer);
 void PostTradeReactionMessage(CTeam* answering, CTeam* proposer, const TradeOffer* offer, uint16_t grade);
+// A letter to the human manager whose own offer, still waiting for the other club's answer, is about to be closed
+// because a player or pick it names has gone (traded, released, retired, claimed): which offer, and the reason
+// in one sentence. Call it before the offer's status changes; any other offer (a computer club's, one answered
+// or not yet sent) gets nothing, so a closed offer is told once.
+void PostTradeOfferGoneMessage(const TradeOffer* offer, const QString& reason);
+// The same letter for every offer naming the player in a side's player list, the ones cancelTradeOffersWithPlayer
+// closes: call it just before that.
+void PostTradeOffersGoneMessages(int32_t playerId, const QString& reason);

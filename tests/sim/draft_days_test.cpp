@@ -286,6 +286,47 @@ TEST_F(DraftDays, AnOfferNamingAPickLapsesWhenTheDraftMovesThePickTablesOn)
     EXPECT_EQ(DraftPick::At(holder->draftPicks, 2).owner, holder->id);
 }
 
+// The manager's own offer for a pick, sent and still waiting for its answer, lapses with the draft as the
+// computer's offers do, and he hears it once in a letter that names the partner and says why.
+TEST_F(DraftDays, TheManagersWaitingOfferForAPickLapsesWithTheDraftAndALetterSaysSo)
+{
+    CTeam* own = world.teams.at(0);
+    CTeam* holder = world.teams.at(1);
+    CPersonal* manager = CPersonal::get(own->generalManagerId);
+    ASSERT_NE(manager, nullptr);
+    manager->humanManager = true;
+    manager->aiTrades = false;
+    own->humanTeam = true;
+    g_CurrentManagerIndex = manager->id;
+    TradeOffer* offer = DATABASE::NewTradeOffer();
+    offer->date = kDraftDay.addDays(-2);
+    offer->proposerTeamId = own->id;
+    offer->partnerTeamId = holder->id;
+    offer->moneyFromProposer = 100000;
+    offer->AddPartnerPick(2, holder->id);
+    offer->status = TRADE_STATUS_BY_HUMAN;
+    offer->answerDelay = 30;
+    advance(kDraftDay.addDays(-1));
+    ASSERT_TRUE(offer->IsOpen());
+    const int before = m_db->m_lMessages.size();
+    advance(kDraftDay);
+    ASSERT_TRUE(draft->m_bFinished);
+    EXPECT_FALSE(offer->IsOpen());
+    const QString title = QStringLiteral("Trade Proposal to %1: CANCELED!").arg(holder->GetFullName());
+    auto letters = [&] {
+        QStringList bodies;
+        for (int i = before; i < m_db->m_lMessages.size(); ++i)
+            if (const Message* m = m_db->m_lMessages.at(i); m && m->GetTitle() == title)
+                bodies << m->GetBody();
+        return bodies;
+    };
+    ASSERT_EQ(letters().size(), 1);
+    const QString body = letters().first();
+    EXPECT_TRUE(body.contains(QStringLiteral("The draft has been held"))) << body.toStdString();
+    advance(kDraftDay.addDays(1));
+    EXPECT_EQ(letters().size(), 1);
+}
+
 TEST_F(DraftDays, TheChangeOfSeasonDatesNextYearsDraftWithANewClass)
 {
     for (int i = 0; i < 24; ++i)

@@ -5,6 +5,7 @@
 #include "ai/trade_completion.h"
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
+#include "commands/roster_commands.h"
 #include "commands/trade_offer_rules.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
@@ -29,11 +30,13 @@
 #include "world/players/player.h"
 #include "world/save_slot_index.h"
 #include "world/teams/draft_pick.h"
+#include "world/teams/roster_moves.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -231,6 +234,111 @@ TEST(TradeOfferDay, ASentOfferIsAnsweredInTheInboxAfterSomeDaysAndFinalizedOnce)
     EXPECT_EQ(g_TradeHistoryList.size(), history + 1);
     for (int32_t id : taken)
         EXPECT_EQ(g_PlayerList.at(id)->FranchiseId, human->id);
+}
+
+// The manager's sent offer, still waiting for its answer, loses one of its players on the way the game takes him:
+// he hears it once, in a letter naming the partner, the player and why, and the offer is closed. A computer
+// club's offer that the same road closes gets no letter.
+TEST(TradeOfferDay, ASentOfferWhosePlayerGoesIsCancelledWithOneLetterSayingWhy)
+{
+    struct Road
+    {
+        const char* name;
+        bool mine;  // the player taken is one the human club gives (else one it asks for)
+        // Takes him away on the game's road; false when the road could not be set up.
+        std::function<bool(TradeOfferDayDayWorld&, CTeam* human, CTeam* partner, CTeam* third, CPlayer* player)> road;
+        const char* reason;
+    };
+    const Road roads[] = {
+        {"released by the manager", true,
+         [](TradeOfferDayDayWorld&, CTeam* human, CTeam*, CTeam*, CPlayer* player) {
+             RosterMoveOutcome outcome;
+             const CommandResult done = commands::makeRosterMove(rostermoves::kRelease, human->id, player->id,
+                                                                 g_CurrentManagerIndex, &outcome);
+             EXPECT_TRUE(done) << done.reason.toStdString();
+             return bool(done);
+         },
+         "has been released."},
+        {"claimed off waivers on the day advance", false,
+         [](TradeOfferDayDayWorld& w, CTeam*, CTeam*, CTeam* third, CPlayer* player) {
+             w.world.rules->UsesWaivers = true;
+             w.world.rules->ContractMaximum = 99;
+             w.world.league->MoveOnWaiver(player, 0, -1);
+             EXPECT_TRUE(third->AddWaiverPick(player->id));
+             AdvanceWorldDate();
+             EXPECT_EQ(player->FranchiseId, third->id) << "the claim was not carried out";
+             return player->FranchiseId == third->id;
+         },
+         "has been claimed off waivers by the"},
+        {"traded by a computer deal completed on the day advance", false,
+         [](TradeOfferDayDayWorld&, CTeam*, CTeam* partner, CTeam* third, CPlayer* player) {
+             TradeOffer* deal = DATABASE::NewTradeOffer();
+             deal->date = TradeOfferDayDayWorld::today();
+             deal->proposerTeamId = third->id;
+             deal->partnerTeamId = partner->id;
+             const QList<CPlayer*> given = byAbility(third);
+             deal->proposerPlayers = {given.at(0)->id, given.at(1)->id};
+             deal->partnerPlayers = {player->id};
+             deal->status = TRADE_STATUS_PROPOSED;
+             AdvanceWorldDate();
+             EXPECT_EQ(player->FranchiseId, third->id) << "the computer deal was not carried out";
+             return player->FranchiseId == third->id;
+         },
+         "has been traded to the"},
+        {"retired", false,
+         [](TradeOfferDayDayWorld&, CTeam*, CTeam*, CTeam*, CPlayer* player) {
+             player->Retire();
+             return player->retired;
+         },
+         "has retired."},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.name);
+        TradeOfferDayDayWorld w(4);
+        rkv_test::readyTradingLeague(w.world, kTradeOfferDayDeadline, kTradeOfferDaySeasonEnd);
+        CTeam* human = w.world.teams.at(0);
+        CTeam* partner = w.world.teams.at(1);
+        CTeam* third = w.world.teams.at(2);
+        w.makeHuman(human);
+        TradeOfferDayDayWorld::setDate(QDate(2020, 10, 1));
+        TradeOffer* offer = buildOffer(human, partner);
+        ASSERT_TRUE(proposeTradeOffer(offer->id, g_CurrentManagerIndex).sent);
+        ASSERT_EQ(offer->status, TRADE_STATUS_BY_HUMAN);
+        // Still waiting after the day of the road.
+        offer->answerDelay = 5;
+        CPlayer* player = g_PlayerList.at(r.mine ? offer->proposerPlayers.first() : offer->partnerPlayers.first());
+        // A computer club's offer naming the same player, which the road closes too.
+        TradeOffer* computers = DATABASE::NewTradeOffer();
+        computers->proposerTeamId = w.world.teams.at(3)->id;
+        computers->partnerTeamId = r.mine ? human->id : partner->id;
+        computers->partnerPlayers = {player->id};
+        computers->proposerPlayers = {byAbility(w.world.teams.at(3)).at(0)->id};
+        computers->status = TRADE_STATUS_REFUSED;
+
+        const int before = w.db->m_lMessages.size();
+        ASSERT_TRUE(r.road(w, human, partner, third, player));
+        EXPECT_FALSE(offer->IsOpen());
+
+        const QString title = QStringLiteral("Trade Proposal to %1: CANCELED!").arg(partner->GetFullName());
+        QList<const Message*> letters;
+        for (int i = before; i < w.db->m_lMessages.size(); ++i)
+            if (const Message* m = w.db->m_lMessages.at(i); m && m->GetTitle().startsWith("Trade Proposal to "))
+                letters.append(m);
+        ASSERT_EQ(letters.size(), 1);
+        EXPECT_EQ(letters.first()->GetTitle(), title);
+        const QString body = letters.first()->GetBody();
+        EXPECT_TRUE(body.contains(player->GetFullName() + QStringLiteral(" ") + QString::fromUtf8(r.reason)))
+            << body.toStdString();
+        EXPECT_TRUE(body.endsWith(QStringLiteral("This trade offer is canceled!"))) << body.toStdString();
+
+        // Once: the following days bring no second letter.
+        AdvanceWorldDate();
+        int again = 0;
+        for (int i = before; i < w.db->m_lMessages.size(); ++i)
+            if (const Message* m = w.db->m_lMessages.at(i); m && m->GetTitle() == title)
+                ++again;
+        EXPECT_EQ(again, 1);
+    }
 }
 
 TEST(TradeOfferDay, TheInboxAnswerLooksAtTheAcceptedOfferAgainBeforeAnythingMoves)

@@ -13,6 +13,7 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QObject>
 
 namespace {
@@ -216,6 +217,8 @@ void CLeague::ResolveWaiver(int32_t playerId)
     player->WaiverFlags[0] = true;
     player->OfferTeams.removeOne(winner->id);
     player->WaiverFlags[1] = player->OfferTeams.isEmpty();
+    player->TellTradeOffersGone(QCoreApplication::translate("TradeOffer", "%1 has been claimed off waivers by the %2.")
+                                    .arg(player->GetFullName(), winner->GetFullName()));
     cancelTradeOffersWithPlayer(*player);
     if (playedFor)
         playedFor->RemoveFromRosterLists(player);

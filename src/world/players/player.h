@@ -1205,7 +1205,12 @@ public:
     // is over (or whose playoffs leave it no tournament) sends him on vacation.
     void ResetAbsences();
     void RemoveCaptaincy();
-    void CancelTradeOffers();
+    // Closes every open offer that names him as its player or in a side's player list; the human manager whose
+    // own waiting offer it was hears it in a letter giving `reason` (one sentence).
+    void CancelTradeOffers(const QString& reason);
+    // Only the letters: the human manager's own waiting offers that name him in a side's player list, the ones
+    // cancelTradeOffersWithPlayer closes next, are told gone with `reason`.
+    void TellTradeOffersGone(const QString& reason) const;
     // Forward line 0-3 or defence pair 0-3 at his club; 99 when he is in neither.
     int GetLineNumber() const;
     // Season change: withdrawn, declined and dead offers go, the offering club's reserved money comes back.

@@ -10,6 +10,7 @@
 #include "world/players/player_contract_support.h"
 #include "world/stat_lines.h"
 
+#include <QtCore/QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -272,7 +273,8 @@ void leaveFoldingClub(CPlayer& player, CTeam& organisation)
 {
     player.Dressed = false;
     player.RemoveFromFranchiseRoster();
-    player.CancelTradeOffers();
+    player.CancelTradeOffers(QCoreApplication::translate("TradeOffer", "%1 has left the %2.")
+                                 .arg(player.GetFullName(), organisation.GetFullName()));
     organisation.RemoveFromLines(player.id);
     organisation.RemoveCaptain(player.id);
 }

@@ -5,6 +5,7 @@
 
 #include "world/players/player_contract_support.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QObject>
 
 void CPlayer::Release(bool released, bool keepRights)
@@ -34,7 +35,7 @@ void CPlayer::Release(bool released, bool keepRights)
         organisationLeague->RemoveFromWaivers(id);
         organisationLeague->RemoveFromTradingBlock(this);
     }
-    CancelTradeOffers();
+    CancelTradeOffers(QCoreApplication::translate("TradeOffer", "%1 has been released.").arg(GetFullName()));
     if (club) {
         // Every entry: a roster list may hold him twice after a damaged save.
         club->rosterGoalies.removeAll(this);

@@ -10,6 +10,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/storyline.h"
+#include "news/trade_news.h"
 #include "world/leagues/draft.h"
 #include "world/personal.h"
 #include "world/staff_player_lists.h"
@@ -19,6 +20,7 @@
 #include "world/stat_lines.h"
 #include "world/teams/scout_report.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QString>
 
 #include <algorithm>
@@ -138,8 +140,11 @@ void CPlayer::Retire()
         if (league)
             league->RemoveFromTradingBlock(this);
     for (TradeOffer* offer : qAsConst(g_TradeOfferList))
-        if (offer && offer->status != TRADE_STATUS_CLOSED && offer->ContainsPlayer(*this))
+        if (offer && offer->status != TRADE_STATUS_CLOSED && offer->ContainsPlayer(*this)) {
+            PostTradeOfferGoneMessage(offer,
+                                      QCoreApplication::translate("TradeOffer", "%1 has retired.").arg(GetFullName()));
             offer->status = TRADE_STATUS_CLOSED;
+        }
     // The pools and the staff are walked with their records asked for a few entries ahead: the staff list keeps
     // every retired man too and grows season by season, and each entry is one read of a record far from the last.
     for (Draft* draft : qAsConst(g_DraftList)) {

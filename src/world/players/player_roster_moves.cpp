@@ -9,6 +9,7 @@
 #include "foundation/trace_log.h"
 #include "foundation/random_generator.h"
 #include "news/player_news.h"
+#include "news/trade_news.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/players/player_contract_support.h"
@@ -121,14 +122,21 @@ void CPlayer::RemoveCaptaincy()
             *slot = -1;
 }
 
-void CPlayer::CancelTradeOffers()
+void CPlayer::CancelTradeOffers(const QString& reason)
 {
     for (TradeOffer* offer : qAsConst(g_TradeOfferList)) {
         if (!offer || offer->status == TRADE_STATUS_CLOSED)
             continue;
-        if (offer->mainPlayerId == id || offer->proposerPlayers.contains(id) || offer->partnerPlayers.contains(id))
+        if (offer->mainPlayerId == id || offer->proposerPlayers.contains(id) || offer->partnerPlayers.contains(id)) {
+            PostTradeOfferGoneMessage(offer, reason);
             offer->status = TRADE_STATUS_CLOSED;
+        }
     }
+}
+
+void CPlayer::TellTradeOffersGone(const QString& reason) const
+{
+    PostTradeOffersGoneMessages(id, reason);
 }
 
 int CPlayer::GetLineNumber() const

@@ -8,6 +8,7 @@
 #include "foundation/number_text.h"
 #include "news/achievements.h"
 #include "news/storyline.h"
+#include "news/trade_news.h"
 #include "news/text_category_news.h"
 #include "world/city.h"
 #include "world/club_members.h"
@@ -20,6 +21,7 @@
 #include "world/players/player_contract_support.h"
 #include "world/stat_lines.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QObject>
 #include <algorithm>
 
@@ -388,8 +390,11 @@ void CPlayer::SignWithTeam(Contract* contract, bool placed, bool news)
     for (TradeOffer* trade : qAsConst(g_TradeOfferList)) {
         if (!trade || (trade->proposerTeamId != club->GetId() && trade->partnerTeamId != club->GetId()))
             continue;
-        if (trade->ContainsPerson(id, true))
+        if (trade->ContainsPerson(id, true)) {
+            PostTradeOfferGoneMessage(trade, QCoreApplication::translate("TradeOffer", "%1 has signed with the %2.")
+                                                 .arg(GetFullName(), club->GetFullName()));
             trade->status = TRADE_STATUS_CLOSED;
+        }
     }
     if (teamId == -1 && !sentDown)
         club->KiPlaceReturningPlayers(true);

@@ -22,6 +22,7 @@
 #include "world/club_members.h"
 #include "world/world_state.h"
 
+#include <QtCore/QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -387,6 +388,8 @@ void signInitialPick(CTeam& club, Draft& draft, CLeague& league, const LeagueRul
     if (!club.storedPlayerList3.contains(&player))
         club.storedPlayerList3.append(&player);
     player.WithdrawContractOffers();
+    player.TellTradeOffersGone(QCoreApplication::translate("TradeOffer", "%1 has been drafted by the %2.")
+                                   .arg(player.GetFullName(), club.GetFullName()));
     cancelTradeOffersWithPlayer(player);
     removeEverywhere(draft, player);
 
@@ -499,6 +502,8 @@ void takeExpansionPlayer(CTeam& club, Draft& draft, CPlayer& player, CTeam& form
         club.storedPlayerList3.append(&player);
     player.AddTransaction(kDraftedTransaction, player.id, former.id, club.id, QString(), -1);
     player.WithdrawContractOffers();
+    player.TellTradeOffersGone(QCoreApplication::translate("TradeOffer", "%1 has been drafted by the %2.")
+                                   .arg(player.GetFullName(), club.GetFullName()));
     cancelTradeOffersWithPlayer(player);
     removeEverywhere(draft, player);
 }

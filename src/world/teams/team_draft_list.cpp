@@ -10,6 +10,7 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QString>
 
 namespace {
@@ -57,6 +58,8 @@ void endOpenBusiness(CTeam& club, CPlayer& player)
     if (!club.storedPlayerList3.contains(&player))
         club.storedPlayerList3.append(&player);
     player.WithdrawContractOffers();
+    player.TellTradeOffersGone(QCoreApplication::translate("TradeOffer", "%1 has been drafted by the %2.")
+                                   .arg(player.GetFullName(), club.GetFullName()));
     cancelTradeOffersWithPlayer(player);
 }
 
