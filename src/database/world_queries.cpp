@@ -2,7 +2,6 @@
 #include "database/world_queries.h"
 #include "foundation/program_data_notices.h"
 
-#include "ai/trade_offer.h"
 #include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -117,17 +116,6 @@ double lowestPlayableLevel()
         if (league && league->m_bPlayable && league->m_dLevel < level)
             level = league->m_dLevel;
     return level;
-}
-
-void cancelTradeOffersWithPlayer(const CPerson& person)
-{
-    const int32_t id = person.GetId();
-    for (TradeOffer* offer : g_TradeOfferList) {
-        if (!offer || offer->status == TRADE_STATUS_CLOSED)
-            continue;
-        if (offer->proposerPlayers.contains(id) || offer->partnerPlayers.contains(id))
-            offer->status = TRADE_STATUS_CLOSED;
-    }
 }
 
 QVector<int32_t> teamPlayerIndexes(int32_t teamId, int32_t kind)

@@ -6,7 +6,6 @@
 #include <QtCore/QVector>
 #include <cstdint>
 
-class CPerson;
 class CPersonal;
 class CPlayer;
 class CTeam;
@@ -18,8 +17,6 @@ CTeam* findTeamByAbbreviationKey(const QString& key);
 bool isTeamInList(int32_t teamId, const QList<CTeam*>& teams);
 // The lowest level among the playable leagues; never above 1.0 (the top level).
 double lowestPlayableLevel();
-// Closes every open trade offer that names the person in the proposer's or the partner's player list.
-void cancelTradeOffersWithPlayer(const CPerson& person);
 // Positions in g_PlayerList, in list order, of the players who have not retired and are, for kind -2, held by
 // the team id's organisation (-1: without one), for kind -7, held elsewhere while the existing team holds their
 // rights in its league. Any other kind gives none.

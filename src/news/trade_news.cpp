@@ -401,10 +401,3 @@ void PostTradeOfferGoneMessage(const TradeOffer* offer, const QString& reason)
     m->SetBody(body);
     DeliverMessage(m, true);
 }
-
-void PostTradeOffersGoneMessages(int32_t playerId, const QString& reason)
-{
-    for (const TradeOffer* offer : qAsConst(g_TradeOfferList))
-        if (offer && (offer->proposerPlayers.contains(playerId) || offer->partnerPlayers.contains(playerId)))
-            PostTradeOfferGoneMessage(offer, reason);
-}

@@ -22,6 +22,3 @@ void PostTradeReactionMessage(CTeam* answering, CTeam* proposer, const TradeOffe
 // in one sentence. Call it before the offer's status changes; any other offer (a computer club's, one answered
 // or not yet sent) gets nothing, so a closed offer is told once.
 void PostTradeOfferGoneMessage(const TradeOffer* offer, const QString& reason);
-// The same letter for every offer naming the player in a side's player list, the ones cancelTradeOffersWithPlayer
-// closes: call it just before that.
-void PostTradeOffersGoneMessages(int32_t playerId, const QString& reason);

@@ -186,7 +186,7 @@ TEST_F(TeamLeagueQueriesTest, TradeOffersNamingThePlayerAreCancelled)
     offers[4].partnerPlayers = {7};
     for (TradeOffer& offer : offers)
         g_TradeOfferList << &offer;
-    cancelTradeOffersWithPlayer(player);
+    player.CancelTradeOffers(QString(), false);  // a side's lists only, as a draft or a waiver claim asks
     const uint16_t expected[5] = {TRADE_STATUS_CLOSED, TRADE_STATUS_CLOSED, TRADE_STATUS_NEW, TRADE_STATUS_CLOSED,
                                   TRADE_STATUS_AGREED};
     for (int i = 0; i < 5; ++i)

@@ -217,9 +217,9 @@ void CLeague::ResolveWaiver(int32_t playerId)
     player->WaiverFlags[0] = true;
     player->OfferTeams.removeOne(winner->id);
     player->WaiverFlags[1] = player->OfferTeams.isEmpty();
-    player->TellTradeOffersGone(QCoreApplication::translate("TradeOffer", "%1 has been claimed off waivers by the %2.")
-                                    .arg(player->GetFullName(), winner->GetFullName()));
-    cancelTradeOffersWithPlayer(*player);
+    player->CancelTradeOffers(QCoreApplication::translate("TradeOffer", "%1 has been claimed off waivers by the %2.")
+                                    .arg(player->GetFullName(), winner->GetFullName()),
+                             false);
     if (playedFor)
         playedFor->RemoveFromRosterLists(player);
     leaveFranchise(player);

@@ -1205,12 +1205,10 @@ public:
     // is over (or whose playoffs leave it no tournament) sends him on vacation.
     void ResetAbsences();
     void RemoveCaptaincy();
-    // Closes every open offer that names him as its player or in a side's player list; the human manager whose
-    // own waiting offer it was hears it in a letter giving `reason` (one sentence).
-    void CancelTradeOffers(const QString& reason);
-    // Only the letters: the human manager's own waiting offers that name him in a side's player list, the ones
-    // cancelTradeOffersWithPlayer closes next, are told gone with `reason`.
-    void TellTradeOffersGone(const QString& reason) const;
+    // Closes every open offer that names him in a side's player list, and, with `asMainPlayer`, as its player (a
+    // transfer's); the human manager whose own waiting offer it was hears it in a letter giving `reason` (one
+    // sentence).
+    void CancelTradeOffers(const QString& reason, bool asMainPlayer = true);
     // Forward line 0-3 or defence pair 0-3 at his club; 99 when he is in neither.
     int GetLineNumber() const;
     // Season change: withdrawn, declined and dead offers go, the offering club's reserved money comes back.

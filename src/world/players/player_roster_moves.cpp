@@ -122,21 +122,17 @@ void CPlayer::RemoveCaptaincy()
             *slot = -1;
 }
 
-void CPlayer::CancelTradeOffers(const QString& reason)
+void CPlayer::CancelTradeOffers(const QString& reason, bool asMainPlayer)
 {
     for (TradeOffer* offer : qAsConst(g_TradeOfferList)) {
         if (!offer || offer->status == TRADE_STATUS_CLOSED)
             continue;
-        if (offer->mainPlayerId == id || offer->proposerPlayers.contains(id) || offer->partnerPlayers.contains(id)) {
+        if ((asMainPlayer && offer->mainPlayerId == id) || offer->proposerPlayers.contains(id) ||
+            offer->partnerPlayers.contains(id)) {
             PostTradeOfferGoneMessage(offer, reason);
             offer->status = TRADE_STATUS_CLOSED;
         }
     }
-}
-
-void CPlayer::TellTradeOffersGone(const QString& reason) const
-{
-    PostTradeOffersGoneMessages(id, reason);
 }
 
 int CPlayer::GetLineNumber() const

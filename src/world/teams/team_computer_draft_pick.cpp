@@ -388,9 +388,9 @@ void signInitialPick(CTeam& club, Draft& draft, CLeague& league, const LeagueRul
     if (!club.storedPlayerList3.contains(&player))
         club.storedPlayerList3.append(&player);
     player.WithdrawContractOffers();
-    player.TellTradeOffersGone(QCoreApplication::translate("TradeOffer", "%1 has been drafted by the %2.")
-                                   .arg(player.GetFullName(), club.GetFullName()));
-    cancelTradeOffersWithPlayer(player);
+    player.CancelTradeOffers(QCoreApplication::translate("TradeOffer", "%1 has been drafted by the %2.")
+                                   .arg(player.GetFullName(), club.GetFullName()),
+                            false);
     removeEverywhere(draft, player);
 
     int goalies = 0, defence = 0, forwards = 0;
@@ -502,9 +502,9 @@ void takeExpansionPlayer(CTeam& club, Draft& draft, CPlayer& player, CTeam& form
         club.storedPlayerList3.append(&player);
     player.AddTransaction(kDraftedTransaction, player.id, former.id, club.id, QString(), -1);
     player.WithdrawContractOffers();
-    player.TellTradeOffersGone(QCoreApplication::translate("TradeOffer", "%1 has been drafted by the %2.")
-                                   .arg(player.GetFullName(), club.GetFullName()));
-    cancelTradeOffersWithPlayer(player);
+    player.CancelTradeOffers(QCoreApplication::translate("TradeOffer", "%1 has been drafted by the %2.")
+                                   .arg(player.GetFullName(), club.GetFullName()),
+                            false);
     removeEverywhere(draft, player);
 }
 

@@ -58,9 +58,9 @@ void endOpenBusiness(CTeam& club, CPlayer& player)
     if (!club.storedPlayerList3.contains(&player))
         club.storedPlayerList3.append(&player);
     player.WithdrawContractOffers();
-    player.TellTradeOffersGone(QCoreApplication::translate("TradeOffer", "%1 has been drafted by the %2.")
-                                   .arg(player.GetFullName(), club.GetFullName()));
-    cancelTradeOffersWithPlayer(player);
+    player.CancelTradeOffers(QCoreApplication::translate("TradeOffer", "%1 has been drafted by the %2.")
+                                   .arg(player.GetFullName(), club.GetFullName()),
+                            false);
 }
 
 }  // namespace
