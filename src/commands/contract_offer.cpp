@@ -20,6 +20,9 @@
 
 namespace {
 
+// The demand of a player who will not renew with his club; his answer in the talks says so.
+constexpr int32_t kWillTestTheMarket = -98;
+
 QString tr(const char* text)
 {
     return QCoreApplication::translate("ContractOfferScreen", text);
@@ -123,6 +126,13 @@ std::unique_ptr<ContractOfferTalks> ContractOfferTalks::open(int32_t playerId, b
         }
         if (c.Demand == -1) {
             c.Status = CONTRACT_STATUS_DECLINED;
+            c.RoundsLeft = 0;
+        }
+        // An unhappy player of the club who may leave freely will not talk about staying: his answer says he will
+        // test the market. His mood is asked first, as for every new offer.
+        if (!p.IsOpenToTalks() && p.UnrestrictedAtEnd && p.FranchiseId == teamId) {
+            c.Status = CONTRACT_STATUS_DECLINED;
+            c.Demand = kWillTestTheMarket;
             c.RoundsLeft = 0;
         }
         if (c.Type == CONTRACT_TYPE_JUNIOR) {

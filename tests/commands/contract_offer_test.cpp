@@ -307,6 +307,52 @@ TEST_F(ContractTalks, RefusalsAtTheSetUpAndInTheMessageBox)
     }
 }
 
+// A player of the club who is free to leave at the end of his contract and unhappy there will not talk about
+// staying: the offer is broken off at once and his answer says why. Happy, restricted or another club's, he talks.
+TEST_F(ContractTalks, AnUnhappyPlayerFreeToLeaveWillNotTalkAboutRenewing)
+{
+    struct Case
+    {
+        const char* name;
+        bool ownPlayer;
+        bool unrestricted;
+        int happiness;
+        bool refuses;
+    };
+    const Case cases[] = {
+        {"unhappy, free to leave", true, true, 10, true},
+        {"at the lowest mood that still refuses", true, true, 15, true},
+        {"content, free to leave", true, true, 50, false},
+        {"unhappy, restricted", true, false, 10, false},
+        {"unhappy free agent of no club", false, true, 10, false},
+    };
+    const QList<CPlayer*> roster = world.rosterOf(club);
+    ASSERT_GE(roster.size(), int(sizeof cases / sizeof cases[0]));
+    int next = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CPlayer* player = k.ownPlayer ? roster.at(next++) : freeAgent();
+        if (k.ownPlayer)
+            lastContractYear(player, club);
+        player->UnrestrictedAtEnd = k.unrestricted;
+        player->happiness = k.happiness;
+        auto talks = ContractOfferTalks::open(player->id, true, nullptr);
+        ASSERT_TRUE(talks);
+        ASSERT_EQ(talks->ownOrganisation(), k.ownPlayer);
+        const ContractOfferView view = refreshContractOffer(*talks, false);
+        const bool testsTheMarket =
+            view.message.contains(QStringLiteral("I don't want to renew my contract. I will test the market."));
+        EXPECT_EQ(testsTheMarket, k.refuses) << view.message.toStdString();
+        EXPECT_EQ(talks->offer()->Status, k.refuses ? CONTRACT_STATUS_DECLINED : CONTRACT_STATUS_OFFER);
+        if (k.refuses) {
+            EXPECT_EQ(talks->offer()->Demand, -98);
+            EXPECT_EQ(talks->offer()->RoundsLeft, 0) << "no mood left to talk";
+            EXPECT_FALSE(view.actions.askForResponse);
+        }
+        talks->leave();
+    }
+}
+
 TEST_F(ContractTalks, BreakingOffTheTalksWithdrawsTheOfferAndKeepsThemBlocked)
 {
     auto talks = ContractOfferTalks::open(freeAgent()->id, true, nullptr);

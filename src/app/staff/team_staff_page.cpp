@@ -242,9 +242,9 @@ QVector<StaffMenuEntry> TeamStaffMenuEntries(const CPersonal* manager, const CTe
     return entries;
 }
 
-bool AssignSpecialistPost(CTeam& team, int slot, int32_t staffId)
+CommandResult AssignSpecialistPost(CTeam& team, int slot, int32_t staffId)
 {
-    return bool(commands::assignCoachingPost(team, slot, staffId));
+    return commands::assignCoachingPost(team, slot, staffId);
 }
 
 QString HeadCoachDismissalRefusalText(const CTeam& team, const CPersonal& coach)

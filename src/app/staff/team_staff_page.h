@@ -2,6 +2,8 @@
 // values, the staff lists, the context-menu entries by job and contract year, the posts and the scouts' jobs.
 #pragma once
 
+#include "commands/command_result.h"
+
 #include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -78,8 +80,9 @@ bool ManagerMayOpenStaffMenu(const CPersonal* manager);
 QVector<StaffMenuEntry> TeamStaffMenuEntries(const CPersonal* manager, const CTeam* shown, const CPersonal* member);
 
 // Puts the member into one of the club's five specialist posts (COACH_SLOT_...), whatever he held before and
-// whoever held the post. False for a post outside the five or an id naming nobody.
-bool AssignSpecialistPost(CTeam& team, int slot, int32_t staffId);
+// whoever held the post: the page's post entries. Refused, with the reason to show, for a post outside the five or
+// an id naming nobody.
+CommandResult AssignSpecialistPost(CTeam& team, int slot, int32_t staffId);
 
 // The owner's refusal to fire the head coach when the club has not approved a dismissal.
 QString HeadCoachDismissalRefusalText(const CTeam& team, const CPersonal& coach);

@@ -64,8 +64,14 @@ TEST_F(TeamStaffPageTest, OneAssistantMayHoldTwoPostsAndASecondTakesOneOver)
     ASSERT_TRUE(AssignSpecialistPost(*staff.team, COACH_SLOT_GOALIE, second->id));
     EXPECT_EQ(staff.team->coachingStaffSlots[COACH_SLOT_GOALIE], second->id);
     EXPECT_EQ(staff.team->coachingStaffSlots[COACH_SLOT_DEFENSIVE], staff.assistant->id);
-    EXPECT_FALSE(AssignSpecialistPost(*staff.team, COACH_SLOT_COUNT, second->id));
-    EXPECT_FALSE(AssignSpecialistPost(*staff.team, COACH_SLOT_GOALIE, 99999));
+    // A refusal carries the reason the page shows.
+    const CommandResult noPost = AssignSpecialistPost(*staff.team, COACH_SLOT_COUNT, second->id);
+    EXPECT_FALSE(noPost);
+    EXPECT_EQ(noPost.reason, QStringLiteral("There is no such post."));
+    const CommandResult nobody = AssignSpecialistPost(*staff.team, COACH_SLOT_GOALIE, 99999);
+    EXPECT_FALSE(nobody);
+    EXPECT_EQ(nobody.reason, QStringLiteral("There is no such staff member."));
+    EXPECT_EQ(staff.team->coachingStaffSlots[COACH_SLOT_GOALIE], second->id) << "a refusal changes no post";
     const TeamStaffPage page = BuildTeamStaffPage(*staff.team, QDate(2020, 8, 15));
     EXPECT_TRUE(page.valueOf("GoalieCoachName").contains("Jari Koski"));
     EXPECT_TRUE(page.valueOf("DefenseCoachName").contains("Olli Tammi"));

@@ -437,6 +437,36 @@ namespace {
 // In late June, the season over and the change of season still ahead, the club opens talks with its own draft
 // pick of 18: he asks on entry terms (a first contract, within the small share of the cap the rules leave a young
 // player), not the price an established free agent would ask, and the offer's first season is the coming one.
+// Opening the talks with an unhappy player of the club who is free to leave: the message box gives his answer, he
+// will test the market, and the top bar offers no asking, meeting or submitting.
+TEST_F(ContractOfferScreenTest, AnUnhappyPlayerFreeToLeaveSaysHeWillTestTheMarket)
+{
+    rkv_test::ConnectionGuard guard;
+    game->world->league->m_nSeasonPhase = SEASON_REGULAR;
+    game->manager->id = g_CurrentManagerIndex;
+    club->generalManagerId = g_CurrentManagerIndex;
+    CPlayer* player = expiringPlayer(club, false);
+    ASSERT_NE(player, nullptr);
+    player->UnrestrictedAtEnd = true;
+    player->happiness = 10;
+    UpperArea* bar = base->upperArea();
+    QSignalSpy ask(bar, SIGNAL(enableAskForResponse(bool)));
+    QSignalSpy submit(bar, SIGNAL(enableSubmitOffer(bool)));
+
+    ContractOfferScreen* screen = openFor(player->id);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->talks(), nullptr);
+    ASSERT_TRUE(screen->talks()->ownOrganisation());
+    EXPECT_EQ(screen->talks()->offer()->Status, CONTRACT_STATUS_DECLINED);
+    const QString answer = child<QLabel>(screen, "clip_content_background")->text();
+    EXPECT_TRUE(answer.contains(QStringLiteral("I don't want to renew my contract. I will test the market.")))
+        << qPrintable(answer);
+    ASSERT_FALSE(ask.isEmpty());
+    EXPECT_FALSE(ask.last().at(0).toBool());
+    ASSERT_FALSE(submit.isEmpty());
+    EXPECT_FALSE(submit.last().at(0).toBool());
+}
+
 TEST_F(ContractOfferScreenTest, TheClubsDraftPickAsksEntryTermsForAContractOfTheComingSeason)
 {
     rkv_test::ConnectionGuard guard;

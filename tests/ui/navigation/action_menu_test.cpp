@@ -7,6 +7,7 @@
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "news/message.h"
+#include "support/dialog_requests.h"
 #include "support/profile_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/shell_fixture.h"
@@ -19,6 +20,7 @@
 #include "world/name_table.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/teams/scout_report.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QGuiApplication>
@@ -188,6 +190,89 @@ TEST(ActionMenuLive, TheProfilesMenuFollowsThePlayer)
     EXPECT_TRUE(otherMenu.contains(QStringLiteral("Make Trade Offer")) ||
                 otherMenu.contains(QStringLiteral("Make Transfer Offer")) ||
                 otherMenu.contains(QStringLiteral("Offer Contract")));
+}
+
+// The profile's "Set Position To" and "Assign Scout" submenus, chosen on the real menu: the position is his and
+// marked the manager's move, the idle scout goes to watch the player, and a player the club knows all about is
+// refused with the reason and keeps the scout idle.
+TEST(ActionMenuLive, TheProfilesPositionAndScoutSubmenusAct)
+{
+    ActionMenuShell app;
+    RecordingDialogHost dialogs;
+    CPlayer* own = app.world->skater;
+    own->LineupChanged = false;
+    app.openProfile(own->id);
+    QAction* positions = entry(app.menu(), QStringLiteral("Set Position To"));
+    ASSERT_NE(positions, nullptr);
+    ASSERT_NE(positions->menu(), nullptr);
+    QAction* goalie = entry(positions->menu(), QStringLiteral("Goalie"));
+    ASSERT_NE(goalie, nullptr) << "a skater may be made a goalie";
+    const int before = own->Position;
+    goalie->trigger();
+    settleActionMenu();
+    EXPECT_EQ(own->Position, int(POSITION_GOALIE));
+    EXPECT_TRUE(own->LineupChanged);
+    // The refreshed menu offers his old position and no longer the new one.
+    positions = entry(app.menu(), QStringLiteral("Set Position To"));
+    ASSERT_NE(positions, nullptr);
+    ASSERT_NE(positions->menu(), nullptr);
+    EXPECT_EQ(entry(positions->menu(), QStringLiteral("Goalie")), nullptr);
+    QStringList offered;
+    for (QAction* a : positions->menu()->actions())
+        offered << QString::number(a->data().toInt());
+    EXPECT_TRUE(offered.contains(QString::number(before))) << qPrintable(offered.join(','));
+
+    auto* scout = new CPersonal;
+    scout->job = JOB_SCOUT;
+    scout->teamId = app.world->club0->id;
+    scout->hasAssignment = 0;
+    NameEntry first, last;
+    first.name = QStringLiteral("Ilmari");
+    last.name = QStringLiteral("Vaara");
+    scout->SetFirstName(&first);
+    scout->SetLastName(&last);
+    g_PersonalList.append(scout);
+    scout->id = g_PersonalList.size() - 1;
+    const auto chooseScout = [&](CPlayer* player) -> bool {
+        app.openProfile(player->id);
+        QAction* scouts = entry(app.menu(), QStringLiteral("Assign Scout"));
+        if (!scouts || !scouts->menu())
+            return false;
+        QAction* him = entry(scouts->menu(), scout->GetFullName());
+        if (!him)
+            return false;
+        him->trigger();
+        settleActionMenu();
+        return true;
+    };
+
+    // Another club's player the club knows all about: refused, the scout stays idle.
+    CPlayer* known = app.world->world.rosterOf(app.world->club1).value(2);
+    ASSERT_NE(known, nullptr);
+    auto* complete = new ScoutReport;
+    complete->teamId = app.world->club0->id;
+    complete->level = 4;
+    known->ScoutReports.append(complete);
+    ASSERT_TRUE(chooseScout(known));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages.first().title, QStringLiteral("Attention!"));
+    EXPECT_EQ(dialogs.messages.first().text, QStringLiteral("This player has already been heavily scouted."));
+    EXPECT_EQ(scout->hasAssignment, 0);
+
+    CPlayer* theirs = app.world->world.rosterOf(app.world->club1).value(3);
+    ASSERT_NE(theirs, nullptr);
+    ASSERT_TRUE(chooseScout(theirs));
+    EXPECT_EQ(dialogs.messages.size(), 1) << "no refusal";
+    EXPECT_EQ(scout->hasAssignment, 1);
+    EXPECT_EQ(scout->scoutCandidates.value(0, -1), theirs->id) << "the player first on his list";
+    // Busy now, he is no longer offered.
+    app.openProfile(theirs->id);
+    QAction* scouts = entry(app.menu(), QStringLiteral("Assign Scout"));
+    ASSERT_NE(scouts, nullptr);
+    ASSERT_NE(scouts->menu(), nullptr);
+    EXPECT_EQ(entry(scouts->menu(), scout->GetFullName()), nullptr);
+    g_PersonalList.removeAll(scout);
+    delete scout;
 }
 
 TEST(ActionMenuLive, TheInboxMenuAnswersTheSelectedMessage)

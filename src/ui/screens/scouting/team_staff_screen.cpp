@@ -4,7 +4,6 @@
 #include "app/navigation/dialog_request.h"
 #include "app/navigation/screen_request.h"
 #include "app/staff/team_staff_page.h"
-#include "commands/staff_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
@@ -263,7 +262,7 @@ void TeamStaffScreen::setPost(int slot)
 {
     if (!m_team)
         return;
-    const CommandResult assigned = commands::assignCoachingPost(*m_team, slot, g_SelectedStaffId);
+    const CommandResult assigned = AssignSpecialistPost(*m_team, slot, g_SelectedStaffId);
     if (!assigned) {
         showMessageDialog(tr("Attention!"), assigned.reason, QString(), tr("CANCEL"));
         return;
