@@ -434,9 +434,6 @@ TEST_F(ContractOfferScreenTest, ARenewalMeetsHisClauseIsToldWhenSubmittedAndStan
 
 namespace {
 
-// In late June, the season over and the change of season still ahead, the club opens talks with its own draft
-// pick of 18: he asks on entry terms (a first contract, within the small share of the cap the rules leave a young
-// player), not the price an established free agent would ask, and the offer's first season is the coming one.
 // Opening the talks with an unhappy player of the club who is free to leave: the message box gives his answer, he
 // will test the market, and the top bar offers no asking, meeting or submitting.
 TEST_F(ContractOfferScreenTest, AnUnhappyPlayerFreeToLeaveSaysHeWillTestTheMarket)
@@ -467,6 +464,9 @@ TEST_F(ContractOfferScreenTest, AnUnhappyPlayerFreeToLeaveSaysHeWillTestTheMarke
     EXPECT_FALSE(submit.last().at(0).toBool());
 }
 
+// In late June, the season over and the change of season still ahead, the club opens talks with its own draft
+// pick of 18: he asks on entry terms (a first contract, within the small share of the cap the rules leave a young
+// player), not the price an established free agent would ask, and the offer's first season is the coming one.
 TEST_F(ContractOfferScreenTest, TheClubsDraftPickAsksEntryTermsForAContractOfTheComingSeason)
 {
     rkv_test::ConnectionGuard guard;
