@@ -118,6 +118,7 @@ ScreenRequest historyReplayRequest(const ScreenHistoryEntry& entry)
     replay.nationalView = entry.request.nationalView;
     replay.tournament = entry.request.tournament;
     replay.player = entry.request.player;
+    replay.staff = entry.request.staff;
     return replay;
 }
 

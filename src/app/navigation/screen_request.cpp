@@ -34,7 +34,8 @@ ScreenRequest season(ScreenId screen, int year, int item = -1)
 bool ScreenRequest::operator==(const ScreenRequest& o) const
 {
     return screen == o.screen && history == o.history && league == o.league && club == o.club && player == o.player
-           && nationalView == o.nationalView && tournament == o.tournament && page == o.page && year == o.year && item == o.item && flag == o.flag && flag2 == o.flag2
+           && staff == o.staff && nationalView == o.nationalView && tournament == o.tournament && page == o.page
+           && year == o.year && item == o.item && flag == o.flag && flag2 == o.flag2
            && strip == o.strip;
 }
 
@@ -48,6 +49,7 @@ QString ScreenRequest::describe() const
     add("league", league);
     add("club", club);
     add("player", player);
+    add("staff", staff);
     add("national", nationalView);
     add("tournament", tournament);
     add("page", page);
@@ -106,6 +108,12 @@ ScreenRequest& ScreenRequest::ofPlayer(int id)
     return *this;
 }
 
+ScreenRequest& ScreenRequest::ofStaff(int id)
+{
+    staff = id;
+    return *this;
+}
+
 ScreenRequest ScreenRequest::byId(ScreenId screen) { return make(screen); }
 ScreenRequest ScreenRequest::roster(int view, int shortlist) { return make(ScreenId::Roster, view, shortlist); }
 ScreenRequest ScreenRequest::home() { return make(ScreenId::Home); }
@@ -135,7 +143,7 @@ ScreenRequest ScreenRequest::playerEdit(int player, bool retired, int page)
     return make(ScreenId::PlayerEdit, page, -1, retired).ofPlayer(player);
 }
 
-ScreenRequest ScreenRequest::personalEdit() { return make(ScreenId::PersonalEdit); }
+ScreenRequest ScreenRequest::personalEdit(int staff) { return make(ScreenId::PersonalEdit).ofStaff(staff); }
 ScreenRequest ScreenRequest::leagueEdit(int page) { return make(ScreenId::LeagueEdit, page); }
 ScreenRequest ScreenRequest::teamEdit() { return make(ScreenId::TeamEdit); }
 ScreenRequest ScreenRequest::tradeOffer(int offer) { return make(ScreenId::TradeOffer, -1, offer); }
@@ -145,7 +153,7 @@ ScreenRequest ScreenRequest::staffFreeAgents() { return make(ScreenId::StaffFree
 ScreenRequest ScreenRequest::scouting() { return make(ScreenId::Scouting); }
 ScreenRequest ScreenRequest::leagueInfo() { return make(ScreenId::LeagueInfo); }
 ScreenRequest ScreenRequest::draft(int draft) { return make(ScreenId::Draft, -1, draft); }
-ScreenRequest ScreenRequest::staffInfo(int staff) { return make(ScreenId::StaffInfo, -1, staff); }
+ScreenRequest ScreenRequest::staffInfo(int staff) { return make(ScreenId::StaffInfo).ofStaff(staff); }
 ScreenRequest ScreenRequest::nextSeason() { return make(ScreenId::NextSeason); }
 ScreenRequest ScreenRequest::managerOptions() { return make(ScreenId::ManagerOptions); }
 ScreenRequest ScreenRequest::contractOffer(int player) { return make(ScreenId::ContractOffer).ofPlayer(player); }
@@ -367,6 +375,8 @@ void selectScreenSubject(const ScreenRequest& request)
         g_NationalTeamsView = request.nationalView == 1;
     if (request.player >= 0)
         g_SelectedPlayerId = request.player;
+    if (request.staff >= 0)
+        g_SelectedStaffId = request.staff;
 }
 
 void selectLeague(int league)
@@ -382,6 +392,11 @@ void selectClub(int club)
 void selectPlayer(int player)
 {
     g_SelectedPlayerId = player;
+}
+
+void selectStaff(int staff)
+{
+    g_SelectedStaffId = staff;
 }
 
 CTeam* clubOrNationalTeam(int32_t club, bool national)

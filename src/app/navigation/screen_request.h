@@ -17,10 +17,12 @@ struct ScreenRequest
     ScreenId screen = ScreenId::None;
     bool history = false;  // rebuilt from the history slot under the cursor
     // The subject: the navigator makes each value of 0 or more the window's selection before the screen opens
-    // (league g_CurrentLeagueId, club g_CurrentTeam, player g_SelectedPlayerId); -1 keeps the selection.
+    // (league g_CurrentLeagueId, club g_CurrentTeam, player g_SelectedPlayerId, staff member g_SelectedStaffId); -1
+    // keeps the selection.
     int league = -1;
     int club = -1;
     int player = -1;
+    int staff = -1;
     // Whether `club` indexes the national teams (1) or the clubs (0), made the window's national-teams view with
     // the club; -1 keeps the view. The history's requests carry it, so Back to a national team's page after a
     // club's shows the national team.
@@ -56,6 +58,7 @@ struct ScreenRequest
     // in whichever list the window's view names.
     ScreenRequest& inNationalView(bool national);
     ScreenRequest& ofPlayer(int id);
+    ScreenRequest& ofStaff(int id);
 
     // The makers, one per screen, named after it; their arguments are the screen's page and switches.
     static ScreenRequest byId(ScreenId screen);
@@ -71,7 +74,8 @@ struct ScreenRequest
     static ScreenRequest news(int message = -1, int newsTeam = -1, int newsLeague = -1);
     static ScreenRequest playerInfo(int player = -1, bool retired = false, int page = 0);
     static ScreenRequest playerEdit(int player = -1, bool retired = false, int page = 0);
-    static ScreenRequest personalEdit();
+    // The staff editor of that staff member; -1 edits the selected one.
+    static ScreenRequest personalEdit(int staff = -1);
     static ScreenRequest leagueEdit(int page = 0);
     static ScreenRequest teamEdit();
     // The trade page on that offer; -1 starts a new offer for the user's club.
@@ -83,7 +87,7 @@ struct ScreenRequest
     static ScreenRequest leagueInfo();
     // The draft page of that draft (in `item`); -1 shows the draft the league holds today, else its own draft.
     static ScreenRequest draft(int draft = -1);
-    // The profile of that staff member (in `item`); -1 shows the selected one.
+    // The profile of that staff member; -1 shows the selected one.
     static ScreenRequest staffInfo(int staff = -1);
     static ScreenRequest nextSeason();
     static ScreenRequest managerOptions();
@@ -178,11 +182,12 @@ ScreenNavigator* screenNavigator();
 
 // Makes the request's subject the window's selection (what the navigator does before it opens the screen).
 void selectScreenSubject(const ScreenRequest& request);
-// A part of a screen that is no screen itself (a panel, an entry) makes a league, club or player the window's
-// selection, which the top bar, its menus and the next screen opened read.
+// A part of a screen that is no screen itself (a panel, an entry) makes a league, club, player or staff member the
+// window's selection, which the top bar, its menus and the next screen opened read.
 void selectLeague(int league);
 void selectClub(int club);
 void selectPlayer(int player);
+void selectStaff(int staff);
 // The team a club value names: of the national-team list when `national`, else of the clubs; null when none.
 CTeam* clubOrNationalTeam(int32_t club, bool national);
 // Hands the request to the navigator.

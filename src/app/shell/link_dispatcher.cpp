@@ -175,7 +175,6 @@ void LinkDispatcher::openUrl(QUrl link)
         request = ScreenRequest::playerInfo(target.number, retired, career ? 5 : 0).withStrip();
         break;
     case LinkKind::Personal:
-        g_SelectedStaffId = target.number;
         request = ScreenRequest::staffInfo(target.number).withStrip();
         break;
     case LinkKind::CentralScouting:

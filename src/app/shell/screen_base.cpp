@@ -25,6 +25,7 @@ ScreenSubject ScreenSubject::of(const ScreenRequest& request)
     subject.club = request.club >= 0 ? int32_t(request.club) : g_CurrentTeam;
     subject.national = request.club >= 0 && request.nationalView >= 0 ? request.nationalView == 1 : g_NationalTeamsView;
     subject.player = request.player >= 0 ? int32_t(request.player) : g_SelectedPlayerId;
+    subject.staff = request.staff >= 0 ? int32_t(request.staff) : g_SelectedStaffId;
     subject.tournament = request.tournament >= 0 ? int32_t(request.tournament) : g_CurrentTournamentIndex;
     return subject;
 }

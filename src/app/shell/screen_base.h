@@ -9,13 +9,14 @@
 #include <cstdint>
 
 // What a screen is shown for: a league (0xFFFF none), a club (-1 none; a national team's index when `national`), a
-// player (-1 none) and the tournament selected for a league's page (-1 none).
+// player, a staff member (-1 none) and the tournament selected for a league's page (-1 none).
 struct ScreenSubject
 {
     uint16_t league = 0xFFFF;
     int32_t club = -1;
     bool national = false;  // `club` indexes the national-team list, as the request or the window's view said
     int32_t player = -1;
+    int32_t staff = -1;
     int32_t tournament = -1;
 
     // The request's subject; each value the request leaves open (-1) is the window's selection, as the navigator
@@ -64,14 +65,15 @@ public:
     const ScreenRequest& openingRequest() const { return m_request; }
     void setOpeningRequest(const ScreenRequest& request) { m_request = request; }
 
-    // The league, club and player the screen is shown for: given when it is built (ScreenBuild), and given again
-    // by the shell when the selection changes under the screen on view and it is refreshed (retarget).
+    // The league, club, player and staff member the screen is shown for: given when it is built (ScreenBuild), and
+    // given again by the shell when the selection changes under the screen on view and it is refreshed (retarget).
     uint16_t subjectLeague() const { return m_subject.league; }
     int32_t subjectClub() const { return m_subject.club; }
     // The team of subjectClub() in the list the subject names: a national team's page must not read its index as
     // a club id.
     CTeam* subjectTeam() const { return m_subject.team(); }
     int32_t subjectPlayer() const { return m_subject.player; }
+    int32_t subjectStaff() const { return m_subject.staff; }
     const ScreenSubject& subject() const { return m_subject; }
     void retarget(const ScreenSubject& subject) { m_subject = subject; }
     // The screen turns to another league, club or player (a row chosen, a link followed): its subject takes it,

@@ -234,7 +234,12 @@ TEST(ScreenHistory, ASlotKeepsTheRequestOfItsScreenAndBackReplaysItsSubject)
         const HistoryRequestScope scope(firstClub);
         pushScreenHistory({4}, ScreenId::TeamEdit);
     }
-    ASSERT_EQ(g_HistoryCount, 4);
+    const ScreenRequest staffProfile = ScreenRequest::staffInfo(12);
+    {
+        const HistoryRequestScope scope(staffProfile);
+        pushScreenHistory({12}, ScreenId::StaffInfo);
+    }
+    ASSERT_EQ(g_HistoryCount, 5);
 
     struct Case
     {
@@ -249,6 +254,7 @@ TEST(ScreenHistory, ASlotKeepsTheRequestOfItsScreenAndBackReplaysItsSubject)
         {1, ScreenId::PlayerInfo, ScreenRequest::forHistorySlot(ScreenId::PlayerInfo, true).ofClub(5).ofPlayer(77)},
         {2, ScreenId::Finance, ScreenRequest::forHistorySlot(ScreenId::Finance, false)},
         {3, ScreenId::TeamEdit, ScreenRequest::forHistorySlot(ScreenId::TeamEdit, false)},
+        {4, ScreenId::StaffInfo, ScreenRequest::forHistorySlot(ScreenId::StaffInfo, false).ofStaff(12)},
     };
     for (const Case& c : cases) {
         const ScreenHistoryEntry& entry = g_ScreenHistory.at(c.slot);

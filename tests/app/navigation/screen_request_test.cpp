@@ -42,6 +42,17 @@ TEST(ScreenRequest, MakersNameTheirRowAndCarryTheirPage)
         EXPECT_FALSE(c.request.strip);
     }
     EXPECT_TRUE(ScreenRequest::teamHistoryGameRecords(false, true).flag2);
+    // The staff pages carry their person as their subject, not as a page or item.
+    for (const ScreenRequest& staff : {ScreenRequest::staffInfo(12), ScreenRequest::personalEdit(12)}) {
+        SCOPED_TRACE(staff.describe().toStdString());
+        EXPECT_EQ(staff.staff, 12);
+        EXPECT_EQ(staff.item, -1);
+        EXPECT_EQ(staff.page, -1);
+        EXPECT_TRUE(staff.describe().contains(QLatin1String("staff 12")));
+        EXPECT_NE(staff, ScreenRequest::byId(staff.screen)) << "another person is another request";
+        EXPECT_EQ(ScreenRequest::byId(staff.screen).ofStaff(12), staff);
+    }
+    EXPECT_EQ(ScreenRequest::staffInfo().staff, -1);
     EXPECT_TRUE(ScreenRequest::tradeOffer().fromHistory().history);
     EXPECT_TRUE(ScreenRequest::tradeOffer().withStrip().strip);
 }
@@ -63,6 +74,16 @@ TEST(ScreenRequest, TheSubjectIsSelectedAndMinusOneKeepsTheSelection)
     selectScreenSubject(ScreenRequest::playerInfo(42));
     EXPECT_EQ(g_SelectedPlayerId, 42);
     EXPECT_EQ(g_CurrentTeam, 9);
+    // A staff member's profile and editor name him; the ones that name nobody keep the selected one.
+    g_SelectedStaffId = 3;
+    selectScreenSubject(ScreenRequest::staffInfo());
+    selectScreenSubject(ScreenRequest::personalEdit());
+    EXPECT_EQ(g_SelectedStaffId, 3);
+    selectScreenSubject(ScreenRequest::staffInfo(17));
+    EXPECT_EQ(g_SelectedStaffId, 17);
+    selectScreenSubject(ScreenRequest::personalEdit(8));
+    EXPECT_EQ(g_SelectedStaffId, 8);
+    EXPECT_EQ(g_SelectedPlayerId, 42);
     // A club with its view: the national teams' list or the clubs'; a request without one keeps the view.
     g_NationalTeamsView = false;
     ScreenRequest national = ScreenRequest::roster().ofClub(3);

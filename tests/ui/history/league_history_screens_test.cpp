@@ -8,6 +8,7 @@
 #include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
 #include "support/league_history_world.h"
+#include "support/screen_requests.h"
 #include "support/test_environment.h"
 #include "support/test_pictures.h"
 #include "app/navigation/upper_area_texts.h"
@@ -323,6 +324,49 @@ TEST_F(LeagueHistoryScreens, ChampionLinksAndClubRowsOpenTheClubsHistory)
     settle();
     ASSERT_NE(current<TeamHistorySeasonScreen>(), nullptr);
     EXPECT_EQ(current<TeamHistorySeasonScreen>()->year(), 2019);
+}
+
+// A national team's row on a tournament's season names the page's tournament in its request: the team's season is of
+// that tournament even when another one was selected after the page was built.
+TEST_F(LeagueHistoryScreens, ANationalTeamsRowOpensItsSeasonInTheTournamentOnView)
+{
+    g_NationalTeamsView = true;
+    const int cup = history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_iId;
+    g_CurrentTournamentIndex = cup;
+    base->openScreen(ScreenRequest::leagueHistorySeason(2018));
+    settle();
+    auto* season = current<LeagueHistorySeasonScreen>();
+    ASSERT_NE(season, nullptr);
+    ASSERT_GT(season->table()->topLevelItemCount(), 0);
+    g_CurrentTournamentIndex = history->tournament(LeagueHistoryWorld::kRelegation)->m_iId;
+    emit season->table()->itemClicked(season->table()->topLevelItem(0), 0);
+    settle();
+    auto* teamSeason = current<TeamHistorySeasonScreen>();
+    ASSERT_NE(teamSeason, nullptr);
+    EXPECT_TRUE(g_NationalTeamsView);
+    EXPECT_EQ(teamSeason->tournamentIndex(), cup);
+    EXPECT_EQ(g_CurrentTournamentIndex, cup) << "the top bar and the strip read the page's tournament";
+    g_NationalTeamsView = false;
+    g_CurrentTournamentIndex = -1;
+}
+
+// The award winners' cells are links of their own; no column holds a staff member's number, so the awards table's
+// staff slot opens nobody's profile from a row (an empty label once read as the number 0).
+TEST_F(LeagueHistoryScreens, TheAwardsStaffSlotOpensNoProfileFromARowWithoutAStaffNumber)
+{
+    g_NationalTeamsView = false;
+    g_CurrentLeagueId = uint16_t(game->world->league->m_iId);
+    base->openScreen(ScreenRequest::leagueHistoryAwards(0));
+    settle();
+    auto* awards = current<LeagueHistoryAwardsScreen>();
+    ASSERT_NE(awards, nullptr);
+    ASSERT_GE(awards->table()->topLevelItemCount(), 1) << "the description row at least";
+    g_SelectedStaffId = -1;
+    RecordingScreenNavigator navigator;
+    for (int i = 0; i < awards->table()->topLevelItemCount(); ++i)
+        awards->OpenStaffSlot(awards->table()->topLevelItem(i), 0);
+    EXPECT_TRUE(navigator.requests.isEmpty());
+    EXPECT_EQ(g_SelectedStaffId, -1);
 }
 
 TEST_F(LeagueHistoryScreens, ALeagueOutOfRangeGivesEmptyTablesAndDashes)

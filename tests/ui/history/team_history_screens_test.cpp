@@ -11,6 +11,7 @@
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
+#include "support/screen_requests.h"
 #include "support/season_lines.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
@@ -425,13 +426,21 @@ TEST_F(TeamHistoryScreens, StaffIndexShowsTheClubCareersSortsByTheClickedHeaderA
     ASSERT_EQ(table->topLevelItemCount(), 1);
     EXPECT_EQ(idAt(0), managers[0]->GetId());
 
-    // A right click on a row opens that staff member's profile.
+    // A right click on a row opens that staff member's profile, whoever was selected before.
+    g_SelectedStaffId = managers[1]->GetId();
     const QRect row = table->visualItemRect(table->topLevelItem(0));
-    QTest::mouseClick(table->viewport(), Qt::RightButton, Qt::NoModifier, row.center());
-    settle();
+    {
+        PassingScreenNavigator navigator;
+        QTest::mouseClick(table->viewport(), Qt::RightButton, Qt::NoModifier, row.center());
+        settle();
+        ASSERT_EQ(navigator.count(ScreenId::StaffInfo), 1);
+        EXPECT_EQ(navigator.requests.first().staff, managers[0]->GetId()) << "the row names its person";
+    }
     EXPECT_EQ(g_SelectedStaffId, managers[0]->GetId());
     ASSERT_NE(base->currentScreen(), nullptr);
     EXPECT_EQ(base->currentScreen()->screenId(), ScreenId::StaffInfo);
+    ASSERT_NE(qobject_cast<StaffInfoScreen*>(base->currentScreen()), nullptr);
+    EXPECT_EQ(qobject_cast<StaffInfoScreen*>(base->currentScreen())->staffId(), managers[0]->GetId());
 
     // Back brings the coaches again.
     back();

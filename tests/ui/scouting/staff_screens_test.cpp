@@ -1,8 +1,9 @@
 // The staff pages in the running program: the club's staff page with its boxes, menu and posts, the free staff
 // hired through the contract dialog, the scouts' page and its commands, the staff profile from a link and turned by
-// a link on it, the pages refreshed by their own selectors after another club was selected, the inbox's "Negotiate"
-// opening the contract dialog that answers the letter, and the walk back and forth through the four pages with the
-// top bar's history buttons.
+// a link on it, each row and link that opens a profile naming its own person, the strip's profile and edit tabs of
+// the person on view, the pages refreshed by their own selectors after another club was selected, the inbox's
+// "Negotiate" opening the contract dialog that answers the letter, and the walk back and forth through the four
+// pages with the top bar's history buttons.
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
@@ -13,6 +14,7 @@
 #include "news/message.h"
 #include "support/dialog_requests.h"
 #include "support/fixture_world.h"
+#include "support/screen_requests.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/open_game.h"
@@ -22,10 +24,13 @@
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/screens/player/personal_edit_screen.h"
+#include "ui/screens/roster/search_screen.h"
 #include "ui/screens/scouting/scouting_screen.h"
 #include "ui/screens/scouting/staff_free_agents_screen.h"
 #include "ui/screens/scouting/staff_info_screen.h"
 #include "ui/screens/scouting/team_staff_screen.h"
+#include "ui/screens/team/team_data_screen.h"
 #include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -36,9 +41,11 @@
 #include "world/world_state.h"
 
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -141,6 +148,25 @@ protected:
             if (table->topLevelItem(i)->data(idColumn, Qt::DisplayRole).toInt() == id)
                 return i;
         return -1;
+    }
+
+    // A left click on the table's row of that staff member, as the user makes it; false when he has no row.
+    bool clickRow(PersonnelTable* table, int idColumn, const CPersonal* person)
+    {
+        const int row = table ? rowOf(table, idColumn, person->id) : -1;
+        if (row < 0)
+            return false;
+        table->scrollToItem(table->topLevelItem(row));
+        const QRect cell = table->visualItemRect(table->topLevelItem(row));
+        const QPoint nameCell(cell.left() + 5, cell.center().y());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, nameCell);
+        settle();
+        return true;
+    }
+    QPushButton* stripTab(const char* name) const
+    {
+        ButtonLabel* strip = base->upperArea()->subMenuStrip;
+        return strip ? strip->findChild<QPushButton*>(QLatin1String(name)) : nullptr;
     }
 
     template <class Screen>
@@ -540,6 +566,141 @@ TEST_F(StaffScreens, AStaffLinkOnTheProfileTurnsItToHimAndBackShowsHimAgain)
     EXPECT_EQ(current<StaffInfoScreen>()->staffId(), assistant->id);
     EXPECT_EQ(value("_Job"), QStringLiteral("Assistant Coach"));
     EXPECT_EQ(g_SelectedStaffId, assistant->id) << "the top bar and the menus read the page's person";
+}
+
+// Each row and link that opens a staff member's profile names him in its request: the profile shows him, and he is
+// the window's selection from then on, whoever was selected before the click.
+TEST_F(StaffScreens, EveryRowAndLinkOpensTheProfileOfItsOwnPersonWhoeverWasSelected)
+{
+    rkv_test::ConnectionGuard guard;
+    struct Case
+    {
+        const char* road;
+        ScreenRequest page;  // the page the road starts from
+        CPersonal* person;
+        std::function<bool(CPersonal*)> open;
+    };
+    const Case cases[] = {
+        {"the club's staff row", ScreenRequest::teamStaff(), scout,
+         [this](CPersonal* p) {
+             return current<TeamStaffScreen>() && clickRow(current<TeamStaffScreen>()->table(), 13, p);
+         }},
+        {"the staff free agents' row", ScreenRequest::staffFreeAgents(), freeTrainer,
+         [this](CPersonal* p) {
+             return current<StaffFreeAgentsScreen>() && clickRow(current<StaffFreeAgentsScreen>()->table(), 13, p);
+         }},
+        {"the scouts' page row", ScreenRequest::scouting(), assistant,
+         [this](CPersonal* p) {
+             if (!current<ScoutingScreen>())
+                 return false;
+             choose("scouting_content", 1);  // "Info": every member of the club
+             return clickRow(current<ScoutingScreen>()->table(), 13, p);
+         }},
+        {"the team data sheet's link", ScreenRequest::teamData(), coach,
+         [this](CPersonal* p) {
+             auto* sheet = current<TeamDataScreen>();
+             if (!sheet)
+                 return false;
+             sheet->openLabelLink(QUrl(QStringLiteral("person#%1").arg(p->id)));
+             settle();
+             return true;
+         }},
+        {"the staff search's row", ScreenRequest::search(0), coach,
+         [this](CPersonal* p) {
+             QPushButton* staffTab = stripTab("_searchStaff");
+             if (!staffTab)
+                 return false;
+             staffTab->click();
+             settle();
+             auto* search = current<SearchScreen>();
+             auto* edit = search ? search->findChild<QLineEdit*>(QStringLiteral("SearchPlayer")) : nullptr;
+             if (!edit || search->tab() != 1)
+                 return false;
+             edit->setText(p->GetLastName());
+             QTest::keyClick(edit, Qt::Key_Return);
+             settle();
+             return clickRow(search->staffTable(), 13, p);
+         }},
+        {"a staff link", ScreenRequest::home(), freeScout,
+         [this](CPersonal* p) {
+             base->links()->open(QStringLiteral("personal#%1").arg(p->id));
+             settle();
+             return true;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        g_CurrentTeam = club->id;
+        openScreen(ScreenRequest(c.page).withStrip());
+        settle();
+        ASSERT_NE(base->currentScreen(), nullptr);
+        ASSERT_EQ(base->currentScreen()->screenId(), c.page.screen);
+        // Somebody else is selected: the coach, or the scout for the coach's own road.
+        CPersonal* other = c.person == coach ? scout : coach;
+        g_SelectedStaffId = other->id;
+        PassingScreenNavigator navigator;
+        ASSERT_TRUE(c.open(c.person)) << "the road's row or link is there";
+        ASSERT_EQ(navigator.count(ScreenId::StaffInfo), 1);
+        for (const ScreenRequest& r : navigator.requests)
+            if (r.screen == ScreenId::StaffInfo)
+                EXPECT_EQ(r.staff, c.person->id) << r.describe().toStdString();
+        auto* profile = current<StaffInfoScreen>();
+        ASSERT_NE(profile, nullptr);
+        EXPECT_EQ(profile->staffId(), c.person->id);
+        EXPECT_EQ(value("_Name"), c.person->GetFullName().trimmed());
+        EXPECT_EQ(g_SelectedStaffId, c.person->id) << "the top bar and the menus read the page's person";
+    }
+}
+
+// Back from one person's profile to another's shows the earlier one again; the strip's Edit and Profile tabs are for
+// the person on view, even when another member was selected meanwhile (a letter answered over the page).
+TEST_F(StaffScreens, BackShowsTheEarlierPersonsProfileAndTheStripsTabsStayWithThePersonOnView)
+{
+    rkv_test::ConnectionGuard guard;
+    resetScreenHistory();
+    game->manager->commissionerMode = true;
+    ASSERT_TRUE(clickTeamMenuEntry(QStringLiteral("Personnel")));
+    ASSERT_TRUE(clickRow(current<TeamStaffScreen>() ? current<TeamStaffScreen>()->table() : nullptr, 13, scout));
+    ASSERT_NE(current<StaffInfoScreen>(), nullptr);
+    ASSERT_EQ(current<StaffInfoScreen>()->staffId(), scout->id);
+    ASSERT_TRUE(clickTeamMenuEntry(QStringLiteral("Personnel")));
+    ASSERT_TRUE(clickRow(current<TeamStaffScreen>() ? current<TeamStaffScreen>()->table() : nullptr, 13, assistant));
+    ASSERT_NE(current<StaffInfoScreen>(), nullptr);
+    ASSERT_EQ(current<StaffInfoScreen>()->staffId(), assistant->id);
+
+    ASSERT_TRUE(back());
+    ASSERT_NE(current<TeamStaffScreen>(), nullptr);
+    ASSERT_TRUE(back());
+    ASSERT_NE(current<StaffInfoScreen>(), nullptr);
+    EXPECT_EQ(current<StaffInfoScreen>()->staffId(), scout->id);
+    EXPECT_EQ(value("_Job"), QStringLiteral("Scout"));
+    EXPECT_EQ(g_SelectedStaffId, scout->id);
+
+    // The coach is selected while the scout's profile is on view: Edit edits the scout.
+    g_SelectedStaffId = coach->id;
+    QPushButton* edit = stripTab("_staffEdit");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit->isEnabled());
+    edit->click();
+    settle();
+    auto* editor = current<PersonalEditScreen>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->staffId(), scout->id);
+    EXPECT_EQ(g_SelectedStaffId, scout->id) << "the top bar reads the person edited";
+    // And the strip's Profile from the editor shows him again.
+    g_SelectedStaffId = assistant->id;
+    QPushButton* profileTab = stripTab("_staffProfile");
+    ASSERT_NE(profileTab, nullptr);
+    profileTab->click();
+    settle();
+    ASSERT_NE(current<StaffInfoScreen>(), nullptr);
+    EXPECT_EQ(current<StaffInfoScreen>()->staffId(), scout->id);
+    EXPECT_EQ(value("_Job"), QStringLiteral("Scout"));
+    // Back to the editor: still the scout's.
+    ASSERT_TRUE(back());
+    ASSERT_NE(current<PersonalEditScreen>(), nullptr);
+    EXPECT_EQ(current<PersonalEditScreen>()->staffId(), scout->id);
+    EXPECT_EQ(g_SelectedStaffId, scout->id);
 }
 
 TEST_F(StaffScreens, TheInboxsNegotiateOpensTheContractDialogAndTheSigningAnswersTheLetter)

@@ -135,14 +135,14 @@ TEST_F(TeamPages, EveryEntryAndLinkOpensItsPageForTheClubOnView)
         // The sheet's links ask for a staff member's or a player's profile with its strip, or another club's sheet.
         RecordingScreenNavigator navigator;
         TeamDataScreen* sheet = current<TeamDataScreen>();
+        g_SelectedStaffId = 3;  // somebody else: the link names its own person
         sheet->openLabelLink(QUrl(QStringLiteral("person#7")));
-        EXPECT_EQ(g_SelectedStaffId, 7);
         sheet->openLabelLink(QUrl(QStringLiteral("player_retired#12")));
         sheet->openLabelLink(QUrl(QStringLiteral("player#13")));
         sheet->openLabelLink(QUrl(QStringLiteral("team#%1").arg(club(1)->id)));
         sheet->openLabelLink(QUrl(QStringLiteral("team#%1").arg(g_TeamList.size() + 5)));  // past the list: nothing
         sheet->openLabelLink(QUrl(QStringLiteral("player#")));                              // no id: nothing
-        EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::staffInfo().withStrip(),
+        EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::staffInfo(7).withStrip(),
                                                             ScreenRequest::playerInfo(12, true, 0).withStrip(),
                                                             ScreenRequest::playerInfo(13, false, 0).withStrip(),
                                                             ScreenRequest::teamData().ofClub(club(1)->id)}));

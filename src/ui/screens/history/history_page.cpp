@@ -428,8 +428,7 @@ void HistoryPage::OpenStaffSlot(QTreeWidgetItem* item, int)
     const QVariant id = item->data(personnelIdColumn(m_staffTable->tableKind), Qt::DisplayRole);
     if (id.isNull())
         return;
-    g_SelectedStaffId = id.toInt();
-    openScreen(ScreenRequest::staffInfo().withStrip());
+    openScreen(ScreenRequest::staffInfo(id.toInt()).withStrip());
 }
 
 void HistoryPage::buildBoxGrid(const QVector<QWidget*>& boxes, bool plainTable)

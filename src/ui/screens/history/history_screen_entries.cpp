@@ -132,17 +132,17 @@ void openTeamHistoryCareer(ScreenHost* shell, const ScreenRequest& r)
 }
 
 // One season of that year (-1 the current one); on view already: refreshed, its year kept. A national team's
-// season is of the tournament selected (the request's, which the navigator selected); on view already it turns to
-// the tournament selected now.
+// season is of the tournament the request names, else of the one selected; on view already it turns to that one.
 void openTeamHistorySeason(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int year = r.year;
+    const int tournament = ScreenSubject::of(r).tournament;
     ScreenOpening opening = pageOpening<TeamHistorySeasonScreen>(
-        shell, ScreenId::TeamHistorySeason, hist, ScreenHost::kTeamHistoryPageRows, year, int(g_CurrentTournamentIndex));
-    opening.store = [](ScreenBase* screen, ScreenRoad road) {
+        shell, ScreenId::TeamHistorySeason, hist, ScreenHost::kTeamHistoryPageRows, year, tournament);
+    opening.store = [tournament](ScreenBase* screen, ScreenRoad road) {
         if (road == ScreenRoad::Same)
-            static_cast<TeamHistorySeasonScreen*>(screen)->setTournamentIndex(g_CurrentTournamentIndex);
+            static_cast<TeamHistorySeasonScreen*>(screen)->setTournamentIndex(tournament);
     };
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) { return static_cast<TeamHistorySeasonScreen*>(screen)->year(); };

@@ -16,6 +16,7 @@
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"
+#include "world/personal.h"
 #include "world/tournaments/tournament.h"
 
 #include <QtCore/QVariant>
@@ -188,6 +189,10 @@ void LeagueHistoryAwardsScreen::OpenStaffSlot(QTreeWidgetItem* item, int column)
 {
     if (column != 0 || !item)
         return;
-    g_SelectedStaffId = item->text(m_staffColumn).toInt();
-    openScreen(ScreenRequest::staffInfo());
+    // Only a cell that holds a staff member's number opens a profile: a season's label is no one's.
+    bool ok = false;
+    const int id = item->text(m_staffColumn).toInt(&ok);
+    if (!ok || !CPersonal::get(id))
+        return;
+    openScreen(ScreenRequest::staffInfo(id));
 }

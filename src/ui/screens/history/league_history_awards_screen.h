@@ -50,7 +50,9 @@ private:
     int m_awardGroup = 0;
     CLeague* m_league = nullptr;
     CTournament* m_tournament = nullptr;
-    int m_staffColumn = 0;
+    // No column holds a staff member's number (a winner's cell is a link label of its own): OpenStaffSlot opens
+    // nothing.
+    int m_staffColumn = -1;
     Header* m_header = nullptr;
     Table* m_table = nullptr;
     BackgroundLabel* m_box = nullptr;

@@ -1,6 +1,7 @@
 // LeagueHistoryPage: the league scope of the history frame and the family's links.
 #include "ui/screens/history/league_history_page.h"
 
+#include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
 #include "world/world_state.h"
 
@@ -30,6 +31,14 @@ LeagueHistoryPage::LeagueHistoryPage(QWidget* parent, ScreenId screenId, const S
 }
 
 LeagueHistoryPage::~LeagueHistoryPage() = default;
+
+ScreenRequest LeagueHistoryPage::teamSeasonRequest(int year) const
+{
+    ScreenRequest request = ScreenRequest::teamHistorySeason(year).withStrip();
+    if (g_NationalTeamsView && subject().tournament >= 0)
+        request.ofTournament(subject().tournament);
+    return request;
+}
 
 void LeagueHistoryPage::openLinkSlot(const QString& text)
 {

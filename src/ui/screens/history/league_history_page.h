@@ -19,6 +19,11 @@ public:
     LeagueHistoryPage(QWidget* parent, ScreenId screenId, const ScreenHistoryEntry& entry);
     ~LeagueHistoryPage() override;
 
+protected:
+    // The season `year` of the club or national team just selected; a national team's of the tournament this page
+    // is shown for, whatever is selected by the time it opens.
+    ScreenRequest teamSeasonRequest(int year) const;
+
 public slots:
     // The family's own links only (`openSubjectLink`): a person's link in these pages opens nothing.
     void openLinkSlot(const QString& text) override;

@@ -329,5 +329,5 @@ void LeagueHistorySeasonPlayoffsScreen::fillGroups(const QVector<StandingsBlock>
 
 void LeagueHistorySeasonPlayoffsScreen::openTeam(CTeam*)
 {
-    openScreen(ScreenRequest::teamHistorySeason(m_year).withStrip());
+    openScreen(teamSeasonRequest(m_year));
 }

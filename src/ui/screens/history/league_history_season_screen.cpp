@@ -214,10 +214,10 @@ void LeagueHistorySeasonScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
     const QList<CTeam*>& list = national ? g_NationalTeamList : g_TeamList;
     g_NationalTeamsView = national;
     selectClub(id < list.size() ? id : -1);
-    openScreen(ScreenRequest::teamHistorySeason(m_year).withStrip());
+    openScreen(teamSeasonRequest(m_year));
 }
 
 void LeagueHistorySeasonScreen::openTeam(CTeam*)
 {
-    openScreen(ScreenRequest::teamHistorySeason(m_year).withStrip());
+    openScreen(teamSeasonRequest(m_year));
 }

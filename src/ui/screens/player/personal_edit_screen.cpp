@@ -28,7 +28,7 @@ using namespace editor_rows;
 
 PersonalEditScreen::PersonalEditScreen(QWidget* parent) : ScreenBase(parent, ScreenId::PersonalEdit)
 {
-    m_staffId = g_SelectedStaffId;
+    m_staffId = subjectStaff();
     buildScreen();
 }
 

@@ -19,6 +19,7 @@ class PersonalEditScreen : public ScreenBase
     Q_OBJECT
 
 public:
+    // The editor of the staff member its request names (the subject it is built for).
     explicit PersonalEditScreen(QWidget* parent);
     PersonalEditScreen(const ScreenHistoryEntry& entry, QWidget* parent);
     ~PersonalEditScreen() override;

@@ -13,6 +13,7 @@
 #include "ui/screens/player/personal_edit_screen.h"
 #include "ui/screens/player/player_edit_screen.h"
 #include "ui/screens/player/player_info_screen.h"
+#include "ui/screens/scouting/staff_info_screen.h"
 #include "ui/screens/team/team_edit_screen.h"
 
 namespace {
@@ -83,8 +84,8 @@ void openPlayerInfo(ScreenHost* shell, const ScreenRequest& r)
         strip->retiredPlayer = profile->retired();
 }
 
-// The player editor of the request's player on its bio or attributes page, the staff editor of
-// g_SelectedStaffId and the editor of the club on view; fresh or from the history slot under the
+// The player editor of the request's player on its bio or attributes page, the staff editor of the request's
+// staff member and the editor of the club on view; fresh or from the history slot under the
 // cursor. On view already: the page is set and it refreshes.
 void openPlayerEdit(ScreenHost* shell, const ScreenRequest& r)
 {
@@ -113,12 +114,19 @@ void openPlayerEdit(ScreenHost* shell, const ScreenRequest& r)
 void openPersonalEdit(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
+    // The staff strip's Edit tab names nobody: from the profile it edits the person on view, whoever was selected
+    // since (a letter answered meanwhile).
+    if (r.staff < 0 && !hist) {
+        if (auto* profile = qobject_cast<StaffInfoScreen*>(shell->currentScreen()))
+            selectStaff(profile->staffId());
+    }
     ScreenOpening opening;
     opening.id = ScreenId::PersonalEdit;
     opening.hist = hist;
+    // The navigator made the request's member the selection: the editor is built for him.
     opening.build = [shell]() { return new PersonalEditScreen(shell->widget()); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) {
-        g_SelectedStaffId = historyInt(entry, 0, g_SelectedStaffId);
+        selectStaff(historyInt(entry, 0, g_SelectedStaffId));
         return new PersonalEditScreen(entry, shell->widget());
     };
     shell->openScreen(opening);

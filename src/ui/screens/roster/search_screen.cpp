@@ -307,8 +307,7 @@ void SearchScreen::OpenStaffSlot(QTreeWidgetItem* item, int button)
     const int id = item->text(13).toInt(&ok);
     if (!ok || !CPersonal::get(id))
         return;
-    g_SelectedStaffId = id;
-    openScreen(ScreenRequest::staffInfo().withStrip());
+    openScreen(ScreenRequest::staffInfo(id).withStrip());
 }
 
 void SearchScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)

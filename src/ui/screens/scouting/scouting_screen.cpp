@@ -127,8 +127,7 @@ void ScoutingScreen::OpenScoutSlot(QTreeWidgetItem* item, int column)
         return;
     const int id = item->data(idColumn(), Qt::DisplayRole).toInt();
     if (column == 0) {
-        g_SelectedStaffId = id;
-        openScreen(ScreenRequest::staffInfo().withStrip());
+        openScreen(ScreenRequest::staffInfo(id).withStrip());
         return;
     }
     m_selectedScout = id;

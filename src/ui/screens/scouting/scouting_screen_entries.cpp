@@ -6,6 +6,7 @@
 #include "app/navigation/screen_history.h"
 #include "ui/dialogs/sign_staff_dialog.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/screens/player/personal_edit_screen.h"
 #include "ui/screens/scouting/active_scouting_screen.h"
 #include "ui/screens/scouting/central_scouting_screen.h"
 #include "ui/screens/scouting/scouting_screen.h"
@@ -77,11 +78,20 @@ void openScouting(ScreenHost* shell, const ScreenRequest& r)
 void openStaffInfo(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    const int staff = r.item;
+    int staff = r.staff;
+    // The staff strip's Profile tab names nobody: from the editor it is the profile of the person edited, whoever
+    // was selected since (a letter answered meanwhile).
+    if (staff < 0 && !hist) {
+        if (auto* editor = qobject_cast<PersonalEditScreen*>(shell->currentScreen())) {
+            staff = editor->staffId();
+            selectStaff(staff);
+        }
+    }
     ScreenOpening opening;
     opening.id = ScreenId::StaffInfo;
     opening.hist = hist;
-    opening.build = [shell, staff]() { return new StaffInfoScreen(shell->widget(), staff); };
+    // The navigator made the request's member the selection: the profile is built for him.
+    opening.build = [shell]() { return new StaffInfoScreen(shell->widget()); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new StaffInfoScreen(entry, shell->widget()); };
     // Asked for again on view for a member the request names: the page turns to him before its refresh.
     opening.store = [staff](ScreenBase* screen, ScreenRoad road) {

@@ -110,8 +110,7 @@ void StaffFreeAgentsScreen::OpenStaffSlot(QTreeWidgetItem* item, int column)
     m_currentRow = m_table->indexOfTopLevelItem(item);
     const int id = item->data(13, Qt::DisplayRole).toInt();
     if (column == 0) {
-        g_SelectedStaffId = id;
-        openScreen(ScreenRequest::staffInfo().withStrip());
+        openScreen(ScreenRequest::staffInfo(id).withStrip());
         return;
     }
     if (!ManagerMayOpenStaffMenu(CPersonal::get(g_CurrentManagerIndex)))

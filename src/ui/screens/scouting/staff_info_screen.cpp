@@ -49,9 +49,9 @@ void addRatingRows(QWidget* box, int first, int count, const QVector<StaffProfil
 
 }  // namespace
 
-StaffInfoScreen::StaffInfoScreen(QWidget* parent, int staff) : ScreenBase(parent, ScreenId::StaffInfo)
+StaffInfoScreen::StaffInfoScreen(QWidget* parent) : ScreenBase(parent, ScreenId::StaffInfo)
 {
-    takeStaff(staff >= 0 ? staff : g_SelectedStaffId);
+    takeStaff(subjectStaff());
     buildWidgets();
     updateScreen();
 }

@@ -16,8 +16,9 @@ class StaffInfoScreen : public ScreenBase
     Q_OBJECT
 
 public:
-    // The profile of that staff member; -1: of the selected one. He is the page's own from then on.
-    StaffInfoScreen(QWidget* parent, int staff);
+    // The profile of the staff member its request names (the subject it is built for). He is the page's own from
+    // then on.
+    explicit StaffInfoScreen(QWidget* parent);
     StaffInfoScreen(const ScreenHistoryEntry& entry, QWidget* parent);
     ~StaffInfoScreen() override;
 

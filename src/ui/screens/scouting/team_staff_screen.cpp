@@ -186,8 +186,7 @@ void TeamStaffScreen::OpenScoutSlot(QTreeWidgetItem* item, int column)
         return;
     const int id = item->data(13, Qt::DisplayRole).toInt();
     if (column == 0) {
-        g_SelectedStaffId = id;
-        openScreen(ScreenRequest::staffInfo().withStrip());
+        openScreen(ScreenRequest::staffInfo(id).withStrip());
         return;
     }
     if (!ManagerMayOpenStaffMenu(CPersonal::get(g_CurrentManagerIndex)))

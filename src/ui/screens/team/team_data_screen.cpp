@@ -233,8 +233,7 @@ void TeamDataScreen::openLabelLink(QUrl link)
     if (id < 0)
         return;
     if (s.contains(QLatin1String("person"))) {
-        g_SelectedStaffId = id;  // a staff member is no subject of a request: the profile reads the selection
-        openScreen(ScreenRequest::staffInfo().withStrip());
+        openScreen(ScreenRequest::staffInfo(id).withStrip());
     } else if (s.contains(QLatin1String("player_retired"))) {
         openScreen(ScreenRequest::playerInfo(id, true, 0).withStrip());
     } else if (s.contains(QLatin1String("player"))) {
