@@ -372,6 +372,65 @@ TEST(TradeOfferDay, TheInboxAnswerLooksAtTheAcceptedOfferAgainBeforeAnythingMove
         EXPECT_EQ(g_PlayerList.at(id)->FranchiseId, human->id);
 }
 
+// The letter of an offer's answer names the offer by its slot. Changed after the partner agreed and sent again,
+// the offer keeps its slot: the first answer's letter, which listed the old terms, must not complete the new ones
+// nor hear that they are cancelled; the second answer's letter does both.
+TEST(TradeOfferDay, AnOfferSentAgainAfterAChangeLeavesTheFirstAnswersLetterNamingNoOffer)
+{
+    TradeOfferDayDayWorld w(4);
+    rkv_test::readyTradingLeague(w.world, kTradeOfferDayDeadline, kTradeOfferDaySeasonEnd);
+    CTeam* human = w.world.teams.at(0);
+    CTeam* partner = w.world.teams.at(1);
+    CTeam* third = w.world.teams.at(2);
+    w.makeHuman(human);
+    TradeOfferDayDayWorld::setDate(QDate(2020, 10, 1));
+    TradeOffer* offer = buildOffer(human, partner);
+    const auto answerLetter = [&](int from) -> Message* {
+        const int sent = w.db->m_lMessages.size();
+        EXPECT_TRUE(proposeTradeOffer(offer->id, g_CurrentManagerIndex).sent);
+        for (int day = 0; day < 5 && offer->status == TRADE_STATUS_BY_HUMAN; ++day)
+            AdvanceWorldDate();
+        EXPECT_EQ(offer->status, TRADE_STATUS_AGREED);
+        Message* letter = nullptr;
+        for (int i = std::max(from, sent); i < w.db->m_lMessages.size(); ++i)
+            if (Message* m = w.db->m_lMessages.at(i); m && m->action == offer->id)
+                letter = m;
+        return letter;
+    };
+    Message* first = answerLetter(w.db->m_lMessages.size());
+    ASSERT_NE(first, nullptr);
+    // The partner's pick is taken out, which reopens the offer, and the offer goes out again.
+    ASSERT_TRUE(removeTradeItem(*offer, 1, -1, 1, 2, partner->id).changed);
+    ASSERT_EQ(offer->status, TRADE_STATUS_NEW);
+    Message* second = answerLetter(w.db->m_lMessages.size());
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+
+    EXPECT_TRUE(inboxAnswers(first->id).isEmpty());
+    const QVector<InboxAnswer> answers = inboxAnswers(second->id);
+    EXPECT_TRUE(std::any_of(answers.begin(), answers.end(), [](const InboxAnswer& a) { return a.code == 3; }));
+    const int history = g_TradeHistoryList.size();
+    ProcessInboxAnswer(first->id, 3);
+    EXPECT_EQ(offer->status, TRADE_STATUS_AGREED);
+    EXPECT_EQ(g_TradeHistoryList.size(), history);
+
+    // A computer deal takes the partner's player: the offer is cancelled, and only its own answer hears it.
+    const QString firstBody = first->GetBody();
+    TradeOffer* deal = DATABASE::NewTradeOffer();
+    deal->date = TradeOfferDayDayWorld::today();
+    deal->proposerTeamId = third->id;
+    deal->partnerTeamId = partner->id;
+    const QList<CPlayer*> given = byAbility(third);
+    deal->proposerPlayers = {given.at(0)->id, given.at(1)->id};
+    deal->partnerPlayers = {offer->partnerPlayers.first()};
+    deal->status = TRADE_STATUS_PROPOSED;
+    AdvanceWorldDate();
+    ASSERT_EQ(offer->status, TRADE_STATUS_CLOSED) << "the computer deal was not carried out";
+    EXPECT_TRUE(first->GetBody() == firstBody) << first->GetBody().toStdString();
+    EXPECT_TRUE(second->GetBody().endsWith(QStringLiteral("This trade offer is canceled!")))
+        << second->GetBody().toStdString();
+}
+
 // Agreed ten days before the deadline, the letter answered with "Complete Trade" the day after it: the deadline
 // holds, the letter says why, nothing moves.
 TEST(TradeOfferDay, AnAcceptedOfferConfirmedAfterTheDeadlineIsNotCarriedOut)
