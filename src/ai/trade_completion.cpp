@@ -134,7 +134,45 @@ QString maximumText(const CTeam& club, uint16_t maximum)
     return tr("%1 have already %2 players under contract.").arg(club.GetFullName()).arg(maximum);
 }
 
+int64_t capHits(const QVector<int32_t>& ids)
+{
+    int64_t sum = 0;
+    for (int32_t id : ids)
+        if (const CPlayer* player = activePlayerAt(id))
+            if (const Contract* contract = player->GetContract(false, false))
+                sum += contract->GetCapHit(player, true, false, false, false, true);
+    return sum;
+}
+
 }  // namespace
+
+QString tradeSalaryCapProblem(const TradeOffer& offer)
+{
+    const CTeam* proposer = clubAt(offer.proposerTeamId);
+    const CTeam* partner = clubAt(offer.partnerTeamId);
+    if (!offer.isTrade || !proposer || !partner)
+        return QString();
+    const struct
+    {
+        const CTeam& club;
+        const QVector<int32_t>& incoming;
+        const QVector<int32_t>& outgoing;
+    } sides[] = {{*proposer, offer.partnerPlayers, offer.proposerPlayers},
+                 {*partner, offer.proposerPlayers, offer.partnerPlayers}};
+    for (const auto& side : sides) {
+        if (!side.club.humanTeam)
+            continue;
+        const LeagueRules* rules = rulesOf(&side.club);
+        const CLeague* league = leagueOf(&side.club);
+        if (!rules || rules->SalaryCap < 1 || !league || league->m_nSeasonPhase == SEASON_OFFSEASON ||
+            league->m_nSeasonPhase == SEASON_PRESEASON)
+            continue;
+        const int64_t added = capHits(side.incoming) - capHits(side.outgoing);
+        if (added > 0 && added > side.club.GetSalaryCapSpare(false))
+            return tr("This trade would take the payroll of the %1 over the salary cap.").arg(side.club.GetFullName());
+    }
+    return QString();
+}
 
 QString tradeContractMaxProblem(const TradeOffer& offer)
 {
@@ -245,6 +283,12 @@ TradeCompletion completeTradeOffer(int32_t offerId)
         // Everything it names still holds, so it names nothing at all (a commissioner's Force Trade of an empty
         // offer): nothing is carried out, and it is not told as done; the offer stays to be filled.
         result.message = tr("This trade offer gives nothing.");
+        return result;
+    }
+    if (const QString cap = tradeSalaryCapProblem(*offer); !cap.isEmpty()) {
+        // His club would stand over the cap, which the season's days would not let pass; the offer waits as it
+        // was, for him to make room or change it.
+        result.message = cap;
         return result;
     }
     offer->Execute();

@@ -29,12 +29,18 @@ QString tradeOfferProblem(const TradeOffer& offer);
 // may still trade when it does not receive more players than it gives.
 QString tradeContractMaxProblem(const TradeOffer& offer);
 
+// The salary-cap test of carrying out a trade: empty, or "This trade would take the payroll of the %1 over the
+// salary cap." naming a human manager's club whose cap hits the trade would raise beyond its cap space, in a league
+// with a cap during its regular season or playoffs (when the day's checks stop for a payroll over the cap). A
+// club already over the cap may still trade when it takes on no more cap hit than it gives.
+QString tradeSalaryCapProblem(const TradeOffer& offer);
+
 // The one road that carries out an offer ("Finalize Trade", "Force Trade", the inbox's "Complete Trade" and
 // "Finalize Offer"). An offer that is missing or already done or cancelled is refused without any change; an offer
 // that no longer holds (tradeOfferProblem) is closed with the reason as message and nothing moves; otherwise it
-// is carried out (TradeOffer::Execute) exactly once. An offer that gives nothing on either side is refused and
-// left open. Either way a closed offer's waiting inbox letters are marked done, so that their answers can no
-// longer act on it.
+// is carried out (TradeOffer::Execute) exactly once. An offer that gives nothing on either side, or that would take
+// a human manager's club over the salary cap (tradeSalaryCapProblem), is refused and left open. Either way a closed
+// offer's waiting inbox letters are marked done, so that their answers can no longer act on it.
 TradeCompletion completeTradeOffer(int32_t offerId);
 
 // Marks the human manager's inbox letters about the offer done (the letters name it by its slot).

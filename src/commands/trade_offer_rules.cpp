@@ -361,6 +361,9 @@ TradeProposal proposeTradeOffer(int32_t offerId, int32_t managerIndex)
         offer->isTrade = true;
     }
     if (humanRun(proposer)) {
+        // Sent again after a change: the letters of its earlier answer told of other terms, and their links must
+        // not carry out these.
+        DATABASE::ReleaseTradeOfferLetters(offer->id);
         offer->status = TRADE_STATUS_BY_HUMAN;
         proposal.selectsMainPlayer = true;
         proposal.mainPlayerId = offer->mainPlayerId;

@@ -80,7 +80,8 @@ TradeOffer* mirrorTradeOffer(TradeOffer& old);
 
 // "Offer Trade": refused with a message when a side gives nothing or the contract maximum is broken; in immediate
 // mode graded at once (a computer club's proposal is mirrored first); otherwise sent (status 4, answered after one
-// to three days; a computer club's proposal is mirrored) and the letter about the proposal is marked done.
+// to three days; a computer club's proposal is mirrored) and the letter about the proposal is marked done. An offer
+// of the manager's sent again after a change leaves the letters of its earlier answer naming no offer.
 struct TradeProposal
 {
     QString message;        // a refusal to show; nothing else happened

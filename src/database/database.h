@@ -399,6 +399,9 @@ public:
     // id, else a new offer appended with its index as id. Never null. The open game's letters that named the
     // reused slot (their action) name no offer afterwards.
     static TradeOffer* NewTradeOffer();
+    // The open game's letters that name the offer slot (their action) name no offer afterwards, and their answers
+    // are settled: what they told of the offer is no longer what the slot holds.
+    static void ReleaseTradeOfferLetters(int32_t offerId);
 
     // Storyline events (storyline_events.cpp). Raises the event dated today with up to ten objects and
     // their object type codes (the first is the league the event happened in). When a story starts, its

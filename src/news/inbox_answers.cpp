@@ -278,7 +278,12 @@ InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, int32_t answerCode)
         QString refusal;
         if (haveOffer && g_InboxServices.executeTradeOffer)
             refusal = g_InboxServices.executeTradeOffer(message.answerKind);
-        answer = append = true;
+        append = true;
+        // A refusal that leaves the offer waiting (his club would go over the cap) keeps the letter's answers, for
+        // when he has made room.
+        TradeOfferInfo after;
+        answer = refusal.isEmpty() || !g_InboxServices.findTradeOffer ||
+                 !g_InboxServices.findTradeOffer(message.answerKind, after) || after.status == 2 || after.status == 3;
         if (!refusal.isEmpty())
             reply += QStringLiteral("<br><br>") + refusal.toHtmlEscaped();
         else

@@ -375,22 +375,41 @@ void PostTradeReactionMessage(CTeam* answering, CTeam* proposer, const TradeOffe
 
 void PostTradeOfferGoneMessage(const TradeOffer* offer, const QString& reason)
 {
-    if (!offer || offer->status != TRADE_STATUS_BY_HUMAN)
+    if (!offer)
         return;
     CTeam* proposer = clubAt(offer->proposerTeamId);
     CTeam* partner = clubAt(offer->partnerTeamId);
-    if (!proposer || !partner || !proposer->IsHumanControlled())
+    if (!proposer || !partner)
         return;
-    CPersonal* recipient = managerOfClub(proposer);
+    // Whose offer waits for whom: his own, sent or agreed by the other club and waiting for his confirmation; or
+    // a computer club's proposal (a trade agreed on its side, a bid for his player) waiting for his answer.
+    const bool sent = proposer->IsHumanControlled() &&
+                      (offer->status == TRADE_STATUS_BY_HUMAN || offer->status == TRADE_STATUS_AGREED);
+    const bool received = !sent && !proposer->IsHumanControlled() && partner->IsHumanControlled() &&
+                          (offer->status == TRADE_STATUS_AGREED || offer->status == TRADE_STATUS_PROPOSED);
+    if (!sent && !received)
+        return;
+    CPersonal* recipient = managerOfClub(sent ? proposer : partner);
     if (!recipient) {
-        traceNewsNotSent("PostTradeOfferGoneMessage", QStringLiteral("no manager of the proposing club"));
+        traceNewsNotSent("PostTradeOfferGoneMessage", QStringLiteral("no manager of the waiting club"));
         return;
     }
+    const CTeam* other = sent ? partner : proposer;
     // No answer code: the offer is closed and its slot may soon hold another one.
-    Message* m = newLetter(*recipient, CategoryGeneralNews, SenderTeam, partner->GetId(), -1);
-    m->SetTitle(tr("Trade Proposal to ") + partner->GetFullName() + QStringLiteral(": ") + tr("CANCELED!"));
-    QString body = tr("Your trade proposal to the ") + nameLink(partner) + tr(" cannot be answered any more: ") +
-                   reason + QStringLiteral("<br><br>");
+    Message* m = newLetter(*recipient, CategoryGeneralNews, SenderTeam, other->GetId(), -1);
+    QString body;
+    if (sent) {
+        m->SetTitle(tr("Trade Proposal to ") + partner->GetFullName() + QStringLiteral(": ") + tr("CANCELED!"));
+        body = tr("Your trade proposal to the ") + nameLink(partner) +
+               (offer->status == TRADE_STATUS_AGREED ? tr(" cannot be completed any more: ")
+                                                     : tr(" cannot be answered any more: "));
+    } else {
+        m->SetTitle((offer->isTrade ? tr("Trade Proposal from ") : tr("Transfer Proposal from ")) +
+                    proposer->GetFullName() + QStringLiteral(": ") + tr("CANCELED!"));
+        body = (offer->isTrade ? tr("The trade proposal of the ") : tr("The transfer proposal of the ")) +
+               nameLink(proposer) + tr(" cannot be answered any more: ");
+    }
+    body += reason + QStringLiteral("<br><br>");
     body += tr("The ") + fullLink(proposer) + tr(" would send:") + QStringLiteral("<br><br>");
     body += letterList(proposerSide(*offer), true, false);
     body += QStringLiteral("<br><br>") + tr(" to the ") + fullLink(partner) + tr(", getting: ") +

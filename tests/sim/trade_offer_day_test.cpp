@@ -15,6 +15,7 @@
 #include "foundation/random_generator.h"
 #include "news/inbox_answers.h"
 #include "news/message.h"
+#include "news/trade_news.h"
 #include "sim/day_advance.h"
 #include "support/fixture_world.h"
 #include "support/news_texts.h"
@@ -341,6 +342,103 @@ TEST(TradeOfferDay, ASentOfferWhosePlayerGoesIsCancelledWithOneLetterSayingWhy)
     }
 }
 
+// The offers that wait for the manager himself: his own that the partner accepted, and a computer club's trade
+// proposal or bid for his player. One of their players goes on the game's road: he hears it once, in a letter
+// naming the other club, the player and why, and the offer is closed.
+TEST(TradeOfferDay, AnOfferWaitingForTheManagerWhosePlayerGoesIsCancelledWithOneLetterSayingWhy)
+{
+    enum Kind { AgreedByThePartner, ComputersTradeProposal, ComputersBid };
+    struct Case
+    {
+        const char* name;
+        Kind kind;
+        bool retire;  // the player retires (else the manager releases him)
+        const char* title;  // %1 the other club
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"his offer agreed by the partner, whose player retires", AgreedByThePartner, true,
+         "Trade Proposal to %1: CANCELED!", "has retired."},
+        {"a computer club's trade proposal, his player released", ComputersTradeProposal, false,
+         "Trade Proposal from %1: CANCELED!", "has been released."},
+        {"a computer club's bid for his player, who retires", ComputersBid, true,
+         "Transfer Proposal from %1: CANCELED!", "has retired."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TradeOfferDayDayWorld w(4);
+        rkv_test::readyTradingLeague(w.world, kTradeOfferDayDeadline, kTradeOfferDaySeasonEnd);
+        CTeam* human = w.world.teams.at(0);
+        CTeam* partner = w.world.teams.at(1);
+        CTeam* computer = w.world.teams.at(3);
+        w.makeHuman(human);
+        TradeOfferDayDayWorld::setDate(QDate(2020, 10, 1));
+        TradeOffer* offer = nullptr;
+        const CTeam* other = nullptr;
+        CPlayer* player = nullptr;
+        if (c.kind == AgreedByThePartner) {
+            offer = buildOffer(human, partner);
+            ASSERT_TRUE(proposeTradeOffer(offer->id, g_CurrentManagerIndex).sent);
+            for (int day = 0; day < 5 && offer->status == TRADE_STATUS_BY_HUMAN; ++day)
+                AdvanceWorldDate();
+            ASSERT_EQ(offer->status, TRADE_STATUS_AGREED);
+            other = partner;
+            player = g_PlayerList.at(offer->partnerPlayers.first());
+        } else {
+            player = byAbility(human).at(0);
+            offer = DATABASE::NewTradeOffer();
+            offer->date = TradeOfferDayDayWorld::today();
+            offer->proposerTeamId = computer->id;
+            offer->partnerTeamId = human->id;
+            offer->partnerPlayers = {player->id};
+            offer->mainPlayerId = player->id;
+            if (c.kind == ComputersTradeProposal) {
+                offer->proposerPlayers = {byAbility(computer).at(0)->id};
+                offer->status = TRADE_STATUS_AGREED;
+                PostTradeProposalMessage(computer, human, offer);
+            } else {
+                offer->isTrade = false;
+                offer->moneyFromProposer = 250000;
+                offer->status = TRADE_STATUS_PROPOSED;
+                PostTransferProposalMessage(computer, human, offer);
+            }
+            other = computer;
+        }
+        const QString title = QString::fromUtf8(c.title).arg(other->GetFullName());
+
+        const int before = w.db->m_lMessages.size();
+        if (c.retire) {
+            player->Retire();
+            ASSERT_TRUE(player->retired);
+        } else {
+            RosterMoveOutcome outcome;
+            const CommandResult done = commands::makeRosterMove(rostermoves::kRelease, human->id, player->id,
+                                                                g_CurrentManagerIndex, &outcome);
+            ASSERT_TRUE(done) << done.reason.toStdString();
+        }
+        EXPECT_FALSE(offer->IsOpen());
+        QList<const Message*> letters;
+        for (int i = before; i < w.db->m_lMessages.size(); ++i)
+            if (const Message* m = w.db->m_lMessages.at(i); m && m->GetTitle().endsWith(QStringLiteral("CANCELED!")))
+                letters.append(m);
+        ASSERT_EQ(letters.size(), 1);
+        EXPECT_EQ(letters.first()->GetTitle(), title);
+        EXPECT_EQ(letters.first()->recipientId, g_PersonalList.at(g_CurrentManagerIndex)->GetId());
+        const QString body = letters.first()->GetBody();
+        EXPECT_TRUE(body.contains(player->GetFullName() + QStringLiteral(" ") + QString::fromUtf8(c.reason)))
+            << body.toStdString();
+        EXPECT_TRUE(body.endsWith(QStringLiteral("This trade offer is canceled!"))) << body.toStdString();
+
+        // Once: the following day brings no second letter.
+        AdvanceWorldDate();
+        int again = 0;
+        for (int i = before; i < w.db->m_lMessages.size(); ++i)
+            if (const Message* m = w.db->m_lMessages.at(i); m && m->GetTitle() == title)
+                ++again;
+        EXPECT_EQ(again, 1);
+    }
+}
+
 TEST(TradeOfferDay, TheInboxAnswerLooksAtTheAcceptedOfferAgainBeforeAnythingMoves)
 {
     TradeOfferDayDayWorld w(4);
@@ -370,6 +468,65 @@ TEST(TradeOfferDay, TheInboxAnswerLooksAtTheAcceptedOfferAgainBeforeAnythingMove
     EXPECT_EQ(g_TradeHistoryList.size(), history);
     for (int32_t id : given)
         EXPECT_EQ(g_PlayerList.at(id)->FranchiseId, human->id);
+}
+
+// The letter of an offer's answer names the offer by its slot. Changed after the partner agreed and sent again,
+// the offer keeps its slot: the first answer's letter, which listed the old terms, must not complete the new ones
+// nor hear that they are cancelled; the second answer's letter does both.
+TEST(TradeOfferDay, AnOfferSentAgainAfterAChangeLeavesTheFirstAnswersLetterNamingNoOffer)
+{
+    TradeOfferDayDayWorld w(4);
+    rkv_test::readyTradingLeague(w.world, kTradeOfferDayDeadline, kTradeOfferDaySeasonEnd);
+    CTeam* human = w.world.teams.at(0);
+    CTeam* partner = w.world.teams.at(1);
+    CTeam* third = w.world.teams.at(2);
+    w.makeHuman(human);
+    TradeOfferDayDayWorld::setDate(QDate(2020, 10, 1));
+    TradeOffer* offer = buildOffer(human, partner);
+    const auto answerLetter = [&](int from) -> Message* {
+        const int sent = w.db->m_lMessages.size();
+        EXPECT_TRUE(proposeTradeOffer(offer->id, g_CurrentManagerIndex).sent);
+        for (int day = 0; day < 5 && offer->status == TRADE_STATUS_BY_HUMAN; ++day)
+            AdvanceWorldDate();
+        EXPECT_EQ(offer->status, TRADE_STATUS_AGREED);
+        Message* letter = nullptr;
+        for (int i = std::max(from, sent); i < w.db->m_lMessages.size(); ++i)
+            if (Message* m = w.db->m_lMessages.at(i); m && m->action == offer->id)
+                letter = m;
+        return letter;
+    };
+    Message* first = answerLetter(w.db->m_lMessages.size());
+    ASSERT_NE(first, nullptr);
+    // The partner's pick is taken out, which reopens the offer, and the offer goes out again.
+    ASSERT_TRUE(removeTradeItem(*offer, 1, -1, 1, 2, partner->id).changed);
+    ASSERT_EQ(offer->status, TRADE_STATUS_NEW);
+    Message* second = answerLetter(w.db->m_lMessages.size());
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+
+    EXPECT_TRUE(inboxAnswers(first->id).isEmpty());
+    const QVector<InboxAnswer> answers = inboxAnswers(second->id);
+    EXPECT_TRUE(std::any_of(answers.begin(), answers.end(), [](const InboxAnswer& a) { return a.code == 3; }));
+    const int history = g_TradeHistoryList.size();
+    ProcessInboxAnswer(first->id, 3);
+    EXPECT_EQ(offer->status, TRADE_STATUS_AGREED);
+    EXPECT_EQ(g_TradeHistoryList.size(), history);
+
+    // A computer deal takes the partner's player: the offer is cancelled, and only its own answer hears it.
+    const QString firstBody = first->GetBody();
+    TradeOffer* deal = DATABASE::NewTradeOffer();
+    deal->date = TradeOfferDayDayWorld::today();
+    deal->proposerTeamId = third->id;
+    deal->partnerTeamId = partner->id;
+    const QList<CPlayer*> given = byAbility(third);
+    deal->proposerPlayers = {given.at(0)->id, given.at(1)->id};
+    deal->partnerPlayers = {offer->partnerPlayers.first()};
+    deal->status = TRADE_STATUS_PROPOSED;
+    AdvanceWorldDate();
+    ASSERT_EQ(offer->status, TRADE_STATUS_CLOSED) << "the computer deal was not carried out";
+    EXPECT_TRUE(first->GetBody() == firstBody) << first->GetBody().toStdString();
+    EXPECT_TRUE(second->GetBody().endsWith(QStringLiteral("This trade offer is canceled!")))
+        << second->GetBody().toStdString();
 }
 
 // Agreed ten days before the deadline, the letter answered with "Complete Trade" the day after it: the deadline

@@ -1,5 +1,6 @@
 // The action menu's trade commands on an open game: a received offer answered from the inbox's menu and the trade
-// screen's "Finalize Trade" carry the trade out once, and the answer's menu empties with it.
+// screen's "Finalize Trade" carry the trade out once, and the answer's menu empties with it; a trade that would take
+// the manager's club over the salary cap is refused on each of those roads and waits.
 #include "ai/trade_world.h"
 
 #include "app/navigation/action_menu_plan.h"
@@ -121,6 +122,107 @@ TEST_F(ActionMenuTrades, ForceTradeOfAnEmptyOfferIsRefusedAndKeepsTheOffer)
     EXPECT_EQ(forced.at(0).texts[1], QStringLiteral("This trade offer gives nothing."));
     EXPECT_EQ(empty->status, TRADE_STATUS_NEW);
     EXPECT_TRUE(g_TradeHistoryList.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+using rkv_test::TradeWorld;
+
+// A capped league in its season stops the manager's every day while his payroll is over the cap. A trade that
+// would take his club there is refused on each road that carries it out ("Finalize Trade", the commissioner's
+// "Force Trade", the inbox's "Complete Trade") with the reason told, and nothing moves: the offer waits as it was,
+// and once he has room it is carried out. A trade that fits, one in the off-season, and one that lowers the payroll
+// of a club already over the cap go through.
+TEST(ActionMenuTradeCap, ATradeThatTakesTheManagersClubOverTheCapIsRefusedAndWaits)
+{
+    constexpr int32_t kCap = 1000000;
+    struct Case
+    {
+        const char* name;
+        uint16_t phase;
+        int32_t oursSalary;    // the manager's club gives him
+        int32_t theirsSalary;  // and takes him
+        bool refused;
+    };
+    const Case cases[] = {
+        {"over the cap in the season", SEASON_REGULAR, 100000, 2000000, true},
+        {"over the cap in the playoffs", SEASON_PLAYOFFS, 100000, 2000000, true},
+        {"within the cap", SEASON_REGULAR, 100000, 500000, false},
+        {"over the cap in the off-season", SEASON_OFFSEASON, 100000, 2000000, false},
+        {"already over the cap, taking on less", SEASON_REGULAR, 2000000, 300000, false},
+    };
+    enum Road { Finalize = 1, Force = 2, Inbox = 3 };
+    for (const Case& c : cases)
+        for (const Road road : {Finalize, Force, Inbox}) {
+            SCOPED_TRACE(std::string(c.name) + (road == Finalize ? ", Finalize Trade"
+                                                : road == Force  ? ", Force Trade"
+                                                                 : ", Complete Trade in the inbox"));
+            TradeWorld w;
+            CTeam* other = w.addClub(false, "Alpha");
+            CTeam* human = w.addClub(true, "Human");
+            CPlayer* theirs = w.addPlayer(other, 4, 6.0, 27, c.theirsSalary, 2);
+            CPlayer* ours = w.addPlayer(human, 3, 6.0, 26, c.oursSalary, 2);
+            w.rules->SalaryCap = kCap;
+            w.league->m_nSeasonPhase = c.phase;
+            human->regularSeasonSalaryCap = kCap;
+            other->regularSeasonSalaryCap = kCap;
+            TradeOffer* offer = DATABASE::NewTradeOffer();
+            offer->date = w.world.state.current_date;
+            // His own offer agreed by the partner, or the partner's proposal waiting for his answer.
+            offer->proposerTeamId = road == Inbox ? other->id : human->id;
+            offer->partnerTeamId = road == Inbox ? human->id : other->id;
+            offer->proposerPlayers = {road == Inbox ? theirs->id : ours->id};
+            offer->partnerPlayers = {road == Inbox ? ours->id : theirs->id};
+            offer->status = TRADE_STATUS_AGREED;
+            Message* letter = nullptr;
+            QString told;
+            const auto carryOut = [&] {
+                if (road == Inbox) {
+                    ProcessInboxAnswer(letter->id, 3);
+                    told = letter->GetBody();
+                    return;
+                }
+                g_CurrentTradeOfferId = offer->id;
+                const ActionRequests answer = dispatchActionMenu(ScreenId::TradeOffer, road, -1);
+                told = !answer.isEmpty() && answer.at(0).kind == ActionRequest::Message ? answer.at(0).texts[1]
+                                                                                          : QString();
+            };
+            if (road == Inbox) {
+                letter = new Message;
+                letter->StampPersonal(CPersonal::get(g_CurrentManagerIndex));
+                letter->action = offer->id;
+                letter->SetTitle(QStringLiteral("Trade proposal"));
+                w.db.DeliverMessage(letter, true);
+            }
+            carryOut();
+            if (!c.refused) {
+                EXPECT_EQ(theirs->FranchiseId, human->id) << told.toStdString();
+                EXPECT_EQ(offer->status, TRADE_STATUS_CLOSED);
+                EXPECT_EQ(g_TradeHistoryList.size(), 1);
+                continue;
+            }
+            EXPECT_TRUE(told.contains(QStringLiteral("This trade would take the payroll of the %1 over the salary cap.")
+                                          .arg(human->GetFullName())))
+                << told.toStdString();
+            EXPECT_EQ(offer->status, TRADE_STATUS_AGREED);
+            EXPECT_EQ(theirs->FranchiseId, other->id);
+            EXPECT_EQ(ours->FranchiseId, human->id);
+            EXPECT_TRUE(g_TradeHistoryList.isEmpty());
+            if (road == Inbox) {
+                const QVector<InboxAnswer> answers = inboxAnswers(letter->id);
+                EXPECT_TRUE(std::any_of(answers.begin(), answers.end(), [](const InboxAnswer& a) { return a.code == 3; }))
+                    << "the letter keeps its answers";
+            }
+            // Room made (the cap raised for the season): the same road carries it out.
+            human->regularSeasonSalaryCap = 4 * kCap;
+            w.rules->SalaryCap = 4 * kCap;
+            carryOut();
+            EXPECT_EQ(theirs->FranchiseId, human->id) << told.toStdString();
+            EXPECT_EQ(offer->status, TRADE_STATUS_CLOSED);
+            EXPECT_EQ(g_TradeHistoryList.size(), 1);
+        }
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The trade offer, search and salary obligations screens in the running program: TEAM > Trade Offer builds an
 // offer that the top bar's "Offer Trade" sends (the home screen opens), the screen's finalize carries out an
-// accepted offer once and refuses one that no longer holds; the content index comes back from the history with
-// its sign; Back and Next reopen the offer each trade page was left on, and a carried-out offer is not reopened;
-// F11 and the strip's Player / Staff tabs search with accents ignored for players; TEAM > Salary Obligations and
-// its Salary / Cap Hit tabs switch the mode.
+// accepted offer once and refuses one that no longer holds or would take the club over the cap; the content index
+// comes back from the history with its sign; Back and Next reopen the offer each trade page was left on, and a
+// carried-out offer is not reopened; F11 and the strip's Player / Staff tabs search with accents ignored for
+// players; TEAM > Salary Obligations and its Salary / Cap Hit tabs switch the mode.
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
 #include "app/shell/base_screen.h"
@@ -475,6 +475,43 @@ TEST_F(TradeScreens, BackToAnOfferCarriedOutFromTheTopBarDoesNotShowTheOfferGive
     EXPECT_EQ(next->proposerTeamId, club(0)->id);
     EXPECT_EQ(next->partnerTeamId, club(2)->id);
     expectTradeHistoryError();
+}
+
+// In a capped league's season the top bar's "Finalize Trade" of an agreed offer that would take the user's payroll
+// over the cap is refused with the reason in the message dialog: nothing moves and the offer stays agreed, to be
+// finalized once there is room.
+TEST_F(TradeScreens, FinalizeRefusesATradeThatTakesTheClubOverTheCapAndKeepsTheOffer)
+{
+    rkv_test::ConnectionGuard guard;
+    CPlayer* wanted = players(club(1)).first();
+    Contract* contract = wanted->GetContract(false, false);
+    ASSERT_NE(contract, nullptr);
+    for (int season = 0; season < 3; ++season)
+        contract->SetSalary(contract->CurrentSeason + season, 0, 3000000);
+    CPlayer* given = players(club(0)).first();
+    game->world->league->m_nSeasonPhase = SEASON_REGULAR;
+    rules->SalaryCap = club(0)->GetPayroll(true, true, false) + 100000;
+    club(0)->regularSeasonSalaryCap = rules->SalaryCap;
+    TradeOfferScreen* screen = tradeFor(wanted);
+    ASSERT_NE(screen, nullptr);
+    TradeOffer* offer = screen->offer();
+    ASSERT_NE(offer, nullptr);
+    agree(screen, given);
+    QAction* finalize = actionEntry(QStringLiteral("Finalize Trade"));
+    ASSERT_NE(finalize, nullptr);
+    ASSERT_TRUE(finalize->isEnabled());
+    finalize->trigger();
+    settle();
+    auto* message = qobject_cast<MessageDialog*>(base->currentDialog());
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->findChild<QLabel*>(QStringLiteral("dialog_text"))->text(),
+              QStringLiteral("This trade would take the payroll of the %1 over the salary cap.")
+                  .arg(club(0)->GetFullName()));
+    base->closeDialog();
+    EXPECT_EQ(offer->status, TRADE_STATUS_AGREED);
+    EXPECT_EQ(wanted->FranchiseId, club(1)->id);
+    EXPECT_EQ(given->FranchiseId, club(0)->id);
+    EXPECT_TRUE(g_TradeHistoryList.isEmpty());
 }
 
 TEST_F(TradeScreens, SearchFindsAccentedNamesForPlayersAndSwitchesToStaff)
