@@ -675,3 +675,23 @@ const PacingOutput& LiveGamePacing::finishGame()
     m_out.closeMatch = true;
     return m_out;
 }
+
+const PacingOutput& LiveGamePacing::windDown(PacingTimer pending)
+{
+    begin();
+    if (!m_gameOverDone)
+        return m_out;
+    m_out.stopCrowd = m_out.stopGoalSounds = true;
+    pendingLines.erase(pendingLines.begin(), pendingLines.end());
+    lineIndex = 0;
+    // The refresh the last tick of the flash or of the lines would have made; a step start left after them has
+    // nothing more to show, the end having been reached.
+    if (pending == PacingTimer::GoalFlash)
+        refresh(true);
+    else if (pending == PacingTimer::PlayByPlay)
+        refresh(watchMode != 0);
+    flashCount = kGoalFlashTicks;
+    replayStart = stepRecords.size();
+    highlightOpen = false;
+    return m_out;
+}

@@ -1,5 +1,6 @@
 // The live game screen on a real fixture game: its buttons and panels in their places at both window widths, PLAY and
-// STOP, a whole game stepped through its timers' slots, SIM END and END GAME recording the game once, the coach's and
+// STOP, a whole game stepped through its timers' slots, SIM END and END GAME recording the game once, the timers
+// stopped once the game is over and the screen leaves view, the coach's and
 // the watcher's screens, the in-game pages' buttons, the stored speeds, the line choice at a break, and pictures of
 // it on the X server (a break on special teams with its notice among them); the notice that a line chosen on special
 // teams waits for five on five; and the panels of a watched game whose ticks hold its steps.
@@ -43,6 +44,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -282,6 +284,64 @@ TEST_F(GameScreenTest, PlayAndStopToggleAndAWholeGameSteppedThroughItsTimersIsRe
     // PLAY after the end changes nothing.
     s->startStopSim();
     EXPECT_FALSE(s->pacing()->running);
+}
+
+// The game over, END GAME or a page over the screen takes it out of view until CONTINUE: the lines of the last step
+// (and a goal flash, a replay) stop there instead of ticking on behind the final score, and the recorded game stays
+// as it is.
+TEST_F(GameScreenTest, OnceTheGameIsOverLeavingTheScreenStopsItsTimers)
+{
+    struct Road {
+        const char* name;
+        std::function<void(GameScreen*)> leave;
+    };
+    const Road roads[] = {
+        {"END GAME", [](GameScreen* s) { s->menuBox()->endGameButton()->click(); }},
+        {"a page over it", [](GameScreen* s) { s->hide(); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        Game* game = start(0, 1, 57, true);
+        GameScreen* s = build();
+        host->show();
+        const QList<QTimer*> timers = s->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(timers.size(), 5);
+        const auto active = [&timers] {
+            int n = 0;
+            for (const QTimer* timer : timers)
+                n += timer->isActive() ? 1 : 0;
+            return n;
+        };
+        // PLAY at every pause and each started stage run until the step that ends the game.
+        static const char* const kSlots[] = {"updateClock", "updateGoalText", "simStep", "simStepStart",
+                                             "updatePbpSlot"};
+        for (int calls = 0; sim.clockSeconds != -1 && calls < 3000000; ++calls) {
+            int started = -1;
+            for (int i = 0; i < timers.size() && started < 0; ++i)
+                if (timers.at(i)->isActive())
+                    started = i;
+            if (started < 0)
+                s->menuBox()->playButton()->click();
+            else
+                QMetaObject::invokeMethod(s, kSlots[started], Qt::DirectConnection);
+        }
+        ASSERT_EQ(sim.clockSeconds, -1);
+        ASSERT_TRUE(game->m_bPlayed);
+        ASSERT_EQ(active(), 1) << "the last lines are still to run";
+        const int events = game->m_lEvents.size();
+        const std::pair<int, int> score{game->m_nHomeGoals, game->m_nAwayGoals};
+        const int32_t star = game->FirstStar();
+
+        road.leave(s);
+        EXPECT_EQ(active(), 0);
+        EXPECT_FALSE(s->textBox()->isHidden());
+        EXPECT_EQ(game->m_lEvents.size(), events);
+        EXPECT_EQ((std::pair<int, int>{game->m_nHomeGoals, game->m_nAwayGoals}), score);
+        EXPECT_EQ(game->FirstStar(), star);
+        EXPECT_TRUE(s->menuBox()->playButton()->isHidden() || !s->menuBox()->playButton()->isEnabled());
+        screen.reset();
+        host.reset();
+    }
 }
 
 TEST_F(GameScreenTest, SimEndAsksFirstAndSimToEndThenEndGameRecordTheGameOnce)
