@@ -33,6 +33,7 @@
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
@@ -342,6 +343,34 @@ TEST_F(GameScreenTest, OnceTheGameIsOverLeavingTheScreenStopsItsTimers)
         screen.reset();
         host.reset();
     }
+}
+
+// The program sets the skin's sheet at start-up, before any live game is built: the player statistics' header then
+// still wears the skin's header colours, not white sections with light text.
+TEST_F(GameScreenTest, ThePlayerStatsHeaderWearsTheSkinsHeaderUnderTheProgramsOwnSheet)
+{
+    const QString skin = rkv_test::ProgramEnvironment::builtProgramFolder() + QStringLiteral("/data/skins/default");
+    const QString sheet = loadStyleSheet(skin);
+    ASSERT_FALSE(sheet.isEmpty()) << skin.toStdString();
+    ASSERT_TRUE(readSubButtonFile(skin));
+    const QRegularExpression background(QStringLiteral("background-color:\\s*(#[0-9a-fA-F]{6})"));
+    const QColor wanted(background.match(programSettings.style_table_header_normal).captured(1));
+    ASSERT_TRUE(wanted.isValid()) << programSettings.style_table_header_normal.toStdString();
+    struct SheetOff {
+        ~SheetOff() { qApp->setStyleSheet(QString()); }
+    } off;
+    qApp->setStyleSheet(sheet);
+    start(0, 1, 77, true);
+    GameScreen* s = build(1440, 900);
+    host->show();
+    QCoreApplication::processEvents();
+    auto* table = s->playerStatsBox()->findChild<QTreeWidget*>(QStringLiteral("GamePlayerStats"));
+    ASSERT_NE(table, nullptr);
+    const QImage header = table->header()->grab().toImage();
+    ASSERT_FALSE(header.isNull());
+    // The top left corner of the second section, above its title.
+    EXPECT_EQ(header.pixelColor(table->header()->sectionViewportPosition(1) + 4, 2).name().toStdString(),
+              wanted.name().toStdString());
 }
 
 TEST_F(GameScreenTest, SimEndAsksFirstAndSimToEndThenEndGameRecordTheGameOnce)
