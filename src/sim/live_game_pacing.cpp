@@ -664,6 +664,9 @@ const PacingOutput& LiveGamePacing::simToEnd()
         restoreIntervals();
     }
     endOfGame();
+    // The panels show the game as it ended, not as it stood when SIM END was asked for: its statistics, the goalies
+    // (a net left empty shows the goalie who left it) and the highlights of the rest of the game.
+    refresh(true);
     return m_out;
 }
 

@@ -122,7 +122,7 @@ public:
     const PacingOutput& updateGoalText();
     // Runs without delays and without the user's line choices until the next pause.
     const PacingOutput& simToPeriodEnd();
-    // Plays the rest of the game at once, showing nothing.
+    // Plays the rest of the game at once, showing nothing of it as it goes; the panels then show the game as it ended.
     const PacingOutput& simToEnd();
     // "END GAME": clears the live-game flag and asks the shell to close the match. The result is recorded by the
     // end-of-game processing of the simulation object (CSim::finishLiveGame), which the screen calls, not here.

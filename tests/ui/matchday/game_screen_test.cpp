@@ -8,6 +8,7 @@
 
 #include "app/navigation/app_globals.h"
 #include "app/match/line_selection_units.h"
+#include "app/match/live_game_panels.h"
 #include "foundation/settings_file.h"
 #include "services/skin_style.h"
 #include "sim/live_game_pacing.h"
@@ -21,6 +22,7 @@
 #include "ui/screens/match/panels/box_score_box.h"
 #include "ui/screens/match/panels/game_menu_box.h"
 #include "ui/screens/match/panels/game_text_box_small.h"
+#include "ui/screens/match/panels/goalies_box.h"
 #include "ui/screens/match/panels/player_stats_box.h"
 #include "ui/screens/match/panels/play_by_play_box.h"
 #include "ui/screens/match/panels/select_lines_box.h"
@@ -411,6 +413,57 @@ TEST_F(GameScreenTest, SimEndAsksFirstAndSimToEndThenEndGameRecordTheGameOnce)
     expectRecordedOnce(*game);
     EXPECT_EQ(game->FirstStar(), marked);
     EXPECT_EQ(question.questions.size(), 1);
+}
+
+// SIM END from the first break plays the rest of the game at once: the panels then show the game as it ended, not
+// as it stood at the break (the highlights of every event, the goalies' and the skaters' figures of the whole game),
+// and the scoreboard keeps its final look.
+TEST_F(GameScreenTest, AfterSimEndThePanelsShowTheGameAsItEnded)
+{
+    Game* game = start(0, 1, 87, true);
+    GameScreen* s = build();
+    s->menuBox()->playButton()->click();
+    runStages();
+    ASSERT_NE(sim.clockSeconds, -1);
+    const int eventsAtTheBreak = s->playByPlayBox()->eventsShown();
+    s->simToEnd();
+    ASSERT_EQ(sim.clockSeconds, -1);
+    ASSERT_GT(game->m_lEvents.size(), eventsAtTheBreak);
+    EXPECT_EQ(s->playByPlayBox()->eventsShown(), game->m_lEvents.size());
+
+    for (const bool home : {true, false}) {
+        SCOPED_TRACE(home ? "home" : "away");
+        const CPlayer* goalie = home ? sim.homeGoalie : sim.awayGoalie;
+        ASSERT_NE(goalie, nullptr);
+        auto* against = s->goaliesBox()->findChild<QLabel*>(home ? QStringLiteral("_GA_H") : QStringLiteral("_GA_A"));
+        ASSERT_NE(against, nullptr);
+        EXPECT_EQ(against->text().toStdString(), goalieCardValues(goalie, game).goalsAgainst.toStdString());
+    }
+    // Each skater's row shows his goals of the whole game.
+    auto* table = s->playerStatsBox()->findChild<QTreeWidget*>(QStringLiteral("GamePlayerStats"));
+    ASSERT_NE(table, nullptr);
+    int goalsColumn = -1;
+    for (int c = 0; c < table->columnCount(); ++c)
+        if (table->headerItem()->text(c) == QLatin1String("G"))
+            goalsColumn = c;
+    ASSERT_GE(goalsColumn, 0);
+    ASSERT_GT(table->topLevelItemCount(), 0);
+    int shown = 0;
+    int scored = 0;
+    for (int row = 0; row < table->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = table->topLevelItem(row);
+        const CPlayer* player = CPlayer::get(item->data(kPlayerStatsIdColumn, Qt::DisplayRole).toInt());
+        ASSERT_NE(player, nullptr);
+        const SkaterGameLine* line = skaterLineOfGame(*player, game);
+        ASSERT_NE(line, nullptr);
+        shown += item->text(goalsColumn).toInt();
+        scored += line->goals;
+    }
+    EXPECT_EQ(shown, scored);
+    // The scoreboard's final look: two-digit scores.
+    auto* homeScore = s->boxScoreBox()->findChild<QLabel*>(QStringLiteral("Sccoreboard_score_home"));
+    ASSERT_NE(homeScore, nullptr);
+    EXPECT_EQ(homeScore->text().size(), 2) << homeScore->text().toStdString();
 }
 
 TEST_F(GameScreenTest, AGameLeftBeforeItsEndIsNotRecorded)

@@ -243,9 +243,11 @@ void GameScreen::simToEnd()
         return;
     preparePacing();
     const PacingOutput& out = m_pacing->simToEnd();
-    if (out.gameOver && m_boxScoreBox)
-        m_boxScoreBox->SetBoxScore();
+    const bool over = out.gameOver;
     apply(out);
+    // The final scoreboard after the panels' refresh, which would write the running one over it.
+    if (over && m_boxScoreBox)
+        m_boxScoreBox->SetBoxScore();
 }
 
 void GameScreen::FinishGame()
