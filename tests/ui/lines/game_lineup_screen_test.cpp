@@ -481,6 +481,13 @@ TEST_F(GameLineupOnX, ThePreGameEditor)
                 EXPECT_TRUE(picture.save(path)) << path.toStdString();
                 const QStringList problems = rkv_test::layoutProblems(editor);
                 EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+                // The skin's text sizes fit the editor's own boxes (the dressed list's content box and the global
+                // tactics' lists among them). In the smallest window the tactics panes scroll, and their bar covers
+                // the empty right margin of their rows: only the two larger windows are held to it.
+                if (size.width() > 1280) {
+                    const QStringList cut = rkv_test::cutTexts(editor);
+                    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+                }
             }
             game.editor.reset();
             QCoreApplication::processEvents();
