@@ -1,6 +1,7 @@
 // The user's commands on the lines screens: a player placed in a slot or a slot emptied (the club's stored lines
-// or a running game's), a player replaced in or removed from a running game's lines, an ice-time target set, the lines cleared or built by the assistant, the organisation or
-// the engine, the in-game lines rated, the injury warning answered, the goalies' rotation locked.
+// or a running game's), a player replaced in or removed from a running game's lines, an ice-time target set, the
+// lines cleared or built by the assistant, the organisation or the engine, the in-game lines rated, the injury
+// warning answered, the goalies' rotation locked.
 #pragma once
 
 #include "commands/command_result.h"

@@ -788,12 +788,14 @@ TEST(GameLineupScreen, ThePlayerMenuLeavesOutAPlayerWhoLeftTheGame)
     emit editor->contextMenu()->actions().first()->menu()->triggered(stale);
     EXPECT_EQ(forwards, before) << "nobody changes places";
     ASSERT_EQ(host.messages.size(), 1);
-    EXPECT_EQ(host.messages.first(),
-              attention(QStringLiteral("%1 is out of the game, injured or ejected: he cannot take a place in the lines.")
-                            .arg(hurt->GetShortName())));
+    const QString refusal =
+        QStringLiteral("%1 is out of the game, injured or ejected: he cannot take a place in the lines.");
+    EXPECT_EQ(host.messages.first(), attention(refusal.arg(hurt->GetShortName())));
 
     editor->updateScreen();
     editor->openContextMenu(false);
+    EXPECT_EQ(editor->findChildren<QMenu*>(QStringLiteral("replaceWith"), Qt::FindDirectChildrenOnly).size(), 1)
+        << "each opening's submenu replaces the last";
     EXPECT_FALSE(offered(hurt));
     EXPECT_TRUE(offered(first)) << "the rest of the dressed players are still offered";
     EXPECT_FALSE(listed(hurt));

@@ -150,6 +150,9 @@ void GameLineupScreen::SelectPlayer(int)
 void GameLineupScreen::openContextMenu(bool show)
 {
     m_contextMenu->clear();
+    // The last opening's submenu goes with its entries: a right click on every row would otherwise leave one more
+    // behind each time, for as long as the screen lives.
+    qDeleteAll(findChildren<QMenu*>(QStringLiteral("replaceWith"), Qt::FindDirectChildrenOnly));
     const CPlayer* selected = activePlayer(subjectPlayer());
     if (!selected)
         return;
