@@ -176,6 +176,11 @@ bool gameRecorded(const CSim& sim)
     return sim.game && sim.game->m_bPlayed;
 }
 
+bool outOfRunningGame(const CPlayer& player, bool pregame)
+{
+    return !pregame && player.outOfGame;
+}
+
 SlotPlacement placeInGameSlot(CSim& sim, int family, bool home, int slot, int32_t playerId, bool pregame)
 {
     const LineUnitShape shape = lineUnitShape(family);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class CPlayer;
 class CSim;
 class CTeam;
 
@@ -93,6 +94,9 @@ int gameSideOf(const CSim& sim, const CTeam* team);
 // The running game's result is recorded (its final whistle has gone): its lines and tactics take no more changes,
 // which would rewrite the game as it ended (a goalie put in now would be rated for a game he never played).
 bool gameRecorded(const CSim& sim);
+// The player has left the running game, injured or ejected: the engine puts him on the ice no more. Before the game
+// begins (`pregame`) his flag still tells how his last game ended, and counts for nothing.
+bool outOfRunningGame(const CPlayer& player, bool pregame);
 
 // Places the player (an id of g_PlayerList; an id that names nobody places none) in slot `slot` of `family`
 // (LineUnitFamily) on one side of the running game through the family's placement operation; goalie slot 0 is the

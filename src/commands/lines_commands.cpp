@@ -4,7 +4,9 @@
 #include "commands/line_settings.h"
 #include "commands/line_slots.h"
 #include "engine/sim.h"
+#include "foundation/globals.h"
 #include "world/game_settings.h"
+#include "world/players/player.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QCoreApplication>
@@ -44,6 +46,16 @@ CommandResult noGameSide()
     return CommandResult::refused(tr("The manager's team does not play this game."), kNoGameSide);
 }
 
+const CPlayer* playerWithId(int32_t id)
+{
+    return id >= 0 && id < g_PlayerList.size() ? g_PlayerList.at(id) : nullptr;
+}
+
+CommandResult noPlayer()
+{
+    return CommandResult::refused(tr("There is no such player."), kNoPlayer);
+}
+
 }  // namespace
 
 CommandResult placeInLineSlot(CTeam& club, int family, int slot, int32_t playerId)
@@ -71,6 +83,33 @@ CommandResult clearGameSlot(CSim& sim, int family, bool home, int slot, bool pre
         return CommandResult::refused(tr("The net cannot be left empty during the game: put another goalie in."),
                                       kNetLeftEmpty);
     return ::clearGameSlot(sim, family, home, slot) ? CommandResult::done() : placement(SlotPlacement::NoSlot);
+}
+
+CommandResult replaceInGameLines(CSim& sim, int32_t selected, int32_t replacement, bool pregame)
+{
+    const CPlayer* replaced = playerWithId(selected);
+    const CPlayer* incoming = playerWithId(replacement);
+    if (!replaced || !incoming)
+        return noPlayer();
+    if (gameRecorded(sim))
+        return gameOver();
+    if (outOfRunningGame(*incoming, pregame))
+        return CommandResult::refused(
+            tr("%1 is out of the game, injured or ejected: he cannot take a place in the lines.")
+                .arg(incoming->GetShortName()),
+            kOutOfGame);
+    sim.SwapInGameLines(selected, replacement);
+    return CommandResult::done();
+}
+
+CommandResult removeFromGameLines(CSim& sim, int32_t player)
+{
+    if (!playerWithId(player))
+        return noPlayer();
+    if (gameRecorded(sim))
+        return gameOver();
+    sim.RemoveFromGameLines(player);
+    return CommandResult::done();
 }
 
 CommandResult setClubIceTimeTarget(CTeam& club, int box, int value, int gameLength)

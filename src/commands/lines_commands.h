@@ -1,6 +1,7 @@
 // The user's commands on the lines screens: a player placed in a slot or a slot emptied (the club's stored lines
-// or a running game's), an ice-time target set, the lines cleared or built by the assistant, the organisation or
-// the engine, the in-game lines rated, the injury warning answered, the goalies' rotation locked.
+// or a running game's), a player replaced in or removed from a running game's lines, an ice-time target set, the
+// lines cleared or built by the assistant, the organisation or the engine, the in-game lines rated, the injury
+// warning answered, the goalies' rotation locked.
 #pragma once
 
 #include "commands/command_result.h"
@@ -25,6 +26,10 @@ constexpr int kGameOver = 5;
 constexpr int kGoaliePulled = 6;
 // The starting goalie's place emptied during the game: the net would stand empty without counting as empty.
 constexpr int kNetLeftEmpty = 7;
+// A player injured or ejected: he has left the game and takes no place in its lines.
+constexpr int kOutOfGame = 8;
+// An id that names no player.
+constexpr int kNoPlayer = 9;
 
 // Places the player in slot n of the family (LineUnitFamily) of the club's stored lines.
 CommandResult placeInLineSlot(CTeam& club, int family, int slot, int32_t playerId);
@@ -35,6 +40,14 @@ CommandResult clearLineSlot(CTeam& club, int family, int slot);
 CommandResult placeInGameSlot(CSim& sim, int family, bool home, int slot, int32_t playerId, bool pregame);
 // Once the game has begun the goalie in net is replaced, never taken away (code kNetLeftEmpty, nothing changed).
 CommandResult clearGameSlot(CSim& sim, int family, bool home, int slot, bool pregame);
+// "Replace With..." of the in-game player menu: the replacement takes every place of the selected player in his
+// side's units of the running game and gives him his own (the goalie places are not touched). Refused, nothing
+// changed, for an id that names nobody (kNoPlayer), once the game is recorded (kGameOver), and once the game has
+// begun for a replacement who has left it injured or ejected (kOutOfGame): the engine would never put him on.
+CommandResult replaceInGameLines(CSim& sim, int32_t selected, int32_t replacement, bool pregame);
+// "Remove From Lines": the player leaves every unit of his side of the running game (the goalie places are not
+// touched); refused for an id that names nobody (kNoPlayer) and once the game is recorded (kGameOver).
+CommandResult removeFromGameLines(CSim& sim, int32_t player);
 // A target of the club's ice-time box (0-41) set, its group rebalanced to the game length (the lines and pairs) or
 // to 100 (the special units' shares); refused for a box outside 0-41 (code kNoSlot, nothing changed).
 CommandResult setClubIceTimeTarget(CTeam& club, int box, int value, int gameLength);

@@ -664,6 +664,9 @@ const PacingOutput& LiveGamePacing::simToEnd()
         restoreIntervals();
     }
     endOfGame();
+    // The panels show the game as it ended, not as it stood when SIM END was asked for: its statistics, the goalies
+    // (a net left empty shows the goalie who left it) and the highlights of the rest of the game.
+    refresh(true);
     return m_out;
 }
 
@@ -673,5 +676,25 @@ const PacingOutput& LiveGamePacing::finishGame()
     settle();
     m_sim.liveGameShown = false;
     m_out.closeMatch = true;
+    return m_out;
+}
+
+const PacingOutput& LiveGamePacing::windDown(PacingTimer pending)
+{
+    begin();
+    if (!m_gameOverDone)
+        return m_out;
+    m_out.stopCrowd = m_out.stopGoalSounds = true;
+    pendingLines.erase(pendingLines.begin(), pendingLines.end());
+    lineIndex = 0;
+    // The refresh the last tick of the flash or of the lines would have made; a step start left after them has
+    // nothing more to show, the end having been reached.
+    if (pending == PacingTimer::GoalFlash)
+        refresh(true);
+    else if (pending == PacingTimer::PlayByPlay)
+        refresh(watchMode != 0);
+    flashCount = kGoalFlashTicks;
+    replayStart = stepRecords.size();
+    highlightOpen = false;
     return m_out;
 }

@@ -122,11 +122,19 @@ public:
     const PacingOutput& updateGoalText();
     // Runs without delays and without the user's line choices until the next pause.
     const PacingOutput& simToPeriodEnd();
-    // Plays the rest of the game at once, showing nothing.
+    // Plays the rest of the game at once, showing nothing of it as it goes; the panels then show the game as it ended.
     const PacingOutput& simToEnd();
     // "END GAME": clears the live-game flag and asks the shell to close the match. The result is recorded by the
     // end-of-game processing of the simulation object (CSim::finishLiveGame), which the screen calls, not here.
     const PacingOutput& finishGame();
+    // The game over and the screen leaving view (END GAME, or a page over it), with `pending` the timer the screen
+    // had still running: what the ticks still had to show of the end (the last lines, a goal flash, a replay) is
+    // dropped at once and the panels take the state the end of those ticks would have left them in; no timer is
+    // asked for and the crowd and the goal sounds stop. Nothing of the recorded game changes. Before the end it
+    // does nothing.
+    const PacingOutput& windDown(PacingTimer pending);
+    // The end of the game has been reached (on any road); only "END GAME" is left.
+    bool gameOver() const { return m_gameOverDone; }
 
     // Speed and watch mode; the screen stores the levels in the program settings.
     void setPlayByPlaySpeed(int level);

@@ -1,6 +1,7 @@
 // The lines commands' changes to a running game's side on a prepared fixture game: a slot placed or emptied, the
-// engine's lines built, the lines cleared and rated again.
+// engine's lines built, the lines cleared and rated again, a player replaced or removed by the in-game player menu.
 #include "commands/line_slots.h"
+#include "commands/lines_commands.h"
 
 #include "app/lines/game_lineup_rules.h"
 #include "database/database.h"
@@ -116,4 +117,74 @@ TEST(InGamePlacement, BadSlotsAndPlayersChangeNothing)
     ASSERT_TRUE(clearGameSlot(sim, FAMILY_GOALIE, true, 1));
     EXPECT_EQ(sim.homeBackupGoalie, nullptr);
     EXPECT_EQ(sim.homeGoalie, starter);
+}
+
+// "Replace With..." and "Remove From Lines" of the in-game player menu: what each refuses, with nothing changed, and
+// what each changes when done.
+TEST(InGameReplacement, OutOfTheGameRecordedAndUnknownPlayersAreRefused)
+{
+    ManagedGame managed(0);
+    CSim& sim = managed.games.sim;
+    Game* game = managed.games.start(0, 1, 81);
+    ASSERT_EQ(buildGameLines(sim, sim.homeTeam), GameLinesBuild::Built);
+    QVector<CPlayer*>& forwards = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
+    ASSERT_GE(forwards.size(), 6);
+    CPlayer* first = forwards.at(0);
+    CPlayer* second = forwards.at(3);
+    ASSERT_TRUE(first && second);
+    const QVector<CPlayer*> before = forwards;
+
+    struct Case {
+        const char* name;
+        bool secondOut;
+        bool pregame;
+        bool recorded;
+        int32_t replacement;  // -2: the second forward
+        int code;             // 0: done
+    };
+    const Case cases[] = {
+        {"a replacement who left the game", true, false, false, -2, commands::kOutOfGame},
+        {"an id that names nobody", false, false, false, 1 << 30, commands::kNoPlayer},
+        {"a recorded game", false, false, true, -2, commands::kGameOver},
+        {"before the game, the flag of his last game", true, true, false, -2, 0},
+        {"a replacement in the game", false, false, false, -2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forwards = before;
+        second->outOfGame = c.secondOut;
+        game->m_bPlayed = c.recorded;
+        const CommandResult replaced = commands::replaceInGameLines(
+            sim, first->id, c.replacement == -2 ? second->id : c.replacement, c.pregame);
+        EXPECT_EQ(replaced.code, c.code);
+        EXPECT_EQ(bool(replaced), c.code == 0);
+        if (c.code == 0) {
+            EXPECT_EQ(forwards.at(0), second);
+            EXPECT_EQ(forwards.at(3), first);
+        } else {
+            EXPECT_FALSE(replaced.reason.isEmpty());
+            EXPECT_EQ(forwards, before);
+        }
+    }
+    second->outOfGame = true;
+    game->m_bPlayed = false;
+    forwards = before;
+    EXPECT_EQ(commands::replaceInGameLines(sim, first->id, second->id, false).reason,
+              QStringLiteral("%1 is out of the game, injured or ejected: he cannot take a place in the lines.")
+                  .arg(second->GetShortName()));
+    // The one who left may still be replaced: a player in the game takes his places.
+    ASSERT_TRUE(commands::replaceInGameLines(sim, second->id, first->id, false));
+    EXPECT_EQ(forwards.at(0), second);
+    EXPECT_EQ(forwards.at(3), first);
+    second->outOfGame = false;
+
+    // Remove From Lines: refused once the game is recorded, else the player leaves every unit of his side.
+    forwards = before;
+    game->m_bPlayed = true;
+    EXPECT_EQ(commands::removeFromGameLines(sim, first->id).code, commands::kGameOver);
+    EXPECT_EQ(forwards, before);
+    game->m_bPlayed = false;
+    EXPECT_EQ(commands::removeFromGameLines(sim, -1).code, commands::kNoPlayer);
+    ASSERT_TRUE(commands::removeFromGameLines(sim, first->id));
+    EXPECT_FALSE(forwards.contains(first));
 }

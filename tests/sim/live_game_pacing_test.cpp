@@ -602,3 +602,63 @@ TEST_F(LiveGamePacingTest, TheLinesOfTheLastStepAreAllShownInFullMode)
         EXPECT_EQ(pacing.startStopSim().timer, PacingTimer::None) << "only END GAME is left";
     }
 }
+
+// The screen leaving view once the game is over: whatever the ticks still had to show of the end is dropped at once,
+// with the refresh their last tick would have asked for; no timer is asked for, the sounds stop, and the recorded
+// game is the same. Before the end nothing is wound down.
+TEST_F(LiveGamePacingTest, WindingDownTheEndDropsWhatIsLeftAndAsksForNoTimer)
+{
+    Game* game = startGame(21, true);
+    LiveGamePacing pacing(sim, 4, 4, 0);
+    pacing.gameStoppages = false;
+    pacing.breakGoals = false;
+    PacingOutput out = pacing.startStopSim();
+    const PacingOutput early = pacing.windDown(PacingTimer::PlayByPlay);
+    EXPECT_FALSE(early.stopCrowd) << "a game under way goes on";
+    EXPECT_FALSE(early.refreshPanels);
+    // Every tick until the one that ends the game; PLAY again at each pause.
+    for (int ticks = 0; !out.gameOver; ++ticks) {
+        ASSERT_LT(ticks, 2000000);
+        switch (out.timer) {
+        case PacingTimer::None: out = pacing.startStopSim(); break;
+        case PacingTimer::Clock: out = pacing.updateClock(); break;
+        case PacingTimer::GoalFlash: out = pacing.updateGoalText(); break;
+        case PacingTimer::Step: out = pacing.simStep(); break;
+        case PacingTimer::StepStart: out = pacing.simStepStart(); break;
+        case PacingTimer::PlayByPlay: out = pacing.updatePbpSlot(); break;
+        }
+    }
+    ASSERT_EQ(out.timer, PacingTimer::PlayByPlay) << "the lines of the last step are still to show";
+    ASSERT_FALSE(pacing.pendingLines.isEmpty());
+    const int home = game->m_nHomeGoals;
+    const int away = game->m_nAwayGoals;
+    const int events = game->m_lEvents.size();
+    const int32_t star = game->FirstStar();
+
+    struct Case {
+        PacingTimer pending;
+        bool refresh;
+        bool clearRink;
+    };
+    for (const Case& c : {Case{PacingTimer::PlayByPlay, true, false}, Case{PacingTimer::GoalFlash, true, true},
+                          Case{PacingTimer::StepStart, false, false}, Case{PacingTimer::None, false, false}}) {
+        SCOPED_TRACE(int(c.pending));
+        const PacingOutput wound = pacing.windDown(c.pending);
+        EXPECT_EQ(wound.timer, PacingTimer::None);
+        EXPECT_TRUE(wound.stopCrowd);
+        EXPECT_TRUE(wound.stopGoalSounds);
+        EXPECT_FALSE(wound.playGoalHorn || wound.playBoo || wound.toggleText || wound.lineShown);
+        EXPECT_EQ(wound.refreshPanels, c.refresh);
+        EXPECT_EQ(wound.clearRink, c.clearRink);
+        EXPECT_TRUE(pacing.pendingLines.isEmpty());
+    }
+    // A tick that still came would show nothing and start nothing.
+    const PacingOutput stray = pacing.updatePbpSlot();
+    EXPECT_FALSE(stray.lineShown);
+    EXPECT_EQ(stray.timer, PacingTimer::None);
+    EXPECT_EQ(game->m_nHomeGoals, home);
+    EXPECT_EQ(game->m_nAwayGoals, away);
+    EXPECT_EQ(game->m_lEvents.size(), events);
+    EXPECT_EQ(game->FirstStar(), star);
+    EXPECT_TRUE(pacing.finishGame().closeMatch);
+}

@@ -2,6 +2,7 @@
 // ranges, the unit titles, the "Replace With..." list and the roster table's players.
 #include "app/lines/lineup_rules.h"
 
+#include "commands/line_slots.h"
 #include "database/player_lists.h"
 #include "engine/tactic.h"
 #include "engine/tactic_template.h"
@@ -125,14 +126,14 @@ UnitTitleTactics teamTitleTactics(const CTeam* team)
     return tactics;
 }
 
-QList<CPlayer*> replaceWithCandidates(const CPlayer* selected, const CTeam* team)
+QList<CPlayer*> replaceWithCandidates(const CPlayer* selected, const CTeam* team, bool pregame)
 {
     QList<CPlayer*> candidates;
     if (!selected || !team || !selected->Dressed || selected->teamId != team->id)
         return candidates;
     for (CPlayer* player : qAsConst(g_PlayerList))
         if (player && player->InRetiredList == 0 && player->teamId == team->id && player->RosterStatus == 0 &&
-            player->Dressed)
+            player->Dressed && !outOfRunningGame(*player, pregame))
             candidates.append(player);
     // Goalies first, then defence and forwards by position code; equal positions by last name, then by id so the
     // order is the same on every call.
@@ -153,7 +154,7 @@ QString replaceWithEntryText(const CPlayer& player)
                                           player.GetLastName());
 }
 
-QList<CPlayer*> lineupTablePlayers(const CTeam* team, bool inGame)
+QList<CPlayer*> lineupTablePlayers(const CTeam* team, bool inGame, bool pregame)
 {
     QList<CPlayer*> players;
     if (!team)
@@ -162,7 +163,7 @@ QList<CPlayer*> lineupTablePlayers(const CTeam* team, bool inGame)
         return team->nationalRoster;
     collectPlayerList(inGame ? PLAYER_LIST_DRESSED : PLAYER_LIST_ROSTER, team, true);
     for (CPlayer* player : qAsConst(g_PlayerResultList))
-        if (player && !(inGame && player->outOfGame))
+        if (player && !(inGame && outOfRunningGame(*player, pregame)))
             players.append(player);
     return players;
 }

@@ -85,14 +85,16 @@ QString lineupUnitTitle(int box, const UnitTitleTactics& tactics);
 UnitTitleTactics teamTitleTactics(const CTeam* team);
 
 // ---- The in-game player menu ----
-// "Replace With...": the dressed players of the team with the normal roster status who take part in lines,
+// "Replace With...": the dressed players of the team with the normal roster status who take part in lines and,
+// once the game has begun (not `pregame`), are still in it (an injured or ejected player would never be put on),
 // goalies first, then by position and last name. Empty when the player is not dressed or not on the team.
-QList<CPlayer*> replaceWithCandidates(const CPlayer* selected, const CTeam* team);
+QList<CPlayer*> replaceWithCandidates(const CPlayer* selected, const CTeam* team, bool pregame);
 // The entry text "#N POS Name".
 QString replaceWithEntryText(const CPlayer& player);
 
 // ---- The roster table beside the board ----
 // The players the table lists: for a club those of the normal roster status who pass the player-list filter (the
-// in-game editor only the dressed ones still in the game, the pre-game editor dressed or not); for an All-Star or
-// national team its whole national roster, unfiltered.
-QList<CPlayer*> lineupTablePlayers(const CTeam* team, bool inGame);
+// in-game editor only the dressed ones, once the game has begun only those still in it; the pre-game editor dressed
+// or not); for an All-Star or national team its whole national roster, unfiltered. Before the game (`pregame`) a
+// player ejected or hurt in his last game is listed: that game's flag is not this one's.
+QList<CPlayer*> lineupTablePlayers(const CTeam* team, bool inGame, bool pregame);

@@ -160,7 +160,7 @@ TEST(ReplaceWithList, DressedPlayersOfTheClubGoaliesFirstThenByPositionAndName)
         }
     ASSERT_GE(dressed.size(), 2);
     CPlayer* selected = dressed.at(3);
-    const QList<CPlayer*> list = replaceWithCandidates(selected, team);
+    const QList<CPlayer*> list = replaceWithCandidates(selected, team, false);
     EXPECT_EQ(list.size(), dressed.size());
     EXPECT_TRUE(list.contains(selected));
     EXPECT_EQ(list.first()->Position, POSITION_GOALIE);
@@ -177,8 +177,42 @@ TEST(ReplaceWithList, DressedPlayersOfTheClubGoaliesFirstThenByPositionAndName)
                                                                             selected->GetLastName()));
     // A scratched player, or one of another club, gets no list.
     ASSERT_NE(undressed, nullptr);
-    EXPECT_TRUE(replaceWithCandidates(undressed, team).isEmpty());
+    EXPECT_TRUE(replaceWithCandidates(undressed, team, false).isEmpty());
     EXPECT_FALSE(list.contains(undressed));
-    EXPECT_TRUE(replaceWithCandidates(selected, games.world.teams.at(1)).isEmpty());
-    EXPECT_TRUE(replaceWithCandidates(nullptr, team).isEmpty());
+    EXPECT_TRUE(replaceWithCandidates(selected, games.world.teams.at(1), false).isEmpty());
+    EXPECT_TRUE(replaceWithCandidates(nullptr, team, false).isEmpty());
+}
+
+// A player who left the game injured or ejected is never put on again, so he is no choice once the game has begun;
+// before it begins his flag tells only how his last game ended, and the list and the dressed table keep him.
+TEST(ReplaceWithList, APlayerOutOfTheGameIsLeftOutOnceTheGameHasBegun)
+{
+    rkv_test::SimGameWorld games;
+    CTeam* team = games.world.teams.at(0);
+    QList<CPlayer*> dressed;
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (player && player->teamId == team->id && player->RosterStatus == 0) {
+            player->Dressed = true;
+            dressed.append(player);
+        }
+    ASSERT_GE(dressed.size(), 3);
+    CPlayer* selected = dressed.at(0);
+    CPlayer* out = dressed.at(2);
+    out->outOfGame = true;
+    struct Case {
+        bool pregame;
+        bool listed;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(c.pregame ? "before the game" : "during the game");
+        const QList<CPlayer*> list = replaceWithCandidates(selected, team, c.pregame);
+        EXPECT_EQ(list.contains(out), c.listed);
+        EXPECT_EQ(list.size(), dressed.size() - (c.listed ? 0 : 1));
+        EXPECT_EQ(lineupTablePlayers(team, true, c.pregame).contains(out), c.listed);
+    }
+    // He may still be the one replaced: his places go to a player in the game.
+    EXPECT_TRUE(replaceWithCandidates(out, team, false).contains(selected));
+    // The pre-game roster editor lists the whole roster whatever the flag.
+    EXPECT_TRUE(lineupTablePlayers(team, false, true).contains(out));
+    out->outOfGame = false;
 }

@@ -6,6 +6,7 @@
 #include "app/navigation/app_globals.h"
 #include "app/lines/game_lineup_rules.h"
 #include "app/lines/lineup_rules.h"
+#include "app/tables/player_table_lineup_cells.h"
 #include "app/tactics/role_picker_rules.h"
 #include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
@@ -480,6 +481,13 @@ TEST_F(GameLineupOnX, ThePreGameEditor)
                 EXPECT_TRUE(picture.save(path)) << path.toStdString();
                 const QStringList problems = rkv_test::layoutProblems(editor);
                 EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+                // The skin's text sizes fit the editor's own boxes (the dressed list's content box and the global
+                // tactics' lists among them). In the smallest window the tactics panes scroll, and their bar covers
+                // the empty right margin of their rows: only the two larger windows are held to it.
+                if (size.width() > 1280) {
+                    const QStringList cut = rkv_test::cutTexts(editor);
+                    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+                }
             }
             game.editor.reset();
             QCoreApplication::processEvents();
@@ -698,7 +706,7 @@ TEST(GameLineupScreen, ThePlayerMenuReplacesAndRemovesInTheRunningGame)
     EXPECT_EQ(entries.at(0)->text(), QStringLiteral("Replace With..."));
     EXPECT_TRUE(replace->isEnabled());
     EXPECT_EQ(entries.at(1)->text(), QStringLiteral("Remove From Lines"));
-    const QList<CPlayer*> candidates = replaceWithCandidates(first, game.team);
+    const QList<CPlayer*> candidates = replaceWithCandidates(first, game.team, false);
     ASSERT_EQ(replace->actions().size(), candidates.size());
     EXPECT_EQ(replace->actions().first()->text(), replaceWithEntryText(*candidates.first()));
 
@@ -731,6 +739,74 @@ TEST(GameLineupScreen, ThePlayerMenuReplacesAndRemovesInTheRunningGame)
     editor->selectPlayer(-1);  // no row chosen
     editor->openContextMenu(false);
     EXPECT_TRUE(editor->contextMenu()->actions().isEmpty());
+}
+
+// A player who left the game injured or ejected is never put on again: "Replace With..." does not offer him, and a
+// choice of him that reaches the command (a menu built before he went off) is refused with a message that says so.
+// Before the game begins his flag tells only how his last game ended, and the table and the menu keep him.
+TEST(GameLineupScreen, ThePlayerMenuLeavesOutAPlayerWhoLeftTheGame)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 743);
+    CSim& sim = game.games.sim;
+    ASSERT_EQ(buildGameLines(sim, sim.homeTeam), GameLinesBuild::Built);
+    GameLineupScreen* editor = game.open(false);
+    RecordingDialogHost host;
+    QVector<CPlayer*>& forwards = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
+    CPlayer* first = forwards.value(0);
+    CPlayer* hurt = forwards.value(3);
+    ASSERT_TRUE(first && hurt);
+    const auto offered = [editor](const CPlayer* player) {
+        const QList<QAction*> entries = editor->contextMenu()->actions();
+        QMenu* replace = entries.isEmpty() ? nullptr : entries.first()->menu();
+        if (!replace || replace->objectName() != QLatin1String("replaceWith"))
+            return false;
+        for (QAction* action : replace->actions())
+            if (action->data().toInt() == player->id)
+                return true;
+        return false;
+    };
+    const auto listed = [editor](const CPlayer* player) {
+        PlayerTable* table = editor->rosterTable();
+        for (int i = 0; i < table->topLevelItemCount(); ++i)
+            if (table->topLevelItem(i)->data(kLineupPoolIdColumn, Qt::DisplayRole).toInt() == player->id)
+                return true;
+        return false;
+    };
+
+    editor->selectPlayer(first->id);
+    editor->openContextMenu(false);
+    ASSERT_TRUE(offered(hurt));
+    QAction* stale = nullptr;
+    for (QAction* action : editor->contextMenu()->actions().first()->menu()->actions())
+        if (action->data().toInt() == hurt->id)
+            stale = action;
+    ASSERT_NE(stale, nullptr);
+
+    hurt->outOfGame = true;
+    const QVector<CPlayer*> before = forwards;
+    emit editor->contextMenu()->actions().first()->menu()->triggered(stale);
+    EXPECT_EQ(forwards, before) << "nobody changes places";
+    ASSERT_EQ(host.messages.size(), 1);
+    const QString refusal =
+        QStringLiteral("%1 is out of the game, injured or ejected: he cannot take a place in the lines.");
+    EXPECT_EQ(host.messages.first(), attention(refusal.arg(hurt->GetShortName())));
+
+    editor->updateScreen();
+    editor->openContextMenu(false);
+    EXPECT_EQ(editor->findChildren<QMenu*>(QStringLiteral("replaceWith"), Qt::FindDirectChildrenOnly).size(), 1)
+        << "each opening's submenu replaces the last";
+    EXPECT_FALSE(offered(hurt));
+    EXPECT_TRUE(offered(first)) << "the rest of the dressed players are still offered";
+    EXPECT_FALSE(listed(hurt));
+
+    // Before the game the flag is his last game's: he is in the table and on offer.
+    editor->setPregame(true);
+    editor->updateScreen();
+    editor->openContextMenu(false);
+    EXPECT_TRUE(offered(hurt));
+    EXPECT_TRUE(listed(hurt));
+    hurt->outOfGame = false;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // The live game screen on a real fixture game: its buttons and panels in their places at both window widths, PLAY and
-// STOP, a whole game stepped through its timers' slots, SIM END and END GAME recording the game once, the coach's and
+// STOP, a whole game stepped through its timers' slots, SIM END and END GAME recording the game once, the timers
+// stopped once the game is over and the screen leaves view, the coach's and
 // the watcher's screens, the in-game pages' buttons, the stored speeds, the line choice at a break, and pictures of
 // it on the X server (a break on special teams with its notice among them); the notice that a line chosen on special
 // teams waits for five on five; and the panels of a watched game whose ticks hold its steps.
@@ -7,6 +8,7 @@
 
 #include "app/navigation/app_globals.h"
 #include "app/match/line_selection_units.h"
+#include "app/match/live_game_panels.h"
 #include "foundation/settings_file.h"
 #include "services/skin_style.h"
 #include "sim/live_game_pacing.h"
@@ -20,6 +22,7 @@
 #include "ui/screens/match/panels/box_score_box.h"
 #include "ui/screens/match/panels/game_menu_box.h"
 #include "ui/screens/match/panels/game_text_box_small.h"
+#include "ui/screens/match/panels/goalies_box.h"
 #include "ui/screens/match/panels/player_stats_box.h"
 #include "ui/screens/match/panels/play_by_play_box.h"
 #include "ui/screens/match/panels/select_lines_box.h"
@@ -32,6 +35,7 @@
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
@@ -43,6 +47,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -284,6 +289,92 @@ TEST_F(GameScreenTest, PlayAndStopToggleAndAWholeGameSteppedThroughItsTimersIsRe
     EXPECT_FALSE(s->pacing()->running);
 }
 
+// The game over, END GAME or a page over the screen takes it out of view until CONTINUE: the lines of the last step
+// (and a goal flash, a replay) stop there instead of ticking on behind the final score, and the recorded game stays
+// as it is.
+TEST_F(GameScreenTest, OnceTheGameIsOverLeavingTheScreenStopsItsTimers)
+{
+    struct Road {
+        const char* name;
+        std::function<void(GameScreen*)> leave;
+    };
+    const Road roads[] = {
+        {"END GAME", [](GameScreen* s) { s->menuBox()->endGameButton()->click(); }},
+        {"a page over it", [](GameScreen* s) { s->hide(); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        Game* game = start(0, 1, 57, true);
+        GameScreen* s = build();
+        host->show();
+        const QList<QTimer*> timers = s->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(timers.size(), 5);
+        const auto active = [&timers] {
+            int n = 0;
+            for (const QTimer* timer : timers)
+                n += timer->isActive() ? 1 : 0;
+            return n;
+        };
+        // PLAY at every pause and each started stage run until the step that ends the game.
+        static const char* const kSlots[] = {"updateClock", "updateGoalText", "simStep", "simStepStart",
+                                             "updatePbpSlot"};
+        for (int calls = 0; sim.clockSeconds != -1 && calls < 3000000; ++calls) {
+            int started = -1;
+            for (int i = 0; i < timers.size() && started < 0; ++i)
+                if (timers.at(i)->isActive())
+                    started = i;
+            if (started < 0)
+                s->menuBox()->playButton()->click();
+            else
+                QMetaObject::invokeMethod(s, kSlots[started], Qt::DirectConnection);
+        }
+        ASSERT_EQ(sim.clockSeconds, -1);
+        ASSERT_TRUE(game->m_bPlayed);
+        ASSERT_EQ(active(), 1) << "the last lines are still to run";
+        const int events = game->m_lEvents.size();
+        const std::pair<int, int> score{game->m_nHomeGoals, game->m_nAwayGoals};
+        const int32_t star = game->FirstStar();
+
+        road.leave(s);
+        EXPECT_EQ(active(), 0);
+        EXPECT_FALSE(s->textBox()->isHidden());
+        EXPECT_EQ(game->m_lEvents.size(), events);
+        EXPECT_EQ((std::pair<int, int>{game->m_nHomeGoals, game->m_nAwayGoals}), score);
+        EXPECT_EQ(game->FirstStar(), star);
+        EXPECT_TRUE(s->menuBox()->playButton()->isHidden() || !s->menuBox()->playButton()->isEnabled());
+        screen.reset();
+        host.reset();
+    }
+}
+
+// The program sets the skin's sheet at start-up, before any live game is built: the player statistics' header then
+// still wears the skin's header colours, not white sections with light text.
+TEST_F(GameScreenTest, ThePlayerStatsHeaderWearsTheSkinsHeaderUnderTheProgramsOwnSheet)
+{
+    const QString skin = rkv_test::ProgramEnvironment::builtProgramFolder() + QStringLiteral("/data/skins/default");
+    const QString sheet = loadStyleSheet(skin);
+    ASSERT_FALSE(sheet.isEmpty()) << skin.toStdString();
+    ASSERT_TRUE(readSubButtonFile(skin));
+    const QRegularExpression background(QStringLiteral("background-color:\\s*(#[0-9a-fA-F]{6})"));
+    const QColor wanted(background.match(programSettings.style_table_header_normal).captured(1));
+    ASSERT_TRUE(wanted.isValid()) << programSettings.style_table_header_normal.toStdString();
+    struct SheetOff {
+        ~SheetOff() { qApp->setStyleSheet(QString()); }
+    } off;
+    qApp->setStyleSheet(sheet);
+    start(0, 1, 77, true);
+    GameScreen* s = build(1440, 900);
+    host->show();
+    QCoreApplication::processEvents();
+    auto* table = s->playerStatsBox()->findChild<QTreeWidget*>(QStringLiteral("GamePlayerStats"));
+    ASSERT_NE(table, nullptr);
+    const QImage header = table->header()->grab().toImage();
+    ASSERT_FALSE(header.isNull());
+    // The top left corner of the second section, above its title.
+    EXPECT_EQ(header.pixelColor(table->header()->sectionViewportPosition(1) + 4, 2).name().toStdString(),
+              wanted.name().toStdString());
+}
+
 TEST_F(GameScreenTest, SimEndAsksFirstAndSimToEndThenEndGameRecordTheGameOnce)
 {
     Game* game = start(0, 1, 27, true);
@@ -322,6 +413,57 @@ TEST_F(GameScreenTest, SimEndAsksFirstAndSimToEndThenEndGameRecordTheGameOnce)
     expectRecordedOnce(*game);
     EXPECT_EQ(game->FirstStar(), marked);
     EXPECT_EQ(question.questions.size(), 1);
+}
+
+// SIM END from the first break plays the rest of the game at once: the panels then show the game as it ended, not
+// as it stood at the break (the highlights of every event, the goalies' and the skaters' figures of the whole game),
+// and the scoreboard keeps its final look.
+TEST_F(GameScreenTest, AfterSimEndThePanelsShowTheGameAsItEnded)
+{
+    Game* game = start(0, 1, 87, true);
+    GameScreen* s = build();
+    s->menuBox()->playButton()->click();
+    runStages();
+    ASSERT_NE(sim.clockSeconds, -1);
+    const int eventsAtTheBreak = s->playByPlayBox()->eventsShown();
+    s->simToEnd();
+    ASSERT_EQ(sim.clockSeconds, -1);
+    ASSERT_GT(game->m_lEvents.size(), eventsAtTheBreak);
+    EXPECT_EQ(s->playByPlayBox()->eventsShown(), game->m_lEvents.size());
+
+    for (const bool home : {true, false}) {
+        SCOPED_TRACE(home ? "home" : "away");
+        const CPlayer* goalie = home ? sim.homeGoalie : sim.awayGoalie;
+        ASSERT_NE(goalie, nullptr);
+        auto* against = s->goaliesBox()->findChild<QLabel*>(home ? QStringLiteral("_GA_H") : QStringLiteral("_GA_A"));
+        ASSERT_NE(against, nullptr);
+        EXPECT_EQ(against->text().toStdString(), goalieCardValues(goalie, game).goalsAgainst.toStdString());
+    }
+    // Each skater's row shows his goals of the whole game.
+    auto* table = s->playerStatsBox()->findChild<QTreeWidget*>(QStringLiteral("GamePlayerStats"));
+    ASSERT_NE(table, nullptr);
+    int goalsColumn = -1;
+    for (int c = 0; c < table->columnCount(); ++c)
+        if (table->headerItem()->text(c) == QLatin1String("G"))
+            goalsColumn = c;
+    ASSERT_GE(goalsColumn, 0);
+    ASSERT_GT(table->topLevelItemCount(), 0);
+    int shown = 0;
+    int scored = 0;
+    for (int row = 0; row < table->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = table->topLevelItem(row);
+        const CPlayer* player = CPlayer::get(item->data(kPlayerStatsIdColumn, Qt::DisplayRole).toInt());
+        ASSERT_NE(player, nullptr);
+        const SkaterGameLine* line = skaterLineOfGame(*player, game);
+        ASSERT_NE(line, nullptr);
+        shown += item->text(goalsColumn).toInt();
+        scored += line->goals;
+    }
+    EXPECT_EQ(shown, scored);
+    // The scoreboard's final look: two-digit scores.
+    auto* homeScore = s->boxScoreBox()->findChild<QLabel*>(QStringLiteral("Sccoreboard_score_home"));
+    ASSERT_NE(homeScore, nullptr);
+    EXPECT_EQ(homeScore->text().size(), 2) << homeScore->text().toStdString();
 }
 
 TEST_F(GameScreenTest, AGameLeftBeforeItsEndIsNotRecorded)

@@ -3,7 +3,8 @@
 // score and a box score whose scoring summary names every scorer; a trade proposed from a player's profile by the
 // top bar's action menu, answered by the computer club after the simulated days and carried out from the inbox. On
 // the X server, the same match-day road at 1440 x 900 and at 1920 x 1080 leaves pictures of the preview, the live
-// game, the final score and the box score.
+// game, the coach's lines editor at a break (its views, its tactics panes, the "Replace With..." menu and the
+// opponent's lines), a pulled goalie when the game has one, the game over, the final score and the box score.
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
 #include "app/trades/trade_browse_list.h"
@@ -72,6 +73,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -253,8 +255,9 @@ protected:
         }
     }
 
-    // The picture of the window as it stands, with the screen's structural check; nothing without a name.
-    void picture(QWidget* screen, const char* name)
+    // The picture of the window as it stands, with the screen's structural check; nothing without a name. The
+    // problems that name one of `expected` are the state shown, not a fault.
+    void picture(QWidget* screen, const char* name, const QStringList& expected = QStringList())
     {
         if (pictureSuffix.isEmpty())
             return;
@@ -267,7 +270,11 @@ protected:
         const QString path = rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') +
                              QLatin1String(name) + pictureSuffix;
         EXPECT_TRUE(shot.save(path)) << path.toStdString();
-        const QStringList problems = rkv_test::layoutProblems(screen);
+        QStringList problems = rkv_test::layoutProblems(screen);
+        for (const QString& shown : expected)
+            problems.erase(std::remove_if(problems.begin(), problems.end(),
+                                          [&shown](const QString& problem) { return problem.contains(shown); }),
+                           problems.end());
         EXPECT_TRUE(problems.isEmpty()) << name << ":\n" << problems.join('\n').toStdString();
     }
 
@@ -302,6 +309,104 @@ protected:
                     names << (scorer ? scorer->GetFullName() : QStringLiteral("<no player %1>").arg(event->m_iPlayer1));
                 }
         return names;
+    }
+
+    // The coach at a break of his game, as a player goes about it, with a picture of each page: STRATEGY, the lines
+    // editor's four views and its tactics panes, a forward replaced by the roster row's "Replace With..." menu, the
+    // opponent's lines, RETURN TO GAME; then the game played on through the third period to a break where a side
+    // has pulled its goalie for an extra attacker (when the game comes to one), and to the final whistle.
+    void coachTheGame(GameScreen* live)
+    {
+        QPushButton* strategy = shownButton(live, "STRATEGY");
+        ASSERT_NE(strategy, nullptr) << "the user coaches this game";
+        strategy->click();
+        settleShippedWorldMatchDay();
+        GameLineupScreen* lines = current<GameLineupScreen>();
+        ASSERT_NE(lines, nullptr) << "STRATEGY opens the game's lines";
+        EXPECT_FALSE(lines->pregame());
+        ASSERT_NO_FATAL_FAILURE(picture(lines, "shipped_game_lines_5on5_"));
+        const struct {
+            const char* button;
+            const char* name;
+        } pages[] = {{"POWER PLAY", "shipped_game_lines_power_play_"},
+                     {"PENALTY KILLING", "shipped_game_lines_penalty_killing_"},
+                     {"SPECIAL", "shipped_game_lines_special_"},
+                     {"Tactics", "shipped_game_lines_tactics_"},
+                     {"Global Tactics", "shipped_game_lines_global_tactics_"},
+                     {"5 ON 5", nullptr},
+                     {"Dressed", nullptr}};
+        for (const auto& page : pages) {
+            QPushButton* button = shownButton(lines, page.button);
+            ASSERT_NE(button, nullptr) << page.button;
+            button->click();
+            settleShippedWorldMatchDay();
+            if (page.name)
+                ASSERT_NO_FATAL_FAILURE(picture(lines, page.name));
+        }
+        const QStringList cut = rkv_test::cutTexts(lines);
+        EXPECT_TRUE(cut.isEmpty()) << cut.mid(0, 10).join('\n').toStdString();
+
+        // The first line's left wing swaps places with the fourth line's, from the menu of his roster row.
+        const bool home = lines->homeShown();
+        QVector<CPlayer*>& forwards = g_CSim->unitPlayers[home ? SIDE_HOME : SIDE_AWAY][PLAYERS_FORWARDS];
+        CPlayer* first = forwards.value(0);
+        CPlayer* fourth = forwards.value(9);
+        ASSERT_TRUE(first && fourth);
+        lines->selectPlayer(first->id);
+        lines->openContextMenu(false);
+        QMenu* replace = lines->contextMenu()->actions().value(0) ? lines->contextMenu()->actions().first()->menu()
+                                                                   : nullptr;
+        ASSERT_NE(replace, nullptr);
+        QAction* choice = nullptr;
+        for (QAction* action : replace->actions())
+            if (action->data().toInt() == fourth->id)
+                choice = action;
+        ASSERT_NE(choice, nullptr) << "the fourth line's wing is offered";
+        if (!pictureSuffix.isEmpty()) {
+            replace->popup(window->mapToGlobal(QPoint(window->width() / 4, window->height() / 3)));
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(replace->grab().save(rkv_test::ProgramEnvironment::artefactFolder() +
+                                             QStringLiteral("/shipped_game_lines_replace_with_") + pictureSuffix));
+            replace->hide();
+        }
+        emit replace->triggered(choice);
+        settleShippedWorldMatchDay();
+        EXPECT_EQ(forwards.value(0), fourth);
+        EXPECT_EQ(forwards.value(9), first);
+
+        QPushButton* change = shownButton(lines, "CHANGE TEAM");
+        ASSERT_NE(change, nullptr);
+        change->click();
+        settleShippedWorldMatchDay();
+        ASSERT_NO_FATAL_FAILURE(picture(lines, "shipped_game_lines_opponent_"));
+        QPushButton* back = shownButton(lines, "RETURN TO GAME");
+        ASSERT_NE(back, nullptr);
+        back->click();
+        settleShippedWorldMatchDay();
+        ASSERT_EQ(liveScreens(), QList<GameScreen*>{live});
+        ASSERT_TRUE(live->isVisible()) << "the same game is back on view";
+
+        // On to the third period, then break by break to its end: a side behind late pulls its goalie.
+        for (int i = 0; i < 40 && g_CSim->clockSeconds != -1 && g_CSim->periodIndex < 2; ++i) {
+            live->simToPeriodEnd();
+            runToThePause(live);
+        }
+        bool pulledShown = false;
+        for (int i = 0; i < 2000 && g_CSim->clockSeconds != -1 && !pulledShown; ++i) {
+            live->menuBox()->playButton()->click();
+            runToThePause(live);
+            if (g_CSim->clockSeconds != -1 && (g_CSim->goaliePulled[SIDE_HOME] || g_CSim->goaliePulled[SIDE_AWAY])) {
+                pulledShown = true;
+                // The empty net's card: "Empty Net", no picture and no figures.
+                QStringList card;
+                for (const bool home : {true, false})
+                    if (g_CSim->goaliePulled[home ? SIDE_HOME : SIDE_AWAY])
+                        for (const char* label : {"_Pic", "_GA_", "_SA_", "_GR_"})
+                            card << QStringLiteral("\"%1%2\"").arg(QLatin1String(label), home ? "H" : "A");
+                ASSERT_NO_FATAL_FAILURE(picture(live, "shipped_game_goalie_pulled_", card));
+            }
+        }
+        std::printf("[ the game ] %s\n", pulledShown ? "a goalie pulled at a break" : "no goalie pulled at a break");
     }
 
     // The user's game by the buttons he presses: PLAY GAME, the lines' CONTINUE (after AI LINES when the roster
@@ -375,11 +480,13 @@ protected:
             // The highlight cards show the shipped clubs' names whole.
             const QStringList cut = rkv_test::cutTexts(live->playByPlayBox());
             EXPECT_TRUE(cut.isEmpty()) << cut.mid(0, 10).join('\n').toStdString();
+            ASSERT_NO_FATAL_FAILURE(coachTheGame(live));
         }
         live->simToEnd();  // "Finish Game?" answered yes
         EXPECT_TRUE(own->m_bPlayed) << "the game's end records it";
         QPushButton* end = live->menuBox()->endGameButton();
         ASSERT_TRUE(end->isVisibleTo(live->menuBox()));
+        ASSERT_NO_FATAL_FAILURE(picture(live, "shipped_game_over_"));
         end->click();
         settleShippedWorldMatchDay();
 

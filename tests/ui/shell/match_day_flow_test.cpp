@@ -62,6 +62,7 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -690,6 +691,41 @@ TEST_F(MatchDayFlow, AfterTheFinalWhistleTheGamesLinesAndTacticsTakeNoMoreChange
     live->menuBox()->endGameButton()->click();
     settle();
     ASSERT_NE(current<GameFinalScreen>(), nullptr);
+}
+
+// Behind the final score the live game waits hidden until CONTINUE: the stage PLAY started before SIM END does not
+// run on there, and the recorded game is the one the final score shows.
+TEST_F(MatchDayFlow, BehindTheFinalScoreTheHiddenLiveGameRunsNoTimer)
+{
+    GameScreen* live = toLiveGame();
+    ASSERT_NE(live, nullptr);
+    live->menuBox()->playButton()->click();
+    live->simToEnd();  // "Finish Game?" answered yes
+    ASSERT_TRUE(own->m_bPlayed);
+    const QList<QTimer*> timers = live->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(timers.size(), 5);
+    const auto running = [&timers] {
+        int n = 0;
+        for (const QTimer* timer : timers)
+            n += timer->isActive() ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(running(), 1) << "PLAY's first stage is still to come";
+    const int home = own->m_nHomeGoals;
+    const int away = own->m_nAwayGoals;
+    const int events = own->m_lEvents.size();
+
+    live->menuBox()->endGameButton()->click();
+    settle();
+    ASSERT_NE(current<GameFinalScreen>(), nullptr);
+    ASSERT_EQ(liveScreens(), QList<GameScreen*>{live});
+    EXPECT_TRUE(live->isHidden());
+    EXPECT_EQ(running(), 0);
+    EXPECT_EQ(own->m_nHomeGoals, home);
+    EXPECT_EQ(own->m_nAwayGoals, away);
+    EXPECT_EQ(own->m_lEvents.size(), events);
+    EXPECT_EQ(gamesPlayed(0), 1);
+    EXPECT_EQ(gamesPlayed(1), 1);
 }
 
 TEST_F(MatchDayFlow, TheLiveGamesPagesAskedForWithoutALiveGameLeaveTheScreenOnViewAndTheRoadOpen)

@@ -4,6 +4,7 @@
 #include "app/lines/game_lineup_rules.h"
 #include "app/lines/lineup_rules.h"
 #include "app/tables/player_table_lineup_cells.h"
+#include "commands/lines_commands.h"
 #include "engine/sim.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
@@ -71,7 +72,7 @@ void GameLineupScreen::ShowLineupTable()
     m_rosterTable->shownTeam = m_shownTeam && !club ? m_shownTeam : nullptr;
     // The header and the names follow the team shown, whichever side of the game it is.
     m_rosterTable->teamId = club ? m_shownTeam->id : -1;
-    m_rosterTable->players = lineupTablePlayers(m_shownTeam, true);
+    m_rosterTable->players = lineupTablePlayers(m_shownTeam, true, m_pregame);
     if (isLineupPoolKind(m_rosterColumnSet) && m_rosterColumnSet % 2 == 0) {
         m_rosterTable->tableKind = m_rosterColumnSet;
         if (lineupPoolUsesLeagueStatistics(m_rosterColumnSet) && m_shownTeam && m_shownTeam->leagueId >= 0)
@@ -149,6 +150,9 @@ void GameLineupScreen::SelectPlayer(int)
 void GameLineupScreen::openContextMenu(bool show)
 {
     m_contextMenu->clear();
+    // The last opening's submenu goes with its entries: a right click on every row would otherwise leave one more
+    // behind each time, for as long as the screen lives.
+    qDeleteAll(findChildren<QMenu*>(QStringLiteral("replaceWith"), Qt::FindDirectChildrenOnly));
     const CPlayer* selected = activePlayer(subjectPlayer());
     if (!selected)
         return;
@@ -158,7 +162,7 @@ void GameLineupScreen::openContextMenu(bool show)
     const CPersonal* manager = gameLineupManager();
     const CTeam* team = selected->teamId >= 0 && selected->teamId < g_TeamList.size() ? g_TeamList.at(selected->teamId)
                                                                                     : nullptr;
-    const QList<CPlayer*> candidates = isOwnTeam(team, manager) ? replaceWithCandidates(selected, team)
+    const QList<CPlayer*> candidates = isOwnTeam(team, manager) ? replaceWithCandidates(selected, team, m_pregame)
                                                                 : QList<CPlayer*>();
     if (!candidates.isEmpty()) {
         for (const CPlayer* player : candidates)
@@ -181,7 +185,12 @@ void GameLineupScreen::ReplaceWithSlot(QAction* action)
     CSim* sim = g_CSim;
     if (!sim || !action || !m_ownTeam)
         return;
-    sim->SwapInGameLines(subjectPlayer(), action->data().toInt());
+    const CommandResult replaced =
+        commands::replaceInGameLines(*sim, subjectPlayer(), action->data().toInt(), m_pregame);
+    if (!replaced) {
+        sendAttention(replaced.reason);
+        return;
+    }
     updateScreen();
 }
 
@@ -190,6 +199,10 @@ void GameLineupScreen::RemoveFromLinesSlot()
     CSim* sim = g_CSim;
     if (!sim || !m_ownTeam)
         return;
-    sim->RemoveFromGameLines(subjectPlayer());
+    const CommandResult removed = commands::removeFromGameLines(*sim, subjectPlayer());
+    if (!removed) {
+        sendAttention(removed.reason);
+        return;
+    }
     updateScreen();
 }

@@ -81,7 +81,7 @@ void LineupScreen::ShowLineupTable()
     const bool club = m_team && m_team->teamType == TEAM_TYPE_CLUB;
     m_table->shownTeam = m_team && !club ? m_team : nullptr;
     m_table->teamId = club ? m_team->id : -1;
-    m_table->players = lineupTablePlayers(m_team, false);
+    m_table->players = lineupTablePlayers(m_team, false, true);
     const int kind = lineupPoolKind(lineupPoolEntry(m_tableKind), lineupPoolNarrow(g_WindowWidth, true));
     m_table->tableKind = kind;
     m_table->statsLeagueId =

@@ -12,6 +12,7 @@
 #include <memory>
 
 class BoxScoreBox;
+class QHideEvent;
 class QKeyEvent;
 class EventBox;
 class GameFieldBox;
@@ -111,6 +112,8 @@ public slots:
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    // Hidden once the game is over (the final score or a page over it), the screen shows nothing more of the end.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void loadSounds();
@@ -129,6 +132,9 @@ private:
     // The line choice is on the screen (only while play is paused): a hidden one is not refreshed.
     bool lineChoiceShown() const;
     void stopIfRunning();
+    // The game over: the timers stop and the sounds with them, and the panels take their final state at once; the
+    // recorded game is not touched. Nothing before the end.
+    void windDownTheEnd();
     QTimer* timerOf(int which) const;
 
     std::unique_ptr<LiveGamePacing> m_pacing;

@@ -1,4 +1,5 @@
-// GameScreen: the timer slots, which run the pacing's stages, and the panels, sounds and timers its answers ask for.
+// GameScreen: the timer slots, which run the pacing's stages, the panels, sounds and timers its answers ask for, and
+// the end of a finished game wound down when the screen leaves view.
 #include "ui/screens/matchday/game_screen.h"
 
 #include "app/match/live_game_panels.h"
@@ -21,6 +22,7 @@
 #include "world/leagues/game.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QHideEvent>
 #include <QtWidgets/QPushButton>
 
 QTimer* GameScreen::timerOf(int which) const
@@ -241,9 +243,11 @@ void GameScreen::simToEnd()
         return;
     preparePacing();
     const PacingOutput& out = m_pacing->simToEnd();
-    if (out.gameOver && m_boxScoreBox)
-        m_boxScoreBox->SetBoxScore();
+    const bool over = out.gameOver;
     apply(out);
+    // The final scoreboard after the panels' refresh, which would write the running one over it.
+    if (over && m_boxScoreBox)
+        m_boxScoreBox->SetBoxScore();
 }
 
 void GameScreen::FinishGame()
@@ -255,7 +259,38 @@ void GameScreen::FinishGame()
         emit closeMatch();
         return;
     }
+    // The final score takes the screen's place until CONTINUE: the last lines, a goal flash and the crowd stop here
+    // rather than run on behind it.
+    windDownTheEnd();
     apply(m_pacing->finishGame());
+}
+
+void GameScreen::windDownTheEnd()
+{
+    if (!m_pacing || !m_pacing->gameOver())
+        return;
+    PacingTimer pending = PacingTimer::None;
+    for (PacingTimer kind : {PacingTimer::Clock, PacingTimer::GoalFlash, PacingTimer::Step, PacingTimer::StepStart,
+                             PacingTimer::PlayByPlay}) {
+        QTimer* timer = timerOf(int(kind));
+        if (timer && timer->isActive()) {
+            pending = kind;
+            timer->stop();
+        }
+    }
+    preparePacing();
+    apply(m_pacing->windDown(pending));
+    // A flash stopped half-way may have left the ticker hidden.
+    if (m_textBox && m_textBox->isHidden())
+        m_textBox->show();
+}
+
+void GameScreen::hideEvent(QHideEvent* event)
+{
+    ScreenBase::hideEvent(event);
+    // A window minimised hides the screen on the system's account: the end goes on when it comes back.
+    if (!event->spontaneous())
+        windDownTheEnd();
 }
 
 void GameScreen::setPacing(void (LiveGamePacing::*set)(int), qint32 value)

@@ -59,6 +59,9 @@ void PlayerStatsBox::createBox()
     m_pTable = new Table(this);
     m_pTable->setObjectName(QStringLiteral("GamePlayerStats"));
     m_pTable->setGeometry(0, 38, W, H - 43);
+    // The header's sheet goes on before the plain style: set after it, on a table not yet shown under the program's
+    // own sheet, it never reaches the header, whose sections then show white with light text.
+    m_pTable->setHeaderStyle();
     m_pTable->setHeader(headerView);
     m_pTable->setSortingEnabled(true);
     auto* style = new QCommonStyle;
@@ -68,7 +71,6 @@ void PlayerStatsBox::createBox()
     connect(headerView, &Header::changeEnter, m_pTable, &Table::prepareTooltip);
     m_pTable->setColumnCount(14);
     m_pTable->setColumns(playerStatsWidths(), playerStatsHeaders(nullptr));
-    m_pTable->setHeaderStyle();
     updateBox();
 }
 
