@@ -28,9 +28,9 @@ const ScreenRequest* g_storedRequest = nullptr;
 
 // Overwrites the slot's first values with the given ones; the later values keep what the slot held. The request is
 // the stored screen's own, never one left from the slot's earlier screen.
-void storeInSlot(int slot, ScreenId screenId, const QList<QVariant>& values)
+void storeInSlot(ScreenHistoryEntry* entries, int slot, ScreenId screenId, const QList<QVariant>& values)
 {
-    ScreenHistoryEntry& entry = g_ScreenHistory[slot];
+    ScreenHistoryEntry& entry = entries[slot];
     entry.screenId = screenId;
     entry.request = g_storedRequest && g_storedRequest->screen == screenId ? *g_storedRequest : ScreenRequest();
     const int n = std::min<int>(values.size(), ScreenHistoryEntry::kValueCount);
@@ -39,10 +39,10 @@ void storeInSlot(int slot, ScreenId screenId, const QList<QVariant>& values)
 }
 
 // The oldest entry goes; slots 1 to 9 move down to 0 to 8.
-void dropOldest()
+void dropOldest(ScreenHistoryEntry* entries)
 {
     for (int i = 1; i < kScreenHistorySlots; ++i)
-        g_ScreenHistory[i - 1] = g_ScreenHistory[i];
+        entries[i - 1] = entries[i];
 }
 
 void pushByRule(const QList<QVariant>& values, ScreenId screenId)
@@ -54,25 +54,27 @@ void pushByRule(const QList<QVariant>& values, ScreenId screenId)
     // Without the ten slots of an open game (the start menu) there is nowhere to store.
     if (g_ScreenHistory.size() < kScreenHistorySlots)
         return;
+    // The ten slots, taken once they are known to be there.
+    ScreenHistoryEntry* entries = g_ScreenHistory.data();
     if (g_HistoryCursor > g_HistoryCount || g_HistoryCursor < 0)
         return;
     if (g_HistoryCursor < g_HistoryCount && !g_bHistoryBack) {
         // A new screen was opened after going back: the forward part is discarded.
         for (int i = g_HistoryCursor + 1; i < kScreenHistorySlots; ++i)
-            g_ScreenHistory[i].clear();
+            entries[i].clear();
         g_HistoryCount = g_HistoryCursor;
     }
     if (g_HistoryCount >= kScreenHistorySlots) {
         if (!g_bHistoryBack) {
-            dropOldest();
-            storeInSlot(kScreenHistorySlots - 1, screenId, values);
+            dropOldest(entries);
+            storeInSlot(entries, kScreenHistorySlots - 1, screenId, values);
             g_HistoryCount = kScreenHistorySlots;
             g_HistoryCursor = kScreenHistorySlots;
         } else if (g_HistoryCursor + 1 == g_HistoryCount) {
             // The first step back from the newest screen: the closed screen becomes the last entry and the cursor
             // follows the screen now shown down by one slot.
-            dropOldest();
-            storeInSlot(kScreenHistorySlots - 1, screenId, values);
+            dropOldest(entries);
+            storeInSlot(entries, kScreenHistorySlots - 1, screenId, values);
             g_HistoryCursor = kScreenHistorySlots - 2;
             g_HistoryCount = kScreenHistorySlots;
         }
@@ -80,12 +82,12 @@ void pushByRule(const QList<QVariant>& values, ScreenId screenId)
     }
     if (!g_bHistoryBack) {
         if (g_HistoryCursor == g_HistoryCount) {
-            storeInSlot(g_HistoryCursor, screenId, values);
+            storeInSlot(entries, g_HistoryCursor, screenId, values);
             ++g_HistoryCount;
             ++g_HistoryCursor;
         }
     } else if (g_HistoryCursor + 1 == g_HistoryCount) {
-        storeInSlot(g_HistoryCursor + 1, screenId, values);
+        storeInSlot(entries, g_HistoryCursor + 1, screenId, values);
         ++g_HistoryCount;
     }
 }
