@@ -121,6 +121,33 @@ TEST_F(ContractTalks, TheOfferKeepsToTheLeaguesLargestSingleSalary)
     }
 }
 
+// An entry-level offer's minor-league salary boxes keep to the league's entry-level minor maximum (70,000 in a major
+// league), its major boxes to the entry-level maximum; rules without a minor maximum leave the minor boxes at the
+// major ones' ceiling.
+TEST_F(ContractTalks, AnEntryLevelOffersMinorSalariesKeepToTheEntryLevelMinorMaximum)
+{
+    struct Case {
+        int32_t minorMax;
+        int32_t expected;
+    };
+    const Case cases[] = {{70000, 70000}, {0, 925000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minorMax);
+        world.rules->EntryLevelMax = 925000;
+        world.rules->ContractAmount3 = c.minorMax;
+        club->playerBudget = 90000000;
+        CPlayer* player = freeAgent();
+        auto talks = ContractOfferTalks::open(player->id, true, nullptr);
+        ASSERT_TRUE(talks);
+        talks->offer()->Type = CONTRACT_TYPE_ENTRY_LEVEL;
+        for (int season = 1; season <= 3; ++season) {
+            EXPECT_EQ(talks->majorRange(season).maximum, 925000) << "season " << season;
+            EXPECT_EQ(talks->minorRange(season).maximum, c.expected) << "season " << season;
+        }
+        talks->leave();
+    }
+}
+
 // The negotiation's commands check first: nothing is submitted before he has accepted, and a closed offer is
 // neither asked about nor submitted; each refusal says why and leaves the offer and the offered money as they were.
 TEST_F(ContractTalks, TheCommandsRefuseWithTheTalksReasonAndChangeNothing)
