@@ -75,7 +75,8 @@ StaffSigningResult SignStaffContract(CPersonal* member, CTeam* team, int32_t sal
     if (member->job == JOB_TRAINER)
         team->coachingStaffSlots[COACH_SLOT_TRAINER] = index;
     result.renewal = member->teamId == team->id;
-    member->contractYears = uint16_t(qBound(0, seasons + (result.renewal ? 1 : 0), 0xFFFF));
+    member->contractYears = result.renewal ? uint16_t(qBound(0, seasons + 1, 0xFFFF))
+                                           : CPersonal::ContractYearsSignedToday(team, seasons);
     member->teamId = team->id;
     staff_day_places::noteClubGiven(*member);
     member->salary = salary;

@@ -267,7 +267,7 @@ JobContractOutcome AcceptJobContract(CPersonal& manager, CTeam& club, int32_t me
         club.KiAssignScoutJobs();
         club.humanTeam = true;
         WriteJobChangeScoutingReports(club, progress);
-        manager.contractYears = uint16_t(seasons);
+        manager.contractYears = CPersonal::ContractYearsSignedToday(&club, seasons);
         manager.salary = salary;
         PostManagerHiredNews(&club, &manager, league);
         PostLeagueRulesNews(league, &club, &manager);

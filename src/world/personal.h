@@ -311,6 +311,10 @@ public:
     QString NegotiateJob(int32_t demandedSalary, uint16_t demandedYears, bool opening, bool repeat);
     // Marks done the job offers in his inbox that wait for an answer.
     void AcknowledgeHiredMessages();
+    // The contract years kept for a new contract of `seasons` seasons that the club signs today. The running season
+    // counts as the first, except once the club's league has played it out and the change of season, which counts
+    // every contract down, is still to come (a job taken in June): then the seasons start with the next one.
+    static uint16_t ContractYearsSignedToday(const class CTeam* club, int32_t seasons);
 
     // Joining and leaving clubs (personal_hiring.cpp). Nothing happens without a club.
     // He becomes the club's general manager (and head coach unless one is kept) at his demanded salary.

@@ -239,3 +239,15 @@ void CPersonal::AcknowledgeHiredMessages()
             link->done = true;
     }
 }
+
+uint16_t CPersonal::ContractYearsSignedToday(const CTeam* club, int32_t seasons)
+{
+    const CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
+    // The season year turns at the change of season; until then a date of the new calendar year lies in the
+    // season's second half.
+    const QDate today = g_WorldState ? g_WorldState->current_date : QDate();
+    const bool seasonPlayedOut = league && league->m_nSeasonPhase == SEASON_OFFSEASON && today.isValid() &&
+                                 today.year() > g_WorldState->current_year;
+    const int32_t years = seasons + (seasonPlayedOut && seasons > 0 ? 1 : 0);
+    return uint16_t(std::clamp<int32_t>(years, 0, std::numeric_limits<uint16_t>::max()));
+}

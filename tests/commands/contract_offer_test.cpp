@@ -121,6 +121,43 @@ TEST_F(ContractTalks, TheOfferKeepsToTheLeaguesLargestSingleSalary)
     }
 }
 
+// An entry-level offer's minor-league salary boxes keep to the league's entry-level minor maximum (70,000 in a major
+// league), its major boxes to the entry-level maximum, and Meet Demand's minor salaries (an eleventh of a demand of
+// 880,000) to it as well; rules without a minor maximum leave the minor boxes at the major ones' ceiling.
+TEST_F(ContractTalks, AnEntryLevelOffersMinorSalariesKeepToTheEntryLevelMinorMaximum)
+{
+    world.addLeague(1);
+    CTeam* farm = world.teams.last();
+    farm->active = true;
+    farm->parentTeams[0] = club->id;
+    struct Case {
+        int32_t minorMax;
+        int32_t expected;
+        int32_t metMinor;
+    };
+    const Case cases[] = {{70000, 70000, 70000}, {0, 925000, 80000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minorMax);
+        world.rules->EntryLevelMax = 925000;
+        world.rules->ContractAmount3 = c.minorMax;
+        club->playerBudget = 90000000;
+        CPlayer* player = freeAgent();
+        auto talks = ContractOfferTalks::open(player->id, true, nullptr);
+        ASSERT_TRUE(talks);
+        talks->offer()->Type = CONTRACT_TYPE_ENTRY_LEVEL;
+        for (int season = 1; season <= 3; ++season) {
+            EXPECT_EQ(talks->majorRange(season).maximum, 925000) << "season " << season;
+            EXPECT_EQ(talks->minorRange(season).maximum, c.expected) << "season " << season;
+        }
+        player->AcceptsTwoWay = true;
+        talks->offer()->Demand = 880000;
+        const ContractOfferTalks::Demand demand = talks->meetDemand();
+        ASSERT_GE(demand.terms.length, 1);
+        EXPECT_EQ(demand.terms.minor[0], c.metMinor);
+        talks->leave();
+    }
+}
+
 // The negotiation's commands check first: nothing is submitted before he has accepted, and a closed offer is
 // neither asked about nor submitted; each refusal says why and leaves the offer and the offered money as they were.
 TEST_F(ContractTalks, TheCommandsRefuseWithTheTalksReasonAndChangeNothing)

@@ -264,6 +264,9 @@ TEST_F(ClubStopsTest, TheExtensionsStopNamesOnlyThePlayersStillOfTheClub)
         stops += hooks.stops();
     }
     ASSERT_EQ(goes->GetFranchiseId(), claimant->id) << "claimed on the first day";
+    // The list itself keeps the club's own players only.
+    EXPECT_FALSE(club->expiringContracts.contains(goes->id));
+    EXPECT_TRUE(club->expiringContracts.contains(stays->id));
     const QStringList extensions = stops.filter(QStringLiteral("Contract Extensions!"));
     ASSERT_EQ(extensions.size(), 1) << qPrintable(stops.join(QLatin1Char('\n')));
     EXPECT_TRUE(extensions.first().contains(stays->GetFullName())) << qPrintable(extensions.first());
@@ -1181,6 +1184,46 @@ TEST_F(ClubStopsTest, AManagerHisClubDismissesIsToldOnceAndTheRunEnds)
     RecordingHooks again;
     EXPECT_EQ(runOneDay(again).daysSimulated, 1);
     EXPECT_TRUE(again.stops().isEmpty()) << qPrintable(again.stops().join(QLatin1Char('\n')));
+}
+
+// His contract runs out at the change of season and was not renewed: the club lets him go on the first day of the
+// summer and the run stops on the next day, once, to tell him; one more season on his contract keeps him on.
+TEST_F(ClubStopsTest, AManagersContractRunningOutAtTheChangeOfSeasonStopsTheRunToTellHim)
+{
+    struct Case {
+        uint16_t years;
+        bool leaves;
+    };
+    for (const Case c : {Case{1, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.years);
+        g_WorldState->current_date = QDate(2021, 7, 1);
+        g_WorldState->current_year = 2020;
+        world.league->m_FreeAgencyDate = QDate(2021, 7, 1);
+        world.rules->Trading = false;
+        settings.sim_break = settings.offseason_sim_break = 255;  // the summer's letters do not end a plain continue
+        manager->job = JOB_GM_HEAD_COACH;
+        manager->teamId = club->id;
+        club->generalManagerId = club->headCoachId = manager->id;
+        club->humanTeam = true;
+        manager->contractYears = c.years;
+
+        RecordingHooks hooks;
+        hooks.stopAfter = 3;
+        const ContinueRun run = progressWorld(PROGRESS_CONTINUE, hooks);
+        if (!c.leaves) {
+            EXPECT_EQ(manager->GetTeamId(), club->id);
+            EXPECT_EQ(run.daysSimulated, 3);
+            EXPECT_FALSE(hooks.stops().contains(QStringLiteral("Attention!|You have been released!")));
+            continue;
+        }
+        ASSERT_EQ(manager->GetTeamId(), -1) << "his contract ran out";
+        EXPECT_FALSE(club->humanTeam);
+        EXPECT_EQ(run.daysSimulated, 1) << qPrintable(hooks.calls.join(QLatin1Char('\n')));
+        EXPECT_EQ(hooks.stops(), QStringList{QStringLiteral("Attention!|You have been released!")});
+        RecordingHooks again;
+        EXPECT_EQ(runOneDay(again).daysSimulated, 1) << "told once";
+        EXPECT_TRUE(again.stops().isEmpty()) << qPrintable(again.stops().join(QLatin1Char('\n')));
+    }
 }
 
 // Played a day at a time, the day of the dismissal ends the run on its own: the next run tells him before its day.

@@ -252,6 +252,55 @@ TEST_F(DraftDays, TwoLeaguesShareOneEntryDraftHeldOnItsDay)
     EXPECT_EQ(draftedCount(2021), 16);
 }
 
+// The first league holds a second entry draft two days after the shared one, its pool drawn up beforehand like the
+// first's: a prospect one of the league's clubs takes in the first draft (his rights are the club's now) leaves the
+// second's pool and is not drafted again; one taken by a club of the other league only still may be.
+TEST_F(DraftDays, AProspectTheFirstOfALeaguesTwoDraftsTakesLeavesTheSecondsPool)
+{
+    auto* later = new Draft;
+    later->m_iId = 1;
+    later->m_sName = QStringLiteral("Second Entry Draft");
+    later->m_nRounds = 2;
+    later->m_Date = kDraftDay.addDays(2);
+    later->m_nCutoffMonth = 9;
+    later->m_nCutoffDay = 15;
+    later->m_iMinimumAgeOne = 18;
+    later->m_iMaximumAgeOne = 19;
+    g_DraftList << later;
+    world.league->m_iSecondDraftIndex = later->m_iId;
+    for (CTeam* team : world.teams)
+        team->InitDraftPicks(false);
+    later->PrepareDraftClass(world.league, nullptr, nullptr);
+    ASSERT_EQ(later->m_lPool.size(), 30) << "both pools hold the whole class";
+
+    advance(kDraftDay.addDays(-1));
+    advance(kDraftDay);
+    ASSERT_TRUE(draft->m_bFinished);
+    int takenByTheLeague = 0;
+    for (const CTeam* team : world.teams)
+        for (CPlayer* player : draftedBy(team, 2021)) {
+            const bool ownLeague = team->GetLeagueId() == world.league->m_iId;
+            takenByTheLeague += ownLeague ? 1 : 0;
+            EXPECT_EQ(later->m_lPool.contains(player), !ownLeague) << qPrintable(player->GetFullName());
+        }
+    ASSERT_EQ(takenByTheLeague, 8);
+
+    advance(kDraftDay.addDays(1));
+    advance(kDraftDay.addDays(2));
+    ASSERT_TRUE(later->m_bFinished);
+    int secondPicks = 0;
+    for (const CPlayer* player : prospects) {
+        if (draftRowOf(player, later->m_iId, 2021) < 0)
+            continue;
+        ++secondPicks;
+        const int first = draftRowOf(player, draft->m_iId, 2021);
+        const CTeam* firstClub = first >= 0 ? CTeam::get(player->GetDraftHistoryValue(first, 4)) : nullptr;
+        EXPECT_FALSE(firstClub && firstClub->GetLeagueId() == world.league->m_iId)
+            << qPrintable(player->GetFullName()) << " was drafted twice by the league";
+    }
+    EXPECT_EQ(secondPicks, 8);
+}
+
 // Offers waiting over the draft day name picks by their places in the tables, which the draft's end moves on by a
 // season: the agreed offer for a club's 2022 first-round pick lapses instead of taking its 2023 pick after the
 // draft; an offer without picks waits on.

@@ -1,6 +1,7 @@
 // A change of job on the day road: an owner's offer taken from its page moves the human manager to the club; the
 // next day advance pays his new salary there, and his old club runs on with a general manager of the computer.
 #include "app/office/job_market.h"
+#include "commands/staff_contract.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
@@ -155,6 +156,52 @@ TEST_F(JobChangeDay, AnOwnersOfferTakenMovesHimAndTheNextDayPaysHisNewSalary)
     EXPECT_EQ(manager->salaryPaid - paidBefore, int32_t(day));
     EXPECT_EQ(manager->teamId, club->id);
     EXPECT_EQ(former->generalManagerId, successor->id);
+}
+
+// A job taken for one season once the league has played its season out (in June, before the change of season counts
+// the contracts down) is for the coming season: he is still the club's manager after 1 July. Taken during the season,
+// the running season is his one season and the change ends it; a head coach he signs in June is kept alike.
+TEST_F(JobChangeDay, AOneSeasonJobTakenInJuneRunsThroughTheNextSeason)
+{
+    struct Case {
+        const char* when;
+        QDate day;
+        uint16_t phase;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"in June, the season played out", QDate(2021, 6, 20), SEASON_OFFSEASON, true},
+        {"in March, during the season", QDate(2021, 3, 20), SEASON_REGULAR, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        g_WorldState->current_date = c.day;
+        g_WorldState->current_year = 2020;
+        world.league->m_nSeasonPhase = c.phase;
+        const QDate change(2021, 7, 1);
+        world.league->m_FreeAgencyDate = change;
+        CTeam* club = world.teams.at(c.kept ? 1 : 2);
+        if (manager->teamId == club->id)
+            club = world.teams.at(3);
+        JobContractOption option;
+        option.salary = 200000;
+        option.seasons = 1;
+        ASSERT_EQ(AcceptJobContract(*manager, *club, -1, option), JobContractOutcome::NewJob);
+        auto* coach = addStaff(JOB_HEAD_COACH, -1, 0);
+        ASSERT_TRUE(commands::signStaff(coach, club, 150000, 1, -1).ok);
+
+        // The days up to the change of season (the change itself included), played as the day advance plays them.
+        g_WorldState->current_date = change.addDays(-1);
+        world.league->m_nSeasonPhase = SEASON_OFFSEASON;
+        while (g_WorldState->current_date <= change)
+            ASSERT_TRUE(AdvanceWorldDate());
+        EXPECT_EQ(manager->teamId == club->id, c.kept);
+        if (c.kept) {
+            EXPECT_EQ(coach->teamId, club->id);
+            EXPECT_EQ(manager->contractYears, 1) << "the new season is the one he signed for";
+            EXPECT_EQ(coach->contractYears, 1);
+        }
+    }
 }
 
 }  // namespace

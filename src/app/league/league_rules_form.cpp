@@ -24,6 +24,7 @@
 #include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QPair>
 #include <algorithm>
 
 namespace {
@@ -91,8 +92,21 @@ void trimTo(QList<CPlayer*> players, int limit, LetGo letGo)
     }
 }
 
-// The logo is found by the league's name: a renamed league takes its logo file along, rather than have a random
-// one drawn at the next load while its own lies under the old name. Another league of the old name keeps a copy.
+// A season version of a logo: the logo's base name followed by "_YYYY" (a first season) or "_YYYY-ZZZZ" (a range of
+// seasons), as the loader picks them for a season; rest is what follows the base name, without the extension.
+bool isSeasonVersion(const QString& rest)
+{
+    if (rest.size() < 5 || rest.at(0) != QLatin1Char('_'))
+        return false;
+    for (int i = 1; i <= 4; ++i)
+        if (!rest.at(i).isDigit())
+            return false;
+    return rest.size() == 5 || rest.at(5) == QLatin1Char('_') || rest.at(5) == QLatin1Char('-');
+}
+
+// The logo is found by the league's name: a renamed league takes its logo file along, and its season versions with
+// it, rather than have a random one drawn at the next load (or the seasons of its history shown with the plain
+// logo) while its own lie under the old name. Another league of the old name keeps a copy.
 void takeLogoAlong(const CLeague& league, const QString& logoBefore)
 {
     QString logoAfter;
@@ -100,8 +114,6 @@ void takeLogoAlong(const CLeague& league, const QString& logoBefore)
     if (logoAfter == logoBefore || !g_DATABASE || !g_DATABASE->m_pLeagueLogoDir)
         return;
     const QDir& logos = *g_DATABASE->m_pLeagueLogoDir;
-    if (!logos.exists(logoBefore) || logos.exists(logoAfter))
-        return;
     bool shared = false;
     for (const CLeague* other : qAsConst(g_LeagueList)) {
         QString otherLogo;
@@ -109,10 +121,29 @@ void takeLogoAlong(const CLeague& league, const QString& logoBefore)
             other->GetLogoFileName(otherLogo, true);
         shared = shared || (!otherLogo.isEmpty() && otherLogo == logoBefore);
     }
-    if (shared)
-        QFile::copy(logos.filePath(logoBefore), logos.filePath(logoAfter));
-    else
-        QFile::rename(logos.filePath(logoBefore), logos.filePath(logoAfter));
+    const QString extension = QStringLiteral(".png");
+    const QString baseBefore = logoBefore.endsWith(extension) ? logoBefore.chopped(extension.size()) : logoBefore;
+    const QString baseAfter = logoAfter.endsWith(extension) ? logoAfter.chopped(extension.size()) : logoAfter;
+    QList<QPair<QString, QString>> moves;
+    if (logos.exists(logoBefore))
+        moves.append({logoBefore, logoAfter});
+    for (const QString& file : logos.entryList(QDir::Files | QDir::NoSymLinks)) {
+        const QString suffix = file.right(4);
+        if (!file.startsWith(baseBefore, Qt::CaseInsensitive) ||
+            (suffix != QLatin1String(".png") && suffix != QLatin1String(".jpg")))
+            continue;
+        const QString rest = file.mid(baseBefore.size(), file.size() - baseBefore.size() - 4);
+        if (isSeasonVersion(rest))
+            moves.append({file, baseAfter + rest + suffix});
+    }
+    for (const auto& move : qAsConst(moves)) {
+        if (logos.exists(move.second))
+            continue;
+        if (shared)
+            QFile::copy(logos.filePath(move.first), logos.filePath(move.second));
+        else
+            QFile::rename(logos.filePath(move.first), logos.filePath(move.second));
+    }
 }
 
 }  // namespace

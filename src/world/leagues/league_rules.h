@@ -77,6 +77,9 @@ public:
     uint16_t GetSkaterOvertime() const { return SkaterOvertime; }
     bool UsesEntryLevelContracts() const { return EntryLevelContracts; }
     int32_t GetEntryLevelMax() const { return EntryLevelMax; }
+    // The highest minor-league salary of an entry-level contract, 0 or less for none (70,000 in a major league by
+    // default). The same figure is the minor salary that keeps a two-way offer acceptable to a player.
+    int32_t GetEntryLevelMinorMax() const { return ContractAmount3; }
     // Element (row, column) of EntryLevelTable, two values per row (age, contract years); 0 outside the table.
     uint16_t GetEntryLevelValue(uint16_t row, uint16_t column) const;
     bool HasRestrictedFreeAgents() const { return RestrictedFas; }
@@ -197,7 +200,7 @@ public:
     bool OptionFlag8;
     bool TransferDeadline;
     QDate TransferDeadlineDate;
-    int32_t ContractAmount3;
+    int32_t ContractAmount3;  // the entry-level minor maximum (GetEntryLevelMinorMax)
     bool AllStarDates;
     uint16_t AllStarTeamFormat;  // 0 nation or region against the rest, 1 first conference against the rest, 2 captains
     bool StandingsByPercentage;

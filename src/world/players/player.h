@@ -1405,6 +1405,9 @@ public:
     // draft the club gets his rights and he leaves the pool and the clubs' draft lists, in the initial draft
     // of a new world he joins the club at once; an expansion pick is left to its caller.
     void ApplyDraftSelection(Draft* draft, CTeam* club);
+    // Drafted (his rights held now), he leaves the pool and the draft lists of every other entry draft of a league
+    // that holds his rights.
+    void LeaveDraftPoolsOfHeldRights(const Draft* drafted);
 
     // Signing (player_signing.cpp): the offer, one of his own contracts, becomes his current contract with its
     // club. placed: he joins the club's team at once even where the computer places its players; news: a

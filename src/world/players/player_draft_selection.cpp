@@ -6,6 +6,8 @@
 #include "foundation/globals.h"
 #include "news/storyline.h"
 #include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
 #include "world/players/player_contract_support.h"
 
 #include <QtCore/QString>
@@ -75,7 +77,31 @@ void CPlayer::ApplyDraftSelection(Draft* draft, CTeam* club)
     for (CTeam* team : qAsConst(g_TeamList))
         if (team)
             team->RemoveFromDraftList(this, draft);
+    LeaveDraftPoolsOfHeldRights(draft);
     if (g_DATABASE)
         g_DATABASE->TriggerStorylineEvent(kPlayerDraftedEvent,
                                           {{league, SOT_LEAGUE}, {club, SOT_TEAM}, {this, SOT_PLAYER}});
+}
+
+void CPlayer::LeaveDraftPoolsOfHeldRights(const Draft* drafted)
+{
+    // The pools of a league's entry drafts are all drawn up at the change of season, each of players whose rights
+    // nobody holds in the draft's leagues; a pick in one of them gives a club his rights, and another draft of those
+    // leagues (a league's second entry draft) must not take him again.
+    for (Draft* other : qAsConst(g_DraftList)) {
+        if (!other || other == drafted || other->m_bInitialDraft || other->m_bExpansionDraft ||
+            !other->m_lPool.contains(this))
+            continue;
+        bool held = false;
+        for (const CLeague* league : qAsConst(g_LeagueList))
+            held = held || (league && league->m_bActive &&
+                            (league->m_iDraftIndex == other->m_iId || league->m_iSecondDraftIndex == other->m_iId) &&
+                            GetLeagueRightsTeam(league->m_iId) != RIGHTS_NOBODY);
+        if (!held)
+            continue;
+        other->m_lPool.removeAll(this);
+        for (CTeam* team : qAsConst(g_TeamList))
+            if (team)
+                team->RemoveFromDraftList(this, other);
+    }
 }

@@ -230,7 +230,8 @@ TEST_F(CommissionerPages, TheRulesEditorOpensFromTheLeagueMenuAndSaves)
 }
 
 // SAVE with the league's name emptied is refused with the reason, writes nothing and leaves every field as typed;
-// a renamed league takes its logo file along instead of drawing a random one at the next load.
+// a renamed league takes its logo file along instead of drawing a random one at the next load, and the versions of
+// its logo for past seasons with it; the logo of another league whose name only begins alike stays.
 TEST_F(CommissionerPages, TheRulesEditorRefusesAnEmptyNameAndARenamedLeagueKeepsItsLogo)
 {
     QTemporaryDir folder;
@@ -242,6 +243,12 @@ TEST_F(CommissionerPages, TheRulesEditorRefusesAnEmptyNameAndARenamedLeagueKeeps
     QImage logo(8, 8, QImage::Format_RGB32);
     logo.fill(Qt::green);
     ASSERT_TRUE(logo.save(folder.filePath(before), "PNG"));
+    const QString base = before.chopped(4);
+    const QStringList versions = {QStringLiteral("_1990.png"), QStringLiteral("_2000-2009.png")};
+    for (const QString& version : versions)
+        ASSERT_TRUE(logo.save(folder.filePath(base + version), "PNG"));
+    const QString otherLeague = base + QStringLiteral("_west.png");
+    ASSERT_TRUE(logo.save(folder.filePath(otherLeague), "PNG"));
     const QString stored = g->league->GetName();
     const int pointsWin = g->world->rules->PointsWin;
 
@@ -280,6 +287,11 @@ TEST_F(CommissionerPages, TheRulesEditorRefusesAnEmptyNameAndARenamedLeagueKeeps
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(before)));
     ASSERT_TRUE(QFileInfo::exists(folder.filePath(after)));
     EXPECT_EQ(QImage(folder.filePath(after)).pixelColor(0, 0), QColor(Qt::green));
+    for (const QString& version : versions) {
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath(base + version))) << qPrintable(version);
+        EXPECT_TRUE(QFileInfo::exists(folder.filePath(after.chopped(4) + version))) << qPrintable(version);
+    }
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(otherLeague))) << "another league's logo is not a version";
     delete g_DATABASE->m_pLeagueLogoDir;
     g_DATABASE->m_pLeagueLogoDir = nullptr;
 }
