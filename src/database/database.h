@@ -364,6 +364,10 @@ private:
     QStringList m_lDataProblems;
     QString m_sLoadSlot;                  // the backup slot LoadGame reads; empty: the folder's own files
     bool m_bKeepBackupsOnNextSave = false;  // loaded from a slot: the next save leaves the slots as they are
+    // The human managers' once-a-year marks read from "world.dat" (staff id, the year of his last end-of-career
+    // draw, the season of the last summary shown), three values each: the staff are read after that file.
+    QList<int32_t> m_lLoadedManagerMarks;
+    void applyLoadedManagerMarks();
 
 public:
     // League event calendar (league_event_calendar.cpp); today is the world's current date.

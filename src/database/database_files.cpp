@@ -1577,8 +1577,10 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         if (!texts.error.isEmpty())
             return failLoad(texts.error);
     }
-    if (saved)
+    if (saved) {
         g_HallOfFame.ResolveLoaded();
+        applyLoadedManagerMarks();
+    }
     {
         QString fileName;
         QString problem;
