@@ -431,6 +431,15 @@ bool DATABASE::CreateGameFolders()
     return true;
 }
 
+void DATABASE::BuildInWorkFolder(const QString& workFolder, const QString& gameFolder)
+{
+    if (!isSafeFolderName(workFolder) || !isSafeFolderName(gameFolder))
+        return;
+    m_sGameFolder = workFolder;
+    m_sGameName = gameFolder.endsWith(QStringLiteral(".lg")) ? gameFolder.chopped(3) : gameFolder;
+    m_sNameAfterFirstSave = gameFolder;
+}
+
 QString DATABASE::GetGameName()
 {
     return g_DATABASE ? g_DATABASE->m_sGameFolder : QString();
