@@ -438,6 +438,9 @@ void DATABASE::BuildInWorkFolder(const QString& workFolder, const QString& gameF
     m_sGameFolder = workFolder;
     m_sGameName = gameFolder.endsWith(QStringLiteral(".lg")) ? gameFolder.chopped(3) : gameFolder;
     m_sNameAfterFirstSave = gameFolder;
+    // Held while the world is built and until its first save: another running copy never takes the working folder
+    // for one a crashed copy left.
+    (void)takeGameLock();
 }
 
 QString DATABASE::GetGameName()

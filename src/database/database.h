@@ -247,7 +247,8 @@ public:
     // GameFolder::createGameWorkFolder beside the saved games), and takes its folder name `gameFolder`
     // ("<name>.lg") only once that first save is whole on the disk: a build or a first save stopped half-way (a
     // crash, a kill, a full disk) leaves no folder of the game's name, which would block the name and show a half
-    // game in the list of saved games. Call before CreateGameFolders.
+    // game in the list of saved games. The game holds the working folder's lock from here on. Call before
+    // CreateGameFolders.
     void BuildInWorkFolder(const QString& workFolder, const QString& gameFolder);
     // The folder name the game takes with its first save while it is built in its working folder; else empty.
     const QString& NameAfterFirstSave() const { return m_sNameAfterFirstSave; }
