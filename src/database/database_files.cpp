@@ -1843,10 +1843,14 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description, c
     }
     const QDir source(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(m_sGameName + QStringLiteral(".lg")));
 
+    // The tournaments' logos, the arenas' pictures and the portraits too: a game started from the quick start shows
+    // the pictures the game it was saved from showed.
     const QStringList graphics = {QStringLiteral("logo_leagues"),  QStringLiteral("logo_teams"),
                                   QStringLiteral("screen_backgrounds"), QStringLiteral("award_pics"),
                                   QStringLiteral("trophy_pics"),   QStringLiteral("jersey_pics"),
-                                  QStringLiteral("helmet_pics")};
+                                  QStringLiteral("helmet_pics"),   QStringLiteral("logo_tournaments"),
+                                  QStringLiteral("arena_background"), QStringLiteral("player_pics"),
+                                  QStringLiteral("personnel_pics")};
     // A picture or sound that cannot be copied (a full disk, a file that cannot be read) stops the save as a world
     // file does: the quick start would otherwise be made without it, and said to be saved.
     const auto copyMedia = [&](const QString& path) {
