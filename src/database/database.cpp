@@ -94,10 +94,11 @@ int32_t g_iMessageFileVersion = 0;
 
 namespace {
 
-constexpr int32_t kWorldFileVersion = 15;
+constexpr int32_t kWorldFileVersion = 16;
 constexpr int32_t kGeneratorStateVersion = 13;  // the program-wide generator's state joined world.dat
 constexpr int32_t kHallOfFameBallotVersion = 14;  // the manager's ballot and nomination marks joined world.dat
 constexpr int32_t kSigningQueueVersion = 15;  // the computer clubs' signing queue and its daily quota
+constexpr int32_t kManagerMarksVersion = 16;  // the human managers' end-of-career draw and season summary marks
 constexpr int32_t kMessageFileVersion = 3;
 constexpr int kEthnicityRows = 104;
 
@@ -428,6 +429,18 @@ bool DATABASE::CreateGameFolders()
             writeTraceLine(QStringLiteral("Database - could not create or open the %1 folder").arg(row.what), QString());
     }
     return true;
+}
+
+void DATABASE::BuildInWorkFolder(const QString& workFolder, const QString& gameFolder)
+{
+    if (!isSafeFolderName(workFolder) || !isSafeFolderName(gameFolder))
+        return;
+    m_sGameFolder = workFolder;
+    m_sGameName = gameFolder.endsWith(QStringLiteral(".lg")) ? gameFolder.chopped(3) : gameFolder;
+    m_sNameAfterFirstSave = gameFolder;
+    // Held while the world is built and until its first save: another running copy never takes the working folder
+    // for one a crashed copy left.
+    (void)takeGameLock();
 }
 
 QString DATABASE::GetGameName()
@@ -812,7 +825,26 @@ bool DATABASE::WriteWorld(QDataStream& out)
     out << h.m_nBallotRound << h.m_nManagerVoteRound << h.m_bManagerNominated;
     writeIntList(out, ws.signing_queue);
     out << ws.signing_quota;
+    // Whether the year's end of the career was drawn and the season's summary shown: a game saved on 1 July or on
+    // the season's last day neither repeats them after a load nor skips them.
+    QList<int32_t> marks;
+    for (int32_t i = 0; i < g_PersonalList.size(); ++i) {
+        const CPersonal* person = g_PersonalList.at(i);
+        if (person && (person->careerDrawYear >= 0 || person->seasonSummaryYear >= 0))
+            marks << i << person->careerDrawYear << person->seasonSummaryYear;
+    }
+    writeIntList(out, marks);
     return streamOk(out);
+}
+
+void DATABASE::applyLoadedManagerMarks()
+{
+    for (int i = 0; i + 2 < m_lLoadedManagerMarks.size(); i += 3)
+        if (CPersonal* person = CPersonal::get(m_lLoadedManagerMarks.at(i))) {
+            person->careerDrawYear = m_lLoadedManagerMarks.at(i + 1);
+            person->seasonSummaryYear = m_lLoadedManagerMarks.at(i + 2);
+        }
+    m_lLoadedManagerMarks.clear();
 }
 
 bool DATABASE::ReadWorld(QDataStream& in, bool fromQuickStart)
@@ -936,6 +968,10 @@ bool DATABASE::ReadWorld(QDataStream& in, bool fromQuickStart)
         readIntList(in, ws.signing_queue);
         in >> ws.signing_quota;
     }
+    // Older saves kept no marks: their managers are drawn and shown as if nothing had been that day.
+    m_lLoadedManagerMarks.clear();
+    if (version >= kManagerMarksVersion)
+        readIntList(in, m_lLoadedManagerMarks);
     return streamOk(in);
 }
 

@@ -243,6 +243,15 @@ public:
 
     // Folder tree of the game; always true, failures are traced.
     bool CreateGameFolders();
+    // A new world is built, and saved the first time, in its hidden working folder `workFolder` (made by
+    // GameFolder::createGameWorkFolder beside the saved games), and takes its folder name `gameFolder`
+    // ("<name>.lg") only once that first save is whole on the disk: a build or a first save stopped half-way (a
+    // crash, a kill, a full disk) leaves no folder of the game's name, which would block the name and show a half
+    // game in the list of saved games. The game holds the working folder's lock from here on. Call before
+    // CreateGameFolders.
+    void BuildInWorkFolder(const QString& workFolder, const QString& gameFolder);
+    // The folder name the game takes with its first save while it is built in its working folder; else empty.
+    const QString& NameAfterFirstSave() const { return m_sNameAfterFirstSave; }
 
     // Reads the world files of the game folder (or of the historical quick start). A save interrupted after
     // its commit is finished first, and the staged files of one interrupted before it are removed. False,
@@ -364,6 +373,15 @@ private:
     QStringList m_lDataProblems;
     QString m_sLoadSlot;                  // the backup slot LoadGame reads; empty: the folder's own files
     bool m_bKeepBackupsOnNextSave = false;  // loaded from a slot: the next save leaves the slots as they are
+    // The human managers' once-a-year marks read from "world.dat" (staff id, the year of his last end-of-career
+    // draw, the season of the last summary shown), three values each: the staff are read after that file.
+    QList<int32_t> m_lLoadedManagerMarks;
+    void applyLoadedManagerMarks();
+    QString m_sNameAfterFirstSave;  // see BuildInWorkFolder
+    // After the first save of a new world, whole in the working folder `work`: syncs it and gives it the game's
+    // name, and the game holds its folder under that name. False, with the reason in LastError(), when it cannot;
+    // the game then stays in its working folder for a later save to try again.
+    bool takeNameOfNewGame(const QDir& work);
 
 public:
     // League event calendar (league_event_calendar.cpp); today is the world's current date.

@@ -1108,6 +1108,9 @@ bool DATABASE::SaveGame(void*)
         keepWrittenRetiredFile(path, file);
     g_folderKnownWhole = FolderKnownWhole{this, game.absolutePath()};
     ReleaseSavedMessageTexts();
+    // A new world's first save is whole in its working folder: now the folder takes the game's name.
+    if (!m_sNameAfterFirstSave.isEmpty() && !takeNameOfNewGame(game))
+        return fail(m_sLastError);
 
     progress(16, tr("Save Settings ..."));
     // Without the program's index or settings objects (no start-up ran) there is nothing of them to write.
@@ -1131,6 +1134,36 @@ bool DATABASE::SaveGame(void*)
         return fail(tr("The game was saved, but %1 could not be written.").arg(kSaveSlotIndexFileName));
     if (!settingsWritten)
         return fail(tr("The game was saved, but %1 could not be written.").arg(QStringLiteral("settings.dat")));
+    return true;
+}
+
+bool DATABASE::takeNameOfNewGame(const QDir& work)
+{
+    GameFolder::CreateResult made;
+    made.ok = true;
+    made.name = m_sNameAfterFirstSave;
+    made.folder = work.absolutePath();
+    // The working folder's lock file goes before the rename: the game's folder is held anew under its own name.
+    m_gameLock.reset();
+    m_sLockedFolder.clear();
+    QString gameFolder;
+    QString error;
+    if (!GameFolder::finishGameWorkFolder(made, baseFolder(DUDA_SAVEDGAMES), &gameFolder, &error)) {
+        (void)takeGameLock();  // the working folder stays this game's until a later save gives it its name
+        m_sLastError = tr("The game was saved, but it could not take its name: %1").arg(tr(error.toUtf8().constData()));
+        return false;
+    }
+    if (g_trace_mode)
+        writeTraceLine(QStringLiteral("SaveGame"), QStringLiteral("the new game took its name %1").arg(made.name));
+    const bool textsHere = g_pMessageTextDir && g_pMessageTextDir == m_pMessagesDir;
+    m_sGameFolder = m_sNameAfterFirstSave;
+    m_sNameAfterFirstSave.clear();
+    CreateGameFolders();
+    if (textsHere)
+        g_pMessageTextDir = m_pMessagesDir;
+    g_folderKnownWhole = FolderKnownWhole{this, QDir(gameFolder).absolutePath()};
+    // Just made, the folder is held by nobody else; a refusal would leave it to the next save, which asks again.
+    (void)takeGameLock();
     return true;
 }
 
@@ -1577,8 +1610,10 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         if (!texts.error.isEmpty())
             return failLoad(texts.error);
     }
-    if (saved)
+    if (saved) {
         g_HallOfFame.ResolveLoaded();
+        applyLoadedManagerMarks();
+    }
     {
         QString fileName;
         QString problem;
@@ -1808,10 +1843,14 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description, c
     }
     const QDir source(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(m_sGameName + QStringLiteral(".lg")));
 
+    // The tournaments' logos, the arenas' pictures and the portraits too: a game started from the quick start shows
+    // the pictures the game it was saved from showed.
     const QStringList graphics = {QStringLiteral("logo_leagues"),  QStringLiteral("logo_teams"),
                                   QStringLiteral("screen_backgrounds"), QStringLiteral("award_pics"),
                                   QStringLiteral("trophy_pics"),   QStringLiteral("jersey_pics"),
-                                  QStringLiteral("helmet_pics")};
+                                  QStringLiteral("helmet_pics"),   QStringLiteral("logo_tournaments"),
+                                  QStringLiteral("arena_background"), QStringLiteral("player_pics"),
+                                  QStringLiteral("personnel_pics")};
     // A picture or sound that cannot be copied (a full disk, a file that cannot be read) stops the save as a world
     // file does: the quick start would otherwise be made without it, and said to be saved.
     const auto copyMedia = [&](const QString& path) {

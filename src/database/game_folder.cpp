@@ -1,9 +1,12 @@
 // Game names, and creating, filling and removing a new game's folder.
 #include "database/game_folder.h"
 
+#include "database/database.h"
 #include "foundation/file_utils.h"
 #include "foundation/folder_copy.h"
+#include "foundation/trace_log.h"
 #include "platform/durable_files.h"
+#include "platform/folder_lock.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
@@ -164,23 +167,72 @@ QString gameWorkFolderName(const QString& name)
            QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
+namespace {
+
+constexpr const char* kWorkFolderPrefix = ".new_game_";
+
+bool isGameWorkFolderName(const QString& name)
+{
+    return name.startsWith(QLatin1String(kWorkFolderPrefix)) && !name.endsWith(QStringLiteral(".lg"));
+}
+
+}  // namespace
+
+int removeStaleGameWorkFolders(const QString& savedGamesFolder)
+{
+    const QDir base(savedGamesFolder);
+    int removed = 0;
+    for (const QString& name : base.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!isGameWorkFolderName(name))
+            continue;
+        const QString folder = base.absoluteFilePath(name);
+        // Without its lock file the folder may have just been made by a copy that takes its lock next.
+        if (!QFileInfo(QDir(folder).filePath(DATABASE::GameLockFileName())).isFile())
+            continue;
+        platform::FolderLock lock;
+        if (lock.take(folder, DATABASE::GameLockFileName()) != platform::FolderLock::Outcome::Taken ||
+            !lock.tookOverStale() || lock.sharedInProcess())
+            continue;
+        if (QDir(folder).removeRecursively()) {
+            ++removed;
+            if (g_trace_mode)
+                writeTraceLine(QStringLiteral("GameFolder"), QStringLiteral("removed %1, left by a copy that ended").arg(name));
+        }
+    }
+    return removed;
+}
+
 CreateResult createGameWorkFolder(const QString& typed, const QString& savedGamesFolder)
 {
     QDir base(savedGamesFolder);
     CreateResult result = checkedGameFolderName(typed, base);
     if (!result.error.isEmpty())
         return result;
+    removeStaleGameWorkFolders(savedGamesFolder);
     const QString work = gameWorkFolderName(normaliseGameName(typed));
     result.folder = QDir::cleanPath(base.absoluteFilePath(work));
-    // What a stopped copy of this name left is no game: it goes, and the copy starts afresh.
-    if (QFileInfo::exists(result.folder) && !QDir(result.folder).removeRecursively()) {
-        result.error = QStringLiteral("Could not create game folder!");
-        return result;
+    // What a stopped copy of this name left is no game: it goes, and the copy starts afresh. One that a running copy
+    // of the program fills is its game of this name.
+    if (QFileInfo::exists(result.folder)) {
+        platform::FolderLock held;
+        if (QFileInfo(QDir(result.folder).filePath(DATABASE::GameLockFileName())).isFile() &&
+            held.take(result.folder, DATABASE::GameLockFileName()) == platform::FolderLock::Outcome::Held) {
+            result.error = QStringLiteral("This game name already exists!");
+            return result;
+        }
+        held.release();
+        if (!QDir(result.folder).removeRecursively()) {
+            result.error = QStringLiteral("Could not create game folder!");
+            return result;
+        }
     }
     if (!base.mkpath(QStringLiteral(".")) || !base.mkdir(work)) {
         result.error = QStringLiteral("Could not create game folder!");
         return result;
     }
+    // Held from now on: a running program's working folder is never taken for a crashed copy's.
+    result.lock = std::make_shared<platform::FolderLock>();
+    (void)result.lock->take(result.folder, DATABASE::GameLockFileName());
     result.ok = true;
     return result;
 }
@@ -223,6 +275,9 @@ bool finishGameWorkFolder(const CreateResult& work, const QString& savedGamesFol
             *error = QLatin1String(text);
         return false;
     };
+    // The lock file goes before the sync and the rename: the game's folder holds no lock of the copy's.
+    if (work.lock)
+        work.lock->release();
     // The rename never replaces a folder: a game made under this name meanwhile (another copy of the program)
     // stays as it is.
     if (!work.ok || QFileInfo::exists(target))

@@ -3,6 +3,12 @@
 
 #include <QtCore/QString>
 
+#include <memory>
+
+namespace platform {
+class FolderLock;
+}
+
 namespace GameFolder
 {
 // The typed name trimmed, inner runs of white space made one blank; without the ".lg" extension.
@@ -43,6 +49,10 @@ struct CreateResult
     QString name;    // normalised, with ".lg"
     QString folder;  // absolute path of the new folder
     QString error;   // the user's message when not ok
+    // A working folder's lock (the game lock's file inside it), held while the copy fills it: another running copy
+    // of the program then tells it from one a crashed copy left. Let go by finishGameWorkFolder, or with the last
+    // copy of the result.
+    std::shared_ptr<platform::FolderLock> lock;
 };
 
 // Checks the name (checkNewGameName) and creates "<savedGamesFolder>/<name>.lg", in the order of the name's
@@ -56,11 +66,20 @@ CreateResult createGameFolder(const QString& typed, const QString& savedGamesFol
 // the name's length.
 QString gameWorkFolderName(const QString& name);
 
-// Checks the name as createGameFolder does and makes the copy's working folder, first removing one that a copy of
-// the same name stopped half-way left. `name` is the final "<name>.lg", `folder` the working folder.
+// Checks the name as createGameFolder does and makes the copy's working folder, held by its lock, first removing one
+// that a copy of the same name stopped half-way left, and every other working folder a crashed copy left
+// (removeStaleGameWorkFolders). "This game name already exists!" when a running copy of the program fills a working
+// folder of that name. `name` is the final "<name>.lg", `folder` the working folder.
 CreateResult createGameWorkFolder(const QString& typed, const QString& savedGamesFolder);
 
-// Syncs the filled working folder's files and folders to the disk and gives it its game name. False with "This game
+// Removes the working folders below the saved games whose lock names a program that has ended (a copy or a new game
+// that crashed or was killed): the lock tells them as it tells a game's stale lock. A working folder without a lock
+// file is left, since a copy that has just made it may not hold it yet; so is one a running program holds. The number
+// removed.
+int removeStaleGameWorkFolders(const QString& savedGamesFolder);
+
+// Lets go of the working folder's lock, syncs the filled folder's files and folders to the disk and gives it its
+// game name. False with "This game
 // name already exists!" when a folder of that name appeared meanwhile (it is never replaced), "The copied game could
 // not be written to the disk!" when a sync fails, or "Could not create game folder!" when the rename fails; the
 // working folder stays for the caller to remove.

@@ -113,15 +113,16 @@ public:
     FictionalRules currentRules() const;
     // Adds the next level (after step 3): back to step 0 one level down.
     FictionalStepResult addLevel();
-    // Step 5: checks the typed game name, makes the game folder and the game, its staff and players, drafts,
-    // calendars and events. A name error is shown and returned; nothing is created then.
+    // Step 5: checks the typed game name, makes the game's working folder (it takes the game's name with the first
+    // save, DATABASE::BuildInWorkFolder) and the game, its staff and players, drafts, calendars and events. A name
+    // error is shown and returned; nothing is created then.
     FictionalStepResult createGame(const QString& typedName);
     // Step 6: the missing staff of every club, the concern table and record books; the world is ready for the
     // manager creation, which `handOver` says how to open (directly after a name error on the way).
     enum class HandOver { CloseStartDialog, OpenCreateManagerDialog };
     FictionalStepResult finish(HandOver* handOver = nullptr);
 
-    // The folder of the game made by createGame.
+    // The working folder the game made by createGame is built in until its first save.
     const QString& gameFolder() const { return m_gameFolder; }
 
     // The wizard's state.

@@ -30,6 +30,7 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 namespace {
 
@@ -79,7 +80,8 @@ void addAllStarTeam(const QString& name, const QString& abbreviation, const char
 
 FictionalStepResult FictionalWorldBuilder::makeGameFolderAndDatabase(const QString& typedName)
 {
-    const GameFolder::CreateResult folder = GameFolder::createGameFolder(typedName, m_savedGamesFolder);
+    // The world is built and first saved in a working folder, which takes the game's name once that save is whole.
+    const GameFolder::CreateResult folder = GameFolder::createGameWorkFolder(typedName, m_savedGamesFolder);
     if (!folder.ok) {
         m_messages.error(folder.error);
         creationFailed = true;
@@ -91,6 +93,7 @@ FictionalStepResult FictionalWorldBuilder::makeGameFolderAndDatabase(const QStri
     m_progress.update(1, tr("Create Game ..."));
     delete g_DATABASE;
     g_DATABASE = new DATABASE(folder.name);
+    g_DATABASE->BuildInWorkFolder(QFileInfo(folder.folder).fileName(), folder.name);
     g_DATABASE->CreateGameFolders();
     g_DATABASE->LinkPersonNames();
 
@@ -549,7 +552,8 @@ FictionalStepResult FictionalWorldBuilder::finish(HandOver* handOver)
     DATABASE::CreateRecordBooks(true);
     // CONTINUE on the start screen opens the game made last, as after any other new game.
     if (g_CSettings && g_DATABASE)
-        g_CSettings->last_game = g_DATABASE->m_sGameFolder;
+        g_CSettings->last_game = g_DATABASE->NameAfterFirstSave().isEmpty() ? g_DATABASE->m_sGameFolder
+                                                                            : g_DATABASE->NameAfterFirstSave();
     if (handOver)
         *handOver = creationFailed ? HandOver::OpenCreateManagerDialog : HandOver::CloseStartDialog;
     currentStep = 7;

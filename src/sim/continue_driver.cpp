@@ -317,14 +317,25 @@ void checkReleased(ContinueRun& run, ContinueDriverHooks& hooks)
     run.screenShown = true;
 }
 
+bool isSeasonsLastDay(const QDate& day)
+{
+    return day.month() == 6 && day.day() == 30;
+}
+
 // The season's summary of the manager in control is still to be shown: the flag a day advance arms, or his own
-// summary, made on the last day, that no run has opened yet. The flag alone served one manager: in a game of
+// summary, made on the last day, that he has not been shown. The flag alone served one manager: in a game of
 // several, the first to reach the last day disarmed it for all, and the others never saw their summaries or spent
-// their points.
+// their points. The season he was last shown is kept with the game; his score is not, so a game loaded on the last
+// day makes it again, as the day advance made it (the same record, nothing drawn).
 ManagerSeasonScore* unshownSeasonSummary()
 {
-    ManagerSeasonScore* score = managerSeasonScore(g_CurrentManagerIndex);
-    return score && !score->summaryShown ? score : nullptr;
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    if (!manager || !g_WorldState || manager->seasonSummaryYear == g_WorldState->current_year)
+        return nullptr;
+    if (!managerSeasonScore(g_CurrentManagerIndex) && isSeasonsLastDay(worldDate()) && manager->humanManager &&
+        !manager->staffRetired && manager->teamId >= 0)
+        scoreManagerSeason(g_CurrentManagerIndex);
+    return managerSeasonScore(g_CurrentManagerIndex);
 }
 
 bool seasonSummaryWaits()
@@ -336,9 +347,8 @@ bool seasonSummaryWaits()
 // be disturbed.
 void checkSeasonEnd(ContinueRun& run)
 {
-    const QDate today = worldDate();
-    if (!run.stop && seasonSummaryWaits() && today.month() == 6 && today.day() == 30 && run.team && run.league &&
-        run.manager && !run.manager->doNotDisturb)
+    if (!run.stop && isSeasonsLastDay(worldDate()) && run.team && run.league && run.manager &&
+        !run.manager->doNotDisturb && seasonSummaryWaits())
         run.stop = true;
 }
 
@@ -493,10 +503,10 @@ ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
     // Each end-of-season notice fires once: the run that shows it disarms it until a day advance arms it again, so
     // a second run ending on the same date (a stop before its first day) does not show it twice.
     const QDate end = worldDate();
-    if (end.month() == 6 && end.day() == 30 && run.team && run.league && seasonSummaryWaits()) {
+    if (isSeasonsLastDay(end) && run.team && run.league && seasonSummaryWaits()) {
         g_GameSettings->stop_season_end = false;
-        if (ManagerSeasonScore* score = unshownSeasonSummary())
-            score->summaryShown = true;
+        if (unshownSeasonSummary() && g_WorldState)
+            run.manager->seasonSummaryYear = g_WorldState->current_year;
         hooks.openEndOfSeasonDialog(run.league->m_iId);
     } else if (end.month() == 6 && end.day() == 29 && run.team && run.league && g_GameSettings &&
                g_GameSettings->stop_challenge_end && g_GameSettings->hist_challenge && g_WorldState &&

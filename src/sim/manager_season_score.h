@@ -30,7 +30,6 @@ struct ManagerSeasonScore
     bool spendingClosed = false;  // the points were offered and the offer has ended
     uint16_t startValues[kManagerRatingCount] = {};  // the ratings when the points were first offered
     bool startValuesTaken = false;
-    bool summaryShown = false;  // a run has opened the end-of-season dialog on it (not kept in a save)
 };
 
 // Scores the season that ends for every human manager with a club in a league; the day advance calls it when the

@@ -249,10 +249,13 @@ public:
     QList<uint16_t> delegation;  // rows of kDelegationRowLength values
     // Scratch key of the staff orders (LessByStaffSortKey): each routine writes it just before it sorts; not stored.
     int32_t sortKey = 0;
-    // The continue driver's memory of stops the manager cannot clear himself (not stored): the year his career
-    // was last drawn on 1 July, and the day and kinds (ContinueEventStop bits) of the calendar stops already shown
-    // that day, so that each holds the world for one run only.
+    // The continue driver's memory of stops the manager cannot clear himself: the year his career was last drawn on
+    // 1 July and the season whose end-of-season summary he was last shown (-1 none; both kept in "world.dat", not
+    // in this record, so that a save and load on the day neither repeats nor skips them), and the day and kinds
+    // (ContinueEventStop bits) of the calendar stops already shown that day (not stored), so that each holds the
+    // world for one run only.
     int32_t careerDrawYear = -1;
+    int32_t seasonSummaryYear = -1;
     QDate eventStopDay;
     uint8_t eventStopsShown = 0;
 

@@ -26,7 +26,8 @@ QList<uint32_t> nextDraws(int count)
 
 // world.dat of the folder rewritten as the version before the generator joined it: the version 12 and no state
 // (the remaining count and the words), nor the Hall of Fame's ballot marks and the signing queue that follows it at the end of the file (its count,
-// the queued club ids and the daily quota).
+// the queued club ids and the daily quota), nor the human managers' marks of version 16 (their count; the world
+// of these tests has no human manager).
 bool rewriteAsVersion12(const QDir& game, int queued)
 {
     QFile file(game.filePath(QStringLiteral("world.dat")));
@@ -37,7 +38,8 @@ bool rewriteAsVersion12(const QDir& game, int queued)
     // The Hall of Fame's ballot marks of version 14 (two 16-bit values and a flag) and the signing queue of
     // version 15 close the file.
     const int ballotMarkBytes = 2 + 2 + 1;
-    const int stateBytes = 4 + 4 * RandomGenerator::N + 4 + 4 * queued + 2;
+    const int managerMarkBytes = 4;
+    const int stateBytes = 4 + 4 * RandomGenerator::N + 4 + 4 * queued + 2 + managerMarkBytes;
     if (bytes.size() < ballotMarkBytes + stateBytes + 4)
         return false;
     bytes.chop(ballotMarkBytes + stateBytes);

@@ -592,6 +592,29 @@ TEST_F(SaveLoadTest, WhatAStoppedQuickStartSaveLeftDoesNotBlockTheName)
               QStringList{QStringLiteral("Crashed.quick")});
 }
 
+// A game started from a user's quick start shows the pictures of the game it was saved from: every picture folder of
+// the game's graphics comes with the quick start, and the new game's copy takes them along.
+TEST_F(SaveLoadTest, AQuickStartTakesEveryPictureOfTheGameAlong)
+{
+    const QDir game(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(m_db->m_sGameName + QStringLiteral(".lg")));
+    const QStringList pictures = {
+        "graphics/logo_teams/club_0.png",        "graphics/logo_leagues/league_0.png",
+        "graphics/logo_tournaments/Cup.png",     "graphics/arena_background/arena_0.png",
+        "graphics/player_pics/7.png",            "graphics/personnel_pics/default_personnel.png",
+        "graphics/screen_backgrounds/main.png",  "graphics/award_pics/award_mvp.png",
+        "graphics/trophy_pics/cup.png",          "graphics/jersey_pics/home.png",
+        "graphics/helmet_pics/helmet.png"};
+    for (const QString& picture : pictures)
+        ASSERT_TRUE(rkv_test::writeTestFile(game.filePath(picture), picture.toUtf8()));
+    ASSERT_TRUE(m_db->SaveQuickStart(QStringLiteral("Pictured"), QString())) << m_db->LastError().toStdString();
+    const QDir quick(QDir(baseFolder(DUDA_CUST_DATA)).filePath("quickstart_games/Pictured.quick"));
+    const QString started = QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(QStringLiteral("Started.lg"));
+    ASSERT_TRUE(QDir().mkpath(started));
+    ASSERT_TRUE(GameFolder::copyQuickStart(quick.absolutePath(), started, nullptr));
+    for (const QString& picture : pictures)
+        EXPECT_EQ(rkv_test::readTestFile(QDir(started).filePath(picture)), picture.toUtf8()) << qPrintable(picture);
+}
+
 TEST_F(SaveLoadTest, AQuickStartHoldsTheWorldWithoutNewsAndLoadsAsTheHistoricalStart)
 {
     const QDir quick(QDir(baseFolder(DUDA_CUST_DATA)).filePath("quickstart_games/Historical.quick"));

@@ -4,6 +4,7 @@
 
 #include "database/base_world_import.h"
 #include "database/database.h"
+#include "database/game_folder.h"
 #include "engine/tactic.h"
 #include "engine/tactic_template.h"
 #include "foundation/globals.h"
@@ -14,7 +15,9 @@
 #include "sim/day_advance.h"
 #include "engine/sim.h"
 #include "support/played_games.h"
+#include "support/first_save_steps.h"
 #include "support/saved_game_folder.h"
+#include "foundation/settings.h"
 #include "support/scoped_globals.h"
 #include "support/test_files.h"
 #include "support/test_environment.h"
@@ -42,6 +45,7 @@
 
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -225,7 +229,8 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     // The game.
     const FictionalStepResult created = m_builder->createGame(QStringLiteral("  My   League "));
     ASSERT_TRUE(created.ok) << qPrintable(created.error);
-    EXPECT_TRUE(QDir(baseFolder(DUDA_SAVEDGAMES)).exists(QStringLiteral("My League.lg")));
+    // Built in its working folder: the game takes its name with its first save.
+    EXPECT_FALSE(QDir(baseFolder(DUDA_SAVEDGAMES)).exists(QStringLiteral("My League.lg")));
     EXPECT_EQ(m_state.current_date, QDate(2017, 8, 15));
     EXPECT_GT(g_PlayerList.size(), 0);
     FictionalWorldBuilder::HandOver handOver = FictionalWorldBuilder::HandOver::OpenCreateManagerDialog;
@@ -250,6 +255,7 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     const int teams = g_TeamList.size();
     const int players = g_PlayerList.size();
     ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
+    EXPECT_TRUE(QDir(baseFolder(DUDA_SAVEDGAMES)).exists(QStringLiteral("My League.lg")));
     rkv_test::closeOpenGame();
     g_DATABASE = new DATABASE(QStringLiteral("My League.lg"));
     ASSERT_TRUE(g_DATABASE->LoadGame(false)) << qPrintable(g_DATABASE->LastError());
@@ -300,6 +306,41 @@ TEST_F(FictionalRoad, CustomLeagueOfTwoConferencesAndFiveDivisionsGetsProspectsF
     FictionalWorldBuilder::HandOver handOver = FictionalWorldBuilder::HandOver::CloseStartDialog;
     ASSERT_TRUE(m_builder->finish(&handOver).ok);
     EXPECT_EQ(handOver, FictionalWorldBuilder::HandOver::OpenCreateManagerDialog);
+}
+
+// The new world is built and first saved in a hidden working folder that takes the game's name only once that save
+// is whole on the disk. Stopped at any step of the first save (the program killed there), the saved games hold no
+// folder of the game's name: the load list shows no half game and the name is free. The next save finishes the game.
+TEST_F(FictionalRoad, TheNewGameTakesItsNameOnlyOnceItsFirstSaveIsWhole)
+{
+    buildLevel(customLevel(2, 5, {4, 4, 4, 4, 4}, QStringLiteral("Night League")));
+    ASSERT_TRUE(m_builder->createGame(QStringLiteral("Night Shift")).ok);
+    ASSERT_TRUE(m_builder->finish().ok);
+    const QDir saved(baseFolder(DUDA_SAVEDGAMES));
+    const QString game = saved.filePath(QStringLiteral("Night Shift.lg"));
+    const QString work = saved.filePath(GameFolder::gameWorkFolderName(QStringLiteral("Night Shift")));
+    EXPECT_FALSE(QFileInfo::exists(game));
+    EXPECT_TRUE(QFileInfo(QDir(work).filePath(QStringLiteral("graphics"))).isDir()) << "the build fills the working folder";
+    EXPECT_TRUE(rkv_test::loadListGames(saved.path()).isEmpty());
+    EXPECT_EQ(g_CSettings->last_game, QStringLiteral("Night Shift.lg"));
+
+    bool whole = false;
+    EXPECT_EQ(rkv_test::firstSaveStops(QStringLiteral("Night Shift"), {1, 2, 5, 20, 60, 120, 250, 500, 1000, 4000},
+                                       &whole).toStdString(),
+              "");
+    ASSERT_TRUE(whole);
+    EXPECT_TRUE(QFileInfo(QDir(game).filePath(QStringLiteral("teams.dat"))).isFile());
+    EXPECT_EQ(g_DATABASE->m_sGameFolder, QStringLiteral("Night Shift.lg"));
+    EXPECT_TRUE(QFileInfo(QDir(game).filePath(QStringLiteral("game.lock"))).isFile()) << "held under its name";
+
+    // A second save writes under its name, and it loads from there.
+    const int teams = g_TeamList.size();
+    ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
+    rkv_test::closeOpenGame();
+    g_DATABASE = new DATABASE(QStringLiteral("Night Shift.lg"));
+    ASSERT_TRUE(g_DATABASE->LoadGame(false)) << qPrintable(g_DATABASE->LastError());
+    EXPECT_EQ(g_TeamList.size(), teams);
+    EXPECT_EQ(saved.entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Night Shift.lg")});
 }
 
 TEST_F(FictionalRoad, CustomLevelsCheckTheFarmTotalAndFillJuniorRosters)

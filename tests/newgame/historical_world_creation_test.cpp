@@ -3,6 +3,7 @@
 #include "app/start/historical_game_start.h"
 #include "database/base_world_import.h"
 #include "database/database.h"
+#include "support/first_save_steps.h"
 #include "support/saved_game_folder.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
@@ -357,6 +358,26 @@ TEST_F(HistoricalGameStartRoad, ASeasonStartOpensThatSeasonsWorld)
         EXPECT_GE(goalies, 1) << qPrintable(team->name);
         EXPECT_GE(skaters, 12) << qPrintable(team->name);
     }
+}
+
+// The season's world is built and first saved in a hidden working folder that takes the game's name only once that
+// save is whole: stopped at any step of the first save, the load list shows no half game and the name stays free.
+TEST_F(HistoricalGameStartRoad, TheNewGameTakesItsNameOnlyOnceItsFirstSaveIsWhole)
+{
+    HistoricalGameStart start;
+    start.typedName = QStringLiteral("Old Times");
+    start.season = 1925;
+    const HistoricalGameStarted started = startHistoricalGame(start, progress, messages);
+    ASSERT_TRUE(started.ok) << qPrintable(started.error);
+    EXPECT_EQ(started.folderName, QStringLiteral("Old Times.lg"));
+    EXPECT_TRUE(gameFolders().isEmpty()) << "no folder of the game's name before its first save";
+    EXPECT_TRUE(rkv_test::loadListGames(savedGames.path()).isEmpty());
+    bool whole = false;
+    EXPECT_EQ(rkv_test::firstSaveStops(QStringLiteral("Old Times"), {1, 7, 40, 150, 600, 3000}, &whole).toStdString(),
+              "");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(gameFolders(), QStringList{QStringLiteral("Old Times.lg")});
+    EXPECT_TRUE(QDir(savedGames.filePath(QStringLiteral("Old Times.lg"))).exists(QStringLiteral("graphics/logo_teams")));
 }
 
 TEST_F(HistoricalGameStartRoad, ANameIsCheckedAsOnTheOtherRoads)

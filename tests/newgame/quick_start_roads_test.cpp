@@ -13,6 +13,7 @@
 #include "world/texts/text_engine.h"
 #include "foundation/user_messages.h"
 #include "platform/durable_files.h"
+#include "platform/folder_lock.h"
 #include "support/mini_world.h"
 #include "support/saved_game_folder.h"
 #include "support/scoped_globals.h"
@@ -32,10 +33,17 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QPair>
+#include <QtCore/QSysInfo>
 #include <functional>
 #include <string>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
+#include <unistd.h>
+#include <vector>
 
 #ifndef RKV_OPENING_DAY_DIR
 #error "RKV_OPENING_DAY_DIR names the quick start the world-data tool writes"
@@ -285,6 +293,65 @@ TEST_F(QuickStartRoads, TheCopyTakesTheGamesNameOnlyOnceWhole)
     EXPECT_FALSE(QFileInfo::exists(work));
     EXPECT_EQ(QDir(baseFolder(DUDA_SAVEDGAMES)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("Opening Night.lg")});
+}
+
+// A working folder a crashed copy left (its lock names a program that has ended) goes with the next copy of any
+// name; one a running program fills (its lock held, by another program or by this one) stays, and so does one whose
+// copy has not yet taken its lock (no lock file). A running program's working folder of the name itself refuses it.
+TEST_F(QuickStartRoads, AWorkingFolderACrashedCopyLeftGoesWithTheNextCopy)
+{
+    const QDir saved(baseFolder(DUDA_SAVEDGAMES));
+    ASSERT_TRUE(saved.mkpath(QStringLiteral(".")));
+    // A record of a process that cannot run: no process id reaches this high.
+    const QByteArray endedHolder = "2147483646\n" + QSysInfo::machineHostName().toUtf8() + "\n123\n";
+    struct Case {
+        const char* name;
+        const char* lockFile;  // null: no lock file
+        bool heldElsewhere;    // the lock file locked by another holder, as a running program holds it
+        bool heldHere;         // held by this program
+        bool stays;
+    };
+    const Case cases[] = {
+        {"Crashed Copy", endedHolder.constData(), false, false, false},
+        {"Running Copy", endedHolder.constData(), true, false, true},
+        {"Own Copy", "", false, true, true},
+        {"Fresh Copy", nullptr, false, false, true},
+    };
+    std::vector<int> otherHolders;
+    std::vector<std::unique_ptr<platform::FolderLock>> ownHolders;
+    for (const Case& c : cases) {
+        const QString folder = saved.filePath(GameFolder::gameWorkFolderName(QLatin1String(c.name)));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        writeText(QDir(folder).filePath(QStringLiteral("teams.dat")), "half");
+        const QString lockPath = QDir(folder).filePath(DATABASE::GameLockFileName());
+        if (c.lockFile && !c.heldHere)
+            writeText(lockPath, c.lockFile);
+        if (c.heldElsewhere) {
+            const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+            otherHolders.push_back(fd);
+        }
+        if (c.heldHere) {
+            ownHolders.push_back(std::make_unique<platform::FolderLock>());
+            ASSERT_EQ(ownHolders.back()->take(folder, DATABASE::GameLockFileName()), platform::FolderLock::Outcome::Taken);
+        }
+    }
+
+    const ModernGameStarted r = startModernGame(named(QStringLiteral("Opening Night")), progress, messages);
+    ASSERT_TRUE(r.ok) << qPrintable(r.error);
+    for (const Case& c : cases)
+        EXPECT_EQ(QFileInfo::exists(saved.filePath(GameFolder::gameWorkFolderName(QLatin1String(c.name)))), c.stays)
+            << c.name;
+
+    // The running copy's game of that name is not taken from it.
+    const ModernGameStarted refused = startModernGame(named(QStringLiteral("Running Copy")), progress, messages);
+    EXPECT_EQ(refused.error, QStringLiteral("This game name already exists!"));
+    EXPECT_TRUE(QFileInfo(QDir(saved.filePath(GameFolder::gameWorkFolderName(QStringLiteral("Running Copy"))))
+                              .filePath(QStringLiteral("teams.dat")))
+                    .isFile());
+    for (int fd : otherHolders)
+        ::close(fd);
 }
 
 // The copy is on the disk before it takes the game's name: its files and its folders are synced first, and a sync

@@ -16,6 +16,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 
 namespace {
 
@@ -85,7 +86,8 @@ HistoricalGameStarted startHistoricalGame(const HistoricalGameStart& start, Prog
         return fail(tr("There is no historical season %1.").arg(season), false);
     writeChoices(start, season, careerMode);
 
-    const GameFolder::CreateResult created = GameFolder::createGameFolder(start.typedName, savedGames);
+    // The world is built and first saved in a working folder, which takes the game's name once that save is whole.
+    const GameFolder::CreateResult created = GameFolder::createGameWorkFolder(start.typedName, savedGames);
     if (!created.ok)
         return fail(tr(created.error.toUtf8().constData()), false);
     result.folderName = created.name;
@@ -93,6 +95,7 @@ HistoricalGameStarted startHistoricalGame(const HistoricalGameStart& start, Prog
 
     dropDatabase();
     auto* database = new DATABASE(result.folderName);
+    database->BuildInWorkFolder(QFileInfo(created.folder).fileName(), created.name);
     g_DATABASE = database;
     reports << QObject::connect(database, &DATABASE::OpenProgressBar,
                                 [&progress](int maximum) { progress.open(maximum); });

@@ -382,10 +382,13 @@ TEST_F(FictionalWizard, ThreeLevelsFromTheShippedLeaguesReachTheHomeScreenWithWh
     gameName->setText(QStringLiteral("Wizard World"));
     click(wizard, "action_button");
     ASSERT_TRUE(g_DATABASE);
-    EXPECT_TRUE(QDir(baseFolder(DUDA_SAVEDGAMES)).exists(QStringLiteral("Wizard World.lg")));
+    // The game takes its name with the first save, which the manager set-up makes.
+    EXPECT_FALSE(QDir(baseFolder(DUDA_SAVEDGAMES)).exists(QStringLiteral("Wizard World.lg")));
     EXPECT_FALSE(g_GameSettings->challenge_mode) << "NEW CUSTOM GAME counts no achievements";
     finishManagerSetUp();
+    EXPECT_TRUE(QDir(baseFolder(DUDA_SAVEDGAMES)).exists(QStringLiteral("Wizard World.lg")));
     EXPECT_EQ(g_DATABASE->m_sGameName, QStringLiteral("Wizard World"));
+    EXPECT_EQ(g_DATABASE->m_sGameFolder, QStringLiteral("Wizard World.lg"));
     // The new game is the open game, as a loaded one is: the world reads its own date and league events, and the
     // top bar's PLAY plays its days.
     EXPECT_TRUE(g_DATABASE->m_bGameLoaded);

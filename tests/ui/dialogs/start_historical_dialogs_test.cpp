@@ -164,8 +164,10 @@ TEST_F(HistoricalStart, ASeasonOf1925ReachesTheManagerSetUp)
     EXPECT_EQ(g_WorldState->game_mode, 2);
     ASSERT_EQ(g_LeagueList.size(), 4);
     EXPECT_TRUE(g_LeagueList.at(2)->m_bActive);
-    EXPECT_TRUE(QDir(baseFolder(DUDA_SAVEDGAMES)).exists(QStringLiteral("Old Times.lg")));
+    // The game takes its name with the first save, which the manager set-up makes.
+    EXPECT_FALSE(QDir(baseFolder(DUDA_SAVEDGAMES)).exists(QStringLiteral("Old Times.lg")));
     finishManagerSetUp();
+    EXPECT_TRUE(QDir(baseFolder(DUDA_SAVEDGAMES)).exists(QStringLiteral("Old Times.lg")));
 }
 
 TEST_F(HistoricalStart, TheGameNameIsCheckedAndTheDialogStays)
