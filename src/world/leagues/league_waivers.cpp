@@ -236,10 +236,6 @@ void CLeague::ResolveWaiver(int32_t playerId)
         current->TeamId = winner->id;
     if (Contract* next = player->GetContract(true, false))
         next->TeamId = winner->id;
-    // The human-run club that lost him keeps him off its list of expiring contracts, which its manager (or the
-    // assistant renewing for him) reads: his contract is not the club's to renew any more.
-    if (organisation && organisation->humanTeam)
-        organisation->expiringContracts.removeAll(player->id);
     const bool humanWinner = winner->IsHumanControlled();
     if (humanWinner)
         setPlayerClub(*player, winner->id);
