@@ -4,7 +4,6 @@
 #include "commands/line_settings.h"
 #include "commands/line_slots.h"
 #include "engine/sim.h"
-#include "foundation/globals.h"
 #include "world/game_settings.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
@@ -46,11 +45,6 @@ CommandResult noGameSide()
     return CommandResult::refused(tr("The manager's team does not play this game."), kNoGameSide);
 }
 
-const CPlayer* playerWithId(int32_t id)
-{
-    return id >= 0 && id < g_PlayerList.size() ? g_PlayerList.at(id) : nullptr;
-}
-
 CommandResult noPlayer()
 {
     return CommandResult::refused(tr("There is no such player."), kNoPlayer);
@@ -87,8 +81,8 @@ CommandResult clearGameSlot(CSim& sim, int family, bool home, int slot, bool pre
 
 CommandResult replaceInGameLines(CSim& sim, int32_t selected, int32_t replacement, bool pregame)
 {
-    const CPlayer* replaced = playerWithId(selected);
-    const CPlayer* incoming = playerWithId(replacement);
+    const CPlayer* replaced = CPlayer::get(selected);
+    const CPlayer* incoming = CPlayer::get(replacement);
     if (!replaced || !incoming)
         return noPlayer();
     if (gameRecorded(sim))
@@ -104,7 +98,7 @@ CommandResult replaceInGameLines(CSim& sim, int32_t selected, int32_t replacemen
 
 CommandResult removeFromGameLines(CSim& sim, int32_t player)
 {
-    if (!playerWithId(player))
+    if (!CPlayer::get(player))
         return noPlayer();
     if (gameRecorded(sim))
         return gameOver();

@@ -8,6 +8,7 @@
 #include "sim/continue_driver.h"
 #include "sim/manager_season_score.h"
 #include "support/fixture_world.h"
+#include "support/reloadable_game.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
 #include "world/game_settings.h"
@@ -38,21 +39,13 @@ public:
 // from `start`. play() takes a list of steps: a manager's index ("0", "1") continues once as the manager in
 // control; "R" saves, closes and loads the game; "R15" does so with "world.dat" cut back to version 15, which kept
 // no marks.
-class TwoManagerGame
+class TwoManagerGame : public rkv_test::ReloadableGame
 {
 public:
     explicit TwoManagerGame(const QDate& start, int firstSeasonsAgo)
-        : m_previousSim(g_CSim), m_previousSettings(g_GameSettings), m_previousIndex(g_SaveSlotIndex),
-          m_previousCalendar(leagueEventCalendar()), m_previousManager(g_CurrentManagerIndex)
+        : ReloadableGame(4, QStringLiteral("Turns.lg"))
     {
-        g_CSim = &m_sim;
-        g_GameSettings = &m_settings;
-        g_SaveSlotIndex = &m_index;
-        m_programSettings.settings.rolling_saves = 0;
-        m_settings.autosave_frequency = 4;  // never
-        m_settings.day_by_day = true;
         m_settings.ignore_games = true;
-        open();
         m_world.league->m_bPlayable = true;
         m_world.league->m_nSeasonPhase = SEASON_OFFSEASON;
         m_world.rules->RegSeasonGames = 0;
@@ -98,16 +91,7 @@ public:
     }
     ~TwoManagerGame()
     {
-        m_db->CloseGame(false);
-        m_world.relinkWorld();
-        delete m_db;
-        g_DATABASE = nullptr;
         clearManagerSeasonScores();
-        setLeagueEventCalendar(m_previousCalendar);
-        g_CurrentManagerIndex = m_previousManager;
-        g_SaveSlotIndex = m_previousIndex;
-        g_GameSettings = m_previousSettings;
-        g_CSim = m_previousSim;
     }
     TwoManagerGame(const TwoManagerGame&) = delete;
     TwoManagerGame& operator=(const TwoManagerGame&) = delete;
@@ -134,19 +118,6 @@ public:
     int32_t managers[2] = {-1, -1};
 
 private:
-    void open()
-    {
-        m_db = new DATABASE(QStringLiteral("Turns.lg"));
-        g_DATABASE = m_db;
-        m_db->CreateGameFolders();
-        setLeagueEventCalendar(&m_db->m_lLeagueEvents);
-    }
-    bool save()
-    {
-        const bool saved = m_db->SaveGame();
-        EXPECT_TRUE(saved) << m_db->LastError().toStdString();
-        return saved;
-    }
     // The managers' marks close the file: their count and three values for each manager with a mark.
     bool rewriteAsVersion15()
     {
@@ -162,32 +133,6 @@ private:
         bytes[3] = char(15);  // the big-endian version at the start
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
     }
-    bool closeAndLoad()
-    {
-        m_db->CloseGame(false);
-        m_world.relinkWorld();
-        delete m_db;
-        g_Random.seed(++m_sessions);
-        open();
-        const bool loaded = m_db->LoadGame(false);
-        EXPECT_TRUE(loaded) << m_db->LastError().toStdString();
-        m_world.relinkWorld();
-        return loaded;
-    }
-
-    rkv_test::ScopedProgramFolders m_folders;
-    rkv_test::ScopedSettings m_programSettings;
-    FixtureWorld m_world{4};
-    CSim m_sim;
-    GameSettings m_settings;
-    SaveSlotIndex m_index;
-    DATABASE* m_db = nullptr;
-    uint32_t m_sessions = 0;
-    CSim* m_previousSim;
-    GameSettings* m_previousSettings;
-    SaveSlotIndex* m_previousIndex;
-    QList<LeagueEvent*>* m_previousCalendar;
-    int32_t m_previousManager;
 };
 
 struct Case {

@@ -8,6 +8,7 @@
 #include "sim/continue_driver.h"
 #include "engine/sim.h"
 #include "support/fixture_world.h"
+#include "support/reloadable_game.h"
 #include "support/save_replay.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
@@ -30,20 +31,12 @@ constexpr int kSaveReplayDays = 120;
 
 // One run of the world: built from the same seed, then played day by day, with or without a save, close and load
 // after every day. Its program folders, settings and world objects are its own.
-class ReplayRun
+class ReplayRun : public rkv_test::ReloadableGame
 {
 public:
     ReplayRun()
-        : m_previousSim(g_CSim), m_previousSettings(g_GameSettings), m_previousIndex(g_SaveSlotIndex),
-          m_previousCalendar(leagueEventCalendar()), m_previousManager(g_CurrentManagerIndex)
+        : ReloadableGame(6, QStringLiteral("Replay.lg"))
     {
-        g_CSim = &m_sim;
-        g_GameSettings = &m_settings;
-        g_SaveSlotIndex = &m_index;
-        m_programSettings.settings.rolling_saves = 0;
-        m_settings.autosave_frequency = 4;  // never: the run saves by itself
-        m_settings.day_by_day = true;       // one continue, one day
-        open();
         // Two leagues playing on different rhythms: six clubs every third day, four every other day.
         m_world.league->m_bPlayable = true;
         m_world.league->m_nSeasonPhase = SEASON_REGULAR;
@@ -79,18 +72,6 @@ public:
             team->KiAssignCaptains(true, false);
         }
     }
-    ~ReplayRun()
-    {
-        m_db->CloseGame(false);
-        m_world.relinkWorld();
-        delete m_db;
-        g_DATABASE = nullptr;
-        setLeagueEventCalendar(m_previousCalendar);
-        g_CurrentManagerIndex = m_previousManager;
-        g_SaveSlotIndex = m_previousIndex;
-        g_GameSettings = m_previousSettings;
-        g_CSim = m_previousSim;
-    }
     ReplayRun(const ReplayRun&) = delete;
     ReplayRun& operator=(const ReplayRun&) = delete;
 
@@ -117,32 +98,6 @@ public:
     }
 
 private:
-    void open()
-    {
-        m_db = new DATABASE(QStringLiteral("Replay.lg"));
-        g_DATABASE = m_db;
-        m_db->CreateGameFolders();
-        setLeagueEventCalendar(&m_db->m_lLeagueEvents);
-    }
-    bool save()
-    {
-        const bool saved = m_db->SaveGame();
-        EXPECT_TRUE(saved) << m_db->LastError().toStdString();
-        return saved;
-    }
-    bool closeAndLoad()
-    {
-        m_db->CloseGame(false);
-        m_world.relinkWorld();
-        delete m_db;
-        // A program started afresh seeds its generator anew: the game's draws must come from the save.
-        g_Random.seed(++m_sessions);
-        open();
-        const bool loaded = m_db->LoadGame(false);
-        EXPECT_TRUE(loaded) << m_db->LastError().toStdString();
-        m_world.relinkWorld();
-        return loaded;
-    }
     // Double round robins of the league's clubs, one round every `spacing` days from today, over the whole run.
     static void schedule(CLeague& league, int spacing)
     {
@@ -173,20 +128,7 @@ private:
         }
     }
 
-    rkv_test::ScopedProgramFolders m_folders;
-    rkv_test::ScopedSettings m_programSettings;
-    FixtureWorld m_world{6};
-    CSim m_sim;
-    GameSettings m_settings;
-    SaveSlotIndex m_index;
     WindowContinueHooks m_hooks;
-    DATABASE* m_db = nullptr;
-    uint32_t m_sessions = 0;
-    CSim* m_previousSim;
-    GameSettings* m_previousSettings;
-    SaveSlotIndex* m_previousIndex;
-    QList<LeagueEvent*>* m_previousCalendar;
-    int32_t m_previousManager;
 };
 
 TEST(SaveReplayTest, AFixtureWorldReloadedEveryDayPlaysAsThePlayedOnOne)

@@ -10,6 +10,7 @@
 #include "sim/continue_driver.h"
 #include "engine/sim.h"
 #include "support/fixture_world.h"
+#include "support/reloadable_game.h"
 #include "support/save_replay.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
@@ -39,20 +40,12 @@ constexpr int kSummerDays = 12;
 // the days named. Its program folders, settings and world objects are its own. Without regular-season games the
 // summer's days go on without a schedule; with them the change of season draws the next season's schedule and its
 // pre-season games, whose home and away sides follow the side of each club's last pre-season game.
-class SummerReplayRun
+class SummerReplayRun : public rkv_test::ReloadableGame
 {
 public:
     explicit SummerReplayRun(int regularSeasonGames = 0)
-        : m_previousSim(g_CSim), m_previousSettings(g_GameSettings), m_previousIndex(g_SaveSlotIndex),
-          m_previousCalendar(leagueEventCalendar()), m_previousManager(g_CurrentManagerIndex)
+        : ReloadableGame(6, QStringLiteral("Summer.lg"))
     {
-        g_CSim = &m_sim;
-        g_GameSettings = &m_settings;
-        g_SaveSlotIndex = &m_index;
-        m_programSettings.settings.rolling_saves = 0;
-        m_settings.autosave_frequency = 4;  // never: the run saves by itself
-        m_settings.day_by_day = true;       // one continue, one day
-        open();
         m_world.league->m_bPlayable = true;
         m_world.league->m_nSeasonPhase = SEASON_OFFSEASON;
         m_world.rules->RegSeasonGames = regularSeasonGames;
@@ -106,18 +99,6 @@ public:
             team->KiAssignCaptains(true, false);
         }
     }
-    ~SummerReplayRun()
-    {
-        m_db->CloseGame(false);
-        m_world.relinkWorld();
-        delete m_db;
-        g_DATABASE = nullptr;
-        setLeagueEventCalendar(m_previousCalendar);
-        g_CurrentManagerIndex = m_previousManager;
-        g_SaveSlotIndex = m_previousIndex;
-        g_GameSettings = m_previousSettings;
-        g_CSim = m_previousSim;
-    }
     SummerReplayRun(const SummerReplayRun&) = delete;
     SummerReplayRun& operator=(const SummerReplayRun&) = delete;
 
@@ -156,47 +137,7 @@ public:
     }
 
 private:
-    void open()
-    {
-        m_db = new DATABASE(QStringLiteral("Summer.lg"));
-        g_DATABASE = m_db;
-        m_db->CreateGameFolders();
-        setLeagueEventCalendar(&m_db->m_lLeagueEvents);
-    }
-    bool save()
-    {
-        const bool saved = m_db->SaveGame();
-        EXPECT_TRUE(saved) << m_db->LastError().toStdString();
-        return saved;
-    }
-    bool closeAndLoad()
-    {
-        m_db->CloseGame(false);
-        m_world.relinkWorld();
-        delete m_db;
-        // A program started afresh seeds its generator anew: the game's draws must come from the save.
-        g_Random.seed(++m_sessions);
-        open();
-        const bool loaded = m_db->LoadGame(false);
-        EXPECT_TRUE(loaded) << m_db->LastError().toStdString();
-        m_world.relinkWorld();
-        return loaded;
-    }
-
-    rkv_test::ScopedProgramFolders m_folders;
-    rkv_test::ScopedSettings m_programSettings;
-    FixtureWorld m_world{6};
-    CSim m_sim;
-    GameSettings m_settings;
-    SaveSlotIndex m_index;
     WindowContinueHooks m_hooks;
-    DATABASE* m_db = nullptr;
-    uint32_t m_sessions = 0;
-    CSim* m_previousSim;
-    GameSettings* m_previousSettings;
-    SaveSlotIndex* m_previousIndex;
-    QList<LeagueEvent*>* m_previousCalendar;
-    int32_t m_previousManager;
 };
 
 // Saved and loaded on the first day of the new season (1 July, the shortlists drawn the evening before), on every
