@@ -250,6 +250,8 @@ TEST_F(StaffScreens, TheClubsStaffPageShowsItsPeopleAndPutsAnAssistantIntoPosts)
     EXPECT_EQ(actionTexts(screen->contextMenu()),
               (QStringList{"Release Assistant Coach", "Assign Goalie Coach", "Assign Defensive Coach",
                            "Assign Offensive Coach", "Assign Skill Coach"}));
+    // The post goes to the row the menu was opened on, whoever was selected since (a letter's sender, say).
+    g_SelectedStaffId = scout->id;
     screen->contextMenu()->actions().at(1)->trigger();
     EXPECT_EQ(club->coachingStaffSlots[COACH_SLOT_GOALIE], assistant->id);
     EXPECT_TRUE(value("GoalieCoachName").contains(QStringLiteral("Olli Tammi")));

@@ -252,7 +252,7 @@ void TeamStaffScreen::ReleaseCoach()
 
 void TeamStaffScreen::ClearJobSlot()
 {
-    if (CPersonal* scout = CPersonal::get(g_SelectedStaffId))
+    if (CPersonal* scout = CPersonal::get(m_menuStaff))
         scout->ClearScoutingAssignment();
     updateScreen();  // the table shows the cleared job at once
 }
@@ -261,7 +261,7 @@ void TeamStaffScreen::setPost(int slot)
 {
     if (!m_team)
         return;
-    const CommandResult assigned = AssignSpecialistPost(*m_team, slot, g_SelectedStaffId);
+    const CommandResult assigned = AssignSpecialistPost(*m_team, slot, m_menuStaff);
     if (!assigned) {
         showMessageDialog(tr("Attention!"), assigned.reason, QString(), tr("CANCEL"));
         return;
