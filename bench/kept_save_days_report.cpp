@@ -499,8 +499,9 @@ int main(int argc, char** argv)
     printLargestRoutines(routineRows);
     const roster::RightsWalkCounts rights = roster::rightsWalkCounts();
     std::printf("the rights signings' walks since the load: %" PRIu64 " places, %" PRIu64 " passed over unread, %" PRIu64
-                " read to find the club's own or players who played in its league, %" PRIu64 " sieved out\n",
-                rights.places, rights.passedPlayed, rights.ownOrPlayed, rights.sievedOut);
+                " read to find the club's own or players who played in its league, %" PRIu64 " sieved out (%" PRIu64
+                " of them refused plainly for their contract elsewhere)\n",
+                rights.places, rights.passedPlayed, rights.ownOrPlayed, rights.sievedOut, rights.refusedPlainly);
     if (growthCensus) {
         printRightsCensus();
         printListsCensus();

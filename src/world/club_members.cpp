@@ -165,6 +165,15 @@ private:
     QVector<int32_t> m_next;  // scratch of a refresh: the next free place of each bucket
 };
 
+// Where the player list's places lie, read without writing to the list: a write access (QList::first) takes the
+// list's own copy of its places while another list shares them, as a routine holding a copy of the player list
+// over its releases does, and the lists below, finding the places elsewhere, would be taken again from every
+// player after each change it makes.
+const void* playerListStorage()
+{
+    return g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.constFirst());
+}
+
 // The keys a counted change named since a list by named club was last taken: one flag per key from the lowest
 // kept up, and one for any key beyond them. A change names the club it gives and the one it takes away; one that
 // names no club's key has neither given a player a contract or rights with that club nor taken them, so the club's
@@ -228,7 +237,7 @@ public:
     // of the club asked for (`touched` holds the keys named since the lists were last taken).
     bool isFresh(uint64_t changes, const TouchedKeys& touched, int32_t touchedKey) const
     {
-        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+        const void* storage = playerListStorage();
         return m_placeChanges == s_placeChanges && m_storage == storage && m_size == g_PlayerList.size() &&
                (m_changes == changes || !touched.touched(touchedKey));
     }
@@ -237,7 +246,7 @@ public:
     template <typename ClubsOf>
     void retake(uint64_t changes, TouchedKeys& touched, ClubsOf clubsOf)
     {
-        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+        const void* storage = playerListStorage();
         touched.clear();
         m_changes = changes;
         m_placeChanges = s_placeChanges;
@@ -287,7 +296,7 @@ public:
     // place of the player list changed since they were taken or the club has no places kept.
     bool keep(int32_t place, int32_t clubId)
     {
-        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+        const void* storage = playerListStorage();
         if (m_placeChanges != s_placeChanges || m_storage != storage || m_size != g_PlayerList.size())
             return false;
         if (clubId < m_floor || clubId < m_lowest || int64_t(clubId) - m_lowest + 1 >= m_starts.size())
@@ -309,7 +318,7 @@ public:
     // place of the player list changed since they were taken.
     bool drop(int32_t place, int32_t clubId)
     {
-        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+        const void* storage = playerListStorage();
         if (m_placeChanges != s_placeChanges || m_storage != storage || m_size != g_PlayerList.size())
             return false;
         if (clubId < m_lowest || int64_t(clubId) - m_lowest + 1 >= m_starts.size())
@@ -454,6 +463,7 @@ PlacesByNamedClub& keptPlayersByContractClub()
 }
 
 uint64_t g_contractClubListsTaken = 0;
+uint64_t g_rightsHolderListsTaken = 0;
 uint64_t g_staffClubListsTaken = 0;
 
 thread_local ContractClubsKept* t_contractClubsKept = nullptr;
@@ -471,6 +481,12 @@ uint64_t contractClubListsTaken()
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     return g_contractClubListsTaken;
+}
+
+uint64_t rightsHolderListsTaken()
+{
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
+    return g_rightsHolderListsTaken;
 }
 
 void setContractClubListsKept(bool kept)
@@ -582,6 +598,7 @@ PlacesByNamedClub& playersByRights(int32_t askedHolder)
     PlacesByNamedClub& places = keptPlayersByRights();
     if (!places.isFresh(g_rightsTeamChanges, rightsTeamsTouched(), std::max<int32_t>(askedHolder, RIGHTS_RELEASED))) {
         RKV_TIME_ROUTINE("players by rights holder: taken again");
+        ++g_rightsHolderListsTaken;
         places.retake(g_rightsTeamChanges, rightsTeamsTouched(), [](const CPlayer& player, const auto& add) {
             for (const LeagueRightsEntry& entry : player.LeagueRights) {
                 const int32_t holder = entry.TeamId;
@@ -653,6 +670,7 @@ ClubPlaces playerPlacesWithRightsOf(int32_t teamId, int32_t leagueId)
     PlacesByNamedClub& places = keptPlayersByRightsAndLeague();
     if (!places.isFresh(g_rightsTeamChanges, leagueRightsTeamsTouched(), teamId)) {
         RKV_TIME_ROUTINE("players by rights holder and league: taken again");
+        ++g_rightsHolderListsTaken;
         places.retake(g_rightsTeamChanges, leagueRightsTeamsTouched(), [stride](const CPlayer& player, const auto& add) {
             // His rights in a league are the first entry naming it (CPlayer::GetLeagueRightsTeam).
             for (int i = 0; i < player.LeagueRights.size(); ++i) {
@@ -826,6 +844,20 @@ void notePlayerPlaceReplaced()
 
 namespace {
 
+// The places given an empty record since the world began: they move the stamps of what is known of the players'
+// lines at their places, not the lists by contract and by rights.
+uint64_t g_placesEmptied = 0;
+
+}  // namespace
+
+void notePlayerPlaceEmptied()
+{
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
+    ++g_placesEmptied;
+}
+
+namespace {
+
 // The stamps of the places whose player dropped his lines, and of the drops at no known place.
 std::vector<uint32_t>& linesPlaceStamps()
 {
@@ -860,9 +892,9 @@ PlayerLinesWorld playerLinesWorldStamp()
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     PlayerLinesWorld world;
-    world.placeChanges = PlacesByNamedClub::s_placeChanges;
+    world.placeChanges = PlacesByNamedClub::s_placeChanges + g_placesEmptied;
     world.droppedUnplaced = g_linesDroppedUnplaced.load(std::memory_order_relaxed);
-    world.storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+    world.storage = playerListStorage();
     world.size = g_PlayerList.size();
     return world;
 }

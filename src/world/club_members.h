@@ -60,6 +60,10 @@ ClubPlaces playerPlacesWithContractOf(int32_t clubId);
 // How many times the lists by contract club were taken again from every player, for tests and reports.
 uint64_t contractClubListsTaken();
 
+// How many times the lists by rights holder (and by rights holder and league) were taken again from every player,
+// for tests and reports.
+uint64_t rightsHolderListsTaken();
+
 // Whether the making of a known player's contracts keeps the lists by contract club fresh (ContractClubsKept), and
 // a change of his rights the lists by rights holder (RightsHoldersKept); on unless turned off. Off, every change
 // names its clubs as it is made: a test compares the walks keeping spares.
@@ -140,6 +144,12 @@ ClubPlaces playerPlacesReleasedIn(int32_t leagueId);
 // Called where a place of the player list gets another player: the lists by contract and by rights are taken
 // again (the new player's contracts and rights may have been made before they were last taken).
 void notePlayerPlaceReplaced();
+
+// Called where a place of the player list gets an empty record (no contract, no rights: a retired player's
+// placeholder as he moves to the retired list). The lists by contract and by rights stay: the new record names no
+// club, and a list keeping the place holds one of those who were so, whom a caller reads afresh. What is known of
+// the players' lines at their places goes, as for a place given another player.
+void notePlayerPlaceEmptied();
 
 // Called where a player's season lines are dropped (his record cleared for reuse or his career lines deleted):
 // what was known of the leagues he played in, by him (CPlayer::HasPlayedInLeague) and at his place, no longer holds.

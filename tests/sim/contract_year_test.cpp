@@ -2102,10 +2102,12 @@ TEST(SigningRightsDays, SievingOutThePlayersAClubMayNotSignSignsWhomReadingEvery
         uint64_t readSievedOut = 0;
         std::vector<int64_t> sieved;
         std::vector<int64_t> read;
+        const uint64_t plainBefore = roster::rightsWalkCounts().refusedPlainly;
         {
             RightsSigningRun run;
             sieved = run.play(true, fullLists, sievedSignings, sievedOut);
         }
+        const uint64_t refusedPlainly = roster::rightsWalkCounts().refusedPlainly - plainBefore;
         {
             RightsSigningRun run;
             read = run.play(false, fullLists, readSignings, readSievedOut);
@@ -2114,6 +2116,9 @@ TEST(SigningRightsDays, SievingOutThePlayersAClubMayNotSignSignsWhomReadingEvery
         EXPECT_EQ(sievedSignings, readSignings);
         EXPECT_EQ(readSievedOut, 0u) << "the plain walk sieves nobody";
         EXPECT_GT(sievedOut, 0u) << "the sieve passed over the players under contract elsewhere";
+        // Most of them for their contract elsewhere alone, without the whole signing check.
+        EXPECT_GT(refusedPlainly, 0u);
+        EXPECT_LE(refusedPlainly, sievedOut);
         if (!fullLists) {
             EXPECT_GT(sievedSignings, 0) << "the clubs signed some prospects";
         }

@@ -438,7 +438,7 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
         AddTransaction(TRANSACTION_RETIREMENT_ARCHIVED, newId, -1, team->id, QString(), -1);
 
     g_PlayerList[oldId] = placeholder;
-    notePlayerPlaceReplaced();
+    notePlayerPlaceEmptied();  // the placeholder holds no contract and no rights
     forgetDevelopment(*this);
     SqueezeLists();
     // His sums of the active years go: a retired player holds totals only while a pass is summing him.

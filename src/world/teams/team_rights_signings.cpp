@@ -89,6 +89,7 @@ void askForSigningFields(const CPlayer* player)
 // Whether the walk sieves (on unless a test turns it off to compare it with the plain walk).
 std::atomic<bool> g_rightsWalkSieved{true};
 std::atomic<uint64_t> g_rightsWalkSievedOut{0};
+std::atomic<uint64_t> g_rightsWalkRefusedPlainly{0};
 
 // Whether asking if he may be signed can draw: a college player's stay is rolled the first time it is read
 // (CPlayer::IsReadyToLeaveCollege, asked by the signing checks). The sieve asks only where the answer is a plain
@@ -96,6 +97,34 @@ std::atomic<uint64_t> g_rightsWalkSievedOut{0};
 bool askingMayDraw(const CPlayer& player)
 {
     return player.JuniorStatus == JUNIOR_STATUS_COLLEGE && player.JuniorValue == -1;
+}
+
+// Whether CTeam::CanSignPlayer(player, false, facts) refuses a player under contract with another organisation for
+// what his organisation's league and his current contract say alone: the leagues hold no opening between them (no
+// free signing, no signing window), his contract has no clause ending it for the club's league, the club has no
+// transfer agreement for him and he is not on one of its European junior farm clubs. Those are most of the players
+// whose rights a club keeps while they play elsewhere, and they gather season by season; this reads his current
+// contract and the club-side lookups only, where the whole check also walks his rights, his age and the club's
+// parents'. False (ask the whole check) whenever anything else could let him through.
+bool refusedByContractElsewhere(const CTeam& club, const CPlayer& player, const SigningClubFacts& facts)
+{
+    const CLeague* league = facts.club.league;
+    // The check reads the club both as given and as its id finds it: the two must be one.
+    if (!league || facts.listed.team != &club || facts.listed.league != league)
+        return false;
+    const CTeam* organisation = CTeam::get(player.FranchiseId);
+    const CLeague* organisationLeague = organisation ? CLeague::get(organisation->leagueId) : nullptr;
+    if (!organisation || organisation == &club || !organisationLeague)
+        return false;
+    if (organisationLeague->m_iLeagueType == LEAGUE_EUROPEAN_JUNIOR && organisation->IsParentTeam(club.id))
+        return false;
+    const int32_t relation = league->GetLeagueRelation(organisationLeague->m_iId);
+    if (relation == RELATION_FREE_SIGNING || relation == RELATION_SIGNING_WINDOW || relation > 0)
+        return false;
+    if (club.HasTransferAgreement(player.id))
+        return false;
+    const Contract* current = player.GetContract(false, false);
+    return !current || current->TerminationLeague != league->m_iId;
 }
 
 #ifndef NDEBUG
@@ -166,6 +195,7 @@ roster::RightsWalkCounts roster::rightsWalkCounts()
     counts.passedPlayed = g_rightsWalkPassedPlayed.load(std::memory_order_relaxed);
     counts.ownOrPlayed = g_rightsWalkOwnOrPlayed.load(std::memory_order_relaxed);
     counts.sievedOut = g_rightsWalkSievedOut.load(std::memory_order_relaxed);
+    counts.refusedPlainly = g_rightsWalkRefusedPlainly.load(std::memory_order_relaxed);
     return counts;
 }
 
@@ -286,14 +316,20 @@ void CTeam::KiSignRightsPlayers()
 #ifndef NDEBUG
             const int32_t wordsLeft = sieve ? wordsLeftToDraw() : 0;
 #endif
-            const bool refused =
-                sieve && player->FranchiseId >= 0 && !askingMayDraw(*player) && !CanSignPlayer(player, false, facts);
+            // The plain refusal of a player under contract elsewhere is read first; the whole check asks the rest.
+            const bool refusedPlainly = sieve && player->FranchiseId >= 0 && !askingMayDraw(*player) &&
+                                        refusedByContractElsewhere(*this, *player, facts);
+            const bool refused = refusedPlainly || (sieve && player->FranchiseId >= 0 && !askingMayDraw(*player) &&
+                                                    !CanSignPlayer(player, false, facts));
 #ifndef NDEBUG
+            Q_ASSERT(!refusedPlainly || !CanSignPlayer(player, false, facts));
             Q_ASSERT(!sieve || wordsLeftToDraw() == wordsLeft);
 #endif
             if (refused) {
                 sieved = true;
                 g_rightsWalkSievedOut.fetch_add(1, std::memory_order_relaxed);
+                if (refusedPlainly)
+                    g_rightsWalkRefusedPlainly.fetch_add(1, std::memory_order_relaxed);
                 continue;
             }
             const double potential = player->GetPerceivedPotential(this, league);

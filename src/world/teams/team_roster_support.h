@@ -168,13 +168,15 @@ uint64_t rightsWalkSievedOut();
 void setRightsWalkPassesPlayed(bool passes);
 
 // What that walk has met since the program started, for reports: the places it walked, those it passed over unread,
-// those it read to find the club's own players or players who have played in the league, and those it sieved out.
+// those it read to find the club's own players or players who have played in the league, and those it sieved out
+// (of them those refused plainly, for their contract elsewhere, without the whole signing check).
 struct RightsWalkCounts
 {
     uint64_t places = 0;
     uint64_t passedPlayed = 0;
     uint64_t ownOrPlayed = 0;
     uint64_t sievedOut = 0;
+    uint64_t refusedPlainly = 0;
 };
 RightsWalkCounts rightsWalkCounts();
 

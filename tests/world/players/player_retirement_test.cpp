@@ -5,6 +5,7 @@
 #include "ai/trade_offer.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "world/club_members.h"
 #include "world/leagues/award.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -12,6 +13,7 @@
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/players/player_slots.h"
 #include "world/players/retired_players_file.h"
 #include "world/stat_lines.h"
 #include "world/teams/scout_report.h"
@@ -23,6 +25,8 @@
 #include <QtCore/QDataStream>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -625,6 +629,79 @@ TEST(PlayerRetirementArchive, TheStandardModeRecyclesAPlayerWhoNeverPlayedInAPla
         }
         EXPECT_TRUE(minorClub->retiredNumbers.isEmpty());  // numbers of leagues that are not playable never count
     }
+}
+
+// A retirement on 30 June moves him to the retired list and leaves an empty record at his place: the lists by
+// rights holder and by contract club keep what they hold without a walk over every player, and a caller reading
+// them finds what a walk finds; the place's next player, his rights and contract made, is in them at once.
+TEST(PlayerRetirementArchive, ARetiredPlayersPlaceLeftEmptyKeepsTheListsByRightsAndContract)
+{
+    ArchiveWorld w;
+    w.player->retired = false;
+    addSkaterLine(w.player, 2019, w.club->id, w.league->m_iId, 10);  // archived, not recycled
+    w.player->SetLeagueRightsTeam(w.league->m_iId, w.other->id);
+    w.player->AddContract();
+    w.player->Contracts.last().TeamId = w.club->id;
+    CPlayer* mate = g_PlayerList.first();
+    mate->SetLeagueRightsTeam(w.league->m_iId, w.other->id);
+    mate->AddContract();
+    mate->Contracts.last().TeamId = w.club->id;
+    const int32_t place = w.player->id;
+    const auto rightsOf = [&](const CPlayer* p) {
+        return p && !p->retired && !p->IsSlotFree() && p->GetLeagueRightsTeam(w.league->m_iId) == w.other->id;
+    };
+    const auto contractWith = [&](const CPlayer* p) {
+        if (!p || p->retired || p->IsSlotFree())
+            return false;
+        for (const Contract& contract : p->LiveContracts())
+            if (contract.TeamId == w.club->id)
+                return true;
+        return false;
+    };
+    // The places of the list holding what `holds` asks, and those a walk over every player finds.
+    const auto readAndWalked = [](const ClubPlaces& list, const std::function<bool(const CPlayer*)>& holds) {
+        std::vector<int32_t> read, walked;
+        for (const int32_t at : list)
+            if (holds(g_PlayerList.value(at)))
+                read.push_back(at);
+        for (int at = 0; at < g_PlayerList.size(); ++at)
+            if (holds(g_PlayerList.at(at)))
+                walked.push_back(at);
+        return std::make_pair(read, walked);
+    };
+    const auto expectAsWalked = [&](const char* when, size_t rights, size_t contracts) {
+        const auto [byRights, rightsWalked] = readAndWalked(playerPlacesWithRightsOf(w.other->id), rightsOf);
+        EXPECT_EQ(byRights, rightsWalked) << when;
+        EXPECT_EQ(byRights.size(), rights) << when;
+        const auto [inLeague, leagueWalked] =
+            readAndWalked(playerPlacesWithRightsOf(w.other->id, w.league->m_iId), rightsOf);
+        EXPECT_EQ(inLeague, leagueWalked) << when;
+        const auto [byContract, contractsWalked] = readAndWalked(playerPlacesWithContractOf(w.club->id), contractWith);
+        EXPECT_EQ(byContract, contractsWalked) << when;
+        EXPECT_EQ(byContract.size(), contracts) << when;
+    };
+    expectAsWalked("before", 2, 2);
+    const uint64_t rightsTaken = rightsHolderListsTaken();
+    const uint64_t contractsTaken = contractClubListsTaken();
+    const PlayerLinesWorld lines = playerLinesWorldStamp();
+
+    w.player->Retire();
+
+    ASSERT_TRUE(w.player->InRetiredList);
+    ASSERT_NE(g_PlayerList.at(place), w.player);
+    expectAsWalked("after the archive", 1, 1);
+    EXPECT_EQ(rightsHolderListsTaken(), rightsTaken) << "no walk over every player";
+    EXPECT_EQ(contractClubListsTaken(), contractsTaken) << "no walk over every player";
+    // What was known of the lines at his place is not the new record's.
+    EXPECT_NE(playerLinesWorldStamp(), lines);
+
+    // The place's next player is listed with his new rights and contract.
+    CPlayer* next = takePlayerSlot();
+    ASSERT_EQ(next->id, place);
+    next->SetLeagueRightsTeam(w.league->m_iId, w.other->id);
+    next->AddContract();
+    next->Contracts.last().TeamId = w.club->id;
+    expectAsWalked("the place taken again", 2, 2);
 }
 
 TEST(PlayerRetirementArchive, EachClubIsAskedOnceWithTheFirstNumberHeWoreThere)

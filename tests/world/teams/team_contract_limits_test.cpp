@@ -1,10 +1,13 @@
 // A club's contract limits as tables: age tests with the overage allowance, contract and protected-list room,
 // the foreigner limit, the protected-list trim and fitting a payroll under a lowered cap.
+#include "world/club_members.h"
 #include "world/leagues/league_test_helpers.h"
 #include "world/players/contract.h"
 #include "world/person_services.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -243,6 +246,75 @@ TEST_F(ContractLimitsWorld, RightsOfPlayersPastTheMaximumAgeAreDropped)
     EXPECT_EQ(turning->GetLeagueRightsTeam(league->m_iId), club->id);
     club->RemoveRightsMaxAge(false, false);
     EXPECT_EQ(turning->GetLeagueRightsTeam(league->m_iId), RIGHTS_RELEASED);
+}
+
+// The places a walk over every player finds holding `holder`'s rights in the league, or any league's when
+// `leagueId` is below 0, in list order.
+std::vector<int32_t> rightsWalk(int32_t holder, int32_t leagueId)
+{
+    std::vector<int32_t> places;
+    for (int place = 0; place < g_PlayerList.size(); ++place) {
+        const CPlayer* player = g_PlayerList.at(place);
+        if (!player)
+            continue;
+        bool holds = false;
+        for (const LeagueRightsEntry& entry : player->LeagueRights)
+            holds = holds || (entry.TeamId == holder && (leagueId < 0 || entry.LeagueId == leagueId));
+        if (leagueId >= 0 && holder != RIGHTS_RELEASED)
+            holds = player->GetLeagueRightsTeam(leagueId) == holder;
+        if (holds)
+            places.push_back(place);
+    }
+    return places;
+}
+
+std::vector<int32_t> placesOf(const ClubPlaces& places)
+{
+    return std::vector<int32_t>(places.begin(), places.end());
+}
+
+// The age pass walks a copy of the player list while it releases rights: the lists by rights holder follow each
+// release as it is made, as a walk over every player would find them, and are not taken again from every player
+// for it (a release made while the list was shared used to give the list new room and leave them all stale).
+TEST_F(ContractLimitsWorld, RightsDroppedPastTheMaximumAgeKeepTheListsByRightsWithoutAWalk)
+{
+    rules->MaximumAge = 20;
+    CLeague* other = world.addLeague();
+    const struct {
+        int birthYear;
+        int32_t otherLeagueHolder;
+    } players[] = {{1997, RIGHTS_NOBODY}, {2001, RIGHTS_NOBODY}, {1998, club->id}, {2002, farm->id},
+                   {1996, RIGHTS_RELEASED}, {2000, RIGHTS_NOBODY}};
+    for (const auto& p : players) {
+        CPlayer* player = world.addPlayer(-1);
+        player->birthDate = QDate(p.birthYear, 2, 1);
+        player->SetLeagueRightsTeam(league->m_iId, club->id);
+        if (p.otherLeagueHolder != RIGHTS_NOBODY)
+            player->SetLeagueRightsTeam(other->m_iId, p.otherLeagueHolder);
+    }
+    const auto expectListsAsWalked = [&](const char* when) {
+        EXPECT_EQ(placesOf(playerPlacesWithRightsOf(club->id)), rightsWalk(club->id, -1)) << when;
+        EXPECT_EQ(placesOf(playerPlacesWithRightsOf(club->id, league->m_iId)), rightsWalk(club->id, league->m_iId))
+            << when;
+        EXPECT_EQ(placesOf(playerPlacesWithRightsOf(club->id, other->m_iId)), rightsWalk(club->id, other->m_iId))
+            << when;
+        EXPECT_EQ(placesOf(playerPlacesWithRightsOf(RIGHTS_RELEASED)), rightsWalk(RIGHTS_RELEASED, -1)) << when;
+        EXPECT_EQ(placesOf(playerPlacesReleasedIn(league->m_iId)), rightsWalk(RIGHTS_RELEASED, league->m_iId))
+            << when;
+        EXPECT_EQ(placesOf(playerPlacesReleasedIn(other->m_iId)), rightsWalk(RIGHTS_RELEASED, other->m_iId))
+            << when;
+    };
+    expectListsAsWalked("before");
+    ASSERT_EQ(rightsWalk(club->id, league->m_iId).size(), 6u);
+    const uint64_t taken = rightsHolderListsTaken();
+
+    club->RemoveRightsMaxAge(false, false);
+
+    // 1997, 1998 and 1996 are past 20 this year: their rights in the league are released.
+    EXPECT_EQ(rightsWalk(club->id, league->m_iId).size(), 3u);
+    EXPECT_EQ(rightsWalk(RIGHTS_RELEASED, league->m_iId).size(), 3u);
+    expectListsAsWalked("after");
+    EXPECT_EQ(rightsHolderListsTaken(), taken) << "no walk over every player";
 }
 
 TEST_F(ContractLimitsWorld, FittingUnderALoweredCapCutsTheBestPaidUntilTheTargetIsMet)
