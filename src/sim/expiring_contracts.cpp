@@ -2,6 +2,7 @@
 // have no next contract yet, the best first, for the day advance's extensions and the contract screens.
 #include "foundation/globals.h"
 #include "foundation/routine_clock.h"
+#include "world/club_members.h"
 #include "world/leagues/league.h"
 #include "world/orders/player_ranking_orders.h"
 #include "world/players/contract.h"
@@ -16,7 +17,10 @@ void CTeam::UpdateExpiringContracts()
     const CLeague* league = leagueId >= 0 ? g_LeagueList.value(leagueId, nullptr) : nullptr;
     const bool playable = league && league->m_bPlayable;
     QList<CPlayer*> due;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    // Only the organisation's own players can be due, in list order: the kept places of its players, not every
+    // player of the world.
+    for (const int32_t place : playerPlacesOfOrganisation(id)) {
+        CPlayer* player = place >= 0 && place < g_PlayerList.size() ? g_PlayerList.at(place) : nullptr;
         if (!player || player->IsSlotFree() || player->retired || player->FranchiseId != id)
             continue;
         const Contract* current = player->GetContract(false, false);

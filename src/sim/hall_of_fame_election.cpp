@@ -218,6 +218,7 @@ void scoreHallOfFameCandidate(CPlayer& player, double f, bool european)
 
 void electHallOfFame()
 {
+    RKV_TIME_ROUTINE("electHallOfFame");
     HallOfFame& h = g_HallOfFame;
     const double f = hallOfFameScaleFactor();
     // The minimums stay as the user set them: the election reads them, it does not put them back.
@@ -280,6 +281,7 @@ void electHallOfFame()
 
 void runHallOfFameBallot(bool firstRound)
 {
+    RKV_TIME_ROUTINE("runHallOfFameBallot");
     HallOfFame& h = g_HallOfFame;
     h.m_lSuggestions.clear();
     h.m_nSuggestionCount = 0;
@@ -327,6 +329,7 @@ void runHallOfFameBallot(bool firstRound)
 
 void countHallOfFameVotes()
 {
+    RKV_TIME_ROUTINE("countHallOfFameVotes");
     HallOfFame& h = g_HallOfFame;
     // A counted ballot takes no more votes, and its letters wait for nobody.
     h.m_nManagerVoteRound = h.m_nBallotRound;

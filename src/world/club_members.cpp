@@ -137,6 +137,14 @@ public:
         return true;
     }
 
+    // Fresh lists at `before` stay fresh at `after`: for a counted change that moved no entry between them.
+    template <typename List>
+    void keepThrough(const List& list, uint64_t before, uint64_t after)
+    {
+        if (isFresh(list, before))
+            m_changes = after;
+    }
+
     // The entries whose id is below 0.
     ClubPlaces ofNone() const
     {
@@ -955,6 +963,24 @@ void setPlayerClub(CPlayer& player, int32_t clubId)
     player.teamId = clubId;
     if (playersFresh && g_clubChanges == before + 1)
         players.move(g_PlayerList, &player, from, clubId, g_clubChanges, player.id);
+}
+
+void setStaffClub(CPersonal& person, int32_t clubId)
+{
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
+    // Both staff lists count the same changes: the one by national team holds no club and stays as it is.
+    const uint64_t before = g_staffClubChanges;
+    PlacesByClub& clubs = keptStaffByClub();
+    const bool clubsFresh = clubs.isFresh(g_PersonalList, before);
+    const int32_t from = person.teamId;
+    person.teamId = clubId;
+    if (g_staffClubChanges != before + 1)
+        return;
+    keptStaffByNationalTeam().keepThrough(g_PersonalList, before, g_staffClubChanges);
+    // A man not among the places read (one retired for good) is not found in his former club's: the lists are
+    // then left to be taken again.
+    if (clubsFresh)
+        clubs.move(g_PersonalList, &person, from, clubId, g_staffClubChanges, person.id);
 }
 
 void setPlayerOrganisation(CPlayer& player, int32_t clubId)

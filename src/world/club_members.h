@@ -192,6 +192,12 @@ ClubPlaces staffPlacesOfClub(int32_t clubId);
 // How many times the staff lists by club were taken again from every staff member, for tests and reports.
 uint64_t staffClubListsTaken();
 
+// Set the staff member's club (teamId) as an assignment does, and keep the staff lists by club and by national team
+// that were fresh before it instead of leaving them to be taken again: his place moves to his new club's places.
+// For the hires and dismissals of the day, which would otherwise take the lists again over the whole staff list,
+// retired men among it, for each man who moves.
+void setStaffClub(CPersonal& person, int32_t clubId);
+
 // The places in g_PersonalList of the staff of the national team `nationalTeamId` (CPersonal::nationalTeamId), kept
 // as the others. National teams are numbered apart from the clubs, so a national team may share its id with a club.
 ClubPlaces staffPlacesOfNationalTeam(int32_t nationalTeamId);

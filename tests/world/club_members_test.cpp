@@ -346,6 +346,38 @@ TEST_F(ClubMembersTest, APlayersMoveLeavesTheStaffListsAsTheyWereAndAStaffMoveTa
     EXPECT_EQ(placesOf(staffPlacesOfClub(3)), (std::vector<int32_t>{2}));
 }
 
+// The setter moves a staff member's place between the kept lists by club, and keeps the lists by national team; a
+// man the lists never read (one retired for good) or a club beyond the kept ones leaves them to be taken again.
+// Either way they are the lists of a walk.
+TEST_F(ClubMembersTest, AStaffMoveThroughTheSetterKeepsTheListsOrTakesThemAgain)
+{
+    auto* retired = new CPersonal;
+    retired->staffRetired = true;
+    g_PersonalList.append(retired);  // place 2: retired for good
+    for (int i = 0; i < g_PersonalList.size(); ++i)
+        g_PersonalList[i]->id = i;
+    g_PersonalList[0]->nationalTeamId = 2;
+    ASSERT_EQ(placesOf(staffPlacesOfClub(5)), (std::vector<int32_t>{0}));
+    ASSERT_EQ(placesOf(staffPlacesOfNationalTeam(2)), (std::vector<int32_t>{0}));
+
+    const struct {
+        int place;
+        int32_t club;
+        bool takenAgain;
+    } moves[] = {{1, 5, false}, {0, -1, false}, {0, 3, false}, {2, 3, true}, {1, 40, true}, {1, 3, false}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(testing::Message() << "place " << m.place << " to club " << m.club);
+        const uint64_t taken = staffClubListsTaken();
+        setStaffClub(*g_PersonalList[m.place], m.club);
+        staff_day_places::noteClubGiven(*g_PersonalList[m.place]);  // as every hire does
+        EXPECT_EQ(g_PersonalList[m.place]->teamId, m.club);
+        for (int32_t club : {3, 5, 40})
+            EXPECT_EQ(placesOf(staffPlacesOfClub(club)), staffWalkOf(club, clubOfStaff)) << club;
+        EXPECT_EQ(placesOf(staffPlacesOfNationalTeam(2)), staffWalkOf(2, nationalTeamOfStaff));
+        EXPECT_EQ(staffClubListsTaken(), taken + (m.takenAgain ? 1 : 0));
+    }
+}
+
 // The staff lists by club read only the members who may work, and a staff list that only grew has only its new
 // members read; a member replaced in his place, or the season's retirements, take the places again in full.
 TEST_F(ClubMembersTest, TheStaffListsReadTheMembersWhoMayWorkAndAGrownListItsNewMembersAlone)

@@ -100,9 +100,11 @@ void CLeague::KiCompleteRosters()
         int64_t money = least >= 1 ? int64_t(std::trunc(0.95 * double(least))) : least;
         const int64_t twelvePercent = int64_t(std::trunc(0.12 * double(team->playerBudget)));
 
-        // 4. The candidates: players whose rights here belong to the club.
+        // 4. The candidates: players whose rights here belong to the club, read from the kept places of the
+        // club's rights in this league (in list order) rather than from every player and his growing rights.
         QList<CPlayer*> candidates;
-        for (CPlayer* player : qAsConst(g_PlayerList)) {
+        for (const int32_t place : playerPlacesWithRightsOf(team->id, m_iId)) {
+            CPlayer* player = place >= 0 && place < g_PlayerList.size() ? g_PlayerList.at(place) : nullptr;
             // The rights check first: the contract walk is needed only for the club's own.
             if (!player || player->retired || player->IsSlotFree() || player->GetLeagueRightsTeam(m_iId) != team->id ||
                 player->HasTryoutContract())

@@ -781,6 +781,9 @@ public:
     double GetLevelMismatch() const;
     double GetPerceivedAbility(const CTeam* team, const class CLeague* league) const;
     double GetPerceivedPotential(const CTeam* team, const CLeague* league) const;
+    // The same for a caller that has at hand what the club perceives of his ability (GetPerceivedAbility with the
+    // same club and league) and his age: a walk over every free agent reads them once, not twice.
+    double GetPerceivedPotential(const CTeam* team, const CLeague* league, double perceivedAbility, int age) const;
     double GetScoutingErrorFor(const CTeam* team) const;
     int GetScoutedValue(const CTeam* team, double value) const;
     double GetLeagueAdjustedAbility(const CLeague* league) const;

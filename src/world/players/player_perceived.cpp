@@ -55,6 +55,13 @@ double errorShare(const CPlayer& player, const CTeam* team, uint16_t scoutingLev
     return (40.0 - scoutingLevel) * player.ScoutingError / 40.0;
 }
 
+// The potential the club sees in him before his ability is weighed, without a report of its own.
+double seenPotential(const CPlayer& player, const CTeam* team, const CLeague* league)
+{
+    const double share = errorShare(player, team, team ? team->potentialScoutingLevel : 0);
+    return player.PotentialRating + share * player.PotentialRating / 100.0 + leagueBonus(player, league);
+}
+
 int truncatedToInt(double value)
 {
     if (!(value == value))
@@ -86,13 +93,24 @@ double CPlayer::GetPerceivedPotential(const CTeam* team, const CLeague* league) 
         league = leagueOfTeam(team);
     if (const ScoutReport* report = humanReportOf(*this, team))
         return report->perceivedPotential;
-    const double share = errorShare(*this, team, team ? team->potentialScoutingLevel : 0);
-    const double potential = PotentialRating + share * PotentialRating / 100.0 + leagueBonus(*this, league);
+    const double potential = seenPotential(*this, team, league);
     const double ability = GetPerceivedAbility(team, league);
     if (ability > potential)
         return ability;
     // Once he has stopped developing his potential is seen as his ability.
     return int(GetAge()) < int(Aging) + 15 ? potential : ability;
+}
+
+double CPlayer::GetPerceivedPotential(const CTeam* team, const CLeague* league, double perceivedAbility, int age) const
+{
+    if (team && !league)
+        league = leagueOfTeam(team);
+    if (const ScoutReport* report = humanReportOf(*this, team))
+        return report->perceivedPotential;
+    const double potential = seenPotential(*this, team, league);
+    if (perceivedAbility > potential)
+        return perceivedAbility;
+    return age < int(Aging) + 15 ? potential : perceivedAbility;
 }
 
 double CPlayer::GetScoutingErrorFor(const CTeam* team) const

@@ -363,8 +363,9 @@ void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
             continue;
         const double ability = player->GetPerceivedAbility(this, league);
         double value = ability;
-        if (player->GetAge() < 24)
-            value += (player->GetPerceivedPotential(this, league) - value) * 0.5;
+        const int age = int(player->GetAge());
+        if (age < 24)
+            value += (player->GetPerceivedPotential(this, league, ability, age) - value) * 0.5;
         player->sortValue = value;
         player->secondSortValue = ability;
         if (!(value < 5.5) || !(ability < kOfferSheetAbility))

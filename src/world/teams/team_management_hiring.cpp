@@ -11,6 +11,7 @@
 #include "engine/tactic.h"
 #include "news/storyline.h"
 #include "news/text_category_news.h"
+#include "world/club_members.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
 #include "world/orders/staff_orders.h"
@@ -26,6 +27,7 @@
 #include <QtCore/QSet>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace team_hiring {
 
@@ -145,6 +147,8 @@ namespace {
 
 enum class Search { GeneralManager, HeadCoach };
 
+// Held in vectors: the searches read every free member of the staff, whose number grows with the years, and a
+// list of these would allocate each candidate apart.
 struct Candidate
 {
     CPersonal* person = nullptr;
@@ -152,7 +156,7 @@ struct Candidate
     int score = 0;  // the hiring score
 };
 
-void sortCandidates(QList<Candidate>& list)
+void sortCandidates(std::vector<Candidate>& list)
 {
     // The best score first, equal scores by last name: each candidate's score is his staff sort key.
     for (const Candidate& candidate : qAsConst(list))
@@ -163,7 +167,7 @@ void sortCandidates(QList<Candidate>& list)
 
 // The first `count` candidates as sortCandidates orders them (every candidate gets his score as his staff sort key),
 // the others after them in no order.
-void sortBestCandidates(QList<Candidate>& list, int count)
+void sortBestCandidates(std::vector<Candidate>& list, int count)
 {
     for (const Candidate& candidate : qAsConst(list))
         candidate.person->sortKey = candidate.score;
@@ -237,7 +241,7 @@ CPersonal* searchCandidates(const CTeam& team, const CLeague& league, Search sea
     const bool gm = search == Search::GeneralManager;
     const double level = league.m_dLevel;
     const Nation* teamNation = team.GetNation();
-    QList<Candidate> list;
+    std::vector<Candidate> list;
     // Retired men are never hired: the search reads the kept places of the members who may work, in list order.
     const QVector<int> places = staff_day_places::mayWorkPlaces();
     for (const int i : places) {
@@ -298,7 +302,7 @@ CPersonal* searchCandidates(const CTeam& team, const CLeague& league, Search sea
             else
                 score += 20;
         }
-        list.append({person, i, score});
+        list.push_back({person, i, score});
     }
     // Only the head of the sorted list is read: five candidates, past the human managers who may be passed over.
     // The stable order is that of the score, the last name and the place in the staff list, so those are sorted out
@@ -308,7 +312,7 @@ CPersonal* searchCandidates(const CTeam& team, const CLeague& league, Search sea
         humans += candidate.person->humanManager ? 1 : 0;
     sortBestCandidates(list, 5 + humans);
 
-    QList<Candidate> taken;
+    std::vector<Candidate> taken;
     bool humanMet = false;
     for (Candidate& candidate : list) {
         if (taken.size() == 5)
@@ -321,12 +325,12 @@ CPersonal* searchCandidates(const CTeam& team, const CLeague& league, Search sea
             bonus = fortnightSinceJobEvent(*candidate.person) ? 99.0 : 75.0;
         }
         candidate.score = int(std::trunc(candidate.score + g_Random.rand() * bonus));
-        taken.append(candidate);
+        taken.push_back(candidate);
     }
-    if (taken.isEmpty())
+    if (taken.empty())
         return nullptr;
     sortCandidates(taken);
-    return taken.first().person;
+    return taken.front().person;
 }
 
 // The computer's hire takes the post: he leaves his former club, and joins this one at his demand.
@@ -347,7 +351,7 @@ void takeOnHire(CTeam& team, const CLeague& league, CPersonal& hire, int32_t hir
                 former->generalManagerId = -1;
         }
     }
-    hire.teamId = team.id;
+    setStaffClub(hire, team.id);
     staff_day_places::noteClubGiven(hire);
     if (job == JOB_GENERAL_MANAGER)
         team.generalManagerId = hireId;
@@ -370,7 +374,11 @@ void triggerStory(int32_t event, CLeague* league, CPersonal* person, int32_t per
 CPersonal* promoteGeneralManager(const CTeam& team, bool chained)
 {
     QList<CPersonal*> ranked;
-    for (CPersonal* person : qAsConst(g_PersonalList)) {
+    // A scout of the club holds a club, so he is among the kept places of the members who may work, in list order:
+    // the retired staff of the years are not read.
+    const QVector<int> places = staff_day_places::mayWorkPlaces();
+    for (const int i : places) {
+        CPersonal* person = g_PersonalList.value(i, nullptr);
         if (!person || person->teamId != team.id || person->job != JOB_SCOUT || person->staffRetired ||
             person->retired || (chained && person->humanManager))
             continue;
@@ -420,14 +428,14 @@ CPersonal* promoteGeneralManager(const CTeam& team, bool chained)
 // the best reputation drawing for the post.
 CPersonal* promoteHeadCoach(const CTeam& team)
 {
-    QList<Candidate> list;
+    std::vector<Candidate> list;
     // Only the club's own men count: the kept places of the members who may work hold them all, in list order.
     const QVector<int> places = staff_day_places::mayWorkPlaces();
     for (const int i : places) {
         CPersonal* person = g_PersonalList.value(i, nullptr);
         if (person && person->teamId == team.id && person->job == JOB_ASSISTANT_COACH && !person->staffRetired &&
             !person->retired)
-            list.append({person, i, person->reputation});
+            list.push_back({person, i, person->reputation});
     }
     int32_t farmCoachId = -1;
     bool farmFound = false;
@@ -441,12 +449,12 @@ CPersonal* promoteHeadCoach(const CTeam& team)
     }
     CPersonal* farmCoach = farmFound ? CPersonal::get(farmCoachId) : nullptr;
     if (farmCoach && !farmCoach->staffRetired && !farmCoach->retired && !farmCoach->humanManager)
-        list.append({farmCoach, farmCoachId, farmCoach->reputation});
-    if (list.isEmpty())
+        list.push_back({farmCoach, farmCoachId, farmCoach->reputation});
+    if (list.empty())
         return nullptr;
     sortCandidates(list);
     while (list.size() > 4)
-        list.removeLast();
+        list.pop_back();
     for (Candidate& candidate : list) {
         int s = int(std::trunc(g_Random.rand() * 20.0 + candidate.person->reputation));
         if (candidate.person->coachingGoalies > 10)
@@ -454,7 +462,7 @@ CPersonal* promoteHeadCoach(const CTeam& team)
         candidate.score = s;
     }
     sortCandidates(list);
-    return list.first().person;
+    return list.front().person;
 }
 
 CLeague* hiringLeague(const CTeam& team, const char* routine)
@@ -626,7 +634,7 @@ void CTeam::FireGeneralManager()
     staffCompensation += GetStaffCompensation(managerId);
     manager->salary = 0;
     manager->contractYears = 0;
-    manager->teamId = -1;
+    setStaffClub(*manager, -1);
     if (StaffSeasonRecord* record = manager->FindSeasonRecord(leagueId, -1, id, currentYear(), 1))
         record->fired = true;
     leaveClub(*manager, managerId, this);
@@ -656,7 +664,7 @@ void CTeam::FireHeadCoach()
             staffCompensation += GetStaffCompensation(coachId);
             coach->salary = 0;
             coach->contractYears = 0;
-            coach->teamId = -1;
+            setStaffClub(*coach, -1);
             RemoveStaffMember(coachId);
             triggerStory(70, CLeague::get(leagueId), coach, SOT_MANAGER, this);
             if (StaffSeasonRecord* record = coach->FindSeasonRecord(leagueId, -1, id, currentYear(), 1))
@@ -682,7 +690,7 @@ void CTeam::FireHeadCoach()
             continue;  // hired away meanwhile
         if (1.0 + 100.0 * g_Random.rand() > 50.0)
             continue;
-        assistant->teamId = -1;
+        setStaffClub(*assistant, -1);
         assistant->salary = 0;
         RemoveStaffMember(assistantId);
         assistant->CloseJobHistoryEntry();

@@ -3,6 +3,7 @@
 
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
+#include "world/club_members.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
 #include "world/orders/staff_orders.h"
@@ -13,6 +14,7 @@
 #include <QtCore/QList>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace team_hiring;
 
@@ -65,6 +67,8 @@ CPersonal* createStaff(int32_t job, int32_t teamId)
     return person;
 }
 
+// Held in vectors: the searches read every free member of the staff, whose number grows with the years, and a
+// list of these would allocate each candidate apart.
 struct Candidate
 {
     CPersonal* person;
@@ -80,7 +84,7 @@ bool bestCandidateFirst(const Candidate& a, const Candidate& b)
     return a.person->id < b.person->id;
 }
 
-void sortCandidates(QList<Candidate>& list)
+void sortCandidates(std::vector<Candidate>& list)
 {
     // The best score first, equal scores by last name, then the earlier staff id, so that a second sort never
     // depends on the order of the first: each candidate's score is his staff sort key.
@@ -92,7 +96,7 @@ void sortCandidates(QList<Candidate>& list)
 // The `count` best of the list in the order sortCandidates gives them, the others dropped. The order is a total one,
 // so only the best are sorted out of a pool of candidates that grows with the unemployed staff of the years;
 // every candidate still gets his score as his staff sort key.
-void keepBestCandidates(QList<Candidate>& list, int count)
+void keepBestCandidates(std::vector<Candidate>& list, int count)
 {
     for (const Candidate& candidate : qAsConst(list))
         candidate.person->sortKey = candidate.score;
@@ -147,7 +151,7 @@ void CTeam::KiHireStaff(int32_t job)
         createStaff(job, id);
         return;
     }
-    hire->teamId = id;
+    setStaffClub(*hire, id);
     staff_day_places::noteClubGiven(*hire);
     hire->salary = affordable ? affordableDemand : 3000;
     startJob(*hire, *this);
@@ -164,7 +168,7 @@ CTeam* CTeam::KiHireAssistantCoach(bool freeOnly, int postType)
     const double level = league->m_dLevel;
     const double reach = std::max(11.0, 90.0 * level);
     const Nation* teamNation = GetNation();
-    QList<Candidate> list;
+    std::vector<Candidate> list;
     // Retired men are never hired: the search reads the kept places of the members who may work, in list order.
     const QVector<int> places = staff_day_places::mayWorkPlaces();
     for (const int place : places) {
@@ -199,11 +203,11 @@ CTeam* CTeam::KiHireAssistantCoach(bool freeOnly, int postType)
             if (teamNation->continentIndex != hisNation->continentIndex)
                 score -= score * 20 / 100;
         }
-        list.append({person, score});
+        list.push_back({person, score});
     }
 
     const int slot = slotOfPost(postType);
-    if (list.isEmpty()) {
+    if (list.empty()) {
         CPersonal* created = createStaff(JOB_ASSISTANT_COACH, id);
         // The new assistant takes the open post, so that the club does not look for him again.
         if (slot >= 0 && created->teamId == id)
@@ -217,12 +221,12 @@ CTeam* CTeam::KiHireAssistantCoach(bool freeOnly, int postType)
         sortCandidates(list);
     }
 
-    CPersonal* hire = list.first().person;
+    CPersonal* hire = list.front().person;
     const int32_t hireId = staffIdOf(hire);
     const int32_t formerJob = hire->job;
     CTeam* former = CTeam::get(hire->teamId);
     leaveClub(*hire, hireId, former);
-    hire->teamId = id;
+    setStaffClub(*hire, id);
     staff_day_places::noteClubGiven(*hire);
     hire->job = JOB_ASSISTANT_COACH;
     hire->salary = hire->GetSalaryDemand(league);

@@ -4,6 +4,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "support/fixture_world.h"
+#include "world/club_members.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/person_services.h"
@@ -11,6 +12,8 @@
 #include "world/teams/team.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -630,6 +633,63 @@ TEST_F(ManagementHiring, AnAssistantOverTheBudgetRaisesItToThePayrollAndTheCompe
     club(1)->KiHireAssistantCoach(true, 2);
     ASSERT_EQ(cheap->teamId, club(1)->id);
     EXPECT_EQ(club(1)->staffBudget, 50000000);
+}
+
+// The dismissals' chains of hires move men between clubs one after another: the kept staff lists by club (and by
+// national team) follow each move as a walk over the whole staff list finds them, without being taken again.
+TEST_F(ManagementHiring, TheStaffListsFollowTheChainsOfHiresWithoutBeingTakenAgain)
+{
+    for (CTeam* team : world.teams) {
+        addStaff(JOB_GENERAL_MANAGER, team, uint16_t(20 + team->id));
+        addStaff(JOB_HEAD_COACH, team, uint16_t(15 + team->id));
+        addStaff(JOB_ASSISTANT_COACH, team, 10);
+        addStaff(JOB_ASSISTANT_COACH, team, 12);
+        addStaff(JOB_SCOUT, team, 8);
+    }
+    for (int i = 0; i < 4; ++i) {
+        addStaff(JOB_GENERAL_MANAGER, nullptr, uint16_t(10 + i));
+        addStaff(JOB_HEAD_COACH, nullptr, uint16_t(11 + i));
+        addStaff(JOB_ASSISTANT_COACH, nullptr, uint16_t(5 + i));
+        addStaff(JOB_SCOUT, nullptr, uint16_t(4 + i));
+    }
+    addStaff(JOB_HEAD_COACH, nullptr, 5)->staffRetired = true;  // retired for good: never hired
+    addStaff(JOB_HEAD_COACH, nullptr, 25)->nationalTeamId = 2;
+
+    const auto walkOf = [](int32_t id, bool national) {
+        std::vector<int32_t> places;
+        for (int i = 0; i < g_PersonalList.size(); ++i)
+            if ((national ? g_PersonalList.at(i)->nationalTeamId : g_PersonalList.at(i)->teamId) == id)
+                places.push_back(i);
+        return places;
+    };
+    const auto kept = [](const ClubPlaces& places) { return std::vector<int32_t>(places.begin(), places.end()); };
+    const auto expectListsOfAWalk = [&] {
+        for (const CTeam* team : world.teams)
+            EXPECT_EQ(kept(staffPlacesOfClub(team->id)), walkOf(team->id, false)) << "club " << team->id;
+        EXPECT_EQ(kept(staffPlacesOfNationalTeam(2)), walkOf(2, true));
+    };
+    expectListsOfAWalk();
+    const uint64_t taken = staffClubListsTaken();
+    const int staff = g_PersonalList.size();
+
+    const struct {
+        int club;
+        bool headCoach;
+    } dismissals[] = {{0, true}, {4, false}, {1, true}, {7, false}, {0, false}, {5, true}, {2, true}};
+    for (const auto& d : dismissals) {
+        SCOPED_TRACE(testing::Message() << "club " << d.club << (d.headCoach ? " head coach" : " manager"));
+        const int32_t before = d.headCoach ? club(d.club)->headCoachId : club(d.club)->generalManagerId;
+        if (d.headCoach)
+            club(d.club)->FireHeadCoach();
+        else
+            club(d.club)->FireGeneralManager();
+        EXPECT_NE(d.headCoach ? club(d.club)->headCoachId : club(d.club)->generalManagerId, before);
+        expectListsOfAWalk();
+        expectConsistentPosts();
+    }
+    // Every post was filled from the men there were, and no move took the lists again.
+    ASSERT_EQ(g_PersonalList.size(), staff);
+    EXPECT_EQ(staffClubListsTaken(), taken);
 }
 
 }  // namespace
