@@ -451,12 +451,15 @@ void daySecondPlayerPass(DayContext& day)
     RKV_TIME_ROUTINE("daySecondPlayerPass");
     const bool julyFirst = day.today.month() == 7 && day.today.day() == 1;
     const int seasonYear = g_WorldState ? g_WorldState->current_year : 0;
+    // The free agents gather season by season and most hold no offer: one whose asking the day's fall leaves as
+    // it is has nothing to answer, and is passed over before the call.
+    const CPlayer::AskingFall askingFall = CPlayer::AskingFallToday();
     for (int i = 0; i < g_PlayerList.size(); ++i) {
         prefetchContractAnswers(i);
         CPlayer* player = g_PlayerList.at(i);
         if (!player || player->IsSlotFree() || player->retired)
             continue;
-        if (player->GetFranchiseId() == -1 || player->HasContractOffer())
+        if (player->MayAnswerOffers(askingFall))
             player->ProcessContractOffers();
         if (julyFirst)
             restorePreferredNumber(*player, seasonYear);
