@@ -33,6 +33,7 @@
 #include "world/staff_day_places.h"
 #include "world/players/player.h"
 #include "world/players/preferred_number.h"
+#include "world/players/retirement_batch.h"
 #include "world/players/walk_prefetch.h"
 #include "world/teams/team.h"
 #include "world/teams/team_hiring_support.h"
@@ -430,6 +431,10 @@ void dayPlayerPass(DayContext& day)
     // On a day of the decline (a month's end, a league's eve) the great skaters age at the pace their count gives.
     if (day.today.isValid() && (day.today.day() == day.today.daysInMonth() || mayBeAnEveToday(day.today)))
         report.greatSkaterAgeing = greatSkaterAgeingPace(countGreatSkaters());
+    // The day's retirements (1 January, 30 June) take their players out of the clubs' stored and draft lists once,
+    // at the pass's end, and not one walk of every club's lists a retirement: those lists keep every unsigned
+    // draftee of a long career, and no player's day reads them.
+    const RetirementBatch retirements;
     for (int i = 0; i < g_PlayerList.size(); ++i) {
         prefetchPlayerPay(i);
         CPlayer* player = g_PlayerList.at(i);
@@ -451,12 +456,15 @@ void daySecondPlayerPass(DayContext& day)
     RKV_TIME_ROUTINE("daySecondPlayerPass");
     const bool julyFirst = day.today.month() == 7 && day.today.day() == 1;
     const int seasonYear = g_WorldState ? g_WorldState->current_year : 0;
+    // The free agents gather season by season and most hold no offer: one whose asking the day's fall leaves as
+    // it is has nothing to answer, and is passed over before the call.
+    const CPlayer::AskingFall askingFall = CPlayer::AskingFallToday();
     for (int i = 0; i < g_PlayerList.size(); ++i) {
         prefetchContractAnswers(i);
         CPlayer* player = g_PlayerList.at(i);
         if (!player || player->IsSlotFree() || player->retired)
             continue;
-        if (player->GetFranchiseId() == -1 || player->HasContractOffer())
+        if (player->MayAnswerOffers(askingFall))
             player->ProcessContractOffers();
         if (julyFirst)
             restorePreferredNumber(*player, seasonYear);

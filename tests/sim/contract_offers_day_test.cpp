@@ -161,4 +161,71 @@ TEST_F(OfferDays, AFreeAgentWithoutOffersAsksLessEachOffSeasonDayButNeverBelowTh
     EXPECT_EQ(previous, 900000);
 }
 
+struct MayAnswerCase
+{
+    const char* name;
+    uint16_t phase;
+    int32_t asking;           // his asking salary in the league, -1 for none
+    int32_t offerStatus;      // his one contract's status, -1 for none
+    bool attached;
+    bool mayAnswer;
+};
+
+// The day's pass asks a player to look at his offers only when the look may change something: the players it
+// passes over are exactly those the look would leave as they are.
+TEST_F(OfferDays, AFreeAgentIsPassedOverOnlyWhenHisLookAtHisOffersWouldLeaveHimAsHeIs)
+{
+    w.rules->MinimumSalary = 500000;
+    const MayAnswerCase cases[] = {
+        {"no offer, the league's season runs", SEASON_REGULAR, 1000000, -1, false, false},
+        {"no offer, off-season, asking above the minimum", SEASON_OFFSEASON, 1000000, -1, false, true},
+        {"no offer, off-season, asking at the minimum", SEASON_OFFSEASON, 500000, -1, false, false},
+        {"no offer, off-season, asking below the minimum", SEASON_OFFSEASON, 400000, -1, false, true},
+        {"no offer, off-season, no asking in the league", SEASON_OFFSEASON, -1, -1, false, false},
+        {"a declined offer only, at the minimum", SEASON_OFFSEASON, 500000, CONTRACT_STATUS_DECLINED, false, false},
+        {"a standing offer in the season", SEASON_REGULAR, 500000, CONTRACT_STATUS_OFFER, false, true},
+        {"an ended contract only, in the season", SEASON_REGULAR, 1000000, CONTRACT_STATUS_ENDED, false, false},
+        {"of an organisation, no offer", SEASON_OFFSEASON, 1000000, -1, true, false},
+        {"of an organisation, an open offer", SEASON_REGULAR, 1000000, CONTRACT_STATUS_OFFER, true, true},
+    };
+    for (const MayAnswerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.league->m_nSeasonPhase = c.phase;
+        w.world.state.current_date = QDate(2020, 8, 10);
+        CPlayer* player = c.attached ? w.addRosterPlayer(w.thirdClub, 40, 6.0) : w.addFreeAgent(6.0);
+        if (c.attached) {
+            Contract current;
+            current.TeamId = w.thirdClub->id;
+            current.Status = CONTRACT_STATUS_CURRENT;
+            current.SetSalary(0, 0, 800000);
+            player->Contracts.append(current);
+        }
+        player->AskingSalaries = QList<int32_t>{c.asking};
+        if (c.offerStatus >= 0) {
+            Contract& offer = w.addOffer(player, w.computerClub, 1000000, 2, 3);
+            offer.Status = uint16_t(c.offerStatus);
+            w.computerClub->offeredMoneySum = c.offerStatus == CONTRACT_STATUS_OFFER ? 1000000 : 0;
+        }
+        const bool mayAnswer = player->MayAnswerOffers(CPlayer::AskingFallToday());
+        EXPECT_EQ(mayAnswer, c.mayAnswer);
+        const QList<int32_t> asking = player->AskingSalaries;
+        QList<QVector<int>> contracts;
+        for (const Contract& contract : qAsConst(player->Contracts))
+            contracts.append({contract.Status, contract.WillSign, contract.ChosenOffer, contract.DaysUntilAnswer});
+        const int32_t money = w.computerClub->offeredMoneySum;
+        player->ProcessContractOffers();
+        QList<QVector<int>> after;
+        for (const Contract& contract : qAsConst(player->Contracts))
+            after.append({contract.Status, contract.WillSign, contract.ChosenOffer, contract.DaysUntilAnswer});
+        const bool changed = player->AskingSalaries != asking || after != contracts ||
+                             w.computerClub->offeredMoneySum != money;
+        // A player of an organisation may weigh another club's offer and keep to none of it.
+        if (!c.attached || !c.mayAnswer)
+            EXPECT_EQ(changed, c.mayAnswer) << "passed over exactly when his look changes nothing";
+        player->retired = true;  // out of the following rows
+        if (c.attached)
+            w.thirdClub->franchiseRoster.removeAll(player);
+    }
+}
+
 }  // namespace

@@ -799,6 +799,55 @@ TEST_F(DevelopmentDay, OnThirtiethJuneThePointsDecideWhoDrawsAndTheRetiredAreArc
     EXPECT_TRUE(players.at(2)->IsSlotFree()) << "a player of no played league leaves no record";
 }
 
+// The day's retirements leave the clubs' stored and draft lists once the day's pass is over, the players who stay
+// keeping their order there.
+TEST_F(DevelopmentDay, TheDaysRetiredLeaveTheClubsStoredAndDraftListsAndTheOthersKeepTheirOrder)
+{
+    for (const QDate& date : {QDate(2021, 1, 1), QDate(2021, 6, 30)}) {
+        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+        setDate(date);
+        // Free agents: one far too old for his "Aging" (retires on either day: 104 and more), one young with high
+        // potentials (no draw on 1 January, below the limit on 30 June).
+        const auto add = [&](int age, uint16_t aging) {
+            CPlayer* p = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 5, 30);
+            p->birthDate = QDate(date.year() - age, 1, 1).addDays(-5);
+            p->Aging = aging;
+            p->OffensivePotential = p->DefensivePotential = 450;
+            p->InjuryId = -1;
+            p->RosterStatus = 0;
+            return p;
+        };
+        CPlayer* stays = add(25, 10);
+        CPlayer* goes = add(75, 1);
+        CPlayer* staysToo = add(24, 10);
+        CPlayer* goesToo = add(76, 1);
+        const QList<CPlayer*> held{stays, goes, staysToo, goesToo};
+        QList<CTeam*> clubs;
+        for (CTeam* team : qAsConst(g_TeamList))
+            if (team && clubs.size() < 2)
+                clubs.append(team);
+        ASSERT_EQ(clubs.size(), 2);
+        for (CTeam* team : clubs)
+            for (QList<CPlayer*>* list : {&team->storedPlayerList1, &team->storedPlayerList2, &team->storedPlayerList3,
+                                          &team->storedPlayerList4, &team->draftList})
+                *list = held;
+        AdvanceWorldDate();
+        EXPECT_TRUE(goes->retired);
+        EXPECT_TRUE(goesToo->retired);
+        EXPECT_FALSE(stays->retired);
+        EXPECT_FALSE(staysToo->retired);
+        const QList<CPlayer*> left{stays, staysToo};
+        for (CTeam* team : clubs)
+            for (const QList<CPlayer*>* list : {&team->storedPlayerList1, &team->storedPlayerList2,
+                                                &team->storedPlayerList3, &team->storedPlayerList4, &team->draftList})
+                EXPECT_EQ(*list, left) << "club " << team->id;
+        for (CTeam* team : clubs)
+            for (QList<CPlayer*>* list : {&team->storedPlayerList1, &team->storedPlayerList2, &team->storedPlayerList3,
+                                          &team->storedPlayerList4, &team->draftList})
+                list->clear();
+    }
+}
+
 TEST_F(DevelopmentDay, AHistoricalGameWithImportedDevelopmentDrawsNoRetirement)
 {
     g_WorldState->game_mode = 2;

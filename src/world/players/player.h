@@ -11,6 +11,7 @@
 #include <QtCore/QPair>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVarLengthArray>
 #include <QtCore/QVector>
 #include <atomic>
 #include <cstdint>
@@ -1422,6 +1423,18 @@ public:
     // offers, waits the days of his answer and signs, or lowers his asking salaries when nobody offers; a
     // player with an organisation answers its extension offers and weighs the offers of other clubs.
     void ProcessContractOffers();
+    // The day's fall of an unwanted free agent's asking salaries: the leagues in which it falls (active, of
+    // rules, in their off-season) with their minimum salary, and the day's factor. Taken once for a day's pass:
+    // answering offers changes no league's season or rules.
+    struct AskingFall
+    {
+        double factor = 1.0;
+        QVarLengthArray<QPair<int32_t, int32_t>, 64> leagues;  // league id and minimum salary, in id order
+    };
+    static AskingFall AskingFallToday();
+    // Whether ProcessContractOffers may change anything of him today: a free agent with no contract from the first
+    // live one on weighs no offer, and then only an asking salary the day's fall moves is changed. Pure reads.
+    bool MayAnswerOffers(const AskingFall& fall) const;
 
 public:
     // Career questions (player_career_questions.cpp). Season lines are the goalie lines of a goalie and the

@@ -121,7 +121,58 @@ void resolveOfferSheet(CPlayer& player, Contract& offer, CTeam& offering, CLeagu
         ++offering.foreignerCount;
 }
 
+// A league in which an unwanted free agent's asking salary falls today.
+bool asksLessIn(const CLeague* league, const LeagueRules* rules)
+{
+    return league && league->IsActive() && league->m_nSeasonPhase == SEASON_OFFSEASON && rules;
+}
+
+// An unwanted free agent's asking salary after a day's fall, never below the league's minimum.
+int32_t fallenAsking(int32_t asking, double factor, int32_t minimum)
+{
+    return std::max(int32_t(double(asking) * factor), minimum);
+}
+
+// The day's factor of the fall: steeper in July, when the market opens.
+double askingFallFactor()
+{
+    return calendarDayOf(contracts::today()).month == 7 ? 0.985 : 0.99;
+}
+
 }  // namespace
+
+CPlayer::AskingFall CPlayer::AskingFallToday()
+{
+    AskingFall fall;
+    fall.factor = askingFallFactor();
+    for (int leagueId = 0; leagueId < g_LeagueList.size(); ++leagueId) {
+        const CLeague* league = CLeague::get(leagueId);
+        const LeagueRules* rules = contracts::rulesOfLeague(league);
+        if (asksLessIn(league, rules))
+            fall.leagues.append({leagueId, rules->MinimumSalary});
+    }
+    return fall;
+}
+
+bool CPlayer::MayAnswerOffers(const AskingFall& fall) const
+{
+    if (FranchiseId != -1)
+        return HasContractOffer();
+    // Without a live contract he has no offer to choose, answer or pass over: all that is left is the fall of
+    // his asking, and once it has reached the minimum of every league whose season is over the day changes
+    // nothing of him. The free agents are asked every day and most hold no offer.
+    if (FirstLiveContract() < Contracts.size())
+        return true;
+    const int count = AskingSalaries.size();
+    for (const QPair<int32_t, int32_t>& league : fall.leagues) {
+        if (league.first >= count)
+            break;
+        const int32_t asking = AskingSalaries.at(league.first);
+        if (asking >= 0 && fallenAsking(asking, fall.factor, league.second) != asking)
+            return true;
+    }
+    return false;
+}
 
 void CPlayer::ProcessContractOffers()
 {
@@ -225,15 +276,14 @@ void CPlayer::ProcessContractOffers()
 
         if (best < 0) {
             // Nobody wants him: in the leagues whose season is over he asks a little less each day.
-            const double factor = calendarDayOf(today).month == 7 ? 0.985 : 0.99;  // kept parts: every free agent asks
+            const double factor = askingFallFactor();  // kept parts: every free agent asks
             for (int leagueId = 0; leagueId < AskingSalaries.size(); ++leagueId) {
                 const int32_t asking = AskingSalaries.at(leagueId);
                 const CLeague* league = CLeague::get(leagueId);
                 const LeagueRules* rules = contracts::rulesOfLeague(league);
-                if (asking < 0 || !league || !league->IsActive() || league->m_nSeasonPhase != SEASON_OFFSEASON ||
-                    !rules)
+                if (asking < 0 || !asksLessIn(league, rules))
                     continue;
-                AskingSalaries[leagueId] = std::max(int32_t(double(asking) * factor), rules->MinimumSalary);
+                AskingSalaries[leagueId] = fallenAsking(asking, factor, rules->MinimumSalary);
             }
             return;
         }

@@ -9,6 +9,7 @@
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "foundation/routine_clock.h"
 #include "news/storyline.h"
 #include "news/trade_news.h"
 #include "world/leagues/draft.h"
@@ -126,6 +127,7 @@ void CPlayer::Retire()
         return;
     }
     retiringPlayers().append(this);
+    RKV_TIME_ROUTINE("CPlayer::Retire");
 
     const QDate today = contracts::today();
     RetirementDate = today;

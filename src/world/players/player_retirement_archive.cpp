@@ -8,6 +8,7 @@
 #include "world/teams/team.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "foundation/routine_clock.h"
 #include "news/text_category_news.h"
 #include "world/city.h"
 #include "world/club_members.h"
@@ -287,7 +288,8 @@ void moveAwardRows(QList<int32_t>& rows, int32_t rowCount, int32_t oldId, int32_
         if (personId == oldId) {
             rows[at + 2] = newId;
             rows[at + 3] = 1;
-        } else if (personId >= 0 && !CPlayer::get(personId)) {
+        } else if (g_trace_mode && personId >= 0 && !CPlayer::get(personId)) {
+            // Asked only for the trace: the rows gather season by season and every archive walks them.
             traceUnknownPlayer("award row", personId);
         }
     }
@@ -360,6 +362,7 @@ void CPlayer::SqueezeLists()
 void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
 {
     // Every reference to him is rewritten by his id, so the id must name this very record.
+    RKV_TIME_ROUTINE("CPlayer::ArchiveRetiredPlayer");
     const int32_t oldId = id;
     if (InRetiredList || CPlayer::get(oldId) != this) {
         if (g_trace_mode)
