@@ -225,10 +225,13 @@ public:
     explicit PlacesByNamedClub(int32_t lowestKey) : m_floor(lowestKey) {}
 
     // Taken again unless the player list is as it was and no counted change since named `touchedKey`, the key
-    // of the club asked for (`touched` holds the keys named since the lists were last taken).
+    // of the club asked for (`touched` holds the keys named since the lists were last taken). The list's storage is
+    // read without detaching it: while a walk holds a copy of the list (the change of season's release of the
+    // players past a league's age, club by club), a plain read copied it, so every change made meanwhile found the
+    // lists taken from another storage, and each club's next read took them again from every player.
     bool isFresh(uint64_t changes, const TouchedKeys& touched, int32_t touchedKey) const
     {
-        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.constFirst());
         return m_placeChanges == s_placeChanges && m_storage == storage && m_size == g_PlayerList.size() &&
                (m_changes == changes || !touched.touched(touchedKey));
     }
@@ -237,7 +240,7 @@ public:
     template <typename ClubsOf>
     void retake(uint64_t changes, TouchedKeys& touched, ClubsOf clubsOf)
     {
-        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.constFirst());
         touched.clear();
         m_changes = changes;
         m_placeChanges = s_placeChanges;
@@ -287,7 +290,7 @@ public:
     // place of the player list changed since they were taken or the club has no places kept.
     bool keep(int32_t place, int32_t clubId)
     {
-        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.constFirst());
         if (m_placeChanges != s_placeChanges || m_storage != storage || m_size != g_PlayerList.size())
             return false;
         if (clubId < m_floor || clubId < m_lowest || int64_t(clubId) - m_lowest + 1 >= m_starts.size())
@@ -309,7 +312,7 @@ public:
     // place of the player list changed since they were taken.
     bool drop(int32_t place, int32_t clubId)
     {
-        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.constFirst());
         if (m_placeChanges != s_placeChanges || m_storage != storage || m_size != g_PlayerList.size())
             return false;
         if (clubId < m_lowest || int64_t(clubId) - m_lowest + 1 >= m_starts.size())
@@ -454,6 +457,7 @@ PlacesByNamedClub& keptPlayersByContractClub()
 }
 
 uint64_t g_contractClubListsTaken = 0;
+uint64_t g_rightsHolderListsTaken = 0;
 uint64_t g_staffClubListsTaken = 0;
 
 thread_local ContractClubsKept* t_contractClubsKept = nullptr;
@@ -471,6 +475,12 @@ uint64_t contractClubListsTaken()
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     return g_contractClubListsTaken;
+}
+
+uint64_t rightsHolderListsTaken()
+{
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
+    return g_rightsHolderListsTaken;
 }
 
 void setContractClubListsKept(bool kept)
@@ -582,6 +592,7 @@ PlacesByNamedClub& playersByRights(int32_t askedHolder)
     PlacesByNamedClub& places = keptPlayersByRights();
     if (!places.isFresh(g_rightsTeamChanges, rightsTeamsTouched(), std::max<int32_t>(askedHolder, RIGHTS_RELEASED))) {
         RKV_TIME_ROUTINE("players by rights holder: taken again");
+        ++g_rightsHolderListsTaken;
         places.retake(g_rightsTeamChanges, rightsTeamsTouched(), [](const CPlayer& player, const auto& add) {
             for (const LeagueRightsEntry& entry : player.LeagueRights) {
                 const int32_t holder = entry.TeamId;
@@ -862,7 +873,7 @@ PlayerLinesWorld playerLinesWorldStamp()
     PlayerLinesWorld world;
     world.placeChanges = PlacesByNamedClub::s_placeChanges;
     world.droppedUnplaced = g_linesDroppedUnplaced.load(std::memory_order_relaxed);
-    world.storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+    world.storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.constFirst());
     world.size = g_PlayerList.size();
     return world;
 }

@@ -59,6 +59,8 @@ ClubPlaces playerPlacesWithContractOf(int32_t clubId);
 
 // How many times the lists by contract club were taken again from every player, for tests and reports.
 uint64_t contractClubListsTaken();
+// How many times the lists by rights holder were taken again from every player, for tests and reports.
+uint64_t rightsHolderListsTaken();
 
 // Whether the making of a known player's contracts keeps the lists by contract club fresh (ContractClubsKept), and
 // a change of his rights the lists by rights holder (RightsHoldersKept); on unless turned off. Off, every change
