@@ -1,6 +1,7 @@
 // Computer transfers: clubs buy a goalie, a defenceman or a forward for a fee from their own or another league,
 // and bid for players of human-run clubs; the transfer offer is executed at once or sent as a letter.
 #include "ai/trade_planner.h"
+#include "foundation/routine_clock.h"
 
 #include "ai/trade_offer.h"
 #include "ai/trade_support.h"
@@ -80,6 +81,7 @@ struct TransferNeed
 
 bool runTransferNeed(QList<CTeam*>& teams, CLeague* league, const TransferNeed& need)
 {
+    RKV_TIME_ROUTINE("trade turn: transfer need");
     markByContractRoom(teams);
     CTeam* buyer = nullptr;
     for (;;) {

@@ -2,6 +2,7 @@
 // history entry and the news are written and every other open offer sharing a player or a pick is cancelled;
 // and a computer club's answer to an offer it received.
 #include "ai/trade_history.h"
+#include "foundation/routine_clock.h"
 #include "ai/trade_offer.h"
 
 #include "foundation/trace_log.h"
@@ -500,6 +501,7 @@ void CancelTradeOffersWithRolledPicks(int32_t leagueId, bool secondDraft)
 
 void TradeOffer::Execute()
 {
+    RKV_TIME_ROUTINE("TradeOffer::Execute");
     if (!IsValid()) {
         // An offer from a damaged or outdated saved game: it is closed, never half carried out.
         writeTraceLine(QStringLiteral("TradeOffer::Execute - offer %1 names a missing club, player or pick").arg(id));

@@ -1,6 +1,7 @@
 // The fifteen trade needs of the computer clubs and the trade proposals to human managers: each handler looks
 // for a club with the need and a partner that can fill it, and hands the exchange to makeComputerTrade.
 #include "ai/trade_planner.h"
+#include "foundation/routine_clock.h"
 
 #include "ai/trade_offer.h"
 #include "ai/trade_support.h"
@@ -59,6 +60,7 @@ bool isJuniorLeague(const CLeague* league)
 // Every club that can add a contract may propose and be asked; the others neither.
 void markByContractRoom(const QList<CTeam*>& teams)
 {
+    RKV_TIME_ROUTINE("trade turn: clubs by contract room");
     for (CTeam* team : teams) {
         const bool room = team->HasContractRoom(1, true);
         team->proposerOpen = room ? 1 : 0;
@@ -90,12 +92,14 @@ using PositionTest = std::function<bool(const CPlayer*)>;
 CPlayer* prospectPayment(const CTeam& paying, const CTeam& receiving, const CLeague* league, double threshold,
                          const PositionTest& playsNeed, bool injuryAndJoiningTests)
 {
+    RKV_TIME_ROUTINE("trade turn: prospect payment");
     CPlayer* candidate = nullptr;
     double lowest = 99.0;
     double highest = -1.0;
     double second = -1.0;
-    // Only a player whose rights the paying club holds can be paid; the list by rights holds all of them.
-    for (const int32_t place : playerPlacesWithRightsOf(paying.id)) {
+    // Only a player whose rights in the league the paying club holds can be paid: the list by rights holder and
+    // league holds all of them, in list order, without the rights it holds in other leagues, which pile up.
+    for (const int32_t place : playerPlacesWithRightsOf(paying.id, league->GetId())) {
         CPlayer* x = g_PlayerList.at(place);
         if (!x || x->retired || x->GetLeagueRightsTeam(league->GetId()) != paying.id)
             continue;
@@ -137,6 +141,7 @@ CPlayer* prospectPayment(const CTeam& paying, const CTeam& receiving, const CLea
 CPlayer* rosterPayment(const CTeam& paying, const CTeam& receiving, const CLeague* league, double threshold, int keep,
                        const PositionTest& playsNeed, bool injuryTest, bool juniorGoalieRule)
 {
+    RKV_TIME_ROUTINE("trade turn: roster payment");
     const QList<CPlayer*> byPotential = sortedRoster(paying, truePotential, true);
     const QList<CPlayer*> bestProspects = byPotential.mid(0, 3);
     const QList<CPlayer*> byAbility = sortedRoster(paying, trueAbility, false);
@@ -478,6 +483,7 @@ bool TradeDayPlanner::TradeBlockTrade(CLeague* league)
 
 bool TradeDayPlanner::TradeForDepthGoalie(CLeague* league)
 {
+    RKV_TIME_ROUTINE("trade turn: depth goalie for picks");
     Draft* draft = draftOf(league);
     if (!draft)
         return false;
@@ -587,6 +593,7 @@ bool TradeDayPlanner::TradeDraftPicksAtDraft(CLeague*)
 
 bool TradeDayPlanner::ProposeTradeToHumanManager(CLeague* league)
 {
+    RKV_TIME_ROUTINE("trade turn: proposal to a human manager");
     if (!league)
         return false;
     for (CTeam* team : teams) {

@@ -2,6 +2,7 @@
 // player-for-pick trades with their foreigner, floor and cap checks, and the offers for a player a human
 // manager must move.
 #include "ai/trade_planner.h"
+#include "foundation/routine_clock.h"
 
 #include "ai/trade_offer.h"
 #include "ai/trade_support.h"
@@ -267,6 +268,7 @@ double addBalancingPlayer(TradeOffer* offer, CTeam* adder, CTeam* receiver, doub
 
 void makeComputerTrade(CPlayer* wanted, CPlayer* offered, CTeam* proposer, CTeam* partner, CLeague* league)
 {
+    RKV_TIME_ROUTINE("makeComputerTrade");
     if (!wanted || !offered || !proposer || !partner)
         return;
     const double wantedValue = wanted->GetTradeValue(partner, proposer);

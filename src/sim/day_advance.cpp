@@ -25,6 +25,7 @@
 #include "sim/season_change.h"
 #include "sim/historical_world_import.h"
 #include "engine/sim.h"
+#include "world/club_members.h"
 #include "world/game_settings.h"
 #include "world/leagues/league_calendar_support.h"
 #include "world/leagues/league.h"
@@ -272,9 +273,11 @@ void fillVacantGeneralManager(CTeam& club)
     // A post offered to the human manager waits for his answer.
     if (club.generalManagerId != -1 || club.gmOfferFlag)
         return;
-    // A general manager of the club who is not in the post takes it (the last one of the list).
-    for (int i = 0; i < g_PersonalList.size(); ++i) {
-        const CPersonal* person = g_PersonalList.at(i);
+    // A general manager of the club who is not in the post takes it (the last one of the list). The club's staff
+    // are read from the kept places of its members, in list order: a club without one is looked at every day, and
+    // the staff list keeps every man who ever worked.
+    for (const int32_t i : staffPlacesOfClub(club.id)) {
+        const CPersonal* person = g_PersonalList.value(i, nullptr);
         if (person && person->teamId == club.id && person->job == JOB_GENERAL_MANAGER)
             club.generalManagerId = i;
     }

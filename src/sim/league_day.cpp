@@ -131,6 +131,7 @@ void postDeadlineLetters(CLeague& league, const LeagueRules& rules, const QDate&
 // news outside a historical game.
 void runCentralScoutingDay(CLeague& league, const QDate& today)
 {
+    RKV_TIME_ROUTINE("runCentralScoutingDay");
     if (league.m_lCentralScouts.isEmpty())
         return;
     league.RunCentralScouts();
@@ -205,8 +206,10 @@ void runPlayableLeagueDay(CLeague& league, const QDate& today, bool humanLeague)
             }
         }
     }
-    if (playersOfTheMonthDue(league, today))
+    if (playersOfTheMonthDue(league, today)) {
+        RKV_TIME_ROUTINE("CLeague::NamePlayersOfTheMonth");
         league.NamePlayersOfTheMonth();
+    }
     if (humanLeague && rules)
         postDeadlineLetters(league, *rules, today);
     runCentralScoutingDay(league, today);

@@ -531,10 +531,16 @@ int renewPlayerLeagueValues(const DayContext& day)
 int retireAndReplaceStaff(const DayContext& day)
 {
     int gone = 0;
-    // Staff appended meanwhile (replacements, new owners, hires made from scratch) are not visited.
+    // Staff appended meanwhile (replacements, new owners, hires made from scratch) are not visited. Both steps pass
+    // over a man retired from the staff before they draw, and nothing gives a retired man his place back, so only
+    // the kept places of the members who may work are read, in list order: not every man retired for good, whose
+    // number grows season by season.
     const int count = g_PersonalList.size();
-    for (int i = 0; i < count; ++i) {
-        CPersonal* person = g_PersonalList.at(i);
+    const QVector<int> places = staff_day_places::mayWorkPlaces();
+    for (const int i : places) {
+        if (i >= count)
+            break;
+        CPersonal* person = g_PersonalList.value(i, nullptr);
         if (!person)
             continue;
         progressTick(day);

@@ -12,6 +12,7 @@
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
+#include "world/club_members.h"
 #include "world/game_settings.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -265,6 +266,33 @@ TEST_F(ClubStaffDayTest, AnEmptyGeneralManagersPostIsFilledTheNextDay)
         EXPECT_EQ(filled->job, JOB_GENERAL_MANAGER);
         EXPECT_EQ(g_WorldState->current_date, today.addDays(1));
     }
+}
+
+// The empty post goes to the club's last general manager in list order, as a walk over every staff member finds him,
+// though men retired for good lie between and the last joined the club after its staff were last read.
+TEST_F(ClubStaffDayTest, TheClubsLastGeneralManagerInListOrderTakesTheEmptyPost)
+{
+    CTeam* other = world.teams.at(2);
+    other->generalManagerId = -1;
+    for (int n = 0; n < 4; ++n) {
+        CPersonal* gone = addStaff(JOB_GENERAL_MANAGER, nullptr);
+        gone->staffRetired = true;
+        gone->retired = true;
+    }
+    CPersonal* later = addStaff(JOB_GENERAL_MANAGER, nullptr);
+    addStaff(JOB_GENERAL_MANAGER, nullptr)->staffRetired = true;
+    ASSERT_FALSE(staffPlacesOfClub(other->id).size() == 0) << "the club's staff are read before he joins";
+    later->teamId = other->id;
+    int expected = -1;
+    for (int i = 0; i < g_PersonalList.size(); ++i)
+        if (const CPersonal* person = g_PersonalList.at(i);
+            person && person->teamId == other->id && person->job == JOB_GENERAL_MANAGER)
+            expected = i;
+    ASSERT_EQ(expected, later->id);
+
+    AdvanceWorldDate();
+
+    EXPECT_EQ(other->generalManagerId, expected);
 }
 
 TEST_F(ClubStaffDayTest, AWeekAfterTheSeasonTheOwnersReviewTheirStaff)

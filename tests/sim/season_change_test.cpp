@@ -24,6 +24,7 @@
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
+#include "world/staff_day_places.h"
 #include "world/players/player.h"
 #include "world/players/player_memory.h"
 #include "world/stat_lines.h"
@@ -452,6 +453,37 @@ TEST_F(SeasonChangeTest, PlayersRetiredIntoTheStaffStandInForTheFirstReplacement
     ASSERT_EQ(g_PersonalList.size(), before + 1);
     EXPECT_EQ(g_PersonalList.last()->teamId, -1);
     EXPECT_EQ(StaffFromRetiredPlayers, 0);
+}
+
+// The retirements read the kept places of the members who may work: men retired for good between them are passed
+// over, and members who joined since the places were last taken (a retired man still naming his club among them)
+// are read all the same, as a walk over every member reads them.
+TEST_F(SeasonChangeTest, TheRetirementsReachEveryMemberWhoMayWorkPastThoseRetiredForGood)
+{
+    for (int n = 0; n < 3; ++n) {
+        CPersonal* gone = addStaff(JOB_HEAD_COACH, -1, 80);
+        gone->staffRetired = true;
+        gone->retired = true;
+    }
+    staff_day_places::mayWorkPlaces();  // the places are taken before the members below join
+    QList<CPersonal*> due;
+    for (int n = 0; n < 3; ++n) {
+        due.append(addStaff(JOB_HEAD_COACH, -1, 70));  // retires by his age's chance of 110 %
+        CPersonal* gone = addStaff(JOB_HEAD_COACH, -1, 80);
+        gone->staffRetired = true;
+        gone->retired = true;
+    }
+    CPersonal* oldOwner = addStaff(JOB_TEAM_OWNER, 2, 86);  // always leaves
+    const int before = g_PersonalList.size();
+
+    const int retired = retireAndReplaceStaff(DayContext{});
+
+    EXPECT_EQ(retired, 4);
+    for (const CPersonal* coach : qAsConst(due))
+        EXPECT_TRUE(coach->staffRetired) << "coach " << coach->id;
+    EXPECT_TRUE(oldOwner->staffRetired);
+    EXPECT_EQ(oldOwner->teamId, -1);
+    EXPECT_GT(g_PersonalList.size(), before) << "replacements and a new owner were made";
 }
 
 TEST_F(SeasonChangeTest, AGeneratedJuniorClubIsFilledToItsRosterAndNationalRostersEmpty)

@@ -269,6 +269,54 @@ TEST_F(ClubMembersTest, TheRightsOfAClubInALeagueFollowTheirChanges)
     g_LeagueList.clear();
 }
 
+// A walk may hold a copy of the player list while it releases rights (the change of season's release of the players
+// past a league's age, club by club): the releases keep the lists by rights, which read as a walk over every player
+// finds them and are not taken again from every player.
+TEST_F(ClubMembersTest, RightsReleasedWhileAWalkHoldsACopyOfThePlayerListKeepTheListsByRights)
+{
+    for (int32_t id = 0; id < 3; ++id) {
+        auto* league = new CLeague;
+        league->m_iId = id;
+        g_LeagueList.append(league);
+    }
+    at(0)->SetLeagueRightsTeam(1, 5);
+    at(1)->SetLeagueRightsTeam(2, 5);
+    at(4)->SetLeagueRightsTeam(1, 5);
+    at(5)->SetLeagueRightsTeam(1, 3);
+    at(6)->SetLeagueRightsTeam(1, 5);
+    at(3)->SetLeagueRightsTeam(1, RIGHTS_RELEASED);  // the league has released players when the lists are taken
+    ASSERT_EQ(placesOf(playerPlacesWithRightsOf(5, 1)), (std::vector<int32_t>{0, 4, 6}));
+    ASSERT_EQ(placesOf(playerPlacesWithRightsOf(5)), (std::vector<int32_t>{0, 1, 4, 6}));
+    ASSERT_EQ(placesOf(playerPlacesReleasedIn(1)), (std::vector<int32_t>{3}));
+    const uint64_t taken = rightsHolderListsTaken();
+
+    const QList<CPlayer*> held = g_PlayerList;  // the walk's copy, alive over every release
+    for (const int place : {4, 0}) {
+        SCOPED_TRACE(place);
+        held.at(place)->SetLeagueRightsTeam(1, RIGHTS_RELEASED);
+        std::vector<int32_t> byHolder, inLeague, released;
+        for (int i = 0; i < held.size(); ++i) {
+            const CPlayer* player = held.at(i);
+            if (!player)
+                continue;
+            if (std::any_of(player->LeagueRights.cbegin(), player->LeagueRights.cend(),
+                            [](const LeagueRightsEntry& entry) { return entry.TeamId == 5; }))
+                byHolder.push_back(i);
+            if (player->GetLeagueRightsTeam(1) == 5)
+                inLeague.push_back(i);
+            if (player->GetLeagueRightsTeam(1) == RIGHTS_RELEASED)
+                released.push_back(i);
+        }
+        EXPECT_EQ(placesOf(playerPlacesWithRightsOf(5)), byHolder);
+        EXPECT_EQ(placesOf(playerPlacesWithRightsOf(5, 1)), inLeague);
+        EXPECT_EQ(placesOf(playerPlacesReleasedIn(1)), released);
+        EXPECT_EQ(placesOf(playerPlacesWithRightsOf(3, 1)), (std::vector<int32_t>{5}));
+    }
+    EXPECT_EQ(rightsHolderListsTaken(), taken) << "no walk over every player";
+    qDeleteAll(g_LeagueList);
+    g_LeagueList.clear();
+}
+
 TEST_F(ClubMembersTest, AMoveOfClubOrOfOrganisationAloneIsSeenAtOnce)
 {
     // Read every list first, so that each of them is kept from the state before the moves.
