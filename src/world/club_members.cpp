@@ -228,7 +228,7 @@ public:
     // of the club asked for (`touched` holds the keys named since the lists were last taken).
     bool isFresh(uint64_t changes, const TouchedKeys& touched, int32_t touchedKey) const
     {
-        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.constFirst());
         return m_placeChanges == s_placeChanges && m_storage == storage && m_size == g_PlayerList.size() &&
                (m_changes == changes || !touched.touched(touchedKey));
     }
@@ -237,7 +237,7 @@ public:
     template <typename ClubsOf>
     void retake(uint64_t changes, TouchedKeys& touched, ClubsOf clubsOf)
     {
-        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.constFirst());
         touched.clear();
         m_changes = changes;
         m_placeChanges = s_placeChanges;
@@ -287,7 +287,7 @@ public:
     // place of the player list changed since they were taken or the club has no places kept.
     bool keep(int32_t place, int32_t clubId)
     {
-        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.constFirst());
         if (m_placeChanges != s_placeChanges || m_storage != storage || m_size != g_PlayerList.size())
             return false;
         if (clubId < m_floor || clubId < m_lowest || int64_t(clubId) - m_lowest + 1 >= m_starts.size())
@@ -309,7 +309,7 @@ public:
     // place of the player list changed since they were taken.
     bool drop(int32_t place, int32_t clubId)
     {
-        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.constFirst());
         if (m_placeChanges != s_placeChanges || m_storage != storage || m_size != g_PlayerList.size())
             return false;
         if (clubId < m_lowest || int64_t(clubId) - m_lowest + 1 >= m_starts.size())
@@ -862,7 +862,7 @@ PlayerLinesWorld playerLinesWorldStamp()
     PlayerLinesWorld world;
     world.placeChanges = PlacesByNamedClub::s_placeChanges;
     world.droppedUnplaced = g_linesDroppedUnplaced.load(std::memory_order_relaxed);
-    world.storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+    world.storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.constFirst());
     world.size = g_PlayerList.size();
     return world;
 }

@@ -26,7 +26,7 @@ struct TakenFrom {
     static TakenFrom now()
     {
         TakenFrom key;
-        key.storage = g_PersonalList.isEmpty() ? nullptr : static_cast<const void*>(&g_PersonalList.first());
+        key.storage = g_PersonalList.isEmpty() ? nullptr : static_cast<const void*>(&g_PersonalList.constFirst());
         key.size = g_PersonalList.size();
         key.humanChanges = g_humanManagerChanges;
         key.notes = g_mayWorkNotes;

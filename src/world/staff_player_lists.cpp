@@ -49,7 +49,7 @@ QVector<int> placesMayHold()
     static uint64_t growthThen = ~uint64_t(0);
     static const void* storageThen = nullptr;
     static int sizeThen = -1;
-    const void* storage = g_PersonalList.isEmpty() ? nullptr : static_cast<const void*>(&g_PersonalList.first());
+    const void* storage = g_PersonalList.isEmpty() ? nullptr : static_cast<const void*>(&g_PersonalList.constFirst());
     if (growthThen != g_growth || storageThen != storage || sizeThen != g_PersonalList.size()) {
         kept = placesHoldingNow();
         growthThen = g_growth;

@@ -1,180 +1,167 @@
-// The careers by the leagues and clubs (and seasons) of their season lines, kept as the lines grow.
+// The careers by the leagues and clubs (and seasons) of their season lines: a walk for one question, or an index
+// built for the questions asked under a hold and let go with it.
 #include "world/players/career_lines_index.h"
 
 #include "foundation/globals.h"
-#include "world/club_members.h"
+#include "world/players/career_walk.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 
-#include <QtCore/QHash>
 #include <algorithm>
-#include <mutex>
 #include <vector>
 
 namespace {
 
 enum KeyKind : uint64_t { kLeagueSeason = 1, kLeague = 2, kClubSeason = 3, kClub = 4 };
 
-uint64_t keyOf(KeyKind kind, uint32_t id, uint32_t year)
-{
-    return (uint64_t(kind) << 32) | (uint64_t(id & 0xFFFF) << 16) | uint64_t(year & 0xFFFF);
-}
+// A question: the kind, a league's or club's id and a year (0 for any), each id and year as a line holds them.
+struct Question {
+    KeyKind kind;
+    uint16_t id;
+    uint16_t year;
 
-// The ends of a career's line lists: lines are only appended to a list, or the list is dropped with its record
-// (which moves the stamps), so while these stay the career's lines are those that were read.
-struct LineEnds {
-    int skaters = -1;
-    int goalies = -1;
-    const void* firstSkater = nullptr;
-    const void* lastSkater = nullptr;
-    const void* firstGoalie = nullptr;
-    const void* lastGoalie = nullptr;
-
-    bool operator==(const LineEnds& o) const
-    {
-        return skaters == o.skaters && goalies == o.goalies && firstSkater == o.firstSkater &&
-               lastSkater == o.lastSkater && firstGoalie == o.firstGoalie && lastGoalie == o.lastGoalie;
-    }
+    uint64_t key() const { return (uint64_t(kind) << 32) | (uint64_t(id) << 16) | uint64_t(year); }
 };
 
-LineEnds endsOf(const CPlayer& player)
-{
-    LineEnds ends;
-    ends.skaters = player.SkaterSeasonLines.size();
-    ends.goalies = player.GoalieSeasonLines.size();
-    ends.firstSkater = player.SkaterSeasonLines.isEmpty() ? nullptr : player.SkaterSeasonLines.first();
-    ends.lastSkater = player.SkaterSeasonLines.isEmpty() ? nullptr : player.SkaterSeasonLines.last();
-    ends.firstGoalie = player.GoalieSeasonLines.isEmpty() ? nullptr : player.GoalieSeasonLines.first();
-    ends.lastGoalie = player.GoalieSeasonLines.isEmpty() ? nullptr : player.GoalieSeasonLines.last();
-    return ends;
-}
-
-// What was learnt of one place of the walk: its player (null for a free slot of the active list or an empty place)
-// and the keys of his lines, each once.
-struct Career {
-    CPlayer* player = nullptr;
-    uint32_t stamp = 0;
-    LineEnds ends;
-    std::vector<uint64_t> keys;
-};
+// A held entry is one 64-bit word, the key above the place of the walk, so that sorting the words sorts them by
+// key and then by place, and a key's places are one run found by binary search.
+constexpr int kPlaceBits = 28;
+constexpr uint64_t kPlaceMask = (uint64_t(1) << kPlaceBits) - 1;
 
 template <typename Line>
-void addKeys(const QList<Line*>& lines, std::vector<uint64_t>& keys)
+bool lineAnswers(const Line& line, const Question& q)
 {
-    for (const Line* line : lines) {
-        if (!line)
-            continue;
-        keys.push_back(keyOf(kLeagueSeason, line->leagueId, line->year));
-        keys.push_back(keyOf(kLeague, line->leagueId, 0));
-        keys.push_back(keyOf(kClubSeason, line->teamId, line->year));
-        keys.push_back(keyOf(kClub, line->teamId, 0));
+    switch (q.kind) {
+    case kLeagueSeason:
+        return line.leagueId == q.id && line.year == q.year;
+    case kLeague:
+        return line.leagueId == q.id;
+    case kClubSeason:
+        return line.teamId == q.id && line.year == q.year;
+    case kClub:
+        return line.teamId == q.id;
     }
+    return false;
 }
 
-void readCareer(Career& career, CPlayer* player, uint32_t stamp)
+bool careerAnswers(const CPlayer& player, const Question& q)
 {
-    career.player = player;
-    career.stamp = stamp;
-    career.keys.clear();
-    if (!player) {
-        career.ends = LineEnds();
-        return;
-    }
-    career.ends = endsOf(*player);
-    addKeys(player->SkaterSeasonLines, career.keys);
-    addKeys(player->GoalieSeasonLines, career.keys);
-    std::sort(career.keys.begin(), career.keys.end());
-    career.keys.erase(std::unique(career.keys.begin(), career.keys.end()), career.keys.end());
+    for (const SkaterSeasonLine* line : player.SkaterSeasonLines)
+        if (line && lineAnswers(*line, q))
+            return true;
+    for (const GoalieSeasonLine* line : player.GoalieSeasonLines)
+        if (line && lineAnswers(*line, q))
+            return true;
+    return false;
 }
 
-struct Index {
-    std::mutex lock;  // a screen may ask while the day works on its thread
-    PlayerLinesWorld world;
-    const void* retiredStorage = nullptr;
-    std::vector<Career> active;   // by place of the player list
-    std::vector<Career> retired;  // by place of the retired list
-    bool mapped = false;
-    QHash<uint64_t, std::vector<int32_t>> places;  // key -> places of the walk (active, then retired) in order
-};
-
-Index& index()
+// The key of a line for the kind of question `q` asks (of its league or club: the id must be the question's).
+template <typename Line>
+bool lineKey(const Line& line, const Question& q, uint64_t& key)
 {
-    static Index kept;
-    return kept;
-}
-
-// Whether the place still holds what was read of it; reads it again when not.
-bool refreshPlace(Career& career, CPlayer* player, uint32_t stamp)
-{
-    if (career.player == player && career.stamp == stamp && (!player || career.ends == endsOf(*player)))
+    const bool ofLeague = q.kind == kLeagueSeason || q.kind == kLeague;
+    const uint16_t id = ofLeague ? line.leagueId : line.teamId;
+    if (id != q.id)
         return false;
-    readCareer(career, player, stamp);
+    const bool seasonal = q.kind == kLeagueSeason || q.kind == kClubSeason;
+    key = Question{q.kind, id, seasonal ? line.year : uint16_t(0)}.key();
     return true;
 }
 
-// Brings the index up to the lists as they stand (the caller holds the lock).
-void refresh(Index& kept)
+template <typename Line>
+void addKeys(const QList<Line*>& lines, const Question& q, std::vector<uint64_t>& keys)
 {
-    const PlayerLinesWorld world = playerLinesWorldStamp();
-    const void* retiredStorage = g_RetiredPlayerList.isEmpty() ? nullptr : &g_RetiredPlayerList.first();
-    if (kept.world != world || kept.retiredStorage != retiredStorage) {
-        kept.world = world;
-        kept.retiredStorage = retiredStorage;
-        kept.active.clear();
-        kept.retired.clear();
-        kept.mapped = false;
-    }
-    bool changed = false;
-    if (kept.active.size() != size_t(g_PlayerList.size())) {
-        kept.active.resize(size_t(g_PlayerList.size()));
-        changed = true;
-    }
-    for (int32_t place = 0; place < g_PlayerList.size(); ++place) {
-        CPlayer* player = g_PlayerList.at(place);
-        if (player && player->IsSlotFree())
-            player = nullptr;
-        changed |= refreshPlace(kept.active[size_t(place)], player, playerLinesPlaceStamp(place));
-    }
-    if (kept.retired.size() != size_t(g_RetiredPlayerList.size())) {
-        kept.retired.resize(size_t(g_RetiredPlayerList.size()));
-        changed = true;
-    }
-    for (int32_t place = 0; place < g_RetiredPlayerList.size(); ++place)
-        changed |= refreshPlace(kept.retired[size_t(place)], g_RetiredPlayerList.at(place), 0);
-    if (changed || !kept.mapped) {
-        kept.places.clear();
-        int32_t at = 0;
-        for (const std::vector<Career>* list : {&kept.active, &kept.retired})
-            for (const Career& career : *list) {
-                for (uint64_t key : career.keys)
-                    kept.places[key].push_back(at);
-                ++at;
-            }
-        kept.mapped = true;
-    }
+    uint64_t key = 0;
+    for (const Line* line : lines)
+        if (line && lineKey(*line, q, key))
+            keys.push_back(key);
 }
 
-// The holds of this thread, and whether what is kept was brought up to the lists under them.
-thread_local int t_holds = 0;
-thread_local bool t_heldFresh = false;
+// What a hold keeps on its thread while it lasts: the walk's careers in its order (the active ones first), and the
+// sorted (key, place) words of their lines' keys, each key once a career. The words are taken for the league or
+// club of a question (of one kind) when a question first names it: a board asks of one league's or club's seasons,
+// which takes one walk over the lines, where every key of every line would take a sort of millions of words.
+struct Held {
+    int holds = 0;
+    bool built = false;
+    bool walked = false;             // too many careers for a word's place: the questions are walked instead
+    std::vector<CPlayer*> careers;
+    size_t activeCount = 0;
+    std::vector<uint64_t> taken;     // the (kind, id) whose words are in `entries`
+    std::vector<uint64_t> entries;
 
-QList<CPlayer*> playersOf(uint64_t key, QList<bool>* archived = nullptr)
+    void build()
+    {
+        built = true;
+        forEachCareer([this](CPlayer* player, bool archived) {
+            if (!archived)
+                ++activeCount;
+            careers.push_back(player);
+        });
+        if (careers.size() > kPlaceMask) {  // no world has so many
+            walked = true;
+            std::vector<CPlayer*>().swap(careers);
+        }
+    }
+
+    void take(const Question& q)
+    {
+        const uint64_t part = (uint64_t(q.kind) << 16) | q.id;
+        if (std::find(taken.cbegin(), taken.cend(), part) != taken.cend())
+            return;
+        taken.push_back(part);
+        const size_t from = entries.size();
+        std::vector<uint64_t> keys;
+        for (size_t place = 0; place < careers.size(); ++place) {
+            keys.clear();
+            addKeys(careers[place]->SkaterSeasonLines, q, keys);
+            addKeys(careers[place]->GoalieSeasonLines, q, keys);
+            std::sort(keys.begin(), keys.end());
+            keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+            for (uint64_t key : keys)
+                entries.push_back((key << kPlaceBits) | uint64_t(place));
+        }
+        std::sort(entries.begin() + std::ptrdiff_t(from), entries.end());
+        std::inplace_merge(entries.begin(), entries.begin() + std::ptrdiff_t(from), entries.end());
+    }
+
+    // The memory is given back, not only emptied.
+    void release()
+    {
+        built = false;
+        walked = false;
+        activeCount = 0;
+        std::vector<CPlayer*>().swap(careers);
+        std::vector<uint64_t>().swap(taken);
+        std::vector<uint64_t>().swap(entries);
+    }
+};
+
+thread_local Held t_held;
+
+QList<CPlayer*> playersOf(const Question& q, QList<bool>* archived = nullptr)
 {
-    Index& kept = index();
-    const std::lock_guard<std::mutex> hold(kept.lock);
-    if (t_holds == 0 || !t_heldFresh || !kept.mapped)
-        refresh(kept);
-    t_heldFresh = t_holds > 0;
     QList<CPlayer*> out;
-    const auto found = kept.places.constFind(key);
-    if (found == kept.places.constEnd())
+    if (t_held.holds > 0 && !t_held.built)
+        t_held.build();
+    if (t_held.holds == 0 || t_held.walked) {
+        forEachCareer([&](CPlayer* player, bool inRetiredList) {
+            if (!careerAnswers(*player, q))
+                return;
+            out.append(player);
+            if (archived)
+                archived->append(inRetiredList);
+        });
         return out;
-    out.reserve(int(found->size()));
-    const int32_t activeCount = int32_t(kept.active.size());
-    for (int32_t at : *found) {
-        out.append(at < activeCount ? kept.active[size_t(at)].player : kept.retired[size_t(at - activeCount)].player);
+    }
+    t_held.take(q);
+    const uint64_t key = q.key();
+    auto at = std::lower_bound(t_held.entries.cbegin(), t_held.entries.cend(), key << kPlaceBits);
+    for (; at != t_held.entries.cend() && (*at >> kPlaceBits) == key; ++at) {
+        const size_t place = size_t(*at & kPlaceMask);
+        out.append(t_held.careers[place]);
         if (archived)
-            archived->append(at >= activeCount);
+            archived->append(place >= t_held.activeCount);
     }
     return out;
 }
@@ -190,41 +177,46 @@ namespace careerLines {
 
 QList<CPlayer*> ofLeague(int32_t leagueId)
 {
-    return inLineRange(leagueId) ? playersOf(keyOf(kLeague, uint32_t(leagueId), 0)) : QList<CPlayer*>();
+    return inLineRange(leagueId) ? playersOf({kLeague, uint16_t(leagueId), 0}) : QList<CPlayer*>();
 }
 
 QList<CPlayer*> ofLeagueSeason(int32_t leagueId, int32_t year)
 {
-    return inLineRange(leagueId) && inLineRange(year) ? playersOf(keyOf(kLeagueSeason, uint32_t(leagueId), uint32_t(year)))
+    return inLineRange(leagueId) && inLineRange(year) ? playersOf({kLeagueSeason, uint16_t(leagueId), uint16_t(year)})
                                                       : QList<CPlayer*>();
 }
 
 QList<CPlayer*> ofClub(int32_t teamId)
 {
-    return inLineRange(teamId) ? playersOf(keyOf(kClub, uint32_t(teamId), 0)) : QList<CPlayer*>();
+    return inLineRange(teamId) ? playersOf({kClub, uint16_t(teamId), 0}) : QList<CPlayer*>();
 }
 
 QList<CPlayer*> ofClub(int32_t teamId, QList<bool>& archived)
 {
     archived.clear();
-    return inLineRange(teamId) ? playersOf(keyOf(kClub, uint32_t(teamId), 0), &archived) : QList<CPlayer*>();
+    return inLineRange(teamId) ? playersOf({kClub, uint16_t(teamId), 0}, &archived) : QList<CPlayer*>();
 }
 
 QList<CPlayer*> ofClubSeason(int32_t teamId, int32_t year)
 {
-    return inLineRange(teamId) && inLineRange(year) ? playersOf(keyOf(kClubSeason, uint32_t(teamId), uint32_t(year)))
+    return inLineRange(teamId) && inLineRange(year) ? playersOf({kClubSeason, uint16_t(teamId), uint16_t(year)})
                                                     : QList<CPlayer*>();
 }
 
 HeldLines::HeldLines()
 {
-    ++t_holds;
+    ++t_held.holds;
 }
 
 HeldLines::~HeldLines()
 {
-    if (--t_holds == 0)
-        t_heldFresh = false;
+    if (--t_held.holds == 0)
+        t_held.release();
+}
+
+bool heldIndexBuilt()
+{
+    return t_held.built;
 }
 
 }  // namespace careerLines

@@ -741,7 +741,7 @@ CPlayer* takePlayerSlot()
     static int taken = 0;
     static uint64_t freedThen = ~uint64_t(0);
     static const void* storageThen = nullptr;
-    const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+    const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.constFirst());
     if (freedThen != g_playerSlotsFreed || storageThen != storage || taken > g_PlayerList.size())
         taken = 0;
     for (int i = taken; i < g_PlayerList.size(); ++i) {
@@ -762,7 +762,7 @@ CPlayer* takePlayerSlot()
     g_PlayerList.append(player);
     taken = g_PlayerList.size();
     freedThen = g_playerSlotsFreed;
-    storageThen = &g_PlayerList.first();
+    storageThen = &g_PlayerList.constFirst();
     player->id = int32_t(g_PlayerList.size() - 1);
     return player;
 }

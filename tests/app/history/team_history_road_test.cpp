@@ -1,7 +1,7 @@
 // A club's and its league's history through the day advance: league games played by AdvanceWorldDate, then the
 // change of season, after which the finished season's rows, tables and leaders show the figures the games produced;
-// and the careers the boards keep by league and club stay those a walk over every line finds, on every road that
-// changes the lines.
+// and the careers the boards find by league and club, with or without a hold, are those a walk over every line
+// finds, on every road that changes the lines.
 #include "app/history/league_history.h"
 #include "app/history/team_history.h"
 #include "app/history/league_history_records.h"
@@ -344,8 +344,7 @@ TEST_F(TeamHistoryRoad, TheBoardsCareersByLeagueAndClubAreWhatAWalkOverEveryLine
     for (const CTeam* team : world.teams)
         clubs.append(team->id);
     clubs.append(9999);  // no club's
-    const auto expectKeptAsWalked = [&](const char* road) {
-        SCOPED_TRACE(road);
+    const auto expectAsWalked = [&]() {
         for (int id : {league, 9999}) {
             EXPECT_EQ(careerLines::ofLeague(id),
                       walkedCareers([id](int l, int, int) { return l == id; }));
@@ -366,6 +365,25 @@ TEST_F(TeamHistoryRoad, TheBoardsCareersByLeagueAndClubAreWhatAWalkOverEveryLine
         }
         EXPECT_TRUE(careerLines::ofLeagueSeason(league, -1).isEmpty());
         EXPECT_TRUE(careerLines::ofClubSeason(club->id, 70000).isEmpty());
+    };
+    // Each question asked with no hold (one walk for it), and again under a hold (the index built at its first
+    // question), which leaves nothing built once it ends.
+    const auto expectKeptAsWalked = [&](const char* road) {
+        SCOPED_TRACE(road);
+        expectAsWalked();
+        {
+            const careerLines::HeldLines held;
+            EXPECT_FALSE(careerLines::heldIndexBuilt()) << "built before any question";
+            SCOPED_TRACE("under a hold");
+            {
+                const careerLines::HeldLines inner;  // a hold within a hold shares the outer one's index
+                expectAsWalked();
+                EXPECT_TRUE(careerLines::heldIndexBuilt());
+            }
+            EXPECT_TRUE(careerLines::heldIndexBuilt()) << "an inner hold's end let go of the outer one's index";
+            expectAsWalked();
+        }
+        EXPECT_FALSE(careerLines::heldIndexBuilt()) << "the index outlived its hold";
     };
     // The club's games-played board of single seasons, and the league's, as a walk over every career gives them.
     const auto expectSeasonBoardsAsWalked = [&](const char* road) {
@@ -413,8 +431,10 @@ TEST_F(TeamHistoryRoad, TheBoardsCareersByLeagueAndClubAreWhatAWalkOverEveryLine
         for (const BoardLine& line : leagueShown)
             EXPECT_EQ(leagueWalked.count(line), size_t(1)) << std::get<1>(line);
         for (const BoardLine& line : leagueWalked)
-            if (!leagueShown.count(line))
+            if (!leagueShown.count(line)) {
                 EXPECT_LE(std::get<2>(line), lowest) << std::get<1>(line);
+            }
+        EXPECT_FALSE(careerLines::heldIndexBuilt()) << "a board left its index behind";
     };
 
     // Asked once, then the days' games make the running season's lines.
@@ -466,7 +486,8 @@ TEST_F(TeamHistoryRoad, TheBoardsCareersByLeagueAndClubAreWhatAWalkOverEveryLine
     EXPECT_FALSE(careerLines::ofLeagueSeason(league, 2019).contains(loaded));
     EXPECT_TRUE(careerLines::ofClubSeason(world.teams.at(3)->id, 2018).contains(loaded));
 
-    // Held over a board's questions, what is kept is brought up to the lists at the first question and so stays.
+    // Held over a board's questions, the index is built from the lists at the first question; a line added after
+    // the hold ended is found by the next question and the next hold.
     {
         const careerLines::HeldLines held;
         const QList<CPlayer*> before = careerLines::ofClub(world.teams.at(3)->id);
