@@ -28,6 +28,7 @@
 #include <QtCore/QDir>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
+#include <malloc.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -230,6 +231,8 @@ int main(int argc, char** argv)
         QDir().mkpath(shots);
     std::vector<Opening> openings;
     double total = 0.0;
+    // What the openings leave on the heap: what a screen keeps once shown (a board's index, say) shows here.
+    const size_t heapBefore = mallinfo2().uordblks;
     for (const auto& [name, request] : requests) {
         if (!only.isEmpty() && !name.contains(only))
             continue;
@@ -260,6 +263,10 @@ int main(int argc, char** argv)
     for (int i = 0; i < int(openings.size()) && i < top; ++i)
         std::printf("  %8.1f %8.1f  %s\n", openings[size_t(i)].first, openings[size_t(i)].second,
                     qPrintable(openings[size_t(i)].name));
+    const size_t heapAfter = mallinfo2().uordblks;
+    std::printf("heap in use before the first opening %.1f MiB, after the last %.1f MiB (%+.1f MiB)\n",
+                double(heapBefore) / 1048576.0, double(heapAfter) / 1048576.0,
+                (double(heapAfter) - double(heapBefore)) / 1048576.0);
     tree.stop();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "foundation/number_text.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/players/career_lines_index.h"
 #include "world/players/player.h"
 #include "world/players/player_totals.h"
 #include "world/record_book.h"
@@ -294,6 +295,7 @@ QVector<LeagueHistoryTopRow> leagueHistorySeasonTop(const CLeague* league, const
     };
     QList<CPlayer*> list;
     if (league) {
+        const careerLines::HeldLines held;  // every season asks who played it; nothing here adds a line
         const int n = league->m_nSeasonTableRows;
         report(progress, -1, n);
         const bool historical = g_WorldState && g_WorldState->game_mode == 2;

@@ -5,6 +5,7 @@
 #include "app/history/leader_values.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
+#include "world/players/career_lines_index.h"
 #include "world/players/player.h"
 #include "world/players/player_totals.h"
 #include "world/record_book.h"
@@ -198,6 +199,7 @@ QVector<TeamHistoryTopRow> teamHistorySeasonTop(const CTeam* team, int code, boo
                 years.append(record->seasonYear);
     }
     const bool average = code == 605 || code == 606;
+    const careerLines::HeldLines held;  // every season asks who played it; nothing here adds a line
     for (int year : qAsConst(years)) {
         QList<CPlayer*> list;
         team->BuildSeasonLeaderboard(list, goalieCode(code) ? 611 : 520, year, nationalTeams ? 10 : 1, nullptr);

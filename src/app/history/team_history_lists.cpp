@@ -11,6 +11,7 @@
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "foundation/display_words.h"
+#include "world/players/career_lines_index.h"
 #include "world/players/player.h"
 #include "world/players/player_totals.h"
 #include "world/players/preferred_number.h"
@@ -335,25 +336,29 @@ QVector<TeamHistoryNumberRow> teamHistoryJerseyNumbers(const CTeam* team)
         QVector<int> numbers;
     };
     QVector<Wearer> wearers;
-    if (team)
-        forEveryPlayer([&](CPlayer* p, bool retired) {
-            Wearer w{p, retired, {}};
-            auto note = [&](int teamId, int kind, uint16_t number) {
-                if (teamId == team->id && kind == 1 && number > 0 && number < 100 && !w.numbers.contains(number))
-                    w.numbers.append(number);
-            };
-            if (p->Position == POSITION_GOALIE) {
-                for (const GoalieSeasonLine* l : p->GoalieSeasonLines)
-                    if (l)
-                        note(l->teamId, l->gameKind, numberWorn(*l));
-            } else {
-                for (const SkaterSeasonLine* l : p->SkaterSeasonLines)
-                    if (l)
-                        note(l->teamId, l->gameKind, numberWorn(*l));
-            }
-            if (!w.numbers.isEmpty())
-                wearers.append(w);
-        });
+    // Only the careers with a line of the club can have worn its numbers: they are found without reading every
+    // career, in the walk's order.
+    QList<bool> archived;
+    const QList<CPlayer*> careers = team ? careerLines::ofClub(team->id, archived) : QList<CPlayer*>();
+    for (int c = 0; c < careers.size(); ++c) {
+        CPlayer* p = careers.at(c);
+        Wearer w{p, archived.at(c), {}};
+        auto note = [&](int teamId, int kind, uint16_t number) {
+            if (teamId == team->id && kind == 1 && number > 0 && number < 100 && !w.numbers.contains(number))
+                w.numbers.append(number);
+        };
+        if (p->Position == POSITION_GOALIE) {
+            for (const GoalieSeasonLine* l : p->GoalieSeasonLines)
+                if (l)
+                    note(l->teamId, l->gameKind, numberWorn(*l));
+        } else {
+            for (const SkaterSeasonLine* l : p->SkaterSeasonLines)
+                if (l)
+                    note(l->teamId, l->gameKind, numberWorn(*l));
+        }
+        if (!w.numbers.isEmpty())
+            wearers.append(w);
+    }
     for (int n = 1; n <= 99; ++n) {
         QStringList entries;
         for (const Wearer& w : qAsConst(wearers)) {

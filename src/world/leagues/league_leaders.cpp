@@ -5,6 +5,7 @@
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/season_players.h"
+#include "world/players/career_lines_index.h"
 #include "world/players/career_walk.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
@@ -221,7 +222,11 @@ void CLeague::GetCareerLeaders(QList<CPlayer*>& out, int32_t code, int32_t lineK
 {
     out.clear();
     const int32_t minimum = lineKind == 2 ? 0 : leaders::MinimumGamesOfLeague(*this);
-    for (CPlayer* player : candidatesOf(false)) {
+    // A career without a line of the league sums to no games: only those with one are read (codes 800 to 809 clear
+    // every career's sort value; an id outside the lines' range is summed as the lines compare it).
+    const bool statistic = (code >= 501 && code <= 533) || (code >= 601 && code <= 614);
+    const bool indexed = statistic && m_iId >= 0 && m_iId <= 0xFFFF;
+    for (CPlayer* player : indexed ? careerLines::ofLeague(m_iId) : candidatesOf(false)) {
         if (code >= 800 && code <= 809) {
             player->sortValue = 0.0;
             continue;
@@ -248,10 +253,10 @@ void CLeague::GetSeasonLeaders(QList<CPlayer*>& out, int32_t code, int32_t seaso
         return;
     // The current season's candidates are every active player: those who played in it are read past their careers'
     // earlier seasons.
-    const QList<CPlayer*> candidates = season == 0 ? playersOfLeagueSeason(m_iId, year) : candidatesOf(false);
+    // Another season's are the careers with a line of the league and year, found without reading every career.
+    const QList<CPlayer*> candidates =
+        season == 0 ? playersOfLeagueSeason(m_iId, year) : careerLines::ofLeagueSeason(m_iId, year);
     for (CPlayer* player : candidates) {
-        if (season != 0 && !player->PlayedInLeagueSeason(m_iId, year))
-            continue;
         if (isSkaterCode(code)) {
             player->SumSkaterSeasonStats(year, m_iId, -1, kRegularSeason, -1);
             if (player->SkaterTotals().GamesPlayed > minimum)

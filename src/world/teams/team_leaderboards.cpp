@@ -3,6 +3,7 @@
 
 #include "foundation/globals.h"
 #include "world/orders/player_ranking_orders.h"
+#include "world/players/career_lines_index.h"
 #include "world/players/career_walk.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
@@ -55,7 +56,14 @@ void CTeam::BuildCareerLeaderboard(QList<CPlayer*>& list, int code, int32_t comp
         return;
     const int32_t kind = competition >= 0 || teamType == TEAM_TYPE_NATIONAL ? 10 : 1;
     const int32_t tournament = competition >= 0 ? competition : -1;
-    forEachCandidate([&](CPlayer* player) {
+    // A career without a line of the club sums to no games: only those with one are read (an id outside the lines'
+    // range is summed as the lines compare it, over every career).
+    QList<CPlayer*> candidates;
+    if (id >= 0 && id <= 0xFFFF)
+        candidates = careerLines::ofClub(id);
+    else
+        forEachCandidate([&candidates](CPlayer* player) { candidates.append(player); });
+    for (CPlayer* player : qAsConst(candidates)) {
         if (isSkaterCode(code)) {
             player->SumCareerSkaterStats(-1, kind, id, tournament);
             if (player->SkaterTotals().GamesPlayed > 0)
@@ -65,7 +73,7 @@ void CTeam::BuildCareerLeaderboard(QList<CPlayer*>& list, int code, int32_t comp
             if (player->GoalieTotals().GamesPlayed > 0 && player->GetBestPosition() == POSITION_GOALIE)
                 list.append(player);
         }
-    });
+    }
     sortBoard(list, LeadersRoutine::CareerLeaders, code);
 }
 
@@ -77,10 +85,11 @@ void CTeam::BuildSeasonLeaderboard(QList<CPlayer*>& list, int code, int season, 
         season = g_WorldState ? g_WorldState->current_year : 0;
     const int32_t competition = tournament ? tournament->m_iKey : -1;
     const bool nationalOnly = kind == 10;
-    forEachCandidate([&](CPlayer* player) {
+    // The careers with a line of the club and season, found without reading every career.
+    for (CPlayer* player : careerLines::ofClubSeason(id, season)) {
         if (!hasSeasonLine(player->SkaterSeasonLines, id, season, nationalOnly) &&
             !hasSeasonLine(player->GoalieSeasonLines, id, season, nationalOnly))
-            return;
+            continue;
         if (code < 534) {
             player->SumSkaterSeasonStats(season, -1, id, kind, competition);
             if (player->SkaterTotals().GamesPlayed > 0)
@@ -90,6 +99,6 @@ void CTeam::BuildSeasonLeaderboard(QList<CPlayer*>& list, int code, int season, 
             if (player->GoalieTotals().GamesPlayed > 0 && player->GetBestPosition() == POSITION_GOALIE)
                 list.append(player);
         }
-    });
+    }
     sortBoard(list, LeadersRoutine::TeamSeasonLeaderboard, code);
 }

@@ -1,5 +1,7 @@
 // A club's and its league's history through the day advance: league games played by AdvanceWorldDate, then the
-// change of season, after which the finished season's rows, tables and leaders show the figures the games produced.
+// change of season, after which the finished season's rows, tables and leaders show the figures the games produced;
+// and the careers the boards find by league and club, with or without a hold, are those a walk over every line
+// finds, on every road that changes the lines.
 #include "app/history/league_history.h"
 #include "app/history/team_history.h"
 #include "app/history/league_history_records.h"
@@ -11,20 +13,29 @@
 #include "newgame/playable_leagues.h"
 #include "sim/day_advance.h"
 #include "support/fixture_world.h"
+#include "support/season_lines.h"
 #include "world/game_settings.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_leaders.h"
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/record_book.h"
+#include "world/players/career_lines_index.h"
+#include "world/players/career_walk.h"
 #include "world/players/player.h"
+#include "world/players/player_totals.h"
+#include "world/players/preferred_number.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -276,6 +287,219 @@ TEST_F(TeamHistoryRoad, ANewGamesRecordBoardsHoldTheFinishedSeasonsBestAfterTheC
             for (const RecordHolder2& holder : entry->holders)
                 clubEntries += holder.player && holder.value_a == 2020;
     EXPECT_GT(clubEntries, 0) << "the club's season boards stayed empty";
+}
+
+// What a walk over every line of every career finds: the players (in the walk's order) with a season line that
+// `holds` accepts, and whether each is in the retired list.
+template <class Holds>
+QList<CPlayer*> walkedCareers(Holds holds, QList<bool>* archived = nullptr)
+{
+    QList<CPlayer*> out;
+    forEachCareer([&](CPlayer* player, bool inRetiredList) {
+        bool found = false;
+        for (const SkaterSeasonLine* line : player->SkaterSeasonLines)
+            found = found || (line && holds(line->leagueId, line->teamId, line->year));
+        for (const GoalieSeasonLine* line : player->GoalieSeasonLines)
+            found = found || (line && holds(line->leagueId, line->teamId, line->year));
+        if (found) {
+            out.append(player);
+            if (archived)
+                archived->append(inRetiredList);
+        }
+    });
+    return out;
+}
+
+// The lines of a single-season board as a walk over every career gives them, as (player, year, value) in any order:
+// every season the board asks of, every player of that season's list above the board's minimum.
+using BoardLine = std::tuple<const CPlayer*, int, int>;
+template <class PlayedIn, class GamesIn>
+std::set<BoardLine> walkedSeasonLines(const QVector<int>& years, int minimum, PlayedIn playedIn, GamesIn gamesIn)
+{
+    std::set<BoardLine> lines;
+    for (int year : years)
+        forEachCareer([&](CPlayer* player, bool) {
+            if (!playedIn(*player, year))
+                return;
+            const int games = gamesIn(*player, year);
+            if (games > minimum)
+                lines.insert(BoardLine(player, year, games));
+        });
+    return lines;
+}
+
+TEST_F(TeamHistoryRoad, TheBoardsCareersByLeagueAndClubAreWhatAWalkOverEveryLineFindsOnEveryRoadThatChangesThem)
+{
+    CTeam* club = world.teams.at(0);
+    const int league = world.league->m_iId;
+    DATABASE::CreateRecordBooks(true);
+    // A veteran's seasons with the club before the running one, and a goalie's season with another club.
+    CPlayer* veteran = world.addFictionalPlayer(club, 0, 3, 7, 36, world.league);
+    for (int year = 2016; year < 2020; ++year)
+        rkv_test::addSkaterSeasonLine(*veteran, year, club->id, league, 70 + year - 2016, 20, 30);
+    CPlayer* goalie = world.addFictionalPlayer(world.teams.at(1), 0, 0, 6, 30, world.league);
+    rkv_test::addGoalieSeasonLine(*goalie, 2019, world.teams.at(1)->id, league, 40, 1000, 90);
+
+    QVector<int> clubs;
+    for (const CTeam* team : world.teams)
+        clubs.append(team->id);
+    clubs.append(9999);  // no club's
+    const auto expectAsWalked = [&]() {
+        for (int id : {league, 9999}) {
+            EXPECT_EQ(careerLines::ofLeague(id),
+                      walkedCareers([id](int l, int, int) { return l == id; }));
+            for (int year = 2015; year <= 2022; ++year)
+                EXPECT_EQ(careerLines::ofLeagueSeason(id, year),
+                          walkedCareers([id, year](int l, int, int y) { return l == id && y == year; }))
+                    << year;
+        }
+        for (int id : qAsConst(clubs)) {
+            QList<bool> archived, walkedArchived;
+            EXPECT_EQ(careerLines::ofClub(id, archived),
+                      walkedCareers([id](int, int t, int) { return t == id; }, &walkedArchived));
+            EXPECT_EQ(archived, walkedArchived);
+            for (int year = 2015; year <= 2022; ++year)
+                EXPECT_EQ(careerLines::ofClubSeason(id, year),
+                          walkedCareers([id, year](int, int t, int y) { return t == id && y == year; }))
+                    << year;
+        }
+        EXPECT_TRUE(careerLines::ofLeagueSeason(league, -1).isEmpty());
+        EXPECT_TRUE(careerLines::ofClubSeason(club->id, 70000).isEmpty());
+    };
+    // Each question asked with no hold (one walk for it), and again under a hold (the index built at its first
+    // question), which leaves nothing built once it ends.
+    const auto expectKeptAsWalked = [&](const char* road) {
+        SCOPED_TRACE(road);
+        expectAsWalked();
+        {
+            const careerLines::HeldLines held;
+            EXPECT_FALSE(careerLines::heldIndexBuilt()) << "built before any question";
+            SCOPED_TRACE("under a hold");
+            {
+                const careerLines::HeldLines inner;  // a hold within a hold shares the outer one's index
+                expectAsWalked();
+                EXPECT_TRUE(careerLines::heldIndexBuilt());
+            }
+            EXPECT_TRUE(careerLines::heldIndexBuilt()) << "an inner hold's end let go of the outer one's index";
+            expectAsWalked();
+        }
+        EXPECT_FALSE(careerLines::heldIndexBuilt()) << "the index outlived its hold";
+    };
+    // The club's games-played board of single seasons, and the league's, as a walk over every career gives them.
+    const auto expectSeasonBoardsAsWalked = [&](const char* road) {
+        SCOPED_TRACE(road);
+        QVector<int> clubYears;
+        for (const TeamSeasonRecord* record : club->seasonRecords)
+            if (record && record->seasonYear != 9999 && !clubYears.contains(record->seasonYear))
+                clubYears.append(record->seasonYear);
+        const std::set<BoardLine> clubWalked = walkedSeasonLines(
+            clubYears, 0,
+            [club](const CPlayer& p, int year) {
+                for (const SkaterSeasonLine* line : p.SkaterSeasonLines)
+                    if (line && line->teamId == club->id && line->year == year)
+                        return true;
+                return false;
+            },
+            [club](CPlayer& p, int year) {
+                p.SumSkaterSeasonStats(year, -1, club->id, 1, -1);
+                return int(p.SkaterTotals().GamesPlayed);
+            });
+        std::set<BoardLine> clubShown;
+        for (const TeamHistoryTopRow& row : teamHistorySeasonTop(club, 520, false))
+            clubShown.insert(BoardLine(row.player, row.year, int(row.value)));
+        EXPECT_EQ(clubShown, clubWalked);
+
+        QVector<int> leagueYears;
+        for (int i = 0; i < world.league->m_nSeasonTableRows; ++i)
+            leagueYears.append(world.league->GetSeasonTableValue(i, 0));
+        leagueYears.append(g_WorldState->current_year);
+        const std::set<BoardLine> leagueWalked = walkedSeasonLines(
+            leagueYears, leaders::MinimumGamesOfLeague(*world.league),
+            [league](const CPlayer& p, int year) { return p.PlayedInLeagueSeason(league, year); },
+            [league](CPlayer& p, int year) {
+                p.SumSkaterSeasonStats(year, league, -1, 1, -1);
+                return int(p.SkaterTotals().GamesPlayed);
+            });
+        std::set<BoardLine> leagueShown;
+        int lowest = 1 << 30;
+        for (const LeagueHistoryTopRow& row : leagueHistorySeasonTop(world.league, nullptr, 520)) {
+            leagueShown.insert(BoardLine(row.player, row.year, int(row.value)));
+            lowest = std::min(lowest, int(row.value));
+        }
+        // A full board shows the hundred best of them; one with room, all.
+        EXPECT_EQ(leagueShown.size(), std::min<size_t>(leagueWalked.size(), 100));
+        for (const BoardLine& line : leagueShown)
+            EXPECT_EQ(leagueWalked.count(line), size_t(1)) << std::get<1>(line);
+        for (const BoardLine& line : leagueWalked)
+            if (!leagueShown.count(line)) {
+                EXPECT_LE(std::get<2>(line), lowest) << std::get<1>(line);
+            }
+        EXPECT_FALSE(careerLines::heldIndexBuilt()) << "a board left its index behind";
+    };
+
+    // Asked once, then the days' games make the running season's lines.
+    expectKeptAsWalked("before the games");
+    expectSeasonBoardsAsWalked("before the games");
+    EXPECT_TRUE(careerLines::ofLeagueSeason(league, 2020).isEmpty());
+    playTwoGameDays();
+    expectKeptAsWalked("after the days' games");
+    expectSeasonBoardsAsWalked("after the days' games");
+    EXPECT_FALSE(careerLines::ofClubSeason(club->id, 2020).isEmpty()) << "the games made the season's lines";
+    // A line appended to a career asked of before: his new club shows him.
+    rkv_test::addSkaterSeasonLine(*veteran, 2020, world.teams.at(2)->id, league, 3, 1, 1);
+    expectKeptAsWalked("after a new line");
+    EXPECT_TRUE(careerLines::ofClub(world.teams.at(2)->id).contains(veteran));
+
+    // The change of season closes 2020, and the new season's games make 2021's lines.
+    changeOfSeason();
+    ASSERT_EQ(g_WorldState->current_year, 2021);
+    expectKeptAsWalked("after the change of season");
+    expectSeasonBoardsAsWalked("after the change of season");
+    playTwoGameDays();
+    expectKeptAsWalked("after the new season's games");
+    expectSeasonBoardsAsWalked("after the new season's games");
+    EXPECT_FALSE(careerLines::ofLeagueSeason(league, 2021).isEmpty());
+
+    // He retires, and the rollover's archive moves him to the retired list: his seasons stay, marked retired.
+    veteran->Retire();
+    expectKeptAsWalked("after he retired");
+    veteran->ArchiveRetiredPlayer(club, false);
+    ASSERT_TRUE(veteran->InRetiredList);
+    expectKeptAsWalked("after he was archived");
+    expectSeasonBoardsAsWalked("after he was archived");
+    bool shownRetired = false;
+    for (const TeamHistoryTopRow& row : teamHistoryCareerTop(club, 520, false))
+        if (row.player == veteran)
+            shownRetired = row.retired;
+    EXPECT_TRUE(shownRetired);
+
+    // A load puts other records in the lists: the goalie's place gets a new player with a career of his own (the
+    // goalie's record is put back at the end, for the fixture to let go).
+    const int place = g_PlayerList.indexOf(goalie);
+    ASSERT_GE(place, 0);
+    auto* loaded = new CPlayer;
+    loaded->id = place;
+    loaded->SetSlotFree(false);
+    rkv_test::addSkaterSeasonLine(*loaded, 2018, world.teams.at(3)->id, league, 60, 10, 10);
+    g_PlayerList[place] = loaded;
+    expectKeptAsWalked("after a load");
+    EXPECT_FALSE(careerLines::ofLeagueSeason(league, 2019).contains(loaded));
+    EXPECT_TRUE(careerLines::ofClubSeason(world.teams.at(3)->id, 2018).contains(loaded));
+
+    // Held over a board's questions, the index is built from the lists at the first question; a line added after
+    // the hold ended is found by the next question and the next hold.
+    {
+        const careerLines::HeldLines held;
+        const QList<CPlayer*> before = careerLines::ofClub(world.teams.at(3)->id);
+        EXPECT_EQ(before, walkedCareers([&](int, int t, int) { return t == world.teams.at(3)->id; }));
+    }
+    rkv_test::addSkaterSeasonLine(*loaded, 2019, world.teams.at(1)->id, league, 5, 0, 0);
+    expectKeptAsWalked("after a line added once the hold was let go");
+    g_PlayerList[place] = goalie;
+    delete loaded;
+    expectKeptAsWalked("after the goalie was put back");
+    qDeleteAll(g_RetiredPlayerList);  // the fixture lets go of its own lists only
+    g_RetiredPlayerList.clear();
 }
 
 }  // namespace
