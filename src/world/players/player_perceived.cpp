@@ -55,11 +55,16 @@ double errorShare(const CPlayer& player, const CTeam* team, uint16_t scoutingLev
     return (40.0 - scoutingLevel) * player.ScoutingError / 40.0;
 }
 
-// The potential the club sees in him before his ability is weighed, without a report of its own.
-double seenPotential(const CPlayer& player, const CTeam* team, const CLeague* league)
+// The potential the club sees in him without a report of its own, beside the ability it sees in him.
+double seenPotential(const CPlayer& player, const CTeam* team, const CLeague* league, double ability, int age)
 {
     const double share = errorShare(player, team, team ? team->potentialScoutingLevel : 0);
-    return player.PotentialRating + share * player.PotentialRating / 100.0 + leagueBonus(player, league);
+    const double potential =
+        player.PotentialRating + share * player.PotentialRating / 100.0 + leagueBonus(player, league);
+    if (ability > potential)
+        return ability;
+    // Once he has stopped developing his potential is seen as his ability.
+    return age < int(player.Aging) + 15 ? potential : ability;
 }
 
 int truncatedToInt(double value)
@@ -93,12 +98,7 @@ double CPlayer::GetPerceivedPotential(const CTeam* team, const CLeague* league) 
         league = leagueOfTeam(team);
     if (const ScoutReport* report = humanReportOf(*this, team))
         return report->perceivedPotential;
-    const double potential = seenPotential(*this, team, league);
-    const double ability = GetPerceivedAbility(team, league);
-    if (ability > potential)
-        return ability;
-    // Once he has stopped developing his potential is seen as his ability.
-    return int(GetAge()) < int(Aging) + 15 ? potential : ability;
+    return seenPotential(*this, team, league, GetPerceivedAbility(team, league), int(GetAge()));
 }
 
 double CPlayer::GetPerceivedPotential(const CTeam* team, const CLeague* league, double perceivedAbility, int age) const
@@ -107,10 +107,7 @@ double CPlayer::GetPerceivedPotential(const CTeam* team, const CLeague* league, 
         league = leagueOfTeam(team);
     if (const ScoutReport* report = humanReportOf(*this, team))
         return report->perceivedPotential;
-    const double potential = seenPotential(*this, team, league);
-    if (perceivedAbility > potential)
-        return perceivedAbility;
-    return age < int(Aging) + 15 ? potential : perceivedAbility;
+    return seenPotential(*this, team, league, perceivedAbility, age);
 }
 
 double CPlayer::GetScoutingErrorFor(const CTeam* team) const
