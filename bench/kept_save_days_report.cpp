@@ -11,7 +11,7 @@
 // years: the rights the clubs hold in their own playable leagues (the club's own, those who played in the league,
 // the others by where they play, how many seasons since their draft and how old), the lists of every active player
 // summed (contracts, season lines, scouting reports, concerns, absences, rights, transactions, asking salaries,
-// chemistry) and the trade offers by status.
+// chemistry), the trade offers by status and the leaderboards the day sorts.
 // --staff-census prints, at the load and after the timed days, the clubs of the played leagues by how many assistant
 // coaches and scouts they have, whether their general manager's and head coach's seats are held and how many
 // coaching posts stand empty, and the staff employed and free by job.
@@ -39,6 +39,7 @@
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/record_book.h"
 #include "world/teams/scout_report.h"
 #include "world/teams/team.h"
 #include "world/teams/team_roster_support.h"
@@ -254,6 +255,15 @@ void printListsCensus()
                 "%ld, rights entries %ld, transactions %ld, asking salaries %ld, chemistry %ld\n",
                 players, freeAgents, contracts, lead, seasonLines, scoutReports, fullReports, ownerless, modifiers,
                 absences, rights, transactions, asking, chemistry);
+    // The players of the played leagues' clubs: the players of the month are sought among them, and the day's
+    // condition, concerns and ice time are theirs.
+    long inPlayedLeagues = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        const CTeam* club = player && !player->IsSlotFree() && !player->retired ? CTeam::get(player->teamId) : nullptr;
+        const CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
+        inPlayedLeagues += league && league->m_bPlayable;
+    }
+    std::printf("  players of the played leagues' clubs %ld\n", inPlayedLeagues);
     std::map<int, long> offersByStatus;
     for (const TradeOffer* offer : qAsConst(g_TradeOfferList))
         ++offersByStatus[offer ? int(offer->status) : -1];
@@ -291,6 +301,31 @@ void printListsCensus()
                 "retired\n",
                 clubs, stored[0], stored[1], stored[2], stored[3], draftLists, draftees, signedElsewhere, rightsGone,
                 retiredHeld);
+}
+
+// The leaderboards the day sorts after its games: how many boards each list holds, their places, and how many
+// boards wait for the next sort (those a game has offered a place since the last one, or made or read since).
+void printRecordBoardsCensus()
+{
+    std::printf("record boards census:");
+    long waiting = 0;
+    for (int k = 0; k < RecordLists::kBoardListCount; ++k) {
+        long places = 0;
+        for (const RecordBoardEntry* board : qAsConst(g_RecordLists.boards[k])) {
+            places += board ? board->holders.size() : 0;
+            waiting += board && !board->sorted;
+        }
+        std::printf(" career list %d: %d boards, %ld places;", k + 1, int(g_RecordLists.boards[k].size()), places);
+    }
+    for (int k = 0; k < RecordLists::kBoard2ListCount; ++k) {
+        long places = 0;
+        for (const RecordBoardEntry2* board : qAsConst(g_RecordLists.boards2[k])) {
+            places += board ? board->holders.size() : 0;
+            waiting += board && !board->sorted;
+        }
+        std::printf(" season list %d: %d boards, %ld places;", k + 1, int(g_RecordLists.boards2[k].size()), places);
+    }
+    std::printf(" %ld boards waiting for the sort\n", waiting);
 }
 
 // The clubs' coaching posts and scouts, and the free pool, by job: the posts of a long career.
@@ -468,6 +503,7 @@ int main(int argc, char** argv)
     if (growthCensus) {
         printRightsCensus();
         printListsCensus();
+        printRecordBoardsCensus();
     }
     if (staffCensus)
         printStaffCensus();
@@ -505,6 +541,7 @@ int main(int argc, char** argv)
     if (growthCensus) {
         printRightsCensus();
         printListsCensus();
+        printRecordBoardsCensus();
     }
     if (staffCensus)
         printStaffCensus();

@@ -23,6 +23,7 @@
 #include "world/leagues/league.h"
 #include "world/orders/record_orders.h"
 #include "world/personal.h"
+#include "world/players/walk_prefetch.h"
 #include "world/record_book.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
@@ -89,18 +90,33 @@ QDate worldDate()
 
 // Equal values keep no particular order, as before; sorting in place allocates nothing. Board kind 13 counts
 // down: the smaller value is the record.
+// A board of up to sixteen places is sorted by insertion, which leaves a board in order as it is: one that no game
+// has offered a place since its last sort is passed over, and the day reads only the boards of its games' leagues
+// and clubs. A longer board may have its equal values moved by the sort, so it is sorted every day as before.
+constexpr int kInsertionSortedPlaces = 16;
+
+template <class Board>
+bool needsSort(const Board* board)
+{
+    return board && (!board->sorted || board->holders.size() > kInsertionSortedPlaces);
+}
+
 void sortBoard(RecordBoardEntry* board)
 {
-    if (board)
-        std::sort(board->holders.begin(), board->holders.end(),
-                  board->kind == kGoalsAgainstAverageBoardKind ? LessByRecordValue12Asc : LessByRecordValue12Desc);
+    if (!needsSort(board))
+        return;
+    std::sort(board->holders.begin(), board->holders.end(),
+              board->kind == kGoalsAgainstAverageBoardKind ? LessByRecordValue12Asc : LessByRecordValue12Desc);
+    board->sorted = true;
 }
 
 void sortBoard(RecordBoardEntry2* board)
 {
-    if (board)
-        std::sort(board->holders.begin(), board->holders.end(),
-                  board->kind == kGoalsAgainstAverageBoardKind ? LessByRecordValue16Asc : LessByRecordValue16Desc);
+    if (!needsSort(board))
+        return;
+    std::sort(board->holders.begin(), board->holders.end(),
+              board->kind == kGoalsAgainstAverageBoardKind ? LessByRecordValue16Asc : LessByRecordValue16Desc);
+    board->sorted = true;
 }
 
 }  // namespace
@@ -395,20 +411,28 @@ void checkContinueStops(ContinueRun& run, ContinueDriverHooks& hooks)
 void sortRecordBoards()
 {
     RKV_TIME_ROUTINE("sortRecordBoards");
-    // Every board sorts its own holders alone, so the boards are shared out among the game threads in parts.
-    constexpr int kParts = 16;
-    runOnGameThreads(kParts, [](int part) {
-        int index = 0;
-        const auto mine = [&] { return index++ % kParts == part; };
-        for (QList<RecordBoardEntry*>& list : g_RecordLists.boards)
-            for (RecordBoardEntry* board : qAsConst(list))
-                if (mine())
-                    sortBoard(board);
-        for (QList<RecordBoardEntry2*>& list : g_RecordLists.boards2)
-            for (RecordBoardEntry2* board : qAsConst(list))
-                if (mine())
-                    sortBoard(board);
-    });
+    // Most boards are passed over (needsSort), and the few a day's games offered places are spread over the lists:
+    // one walk asks for each board two stages ahead, first the board and then, for a board left unsorted, the
+    // block of its places, so that neither the test of its mark nor its sort waits on them.
+    constexpr int kStage = 8;
+    const auto sortList = [](const auto& list) {
+        const int count = list.size();
+        for (int i = 0; i < count; ++i) {
+            if (i + 2 * kStage < count)
+                __builtin_prefetch(list.at(i + 2 * kStage));
+            if (i + kStage < count)
+                if (const auto* near = list.at(i + kStage); near && !near->sorted) {
+                    const char* block = walk_prefetch::blockOf(near->holders);
+                    __builtin_prefetch(block);
+                    __builtin_prefetch(block + 64);
+                }
+            sortBoard(list.at(i));
+        }
+    };
+    for (const QList<RecordBoardEntry*>& list : g_RecordLists.boards)
+        sortList(list);
+    for (const QList<RecordBoardEntry2*>& list : g_RecordLists.boards2)
+        sortList(list);
 }
 
 ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)

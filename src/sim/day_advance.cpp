@@ -397,9 +397,9 @@ void prefetchPlayerPay(int place)
 }
 
 // The second pass reads, of every player, his record's first test and then his contracts from the first live one
-// on (an open offer, or the offers of a free agent), and of a free agent without an offer his asking salaries: the
-// same stages as the pay's, the record first, then the blocks it names.
-void prefetchContractAnswers(int place)
+// on (an open offer, or the offers of a free agent), and of a free agent without an offer his asking salaries on the
+// days some league's asking falls: the same stages as the pay's, the record first, then the blocks it names.
+void prefetchContractAnswers(int place, bool askingFalls)
 {
     constexpr int kStage = 4;
     const int count = g_PlayerList.size();
@@ -416,7 +416,7 @@ void prefetchContractAnswers(int place)
             // the lists' lengths, which would wait on their blocks: a hint past a list's end is harmless.
             const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
             __builtin_prefetch(walk_prefetch::entryInBlock(near->Contracts, lead));
-            if (near->FranchiseId < 0)
+            if (askingFalls && near->FranchiseId < 0)
                 __builtin_prefetch(walk_prefetch::blockOf(near->AskingSalaries));
         }
 }
@@ -462,8 +462,9 @@ void daySecondPlayerPass(DayContext& day)
     // The free agents gather season by season and most hold no offer: one whose asking the day's fall leaves as
     // it is has nothing to answer, and is passed over before the call.
     const CPlayer::AskingFall askingFall = CPlayer::AskingFallToday();
+    const bool askingFalls = !askingFall.leagues.isEmpty();
     for (int i = 0; i < g_PlayerList.size(); ++i) {
-        prefetchContractAnswers(i);
+        prefetchContractAnswers(i, askingFalls);
         CPlayer* player = g_PlayerList.at(i);
         if (!player || player->IsSlotFree() || player->retired)
             continue;

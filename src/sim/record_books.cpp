@@ -214,19 +214,21 @@ void placeOnBoard(QList<Holder>& holders, int category, int32_t value, const Tra
 // The offer of a player's game to a board, shared by both kinds: when his game shows the board's figure, or lowered
 // the figure of a holder of the board, his figure in the board's scope (summed by `sum`, within the goalie minimum)
 // is placed on it.
-template <class Holder, class Traits, class Sum>
-void offerToBoard(QList<Holder>& holders, int category, const CPlayer* player, const Traits& traits,
-                  int minimumGoalieGames, Sum sum)
+// A board offered a place is left for the day's sort to put in order again.
+template <class Board, class Traits, class Sum>
+void offerToBoard(Board& board, const CPlayer* player, const Traits& traits, int minimumGoalieGames, Sum sum)
 {
+    const int category = board.kind;
     const bool offered =
-        offeredToBoard(category, player) || (loweredOnBoard(category, player) && holdsOwn(holders, traits));
+        offeredToBoard(category, player) || (loweredOnBoard(category, player) && holdsOwn(board.holders, traits));
     if (!offered)
         return;
     sum();
     const int32_t value = boardValue(category, player, minimumGoalieGames);
     if (!enterable(category, value))
         return;
-    placeOnBoard(holders, category, value, traits);
+    board.sorted = false;
+    placeOnBoard(board.holders, category, value, traits);
 }
 
 }  // namespace
@@ -313,7 +315,7 @@ void CSim::updateCareerLeaderboard(RecordBoardEntry* board, CPlayer* player, int
         bool isOwn(const RecordHolder& h) const { return h.player == player; }
         RecordHolder make(int32_t v) const { return RecordHolder{player, club, v}; }
     };
-    offerToBoard(board->holders, board->kind, player, Traits{player, club}, 101,
+    offerToBoard(*board, player, Traits{player, club}, 101,
                  [&] { sumForScope(player, scope, true); });
 }
 
@@ -331,7 +333,7 @@ void CSim::updateSeasonLeaderboard(RecordBoardEntry2* board, CPlayer* player, in
         bool isOwn(const RecordHolder2& h) const { return h.player == player && h.value_a == season; }
         RecordHolder2 make(int32_t v) const { return RecordHolder2{player, club, season, v}; }
     };
-    offerToBoard(board->holders, board->kind, player, Traits{player, club, currentSeason()}, 16,
+    offerToBoard(*board, player, Traits{player, club, currentSeason()}, 16,
                  [&] { sumForScope(player, scope, false); });
 }
 

@@ -84,6 +84,9 @@ public:
     CLeague* league = nullptr;
     int32_t value = -1;
     QList<RecordHolder> holders;
+    // Whether the day's sort has seen the holders as they are (not stored): a board is made or read unsorted, and
+    // a game's offer of a place marks it again.
+    bool sorted = false;
 };
 
 // A season leaderboard of one statistic; each holder carries two values.
@@ -100,6 +103,7 @@ public:
     CLeague* league = nullptr;
     int32_t value = -1;
     QList<RecordHolder2> holders;
+    bool sorted = false;  // as a career board's
 };
 
 // The eighteen record lists of a game, stored in this order: lists 1-10 hold single-game records (the league

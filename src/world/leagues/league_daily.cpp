@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace league_calendar;
 
@@ -211,7 +212,18 @@ void CLeague::FindPlayersOfTheMonth(const QDate& since, CPlayer*& skater, CPlaye
     goalie = nullptr;
     double bestSkater = 0.0;
     double bestGoalie = 0.0;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    // The players of the league's clubs, from the lists by club, in the player list's order: each is drawn for in
+    // turn and the first of equal scores stays the best, as in a walk of every player, which would read the whole
+    // world (the free agents and the players of every other league) for the few hundred that play here.
+    std::vector<int32_t> places;
+    for (int32_t club = 0; club < g_TeamList.size(); ++club)
+        if (const CTeam* team = g_TeamList.at(club); team && team->GetLeagueId() == m_iId)
+            for (const int32_t place : playerPlacesOfClub(club))
+                places.push_back(place);
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    for (const int32_t place : places) {
+        CPlayer* player = place >= 0 && place < g_PlayerList.size() ? g_PlayerList.at(place) : nullptr;
         if (!teamInLeague(player, m_iId))
             continue;
         if (player->Position == POSITION_GOALIE) {

@@ -163,6 +163,9 @@ bool CPlayer::MayAnswerOffers(const AskingFall& fall) const
     // nothing of him. The free agents are asked every day and most hold no offer.
     if (FirstLiveContract() < Contracts.size())
         return true;
+    // In the season no league's asking falls, and his asking salaries (a block of their own) are not read.
+    if (fall.leagues.isEmpty())
+        return false;
     const int count = AskingSalaries.size();
     for (const QPair<int32_t, int32_t>& league : fall.leagues) {
         if (league.first >= count)

@@ -467,13 +467,18 @@ void CPlayer::CheckIceTime()
     if (Ambition < kIceTimeAmbition || !team || InjuryId >= 0)
         return;
     const QDate today = g_WorldState ? g_WorldState->current_date : QDate();
+    // His transactions and injuries are his whole career's and grow season by season: the month's limit is
+    // reckoned once, and an injury's date only for the long ones.
+    const QDate monthAgo = today.addMonths(-1);
     for (const PlayerTransaction& t : qAsConst(Transactions))
-        if (t.Date.isValid() && t.Date > today.addMonths(-1))
+        if (t.Date.isValid() && t.Date > monthAgo)
             return;
     for (int row = 0; row + kInjuryHistoryColumns <= InjuryHistory.size(); row += kInjuryHistoryColumns) {
         const int daysOut = InjuryHistory.at(row + 1);
+        if (daysOut < kLongInjuryDays)
+            continue;
         const QDate hurt(InjuryHistory.at(row + 2), InjuryHistory.at(row + 3), InjuryHistory.at(row + 4));
-        if (daysOut >= kLongInjuryDays && hurt.isValid() && hurt.addDays(daysOut).daysTo(today) < kInjuryRestDays)
+        if (hurt.isValid() && hurt.addDays(daysOut).daysTo(today) < kInjuryRestDays)
             return;
     }
     const int clubGames = team->currentStatLine.GetGamesPlayed();

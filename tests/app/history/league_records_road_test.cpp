@@ -6,6 +6,7 @@
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
 #include "foundation/globals.h"
+#include "sim/continue_driver.h"
 #include "sim/day_advance.h"
 #include "support/fixture_world.h"
 #include "world/game_settings.h"
@@ -24,6 +25,8 @@
 #include "world/world_state.h"
 
 #include <QtCore/QMap>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -265,6 +268,68 @@ TEST_F(LeagueRecordsRoad, TheSeasonLinesOfTheDaysGamesShowTheNumbersWornAndTheCl
     for (const TeamHistoryNumberRow& row : rows)
         named += row.players.isEmpty() ? 0 : 1;
     EXPECT_GT(named, 10);
+}
+
+// The day's sort of the leaderboards passes over the boards no game has offered a place since their last sort: day
+// after day of games, every board stands in the order a sort of every board would give it, including the boards
+// the days' games left out of order after an earlier day had sorted them, and boards made between the days (as a
+// club joining the league has made for it), one of them out of order.
+TEST_F(LeagueRecordsRoad, TheDaysSortLeavesEveryLeaderboardInOrderAsASortOfEveryBoardWould)
+{
+    DATABASE::CreateRecordBooks(true);
+    const QDate first = g_WorldState->current_date.addDays(1);
+    constexpr int kDays = 24;
+    for (int day = 0; day < kDays; ++day) {
+        schedule(first.addDays(day), day % 3, 3 - day % 3);
+        if (day % 2 == 0)
+            schedule(first.addDays(day), day % 3 == 0 ? 1 : 0, 2);
+    }
+    const auto inOrder = [](const auto& holders, int kind, auto value) {
+        QList<int32_t> values, sorted;
+        for (const auto& holder : holders)
+            values.append(value(holder));
+        sorted = values;
+        if (kind == kGoalsAgainstAverageBoardKind)
+            std::sort(sorted.begin(), sorted.end());
+        else
+            std::sort(sorted.begin(), sorted.end(), std::greater<int32_t>());
+        return values == sorted;
+    };
+    const auto careerValue = [](const RecordHolder& holder) { return holder.value; };
+    const auto seasonValue = [](const RecordHolder2& holder) { return holder.value_b; };
+    // The boards out of order once the day's games are played, and out of order after the day's sort.
+    const auto countOutOfOrder = [&] {
+        int count = 0;
+        for (const QList<RecordBoardEntry*>& list : g_RecordLists.boards)
+            for (const RecordBoardEntry* board : list)
+                count += !inOrder(board->holders, board->kind, careerValue);
+        for (const QList<RecordBoardEntry2*>& list : g_RecordLists.boards2)
+            for (const RecordBoardEntry2* board : list)
+                count += !inOrder(board->holders, board->kind, seasonValue);
+        return count;
+    };
+    int leftOutOfOrderAfterASortedDay = 0;
+    int boardsBefore = 0;
+    for (int day = 0; day <= kDays; ++day) {
+        if (day == kDays / 2) {
+            // Books made for a club between the days, one board out of order as a board read from a file may be.
+            boardsBefore = g_RecordLists.boards[2].size();
+            DATABASE::CreateRecordBooks(nullptr, world.teams.at(0));
+            ASSERT_GT(g_RecordLists.boards[2].size(), boardsBefore);
+            RecordBoardEntry* joined = g_RecordLists.boards[2].last();
+            joined->holders[joined->holders.size() - 1].value = 7;
+        }
+        sim.simulateDay(false);
+        if (day > 0)
+            leftOutOfOrderAfterASortedDay += countOutOfOrder();
+        sortRecordBoards();
+        ASSERT_EQ(countOutOfOrder(), 0) << "day " << day;
+        AdvanceWorldDate();
+    }
+    for (const Game* game : world.league->m_lGames)
+        ASSERT_TRUE(game->m_bPlayed);
+    EXPECT_GT(leftOutOfOrderAfterASortedDay, 0) << "the days' games leave boards out of order for the sort";
+    EXPECT_EQ(g_RecordLists.boards[2].last()->holders.first().value, 7) << "the joined club's board is sorted";
 }
 
 }  // namespace
