@@ -16,6 +16,10 @@
 #include "world/world_state.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QHash>
+#include <QtCore/QMap>
+
+#include <array>
 
 namespace {
 
@@ -28,11 +32,34 @@ bool isPoolCandidate(const CPlayer& player)
     return player.InUse && !player.retired && !player.IsSlotFree();
 }
 
+// The candidates of the national teams' pools by pool team and birth year: goalies, defencemen and forwards.
+using PoolCounts = std::array<int, 3>;
+using PoolsByTeam = QHash<int32_t, QMap<int, PoolCounts>>;
+
+void countPoolCandidate(PoolsByTeam& pools, const CPlayer& player)
+{
+    if (!isPoolCandidate(player))
+        return;
+    PoolCounts& counts = pools[player.NationalTeamIndex][player.birthDate.year()];
+    if (player.Position == POSITION_GOALIE)
+        ++counts[0];
+    else if (player.IsDefenceman())
+        ++counts[1];
+    else
+        ++counts[2];
+}
+
 }  // namespace
 
 void topUpNationalTeamPools()
 {
     const int year = GetCurrentYear();
+    // The players are counted once, by pool and birth year, rather than once a team; each player made for a pool
+    // joins the counts that the teams after it read, as a count of every player at each team found him.
+    PoolsByTeam pools;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (player)
+            countPoolCandidate(pools, *player);
     for (CTeam* team : qAsConst(g_NationalTeamList)) {
         if (!team || team->nationId >= 9999)
             continue;
@@ -41,22 +68,21 @@ void topUpNationalTeamPools()
         int goalies = 0;
         int defencemen = 0;
         int forwards = 0;
-        for (const CPlayer* player : qAsConst(g_PlayerList)) {
-            if (!player || !isPoolCandidate(*player) || player->NationalTeamIndex != poolTeam)
-                continue;
-            if (year - player->birthDate.year() > team->ageLimit)
-                continue;
-            if (player->Position == POSITION_GOALIE)
-                ++goalies;
-            else if (player->IsDefenceman())
-                ++defencemen;
-            else
-                ++forwards;
-        }
+        const auto pool = pools.constFind(poolTeam);
+        if (pool != pools.constEnd())
+            for (auto born = pool->constBegin(); born != pool->constEnd(); ++born) {
+                if (year - born.key() > team->ageLimit)
+                    continue;
+                goalies += born.value()[0];
+                defencemen += born.value()[1];
+                forwards += born.value()[2];
+            }
         const Nation* nation = Nation::get(team->nationId);
         const int32_t age = senior ? 20 : int32_t(team->ageLimit) - 1;
         auto generate = [&](int32_t position) {
-            takePlayerSlot()->GenerateFictionalPlayer(nullptr, nation, position, 0, QString(), QString(), age);
+            CPlayer* made = takePlayerSlot();
+            made->GenerateFictionalPlayer(nullptr, nation, position, 0, QString(), QString(), age);
+            countPoolCandidate(pools, *made);
         };
         for (; goalies < kPoolGoalies; ++goalies)
             generate(POSITION_GOALIE);

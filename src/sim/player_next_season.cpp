@@ -2,6 +2,7 @@
 #include "sim/day_advance.h"
 
 #include "foundation/trace_log.h"
+#include "foundation/routine_clock.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
@@ -13,6 +14,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/players/player.h"
 #include "world/players/player_contract_support.h"
+#include "world/players/retirement_batch.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 
@@ -433,11 +435,20 @@ void carryIntoNextSeason(CPlayer& player)
 void setPlayerNextSeason()
 {
     // By index: archiving a retired player puts a placeholder into his slot of the list.
-    for (int i = 0; i < g_PlayerList.size(); ++i)
-        if (CPlayer* player = g_PlayerList.at(i))
-            carryIntoNextSeason(*player);
+    {
+        // The change's retirements take their players out of the clubs' stored and draft lists once, at the walk's
+        // end, and not one walk of every club's lists a retirement: those lists keep every unsigned draftee of a
+        // long career, and nothing of a player's next season reads them. No award is given meanwhile: the players
+        // archived find their award rows by one index of them.
+        const RetirementBatch retirements;
+        const ArchiveRun archives;
+        for (int i = 0; i < g_PlayerList.size(); ++i)
+            if (CPlayer* player = g_PlayerList.at(i))
+                carryIntoNextSeason(*player);
+    }
     // The season's game lines go for the players archived during it too, as every active player's do: kept, each
     // archived record would carry the games of its last season for as long as the world lives.
+    RKV_TIME_ROUTINE("season change: setPlayerNextSeason's archived game lines and wishes to leave");
     for (CPlayer* player : qAsConst(g_RetiredPlayerList))
         if (player && (!player->SkaterStatLines.isEmpty() || !player->GoalieStatLines.isEmpty()))
             player->ReleaseSeasonGameLines();

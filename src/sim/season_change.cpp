@@ -3,6 +3,7 @@
 
 #include "ai/trade_offer.h"
 #include "database/database.h"
+#include "foundation/routine_clock.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/achievements.h"
@@ -49,6 +50,7 @@ CPersonal* appendFictionalStaff(int32_t job, int32_t teamId)
     person->id = g_PersonalList.size();
     g_PersonalList.append(person);
     person->CreateFictionalStaff(job, teamId, nullptr);
+    staff_day_places::noteAppended();
     return person;
 }
 
@@ -66,7 +68,10 @@ void fillPostOf(int32_t job, CTeam& club)
     case JOB_GM_HEAD_COACH:
     case JOB_GENERAL_MANAGER:
         // A club of a league that is not played offers no human the post.
-        team_hiring::runGeneralManagerChain(club, !(league && league->m_bPlayable));
+        {
+            RKV_TIME_ROUTINE("staff retirement: gm chain");
+            team_hiring::runGeneralManagerChain(club, !(league && league->m_bPlayable));
+        }
         break;
     case JOB_HEAD_COACH:
         if (isHumanClub(club)) {
@@ -86,16 +91,21 @@ void fillPostOf(int32_t job, CTeam& club)
                 manager->coachGames = true;
             }
         } else {
+            RKV_TIME_ROUTINE("staff retirement: hc chain");
             team_hiring::runHeadCoachChain(club);
         }
         break;
     case JOB_ASSISTANT_COACH:
-        if (!isHumanClub(club))
+        if (!isHumanClub(club)) {
+            RKV_TIME_ROUTINE("staff retirement: assistant chain");
             team_hiring::runAssistantCoachChain(club, false);
+        }
         break;
     default:
-        if (!isHumanClub(club))
+        if (!isHumanClub(club)) {
+            RKV_TIME_ROUTINE("staff retirement: other hire");
             club.KiHireStaff(job);
+        }
         break;
     }
 }
@@ -124,13 +134,19 @@ bool retireByAge(CPersonal& person)
         return false;
     const int32_t job = person.job;
     CTeam* club = clubOf(person.teamId);
-    if (!person.CheckRetirement())
-        return false;
+    {
+        RKV_TIME_ROUTINE("staff retirement: CheckRetirement");
+        if (!person.CheckRetirement())
+            return false;
+    }
+    RKV_TIME_ROUTINE("staff retirement: replacement and post");
     // A player who retired into the staff this season stands in for the replacement.
-    if (StaffFromRetiredPlayers > 0)
+    if (StaffFromRetiredPlayers > 0) {
         --StaffFromRetiredPlayers;
-    else
+    } else {
+        RKV_TIME_ROUTINE("staff retirement: replacement made");
         appendFictionalStaff(-1, -1);
+    }
     if (!club)
         return true;
     if (job == JOB_GENERAL_MANAGER)

@@ -116,7 +116,7 @@ CPersonal::CPersonal()
     birthDate = QDate(1970, 1, 1);
     // A new member (of a new world, perhaps in the storage and at the length of the last) takes the kept places of
     // the staff again.
-    staff_day_places::noteMayWork();
+    staff_day_places::noteMemberMade();
 }
 
 CPersonal::~CPersonal()

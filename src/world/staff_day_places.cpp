@@ -14,6 +14,8 @@ namespace staff_day_places {
 namespace {
 
 uint64_t g_mayWorkNotes = 0;
+uint64_t g_membersMade = 0;
+uint64_t g_mayWorkPlacesTaken = 0;
 
 // What a set of kept places was taken from: the staff list's storage and length and the counts that may change
 // who belongs in it. Equal keys, equal places.
@@ -22,6 +24,7 @@ struct TakenFrom {
     int size = -1;
     uint64_t humanChanges = ~uint64_t(0);
     uint64_t notes = ~uint64_t(0);
+    uint64_t made = ~uint64_t(0);
 
     static TakenFrom now()
     {
@@ -30,12 +33,13 @@ struct TakenFrom {
         key.size = g_PersonalList.size();
         key.humanChanges = g_humanManagerChanges;
         key.notes = g_mayWorkNotes;
+        key.made = g_membersMade;
         return key;
     }
     bool operator==(const TakenFrom& other) const
     {
         return storage == other.storage && size == other.size && humanChanges == other.humanChanges &&
-               notes == other.notes;
+               notes == other.notes && made == other.made;
     }
 };
 
@@ -44,6 +48,11 @@ struct TakenFrom {
 void noteMayWork()
 {
     countRecordChange(g_mayWorkNotes);  // held apart while a staff file is read on a thread of its own
+}
+
+void noteMemberMade()
+{
+    countRecordChange(g_membersMade);
 }
 
 void noteClubGiven(const CPersonal& staff)
@@ -86,30 +95,38 @@ void appendPlaces(QVector<int>& places, int from)
     }
 }
 
-// A set of kept places, with the members they were taken from.
+// A set of kept places, with the members they were taken from and how many times they were taken.
 struct KeptPlaces {
     QVector<int> places;
     TakenFrom takenFrom;
     std::vector<const CPersonal*> members;  // the list as it was, place by place
+    uint64_t* taken = nullptr;
 };
 
 // The places of the members that belong, taken again only when what they were taken from has changed. A list
 // that has only grown since (a hire made from scratch, a retired man's replacement) has its new places walked
 // alone: the retired staff pile up season by season, and a change of season appends a replacement for each man who
 // retires, each before the next one's post is filled from the places.
+// The staff's lists by club read them on the games' threads too.
+std::mutex& keptPlacesLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 template <bool (*Belongs)(const CPersonal&)>
 QVector<int> keptPlaces(KeptPlaces& kept)
 {
-    // The staff's lists by club read them on the games' threads too.
-    static std::mutex lock;
-    const std::lock_guard<std::mutex> held(lock);
+    const std::lock_guard<std::mutex> held(keptPlacesLock());
     const TakenFrom key = TakenFrom::now();
     if (key == kept.takenFrom)
         return kept.places;
     const int was = int(kept.members.size());
     const bool grown = key.humanChanges == kept.takenFrom.humanChanges && key.notes == kept.takenFrom.notes &&
-                       kept.takenFrom.size == was && key.size > was &&
+                       key.made == kept.takenFrom.made && kept.takenFrom.size == was && key.size > was &&
                        std::equal(kept.members.cbegin(), kept.members.cend(), g_PersonalList.cbegin());
+    if (kept.taken)
+        ++*kept.taken;
     if (!grown)
         kept.places.clear();
     appendPlaces<Belongs>(kept.places, grown ? was : 0);
@@ -118,13 +135,60 @@ QVector<int> keptPlaces(KeptPlaces& kept)
     return kept.places;
 }
 
+// The member just appended joins the kept places that were fresh before he was made (he is the one member made
+// since, the list is one longer, its last kept member still before him), as taking them again would place him;
+// places kept from before anything else changed are left to be taken again.
+template <bool (*Belongs)(const CPersonal&)>
+void keepAppended(KeptPlaces& kept)
+{
+    const int was = int(kept.members.size());
+    if (kept.takenFrom.size != was || g_PersonalList.size() != was + 1 ||
+        kept.takenFrom.humanChanges != g_humanManagerChanges || kept.takenFrom.notes != g_mayWorkNotes ||
+        g_membersMade != kept.takenFrom.made + 1 || (was > 0 && g_PersonalList.at(was - 1) != kept.members.back()))
+        return;
+    const CPersonal* staff = g_PersonalList.at(was);
+    if (staff && Belongs(*staff))
+        kept.places.append(was);
+    kept.members.push_back(staff);
+    kept.takenFrom = TakenFrom::now();
+}
+
+KeptPlaces& keptHumanManagers()
+{
+    static KeptPlaces kept;
+    return kept;
+}
+
+KeptPlaces& keptMayWork()
+{
+    static KeptPlaces kept = [] {
+        KeptPlaces places;
+        places.taken = &g_mayWorkPlacesTaken;
+        return places;
+    }();
+    return kept;
+}
+
 }  // namespace
+
+void noteAppended()
+{
+    const std::lock_guard<std::mutex> held(keptPlacesLock());
+    keepAppended<isHumanManager>(keptHumanManagers());
+    keepAppended<mayWork>(keptMayWork());
+}
 
 QVector<int> humanManagerPlacesNow()
 {
     QVector<int> places;
     appendPlaces<isHumanManager>(places, 0);
     return places;
+}
+
+uint64_t mayWorkPlacesTaken()
+{
+    const std::lock_guard<std::mutex> held(keptPlacesLock());
+    return g_mayWorkPlacesTaken;
 }
 
 QVector<int> mayWorkPlacesNow()
@@ -136,14 +200,12 @@ QVector<int> mayWorkPlacesNow()
 
 QVector<int> humanManagerPlaces()
 {
-    static KeptPlaces kept;
-    return keptPlaces<isHumanManager>(kept);
+    return keptPlaces<isHumanManager>(keptHumanManagers());
 }
 
 QVector<int> mayWorkPlaces()
 {
-    static KeptPlaces kept;
-    return keptPlaces<mayWork>(kept);
+    return keptPlaces<mayWork>(keptMayWork());
 }
 
 }  // namespace staff_day_places

@@ -22,8 +22,16 @@ namespace staff_day_places {
 // Called wherever a member may be given a club or a post outside the computer's searches, and when a staff record
 // is read from a file.
 void noteMayWork();
+// Called by every new staff record (of a new world, perhaps in the storage and at the length of the last): the kept
+// places are taken again, unless he is appended and noted by noteAppended.
+void noteMemberMade();
 // Called wherever a member is given a club: notes it when he is a retired member.
 void noteClubGiven(const CPersonal& staff);
+// Called right after a member made from scratch was appended to the staff list and filled (a hire of a new man, a
+// retired man's replacement, a retired player's second career): kept places that were fresh just before he was made
+// take him in as a walk of the grown list would, without walking the whole list again. The change of season
+// appends a replacement for each man who retires, each before the next post is filled from the places.
+void noteAppended();
 // Called once the change of season has retired its men: the places of the members who may work are taken again
 // without them (a list that only grew since keeps naming those who retired meanwhile).
 void noteRetirements();
@@ -41,5 +49,8 @@ QVector<int> humanManagerPlacesNow();
 QVector<int> mayWorkPlaces();
 // The places of the members not retired for good, by a walk over every staff member now.
 QVector<int> mayWorkPlacesNow();
+// How many times the kept places of the members who may work were taken again (in full or for a grown list's new
+// members), for tests and reports.
+uint64_t mayWorkPlacesTaken();
 
 }  // namespace staff_day_places

@@ -14,6 +14,7 @@
 #include "world/city.h"
 #include "world/club_members.h"
 #include "world/game_settings.h"
+#include "world/leagues/award.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -410,6 +411,60 @@ TEST_F(PlayerNextSeasonTest, UnattachedVeteransRetireOnlyWithoutASeasonLineGoali
     EXPECT_NE(g_PlayerList.at(retiredEarlierId), retiredEarlier);
     EXPECT_TRUE(g_PlayerList.at(retiredEarlierId)->IsSlotFree());
     EXPECT_FALSE(g_RetiredPlayerList.contains(skaterIdle)) << "retired today: archived at the next change";
+}
+
+// The change's retirements leave the clubs' stored and draft lists once its players are done, and its archives find
+// each player's award rows by one index of them: afterwards the lists hold the others in their order, and every
+// award row of an archived player names his retired id as a walk over every row would have it, the rows of others,
+// of the staff's awards and those already moved left alone.
+TEST_F(PlayerNextSeasonTest, TheChangesRetirementsAndArchivesLeaveTheClubsListsAndTheAwardRowsAsOneByOne)
+{
+    QList<CPlayer*> archived;
+    for (int i = 0; i < 2; ++i) {
+        CPlayer* earlier = addPlayer(nullptr, season - 36 - i);  // retired on another day of the season
+        addSkaterLine(*earlier, season, *club(0));
+        earlier->retired = true;
+        archived << earlier;
+    }
+    CPlayer* idle = addPlayer(nullptr, season - 33);  // retires today: no line of the season
+    addSkaterLine(*idle, season - 1, *club(0));
+    CPlayer* active = addPlayer(club(1), season - 25);
+    addSkaterLine(*active, season, *club(1));
+    club(2)->storedPlayerList2 = {idle, active, idle};
+    club(2)->draftList = {active, idle};
+    club(3)->storedPlayerList3 = {idle};
+    const int32_t first = archived.at(0)->id;
+    const int32_t second = archived.at(1)->id;
+
+    auto* mvp = new Award;
+    mvp->m_nType = AWARDS_TYPE_MVP;
+    mvp->AddWinner(season - 3, first);
+    mvp->AddWinner(season - 2, active->id);
+    mvp->AddWinner(season - 1, second);
+    mvp->AddWinner(season - 5, first);
+    mvp->m_lWinners[3 * Award::kRowValues + 3] = 1;  // a retired-list id that is his place's number
+    mvp->AddNominee(season - 1, second);
+    mvp->AddNominee(season - 1, first);
+    auto* manager = new Award;
+    manager->m_nType = AWARDS_TYPE_BEST_GM;
+    manager->AddWinner(season - 1, second);
+    senior->m_lAwards << mvp << manager;
+
+    changeSeason();
+
+    EXPECT_TRUE(idle->retired);
+    EXPECT_EQ(club(2)->storedPlayerList2, QList<CPlayer*>{active});
+    EXPECT_EQ(club(2)->draftList, QList<CPlayer*>{active});
+    EXPECT_TRUE(club(3)->storedPlayerList3.isEmpty());
+    ASSERT_TRUE(g_RetiredPlayerList.contains(archived.at(0)));
+    ASSERT_TRUE(g_RetiredPlayerList.contains(archived.at(1)));
+    const int32_t firstRetired = archived.at(0)->id;
+    const int32_t secondRetired = archived.at(1)->id;
+    const QList<int32_t> winners = {-1, season - 3, firstRetired, 1, -1, season - 2, active->id, 0,
+                                    -1, season - 1, secondRetired, 1, -1, season - 5, first, 1};
+    EXPECT_EQ(mvp->m_lWinners, winners);
+    EXPECT_EQ(mvp->m_lNominees, (QList<int32_t>{-1, season - 1, secondRetired, 1, -1, season - 1, firstRetired, 1}));
+    EXPECT_EQ(manager->m_lWinners, (QList<int32_t>{-1, season - 1, second, 0})) << "the staff's awards stay";
 }
 
 // A retired player archived at the change of season is summed by the honours of the numbers he wore, and a former

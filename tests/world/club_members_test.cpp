@@ -481,6 +481,55 @@ TEST_F(ClubMembersTest, TheStaffListsReadTheMembersWhoMayWorkAndAGrownListItsNew
     EXPECT_EQ(placesOf(staffPlacesOfClub(3)), staffWalkOf(3, clubOfStaff));
 }
 
+// A member made from scratch, appended and noted (a retired man's replacement, a hire of a new man) joins the kept
+// places of the staff with no walk of the list: the change of season appends one for each man who retires, each
+// before the next post is filled from the places. Whatever else changes between (a member appended without a note,
+// one made and never appended, a human manager's flag) has them taken again, and they are a walk's throughout.
+TEST_F(ClubMembersTest, AMemberAppendedAndNotedJoinsTheKeptStaffPlacesWithoutAWalk)
+{
+    const auto append = [](int32_t club, bool retired, bool noted) {
+        auto* person = new CPersonal;
+        person->teamId = club;
+        person->staffRetired = retired;
+        g_PersonalList.append(person);
+        if (noted)
+            staff_day_places::noteAppended();
+        return person;
+    };
+    const auto check = [] {
+        EXPECT_EQ(staff_day_places::mayWorkPlaces(), staff_day_places::mayWorkPlacesNow());
+        EXPECT_EQ(staff_day_places::humanManagerPlaces(), staff_day_places::humanManagerPlacesNow());
+    };
+    append(-1, true, false);  // a man retired for good
+    check();
+    const uint64_t taken = staff_day_places::mayWorkPlacesTaken();
+    for (int n = 0; n < 6; ++n) {
+        SCOPED_TRACE(n);
+        append(n % 2 ? 3 : -1, n == 2, true);
+        check();
+    }
+    EXPECT_EQ(staff_day_places::mayWorkPlacesTaken(), taken) << "no walk for the noted members";
+    EXPECT_EQ(staff_day_places::mayWorkPlaces().size(), g_PersonalList.size() - 2) << "the retired men left out";
+
+    const struct {
+        const char* between;
+        std::function<void()> change;
+    } cases[] = {
+        {"a member appended without a note", [&] { append(5, false, false); }},
+        {"a record made and never appended", [] { const CPersonal scratch; }},
+        {"a man made a human manager", [] { g_PersonalList.last()->humanManager = true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.between);
+        check();
+        const uint64_t before = staff_day_places::mayWorkPlacesTaken();
+        c.change();
+        append(3, false, true);
+        check();
+        EXPECT_EQ(staff_day_places::mayWorkPlacesTaken(), before + 1) << "taken again";
+    }
+}
+
 // A player's contract list grown to new room again and again (a long career's) moves its contracts without a
 // word: the lists by contract club stay fresh for the clubs it names, with no walk over every player, and his
 // tryout contract is known without a walk over his contracts.

@@ -17,6 +17,7 @@
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
+#include "world/staff_day_places.h"
 #include "world/players/player.h"
 #include "world/leagues/standings_order.h"
 #include "world/teams/team.h"
@@ -540,28 +541,38 @@ void CLeague::ChangeSeason()
         }
     }
 
-    for (int index = 0; index < g_PersonalList.size(); ++index) {
+    const auto renewStaff = [this](int index) {
         CPersonal* person = g_PersonalList.at(index);
         if (!person || person->staffRetired)
-            continue;
+            return;
         CTeam* team = teamAt(person->GetTeamId());
         if (!team || team->GetLeagueId() != m_iId)
-            continue;
+            return;
         if (person->job == JOB_TEAM_OWNER) {
             person->ReviewGeneralManager(true);
-            continue;
+            return;
         }
         if (!m_bPlayable)
-            continue;
+            return;
         if (person->contractYears > 0)
             --person->contractYears;
         if (person->contractYears != 0)
-            continue;
+            return;
         if (team->humanTeam)
             leaveHumanTeam(*person, *team, index);
         else
             renewComputerStaff(*person, *this, *team);
-    }
+    };
+    // The staff in list order: the kept places of the members who may work, then those appended meanwhile (an
+    // owner's review may hire). A man retired for good is passed over as before without reading his record: the
+    // retired part of the list grows season by season, and every league walked it.
+    const int listed = g_PersonalList.size();
+    const QVector<int> places = staff_day_places::mayWorkPlaces();
+    for (const int index : places)
+        if (index < listed)
+            renewStaff(index);
+    for (int index = listed; index < g_PersonalList.size(); ++index)
+        renewStaff(index);
 
     m_nSeasonPhase = SEASON_OFFSEASON;
     const QList<CTeam*> teams = activeTeamsOf(*this);

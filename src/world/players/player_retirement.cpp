@@ -138,15 +138,19 @@ void CPlayer::Retire()
         g_DATABASE->TriggerStorylineEvent(kRetirementStorylineEvent,
                                           {{clubLeague, SOT_LEAGUE}, {club, SOT_TEAM}, {this, SOT_PLAYER}});
 
-    for (CLeague* league : qAsConst(g_LeagueList))
-        if (league)
-            league->RemoveFromTradingBlock(this);
-    for (TradeOffer* offer : qAsConst(g_TradeOfferList))
-        if (offer && offer->status != TRADE_STATUS_CLOSED && offer->ContainsPlayer(*this)) {
-            PostTradeOfferGoneMessage(offer,
-                                      QCoreApplication::translate("TradeOffer", "%1 has retired.").arg(GetFullName()));
-            offer->status = TRADE_STATUS_CLOSED;
-        }
+    {
+        RKV_TIME_ROUTINE("retire: trading blocks and offers");
+        for (CLeague* league : qAsConst(g_LeagueList))
+            if (league)
+                league->RemoveFromTradingBlock(this);
+        for (TradeOffer* offer : qAsConst(g_TradeOfferList))
+            if (offer && offer->status != TRADE_STATUS_CLOSED && offer->ContainsPlayer(*this)) {
+                PostTradeOfferGoneMessage(
+                    offer, QCoreApplication::translate("TradeOffer", "%1 has retired.").arg(GetFullName()));
+                offer->status = TRADE_STATUS_CLOSED;
+            }
+    }
+    RKV_TIME_ROUTINE("retire: draft pools");
     // The pools and the staff are walked with their records asked for a few entries ahead: the staff list keeps
     // every retired man too and grows season by season, and each entry is one read of a record far from the last.
     for (Draft* draft : qAsConst(g_DraftList)) {
@@ -165,6 +169,7 @@ void CPlayer::Retire()
     // lists, few keep shortlists: the kept places of those, not every record); the empty test still comes before
     // any search. The staff's lists are taken out in one walk: nothing below until the contracts reads or writes
     // them.
+    RKV_TIME_ROUTINE("retire: staff lists");
     const QVector<int> holders = staff_player_lists::placesMayHold();
     for (const int place : holders) {
         CPersonal* staff = g_PersonalList.value(place, nullptr);
@@ -178,10 +183,12 @@ void CPlayer::Retire()
             staff->RemoveFromAllShortlists(this);
     }
     // Nobody can draft him any more, nor hold him in a club's lists; in a batch of retirements, once at its end.
+    RKV_TIME_ROUTINE("retire: club lists");
     if (RetirementBatch::held())
         RetirementBatch::note(this);
     else
         removeFromClubsPlayerLists({this});
+    RKV_TIME_ROUTINE("retire: national rosters and rest");
     for (const QList<CTeam*>* teams : {&g_AllStarTeamList, &g_NationalTeamList})
         for (CTeam* team : *teams)
             if (team && !team->nationalRoster.isEmpty())
@@ -242,6 +249,7 @@ void CPlayer::Retire()
     if (g_trace_mode)
         traceLeftovers(*this);
 
+    RKV_TIME_ROUTINE("retire: archive");
     if (today.month() == 6 && today.day() == 30) {
         ArchiveRetiredPlayer(organisation, true);
     } else {

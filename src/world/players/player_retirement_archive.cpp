@@ -17,8 +17,10 @@
 #include "world/players/contract_record.h"
 #include "world/players/player_contract_support.h"
 #include "world/players/player_template.h"
+#include "world/players/retirement_batch.h"
 #include "world/players/preferred_number.h"
 #include "world/region.h"
+#include "world/staff_day_places.h"
 #include "world/stat_lines.h"
 #include "world/state.h"
 #include "world/tournaments/tournament.h"
@@ -222,6 +224,7 @@ CPersonal* startStaffCareer(const CPlayer& player)
         staff->evaluateAbilities = std::max<uint16_t>(staff->evaluateAbilities, 10);
         staff->evaluatePotential = std::max<uint16_t>(staff->evaluatePotential, 10);
     }
+    staff_day_places::noteAppended();
     return staff;
 }
 
@@ -252,6 +255,7 @@ QVector<TradeHistoryEntry*> tradesNaming(int32_t activeId)
     const TradeHistoryEntry* first = size ? g_TradeHistoryList.first() : nullptr;
     const TradeHistoryEntry* last = size ? g_TradeHistoryList.last() : nullptr;
     if (index.day != today || index.size != size || index.first != first || index.last != last) {
+        RKV_TIME_ROUTINE("archive: trade index taken");
         index = Index{today, size, first, last, {}};
         for (TradeHistoryEntry* entry : qAsConst(g_TradeHistoryList)) {
             if (!entry)
@@ -295,13 +299,91 @@ void moveAwardRows(QList<int32_t>& rows, int32_t rowCount, int32_t oldId, int32_
     }
 }
 
+bool movesRows(const Award* award)
+{
+    return award && award->m_nType != AWARDS_TYPE_BEST_GM && award->m_nType != AWARDS_TYPE_BEST_COACH;
+}
+
 void moveAwards(const QList<Award*>& awards, int32_t oldId, int32_t newId)
 {
     for (Award* award : awards) {
-        if (!award || award->m_nType == AWARDS_TYPE_BEST_GM || award->m_nType == AWARDS_TYPE_BEST_COACH)
+        if (!movesRows(award))
             continue;
         moveAwardRows(award->m_lWinners, award->m_iWinnerRows, oldId, newId);
         moveAwardRows(award->m_lNominees, award->m_iNomineeRows, oldId, newId);
+    }
+}
+
+// A row of an award table: the table and the row's first value.
+struct AwardRow {
+    QList<int32_t>* rows;
+    int at;
+};
+
+// The award rows of an archive run by the active id they name, with the holds over it (the main thread's).
+struct HeldAwardRows {
+    int depth = 0;
+    bool taken = false;
+    QHash<int32_t, QVector<AwardRow>> byPerson;
+};
+
+HeldAwardRows& heldAwardRows()
+{
+    static HeldAwardRows held;
+    return held;
+}
+
+void indexAwardRows(QHash<int32_t, QVector<AwardRow>>& byPerson, QList<int32_t>& rows, int32_t rowCount)
+{
+    const int usable = std::min<int>(rowCount, rows.size() / Award::kRowValues);
+    for (int row = 0; row < usable; ++row) {
+        const int at = row * Award::kRowValues;
+        if (rows.at(at + 3) == 0)
+            byPerson[rows.at(at + 2)].append({&rows, at});
+    }
+}
+
+void indexAwards(QHash<int32_t, QVector<AwardRow>>& byPerson, const QList<Award*>& awards)
+{
+    for (Award* award : awards) {
+        if (!movesRows(award))
+            continue;
+        indexAwardRows(byPerson, award->m_lWinners, award->m_iWinnerRows);
+        indexAwardRows(byPerson, award->m_lNominees, award->m_iNomineeRows);
+    }
+}
+
+// His rows of every league's and tournament's awards move to his retired id: through the run's index while one is
+// held (the trace, which names every unknown id it meets, walks them all), else by walking every table.
+void moveAwardsOfEveryCompetition(int32_t oldId, int32_t newId)
+{
+    HeldAwardRows& held = heldAwardRows();
+    if (held.depth == 0 || g_trace_mode) {
+        for (CLeague* each : qAsConst(g_LeagueList))
+            if (each)
+                moveAwards(each->m_lAwards, oldId, newId);
+        for (CTournament* tournament : qAsConst(g_TournamentList))
+            if (tournament)
+                moveAwards(tournament->m_lAwards, oldId, newId);
+        return;
+    }
+    if (!held.taken) {
+        // Taken in the order of the walk; each row is written on its own, so the order of a person's rows is free.
+        for (CLeague* each : qAsConst(g_LeagueList))
+            if (each)
+                indexAwards(held.byPerson, each->m_lAwards);
+        for (CTournament* tournament : qAsConst(g_TournamentList))
+            if (tournament)
+                indexAwards(held.byPerson, tournament->m_lAwards);
+        held.taken = true;
+    }
+    // Once moved a row names a retired id and is no longer his; his active id leaves the index with it.
+    for (const AwardRow& row : held.byPerson.take(oldId)) {
+        QList<int32_t>& rows = *row.rows;
+        if (rows.at(row.at + 3) != 0 || rows.at(row.at + 2) != oldId)
+            continue;
+        rows[row.at + 2] = newId;
+        rows[row.at + 3] = 1;
     }
 }
 
@@ -332,6 +414,20 @@ void forgetDevelopment(CPlayer& player)
 }
 
 }  // namespace
+
+ArchiveRun::ArchiveRun()
+{
+    ++heldAwardRows().depth;
+}
+
+ArchiveRun::~ArchiveRun()
+{
+    HeldAwardRows& held = heldAwardRows();
+    if (--held.depth > 0)
+        return;
+    held.taken = false;
+    held.byPerson = QHash<int32_t, QVector<AwardRow>>();
+}
 
 void CPlayer::SqueezeLists()
 {
@@ -372,6 +468,7 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
     }
     const bool goalie = Position == POSITION_GOALIE;
 
+    RKV_TIME_ROUTINE("archive: staff career");
     CPersonal* staff = nullptr;
     if (GetAge() >= kStaffCareerAge && 150.0 * r() < 2.0)
         staff = startStaffCareer(*this);
@@ -383,6 +480,7 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
         return;
     }
 
+    RKV_TIME_ROUTINE("archive: trade history");
     g_RetiredPlayerList.append(this);
     const int32_t newId = g_RetiredPlayerList.size() - 1;
     if (!team)
@@ -412,6 +510,7 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
     if (staff)
         staff->formerPlayerId = newId;
 
+    RKV_TIME_ROUTINE("archive: news and transactions");
     CLeague* league = contracts::leagueOfTeam(team);
     if (team && league) {
         if (staff)
@@ -426,13 +525,11 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
         else if (g_trace_mode && transaction.PersonId >= 0 && !CPlayer::get(transaction.PersonId))
             traceUnknownPlayer("transaction", transaction.PersonId);
     }
-    for (CLeague* each : qAsConst(g_LeagueList))
-        if (each)
-            moveAwards(each->m_lAwards, oldId, newId);
-    for (CTournament* tournament : qAsConst(g_TournamentList))
-        if (tournament)
-            moveAwards(tournament->m_lAwards, oldId, newId);
+    RKV_TIME_ROUTINE("archive: awards");
+    moveAwardsOfEveryCompetition(oldId, newId);
+    RKV_TIME_ROUTINE("archive: retired numbers");
     RetiredNumber::MovedToRetiredList(g_TeamList, oldId, newId);
+    RKV_TIME_ROUTINE("archive: squeeze");
 
     FranchiseId = -1;
     teamId = -1;
@@ -447,6 +544,7 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
     // His sums of the active years go: a retired player holds totals only while a pass is summing him.
     ReleaseTotals();
 
+    RKV_TIME_ROUTINE("archive: numbers honoured");
     if (goalie)
         considerNumbers(*this, GoalieSeasonLines);
     else

@@ -24,5 +24,18 @@ public:
     static void note(CPlayer* player);
 };
 
+// While one is held on the main thread, archiving a retired player (CPlayer::ArchiveRetiredPlayer) finds the award
+// rows that name him by an index of the rows by the active id they name, taken at the run's first archive and let go
+// when the last hold ends, rather than walking every row of every league's and tournament's awards, which gather
+// season by season. Only for runs in which nothing but the archives writes an award table (no award is given).
+class ArchiveRun
+{
+public:
+    ArchiveRun();
+    ~ArchiveRun();
+    ArchiveRun(const ArchiveRun&) = delete;
+    ArchiveRun& operator=(const ArchiveRun&) = delete;
+};
+
 // Takes the players out of every club's lists named above, each list keeping its order of the others.
 void removeFromClubsPlayerLists(const std::vector<CPlayer*>& players);

@@ -221,7 +221,13 @@ void CTeam::RemoveRightsMaxAge(bool byExactAge, bool nextYear)
     const LeagueRules* rules = rulesOf(leagueOf(*this));
     if (!rules || rules->MaximumAge >= 99)
         return;
-    const QList<CPlayer*> players = g_PlayerList;  // releases may change the list's players
+    // The players whose rights in the league the club holds, in list order, from the list by rights holder and
+    // league rather than every player of the world, each as the list held him before the releases began (they may
+    // change the list's players).
+    QList<CPlayer*> players;
+    for (const int32_t place : playerPlacesWithRightsOf(id, leagueId))
+        if (place >= 0 && place < g_PlayerList.size())
+            players.append(g_PlayerList.at(place));
     for (CPlayer* player : players) {
         if (!player || isInactive(*player) || player->GetLeagueRightsTeam(leagueId) != id)
             continue;

@@ -44,7 +44,10 @@ void CTeam::ReturnLoanedPlayers()
     CLeague* league = leagueOf(this);
     const bool computerPlaces = IsAiControlled(TASK_ROSTER_MOVES) && playable(league);
     bool untrained = false;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    // The organisation's players in list order, from the lists by organisation rather than every player of the
+    // world: a return changes no player's organisation.
+    for (const int32_t place : playerPlacesOfOrganisation(id)) {
+        CPlayer* player = place >= 0 && place < g_PlayerList.size() ? g_PlayerList.at(place) : nullptr;
         if (!player || player->IsSlotFree() || player->retired || player->FranchiseId != id || !player->IsLoaned())
             continue;
         CTeam* loanClub = clubAt(player->teamId);

@@ -560,6 +560,7 @@ CTeam* CTeam::KiHireHeadCoach()
         coach->id = g_PersonalList.size();
         g_PersonalList.append(coach);
         coach->CreateFictionalStaff(JOB_HEAD_COACH, id, nullptr);
+        staff_day_places::noteAppended();
         if (g_trace_mode)
             writeTraceLine(QStringLiteral("New Head Coach"), QString());
         return nullptr;

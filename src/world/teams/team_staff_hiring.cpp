@@ -64,6 +64,7 @@ CPersonal* createStaff(int32_t job, int32_t teamId)
     person->id = g_PersonalList.size();
     g_PersonalList.append(person);
     person->CreateFictionalStaff(job, teamId, nullptr);
+    staff_day_places::noteAppended();
     return person;
 }
 

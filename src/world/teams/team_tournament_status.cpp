@@ -4,6 +4,7 @@
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "news/achievements.h"
+#include "world/club_members.h"
 #include "world/leagues/league_day_calls.h"
 #include "world/leagues/league.h"
 #include "world/orders/player_ranking_orders.h"
@@ -88,9 +89,11 @@ void CTeam::CheckUpsetAchievement(const CTeam* loser)
 
 double CTeam::GetTopPlayersRating() const
 {
+    // The club's players in list order, from the lists by club rather than every player of the world.
     QVector<const CPlayer*> players;
-    for (const CPlayer* player : qAsConst(g_PlayerList))
-        if (player && player->GetTeamId() == id)
+    for (const int32_t place : playerPlacesOfClub(id))
+        if (const CPlayer* player = place >= 0 && place < g_PlayerList.size() ? g_PlayerList.at(place) : nullptr;
+            player && player->GetTeamId() == id)
             players.append(player);
     if (players.isEmpty())
         return 0.0;
