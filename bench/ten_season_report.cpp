@@ -692,7 +692,7 @@ void printHistory()
     for (const CPlayer* player : qAsConst(g_PlayerList))
         if (player) {
             for (const Contract& contract : player->Contracts)
-                ++contractsByStatus[contract.Status < 8 ? contract.Status : 6];
+                ++contractsByStatus[contract.Status < 8 ? int(contract.Status) : 6];
             transactions += player->Transactions.size();
             seasonLines += player->SkaterSeasonLines.size() + player->GoalieSeasonLines.size();
             gameLines += player->SkaterStatLines.size() + player->GoalieStatLines.size();

@@ -723,8 +723,41 @@ void HeldRecordChanges::handOver()
     *this = HeldRecordChanges(m_today);
 }
 
+namespace {
+
+// The contracts naming each club made, copied or given another club, and its offers opened, counted as they are
+// made (held changes among them): clubs whose ids lie a multiple of the table's length apart share a count.
+constexpr int32_t kOfferStampClubs = 4096;
+std::atomic<uint32_t> g_contractsNamingClub[kOfferStampClubs];
+
+void countContractNamingClub(int32_t clubId)
+{
+    if (clubId >= 0)
+        g_contractsNamingClub[clubId % kOfferStampClubs].fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+void noteContractOfferOpened(int32_t clubId)
+{
+    countContractNamingClub(clubId);
+}
+
+ContractOffersStamp contractOffersStamp(int32_t clubId)
+{
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
+    ContractOffersStamp stamp;
+    stamp.placeChanges = PlacesByNamedClub::s_placeChanges;
+    stamp.storage = playerListStorage();
+    stamp.size = g_PlayerList.size();
+    stamp.clubNamed =
+        clubId >= 0 ? g_contractsNamingClub[clubId % kOfferStampClubs].load(std::memory_order_relaxed) : 0;
+    return stamp;
+}
+
 void noteContractClubTouched(int32_t clubId)
 {
+    countContractNamingClub(clubId);
     if (HeldRecordChanges* held = HeldRecordChanges::current()) {
         held->nameContractClub(clubId);
         return;

@@ -60,6 +60,25 @@ ClubPlaces playerPlacesWithContractOf(int32_t clubId);
 // How many times the lists by contract club were taken again from every player, for tests and reports.
 uint64_t contractClubListsTaken();
 
+// A stamp of what may have given a club an open contract offer since it was taken: its contracts made, copied,
+// given to or taken from it and its offers opened (noteContractOfferOpened), counted by club (clubs far apart share a
+// count), and the player list as the lists by contract club see it (its size, its storage, its places given other
+// players). A club that held no open offer when its stamp was taken holds none while the stamp stays.
+struct ContractOffersStamp
+{
+    uint64_t placeChanges = ~uint64_t(0);
+    const void* storage = nullptr;
+    int size = -1;
+    uint32_t clubNamed = 0;
+    bool operator==(const ContractOffersStamp& other) const
+    {
+        return placeChanges == other.placeChanges && storage == other.storage && size == other.size &&
+               clubNamed == other.clubNamed;
+    }
+    bool operator!=(const ContractOffersStamp& other) const { return !(*this == other); }
+};
+ContractOffersStamp contractOffersStamp(int32_t clubId);
+
 // How many times the lists by rights holder (and by rights holder and league) were taken again from every player,
 // for tests and reports.
 uint64_t rightsHolderListsTaken();

@@ -1,5 +1,5 @@
 // The lists of players by club, by organisation, by the clubs of their contracts and by the teams holding their
-// rights, and the players of no club, as clubs, contracts and rights change.
+// rights, and the players of no club, as clubs, contracts and rights change; a club's kept answer of no open offer.
 #include "foundation/globals.h"
 #include "world/club_members.h"
 #include "world/leagues/league.h"
@@ -7,8 +7,12 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/staff_day_places.h"
+#include "world/teams/team.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDataStream>
 
 #include <algorithm>
 #include <functional>
@@ -857,5 +861,87 @@ TEST_F(ClubMembersTest, AnIdPastTheKeptOnesIsInNoListAndLeavesTheOthersWhole)
             EXPECT_EQ(placesOf(kind.list(kind.other)), kind.otherPlaces);
             EXPECT_EQ(placesOf(kind.list(id.id)), id.places);  // read again after the other list
         }
+    }
+}
+
+// A club asked whether it has an open offer keeps its answer of none until something may have given it one: each
+// way an offer of the club comes to be, made after that answer, is seen at the next question, as the walk over its
+// players by contract club sees it. Every case starts with club 3's contract at place 0 and no offer of club 3.
+TEST_F(ClubMembersTest, AClubsKeptAnswerOfNoOpenOfferSeesEveryOfferMadeSince)
+{
+    const auto addContract = [](CPlayer& player, int32_t club, uint16_t status) {
+        player.AddContract();
+        player.Contracts.last().TeamId = club;
+        player.Contracts.last().Status = status;
+    };
+    CPlayer* newcomer = nullptr;  // made before the first question, in the list only after it
+    QByteArray storedOffer;
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        std::function<void()> change;
+    } cases[] = {
+        {"an offer made", [] {}, [&] { addContract(*at(3), 3, CONTRACT_STATUS_OFFER); }},
+        {"a declined offer reopened", [&] { addContract(*at(1), 3, CONTRACT_STATUS_DECLINED); },
+         [&] { at(1)->Contracts.last().Status = CONTRACT_STATUS_OFFER; }},
+        {"another club's offer given to the club", [&] { addContract(*at(1), 5, CONTRACT_STATUS_OFFER); },
+         [&] { at(1)->Contracts.last().TeamId = 3; }},
+        {"a retired player's offer copied to a player", [&] {
+             at(5)->retired = true;
+             addContract(*at(5), 3, CONTRACT_STATUS_OFFER);
+         }, [&] { at(4)->Contracts.append(at(5)->Contracts.last()); }},
+        {"an offer read over a declined one", [&] {
+             addContract(*at(1), 3, CONTRACT_STATUS_DECLINED);
+             Contract offer = at(1)->Contracts.last();
+             offer.Status = CONTRACT_STATUS_OFFER;
+             QDataStream out(&storedOffer, QIODevice::WriteOnly);
+             ASSERT_TRUE(offer.Save(out));
+         }, [&] {
+             QDataStream in(storedOffer);
+             ASSERT_TRUE(at(1)->Contracts.last().Load(in));
+         }},
+        {"a free place with an offer taken", [&] {
+             addContract(*at(4), 3, CONTRACT_STATUS_OFFER);
+             at(4)->SetSlotFree(true);
+         }, [&] { at(4)->SetSlotFree(false); }},
+        {"a place given a player with an offer", [&] {
+             newcomer = new CPlayer;
+             addContract(*newcomer, 3, CONTRACT_STATUS_OFFER);
+         }, [&] {
+             newcomer->id = 1;
+             delete at(1);
+             g_PlayerList[1] = newcomer;
+             notePlayerPlaceReplaced();
+         }},
+        {"a player with an offer added to the list", [&] {
+             newcomer = new CPlayer;
+             addContract(*newcomer, 3, CONTRACT_STATUS_OFFER);
+         }, [&] {
+             newcomer->id = g_PlayerList.size();
+             g_PlayerList.append(newcomer);
+         }},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        CTeam club;
+        club.id = 3;
+        addContract(*at(0), 3, CONTRACT_STATUS_CURRENT);
+        c.before();
+        ASSERT_FALSE(club.HasOpenContractOffer()) << c.what;
+        ASSERT_FALSE(club.HasOpenContractOffer()) << c.what << ": the kept answer";
+        ASSERT_FALSE(club.hasOpenContractOfferInList()) << c.what;
+        c.change();
+        EXPECT_TRUE(club.hasOpenContractOfferInList()) << c.what;
+        EXPECT_TRUE(club.HasOpenContractOffer()) << c.what;
+        // The offer ends: the answer follows it, and the next one is kept again.
+        for (CPlayer* player : qAsConst(g_PlayerList))
+            if (player)
+                for (Contract& contract : player->Contracts)
+                    if (contract.Status == CONTRACT_STATUS_OFFER)
+                        contract.Status = CONTRACT_STATUS_WITHDRAWN;
+        EXPECT_FALSE(club.HasOpenContractOffer()) << c.what;
+        EXPECT_FALSE(club.HasOpenContractOffer()) << c.what;
+        newcomer = nullptr;
     }
 }

@@ -6,7 +6,9 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "world/person.h"
 
@@ -65,6 +67,28 @@ struct ContractClubNames {
     }
 };
 using ContractClubIdField = CountedClubId<&g_contractClubChanges, ContractClubNames>;
+
+// Called where a contract of the club becomes an open offer (CONTRACT_STATUS_OFFER) by a change of its status, or
+// where a free place of the player list is taken by a record that holds one: what a club's kept answer of having no
+// open offer is checked against (world/club_members.cpp), beside the contracts naming the club. A copied or newly made
+// offer names its club through its club id, and a contract removed (CPlayer::NoteContractsReshaped) opens none: the
+// contracts before a player's first live one are ended or withdrawn.
+void noteContractOfferOpened(int32_t clubId);
+
+// A contract's status (ContractStatus): it reads and compares as the value it holds, and names the contract's club
+// (noteContractOfferOpened) each time it becomes an open offer. A field of a Contract only (it finds the club there).
+class ContractStatusField
+{
+public:
+    explicit ContractStatusField(uint16_t value = CONTRACT_STATUS_CURRENT) : m_value(value) {}
+    ContractStatusField(const ContractStatusField& other) = default;
+    inline ContractStatusField& operator=(uint16_t value);
+    ContractStatusField& operator=(const ContractStatusField& other) { return *this = other.m_value; }
+    operator uint16_t() const { return m_value; }
+
+private:
+    uint16_t m_value;
+};
 QDataStream& operator>>(QDataStream& in, ContractClubIdField& field);
 QDataStream& operator<<(QDataStream& out, const ContractClubIdField& field);
 
@@ -193,7 +217,7 @@ public:
     uint16_t JuniorReturnAge;
     uint16_t MajorRole;
     uint16_t SupplementaryRole;
-    uint16_t Status;
+    ContractStatusField Status;
     ContractTypeField Type;
     uint16_t SlotCount;
     uint16_t CurrentSeason;
@@ -230,6 +254,19 @@ public:
     double GetCapHit(const CPlayer* player, bool fromSalaries, bool prorate, bool perDay, bool keepMinor,
                      bool claimTeam) const;
 };
+
+// A status becoming an open offer names the club of the contract it is part of.
+static_assert(std::is_standard_layout<Contract>::value, "the status finds its contract by its offset");
+inline ContractStatusField& ContractStatusField::operator=(uint16_t value)
+{
+    if (value == CONTRACT_STATUS_OFFER && m_value != CONTRACT_STATUS_OFFER) {
+        const Contract* contract =
+            reinterpret_cast<const Contract*>(reinterpret_cast<const char*>(this) - offsetof(Contract, Status));
+        noteContractOfferOpened(contract->TeamId);
+    }
+    m_value = value;
+    return *this;
+}
 
 // The cap hit of the player's current contract as the club routines ask it (real figures or the minimum-salary
 // form, counted for the club that holds him); 0 without a contract.

@@ -33,8 +33,8 @@ private:
 template <class Out>
 void writeContractRecord(Out& out, const Contract& c)
 {
-    out << c.Index << c.TeamId << c.Status << uint16_t(c.Type) << c.TerminationLeague << int32_t(c.CreatedDate.year())
-        << int32_t(c.CreatedDate.month()) << int32_t(c.CreatedDate.day()) << c.EndDate;
+    out << c.Index << c.TeamId << uint16_t(c.Status) << uint16_t(c.Type) << c.TerminationLeague
+        << int32_t(c.CreatedDate.year()) << int32_t(c.CreatedDate.month()) << int32_t(c.CreatedDate.day()) << c.EndDate;
     out << int32_t(c.Salaries.size());
     for (int32_t salary : c.Salaries)
         out << salary;
@@ -56,8 +56,10 @@ template <class In>
 bool readContractRecord(In& in, Contract& c)
 {
     int32_t year = 0, month = 0, day = 0;
-    uint16_t type = 0;  // read as its value, so that the type field counts the change as any other assignment
-    in >> c.Index >> c.TeamId >> c.Status >> type >> c.TerminationLeague >> year >> month >> day;
+    uint16_t status = 0;  // the status and the type read as their values, so that their fields count the change as
+    uint16_t type = 0;    // any other assignment
+    in >> c.Index >> c.TeamId >> status >> type >> c.TerminationLeague >> year >> month >> day;
+    c.Status = status;
     c.Type = type;
     c.CreatedDate = dateFromFile(year, month, day);
     c.EndDate = readDate(in);

@@ -268,6 +268,10 @@ public:
     bool IsSlotFree() const { return playerFlag; }
     void SetSlotFree(bool free)
     {
+        if (!free && playerFlag)
+            for (const Contract& contract : Contracts)  // whatever offers the record holds come into view
+                if (contract.Status == CONTRACT_STATUS_OFFER)
+                    noteContractOfferOpened(contract.TeamId);
         playerFlag = free;
         if (free)
             countRecordChange(g_playerSlotsFreed);

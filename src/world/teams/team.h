@@ -1,6 +1,7 @@
 // CTeam: one club, All-Star team or national team, with its season records, line slots and the records nested in it.
 #pragma once
 
+#include "world/club_members.h"
 #include "world/teams/draft_pick.h"
 #include "world/stat_lines.h"
 
@@ -435,6 +436,8 @@ public:
     int32_t staffExpensesToDate = 0;
     double staffSalariesThisMonth = 0.0;
     int32_t offeredMoneySum = 0;  // first-season salaries of the open offers
+    // What may give the club an open offer, as it stood when HasOpenContractOffer last found none (not stored).
+    mutable ContractOffersStamp noOpenOfferStamp;
     int32_t unsetMarker = -999999999;
     uint16_t abilityScoutingLevel = 0;
     uint16_t potentialScoutingLevel = 0;
@@ -1285,6 +1288,8 @@ public:
     QDate GetContractExtensionDate(QDate& date) const;
     // Whether any player holds an open offer of the club.
     bool HasOpenContractOffer() const;
+    // The same, read from the players of its list by contract club without the kept answer.
+    bool hasOpenContractOfferInList() const;
     // Handles the first due player of the expiring list who is not in an open trade, and takes him off it.
     void KiExtendContracts();
     // A human-run club's rejected or lapsed offers to its expiring players (to free agents) open again.

@@ -129,6 +129,22 @@ void askForContractsAhead(const ClubPlaces& places, int i)
 
 bool CTeam::HasOpenContractOffer() const
 {
+    // Asked of most clubs every day, and most have none: that answer is kept until a contract names the club, one of
+    // its offers opens or the player list changes. The list walked below grows over a season with the players who
+    // held a contract with the club when it was taken.
+    const ContractOffersStamp stamp = contractOffersStamp(id);
+    if (stamp == noOpenOfferStamp)
+        return false;
+    if (hasOpenContractOfferInList()) {
+        noOpenOfferStamp = ContractOffersStamp();
+        return true;
+    }
+    noOpenOfferStamp = stamp;
+    return false;
+}
+
+bool CTeam::hasOpenContractOfferInList() const
+{
     const ClubPlaces places = playerPlacesWithContractOf(id);
     for (int n = 0; n < places.size(); ++n) {
         askForContractsAhead(places, n);
