@@ -35,6 +35,7 @@
 #include "foundation/routine_clock.h"
 #include "sim/continue_driver.h"
 #include "sim/day_games.h"
+#include "world/club_members.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
@@ -254,6 +255,19 @@ void printListsCensus()
                 "%ld, rights entries %ld, transactions %ld, asking salaries %ld, chemistry %ld\n",
                 players, freeAgents, contracts, lead, seasonLines, scoutReports, fullReports, ownerless, modifiers,
                 absences, rights, transactions, asking, chemistry);
+    // The list of the players of no organisation the free-agent walks read: the retired players and free places
+    // in it beside the free agents.
+    long unattached = 0, unattachedRetired = 0, unattachedFree = 0;
+    for (const int32_t place : playerPlacesWithoutOrganisation()) {
+        const CPlayer* player = place < g_PlayerList.size() ? g_PlayerList.at(place) : nullptr;
+        ++unattached;
+        if (player && player->IsSlotFree())
+            ++unattachedFree;
+        else if (player && player->retired)
+            ++unattachedRetired;
+    }
+    std::printf("  players of no organisation's places %ld (%ld retired, %ld free places)\n", unattached,
+                unattachedRetired, unattachedFree);
     std::map<int, long> offersByStatus;
     for (const TradeOffer* offer : qAsConst(g_TradeOfferList))
         ++offersByStatus[offer ? int(offer->status) : -1];
@@ -498,10 +512,12 @@ int main(int argc, char** argv)
                 (spent.cpu - hooks.games.cpu - hooks.advance.cpu) / 1e3);
     printLargestRoutines(routineRows);
     const roster::RightsWalkCounts rights = roster::rightsWalkCounts();
-    std::printf("the rights signings' walks since the load: %" PRIu64 " places, %" PRIu64 " passed over unread, %" PRIu64
-                " read to find the club's own or players who played in its league, %" PRIu64 " sieved out (%" PRIu64
-                " of them refused plainly for their contract elsewhere)\n",
-                rights.places, rights.passedPlayed, rights.ownOrPlayed, rights.sievedOut, rights.refusedPlainly);
+    std::printf("the rights signings' walks since the load: %" PRIu64 " places, %" PRIu64 " passed over unread (%" PRIu64
+                " as players who played in its league, %" PRIu64 " as players refused before for their contract"
+                " elsewhere), %" PRIu64 " read to find the club's own or players who played in its league, %" PRIu64
+                " sieved out (%" PRIu64 " of them refused plainly for their contract elsewhere)\n",
+                rights.places, rights.passedPlayed + rights.passedRefused, rights.passedPlayed, rights.passedRefused,
+                rights.ownOrPlayed, rights.sievedOut, rights.refusedPlainly);
     if (growthCensus) {
         printRightsCensus();
         printListsCensus();

@@ -155,10 +155,14 @@ void notePlayerPlaceEmptied();
 // what was known of the leagues he played in, by him (CPlayer::HasPlayedInLeague) and at his place, no longer holds.
 void notePlayerLinesDropped(const CPlayer& player);
 
-// A stamp of what is known of the player at a place of the player list having played in a league: a memo taken
-// with the stamps of the world and of the place holds while both stay. The world's moves when the list changes
-// size or storage, a place gets another player, or lines are dropped where the place is not known; a place's when
-// his lines are dropped.
+// Called where the user's edit of a player's record has been applied: what memos keep of the player at his place
+// (by playerLinesPlaceStamp) no longer holds. The day's own changes are counted where they are made.
+void notePlayerRecordEdited(const CPlayer& player);
+
+// A stamp of what is known of the player at a place of the player list having played in a league, and of the rest
+// of his record the day does not change unseen: a memo taken with the stamps of the world and of the place holds
+// while both stay. The world's moves when the list changes size or storage, a place gets another player, or lines
+// are dropped where the place is not known; a place's when his lines are dropped or his record is edited.
 struct PlayerLinesWorld
 {
     uint64_t placeChanges = ~uint64_t(0);

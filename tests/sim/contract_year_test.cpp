@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
@@ -1991,15 +1992,21 @@ public:
     // Three weeks of the regular season with clubs holding the rights of prospects: free ones, ones under contract
     // with another club's farm club, ones who have played in the league, and the clubs' own players. On the way a
     // prospect plays his first game in the league, the rights to one move to another club, one under contract
-    // elsewhere is released by his club and a place is set free and taken by a new prospect. Every player's
-    // organisation, contract count and rights holder after each day, and each club's shortlist head; `signings`
-    // counts the prospects the clubs signed and `sievedOut` the players the sieve passed over.
+    // elsewhere is released by his club, a club makes a transfer agreement for one under contract elsewhere, one's
+    // contract elsewhere takes a clause ending it for the league, one moves to a club of his rights holder's
+    // organisation and a place is set free and taken by a new prospect. Every player's organisation, contract count
+    // and rights holder after each day, and each club's shortlist head; `signings` counts the prospects the clubs
+    // signed, `sievedOut` the players the sieve passed over and `passedRefused` those passed over unread as refused
+    // before.
     std::vector<int64_t> play(bool sieved, bool fullLists, int& signings, uint64_t& sievedOut,
-                              bool passPlayed = true, uint64_t* passedPlayed = nullptr)
+                              bool passPlayed = true, uint64_t* passedPlayed = nullptr, bool passRefused = true,
+                              uint64_t* passedRefused = nullptr)
     {
         roster::setRightsWalkSieved(sieved);
         roster::setRightsWalkPassesPlayed(passPlayed);
+        roster::setRightsWalkPassesRefused(passRefused);
         const uint64_t passedBefore = roster::rightsWalkCounts().passedPlayed;
+        const uint64_t passedRefusedBefore = roster::rightsWalkCounts().passedRefused;
         const uint64_t sievedBefore = roster::rightsWalkSievedOut();
         rules().EntryLevelContracts = true;
         rules().SalaryCap = 0;
@@ -2042,10 +2049,21 @@ public:
         CPlayer* movedLater = prospects.at(18 + 3);   // club 2's, free
         CPlayer* releasedLater = prospects.at(27 + 1);  // club 3's, under contract with club 0's farm club
         CPlayer* reusedLater = prospects.at(2);       // club 0's, under contract elsewhere
+        CPlayer* agreedLater = prospects.at(9 + 4);   // club 1's, under contract with club 2's farm club
+        CPlayer* clauseLater = prospects.at(18 + 5);  // club 2's, under contract with club 3's farm club
+        CPlayer* joinsLater = prospects.at(27 + 7);   // club 3's, under contract with club 0's farm club
         std::vector<int64_t> days;
         for (int day = 0; day < 21; ++day) {
             if (day == 5)
                 playedInLeague(*firstGameLater, *world.teams.at(1), league()->m_iId);
+            if (day == 6 && agreedLater->FranchiseId >= 0 && agreedLater->FranchiseId != world.teams.at(1)->id)
+                world.teams.at(1)->AddTransferAgreement(agreedLater->id, 0);
+            if (day == 7 && clauseLater->FranchiseId >= 0 && clauseLater->FranchiseId != world.teams.at(2)->id) {
+                if (Contract* current = clauseLater->GetContract(false, false))
+                    current->TerminationLeague = league()->m_iId;
+            }
+            if (day == 9 && joinsLater->FranchiseId >= 0 && joinsLater->FranchiseId != world.teams.at(3)->id)
+                setPlayerOrganisation(*joinsLater, world.teams.at(7)->id);  // club 3's farm club
             if (day == 8)
                 movedLater->SetLeagueRightsTeam(league()->m_iId, world.teams.at(3)->id);
             if (day == 10 && releasedLater->FranchiseId >= 0 && releasedLater->FranchiseId != 3) {
@@ -2083,8 +2101,11 @@ public:
         sievedOut = roster::rightsWalkSievedOut() - sievedBefore;
         if (passedPlayed)
             *passedPlayed = roster::rightsWalkCounts().passedPlayed - passedBefore;
+        if (passedRefused)
+            *passedRefused = roster::rightsWalkCounts().passedRefused - passedRefusedBefore;
         roster::setRightsWalkSieved(true);
         roster::setRightsWalkPassesPlayed(true);
+        roster::setRightsWalkPassesRefused(true);
         return days;
     }
 };
@@ -2154,6 +2175,38 @@ TEST(SigningRightsDays, PassingOverThePlayersWhoPlayedInTheLeagueSignsWhomReadin
     }
 }
 
+// Passing over, unread, the places found before to hold a player refused for his contract elsewhere, the clubs'
+// signings of rights players give, day by day, exactly what reading every record gives: one such player released by
+// his club, one for whom his rights holder makes a transfer agreement, one whose contract takes a clause ending it
+// for the league, one who moves to his rights holder's farm club, a place set free and taken again.
+TEST(SigningRightsDays, PassingOverThePlayersRefusedBeforeSignsWhomReadingEveryRecordSigns)
+{
+    for (const bool fullLists : {false, true}) {
+        SCOPED_TRACE(fullLists ? "full contract lists" : "room on the lists");
+        int passingSignings = 0;
+        int readSignings = 0;
+        uint64_t sievedOut = 0;
+        uint64_t passed = 0;
+        uint64_t readPassed = 0;
+        std::vector<int64_t> passing;
+        std::vector<int64_t> read;
+        {
+            RightsSigningRun run;
+            passing = run.play(true, fullLists, passingSignings, sievedOut, true, nullptr, true, &passed);
+        }
+        {
+            RightsSigningRun run;
+            read = run.play(true, fullLists, readSignings, sievedOut, true, nullptr, false, &readPassed);
+        }
+        EXPECT_EQ(passing, read);
+        EXPECT_EQ(passingSignings, readSignings);
+        EXPECT_EQ(readPassed, 0u) << "the plain walk reads every record";
+        if (!fullLists) {
+            EXPECT_GT(passed, 0u) << "the players refused before were passed over";
+        }
+    }
+}
+
 // A place passed over because its player has played in the league is read again once it holds another player: the
 // new prospect there is the club's pick.
 TEST_F(ContractYearDay, ARightsPlaceTakenByANewProspectIsReadAgain)
@@ -2200,6 +2253,62 @@ TEST_F(ContractYearDay, ARightsPlaceTakenByANewProspectIsReadAgain)
     ASSERT_FALSE(fresh->HasPlayedInLeague(league()->m_iId));
     EXPECT_EQ(pick(), fresh) << "the new player at the place is read and is the pick";
     EXPECT_EQ(roster::rightsWalkCounts().passedPlayed, before + 1);
+}
+
+// A prospect under contract elsewhere whom the club may not sign is passed over unread by its next walks only while
+// that holds: the club's transfer agreement for him, or in the summer a clause of his contract ending it for the
+// club's league, makes him its pick at the next walk.
+TEST_F(ContractYearDay, AProspectRefusedBeforeIsReadAgainOnceTheClubMaySignHim)
+{
+    rules().EntryLevelContracts = false;
+    rules().SalaryCap = 0;
+    rules().ContractMaximum = 0;
+    for (CLeague* each : g_LeagueList)
+        each->m_nSeasonPhase = SEASON_OFFSEASON;
+    CTeam* otherFarm = world.teams.at(5);
+    club->offeredMoneySum = 0;
+    const auto pick = [&]() {
+        club->freeAgentShortlist.clear();
+        club->freeAgentNeeds.clear();
+        club->freeAgentNeedRows = 0;
+        club->KiSignRightsPlayers();
+        return club->freeAgentShortlist.isEmpty() ? nullptr : club->freeAgentShortlist.first();
+    };
+    const struct
+    {
+        const char* change;
+        std::function<void(CPlayer&)> make;
+    } cases[] = {
+        {"a transfer agreement", [&](CPlayer& prospect) { club->AddTransferAgreement(prospect.id, 0); }},
+        {"a clause ending his contract for the league",
+         [&](CPlayer& prospect) {
+             Contract* current = prospect.GetContract(false, false);
+             ASSERT_NE(current, nullptr);
+             current->TerminationLeague = league()->m_iId;
+         }},
+    };
+    CPlayer* previous = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        if (previous)
+            previous->SetLeagueRightsTeam(league()->m_iId, RIGHTS_NOBODY);
+        CPlayer* prospect = world.addFictionalPlayer(otherFarm, 0, POSITION_CENTRE, 9, 20);
+        lastContractYear(prospect, otherFarm);
+        prospect->PotentialRating = 11.0;
+        prospect->ScoutingError = 0;
+        prospect->SetLeagueRightsTeam(league()->m_iId, club->id);
+        club->storedPlayerList2 = {prospect};
+        previous = prospect;
+        ASSERT_FALSE(club->CanSignPlayer(prospect, false)) << "his contract elsewhere keeps him from the club";
+        EXPECT_EQ(pick(), nullptr);
+        const uint64_t passed = roster::rightsWalkCounts().passedRefused;
+        EXPECT_EQ(pick(), nullptr);
+        EXPECT_EQ(roster::rightsWalkCounts().passedRefused, passed + 1) << "the second walk passed over him unread";
+        c.make(*prospect);
+        ASSERT_TRUE(club->CanSignPlayer(prospect, false));
+        EXPECT_EQ(pick(), prospect) << "read again, he is the pick";
+        EXPECT_EQ(roster::rightsWalkCounts().passedRefused, passed + 1);
+    }
 }
 
 // A prospect under contract elsewhere whom the club may not sign is never its pick, sieved or not; released by his

@@ -33,7 +33,7 @@ private:
 template <class Out>
 void writeContractRecord(Out& out, const Contract& c)
 {
-    out << c.Index << c.TeamId << c.Status << uint16_t(c.Type) << c.TerminationLeague << int32_t(c.CreatedDate.year())
+    out << c.Index << c.TeamId << c.Status << uint16_t(c.Type) << int32_t(c.TerminationLeague) << int32_t(c.CreatedDate.year())
         << int32_t(c.CreatedDate.month()) << int32_t(c.CreatedDate.day()) << c.EndDate;
     out << int32_t(c.Salaries.size());
     for (int32_t salary : c.Salaries)
@@ -56,9 +56,11 @@ template <class In>
 bool readContractRecord(In& in, Contract& c)
 {
     int32_t year = 0, month = 0, day = 0;
-    uint16_t type = 0;  // read as its value, so that the type field counts the change as any other assignment
-    in >> c.Index >> c.TeamId >> c.Status >> type >> c.TerminationLeague >> year >> month >> day;
+    uint16_t type = 0;  // read as their values, so that the fields count the change as any other assignment
+    int32_t terminationLeague = -1;
+    in >> c.Index >> c.TeamId >> c.Status >> type >> terminationLeague >> year >> month >> day;
     c.Type = type;
+    c.TerminationLeague = terminationLeague;
     c.CreatedDate = dateFromFile(year, month, day);
     c.EndDate = readDate(in);
 
