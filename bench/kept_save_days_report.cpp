@@ -35,6 +35,7 @@
 #include "foundation/routine_clock.h"
 #include "sim/continue_driver.h"
 #include "sim/day_games.h"
+#include "sim/signing_queue.h"
 #include "world/club_members.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
@@ -514,10 +515,16 @@ int main(int argc, char** argv)
     const roster::RightsWalkCounts rights = roster::rightsWalkCounts();
     std::printf("the rights signings' walks since the load: %" PRIu64 " places, %" PRIu64 " passed over unread (%" PRIu64
                 " as players who played in its league, %" PRIu64 " as players refused before for their contract"
-                " elsewhere), %" PRIu64 " read to find the club's own or players who played in its league, %" PRIu64
-                " sieved out (%" PRIu64 " of them refused plainly for their contract elsewhere)\n",
-                rights.places, rights.passedPlayed + rights.passedRefused, rights.passedPlayed, rights.passedRefused,
-                rights.ownOrPlayed, rights.sievedOut, rights.refusedPlainly);
+                " elsewhere, %" PRIu64 " as the club's own), %" PRIu64
+                " read to find the club's own or players who played in its league, %" PRIu64 " sieved out (%" PRIu64
+                " of them refused plainly for their contract elsewhere)\n",
+                rights.places, rights.passedPlayed + rights.passedRefused + rights.passedOwn, rights.passedPlayed,
+                rights.passedRefused, rights.passedOwn, rights.ownOrPlayed, rights.sievedOut, rights.refusedPlainly);
+    const SigningTurnCounts turns = signingTurnCounts();
+    std::printf("the in-season signing turns since the load: %" PRIu64 " places, %" PRIu64
+                " passed over unread as rights players refused before, %" PRIu64
+                " as released players below the day's bars, %" PRIu64 " released players of no organisation read\n",
+                turns.places, turns.passedRefused, turns.passedByCeiling, turns.releasedRead);
     if (growthCensus) {
         printRightsCensus();
         printListsCensus();

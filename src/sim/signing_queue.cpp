@@ -123,6 +123,7 @@ UnattachedCeilings& unattachedCeilings()
 }
 
 bool g_unattachedCeilingsKept = true;
+SigningTurnCounts g_turnCounts;
 
 }  // namespace
 
@@ -285,7 +286,9 @@ void takeTurn(CTeam* club)
     roster::RightsPlacesRefused refused(*club, league->m_iId);
     int32_t farms[2] = {-1, -1};
     bool farmsRead = false;
-    for (const TurnPlace& turnPlace : turnPlaces(club->id, *league)) {
+    const QVector<TurnPlace> places = turnPlaces(club->id, *league);
+    g_turnCounts.places += uint64_t(places.size());
+    for (const TurnPlace& turnPlace : places) {
         if (turnPlace.held) {
             const int32_t organisation = refused.organisationAt(turnPlace.place);
             if (organisation >= 0 && !farmsRead) {
@@ -293,17 +296,23 @@ void takeTurn(CTeam* club)
                 farms[1] = club->GetFarmTeam(2);
                 farmsRead = true;
             }
-            if (organisation >= 0 && organisation != farms[0] && organisation != farms[1])
+            if (organisation >= 0 && organisation != farms[0] && organisation != farms[1]) {
+                ++g_turnCounts.passedRefused;
                 continue;
+            }
         }
         if (cut && !turnPlace.held && size_t(turnPlace.place) < ceilings.ceiling.size()) {
             const double ceiling = ceilings.ceiling[size_t(turnPlace.place)];
             const int goalie = ceilings.goalie[size_t(turnPlace.place)];
             // Both false for NaN: read him.
             if (ceiling <= bars[goalie] ||
-                (ceilings.uncontracted[size_t(turnPlace.place)] && ceiling < affiliateBars[goalie]))
+                (ceilings.uncontracted[size_t(turnPlace.place)] && ceiling < affiliateBars[goalie])) {
+                ++g_turnCounts.passedByCeiling;
                 continue;
+            }
         }
+        if (!turnPlace.held)
+            ++g_turnCounts.releasedRead;
         CPlayer* player = g_PlayerList.at(turnPlace.place);
         if (!player || player->IsSlotFree() || player->retired)
             continue;
@@ -463,6 +472,11 @@ void buildSigningQueue()
     // A queue shorter than the month still gets a turn a day, so small worlds sign too.
     const int quota = (queue.size() / days) * 3;
     g_WorldState->signing_quota = uint16_t(queue.isEmpty() ? 0 : std::max(1, quota));
+}
+
+SigningTurnCounts signingTurnCounts()
+{
+    return g_turnCounts;
 }
 
 void setSigningTurnCeilingsKept(bool kept)

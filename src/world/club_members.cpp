@@ -926,6 +926,17 @@ uint32_t playerLinesPlaceStamp(int32_t place)
     return place >= 0 && size_t(place) < stamps.size() ? stamps[size_t(place)] : 0;
 }
 
+void playerLinesPlaceStamps(const ClubPlaces& places, std::vector<uint32_t>& stamps)
+{
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
+    const std::vector<uint32_t>& kept = linesPlaceStamps();
+    stamps.resize(size_t(places.size()));
+    for (int i = 0; i < places.size(); ++i) {
+        const int32_t place = places.at(i);
+        stamps[size_t(i)] = place >= 0 && size_t(place) < kept.size() ? kept[size_t(place)] : 0;
+    }
+}
+
 ClubPlaces playerPlacesWithoutClub()
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());

@@ -3,6 +3,7 @@
 
 #include <QtCore/QVector>
 #include <cstdint>
+#include <vector>
 
 class CPersonal;
 class CPlayer;
@@ -178,6 +179,9 @@ struct PlayerLinesWorld
 };
 PlayerLinesWorld playerLinesWorldStamp();
 uint32_t playerLinesPlaceStamp(int32_t place);
+
+// The stamps of the places, in their order, taken under one hold of the lists' lock: for a walk over many places.
+void playerLinesPlaceStamps(const ClubPlaces& places, std::vector<uint32_t>& stamps);
 
 // Set the player's club (teamId) or organisation (FranchiseId) as an assignment does, and keep the lists by club
 // or by organisation that were fresh before it instead of leaving them to be taken again: his place moves to his

@@ -1909,16 +1909,31 @@ TEST_F(ContractYearDay, AJuniorClubsRecruitsAreEveryReleasedPlayerOfAnotherGener
 }
 
 // The signing turns of some November days, played through the day advance, with free agents of every ability
-// released in the league.
+// released in the league, retired players among the released, and prospects whose rights the clubs hold under
+// contract with other clubs' farm clubs and with their own.
 class SigningDaysRun : public ContractYearDay
 {
 public:
     void TestBody() override {}
 
     // Every player's organisation and contract count after each day; `signings` counts the free agents signed.
-    std::vector<int64_t> play(bool ceilingsKept, int& signings)
+    std::vector<int64_t> play(bool ceilingsKept, int& signings, bool passRefused = true)
     {
         setSigningTurnCeilingsKept(ceilingsKept);
+        roster::setRightsWalkPassesRefused(passRefused);
+        for (int c = 0; c < 4; ++c) {
+            CTeam* team = world.teams.at(c);
+            for (int i = 0; i < 3; ++i) {
+                CTeam* farm = world.teams.at(4 + (i == 2 ? c : (c + 1) % 4));
+                CPlayer* prospect = world.addFictionalPlayer(farm, 0, POSITION_LEFT_WING + i % 3, 7 + i, 20);
+                lastContractYear(prospect, farm);
+                if (i == 1)
+                    prospect->Contracts.clear();  // under contract with the farm club's organisation, none current
+                prospect->PotentialRating = 11.0;
+                prospect->SetLeagueRightsTeam(league()->m_iId, team->id);
+                team->storedPlayerList2 << prospect;
+            }
+        }
         addGame(league(), QDate(2021, 4, 1));
         setDate(QDate(2020, 10, 31));
         QList<CPlayer*> agents;
@@ -1928,7 +1943,10 @@ public:
             free->FranchiseId = -1;
             free->teamId = -1;
             free->SetLeagueRightsTeam(league()->m_iId, RIGHTS_RELEASED);
-            agents << free;
+            if (i % 8 == 7)
+                free->retired = true;
+            else
+                agents << free;
         }
         for (CTeam* team : qAsConst(world.teams))
             team->offeredMoneySum = 0;
@@ -1942,6 +1960,7 @@ public:
         signings = int(std::count_if(agents.cbegin(), agents.cend(),
                                      [](const CPlayer* player) { return player->FranchiseId >= 0; }));
         setSigningTurnCeilingsKept(true);
+        roster::setRightsWalkPassesRefused(true);
         return days;
     }
 };
@@ -1961,11 +1980,36 @@ TEST(SigningDays, PassingOverTheFreeAgentsATurnCannotTakeSignsWhomReadingEveryOn
     }
     {
         SigningDaysRun run;
-        read = run.play(false, readSignings);
+        read = run.play(false, readSignings, false);
     }
     EXPECT_EQ(kept, read);
     EXPECT_EQ(keptSignings, readSignings);
     EXPECT_GT(keptSignings, 0) << "the turns signed some free agents";
+}
+
+// The turns pass over, unread, the prospects whose rights the club holds and whom its rights signings found under
+// contract with an organisation that keeps them from the club, while that holds: day by day they sign and leave
+// exactly whom reading every one signs and leaves.
+TEST(SigningDays, PassingOverTheRightsPlayersRefusedBeforeSignsWhomReadingEveryOneSigns)
+{
+    int passingSignings = 0;
+    int readSignings = 0;
+    std::vector<int64_t> passing;
+    std::vector<int64_t> read;
+    const uint64_t passedBefore = signingTurnCounts().passedRefused;
+    {
+        SigningDaysRun run;
+        passing = run.play(true, passingSignings, true);
+    }
+    const uint64_t passed = signingTurnCounts().passedRefused - passedBefore;
+    {
+        SigningDaysRun run;
+        read = run.play(true, readSignings, false);
+    }
+    EXPECT_EQ(passing, read);
+    EXPECT_EQ(passingSignings, readSignings);
+    EXPECT_EQ(signingTurnCounts().passedRefused - passedBefore, passed) << "the plain turns read every one";
+    EXPECT_GT(passed, 0u) << "the turns passed over the prospects refused before";
 }
 
 }  // namespace
@@ -2256,8 +2300,9 @@ TEST_F(ContractYearDay, ARightsPlaceTakenByANewProspectIsReadAgain)
 }
 
 // A prospect under contract elsewhere whom the club may not sign is passed over unread by its next walks only while
-// that holds: the club's transfer agreement for him, or in the summer a clause of his contract ending it for the
-// club's league, makes him its pick at the next walk.
+// that holds: the club's transfer agreement for him, in the summer a clause of his contract ending it for the club's
+// league, or the opening of the summer window for a league that lets its players go inside it, makes him its pick at
+// the next walk.
 TEST_F(ContractYearDay, AProspectRefusedBeforeIsReadAgainOnceTheClubMaySignHim)
 {
     rules().EntryLevelContracts = false;
@@ -2265,6 +2310,7 @@ TEST_F(ContractYearDay, AProspectRefusedBeforeIsReadAgainOnceTheClubMaySignHim)
     rules().ContractMaximum = 0;
     for (CLeague* each : g_LeagueList)
         each->m_nSeasonPhase = SEASON_OFFSEASON;
+    setDate(QDate(2021, 5, 20));
     CTeam* otherFarm = world.teams.at(5);
     club->offeredMoneySum = 0;
     const auto pick = [&]() {
@@ -2274,24 +2320,34 @@ TEST_F(ContractYearDay, AProspectRefusedBeforeIsReadAgainOnceTheClubMaySignHim)
         club->KiSignRightsPlayers();
         return club->freeAgentShortlist.isEmpty() ? nullptr : club->freeAgentShortlist.first();
     };
+    const auto relationWithFarmLeague = [&](int32_t relation) {
+        while (league()->m_lLeagueRelations.size() <= farmLeague->m_iId)
+            league()->m_lLeagueRelations.append(0);
+        league()->m_lLeagueRelations[farmLeague->m_iId] = relation;
+    };
     const struct
     {
         const char* change;
+        std::function<void()> before;
         std::function<void(CPlayer&)> make;
     } cases[] = {
-        {"a transfer agreement", [&](CPlayer& prospect) { club->AddTransferAgreement(prospect.id, 0); }},
-        {"a clause ending his contract for the league",
+        {"a transfer agreement", nullptr, [&](CPlayer& prospect) { club->AddTransferAgreement(prospect.id, 0); }},
+        {"a clause ending his contract for the league", nullptr,
          [&](CPlayer& prospect) {
              Contract* current = prospect.GetContract(false, false);
              ASSERT_NE(current, nullptr);
              current->TerminationLeague = league()->m_iId;
          }},
+        {"the summer window opening", [&]() { relationWithFarmLeague(RELATION_SIGNING_WINDOW); },
+         [&](CPlayer&) { setDate(QDate(2021, 6, 23)); }},
     };
     CPlayer* previous = nullptr;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         if (previous)
             previous->SetLeagueRightsTeam(league()->m_iId, RIGHTS_NOBODY);
+        if (c.before)
+            c.before();
         CPlayer* prospect = world.addFictionalPlayer(otherFarm, 0, POSITION_CENTRE, 9, 20);
         lastContractYear(prospect, otherFarm);
         prospect->PotentialRating = 11.0;

@@ -100,9 +100,11 @@ bool askingMayDraw(const CPlayer& player)
 }
 
 // The part of the plain refusal below that the organisation and the club answer: the leagues hold no opening
-// between them, the club has no transfer agreement for the player and he is not on one of its European junior farm
-// clubs.
-bool organisationClosedTo(const CTeam& club, int32_t organisationId, int32_t playerId, const SigningClubFacts& facts)
+// between them (outside the summer window, when `windowShut`, a window's relation opens nothing either), the club
+// has no transfer agreement for the player and he is not on one of its European junior farm clubs. `relationOut`
+// takes the leagues' relation.
+bool organisationClosedTo(const CTeam& club, int32_t organisationId, int32_t playerId, const SigningClubFacts& facts,
+                          bool windowShut = false, int32_t* relationOut = nullptr)
 {
     const CLeague* league = facts.club.league;
     // The check reads the club both as given and as its id finds it: the two must be one.
@@ -115,7 +117,9 @@ bool organisationClosedTo(const CTeam& club, int32_t organisationId, int32_t pla
     if (organisationLeague->m_iLeagueType == LEAGUE_EUROPEAN_JUNIOR && organisation->IsParentTeam(club.id))
         return false;
     const int32_t relation = league->GetLeagueRelation(organisationLeague->m_iId);
-    if (relation == RELATION_FREE_SIGNING || relation == RELATION_SIGNING_WINDOW || relation > 0)
+    if (relationOut)
+        *relationOut = relation;
+    if (relation == RELATION_FREE_SIGNING || (!windowShut && (relation == RELATION_SIGNING_WINDOW || relation > 0)))
         return false;
     return !club.HasTransferAgreement(playerId);
 }
@@ -174,12 +178,14 @@ struct PlayedHere
     int32_t place;
     uint32_t stamp;
 };
-// The players of the list the sieve refused plainly for their contract with another organisation, by place with
-// his id, that organisation and the stamp of the place, taken only where none of his contracts named the club's
-// league in its termination clause. The refusal rests on his organisation, which the lists by organisation hold
-// fresh, on that organisation's league and the club's (read again at each walk), on the club's transfer agreements
-// and parents (read again too) and on a clause none of his contracts can have come to hold while no contract
-// anywhere came to name a league. A college player whose question would roll his stay is never taken, and no player
+// The players of the list the sieve refused for their contract with another organisation, plainly or, outside the
+// summer window, for a window's relation between the leagues, by place with his id, that organisation and the stamp
+// of the place, taken only where none of his contracts named the club's league in its termination clause. The
+// refusal rests on his organisation, which the lists by organisation hold fresh, on that organisation's league and
+// the club's and on the date against the window (read again at each walk), on the club's transfer agreements and
+// parents (read again too) and on a clause none of his contracts can have come to hold while no contract anywhere
+// came to name a league: with none, outside the window, the whole signing check finds him not signable and no
+// exception for him. A college player whose question would roll his stay is never taken, and no player
 // becomes one again while the place keeps its stamp. So a later walk passes over him unread while all that holds:
 // whatever else it would read of him, he is passed over (a full list's turn, which reads every candidate, does not
 // use them). They are most of a late list's entries: the rights a club keeps on its draftees and on the players who
@@ -200,6 +206,7 @@ struct RightsWalkMemo
     uint64_t terminations = ~uint64_t(0);  // g_terminationLeagueChanges when the refused were taken
     std::vector<RefusedHere> refused;       // in list order
     std::vector<RefusedHere> refusedFound;  // scratch, as found
+    std::vector<uint32_t> stamps;           // scratch: the stamps of a walk's places
 };
 
 // Off only in a test comparing the walk with the plain one.
@@ -207,6 +214,7 @@ std::atomic<bool> g_rightsWalkPassesPlayed{true};
 std::atomic<bool> g_rightsWalkPassesRefused{true};
 std::atomic<uint64_t> g_rightsWalkPassedPlayed{0};
 std::atomic<uint64_t> g_rightsWalkPassedRefused{0};
+std::atomic<uint64_t> g_rightsWalkPassedOwn{0};
 std::atomic<uint64_t> g_rightsWalkPlaces{0};
 std::atomic<uint64_t> g_rightsWalkOwnOrPlayed{0};
 
@@ -261,12 +269,17 @@ OrganisationLists& refusedOrganisations()
 
 // Whether the kept refusal still holds: the place keeps its record, the organisation keeps him and still closes its
 // players to the club.
-bool stillRefused(const CTeam& club, const RefusedHere& entry, const SigningClubFacts& facts,
-                  OrganisationLists& organisations)
+bool stillRefused(const CTeam& club, const RefusedHere& entry, uint32_t stamp, const SigningClubFacts& facts,
+                  bool windowShut, OrganisationLists& organisations, int32_t* relation = nullptr)
 {
-    return entry.stamp == playerLinesPlaceStamp(entry.place) &&
-           organisationClosedTo(club, entry.organisation, entry.playerId, facts) &&
+    return entry.stamp == stamp &&
+           organisationClosedTo(club, entry.organisation, entry.playerId, facts, windowShut, relation) &&
            organisations.holds(entry.organisation, entry.place);
+}
+
+bool summerWindowShut()
+{
+    return !inSummerSigningWindow(g_WorldState ? g_WorldState->current_date : QDate());
 }
 
 }  // namespace
@@ -287,6 +300,7 @@ roster::RightsWalkCounts roster::rightsWalkCounts()
     counts.places = g_rightsWalkPlaces.load(std::memory_order_relaxed);
     counts.passedPlayed = g_rightsWalkPassedPlayed.load(std::memory_order_relaxed);
     counts.passedRefused = g_rightsWalkPassedRefused.load(std::memory_order_relaxed);
+    counts.passedOwn = g_rightsWalkPassedOwn.load(std::memory_order_relaxed);
     counts.ownOrPlayed = g_rightsWalkOwnOrPlayed.load(std::memory_order_relaxed);
     counts.sievedOut = g_rightsWalkSievedOut.load(std::memory_order_relaxed);
     counts.refusedPlainly = g_rightsWalkRefusedPlainly.load(std::memory_order_relaxed);
@@ -310,6 +324,7 @@ roster::RightsPlacesRefused::RightsPlacesRefused(const CTeam& club, int32_t leag
     if (!league || league->m_iId != leagueId || !g_rightsWalkPassesRefused.load(std::memory_order_relaxed))
         return;
     m_refused = &rightsWalkMemo(club.id, leagueId).refused;
+    m_windowShut = summerWindowShut();
     refusedOrganisations().clear();
 }
 
@@ -329,7 +344,13 @@ int32_t roster::RightsPlacesRefused::organisationAt(int32_t place)
     if (m_next >= refused.size() || refused[m_next].place != place)
         return -1;
     const RefusedHere& entry = refused[m_next];
-    return stillRefused(m_club, entry, m_facts, refusedOrganisations()) ? entry.organisation : -1;
+    // A transfer fee between the leagues lets a turn take a player without a contract: he is read.
+    int32_t relation = 0;
+    return stillRefused(m_club, entry, playerLinesPlaceStamp(place), m_facts, m_windowShut, refusedOrganisations(),
+                        &relation) &&
+                   relation <= 0
+               ? entry.organisation
+               : -1;
 }
 
 QVector<int32_t> roster::juniorRecruitPlaces(const CTeam& team, const CLeague& league)
@@ -397,7 +418,12 @@ void CTeam::KiSignRightsPlayers()
     RightsWalkMemo& memo = rightsWalkMemo(id, league->m_iId);
     std::vector<PlayedHere>& playedHere = memo.found;
     std::vector<RefusedHere>& refusedHere = memo.refusedFound;
+    std::vector<uint32_t>& stamps = memo.stamps;
     OrganisationLists& organisations = refusedOrganisations();
+    // The club's own players among them (its draftees it signed) are passed over unread too: the list by
+    // organisation holds every one of them, in list order.
+    const ClubPlaces ownPlayers = playerPlacesOfOrganisation(id);
+    const bool windowShut = summerWindowShut();
     const auto walk = [&](bool sieve) {
         const bool passRefused = sieve && g_rightsWalkPassesRefused.load(std::memory_order_relaxed);
         candidates.clear();
@@ -406,25 +432,33 @@ void CTeam::KiSignRightsPlayers()
         organisations.clear();
         size_t known = 0;
         size_t knownRefused = 0;
+        const int32_t* own = ownPlayers.begin();
         g_rightsWalkPlaces.fetch_add(uint64_t(places.size()), std::memory_order_relaxed);
+        playerLinesPlaceStamps(places, stamps);  // nothing in the walk drops lines or edits a record
         for (int i = 0; i < places.size(); ++i) {
             const int32_t place = places.at(i);
             if (passPlayed) {
                 while (known < memo.places.size() && memo.places[known].place < place)
                     ++known;
                 if (known < memo.places.size() && memo.places[known].place == place &&
-                    memo.places[known].stamp == playerLinesPlaceStamp(place)) {
+                    memo.places[known].stamp == stamps[size_t(i)]) {
                     playedHere.push_back(memo.places[known]);
                     g_rightsWalkPassedPlayed.fetch_add(1, std::memory_order_relaxed);
                     continue;
                 }
+            }
+            while (own != ownPlayers.end() && *own < place)
+                ++own;
+            if (own != ownPlayers.end() && *own == place) {
+                g_rightsWalkPassedOwn.fetch_add(1, std::memory_order_relaxed);
+                continue;
             }
             if (passRefused) {
                 while (knownRefused < memo.refused.size() && memo.refused[knownRefused].place < place)
                     ++knownRefused;
                 if (knownRefused < memo.refused.size() && memo.refused[knownRefused].place == place) {
                     const RefusedHere& entry = memo.refused[knownRefused];
-                    if (stillRefused(*this, entry, facts, organisations)) {
+                    if (stillRefused(*this, entry, stamps[size_t(i)], facts, windowShut, organisations)) {
                         refusedHere.push_back(entry);
                         g_rightsWalkPassedRefused.fetch_add(1, std::memory_order_relaxed);
                         continue;
@@ -448,7 +482,7 @@ void CTeam::KiSignRightsPlayers()
                 continue;
             }
             if (player->HasPlayedInLeague(league->m_iId)) {
-                playedHere.push_back({place, playerLinesPlaceStamp(place)});
+                playedHere.push_back({place, stamps[size_t(i)]});
                 g_rightsWalkOwnOrPlayed.fetch_add(1, std::memory_order_relaxed);
                 continue;
             }
@@ -468,12 +502,13 @@ void CTeam::KiSignRightsPlayers()
 #endif
             if (refused) {
                 g_rightsWalkSievedOut.fetch_add(1, std::memory_order_relaxed);
-                if (refusedPlainly) {
+                if (refusedPlainly)
                     g_rightsWalkRefusedPlainly.fetch_add(1, std::memory_order_relaxed);
-                    if (noContractEndsFor(*player, league->m_iId))
-                        refusedHere.push_back(
-                            {place, player->id, int32_t(player->FranchiseId), playerLinesPlaceStamp(place)});
-                }
+                if ((refusedPlainly ||
+                     (windowShut && organisationClosedTo(*this, player->FranchiseId, player->id, facts, true))) &&
+                    noContractEndsFor(*player, league->m_iId))
+                    refusedHere.push_back(
+                        {place, player->id, int32_t(player->FranchiseId), stamps[size_t(i)]});
                 continue;
             }
             const double potential = player->GetPerceivedPotential(this, league);

@@ -174,14 +174,15 @@ void setRightsWalkPassesPlayed(bool passes);
 void setRightsWalkPassesRefused(bool passes);
 
 // What that walk has met since the program started, for reports: the places it walked, those it passed over unread
-// (as players who have played in the league, and as players refused before), those it read to find the club's own
-// players or players who have played in the league, and those it sieved out (of them those refused plainly, for
-// their contract elsewhere, without the whole signing check).
+// (as players who have played in the league, as players refused before and as the club's own), those it read to
+// find the club's own players or players who have played in the league, and those it sieved out (of them those
+// refused plainly, for their contract elsewhere, without the whole signing check).
 struct RightsWalkCounts
 {
     uint64_t places = 0;
     uint64_t passedPlayed = 0;
     uint64_t passedRefused = 0;
+    uint64_t passedOwn = 0;
     uint64_t ownOrPlayed = 0;
     uint64_t sievedOut = 0;
     uint64_t refusedPlainly = 0;
@@ -190,10 +191,11 @@ RightsWalkCounts rightsWalkCounts();
 
 // The places of the club's rights list in the league that its last sieved walk of rights signings found to hold a
 // player under contract with another organisation it may not sign, and that still do: his organisation, its league
-// and the club's, the club's transfer agreements and parents, his termination clauses and his record at the place
-// are read again or known unchanged, so he is still under contract with that organisation and the club may still not
-// sign him (CTeam::CanSignPlayer answers so without a draw). Other turns over the club's rights players pass over him
-// unread. Asked place by place in increasing order; for the one club and league while nothing changes the world.
+// and the club's, the date against the summer window, the club's transfer agreements and parents, his termination
+// clauses and his record at the place are read again or known unchanged, so he is still under contract with that
+// organisation and the club may still not sign him (CTeam::CanSignPlayer answers so without a draw). Other turns over
+// the club's rights players pass over him unread. Asked place by place in increasing order; for the one club and
+// league while nothing changes the world.
 class RightsPlacesRefused
 {
 public:
@@ -210,6 +212,7 @@ private:
     SigningClubFacts m_facts;
     const void* m_refused = nullptr;  // the walk's kept places, null when none may be used
     size_t m_next = 0;
+    bool m_windowShut = false;
 };
 
 // Takes him off the club's lines, captaincy and position lists, undressed.
