@@ -35,6 +35,8 @@
 #include "foundation/routine_clock.h"
 #include "sim/continue_driver.h"
 #include "sim/day_games.h"
+#include "sim/signing_queue.h"
+#include "world/club_members.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
@@ -264,6 +266,19 @@ void printListsCensus()
         inPlayedLeagues += league && league->m_bPlayable;
     }
     std::printf("  players of the played leagues' clubs %ld\n", inPlayedLeagues);
+    // The list of the players of no organisation the free-agent walks read: the retired players and free places
+    // in it beside the free agents.
+    long unattached = 0, unattachedRetired = 0, unattachedFree = 0;
+    for (const int32_t place : playerPlacesWithoutOrganisation()) {
+        const CPlayer* player = place < g_PlayerList.size() ? g_PlayerList.at(place) : nullptr;
+        ++unattached;
+        if (player && player->IsSlotFree())
+            ++unattachedFree;
+        else if (player && player->retired)
+            ++unattachedRetired;
+    }
+    std::printf("  players of no organisation's places %ld (%ld retired, %ld free places)\n", unattached,
+                unattachedRetired, unattachedFree);
     std::map<int, long> offersByStatus;
     for (const TradeOffer* offer : qAsConst(g_TradeOfferList))
         ++offersByStatus[offer ? int(offer->status) : -1];
@@ -534,10 +549,18 @@ int main(int argc, char** argv)
                 (spent.cpu - hooks.games.cpu - hooks.advance.cpu) / 1e3);
     printLargestRoutines(routineRows);
     const roster::RightsWalkCounts rights = roster::rightsWalkCounts();
-    std::printf("the rights signings' walks since the load: %" PRIu64 " places, %" PRIu64 " passed over unread, %" PRIu64
+    std::printf("the rights signings' walks since the load: %" PRIu64 " places, %" PRIu64 " passed over unread (%" PRIu64
+                " as players who played in its league, %" PRIu64 " as players refused before for their contract"
+                " elsewhere, %" PRIu64 " as the club's own), %" PRIu64
                 " read to find the club's own or players who played in its league, %" PRIu64 " sieved out (%" PRIu64
                 " of them refused plainly for their contract elsewhere)\n",
-                rights.places, rights.passedPlayed, rights.ownOrPlayed, rights.sievedOut, rights.refusedPlainly);
+                rights.places, rights.passedPlayed + rights.passedRefused + rights.passedOwn, rights.passedPlayed,
+                rights.passedRefused, rights.passedOwn, rights.ownOrPlayed, rights.sievedOut, rights.refusedPlainly);
+    const SigningTurnCounts turns = signingTurnCounts();
+    std::printf("the in-season signing turns since the load: %" PRIu64 " places, %" PRIu64
+                " passed over unread as rights players refused before, %" PRIu64
+                " as released players below the day's bars, %" PRIu64 " released players of no organisation read\n",
+                turns.places, turns.passedRefused, turns.passedByCeiling, turns.releasedRead);
     if (growthCensus) {
         printRightsCensus();
         printListsCensus();

@@ -5,6 +5,7 @@
 #include "database/name_draw.h"
 #include "foundation/globals.h"
 #include "world/city.h"
+#include "world/club_members.h"
 #include "world/injury_type.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -635,6 +636,8 @@ EditSaveResult savePlayerEdit(const PlayerEditRecord& r)
         player->SetTrainingFocus(-1);
     if (rates)
         saveRatingsAndReports(*player);
+    // What the day's memos keep of him (his junior status among it) is read afresh.
+    notePlayerRecordEdited(*player);
     if (newlyRetiring)
         player->Retire();
     result.saved = true;

@@ -16,6 +16,7 @@
 #include "world/players/player_ratings.h"
 #include "world/region.h"
 #include "world/teams/team.h"
+#include "world/teams/team_roster_support.h"
 #include "world/world_state.h"
 
 #include <algorithm>
@@ -98,7 +99,13 @@ struct UnattachedCeilings
         uncontracted.assign(size_t(size), 0);
         for (const int32_t place : playerPlacesWithoutOrganisation()) {
             const CPlayer* player = place < size ? g_PlayerList.at(place) : nullptr;
-            if (!player || player->IsSlotFree() || player->retired || player->FranchiseId >= 0)
+            // A retired player or a free place is nobody a turn takes, and a turn retires nobody and frees no place:
+            // no bar is below his ceiling. Hundreds of them lie among a league's released players each day.
+            if (player && (player->IsSlotFree() || player->retired)) {
+                ceiling[size_t(place)] = -std::numeric_limits<double>::infinity();
+                continue;
+            }
+            if (!player || player->FranchiseId >= 0)
                 continue;
             ceiling[size_t(place)] = player->Ability + player_ratings::kPerceivedAbilityErrorMost;
             goalie[size_t(place)] = player->Position == POSITION_GOALIE;
@@ -116,6 +123,7 @@ UnattachedCeilings& unattachedCeilings()
 }
 
 bool g_unattachedCeilingsKept = true;
+SigningTurnCounts g_turnCounts;
 
 }  // namespace
 
@@ -270,15 +278,41 @@ void takeTurn(CTeam* club)
     // A human's club whose roster the computer keeps perceives by its own scouting reports, which the ceilings do not
     // bound: it reads every player.
     const bool cut = ceilings.taken && !club->humanTeam;
-    for (const TurnPlace& turnPlace : turnPlaces(club->id, *league)) {
+    // A player of the club's rights whom its rights signings found under contract with an organisation that keeps
+    // its players from the club, and who still is, is passed over unread: he is neither the club's nor open to it,
+    // and as a rights candidate the turn passes over him for that organisation, unless it is one of the club's farm
+    // clubs, after a signing check that draws nothing. Such players are most of the rights a club holds, and they
+    // gather season by season.
+    roster::RightsPlacesRefused refused(*club, league->m_iId);
+    int32_t farms[2] = {-1, -1};
+    bool farmsRead = false;
+    const QVector<TurnPlace> places = turnPlaces(club->id, *league);
+    g_turnCounts.places += uint64_t(places.size());
+    for (const TurnPlace& turnPlace : places) {
+        if (turnPlace.held) {
+            const int32_t organisation = refused.organisationAt(turnPlace.place);
+            if (organisation >= 0 && !farmsRead) {
+                farms[0] = club->GetFarmTeam(1);
+                farms[1] = club->GetFarmTeam(2);
+                farmsRead = true;
+            }
+            if (organisation >= 0 && organisation != farms[0] && organisation != farms[1]) {
+                ++g_turnCounts.passedRefused;
+                continue;
+            }
+        }
         if (cut && !turnPlace.held && size_t(turnPlace.place) < ceilings.ceiling.size()) {
             const double ceiling = ceilings.ceiling[size_t(turnPlace.place)];
             const int goalie = ceilings.goalie[size_t(turnPlace.place)];
             // Both false for NaN: read him.
             if (ceiling <= bars[goalie] ||
-                (ceilings.uncontracted[size_t(turnPlace.place)] && ceiling < affiliateBars[goalie]))
+                (ceilings.uncontracted[size_t(turnPlace.place)] && ceiling < affiliateBars[goalie])) {
+                ++g_turnCounts.passedByCeiling;
                 continue;
+            }
         }
+        if (!turnPlace.held)
+            ++g_turnCounts.releasedRead;
         CPlayer* player = g_PlayerList.at(turnPlace.place);
         if (!player || player->IsSlotFree() || player->retired)
             continue;
@@ -438,6 +472,11 @@ void buildSigningQueue()
     // A queue shorter than the month still gets a turn a day, so small worlds sign too.
     const int quota = (queue.size() / days) * 3;
     g_WorldState->signing_quota = uint16_t(queue.isEmpty() ? 0 : std::max(1, quota));
+}
+
+SigningTurnCounts signingTurnCounts()
+{
+    return g_turnCounts;
 }
 
 void setSigningTurnCeilingsKept(bool kept)

@@ -22,3 +22,15 @@ void setSigningTurnCeilingsKept(bool kept);
 // (those of no organisation and those under contract with a club of a league the league signs freely from): the
 // turn reads these and its club's own lists, and passes over every other released player unread.
 QVector<int32_t> signingTurnReleasedPlaces(const CLeague& league);
+
+// What the turns have met since the program started, for reports: the places they walked, those they passed over
+// unread (as refused before among the rights the club holds, and by the day's ceilings among the released players),
+// and the released players of no organisation they read.
+struct SigningTurnCounts
+{
+    uint64_t places = 0;
+    uint64_t passedRefused = 0;
+    uint64_t passedByCeiling = 0;
+    uint64_t releasedRead = 0;
+};
+SigningTurnCounts signingTurnCounts();

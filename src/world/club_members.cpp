@@ -899,7 +899,8 @@ void notePlayerPlaceEmptied()
 
 namespace {
 
-// The stamps of the places whose player dropped his lines, and of the drops at no known place.
+// The stamps of the places whose player dropped his lines or had his record edited, and of the drops at no known
+// place.
 std::vector<uint32_t>& linesPlaceStamps()
 {
     static std::vector<uint32_t> stamps;
@@ -907,13 +908,9 @@ std::vector<uint32_t>& linesPlaceStamps()
 }
 std::atomic<uint64_t> g_linesDroppedUnplaced{0};
 
-}  // namespace
-
-void notePlayerLinesDropped(const CPlayer& player)
+// Moves the stamp of the player's place, or the world's where his place is not known.
+void movePlaceStamp(const CPlayer& player)
 {
-    // His kept answer to whether he played in a league goes too: lines made later may come to lie where the dropped
-    // ones lay, and the answer is checked against the lines it was taken with by their addresses.
-    player.m_leagueLinesKept = CPlayer::LeagueLinesKept();
     // A record built on a reading thread of a load is not yet in the list: the world's stamp moves.
     if (!HeldRecordChanges::current()) {
         const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
@@ -927,6 +924,21 @@ void notePlayerLinesDropped(const CPlayer& player)
         }
     }
     g_linesDroppedUnplaced.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+void notePlayerLinesDropped(const CPlayer& player)
+{
+    // His kept answer to whether he played in a league goes too: lines made later may come to lie where the dropped
+    // ones lay, and the answer is checked against the lines it was taken with by their addresses.
+    player.m_leagueLinesKept = CPlayer::LeagueLinesKept();
+    movePlaceStamp(player);
+}
+
+void notePlayerRecordEdited(const CPlayer& player)
+{
+    movePlaceStamp(player);
 }
 
 PlayerLinesWorld playerLinesWorldStamp()
@@ -945,6 +957,17 @@ uint32_t playerLinesPlaceStamp(int32_t place)
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     const std::vector<uint32_t>& stamps = linesPlaceStamps();
     return place >= 0 && size_t(place) < stamps.size() ? stamps[size_t(place)] : 0;
+}
+
+void playerLinesPlaceStamps(const ClubPlaces& places, std::vector<uint32_t>& stamps)
+{
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
+    const std::vector<uint32_t>& kept = linesPlaceStamps();
+    stamps.resize(size_t(places.size()));
+    for (int i = 0; i < places.size(); ++i) {
+        const int32_t place = places.at(i);
+        stamps[size_t(i)] = place >= 0 && size_t(place) < kept.size() ? kept[size_t(place)] : 0;
+    }
 }
 
 ClubPlaces playerPlacesWithoutClub()

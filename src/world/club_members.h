@@ -3,6 +3,7 @@
 
 #include <QtCore/QVector>
 #include <cstdint>
+#include <vector>
 
 class CPersonal;
 class CPlayer;
@@ -174,10 +175,14 @@ void notePlayerPlaceEmptied();
 // what was known of the leagues he played in, by him (CPlayer::HasPlayedInLeague) and at his place, no longer holds.
 void notePlayerLinesDropped(const CPlayer& player);
 
-// A stamp of what is known of the player at a place of the player list having played in a league: a memo taken
-// with the stamps of the world and of the place holds while both stay. The world's moves when the list changes
-// size or storage, a place gets another player, or lines are dropped where the place is not known; a place's when
-// his lines are dropped.
+// Called where the user's edit of a player's record has been applied: what memos keep of the player at his place
+// (by playerLinesPlaceStamp) no longer holds. The day's own changes are counted where they are made.
+void notePlayerRecordEdited(const CPlayer& player);
+
+// A stamp of what is known of the player at a place of the player list having played in a league, and of the rest
+// of his record the day does not change unseen: a memo taken with the stamps of the world and of the place holds
+// while both stay. The world's moves when the list changes size or storage, a place gets another player, or lines
+// are dropped where the place is not known; a place's when his lines are dropped or his record is edited.
 struct PlayerLinesWorld
 {
     uint64_t placeChanges = ~uint64_t(0);
@@ -193,6 +198,9 @@ struct PlayerLinesWorld
 };
 PlayerLinesWorld playerLinesWorldStamp();
 uint32_t playerLinesPlaceStamp(int32_t place);
+
+// The stamps of the places, in their order, taken under one hold of the lists' lock: for a walk over many places.
+void playerLinesPlaceStamps(const ClubPlaces& places, std::vector<uint32_t>& stamps);
 
 // Set the player's club (teamId) or organisation (FranchiseId) as an assignment does, and keep the lists by club
 // or by organisation that were fresh before it instead of leaving them to be taken again: his place moves to his

@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
@@ -1908,16 +1909,31 @@ TEST_F(ContractYearDay, AJuniorClubsRecruitsAreEveryReleasedPlayerOfAnotherGener
 }
 
 // The signing turns of some November days, played through the day advance, with free agents of every ability
-// released in the league.
+// released in the league, retired players among the released, and prospects whose rights the clubs hold under
+// contract with other clubs' farm clubs and with their own.
 class SigningDaysRun : public ContractYearDay
 {
 public:
     void TestBody() override {}
 
     // Every player's organisation and contract count after each day; `signings` counts the free agents signed.
-    std::vector<int64_t> play(bool ceilingsKept, int& signings)
+    std::vector<int64_t> play(bool ceilingsKept, int& signings, bool passRefused = true)
     {
         setSigningTurnCeilingsKept(ceilingsKept);
+        roster::setRightsWalkPassesRefused(passRefused);
+        for (int c = 0; c < 4; ++c) {
+            CTeam* team = world.teams.at(c);
+            for (int i = 0; i < 3; ++i) {
+                CTeam* farm = world.teams.at(4 + (i == 2 ? c : (c + 1) % 4));
+                CPlayer* prospect = world.addFictionalPlayer(farm, 0, POSITION_LEFT_WING + i % 3, 7 + i, 20);
+                lastContractYear(prospect, farm);
+                if (i == 1)
+                    prospect->Contracts.clear();  // under contract with the farm club's organisation, none current
+                prospect->PotentialRating = 11.0;
+                prospect->SetLeagueRightsTeam(league()->m_iId, team->id);
+                team->storedPlayerList2 << prospect;
+            }
+        }
         addGame(league(), QDate(2021, 4, 1));
         setDate(QDate(2020, 10, 31));
         QList<CPlayer*> agents;
@@ -1927,7 +1943,10 @@ public:
             free->FranchiseId = -1;
             free->teamId = -1;
             free->SetLeagueRightsTeam(league()->m_iId, RIGHTS_RELEASED);
-            agents << free;
+            if (i % 8 == 7)
+                free->retired = true;
+            else
+                agents << free;
         }
         for (CTeam* team : qAsConst(world.teams))
             team->offeredMoneySum = 0;
@@ -1941,6 +1960,7 @@ public:
         signings = int(std::count_if(agents.cbegin(), agents.cend(),
                                      [](const CPlayer* player) { return player->FranchiseId >= 0; }));
         setSigningTurnCeilingsKept(true);
+        roster::setRightsWalkPassesRefused(true);
         return days;
     }
 };
@@ -1960,11 +1980,36 @@ TEST(SigningDays, PassingOverTheFreeAgentsATurnCannotTakeSignsWhomReadingEveryOn
     }
     {
         SigningDaysRun run;
-        read = run.play(false, readSignings);
+        read = run.play(false, readSignings, false);
     }
     EXPECT_EQ(kept, read);
     EXPECT_EQ(keptSignings, readSignings);
     EXPECT_GT(keptSignings, 0) << "the turns signed some free agents";
+}
+
+// The turns pass over, unread, the prospects whose rights the club holds and whom its rights signings found under
+// contract with an organisation that keeps them from the club, while that holds: day by day they sign and leave
+// exactly whom reading every one signs and leaves.
+TEST(SigningDays, PassingOverTheRightsPlayersRefusedBeforeSignsWhomReadingEveryOneSigns)
+{
+    int passingSignings = 0;
+    int readSignings = 0;
+    std::vector<int64_t> passing;
+    std::vector<int64_t> read;
+    const uint64_t passedBefore = signingTurnCounts().passedRefused;
+    {
+        SigningDaysRun run;
+        passing = run.play(true, passingSignings, true);
+    }
+    const uint64_t passed = signingTurnCounts().passedRefused - passedBefore;
+    {
+        SigningDaysRun run;
+        read = run.play(true, readSignings, false);
+    }
+    EXPECT_EQ(passing, read);
+    EXPECT_EQ(passingSignings, readSignings);
+    EXPECT_EQ(signingTurnCounts().passedRefused - passedBefore, passed) << "the plain turns read every one";
+    EXPECT_GT(passed, 0u) << "the turns passed over the prospects refused before";
 }
 
 }  // namespace
@@ -1991,15 +2036,21 @@ public:
     // Three weeks of the regular season with clubs holding the rights of prospects: free ones, ones under contract
     // with another club's farm club, ones who have played in the league, and the clubs' own players. On the way a
     // prospect plays his first game in the league, the rights to one move to another club, one under contract
-    // elsewhere is released by his club and a place is set free and taken by a new prospect. Every player's
-    // organisation, contract count and rights holder after each day, and each club's shortlist head; `signings`
-    // counts the prospects the clubs signed and `sievedOut` the players the sieve passed over.
+    // elsewhere is released by his club, a club makes a transfer agreement for one under contract elsewhere, one's
+    // contract elsewhere takes a clause ending it for the league, one moves to a club of his rights holder's
+    // organisation and a place is set free and taken by a new prospect. Every player's organisation, contract count
+    // and rights holder after each day, and each club's shortlist head; `signings` counts the prospects the clubs
+    // signed, `sievedOut` the players the sieve passed over and `passedRefused` those passed over unread as refused
+    // before.
     std::vector<int64_t> play(bool sieved, bool fullLists, int& signings, uint64_t& sievedOut,
-                              bool passPlayed = true, uint64_t* passedPlayed = nullptr)
+                              bool passPlayed = true, uint64_t* passedPlayed = nullptr, bool passRefused = true,
+                              uint64_t* passedRefused = nullptr)
     {
         roster::setRightsWalkSieved(sieved);
         roster::setRightsWalkPassesPlayed(passPlayed);
+        roster::setRightsWalkPassesRefused(passRefused);
         const uint64_t passedBefore = roster::rightsWalkCounts().passedPlayed;
+        const uint64_t passedRefusedBefore = roster::rightsWalkCounts().passedRefused;
         const uint64_t sievedBefore = roster::rightsWalkSievedOut();
         rules().EntryLevelContracts = true;
         rules().SalaryCap = 0;
@@ -2042,10 +2093,21 @@ public:
         CPlayer* movedLater = prospects.at(18 + 3);   // club 2's, free
         CPlayer* releasedLater = prospects.at(27 + 1);  // club 3's, under contract with club 0's farm club
         CPlayer* reusedLater = prospects.at(2);       // club 0's, under contract elsewhere
+        CPlayer* agreedLater = prospects.at(9 + 4);   // club 1's, under contract with club 2's farm club
+        CPlayer* clauseLater = prospects.at(18 + 5);  // club 2's, under contract with club 3's farm club
+        CPlayer* joinsLater = prospects.at(27 + 7);   // club 3's, under contract with club 0's farm club
         std::vector<int64_t> days;
         for (int day = 0; day < 21; ++day) {
             if (day == 5)
                 playedInLeague(*firstGameLater, *world.teams.at(1), league()->m_iId);
+            if (day == 6 && agreedLater->FranchiseId >= 0 && agreedLater->FranchiseId != world.teams.at(1)->id)
+                world.teams.at(1)->AddTransferAgreement(agreedLater->id, 0);
+            if (day == 7 && clauseLater->FranchiseId >= 0 && clauseLater->FranchiseId != world.teams.at(2)->id) {
+                if (Contract* current = clauseLater->GetContract(false, false))
+                    current->TerminationLeague = league()->m_iId;
+            }
+            if (day == 9 && joinsLater->FranchiseId >= 0 && joinsLater->FranchiseId != world.teams.at(3)->id)
+                setPlayerOrganisation(*joinsLater, world.teams.at(7)->id);  // club 3's farm club
             if (day == 8)
                 movedLater->SetLeagueRightsTeam(league()->m_iId, world.teams.at(3)->id);
             if (day == 10 && releasedLater->FranchiseId >= 0 && releasedLater->FranchiseId != 3) {
@@ -2083,8 +2145,11 @@ public:
         sievedOut = roster::rightsWalkSievedOut() - sievedBefore;
         if (passedPlayed)
             *passedPlayed = roster::rightsWalkCounts().passedPlayed - passedBefore;
+        if (passedRefused)
+            *passedRefused = roster::rightsWalkCounts().passedRefused - passedRefusedBefore;
         roster::setRightsWalkSieved(true);
         roster::setRightsWalkPassesPlayed(true);
+        roster::setRightsWalkPassesRefused(true);
         return days;
     }
 };
@@ -2154,6 +2219,38 @@ TEST(SigningRightsDays, PassingOverThePlayersWhoPlayedInTheLeagueSignsWhomReadin
     }
 }
 
+// Passing over, unread, the places found before to hold a player refused for his contract elsewhere, the clubs'
+// signings of rights players give, day by day, exactly what reading every record gives: one such player released by
+// his club, one for whom his rights holder makes a transfer agreement, one whose contract takes a clause ending it
+// for the league, one who moves to his rights holder's farm club, a place set free and taken again.
+TEST(SigningRightsDays, PassingOverThePlayersRefusedBeforeSignsWhomReadingEveryRecordSigns)
+{
+    for (const bool fullLists : {false, true}) {
+        SCOPED_TRACE(fullLists ? "full contract lists" : "room on the lists");
+        int passingSignings = 0;
+        int readSignings = 0;
+        uint64_t sievedOut = 0;
+        uint64_t passed = 0;
+        uint64_t readPassed = 0;
+        std::vector<int64_t> passing;
+        std::vector<int64_t> read;
+        {
+            RightsSigningRun run;
+            passing = run.play(true, fullLists, passingSignings, sievedOut, true, nullptr, true, &passed);
+        }
+        {
+            RightsSigningRun run;
+            read = run.play(true, fullLists, readSignings, sievedOut, true, nullptr, false, &readPassed);
+        }
+        EXPECT_EQ(passing, read);
+        EXPECT_EQ(passingSignings, readSignings);
+        EXPECT_EQ(readPassed, 0u) << "the plain walk reads every record";
+        if (!fullLists) {
+            EXPECT_GT(passed, 0u) << "the players refused before were passed over";
+        }
+    }
+}
+
 // A place passed over because its player has played in the league is read again once it holds another player: the
 // new prospect there is the club's pick.
 TEST_F(ContractYearDay, ARightsPlaceTakenByANewProspectIsReadAgain)
@@ -2200,6 +2297,74 @@ TEST_F(ContractYearDay, ARightsPlaceTakenByANewProspectIsReadAgain)
     ASSERT_FALSE(fresh->HasPlayedInLeague(league()->m_iId));
     EXPECT_EQ(pick(), fresh) << "the new player at the place is read and is the pick";
     EXPECT_EQ(roster::rightsWalkCounts().passedPlayed, before + 1);
+}
+
+// A prospect under contract elsewhere whom the club may not sign is passed over unread by its next walks only while
+// that holds: the club's transfer agreement for him, in the summer a clause of his contract ending it for the club's
+// league, or the opening of the summer window for a league that lets its players go inside it, makes him its pick at
+// the next walk.
+TEST_F(ContractYearDay, AProspectRefusedBeforeIsReadAgainOnceTheClubMaySignHim)
+{
+    rules().EntryLevelContracts = false;
+    rules().SalaryCap = 0;
+    rules().ContractMaximum = 0;
+    for (CLeague* each : g_LeagueList)
+        each->m_nSeasonPhase = SEASON_OFFSEASON;
+    setDate(QDate(2021, 5, 20));
+    CTeam* otherFarm = world.teams.at(5);
+    club->offeredMoneySum = 0;
+    const auto pick = [&]() {
+        club->freeAgentShortlist.clear();
+        club->freeAgentNeeds.clear();
+        club->freeAgentNeedRows = 0;
+        club->KiSignRightsPlayers();
+        return club->freeAgentShortlist.isEmpty() ? nullptr : club->freeAgentShortlist.first();
+    };
+    const auto relationWithFarmLeague = [&](int32_t relation) {
+        while (league()->m_lLeagueRelations.size() <= farmLeague->m_iId)
+            league()->m_lLeagueRelations.append(0);
+        league()->m_lLeagueRelations[farmLeague->m_iId] = relation;
+    };
+    const struct
+    {
+        const char* change;
+        std::function<void()> before;
+        std::function<void(CPlayer&)> make;
+    } cases[] = {
+        {"a transfer agreement", nullptr, [&](CPlayer& prospect) { club->AddTransferAgreement(prospect.id, 0); }},
+        {"a clause ending his contract for the league", nullptr,
+         [&](CPlayer& prospect) {
+             Contract* current = prospect.GetContract(false, false);
+             ASSERT_NE(current, nullptr);
+             current->TerminationLeague = league()->m_iId;
+         }},
+        {"the summer window opening", [&]() { relationWithFarmLeague(RELATION_SIGNING_WINDOW); },
+         [&](CPlayer&) { setDate(QDate(2021, 6, 23)); }},
+    };
+    CPlayer* previous = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        if (previous)
+            previous->SetLeagueRightsTeam(league()->m_iId, RIGHTS_NOBODY);
+        if (c.before)
+            c.before();
+        CPlayer* prospect = world.addFictionalPlayer(otherFarm, 0, POSITION_CENTRE, 9, 20);
+        lastContractYear(prospect, otherFarm);
+        prospect->PotentialRating = 11.0;
+        prospect->ScoutingError = 0;
+        prospect->SetLeagueRightsTeam(league()->m_iId, club->id);
+        club->storedPlayerList2 = {prospect};
+        previous = prospect;
+        ASSERT_FALSE(club->CanSignPlayer(prospect, false)) << "his contract elsewhere keeps him from the club";
+        EXPECT_EQ(pick(), nullptr);
+        const uint64_t passed = roster::rightsWalkCounts().passedRefused;
+        EXPECT_EQ(pick(), nullptr);
+        EXPECT_EQ(roster::rightsWalkCounts().passedRefused, passed + 1) << "the second walk passed over him unread";
+        c.make(*prospect);
+        ASSERT_TRUE(club->CanSignPlayer(prospect, false));
+        EXPECT_EQ(pick(), prospect) << "read again, he is the pick";
+        EXPECT_EQ(roster::rightsWalkCounts().passedRefused, passed + 1);
+    }
 }
 
 // A prospect under contract elsewhere whom the club may not sign is never its pick, sieved or not; released by his

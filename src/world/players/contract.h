@@ -137,6 +137,44 @@ private:
 QDataStream& operator>>(QDataStream& in, ContractTypeField& field);
 QDataStream& operator<<(QDataStream& out, const ContractTypeField& field);
 
+// How many times a contract came to name a league in its termination clause: a clause set to a league, a contract
+// naming one copied (not as its list moves to other room) or read. A player none of whose contracts names a league
+// has none that names it, whichever becomes his current one, until this count moves (the rights signings keep the
+// players they may not sign apart by it). Contracts are copied on the games' threads too: the count is atomic.
+inline std::atomic<uint64_t> g_terminationLeagueChanges{0};
+
+// A contract's termination league (-1 for none) that counts in g_terminationLeagueChanges each time it comes to name
+// a league; it reads and compares as the value it holds.
+class TerminationLeagueField
+{
+public:
+    explicit TerminationLeagueField(int32_t value = -1) : m_value(value) { count(value); }
+    TerminationLeagueField(const TerminationLeagueField& other) : m_value(other.m_value)
+    {
+        if (!ContractsMoving::active())
+            count(m_value);
+    }
+    TerminationLeagueField& operator=(int32_t value)
+    {
+        if (value != m_value) {
+            m_value = value;
+            count(value);
+        }
+        return *this;
+    }
+    TerminationLeagueField& operator=(const TerminationLeagueField& other) { return *this = other.m_value; }
+    operator int32_t() const { return m_value; }
+
+private:
+    static void count(int32_t value)
+    {
+        if (value >= 0)
+            g_terminationLeagueChanges.fetch_add(1, std::memory_order_relaxed);
+    }
+
+    int32_t m_value;
+};
+
 class Contract
 {
 public:
@@ -205,7 +243,7 @@ public:
     int32_t JuniorTeamId;
     int32_t Index;
     ContractClubIdField TeamId;
-    int32_t TerminationLeague;
+    TerminationLeagueField TerminationLeague;
     int32_t DaysUntilAnswer;
     int32_t EntryLevelValue;
     int32_t Demand;

@@ -33,7 +33,7 @@ private:
 template <class Out>
 void writeContractRecord(Out& out, const Contract& c)
 {
-    out << c.Index << c.TeamId << uint16_t(c.Status) << uint16_t(c.Type) << c.TerminationLeague
+    out << c.Index << c.TeamId << uint16_t(c.Status) << uint16_t(c.Type) << int32_t(c.TerminationLeague)
         << int32_t(c.CreatedDate.year()) << int32_t(c.CreatedDate.month()) << int32_t(c.CreatedDate.day()) << c.EndDate;
     out << int32_t(c.Salaries.size());
     for (int32_t salary : c.Salaries)
@@ -56,11 +56,15 @@ template <class In>
 bool readContractRecord(In& in, Contract& c)
 {
     int32_t year = 0, month = 0, day = 0;
-    uint16_t status = 0;  // the status and the type read as their values, so that their fields count the change as
-    uint16_t type = 0;    // any other assignment
-    in >> c.Index >> c.TeamId >> status >> type >> c.TerminationLeague >> year >> month >> day;
+    // The status, the type and the termination league read as their values, so that their fields count the change
+    // as any other assignment.
+    uint16_t status = 0;
+    uint16_t type = 0;
+    int32_t terminationLeague = -1;
+    in >> c.Index >> c.TeamId >> status >> type >> terminationLeague >> year >> month >> day;
     c.Status = status;
     c.Type = type;
+    c.TerminationLeague = terminationLeague;
     c.CreatedDate = dateFromFile(year, month, day);
     c.EndDate = readDate(in);
 

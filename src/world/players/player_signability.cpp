@@ -9,14 +9,6 @@
 
 namespace {
 
-// 23 June to 31 August of the calendar year of today, both days included.
-bool inSummerWindow(const QDate& today)
-{
-    if (!today.isValid())
-        return false;
-    return today >= QDate(today.year(), 6, 23) && today <= QDate(today.year(), 8, 31);
-}
-
 // The test of IsSignableBy once the club (null: any club of the league) and the league are found; `year` is the
 // current year by which a club's age limits count.
 bool signableBy(const CPlayer& player, const SigningClubFacts::Club* club, const CLeague* league, int year)
@@ -48,7 +40,7 @@ bool signableBy(const CPlayer& player, const SigningClubFacts::Club* club, const
     bool window = false;
     if (organisationLeague) {
         const int32_t relation = league->GetLeagueRelation(organisationLeague->GetId());
-        window = relation == -1 || (relation == -2 && inSummerWindow(contracts::today()));
+        window = relation == -1 || (relation == -2 && inSummerSigningWindow(contracts::today()));
     }
     if (player.SignedTeam != -1)
         return false;
@@ -94,4 +86,11 @@ bool CPlayer::IsSignableBy(int32_t teamId, int32_t leagueId) const
 bool CPlayer::IsSignableBy(const SigningClubFacts& facts) const
 {
     return signableBy(*this, &facts.listed, facts.listed.league, facts.currentYear);
+}
+
+bool inSummerSigningWindow(const QDate& date)
+{
+    if (!date.isValid())
+        return false;
+    return date >= QDate(date.year(), 6, 23) && date <= QDate(date.year(), 8, 31);
 }

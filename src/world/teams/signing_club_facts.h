@@ -5,6 +5,7 @@
 
 class CLeague;
 class CPlayer;
+class QDate;
 class CTeam;
 class Continent;
 class LeagueRules;
@@ -50,3 +51,8 @@ struct SigningClubFacts
     // His age by year, as the age rules count it.
     int ageOf(const CPlayer& player) const;
 };
+
+// Whether the date lies in the summer window, 23 June to 31 August of its year, both days included: the only days a
+// league whose relation opens its players inside the window (RELATION_SIGNING_WINDOW, or a transfer fee) lets a club
+// sign one under contract there.
+bool inSummerSigningWindow(const QDate& date);

@@ -99,6 +99,31 @@ bool askingMayDraw(const CPlayer& player)
     return player.JuniorStatus == JUNIOR_STATUS_COLLEGE && player.JuniorValue == -1;
 }
 
+// The part of the plain refusal below that the organisation and the club answer: the leagues hold no opening
+// between them (outside the summer window, when `windowShut`, a window's relation opens nothing either), the club
+// has no transfer agreement for the player and he is not on one of its European junior farm clubs. `relationOut`
+// takes the leagues' relation.
+bool organisationClosedTo(const CTeam& club, int32_t organisationId, int32_t playerId, const SigningClubFacts& facts,
+                          bool windowShut = false, int32_t* relationOut = nullptr)
+{
+    const CLeague* league = facts.club.league;
+    // The check reads the club both as given and as its id finds it: the two must be one.
+    if (!league || facts.listed.team != &club || facts.listed.league != league)
+        return false;
+    const CTeam* organisation = CTeam::get(organisationId);
+    const CLeague* organisationLeague = organisation ? CLeague::get(organisation->leagueId) : nullptr;
+    if (!organisation || organisation == &club || !organisationLeague)
+        return false;
+    if (organisationLeague->m_iLeagueType == LEAGUE_EUROPEAN_JUNIOR && organisation->IsParentTeam(club.id))
+        return false;
+    const int32_t relation = league->GetLeagueRelation(organisationLeague->m_iId);
+    if (relationOut)
+        *relationOut = relation;
+    if (relation == RELATION_FREE_SIGNING || (!windowShut && (relation == RELATION_SIGNING_WINDOW || relation > 0)))
+        return false;
+    return !club.HasTransferAgreement(playerId);
+}
+
 // Whether CTeam::CanSignPlayer(player, false, facts) refuses a player under contract with another organisation for
 // what his organisation's league and his current contract say alone: the leagues hold no opening between them (no
 // free signing, no signing window), his contract has no clause ending it for the club's league, the club has no
@@ -108,23 +133,20 @@ bool askingMayDraw(const CPlayer& player)
 // parents'. False (ask the whole check) whenever anything else could let him through.
 bool refusedByContractElsewhere(const CTeam& club, const CPlayer& player, const SigningClubFacts& facts)
 {
-    const CLeague* league = facts.club.league;
-    // The check reads the club both as given and as its id finds it: the two must be one.
-    if (!league || facts.listed.team != &club || facts.listed.league != league)
-        return false;
-    const CTeam* organisation = CTeam::get(player.FranchiseId);
-    const CLeague* organisationLeague = organisation ? CLeague::get(organisation->leagueId) : nullptr;
-    if (!organisation || organisation == &club || !organisationLeague)
-        return false;
-    if (organisationLeague->m_iLeagueType == LEAGUE_EUROPEAN_JUNIOR && organisation->IsParentTeam(club.id))
-        return false;
-    const int32_t relation = league->GetLeagueRelation(organisationLeague->m_iId);
-    if (relation == RELATION_FREE_SIGNING || relation == RELATION_SIGNING_WINDOW || relation > 0)
-        return false;
-    if (club.HasTransferAgreement(player.id))
+    if (!organisationClosedTo(club, player.FranchiseId, player.id, facts))
         return false;
     const Contract* current = player.GetContract(false, false);
-    return !current || current->TerminationLeague != league->m_iId;
+    return !current || current->TerminationLeague != facts.club.league->m_iId;
+}
+
+// Whether none of his contracts, of any status, names the league in its termination clause: then none that becomes
+// his current one names it until a contract anywhere comes to name a league (g_terminationLeagueChanges).
+bool noContractEndsFor(const CPlayer& player, int32_t leagueId)
+{
+    for (const Contract& contract : player.Contracts)
+        if (contract.TerminationLeague == leagueId)
+            return false;
+    return true;
 }
 
 #ifndef NDEBUG
@@ -156,29 +178,108 @@ struct PlayedHere
     int32_t place;
     uint32_t stamp;
 };
-struct PlayedHereMemo
+// The players of the list the sieve refused for their contract with another organisation, plainly or, outside the
+// summer window, for a window's relation between the leagues, by place with his id, that organisation and the stamp
+// of the place, taken only where none of his contracts named the club's league in its termination clause. The
+// refusal rests on his organisation, which the lists by organisation hold fresh, on that organisation's league and
+// the club's and on the date against the window (read again at each walk), on the club's transfer agreements and
+// parents (read again too) and on a clause none of his contracts can have come to hold while no contract anywhere
+// came to name a league: with none, outside the window, the whole signing check finds him not signable and no
+// exception for him. A college player whose question would roll his stay is never taken, and no player
+// becomes one again while the place keeps its stamp. So a later walk passes over him unread while all that holds:
+// whatever else it would read of him, he is passed over (a full list's turn, which reads every candidate, does not
+// use them). They are most of a late list's entries: the rights a club keeps on its draftees and on the players who
+// signed abroad run for years.
+struct RefusedHere
+{
+    int32_t place;
+    int32_t playerId;
+    int32_t organisation;
+    uint32_t stamp;
+};
+
+struct RightsWalkMemo
 {
     PlayerLinesWorld world;
     std::vector<PlayedHere> places;  // in list order
     std::vector<PlayedHere> found;   // scratch of a walk, kept with its room: it becomes the next walk's places
+    uint64_t terminations = ~uint64_t(0);  // g_terminationLeagueChanges when the refused were taken
+    std::vector<RefusedHere> refused;       // in list order
+    std::vector<RefusedHere> refusedFound;  // scratch, as found
+    std::vector<uint32_t> stamps;           // scratch: the stamps of a walk's places
 };
 
 // Off only in a test comparing the walk with the plain one.
 std::atomic<bool> g_rightsWalkPassesPlayed{true};
+std::atomic<bool> g_rightsWalkPassesRefused{true};
 std::atomic<uint64_t> g_rightsWalkPassedPlayed{0};
+std::atomic<uint64_t> g_rightsWalkPassedRefused{0};
+std::atomic<uint64_t> g_rightsWalkPassedOwn{0};
 std::atomic<uint64_t> g_rightsWalkPlaces{0};
 std::atomic<uint64_t> g_rightsWalkOwnOrPlayed{0};
 
-PlayedHereMemo& playedHereMemo(int32_t clubId, int32_t leagueId)
+RightsWalkMemo& rightsWalkMemo(int32_t clubId, int32_t leagueId)
 {
-    static std::unordered_map<int64_t, PlayedHereMemo> memos;
-    PlayedHereMemo& memo = memos[(int64_t(clubId) << 32) | uint32_t(leagueId)];
+    static std::unordered_map<int64_t, RightsWalkMemo> memos;
+    RightsWalkMemo& memo = memos[(int64_t(clubId) << 32) | uint32_t(leagueId)];
     const PlayerLinesWorld world = playerLinesWorldStamp();
     if (memo.world != world) {
         memo.world = world;
         memo.places.clear();
+        memo.refused.clear();
+    }
+    const uint64_t terminations = g_terminationLeagueChanges.load(std::memory_order_relaxed);
+    if (memo.terminations != terminations) {
+        memo.terminations = terminations;
+        memo.refused.clear();
     }
     return memo;
+}
+
+// The organisations' lists a walk reads, each taken once: a club's refused players are under contract with a few
+// dozen organisations at most.
+class OrganisationLists
+{
+public:
+    bool holds(int32_t organisation, int32_t place)
+    {
+        const ClubPlaces* places = nullptr;
+        for (const auto& [id, list] : m_lists)
+            if (id == organisation)
+                places = &list;
+        if (!places) {
+            m_lists.emplace_back(organisation, playerPlacesOfOrganisation(organisation));
+            places = &m_lists.back().second;
+        }
+        return std::binary_search(places->begin(), places->end(), place);
+    }
+    void clear() { m_lists.clear(); }
+
+private:
+    std::vector<std::pair<int32_t, ClubPlaces>> m_lists;
+};
+
+// The lists of the walk or turn reading a club's kept refusals, kept with their room (the day's turns come one after
+// another on one thread).
+OrganisationLists& refusedOrganisations()
+{
+    static OrganisationLists lists;
+    return lists;
+}
+
+// Whether the kept refusal still holds: the place keeps its record, the organisation keeps him and still closes its
+// players to the club.
+bool stillRefused(const CTeam& club, const RefusedHere& entry, uint32_t stamp, const SigningClubFacts& facts,
+                  bool windowShut, OrganisationLists& organisations, int32_t* relation = nullptr)
+{
+    return entry.stamp == stamp &&
+           organisationClosedTo(club, entry.organisation, entry.playerId, facts, windowShut, relation) &&
+           organisations.holds(entry.organisation, entry.place);
+}
+
+bool summerWindowShut()
+{
+    return !inSummerSigningWindow(g_WorldState ? g_WorldState->current_date : QDate());
 }
 
 }  // namespace
@@ -188,11 +289,18 @@ void roster::setRightsWalkPassesPlayed(bool passes)
     g_rightsWalkPassesPlayed.store(passes, std::memory_order_relaxed);
 }
 
+void roster::setRightsWalkPassesRefused(bool passes)
+{
+    g_rightsWalkPassesRefused.store(passes, std::memory_order_relaxed);
+}
+
 roster::RightsWalkCounts roster::rightsWalkCounts()
 {
     RightsWalkCounts counts;
     counts.places = g_rightsWalkPlaces.load(std::memory_order_relaxed);
     counts.passedPlayed = g_rightsWalkPassedPlayed.load(std::memory_order_relaxed);
+    counts.passedRefused = g_rightsWalkPassedRefused.load(std::memory_order_relaxed);
+    counts.passedOwn = g_rightsWalkPassedOwn.load(std::memory_order_relaxed);
     counts.ownOrPlayed = g_rightsWalkOwnOrPlayed.load(std::memory_order_relaxed);
     counts.sievedOut = g_rightsWalkSievedOut.load(std::memory_order_relaxed);
     counts.refusedPlainly = g_rightsWalkRefusedPlainly.load(std::memory_order_relaxed);
@@ -207,6 +315,42 @@ void roster::setRightsWalkSieved(bool sieved)
 uint64_t roster::rightsWalkSievedOut()
 {
     return g_rightsWalkSievedOut.load(std::memory_order_relaxed);
+}
+
+roster::RightsPlacesRefused::RightsPlacesRefused(const CTeam& club, int32_t leagueId)
+    : m_club(club), m_facts(SigningClubFacts::of(club))
+{
+    const CLeague* league = m_facts.club.league;
+    if (!league || league->m_iId != leagueId || !g_rightsWalkPassesRefused.load(std::memory_order_relaxed))
+        return;
+    m_refused = &rightsWalkMemo(club.id, leagueId).refused;
+    m_windowShut = summerWindowShut();
+    refusedOrganisations().clear();
+}
+
+roster::RightsPlacesRefused::~RightsPlacesRefused()
+{
+    if (m_refused)
+        refusedOrganisations().clear();
+}
+
+int32_t roster::RightsPlacesRefused::organisationAt(int32_t place)
+{
+    if (!m_refused)
+        return -1;
+    const std::vector<RefusedHere>& refused = *static_cast<const std::vector<RefusedHere>*>(m_refused);
+    while (m_next < refused.size() && refused[m_next].place < place)
+        ++m_next;
+    if (m_next >= refused.size() || refused[m_next].place != place)
+        return -1;
+    const RefusedHere& entry = refused[m_next];
+    // A transfer fee between the leagues lets a turn take a player without a contract: he is read.
+    int32_t relation = 0;
+    return stillRefused(m_club, entry, playerLinesPlaceStamp(place), m_facts, m_windowShut, refusedOrganisations(),
+                        &relation) &&
+                   relation <= 0
+               ? entry.organisation
+               : -1;
 }
 
 QVector<int32_t> roster::juniorRecruitPlaces(const CTeam& team, const CLeague& league)
@@ -264,30 +408,61 @@ void CTeam::KiSignRightsPlayers()
     // below passes over them whatever their rank, and they are nearly every player the walk finds (the rights a
     // club keeps on its draftees and on the players who signed abroad run for years), so their ratings are not
     // read nor their names sorted. That gives the same turn only while the club's contract list is not full: a
-    // full list's turn releases its weakest for a better candidate before it asks whether he may be signed. The
-    // answer says whether the sieve dropped anyone.
+    // full list's turn releases its weakest for a better candidate before it asks whether he may be signed, so it
+    // reads every candidate. Whether the list is full is known before the walk (nothing in it changes the list).
     const ClubPlaces places = playerPlacesWithRightsOf(id, league->m_iId);
     // The places known to hold a player who has played in the league are passed over unread; the walk keeps them,
-    // and those it finds, for the next walk (in list order, as the places come).
+    // and those it finds, for the next walk (in list order, as the places come). So are, in a sieved walk, those
+    // known to hold a player refused plainly while his refusal holds (RefusedHere).
     const bool passPlayed = g_rightsWalkPassesPlayed.load(std::memory_order_relaxed);
-    PlayedHereMemo& memo = playedHereMemo(id, league->m_iId);
+    RightsWalkMemo& memo = rightsWalkMemo(id, league->m_iId);
     std::vector<PlayedHere>& playedHere = memo.found;
+    std::vector<RefusedHere>& refusedHere = memo.refusedFound;
+    std::vector<uint32_t>& stamps = memo.stamps;
+    OrganisationLists& organisations = refusedOrganisations();
+    // The club's own players among them (its draftees it signed) are passed over unread too: the list by
+    // organisation holds every one of them, in list order.
+    const ClubPlaces ownPlayers = playerPlacesOfOrganisation(id);
+    const bool windowShut = summerWindowShut();
     const auto walk = [&](bool sieve) {
-        bool sieved = false;
+        const bool passRefused = sieve && g_rightsWalkPassesRefused.load(std::memory_order_relaxed);
         candidates.clear();
         playedHere.clear();
+        refusedHere.clear();
+        organisations.clear();
         size_t known = 0;
+        size_t knownRefused = 0;
+        const int32_t* own = ownPlayers.begin();
         g_rightsWalkPlaces.fetch_add(uint64_t(places.size()), std::memory_order_relaxed);
+        playerLinesPlaceStamps(places, stamps);  // nothing in the walk drops lines or edits a record
         for (int i = 0; i < places.size(); ++i) {
             const int32_t place = places.at(i);
             if (passPlayed) {
                 while (known < memo.places.size() && memo.places[known].place < place)
                     ++known;
                 if (known < memo.places.size() && memo.places[known].place == place &&
-                    memo.places[known].stamp == playerLinesPlaceStamp(place)) {
+                    memo.places[known].stamp == stamps[size_t(i)]) {
                     playedHere.push_back(memo.places[known]);
                     g_rightsWalkPassedPlayed.fetch_add(1, std::memory_order_relaxed);
                     continue;
+                }
+            }
+            while (own != ownPlayers.end() && *own < place)
+                ++own;
+            if (own != ownPlayers.end() && *own == place) {
+                g_rightsWalkPassedOwn.fetch_add(1, std::memory_order_relaxed);
+                continue;
+            }
+            if (passRefused) {
+                while (knownRefused < memo.refused.size() && memo.refused[knownRefused].place < place)
+                    ++knownRefused;
+                if (knownRefused < memo.refused.size() && memo.refused[knownRefused].place == place) {
+                    const RefusedHere& entry = memo.refused[knownRefused];
+                    if (stillRefused(*this, entry, stamps[size_t(i)], facts, windowShut, organisations)) {
+                        refusedHere.push_back(entry);
+                        g_rightsWalkPassedRefused.fetch_add(1, std::memory_order_relaxed);
+                        continue;
+                    }
                 }
             }
             const CPlayer* far = recordAt(places, i + roster::kRecordsAhead);
@@ -307,7 +482,7 @@ void CTeam::KiSignRightsPlayers()
                 continue;
             }
             if (player->HasPlayedInLeague(league->m_iId)) {
-                playedHere.push_back({place, playerLinesPlaceStamp(place)});
+                playedHere.push_back({place, stamps[size_t(i)]});
                 g_rightsWalkOwnOrPlayed.fetch_add(1, std::memory_order_relaxed);
                 continue;
             }
@@ -326,10 +501,14 @@ void CTeam::KiSignRightsPlayers()
             Q_ASSERT(!sieve || wordsLeftToDraw() == wordsLeft);
 #endif
             if (refused) {
-                sieved = true;
                 g_rightsWalkSievedOut.fetch_add(1, std::memory_order_relaxed);
                 if (refusedPlainly)
                     g_rightsWalkRefusedPlainly.fetch_add(1, std::memory_order_relaxed);
+                if ((refusedPlainly ||
+                     (windowShut && organisationClosedTo(*this, player->FranchiseId, player->id, facts, true))) &&
+                    noContractEndsFor(*player, league->m_iId))
+                    refusedHere.push_back(
+                        {place, player->id, int32_t(player->FranchiseId), stamps[size_t(i)]});
                 continue;
             }
             const double potential = player->GetPerceivedPotential(this, league);
@@ -344,20 +523,19 @@ void CTeam::KiSignRightsPlayers()
             player->sortValue = potential;
             candidates << player;
         }
-        return sieved;
+        if (sieve)
+            memo.refused.swap(refusedHere);
+        organisations.clear();  // a shared copy kept would make the next move within an organisation copy its list
     };
-    const bool sieved = walk(g_rightsWalkSieved.load(std::memory_order_relaxed));
-    memo.places.swap(playedHere);
-    // Most turns find nobody: the club's contracted players are read only for a candidate, or to know whether the
-    // sieve could be used.
+    // Most turns find nobody: the club's contracted players are read only where the list has a limit, to know
+    // whether it is full, and then for a candidate.
     const bool limited = rules->ContractMaximum > 0 && rules->ContractMaximum < 99;
-    if (candidates.isEmpty() && (!sieved || !limited))
-        return;
     QList<CPlayer*> contracted;
-    GetContractedPlayers(contracted);
+    if (limited)
+        GetContractedPlayers(contracted);
     bool full = limited && contracted.size() >= rules->ContractMaximum;
-    if (full && sieved)
-        walk(false);  // a full list's turn reads every candidate
+    walk(!full && g_rightsWalkSieved.load(std::memory_order_relaxed));
+    memo.places.swap(playedHere);
     if (candidates.isEmpty())
         return;
     std::sort(candidates.begin(), candidates.end(), higherFirst);

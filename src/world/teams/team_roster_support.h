@@ -8,6 +8,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/nation.h"
 #include "world/players/player.h"
+#include "world/teams/signing_club_facts.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -167,18 +168,52 @@ uint64_t rightsWalkSievedOut();
 // league (on unless turned off): a test compares it with the walk that reads every record.
 void setRightsWalkPassesPlayed(bool passes);
 
-// What that walk has met since the program started, for reports: the places it walked, those it passed over unread,
-// those it read to find the club's own players or players who have played in the league, and those it sieved out
-// (of them those refused plainly, for their contract elsewhere, without the whole signing check).
+// Whether that walk passes over, unread, the places it found before to hold a player it refused plainly for his
+// contract elsewhere while nothing his refusal rests on has changed (on unless turned off): a test compares it with
+// the walk that reads every record.
+void setRightsWalkPassesRefused(bool passes);
+
+// What that walk has met since the program started, for reports: the places it walked, those it passed over unread
+// (as players who have played in the league, as players refused before and as the club's own), those it read to
+// find the club's own players or players who have played in the league, and those it sieved out (of them those
+// refused plainly, for their contract elsewhere, without the whole signing check).
 struct RightsWalkCounts
 {
     uint64_t places = 0;
     uint64_t passedPlayed = 0;
+    uint64_t passedRefused = 0;
+    uint64_t passedOwn = 0;
     uint64_t ownOrPlayed = 0;
     uint64_t sievedOut = 0;
     uint64_t refusedPlainly = 0;
 };
 RightsWalkCounts rightsWalkCounts();
+
+// The places of the club's rights list in the league that its last sieved walk of rights signings found to hold a
+// player under contract with another organisation it may not sign, and that still do: his organisation, its league
+// and the club's, the date against the summer window, the club's transfer agreements and parents, his termination
+// clauses and his record at the place are read again or known unchanged, so he is still under contract with that
+// organisation and the club may still not sign him (CTeam::CanSignPlayer answers so without a draw). Other turns over
+// the club's rights players pass over him unread. Asked place by place in increasing order; for the one club and
+// league while nothing changes the world.
+class RightsPlacesRefused
+{
+public:
+    RightsPlacesRefused(const CTeam& club, int32_t leagueId);
+    ~RightsPlacesRefused();
+    RightsPlacesRefused(const RightsPlacesRefused&) = delete;
+    RightsPlacesRefused& operator=(const RightsPlacesRefused&) = delete;
+
+    // The organisation the player at the place is under contract with, where he is one of those; else -1.
+    int32_t organisationAt(int32_t place);
+
+private:
+    const CTeam& m_club;
+    SigningClubFacts m_facts;
+    const void* m_refused = nullptr;  // the walk's kept places, null when none may be used
+    size_t m_next = 0;
+    bool m_windowShut = false;
+};
 
 // Takes him off the club's lines, captaincy and position lists, undressed.
 inline void takeOffRoster(CTeam& team, CPlayer* player)

@@ -39,8 +39,7 @@ QDate windowCloses(int year) { return QDate(year, 8, 31); }
 // 23 June to 31 August of the current year, both days included.
 bool inSigningWindow()
 {
-    const QDate date = today();
-    return date.isValid() && date >= windowOpens(date.year()) && date <= windowCloses(date.year());
+    return inSummerSigningWindow(today());
 }
 
 bool inOffseason(const CLeague* league)
