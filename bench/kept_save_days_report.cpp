@@ -538,6 +538,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const Clock spent = Clock::now() - before;
+    // A change of season's gathering into large pages runs beside the days: it is timed once it is over.
+    const size_t gathered = waitForLargePageGathering();
     const DayGamesCpu gamesCpu = dayGamesCpu();
     std::printf("%d days from %s in %.2f s (CPU %.2f s)\n", days, qPrintable(from.toString(Qt::ISODate)),
                 spent.wall / 1e3, spent.cpu / 1e3);
@@ -548,6 +550,9 @@ int main(int argc, char** argv)
                 gamesCpu.rostersNs / 1e9, gamesCpu.playNs / 1e9, gamesCpu.prepareNs / 1e9, gamesCpu.recordNs / 1e9, hooks.advance.wall / 1e3, hooks.advance.cpu / 1e3,
                 (spent.cpu - hooks.games.cpu - hooks.advance.cpu) / 1e3);
     printLargestRoutines(routineRows);
+    if (gathered > 0)
+        std::printf("the last change of season gathered %.1f MiB of the heaps into large pages\n",
+                    gathered / 1048576.0);
     const roster::RightsWalkCounts rights = roster::rightsWalkCounts();
     std::printf("the rights signings' walks since the load: %" PRIu64 " places, %" PRIu64 " passed over unread (%" PRIu64
                 " as players who played in its league, %" PRIu64 " as players refused before for their contract"

@@ -1869,6 +1869,8 @@ int main(int argc, char** argv)
         season.games = dayGamesCpu();
         season.peak = peakDays ? printPeakDays(season.marks) : peakMemoryMiB();
         std::vector<DayMarks>().swap(season.marks);
+        // The change of season's gathering into large pages runs beside the days: it is timed once it is over.
+        waitForLargePageGathering();
         season.held = heldMemoryMiB();
         if (heapLines)
             rkv_bench::printHeapDetail("the season's end");

@@ -677,11 +677,11 @@ void dayChangeOfSeason(DayContext& day)
         RKV_TIME_ROUTINE("season change: giveBackFreeMemory");
         giveBackFreeMemory();
     }
-    // The history the world keeps for good is read all season long: its heap is gathered into large pages once the
-    // ended season's memory has gone back.
+    // The history the world keeps for good is read all season long: its heaps are gathered into large pages once the
+    // ended season's memory has gone back, on a thread of their own beside the days that follow.
     {
-        RKV_TIME_ROUTINE("season change: gatherMainHeapIntoLargePages");
-        gatherMainHeapIntoLargePages();
+        RKV_TIME_ROUTINE("season change: startGatheringHeapsIntoLargePages");
+        startGatheringHeapsIntoLargePages();
     }
 }
 

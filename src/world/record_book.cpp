@@ -3,6 +3,7 @@
 
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
+#include "foundation/slot_pool.h"
 #include "foundation/stream_utils.h"
 #include "world/players/player.h"
 #include "world/players/record_codec.h"
@@ -11,6 +12,60 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
 #include <QtCore/QHash>
+#include <new>
+
+namespace {
+
+// Never destroyed: a holder freed while the program ends still goes back to a pool that is there.
+SlotPool& holderPool()
+{
+    static SlotPool* pool = new SlotPool(sizeof(RecordHolder), SlotPool::Pages::Large);
+    return *pool;
+}
+
+SlotPool& holder2Pool()
+{
+    static SlotPool* pool = new SlotPool(sizeof(RecordHolder2), SlotPool::Pages::Large);
+    return *pool;
+}
+
+}  // namespace
+
+const SlotPool& recordHolderPool()
+{
+    return holderPool();
+}
+
+const SlotPool& recordHolder2Pool()
+{
+    return holder2Pool();
+}
+
+void* RecordHolder::operator new(size_t bytes)
+{
+    return bytes == sizeof(RecordHolder) ? holderPool().allocate() : ::operator new(bytes);
+}
+
+void RecordHolder::operator delete(void* place, size_t bytes) noexcept
+{
+    if (bytes == sizeof(RecordHolder))
+        holderPool().release(place);
+    else
+        ::operator delete(place);
+}
+
+void* RecordHolder2::operator new(size_t bytes)
+{
+    return bytes == sizeof(RecordHolder2) ? holder2Pool().allocate() : ::operator new(bytes);
+}
+
+void RecordHolder2::operator delete(void* place, size_t bytes) noexcept
+{
+    if (bytes == sizeof(RecordHolder2))
+        holder2Pool().release(place);
+    else
+        ::operator delete(place);
+}
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -43,11 +44,21 @@ public:
     int32_t extra = 0;
 };
 
+// A board's list keeps each holder in an allocation of its own, which its daily sort reads. Made one by one from the
+// general heap over a long career, the holders of a board would lie all over it, between the years' other records,
+// and each sort would wait on a read from memory per holder; they come from a pool of their own instead, where the
+// hundreds of thousands of them fill a few megabytes, as densely as a load makes them.
 struct RecordHolder
 {
     CPlayer* player = nullptr;
     CTeam* team = nullptr;
     int32_t value = 0;
+
+    static void* operator new(size_t bytes);
+    static void operator delete(void* place, size_t bytes) noexcept;
+    // Construction in place, which the lists' templates name too.
+    static void* operator new(size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 };
 
 struct RecordHolder2
@@ -56,7 +67,18 @@ struct RecordHolder2
     CTeam* team = nullptr;
     int32_t value_a = 0;
     int32_t value_b = 0;
+
+    static void* operator new(size_t bytes);
+    static void operator delete(void* place, size_t bytes) noexcept;
+    // Construction in place, which the lists' templates name too.
+    static void* operator new(size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 };
+
+class SlotPool;
+// The pools the boards' holders come from, for the checks that look at them.
+const SlotPool& recordHolderPool();
+const SlotPool& recordHolder2Pool();
 
 // Board kind 13, the goals-against average, ranks the smaller value first. Its places that no goalie takes hold
 // kNoGoalsAgainstAverage, above every average, so that any goalie who qualifies ranks before them.

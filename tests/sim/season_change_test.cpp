@@ -3,6 +3,7 @@
 // national rosters empty and the free staff pool is topped up.
 #include "database/database.h"
 #include "database/league_event_calendar.h"
+#include "foundation/free_memory.h"
 #include "foundation/globals.h"
 #include "foundation/routine_clock.h"
 #include "foundation/slot_pool.h"
@@ -943,6 +944,7 @@ TEST_F(SeasonChangeTest, TheSeasonsGameLinesLeaveNoChunkOfTheirsBehindAtItsChang
 TEST_F(SeasonChangeTest, TheChangeGivesTheEndedSeasonsFreedMemoryBackOnceItIsDone)
 {
     world.generateRosters(5);
+    waitForLargePageGathering();  // an earlier change's gathering is not this one's
     routine_clock::clear();
     const auto calls = [](const char* name) {
         for (const routine_clock::Routine& routine : routine_clock::routines())
@@ -952,11 +954,13 @@ TEST_F(SeasonChangeTest, TheChangeGivesTheEndedSeasonsFreedMemoryBackOnceItIsDon
     };
     AdvanceWorldDate();
     EXPECT_EQ(calls("season change: giveBackFreeMemory"), 1) << "once on the day of the change";
-    EXPECT_EQ(calls("season change: gatherMainHeapIntoLargePages"), 1) << "and the heap is gathered after it";
+    EXPECT_EQ(calls("season change: startGatheringHeapsIntoLargePages"), 1) << "and the heaps are gathered after it";
     EXPECT_EQ(calls("season change: topUpFreeStaffPool"), 1) << "after the change's last step";
     AdvanceWorldDate();
     EXPECT_EQ(calls("season change: giveBackFreeMemory"), 1) << "and not on an ordinary day";
-    EXPECT_EQ(calls("season change: gatherMainHeapIntoLargePages"), 1);
+    EXPECT_EQ(calls("season change: startGatheringHeapsIntoLargePages"), 1);
+    waitForLargePageGathering();
+    EXPECT_EQ(calls("beside the days: gatherHeapsIntoLargePages"), 1) << "the gathering ran beside the next day";
 }
 
 // A season gives each contract signed a salary table of its own, and lists emptied in it keep their room; the change

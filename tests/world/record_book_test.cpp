@@ -1,6 +1,7 @@
 // Tests of the record-book entries, their world references and the "records.dat" stream.
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
+#include "foundation/slot_pool.h"
 #include "world/players/player.h"
 #include "world/record_book.h"
 #include "world/teams/team.h"
@@ -8,6 +9,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QDataStream>
 #include <QtCore/QTemporaryFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -263,6 +265,45 @@ TEST_F(RecordBookTest, LeaderboardHoldersRoundTripWithTheSecondValueStoredFirst)
     EXPECT_EQ(boardRead.holders[1].player, g_RetiredPlayerList[0]);
     EXPECT_EQ(boardRead.holders[1].team, nullptr);
     EXPECT_EQ(boardRead.team, g_TeamList[0]);
+}
+
+// Every holder a board keeps, read from the stream, added, copied on a change of a shared list, or sorted, lies in
+// its kind's pool, and goes back to it with the board.
+TEST_F(RecordBookTest, TheBoardsHoldersLieInTheirPoolAndGoBackToIt)
+{
+    const size_t liveBefore = recordHolderPool().liveSlots();
+    const size_t live2Before = recordHolder2Pool().liveSlots();
+    {
+        std::unique_ptr<RecordBoardEntry> board(newBoard(2));
+        std::unique_ptr<RecordBoardEntry2> board2(newBoard2(5));
+        EXPECT_EQ(recordHolderPool().liveSlots(), liveBefore + 2);
+        EXPECT_EQ(recordHolder2Pool().liveSlots(), live2Before + 1);
+
+        QDataStream in(bytesOf([&](QDataStream& out) { board->Save(out); }));
+        RecordBoardEntry read;
+        ASSERT_TRUE(read.Load(in));
+        QDataStream in2(bytesOf([&](QDataStream& out) { board2->Save(out); }));
+        RecordBoardEntry2 read2;
+        ASSERT_TRUE(read2.Load(in2));
+        read.holders.append(RecordHolder{g_PlayerList[0], nullptr, 5});
+        QList<RecordHolder> shared = read.holders;
+        read.holders[0].value = 1000;  // the change takes a copy of every holder
+        std::sort(read.holders.begin(), read.holders.end(),
+                  [](const RecordHolder& a, const RecordHolder& b) { return a.value < b.value; });
+        EXPECT_EQ(read.holders[0].value, 5);
+        EXPECT_EQ(read.holders[2].value, 1000);
+        EXPECT_EQ(shared[0].value, 894) << "the copy kept its own values";
+        for (const QList<RecordHolder>* list : {&board->holders, &read.holders, &shared})
+            for (const RecordHolder& holder : *list)
+                EXPECT_TRUE(recordHolderPool().holds(&holder));
+        for (const QList<RecordHolder2>* list : {&board2->holders, &read2.holders})
+            for (const RecordHolder2& holder : *list)
+                EXPECT_TRUE(recordHolder2Pool().holds(&holder));
+        EXPECT_EQ(recordHolderPool().liveSlots(), liveBefore + 2 + 3 + 3);
+        EXPECT_EQ(recordHolder2Pool().liveSlots(), live2Before + 2);
+    }
+    EXPECT_EQ(recordHolderPool().liveSlots(), liveBefore) << "every holder went back with its board";
+    EXPECT_EQ(recordHolder2Pool().liveSlots(), live2Before);
 }
 
 // Older games kept the empty places of a blank goals-against board at 0, the best average there is, so no goalie
