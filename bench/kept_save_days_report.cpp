@@ -551,7 +551,7 @@ int main(int argc, char** argv)
                 (spent.cpu - hooks.games.cpu - hooks.advance.cpu) / 1e3);
     printLargestRoutines(routineRows);
     if (gathered > 0)
-        std::printf("the last change of season gathered %.1f MiB of the heaps into large pages\n",
+        std::printf("the last change of season gathered %.1f MiB of the main heap into large pages\n",
                     gathered / 1048576.0);
     const roster::RightsWalkCounts rights = roster::rightsWalkCounts();
     std::printf("the rights signings' walks since the load: %" PRIu64 " places, %" PRIu64 " passed over unread (%" PRIu64

@@ -1,11 +1,10 @@
-// The allocator's limits for a long-running program, giving its free memory back to the system, gathering its heaps
-// into large pages beside the days, and its growth in large steps during a load.
+// The allocator's limits for a long-running program, giving its free memory back to the system, gathering its main
+// heap into large pages beside the days, and its growth in large steps during a load.
 #include "foundation/free_memory.h"
 #include "foundation/game_threads.h"
 #include "foundation/routine_clock.h"
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -100,60 +99,6 @@ std::vector<AddressRange> mainHeapRanges(const std::string& maps)
     return ranges;
 }
 
-std::vector<ArenaHeapRange> threadArenaRanges(const std::string& maps)
-{
-    // "from-to perms offset dev inode", and nothing after the inode for an anonymous mapping.
-    struct Mapping {
-        uintptr_t from = 0;
-        uintptr_t to = 0;
-        bool writable = false;
-        bool reserved = false;  // no access at all
-    };
-    std::vector<Mapping> anonymous;
-    size_t at = 0;
-    while (at < maps.size()) {
-        size_t end = maps.find('\n', at);
-        if (end == std::string::npos)
-            end = maps.size();
-        const std::string line = maps.substr(at, end - at);
-        at = end + 1;
-        unsigned long long from = 0, to = 0, offset = 0, inode = 0;
-        unsigned major = 0, minor = 0;
-        char perms[5] = {};
-        int consumed = 0;
-        if (std::sscanf(line.c_str(), "%llx-%llx %4s %llx %x:%x %llu%n", &from, &to, perms, &offset, &major, &minor,
-                        &inode, &consumed) != 7 ||
-            to <= from || inode != 0)
-            continue;
-        // An anonymous mapping has no name after its inode ([heap], [stack] and the like have).
-        const char* rest = line.c_str() + consumed;
-        while (*rest == ' ' || *rest == '\t')
-            ++rest;
-        if (*rest != '\0')
-            continue;
-        Mapping mapping;
-        mapping.from = uintptr_t(from);
-        mapping.to = uintptr_t(to);
-        mapping.writable = std::strcmp(perms, "rw-p") == 0;
-        mapping.reserved = std::strcmp(perms, "---p") == 0;
-        anonymous.push_back(mapping);
-    }
-    std::vector<ArenaHeapRange> ranges;
-    for (size_t i = 0; i < anonymous.size(); ++i) {
-        const Mapping& mapping = anonymous[i];
-        if (!mapping.writable || mapping.from % kArenaHeapBytes != 0 || mapping.to - mapping.from > kArenaHeapBytes)
-            continue;
-        const uintptr_t stretchEnd = mapping.from + kArenaHeapBytes;
-        // Either the heap fills its stretch, or the reserve it grows into follows it up to the stretch's end.
-        const bool whole = mapping.to == stretchEnd;
-        const bool withReserve = i + 1 < anonymous.size() && anonymous[i + 1].reserved &&
-                                 anonymous[i + 1].from == mapping.to && anonymous[i + 1].to == stretchEnd;
-        if (whole || withReserve)
-            ranges.push_back({mapping.from, mapping.to, stretchEnd});
-    }
-    return ranges;
-}
-
 namespace {
 
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
@@ -180,9 +125,8 @@ constexpr int kCollapse = MADV_COLLAPSE;
 constexpr int kCollapse = 25;  // older headers lack the name; an older system refuses the request
 #endif
 
-// Asks for large pages over [adviseFrom, adviseTo) and gathers the whole large pages of [from, to) now; the bytes
-// gathered.
-size_t gatherRange(uintptr_t adviseFrom, uintptr_t adviseTo, uintptr_t from, uintptr_t to)
+// Asks for large pages over [from, to) and gathers its whole large pages now; the bytes gathered.
+size_t gatherRange(uintptr_t from, uintptr_t to)
 {
     // Only whole large pages inside the mapping can be gathered.
     const uintptr_t large = uintptr_t(2) << 20;
@@ -190,7 +134,7 @@ size_t gatherRange(uintptr_t adviseFrom, uintptr_t adviseTo, uintptr_t from, uin
     const uintptr_t last = to & ~(large - 1);
     if (last <= first)
         return 0;
-    if (madvise(reinterpret_cast<void*>(adviseFrom), adviseTo - adviseFrom, MADV_HUGEPAGE) != 0)
+    if (madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0)
         return 0;
     return madvise(reinterpret_cast<void*>(first), last - first, kCollapse) == 0 ? last - first : 0;
 }
@@ -203,37 +147,9 @@ size_t gatherMainHeapIntoLargePages()
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     size_t gathered = 0;
     for (const AddressRange& range : mainHeapRanges(readOwnMaps()))
-        gathered += gatherRange(range.from, range.to, range.from, range.to);
+        gathered += gatherRange(range.from, range.to);
     return gathered;
 #else
-    return 0;
-#endif
-}
-
-size_t gatherThreadArenasIntoLargePages()
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-    // The reserve is advised with the writable part: the allocator makes it writable as the heap grows, and the
-    // part made so keeps the advice.
-    const int memory = open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
-    if (memory < 0)
-        return 0;
-    size_t gathered = 0;
-    for (const ArenaHeapRange& range : threadArenaRanges(readOwnMaps())) {
-        // A heap's start holds the allocator's note of it: its arena, the heap before it, its size in use and its
-        // writable size, which is the mapping's. Read through the process's memory file, as a heap freed meanwhile
-        // may be gone; a stretch of other memory that only looks like a heap in the listing is left alone.
-        size_t header[4] = {};
-        if (pread(memory, header, sizeof header, off_t(range.from)) != ssize_t(sizeof header))
-            continue;
-        if (header[0] == 0 || header[3] != range.to - range.from || header[2] == 0 || header[2] > header[3])
-            continue;
-        gathered += gatherRange(range.from, range.reservedTo, range.from, range.to);
-    }
-    close(memory);
-    return gathered;
-#else
-    // A sanitizer's allocator keeps no such arenas.
     return 0;
 #endif
 }
@@ -281,8 +197,7 @@ void startGatheringHeapsIntoLargePages()
     try {
         one.thread = std::thread([&one] {
             RKV_TIME_ROUTINE("beside the days: gatherHeapsIntoLargePages");
-            const size_t main = gatherMainHeapIntoLargePages();
-            one.gathered.store(main + gatherThreadArenasIntoLargePages());
+            one.gathered.store(gatherMainHeapIntoLargePages());
         });
     } catch (...) {
         // No thread to be had: the heaps stay as they are until the next change of season.

@@ -1,5 +1,5 @@
-// The allocator's limits for a long game, giving the memory it holds free back to the system and gathering its heaps
-// into large pages beside the days, and letting its arenas grow in large steps while a load builds the world.
+// The allocator's limits for a long game, giving the memory it holds free back to the system and gathering its main
+// heap into large pages beside the days, and letting its arenas grow in large steps while a load builds the world.
 #pragma once
 
 #include <cstddef>
@@ -54,24 +54,7 @@ std::vector<AddressRange> mainHeapRanges(const std::string& maps);
 // system has no large pages or refuses (nothing changes then). Returns the bytes the system gathered.
 size_t gatherMainHeapIntoLargePages();
 
-// The game threads' arenas in a listing of the process's mappings: the allocator maps each of their heaps on a
-// multiple of kArenaHeapBytes, writable from its start, and keeps the rest of that stretch reserved (unreadable) to
-// grow into. `from` to `to` is the writable part, `reservedTo` the stretch's end.
-struct ArenaHeapRange
-{
-    uintptr_t from = 0;
-    uintptr_t to = 0;
-    uintptr_t reservedTo = 0;
-};
-constexpr uintptr_t kArenaHeapBytes = uintptr_t(64) << 20;
-std::vector<ArenaHeapRange> threadArenaRanges(const std::string& maps);
-
-// As gatherMainHeapIntoLargePages for the game threads' arenas, where a loaded world's records and lists lie (a load
-// builds them on its threads) and the games' own records: the whole stretch of each heap is asked for large pages,
-// so that what it grows into later takes them too. Returns the bytes the system gathered.
-size_t gatherThreadArenasIntoLargePages();
-
-// Gathers the main heap and then the game threads' arenas into large pages on a thread of its own, and returns at
+// Gathers the main heap into large pages on a thread of its own, and returns at
 // once: the gathering takes some 0.3 s of a loaded world's first change of season, which the days that follow no
 // longer wait for (the system's gathering is safe beside the program's own reads and writes). A gathering still
 // running is waited for first; the last one is waited for when the program ends. Its own wall time is timed as

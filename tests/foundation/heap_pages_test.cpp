@@ -1,5 +1,5 @@
-// The main heap and the game threads' arenas found in a listing of the process's mappings, and the requests to gather
-// them into large pages, at once or beside the program's own work.
+// The main heap found in a listing of the process's mappings, and the requests to gather it into large pages, at
+// once or beside the program's own work.
 #include "foundation/free_memory.h"
 #include "foundation/routine_clock.h"
 
@@ -55,63 +55,6 @@ TEST(HeapPages, GatheringLeavesTheHeapsContentsAsTheyWereWhateverTheSystemAnswer
     EXPECT_EQ(more[(1 << 20) - 1], 7);
 }
 
-TEST(HeapPages, TheThreadArenasAreTheAlignedHeapsWithTheirReserveAndNothingElse)
-{
-    struct Case {
-        const char* maps;
-        std::vector<ArenaHeapRange> found;
-        const char* why;
-    };
-    const std::vector<Case> cases = {
-        {"7f0004000000-7f0004400000 rw-p 00000000 00:00 0 \n"
-         "7f0004400000-7f0008000000 ---p 00000000 00:00 0 \n",
-         {{0x7f0004000000, 0x7f0004400000, 0x7f0008000000}},
-         "a heap with the reserve it grows into"},
-        {"7f0008000000-7f000c000000 rw-p 00000000 00:00 0\n", {{0x7f0008000000, 0x7f000c000000, 0x7f000c000000}},
-         "a heap that fills its stretch"},
-        {"7f0004000000-7f0004400000 rw-p 00000000 00:00 0 \n"
-         "7f0004400000-7f0008000000 ---p 00000000 00:00 0 \n"
-         "7f0008000000-7f0008021000 rw-p 00000000 00:00 0 \n"
-         "7f0008021000-7f000c000000 ---p 00000000 00:00 0 \n",
-         {{0x7f0004000000, 0x7f0004400000, 0x7f0008000000}, {0x7f0008000000, 0x7f0008021000, 0x7f000c000000}},
-         "two arenas side by side"},
-        {"7f0004200000-7f0004400000 rw-p 00000000 00:00 0 \n"
-         "7f0004400000-7f0008000000 ---p 00000000 00:00 0 \n",
-         {},
-         "not on a multiple of the heap's size"},
-        {"7f0004000000-7f0004400000 rw-p 00000000 00:00 0 \n"
-         "7f0004400000-7f0006000000 ---p 00000000 00:00 0 \n",
-         {},
-         "a reserve that stops short of the stretch's end"},
-        {"7f0004000000-7f0004400000 rw-p 00000000 00:00 0 \n", {}, "no reserve after it"},
-        {"7f0004000000-7f0004400000 rw-p 00000000 00:00 0 \n"
-         "7f0004400000-7f0008000000 r--p 00000000 00:00 0 \n",
-         {},
-         "followed by a readable mapping"},
-        {"7f0004000000-7f000c000000 rw-p 00000000 00:00 0 \n", {}, "larger than a heap"},
-        {"7f0004000000-7f0004400000 rw-p 00000000 08:01 1234   /usr/lib/libfoo.so\n"
-         "7f0004400000-7f0008000000 ---p 00000000 00:00 0 \n",
-         {},
-         "a file's mapping"},
-        {"7f0004000000-7f0004400000 rw-p 00000000 00:00 0                          [stack]\n"
-         "7f0004400000-7f0008000000 ---p 00000000 00:00 0 \n",
-         {},
-         "a named mapping"},
-        {"555556000000-555558000000 rw-p 00000000 00:00 0                          [heap]\n", {}, "the main heap"},
-        {"", {}, "an empty listing"},
-        {"garbage\n\n-\n7f0004000000-\n7f0004000000-7f0004400000 rw-p\n", {}, "a damaged listing"},
-    };
-    for (const Case& c : cases) {
-        const std::vector<ArenaHeapRange> ranges = threadArenaRanges(c.maps);
-        ASSERT_EQ(ranges.size(), c.found.size()) << c.why;
-        for (size_t i = 0; i < ranges.size(); ++i) {
-            EXPECT_EQ(ranges[i].from, c.found[i].from) << c.why;
-            EXPECT_EQ(ranges[i].to, c.found[i].to) << c.why;
-            EXPECT_EQ(ranges[i].reservedTo, c.found[i].reservedTo) << c.why;
-        }
-    }
-}
-
 // Blocks made on threads of their own (which take arenas of their own) and on this one keep their contents through
 // a gathering beside them, while this thread writes and reads its own blocks; the gathering is timed once it ends.
 TEST(HeapPages, GatheringBesideTheProgramsWorkLeavesEveryBlockAsItWasAndIsTimedWhenWaitedFor)
@@ -130,7 +73,6 @@ TEST(HeapPages, GatheringBesideTheProgramsWorkLeavesEveryBlockAsItWasAndIsTimedW
         });
     for (std::thread& thread : threads)
         thread.join();
-    EXPECT_EQ(gatherThreadArenasIntoLargePages() % (size_t(2) << 20), 0u) << "whole large pages, or none";
 
     waitForLargePageGathering();
     routine_clock::clear();
