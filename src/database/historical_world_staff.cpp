@@ -30,11 +30,7 @@ constexpr uint16_t kNoNation = 9999;
 
 CPersonal* newStaff(int32_t job, int32_t teamId)
 {
-    auto* staff = new CPersonal;
-    staff->id = g_PersonalList.size();
-    g_PersonalList.append(staff);
-    staff->CreateFictionalStaff(job, teamId, nullptr);
-    return staff;
+    return CPersonal::AppendFictionalStaff(job, teamId);
 }
 
 // The nation of the state of the club's city; 9999 when any link is missing.

@@ -317,10 +317,7 @@ void takeSeasonIdentity(CTeam& club, const CTeam& fileClub, const TeamSeasonReco
 
 CPersonal* newClubStaff(int32_t job, CTeam& club, uint16_t nation, bool named)
 {
-    auto* person = new CPersonal;
-    person->id = g_PersonalList.size();
-    g_PersonalList.append(person);
-    person->CreateFictionalStaff(job, club.id, nullptr);
+    CPersonal* person = CPersonal::AppendFictionalStaff(job, club.id);
     if (named && nation != kNoNation) {
         person->nation = nation;
         GenerateWorldPersonName(person);

@@ -43,17 +43,6 @@ CTeam* clubOf(int32_t teamId)
     return teamId >= 0 && teamId < g_TeamList.size() ? g_TeamList.at(teamId) : nullptr;
 }
 
-// A fresh staff member at the end of the staff list (his id is his index), filled for the job and club.
-CPersonal* appendFictionalStaff(int32_t job, int32_t teamId)
-{
-    auto* person = new CPersonal;
-    person->id = g_PersonalList.size();
-    g_PersonalList.append(person);
-    person->CreateFictionalStaff(job, teamId, nullptr);
-    staff_day_places::noteAppended();
-    return person;
-}
-
 bool isHumanClub(const CTeam& club)
 {
     return club.humanTeam || club.IsHumanControlled();
@@ -145,7 +134,7 @@ bool retireByAge(CPersonal& person)
         --StaffFromRetiredPlayers;
     } else {
         RKV_TIME_ROUTINE("staff retirement: replacement made");
-        appendFictionalStaff(-1, -1);
+        CPersonal::AppendFictionalStaff(-1, -1);
     }
     if (!club)
         return true;
@@ -276,7 +265,7 @@ void emptyNationalRosters()
 
 CPersonal* createClubOwner(CTeam& club)
 {
-    CPersonal* owner = appendFictionalStaff(JOB_TEAM_OWNER, club.id);
+    CPersonal* owner = CPersonal::AppendFictionalStaff(JOB_TEAM_OWNER, club.id);
     // A new owner starts the season with the full confidence every owner is given at the change of season.
     owner->confidence = 100;
     const City* city = City::get(club.GetCityId());
@@ -640,7 +629,7 @@ int topUpFreeStaffPool()
     int made = 0;
     for (const Row& row : rows) {
         for (int n = row.count; n < row.target; ++n) {
-            CPersonal* person = appendFictionalStaff(row.job, -1);
+            CPersonal* person = CPersonal::AppendFictionalStaff(row.job, -1);
             ++made;
             if (!historical)
                 continue;

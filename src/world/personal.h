@@ -387,6 +387,9 @@ public:
     // index (-1: none) in the league (null: the team's, else the top league); the same seed gives the same
     // staff member.
     void CreateFictionalStaff(int32_t newJob, int32_t teamIndex, CLeague* league);
+    // A new member at the end of the staff list (his id his index), filled by CreateFictionalStaff; the staff's kept
+    // places take him in (staff_day_places::noteAppended).
+    static CPersonal* AppendFictionalStaff(int32_t newJob, int32_t teamIndex, CLeague* league = nullptr);
     // Every rating still 0 gets a random value by his nation's strength and his job; with the flag his
     // reputation is set too (when still 0 and he works for an existing team, unless a general manager).
     void GenerateMissingRatings(bool withReputation);

@@ -10,6 +10,7 @@
 #include "world/person_services.h"
 #include "world/personal.h"
 #include "world/region.h"
+#include "world/staff_day_places.h"
 #include "world/state.h"
 #include "world/teams/team.h"
 
@@ -187,6 +188,16 @@ void CPersonal::AddMissingStandardPhilosophies()
             AddPhilosophy(name, row.weights[0], row.weights[1], row.weights[2], row.weights[3], row.weights[4],
                           row.weights[5]);
     }
+}
+
+CPersonal* CPersonal::AppendFictionalStaff(int32_t newJob, int32_t teamIndex, CLeague* league)
+{
+    auto* person = new CPersonal;
+    person->id = g_PersonalList.size();
+    g_PersonalList.append(person);
+    person->CreateFictionalStaff(newJob, teamIndex, league);
+    staff_day_places::noteAppended();
+    return person;
 }
 
 void CPersonal::CreateFictionalStaff(int32_t newJob, int32_t teamIndex, CLeague* league)

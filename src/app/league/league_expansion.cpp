@@ -170,10 +170,7 @@ void staffClub(CTeam& team, bool withManager, bool withHeadCoach)
     const int32_t nation = state ? state->nationIndex : -1;
     const bool local = nation >= 0 && nation != 9999 && nation < g_NationList.size();
     for (int32_t job : qAsConst(jobs)) {
-        auto* person = new CPersonal;
-        person->id = g_PersonalList.size();
-        g_PersonalList.append(person);
-        person->CreateFictionalStaff(job, team.id, nullptr);
+        CPersonal* person = CPersonal::AppendFictionalStaff(job, team.id);
         if (local) {
             person->nation = uint16_t(nation);
             GenerateWorldPersonName(person);

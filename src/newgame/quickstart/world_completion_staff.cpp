@@ -21,10 +21,7 @@ namespace {
 
 void addStaff(int32_t job, int32_t teamIndex, CLeague* league)
 {
-    auto* staff = new CPersonal;
-    staff->id = g_PersonalList.size();
-    g_PersonalList.append(staff);
-    staff->CreateFictionalStaff(job, teamIndex, league);
+    CPersonal::AppendFictionalStaff(job, teamIndex, league);
 }
 
 CLeague* leagueOf(const CTeam& team)

@@ -20,7 +20,6 @@
 #include "world/players/retirement_batch.h"
 #include "world/players/preferred_number.h"
 #include "world/region.h"
-#include "world/staff_day_places.h"
 #include "world/stat_lines.h"
 #include "world/state.h"
 #include "world/tournaments/tournament.h"
@@ -147,10 +146,7 @@ void drawPreferences(CPersonal& staff, const CPlayer& player)
 // playing career. Appended to the staff list; the caller sets his former-player id.
 CPersonal* startStaffCareer(const CPlayer& player)
 {
-    auto* staff = new CPersonal;
-    staff->id = g_PersonalList.size();
-    g_PersonalList.append(staff);
-    staff->CreateFictionalStaff(-1, -1, nullptr);
+    CPersonal* staff = CPersonal::AppendFictionalStaff(-1, -1);
     ++StaffFromRetiredPlayers;
 
     staff->SetFirstName(player.firstName);
@@ -224,7 +220,6 @@ CPersonal* startStaffCareer(const CPlayer& player)
         staff->evaluateAbilities = std::max<uint16_t>(staff->evaluateAbilities, 10);
         staff->evaluatePotential = std::max<uint16_t>(staff->evaluatePotential, 10);
     }
-    staff_day_places::noteAppended();
     return staff;
 }
 

@@ -88,9 +88,19 @@ bool CPlayer::IsSignableBy(const SigningClubFacts& facts) const
     return signableBy(*this, &facts.listed, facts.listed.league, facts.currentYear);
 }
 
+QDate summerSigningWindowOpens(int year)
+{
+    return QDate(year, 6, 23);
+}
+
+QDate summerSigningWindowCloses(int year)
+{
+    return QDate(year, 8, 31);
+}
+
 bool inSummerSigningWindow(const QDate& date)
 {
     if (!date.isValid())
         return false;
-    return date >= QDate(date.year(), 6, 23) && date <= QDate(date.year(), 8, 31);
+    return date >= summerSigningWindowOpens(date.year()) && date <= summerSigningWindowCloses(date.year());
 }

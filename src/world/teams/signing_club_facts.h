@@ -56,3 +56,6 @@ struct SigningClubFacts
 // league whose relation opens its players inside the window (RELATION_SIGNING_WINDOW, or a transfer fee) lets a club
 // sign one under contract there.
 bool inSummerSigningWindow(const QDate& date);
+// The window's first and last days in the year.
+QDate summerSigningWindowOpens(int year);
+QDate summerSigningWindowCloses(int year);

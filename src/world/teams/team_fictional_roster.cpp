@@ -305,10 +305,7 @@ void CTeam::CreateFictionalTeamStaff()
     const int32_t localNation = state ? state->nationIndex : -1;
     const bool hasLocalNation = localNation >= 0 && localNation != kNoNation && localNation < g_NationList.size();
     for (int32_t job : kJobs) {
-        auto* person = new CPersonal;
-        person->id = g_PersonalList.size();
-        g_PersonalList.append(person);
-        person->CreateFictionalStaff(job, id, nullptr);
+        CPersonal* person = CPersonal::AppendFictionalStaff(job, id);
         if (hasLocalNation) {
             person->nation = uint16_t(localNation);
             GenerateWorldPersonName(person);

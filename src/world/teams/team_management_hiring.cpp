@@ -556,11 +556,7 @@ CTeam* CTeam::KiHireHeadCoach()
     if (!chosen)
         chosen = searchCandidates(*this, *league, Search::HeadCoach, false);
     if (!chosen) {
-        auto* coach = new CPersonal;
-        coach->id = g_PersonalList.size();
-        g_PersonalList.append(coach);
-        coach->CreateFictionalStaff(JOB_HEAD_COACH, id, nullptr);
-        staff_day_places::noteAppended();
+        CPersonal::AppendFictionalStaff(JOB_HEAD_COACH, id);
         if (g_trace_mode)
             writeTraceLine(QStringLiteral("New Head Coach"), QString());
         return nullptr;

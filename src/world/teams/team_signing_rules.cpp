@@ -33,10 +33,7 @@ uint16_t gameMode()
     return g_WorldState ? g_WorldState->game_mode : 0;
 }
 
-QDate windowOpens(int year) { return QDate(year, 6, 23); }
-QDate windowCloses(int year) { return QDate(year, 8, 31); }
-
-// 23 June to 31 August of the current year, both days included.
+// The summer window of the current year.
 bool inSigningWindow()
 {
     return inSummerSigningWindow(today());
@@ -181,7 +178,7 @@ struct SigningCase
             const int year = today().isValid() ? today().year() : 2000;
             if (windowRelation(relation()) && !inSigningWindow())
                 return tr("You can only sign this player between %1 and %2")
-                    .arg(dayMonthText(windowOpens(year)), dayMonthText(windowCloses(year)));
+                    .arg(dayMonthText(summerSigningWindowOpens(year)), dayMonthText(summerSigningWindowCloses(year)));
             if (contractForThisLeague()) {
                 if (!inOffseason(organisationLeague))
                     return tr("It's not Offseason in the %1").arg(organisationLeague->GetAbbreviation());

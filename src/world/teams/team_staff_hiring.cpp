@@ -56,18 +56,6 @@ int postSkill(const CPersonal& person, int postType)
     }
 }
 
-// A new staff member at the end of the staff list, made for the job and the club (seated where the job has a
-// post of its own).
-CPersonal* createStaff(int32_t job, int32_t teamId)
-{
-    auto* person = new CPersonal;
-    person->id = g_PersonalList.size();
-    g_PersonalList.append(person);
-    person->CreateFictionalStaff(job, teamId, nullptr);
-    staff_day_places::noteAppended();
-    return person;
-}
-
 // Held in vectors: the searches read every free member of the staff, whose number grows with the years, and a
 // list of these would allocate each candidate apart.
 struct Candidate
@@ -149,7 +137,7 @@ void CTeam::KiHireStaff(int32_t job)
     }
     CPersonal* hire = affordable ? affordable : cheapest;
     if (!hire) {
-        createStaff(job, id);
+        CPersonal::AppendFictionalStaff(job, id);
         return;
     }
     setStaffClub(*hire, id);
@@ -209,7 +197,7 @@ CTeam* CTeam::KiHireAssistantCoach(bool freeOnly, int postType)
 
     const int slot = slotOfPost(postType);
     if (list.empty()) {
-        CPersonal* created = createStaff(JOB_ASSISTANT_COACH, id);
+        CPersonal* created = CPersonal::AppendFictionalStaff(JOB_ASSISTANT_COACH, id);
         // The new assistant takes the open post, so that the club does not look for him again.
         if (slot >= 0 && created->teamId == id)
             coachingStaffSlots[slot] = created->id;
