@@ -16,6 +16,8 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const QString kFileName = QStringLiteral("trade_history.dat");
@@ -23,10 +25,17 @@ constexpr uint8_t kTradeTransactionKind = 1;
 // id, a date, two teams, two sums, ten empty lists and the transfer flag.
 constexpr int64_t kMinEntryBytes = 4 + 8 + 4 * 4 + 10 * 4 + 1;
 
-void appendPickIndexes(QList<int32_t>& to, const QVector<int32_t>& picks)
+// The picks' indexes (each an unsigned 16-bit value) and their rounds in the table of the club that holds the pick
+// entry (the second table for a second draft's picks).
+void appendPicks(QList<int32_t>& indexes, QList<int32_t>& rounds, const QVector<int32_t>& picks, bool second)
 {
-    for (int i = 0; i + 1 < picks.size(); i += 2)
-        to.append(int32_t(uint16_t(picks.at(i))));
+    for (int i = 0; i + 1 < picks.size(); i += 2) {
+        const int32_t index = int32_t(uint16_t(picks.at(i)));
+        indexes.append(index);
+        const CTeam* holder = CTeam::get(picks.at(i + 1));
+        const QVector<int16_t>* table = holder ? (second ? &holder->draftTwoPicks : &holder->draftPicks) : nullptr;
+        rounds.append(table ? std::max<int32_t>(0, DraftPick::At(*table, index).round) : 0);
+    }
 }
 
 QString trText(const char* text)
@@ -59,9 +68,11 @@ QString personList(const QList<int32_t>& active, const QList<int32_t>& retired)
     return parts.join(QStringLiteral(", "));
 }
 
-// What one side received: persons, rights and the rounds of the picks of its first pick table.
+// What one side received: persons, rights and the picks' rounds (as kept with the entry, or for an entry that kept
+// none as its first pick table holds them now).
 QString sideText(int32_t teamId, int season, const QList<int32_t>& players, const QList<int32_t>& retired,
-                 const QList<int32_t>& rights, const QList<int32_t>& retiredRights, const QList<int32_t>& picks)
+                 const QList<int32_t>& rights, const QList<int32_t>& retiredRights, const QList<int32_t>& picks,
+                 const QList<int32_t>& pickRounds)
 {
     const CTeam* team = CTeam::get(teamId);
     QString text = QStringLiteral("<a href=team#%1").arg(teamId) + kActiveStyle +
@@ -72,13 +83,16 @@ QString sideText(int32_t teamId, int season, const QList<int32_t>& players, cons
     if (!rightsText.isEmpty())
         text += (persons.isEmpty() ? QStringLiteral("Rights: ") : QStringLiteral(", Rights: ")) + rightsText;
     bool any = !persons.isEmpty() || !rightsText.isEmpty();
-    for (int32_t index : picks) {
+    const bool roundsKept = pickRounds.size() == picks.size();
+    for (int i = 0; i < picks.size(); ++i) {
         if (any)
             text += QStringLiteral(", ");
         any = true;
-        const DraftPick pick = team ? DraftPick::At(team->draftPicks, index) : DraftPick();
-        // An index beyond the first table (a second-table pick or a table since shortened) has no round.
-        text += pick.round > 0 ? draftPickText(pick.round) : trText("draft pick");
+        // An entry that kept no rounds reads the pick's index in the club's first table: an index beyond it (a
+        // second-table pick or a table since shortened) has no round.
+        const int round = roundsKept ? pickRounds.at(i)
+                                     : (team ? DraftPick::At(team->draftPicks, picks.at(i)).round : 0);
+        text += round > 0 ? draftPickText(round) : trText("draft pick");
     }
     return text;
 }
@@ -93,11 +107,11 @@ QString TradeHistoryEntry::GetText() const
     if (date.isValid() && (date.year() < currentYear || (date.year() == currentYear && date.month() < 7)))
         season = date.month() < 7 ? date.year() - 1 : date.year();
     QString text = isTransfer ? trText("TRANSFER: ") : trText("TRADE: ");
-    text += sideText(teamA, season, playersToA, retiredToA, rightsToA, retiredRightsToA, picksToA);
+    text += sideText(teamA, season, playersToA, retiredToA, rightsToA, retiredRightsToA, picksToA, pickRoundsToA);
     if (isTransfer)
         return text;
     text += QStringLiteral("  /  ");
-    text += sideText(teamB, season, playersToB, retiredToB, rightsToB, retiredRightsToB, picksToB);
+    text += sideText(teamB, season, playersToB, retiredToB, rightsToB, retiredRightsToB, picksToB, pickRoundsToB);
     return text;
 }
 
@@ -118,10 +132,10 @@ void TradeHistoryEntry::Fill(const TradeOffer& offer)
     }
     rightsToB.append(offer.proposerRights.toList());
     rightsToA.append(offer.partnerRights.toList());
-    appendPickIndexes(picksToB, offer.proposerPicks);
-    appendPickIndexes(picksToB, offer.proposerSecondPicks);
-    appendPickIndexes(picksToA, offer.partnerPicks);
-    appendPickIndexes(picksToA, offer.partnerSecondPicks);
+    appendPicks(picksToB, pickRoundsToB, offer.proposerPicks, false);
+    appendPicks(picksToB, pickRoundsToB, offer.proposerSecondPicks, true);
+    appendPicks(picksToA, pickRoundsToA, offer.partnerPicks, false);
+    appendPicks(picksToA, pickRoundsToA, offer.partnerSecondPicks, true);
 }
 
 bool TradeHistoryEntry::Save(QDataStream& out) const
@@ -131,10 +145,12 @@ bool TradeHistoryEntry::Save(QDataStream& out) const
                                        &retiredRightsToB, &retiredRightsToA, &picksToB, &picksToA})
         writeTradeIntList(out, *list);
     out << isTransfer;
+    writeTradeIntList(out, pickRoundsToB);
+    writeTradeIntList(out, pickRoundsToA);
     return true;
 }
 
-bool TradeHistoryEntry::Load(QDataStream& in)
+bool TradeHistoryEntry::Load(QDataStream& in, int32_t version)
 {
     in >> id;
     date = readDate(in);
@@ -143,6 +159,12 @@ bool TradeHistoryEntry::Load(QDataStream& in)
                                  &retiredRightsToB, &retiredRightsToA, &picksToB, &picksToA})
         readTradeIntList(in, *list);
     in >> isTransfer;
+    pickRoundsToB.clear();
+    pickRoundsToA.clear();
+    if (version >= 1) {
+        readTradeIntList(in, pickRoundsToB);
+        readTradeIntList(in, pickRoundsToA);
+    }
     return true;
 }
 
@@ -199,7 +221,17 @@ bool writeTradeHistoryFile(QDataStream& out, const QList<TradeHistoryEntry*>& li
 
 bool readTradeHistoryFile(QDataStream& in, QList<TradeHistoryEntry*>& list, int32_t* version)
 {
-    return readFramedRecords(in, list, kFileName, kTradeHistoryFileVersion, kMinEntryBytes, version);
+    // The smallest record is one of version 0: a later one adds two more lists.
+    WorldFileFrame frame;
+    if (!readWorldFileFrame(in, kFileName, 0, kTradeHistoryFileVersion, kMinEntryBytes, frame))
+        return false;
+    const int32_t read = frame.version;
+    if (!readWorldRecords(in, kFileName, frame.count, list,
+                          [&in, read](TradeHistoryEntry& entry) { entry.Load(in, read); }))
+        return false;
+    if (version)
+        *version = read;
+    return true;
 }
 
 PlayerTransaction TradeHistoryEntry::ToPlayerTransaction(const CPlayer& player) const

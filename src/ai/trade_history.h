@@ -6,6 +6,9 @@
 #include <QtCore/QString>
 #include <cstdint>
 
+// The record version written into "trade_history.dat": 1 keeps the picks' rounds.
+constexpr int32_t kTradeHistoryFileVersion = 1;
+
 class CPerson;
 class CPlayer;
 class QDataStream;
@@ -22,14 +25,14 @@ public:
 
     TradeHistoryEntry() = default;
 
-    // Copies an executed offer: sides, money, players (for a transfer only the player bought), rights and
-    // the indexes of the picks of both tables.
+    // Copies an executed offer: sides, money, players (for a transfer only the player bought), rights, the
+    // indexes of the picks of both tables and the round each pick had in its table then.
     void Fill(const TradeOffer& offer);
 
-    // One record of "trade_history.dat". Load reads a record cut short as far as it goes; the stream's
-    // status tells.
+    // One record of "trade_history.dat" in its newest form. Load reads a record of the file version given (an
+    // entry of version 0 keeps no rounds) and one cut short as far as it goes; the stream's status tells.
     bool Save(QDataStream& out) const;
-    bool Load(QDataStream& in);
+    bool Load(QDataStream& in, int32_t version = kTradeHistoryFileVersion);
 
     // He left side A in this deal (as a player or as rights, active or retired since).
     bool ContainsPlayer(const CPerson& person) const;
@@ -64,10 +67,12 @@ public:
     QList<int32_t> picksToB;
     QList<int32_t> picksToA;
     bool isTransfer = false;
+    // The round of each pick of picksToB and picksToA in the table it came from when the deal was made (0: not
+    // known). A pick table rolls on with each draft, so its index names another pick a season later; an entry
+    // read from a file of version 0 keeps none, and its picks' rounds are read from the club's table as it is.
+    QList<int32_t> pickRoundsToB;
+    QList<int32_t> pickRoundsToA;
 };
-
-// The record version written into "trade_history.dat".
-constexpr int32_t kTradeHistoryFileVersion = 0;
 
 bool writeTradeHistoryFile(QDataStream& out, const QList<TradeHistoryEntry*>& list);
 // Appends the entries of the file, all or nothing (a damaged or cut file leaves the list as it was and

@@ -349,6 +349,87 @@ TEST_F(TradeHistoryTextTest, TheLineNamesWhatEachSideReceived)
                                            QStringLiteral("1st round pick, draft pick  /  ")));
 }
 
+// A pick table rolls on with the drafts and a second draft keeps a table of its own: the line names each pick by the
+// round it had in its own table on the day of the deal, also once the tables have changed and after a save and load.
+// An entry of a file that kept no rounds reads them from the club's first table, as before.
+TEST_F(TradeHistoryTextTest, APicksRoundIsTheOneItHadInItsOwnTableOnTheDayOfTheDeal)
+{
+    CTeam& riverton = *g_TeamList[0];
+    CTeam& lakeside = *g_TeamList[1];
+    DraftPick{2020, 3, 1}.AppendTo(lakeside.draftPicks);
+    DraftPick{2020, 1, 1}.AppendTo(lakeside.draftTwoPicks);  // a second draft of one round a year
+    DraftPick{2021, 1, 1}.AppendTo(lakeside.draftTwoPicks);
+    TradeOffer offer;
+    offer.date = QDate(2020, 8, 10);
+    offer.proposerTeamId = 0;
+    offer.partnerTeamId = 1;
+    offer.proposerPlayers = {1};
+    offer.AddPartnerPick(0, 1);        // Lakeside's 3rd-round pick of the first draft
+    offer.AddPartnerSecondPick(1, 1);  // and its 1st-round pick of the second draft's next year
+    offer.AddProposerPick(1, 0);       // Riverton's 2nd-round pick
+    TradeHistoryEntry trade;
+    trade.Fill(offer);
+    EXPECT_EQ(trade.pickRoundsToA, QList<int32_t>({3, 1}));
+    EXPECT_EQ(trade.pickRoundsToB, QList<int32_t>({2}));
+    const QString received = QStringLiteral("TRADE: ") + team(0, "Riverton Bears") +
+                             QStringLiteral("3rd round pick, 1st round pick  /  ") + team(1, "Lakeside Bears") +
+                             person("player", 1, "C. Dahl") + QStringLiteral(", 2nd round pick");
+    EXPECT_EQ(trade.GetText(), received);
+    // The tables change: Riverton's first table now holds other picks at those places, Lakeside's is gone.
+    riverton.draftPicks.clear();
+    DraftPick{2021, 2, 0}.AppendTo(riverton.draftPicks);
+    DraftPick{2021, 3, 0}.AppendTo(riverton.draftPicks);
+    lakeside.draftPicks.clear();
+    EXPECT_EQ(trade.GetText(), received);
+
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        ASSERT_TRUE(writeTradeHistoryFile(out, {&trade}));
+    }
+    QList<TradeHistoryEntry*> read;
+    {
+        QDataStream in(bytes);
+        int32_t version = -1;
+        ASSERT_TRUE(readTradeHistoryFile(in, read, &version));
+        EXPECT_EQ(version, 1);
+        EXPECT_TRUE(in.atEnd());
+    }
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read.first()->pickRoundsToA, trade.pickRoundsToA);
+    EXPECT_EQ(read.first()->pickRoundsToB, trade.pickRoundsToB);
+    EXPECT_EQ(read.first()->GetText(), received);
+    qDeleteAll(read);
+    read.clear();
+
+    // The same entry in a file of version 0: the record without the two lists of rounds at its end.
+    TradeHistoryEntry old = trade;
+    old.pickRoundsToA.clear();
+    old.pickRoundsToB.clear();
+    QByteArray oldBytes;
+    {
+        QDataStream out(&oldBytes, QIODevice::WriteOnly);
+        ASSERT_TRUE(writeTradeHistoryFile(out, {&old}));
+    }
+    oldBytes.chop(8);                               // the two empty lists' counts
+    oldBytes.replace(0, 4, QByteArray(4, '\0'));   // the file version
+    {
+        QDataStream in(oldBytes);
+        int32_t version = -1;
+        ASSERT_TRUE(readTradeHistoryFile(in, read, &version));
+        EXPECT_EQ(version, 0);
+        EXPECT_TRUE(in.atEnd());
+    }
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_TRUE(read.first()->pickRoundsToA.isEmpty());
+    EXPECT_EQ(read.first()->picksToA, trade.picksToA);
+    EXPECT_EQ(read.first()->GetText(), QStringLiteral("TRADE: ") + team(0, "Riverton Bears") +
+                                           QStringLiteral("2nd round pick, 3rd round pick  /  ") +
+                                           team(1, "Lakeside Bears") + person("player", 1, "C. Dahl") +
+                                           QStringLiteral(", draft pick"));
+    qDeleteAll(read);
+}
+
 TEST_F(TradeHistoryTextTest, ATransferHasOneSideAndAnOldEntryTheOldNames)
 {
     TradeHistoryEntry transfer;
