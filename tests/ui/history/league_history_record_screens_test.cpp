@@ -19,6 +19,7 @@
 #include "ui/screens/history/team_history_screens.h"
 #include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -346,6 +347,52 @@ TEST_F(LeagueRecordScreens, TheDraftBoxesAlwaysNameWhatTheTableShows)
     settle();
     EXPECT_NE(current<TeamHistorySeasonDraftScreen>(), nullptr);
     EXPECT_EQ(g_CurrentTeam, club->id);
+}
+
+TEST_F(LeagueRecordScreens, TheTablesStartUnderTheirSelectorsAndAPageWithoutAnyShowsNoEmptyBandAboveIt)
+{
+    struct Case {
+        const char* page;
+        ScreenRequest request;
+        bool selectors;
+    };
+    const Case cases[] = {
+        {"the league's career top 100", ScreenRequest::leagueHistoryLeaderboardsCareer(521), false},
+        {"the league's season top 100", ScreenRequest::leagueHistoryLeaderboardsSeason(521), false},
+        {"the club's career top 100", ScreenRequest::teamHistoryLeaderboardsCareer(521), false},
+        {"the club's season top 100", ScreenRequest::teamHistoryLeaderboardsSeason(518), false},
+        {"the milestone watch", ScreenRequest::milestoneWatch(0), false},
+        {"the All-Star games", ScreenRequest::leagueHistoryAllstar(), false},
+        {"the jersey numbers", ScreenRequest::teamHistoryJerseyNumbers(), false},
+        {"the league's boards", ScreenRequest::leagueHistoryLeaderboards(), true},
+        {"the club's boards", ScreenRequest::teamHistoryLeaderboards(), true},
+        {"the league's draft", ScreenRequest::leagueHistorySeasonDraft(2020, draft->m_iId), true},
+        {"the player index", ScreenRequest::leagueHistoryPlayerIndex(), true},
+        {"the staff index", ScreenRequest::leagueHistoryStaffIndex(), true},
+        {"the alumni", ScreenRequest::teamHistoryAlumni(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        base->openScreen(c.request);
+        settle();
+        auto* page = qobject_cast<HistoryPage*>(base->currentScreen());
+        ASSERT_NE(page, nullptr);
+        QWidget* table = page->staffTable() ? static_cast<QWidget*>(page->staffTable()) : page->table();
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->parentWidget(), page->panel());
+        int selectorsBottom = -1;
+        for (const ComboBox* box : page->panel()->findChildren<ComboBox*>(QString(), Qt::FindDirectChildrenOnly))
+            if (box->isVisibleTo(page))
+                selectorsBottom = std::max(selectorsBottom, box->geometry().bottom());
+        ASSERT_EQ(selectorsBottom >= 0, c.selectors);
+        if (c.selectors)
+            EXPECT_GT(table->y(), selectorsBottom) << "the header under the selectors";
+        else
+            EXPECT_LE(table->y(), 5) << "an empty band of " << table->y() << " px above the header";
+        // The table keeps its bottom inside the panel and takes the panel's height but for the margins.
+        EXPECT_LE(table->geometry().bottom(), page->panel()->height() - 1);
+        EXPECT_GE(table->height(), page->panel()->height() - table->y() - 10);
+    }
 }
 
 TEST_F(LeagueRecordScreens, TheDraftPageBuildsItsPicksLinksAsTheyComeIntoView)

@@ -263,7 +263,7 @@ void HistoryPage::buildFrame(int top, bool plainTable)
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setHeader(m_header);
-    m_table->setGeometry(0, 35, m_panel->width(), m_panel->height() - 45);
+    m_table->setGeometry(0, tableTop(), m_panel->width(), m_panel->height() - tableTop() - 10);
     m_table->setIconSize(QSize(70, 15));
     m_header->setSectionsClickable(true);
     m_header->setSortIndicatorShown(true);
@@ -301,7 +301,24 @@ ComboBox* HistoryPage::addSelector(int slot, const QStringList& items, int width
     for (const QString& item : items)
         box->addItem(item);
     m_selectors.append(box);
+    fitTableUnderSelectors();
     return box;
+}
+
+int HistoryPage::tableTop() const
+{
+    return m_selectors.isEmpty() ? kPlainTableTop : kSelectorRowHeight;
+}
+
+void HistoryPage::fitTableUnderSelectors()
+{
+    for (QWidget* table : {static_cast<QWidget*>(m_table), static_cast<QWidget*>(m_staffTable)}) {
+        if (!table || table->parentWidget() != m_panel)
+            continue;
+        QRect place = table->geometry();
+        place.setTop(tableTop());
+        table->setGeometry(place);
+    }
 }
 
 QLabel* HistoryPage::setLinkCell(TableItem* item, int column, const QString& html, const char* name)
