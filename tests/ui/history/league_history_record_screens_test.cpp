@@ -395,6 +395,74 @@ TEST_F(LeagueRecordScreens, TheTablesStartUnderTheirSelectorsAndAPageWithoutAnyS
     }
 }
 
+TEST_F(LeagueRecordScreens, TheClubColumnsOfTheDraftsAndAlumniHoldTheLongestClubNameClearOfTheFigures)
+{
+    // A junior club with one of the world's longest names: the picks came from it, and an alumnus of the club plays
+    // there now.
+    CTeam* junior = game->world->teams.at(1);
+    const QString name = junior->name;
+    const QString nickname = junior->nickname;
+    junior->name = QStringLiteral("Salaberry-de-Valleyfield");
+    junior->nickname = QStringLiteral("Waves");
+    const QString longName = junior->GetFullName(-1);
+    CPlayer* alumnus = nullptr;
+    for (CPlayer* p : game->world->rosterOf(junior))
+        if (p->IsSkater()) {
+            alumnus = p;
+            break;
+        }
+    ASSERT_NE(alumnus, nullptr);
+    auto* line = new SkaterSeasonLine;
+    line->year = 2017;
+    line->teamId = uint16_t(club->id);
+    line->leagueId = uint16_t(league->m_iId);
+    line->gameKind = 1;
+    line->competitionId = -1;
+    line->gamesPlayed = 60;
+    alumnus->SkaterSeasonLines.append(line);
+
+    struct Case {
+        const char* page;
+        ScreenRequest request;
+        int column;
+    };
+    const Case cases[] = {
+        {"the league's draft", ScreenRequest::leagueHistorySeasonDraft(2020, draft->m_iId), 12},
+        {"the club's draft", ScreenRequest::teamHistorySeasonDraft(2020), 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        base->openScreen(c.request);
+        settle();
+        auto* page = qobject_cast<HistoryPage*>(base->currentScreen());
+        ASSERT_NE(page, nullptr);
+        Table* table = page->table();
+        ASSERT_GT(table->topLevelItemCount(), 0);
+        auto* from = qobject_cast<QLabel*>(table->itemWidget(table->topLevelItem(0), c.column));
+        ASSERT_NE(from, nullptr);
+        ASSERT_TRUE(from->text().contains(junior->name.toHtmlEscaped()));
+        from->ensurePolished();
+        EXPECT_LE(from->sizeHint().width(), table->columnWidth(c.column)) << "the name is cut at the column's edge";
+        EXPECT_GE(from->contentsMargins().left(), 10) << "the name stands against the figure before it";
+    }
+
+    base->openScreen(ScreenRequest::teamHistoryAlumni());
+    settle();
+    auto* alumni = current<TeamHistoryAlumniScreen>();
+    ASSERT_NE(alumni, nullptr);
+    Table* table = alumni->table();
+    const QList<QTreeWidgetItem*> rows = table->findItems(longName, Qt::MatchExactly, 2);
+    ASSERT_EQ(rows.size(), 1);
+    // The name and the cell's margins on both sides.
+    EXPECT_GE(table->columnWidth(2), table->fontMetrics().horizontalAdvance(longName) + 8)
+        << "the current team's name is cut at the column's edge";
+
+    alumnus->SkaterSeasonLines.removeAll(line);
+    delete line;
+    junior->name = name;
+    junior->nickname = nickname;
+}
+
 TEST_F(LeagueRecordScreens, TheDraftPageBuildsItsPicksLinksAsTheyComeIntoView)
 {
     // The world's players later picks of the 2020 draft, three rows of its table each: far more rows than the view

@@ -28,6 +28,8 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
+
 HistoryBoxGrid historyBoxGrid(int width, int height)
 {
     HistoryBoxGrid grid;
@@ -330,6 +332,25 @@ QLabel* HistoryPage::setLinkCell(TableItem* item, int column, const QString& htm
     connect(label, &QLabel::linkActivated, this, &HistoryPage::openLinkSlot);
     m_table->setItemWidget(item, column, label);
     return label;
+}
+
+int HistoryPage::linkColumnWidth(const QStringList& htmls, int least, int margin, const char* name) const
+{
+    if (!m_table)
+        return least;
+    // A hidden label of the cells' name inside the table takes the look the page's style gives them.
+    QLabel probe(m_table->viewport());
+    probe.hide();
+    probe.setObjectName(QLatin1String(name));
+    probe.setTextFormat(Qt::RichText);
+    probe.setContentsMargins(margin, 0, 0, 0);
+    probe.ensurePolished();
+    int width = least;
+    for (const QString& html : htmls) {
+        probe.setText(html);
+        width = std::max(width, probe.sizeHint().width());
+    }
+    return width;
 }
 
 void HistoryPage::resetTableOrders()

@@ -141,6 +141,9 @@ protected:
     void fitTableUnderSelectors();
     // A link label as a cell's widget; its links go to `openLinkSlot`.
     QLabel* setLinkCell(TableItem* item, int column, const QString& html, const char* name = "TableClick");
+    // The width a column of such link cells needs for the widest of `htmls` in their look, `margin` kept clear
+    // at their left; never below `least`. Cells built as they come into view are measured before they are built.
+    int linkColumnWidth(const QStringList& htmls, int least, int margin = 0, const char* name = "TableClick") const;
     // The cell widgets of a row built once the row comes into view (RowWidgetsInView), at once without the
     // page's own table.
     void buildWhenInView(TableItem* item, std::function<void()> build);
