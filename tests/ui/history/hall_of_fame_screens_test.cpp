@@ -483,6 +483,11 @@ TEST_F(HallOfFameScreens, TheAwardsAreOfTheLeagueOrTournamentTheOtherHistoryPage
         ASSERT_NE(awardsScreen(), nullptr);
         EXPECT_EQ(awardsScreen()->table()->headerItem()->text(1).toStdString(), c.firstTitle);
         EXPECT_EQ(awardsScreen()->groupBox()->isVisibleTo(awardsScreen()), c.groupsShown);
+        // The table starts under the group box, or at the box's top when none is offered: no empty band above it.
+        if (c.groupsShown)
+            EXPECT_GT(awardsScreen()->table()->y(), awardsScreen()->groupBox()->geometry().bottom());
+        else
+            EXPECT_LE(awardsScreen()->table()->y(), 5);
     }
 
     base->closeCurrentScreen();

@@ -19,6 +19,7 @@
 #include "ui/screens/history/team_history_screens.h"
 #include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -346,6 +347,120 @@ TEST_F(LeagueRecordScreens, TheDraftBoxesAlwaysNameWhatTheTableShows)
     settle();
     EXPECT_NE(current<TeamHistorySeasonDraftScreen>(), nullptr);
     EXPECT_EQ(g_CurrentTeam, club->id);
+}
+
+TEST_F(LeagueRecordScreens, TheTablesStartUnderTheirSelectorsAndAPageWithoutAnyShowsNoEmptyBandAboveIt)
+{
+    struct Case {
+        const char* page;
+        ScreenRequest request;
+        bool selectors;
+    };
+    const Case cases[] = {
+        {"the league's career top 100", ScreenRequest::leagueHistoryLeaderboardsCareer(521), false},
+        {"the league's season top 100", ScreenRequest::leagueHistoryLeaderboardsSeason(521), false},
+        {"the club's career top 100", ScreenRequest::teamHistoryLeaderboardsCareer(521), false},
+        {"the club's season top 100", ScreenRequest::teamHistoryLeaderboardsSeason(518), false},
+        {"the milestone watch", ScreenRequest::milestoneWatch(0), false},
+        {"the All-Star games", ScreenRequest::leagueHistoryAllstar(), false},
+        {"the jersey numbers", ScreenRequest::teamHistoryJerseyNumbers(), false},
+        {"the league's boards", ScreenRequest::leagueHistoryLeaderboards(), true},
+        {"the club's boards", ScreenRequest::teamHistoryLeaderboards(), true},
+        {"the league's draft", ScreenRequest::leagueHistorySeasonDraft(2020, draft->m_iId), true},
+        {"the player index", ScreenRequest::leagueHistoryPlayerIndex(), true},
+        {"the staff index", ScreenRequest::leagueHistoryStaffIndex(), true},
+        {"the alumni", ScreenRequest::teamHistoryAlumni(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        base->openScreen(c.request);
+        settle();
+        auto* page = qobject_cast<HistoryPage*>(base->currentScreen());
+        ASSERT_NE(page, nullptr);
+        QWidget* table = page->staffTable() ? static_cast<QWidget*>(page->staffTable()) : page->table();
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->parentWidget(), page->panel());
+        int selectorsBottom = -1;
+        for (const ComboBox* box : page->panel()->findChildren<ComboBox*>(QString(), Qt::FindDirectChildrenOnly))
+            if (box->isVisibleTo(page))
+                selectorsBottom = std::max(selectorsBottom, box->geometry().bottom());
+        ASSERT_EQ(selectorsBottom >= 0, c.selectors);
+        if (c.selectors)
+            EXPECT_GT(table->y(), selectorsBottom) << "the header under the selectors";
+        else
+            EXPECT_LE(table->y(), 5) << "an empty band of " << table->y() << " px above the header";
+        // The table keeps its bottom inside the panel and takes the panel's height but for the margins.
+        EXPECT_LE(table->geometry().bottom(), page->panel()->height() - 1);
+        EXPECT_GE(table->height(), page->panel()->height() - table->y() - 10);
+    }
+}
+
+TEST_F(LeagueRecordScreens, TheClubColumnsOfTheDraftsAndAlumniHoldTheLongestClubNameClearOfTheFigures)
+{
+    // A junior club with one of the world's longest names: the picks came from it, and an alumnus of the club plays
+    // there now.
+    CTeam* junior = game->world->teams.at(1);
+    const QString name = junior->name;
+    const QString nickname = junior->nickname;
+    junior->name = QStringLiteral("Salaberry-de-Valleyfield");
+    junior->nickname = QStringLiteral("Waves");
+    const QString longName = junior->GetFullName(-1);
+    CPlayer* alumnus = nullptr;
+    for (CPlayer* p : game->world->rosterOf(junior))
+        if (p->IsSkater()) {
+            alumnus = p;
+            break;
+        }
+    ASSERT_NE(alumnus, nullptr);
+    auto* line = new SkaterSeasonLine;
+    line->year = 2017;
+    line->teamId = uint16_t(club->id);
+    line->leagueId = uint16_t(league->m_iId);
+    line->gameKind = 1;
+    line->competitionId = -1;
+    line->gamesPlayed = 60;
+    alumnus->SkaterSeasonLines.append(line);
+
+    struct Case {
+        const char* page;
+        ScreenRequest request;
+        int column;
+    };
+    const Case cases[] = {
+        {"the league's draft", ScreenRequest::leagueHistorySeasonDraft(2020, draft->m_iId), 12},
+        {"the club's draft", ScreenRequest::teamHistorySeasonDraft(2020), 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        base->openScreen(c.request);
+        settle();
+        auto* page = qobject_cast<HistoryPage*>(base->currentScreen());
+        ASSERT_NE(page, nullptr);
+        Table* table = page->table();
+        ASSERT_GT(table->topLevelItemCount(), 0);
+        auto* from = qobject_cast<QLabel*>(table->itemWidget(table->topLevelItem(0), c.column));
+        ASSERT_NE(from, nullptr);
+        ASSERT_TRUE(from->text().contains(junior->name.toHtmlEscaped()));
+        from->ensurePolished();
+        EXPECT_LE(from->sizeHint().width(), table->columnWidth(c.column)) << "the name is cut at the column's edge";
+        EXPECT_GE(from->contentsMargins().left(), 10) << "the name stands against the figure before it";
+    }
+
+    base->openScreen(ScreenRequest::teamHistoryAlumni());
+    settle();
+    auto* alumni = current<TeamHistoryAlumniScreen>();
+    ASSERT_NE(alumni, nullptr);
+    Table* table = alumni->table();
+    const QList<QTreeWidgetItem*> rows = table->findItems(longName, Qt::MatchExactly, 2);
+    ASSERT_EQ(rows.size(), 1);
+    // The name and the cell's margins on both sides.
+    EXPECT_GE(table->columnWidth(2), table->fontMetrics().horizontalAdvance(longName) + 8)
+        << "the current team's name is cut at the column's edge";
+
+    alumnus->SkaterSeasonLines.removeAll(line);
+    delete line;
+    junior->name = name;
+    junior->nickname = nickname;
 }
 
 TEST_F(LeagueRecordScreens, TheDraftPageBuildsItsPicksLinksAsTheyComeIntoView)

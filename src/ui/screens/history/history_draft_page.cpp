@@ -32,6 +32,9 @@ QString draftClubLink(const CTeam* team, bool bold)
         .arg(team->GetFullName(-1).toHtmlEscaped());
 }
 
+// The room a club's cell keeps at its left, clear of the figures before it.
+constexpr int kClubMargin = 10;
+
 }  // namespace
 
 HistoryDraftPage::HistoryDraftPage(QWidget* parent, const ScreenHistoryEntry* entry, HistoryScope scope,
@@ -124,22 +127,36 @@ void HistoryDraftPage::showLeaguePicks()
     const LeagueHistoryDraftTable draft = leagueHistoryDraftPicks(m_league, m_draft, m_year, m_tableSet);
     if (draft.headers.isEmpty())
         return;
-    setPickColumns({45, 45, 45, -120, 50, 50, 50, 50, 50, 50, 50, 175, 175}, draft.headers);
-    // A season's draft is some two hundred picks of four links each: their cells are built as they come into view,
-    // from the texts of the refill (the records they name may change while the page stays open).
+    // The two club columns are as wide as their longest name (a junior club's may be long), at least 175 px.
+    QVector<QStringList> clubsOf;
+    QStringList columnTexts[2];
     for (const LeagueHistoryDraftRow& row : draft.rows) {
-        TableItem* item = addPick(row.round, row.overall, row.position, row.cells);
-        markPlayerRow(item, row.player->id, row.retired);
         QStringList clubs;
         for (const CTeam* club : {row.draftingTeam, row.fromTeam})
             clubs << (club ? draftClubLink(club, false) : QString());
+        for (int k = 0; k < 2; ++k)
+            if (!clubs.at(k).isEmpty() && !columnTexts[k].contains(clubs.at(k)))
+                columnTexts[k] << clubs.at(k);
+        clubsOf.append(clubs);
+    }
+    setPickColumns({45, 45, 45, -120, 50, 50, 50, 50, 50, 50, 50,
+                    linkColumnWidth(columnTexts[0], 175, kClubMargin, "table_click"),
+                    linkColumnWidth(columnTexts[1], 175, kClubMargin, "table_click")},
+                   draft.headers);
+    // A season's draft is some two hundred picks of four links each: their cells are built as they come into view,
+    // from the texts of the refill (the records they name may change while the page stays open).
+    for (int r = 0; r < draft.rows.size(); ++r) {
+        const LeagueHistoryDraftRow& row = draft.rows.at(r);
+        TableItem* item = addPick(row.round, row.overall, row.position, row.cells);
+        markPlayerRow(item, row.player->id, row.retired);
+        const QStringList clubs = clubsOf.at(r);
         buildWhenInView(item, [this, item, player = leagueHistoryPlayerLink(*row.player), nation = row.nation, clubs] {
             setPlayerCell(item, 3, player);
             setFlagCell(item, 4, nation);
             // The club names keep clear of the figures before them.
             for (int k = 0; k < clubs.size(); ++k) {
                 if (!clubs.at(k).isEmpty())
-                    setLinkCell(item, 11 + k, clubs.at(k), "table_click")->setContentsMargins(10, 0, 0, 0);
+                    setLinkCell(item, 11 + k, clubs.at(k), "table_click")->setContentsMargins(kClubMargin, 0, 0, 0);
             }
         });
     }
@@ -172,7 +189,11 @@ TableItem* HistoryDraftPage::addPick(int round, int overall, const QString& posi
 void HistoryDraftPage::showClubPicks()
 {
     const TeamHistoryDraftYear picks = teamHistoryDraftPicks(m_team, m_year, m_tableSet == 1);
-    QList<int> widths{45, 45, 45, -1, 50, 50, 50, 50, 50, 50, 50, 255};
+    QStringList froms;
+    for (const TeamHistoryDraftRow& row : picks.rows)
+        if (row.fromTeam)
+            froms << draftClubLink(row.fromTeam, true);
+    QList<int> widths{45, 45, 45, -1, 50, 50, 50, 50, 50, 50, 50, linkColumnWidth(froms, 255, kClubMargin)};
     QStringList labels{tr("RND"), tr("OVER."), tr("POS"), picks.draftName, tr("Nat"), tr("GP")};
     labels << (m_tableSet == 1 ? QStringList{tr("W"), tr("L"), tr("T/OL"), tr("GAA"), tr("SV%")}
                                : QStringList{tr("G"), tr("A"), tr("P"), tr("PIM"), tr("+/-")});
@@ -187,8 +208,9 @@ void HistoryDraftPage::showClubPicks()
         buildWhenInView(item, [this, item, name = row.name,
                                from = row.fromTeam ? draftClubLink(row.fromTeam, true) : QString()] {
             setLinkCell(item, 3, name);
+            // The club's name keeps clear of the figures before it, as on the league's page.
             if (!from.isEmpty())
-                setLinkCell(item, 11, from);
+                setLinkCell(item, 11, from)->setContentsMargins(kClubMargin, 0, 0, 0);
         });
     }
     buildRowsInView();

@@ -28,6 +28,8 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
+
 HistoryBoxGrid historyBoxGrid(int width, int height)
 {
     HistoryBoxGrid grid;
@@ -263,7 +265,7 @@ void HistoryPage::buildFrame(int top, bool plainTable)
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setHeader(m_header);
-    m_table->setGeometry(0, 35, m_panel->width(), m_panel->height() - 45);
+    m_table->setGeometry(0, tableTop(), m_panel->width(), m_panel->height() - tableTop() - 10);
     m_table->setIconSize(QSize(70, 15));
     m_header->setSectionsClickable(true);
     m_header->setSortIndicatorShown(true);
@@ -301,7 +303,24 @@ ComboBox* HistoryPage::addSelector(int slot, const QStringList& items, int width
     for (const QString& item : items)
         box->addItem(item);
     m_selectors.append(box);
+    fitTableUnderSelectors();
     return box;
+}
+
+int HistoryPage::tableTop() const
+{
+    return m_selectors.isEmpty() ? kPlainTableTop : kSelectorRowHeight;
+}
+
+void HistoryPage::fitTableUnderSelectors()
+{
+    for (QWidget* table : {static_cast<QWidget*>(m_table), static_cast<QWidget*>(m_staffTable)}) {
+        if (!table || table->parentWidget() != m_panel)
+            continue;
+        QRect place = table->geometry();
+        place.setTop(tableTop());
+        table->setGeometry(place);
+    }
 }
 
 QLabel* HistoryPage::setLinkCell(TableItem* item, int column, const QString& html, const char* name)
@@ -313,6 +332,25 @@ QLabel* HistoryPage::setLinkCell(TableItem* item, int column, const QString& htm
     connect(label, &QLabel::linkActivated, this, &HistoryPage::openLinkSlot);
     m_table->setItemWidget(item, column, label);
     return label;
+}
+
+int HistoryPage::linkColumnWidth(const QStringList& htmls, int least, int margin, const char* name) const
+{
+    if (!m_table)
+        return least;
+    // A hidden label of the cells' name inside the table takes the look the page's style gives them.
+    QLabel probe(m_table->viewport());
+    probe.hide();
+    probe.setObjectName(QLatin1String(name));
+    probe.setTextFormat(Qt::RichText);
+    probe.setContentsMargins(margin, 0, 0, 0);
+    probe.ensurePolished();
+    int width = least;
+    for (const QString& html : htmls) {
+        probe.setText(html);
+        width = std::max(width, probe.sizeHint().width());
+    }
+    return width;
 }
 
 void HistoryPage::resetTableOrders()

@@ -42,7 +42,8 @@ void fitBoxTitle(QWidget* box);
 enum class HistoryScope { League, Club };
 
 // The history pages of a club and of a league or tournament build on this frame: the screen sits on the content
-// rectangle; a titled-less panel holds the table 35 px below its top; selectors line up from the panel's top right;
+// rectangle; a titled-less panel holds the table, 35 px below its top under a row of selectors, which line up from
+// the panel's top right, and 5 px below it on a page without any;
 // link cells are labels whose links reach the page's `openLinkSlot`; rows that name a player keep him in hidden
 // columns. `resizeEvent` follows the parent and re-lays out what sits above the panel (`layoutTop`).
 class HistoryPage : public ScreenBase
@@ -127,13 +128,22 @@ protected:
     void closeProgress();
 
     void resizeEvent(QResizeEvent* event) override;
-    // The frame: panel at (5, top, w - 10, h - top - 5), the table 35 px inside it; a page with a table of its
-    // own builds the panel alone.
+    // The frame: panel at (5, top, w - 10, h - top - 5), the table at `tableTop` inside it, 10 px above its
+    // bottom; a page with a table of its own builds the panel alone.
     void buildFrame(int top = 5, bool plainTable = true);
-    // A selector at the panel's top right, `slot` places from the right (0 the rightmost).
+    // A selector at the panel's top right, `slot` places from the right (0 the rightmost). The first one opens the
+    // selectors' row above the table.
     ComboBox* addSelector(int slot, const QStringList& items, int width = 180);
+    // Where the table starts in the panel: under the selectors' row on a page that has selectors, else at the
+    // panel's top, with no empty band above the header.
+    int tableTop() const;
+    // Moves the table (or the staff list) to `tableTop`, its bottom where it was.
+    void fitTableUnderSelectors();
     // A link label as a cell's widget; its links go to `openLinkSlot`.
     QLabel* setLinkCell(TableItem* item, int column, const QString& html, const char* name = "TableClick");
+    // The width a column of such link cells needs for the widest of `htmls` in their look, `margin` kept clear
+    // at their left; never below `least`. Cells built as they come into view are measured before they are built.
+    int linkColumnWidth(const QStringList& htmls, int least, int margin = 0, const char* name = "TableClick") const;
     // The cell widgets of a row built once the row comes into view (RowWidgetsInView), at once without the
     // page's own table.
     void buildWhenInView(TableItem* item, std::function<void()> build);
@@ -154,6 +164,10 @@ protected:
     void buildRecordGrid(int count, int rows, bool toPage);
     // Every refill begins here: no column of another table's special orders stays in force.
     void resetTableOrders();
+
+    // The table's top in the panel under the selectors' row, and on a page without selectors.
+    static constexpr int kSelectorRowHeight = 35;
+    static constexpr int kPlainTableTop = 5;
 
     // Hidden columns of the rows that name a player.
     static constexpr int kIdColumn = 26;

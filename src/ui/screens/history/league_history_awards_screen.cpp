@@ -145,6 +145,11 @@ void LeagueHistoryAwardsScreen::updateScreen()
         if (m_awardGroup >= 0 && m_awardGroup < kAwardGroupCount)
             m_groupBox->setCurrentIndex(m_awardGroup);
     }
+    // The table starts under the group box, or at the box's top when there is no group to choose: no empty band
+    // above its header.
+    QRect place = m_table->geometry();
+    place.setTop(m_groupBox->isHidden() ? 5 : 35);
+    m_table->setGeometry(place);
     const AwardHistoryTable table = awardHistoryTable(m_league, m_tournament, m_awardGroup);
     if (!table.shown)
         return;

@@ -49,7 +49,7 @@ void LeagueHistoryAllstarScreen::build()
     buildBoxGrid(QVector<QWidget*>(m_leaders.begin(), m_leaders.end()));
     layoutTop();
     m_panel->setGeometry(5, m_panelTop, width() - 10, height() - m_panelTop - 5);
-    m_table->setGeometry(0, 35, m_panel->width(), m_panel->height() - 45);
+    m_table->setGeometry(0, tableTop(), m_panel->width(), m_panel->height() - tableTop() - 10);
     m_header->setSortIndicatorShown(false);
     m_table->setIconSize(QSize(50, 25));
     // The builder ends with a refill: the opener of this page refills nothing of its own.
@@ -63,7 +63,7 @@ void LeagueHistoryAllstarScreen::layoutTop()
     if (!m_leaders.isEmpty())
         m_panelTop = m_leaders.first()->geometry().bottom() + 6;
     if (m_table && m_panel)
-        m_table->setGeometry(0, 35, width() - 10, height() - m_panelTop - 5 - 45);
+        m_table->setGeometry(0, tableTop(), width() - 10, height() - m_panelTop - 5 - tableTop() - 10);
 }
 
 void LeagueHistoryAllstarScreen::updateScreen()

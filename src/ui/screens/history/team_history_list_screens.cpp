@@ -16,6 +16,15 @@
 
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
+
+namespace {
+
+// The room a plain text cell keeps beside its text (the style's margins on both sides).
+constexpr int kCellPadding = 12;
+
+}  // namespace
+
 // ---- Alumni
 
 TeamHistoryAlumniScreen::TeamHistoryAlumniScreen(QWidget* parent) : TeamHistoryPage(parent, ScreenId::TeamHistoryAlumni)
@@ -75,7 +84,14 @@ void TeamHistoryAlumniScreen::updateScreen()
     m_table->setSortingEnabled(false);
     m_table->clear();
     const bool drafted = m_content == 1;
-    QList<int> widths{50, g_WindowWidth >= 1360 ? 175 : 135, 175};
+    const QVector<TeamHistoryAlumnusRow> rows =
+        drafted ? teamHistoryDraftedAlumni(m_team, m_draft) : teamHistoryActiveAlumni(m_team);
+    // The current team's column takes the longest club name among the rows (some clubs' run long).
+    int teamWidth = 175;
+    m_table->ensurePolished();
+    for (const TeamHistoryAlumnusRow& row : rows)
+        teamWidth = std::max(teamWidth, m_table->fontMetrics().horizontalAdvance(row.currentTeam) + kCellPadding);
+    QList<int> widths{50, g_WindowWidth >= 1360 ? 175 : 135, teamWidth};
     QStringList labels{tr("POS"), tr("NAME"), drafted ? tr("YEAR DRAFTED BY") : tr("CURRENT TEAM")};
     if (drafted) {
         widths = QList<int>{50, 200, 120, -1, 100, 100};
@@ -89,8 +105,6 @@ void TeamHistoryAlumniScreen::updateScreen()
         }
     }
     setHistoryColumns(m_table, widths, labels, widths.size());
-    const QVector<TeamHistoryAlumnusRow> rows =
-        drafted ? teamHistoryDraftedAlumni(m_team, m_draft) : teamHistoryActiveAlumni(m_team);
     for (const TeamHistoryAlumnusRow& row : rows) {
         auto* item = new TableItem(m_table);
         item->setText(0, row.position);
