@@ -240,7 +240,7 @@ QStringList CSim::afterStep(bool noInjuries)
             player->outOfGame = true;
             removeFromIce(player);
             fullChangeDue = true;
-            createLines(player->GameIsHome != 0, true);
+            takeOutOfGameLines(player);
         }
         computeTeamRatings();
         computeRatingDifferences();

@@ -1,4 +1,5 @@
-// CSim::createLines: the line builder run on one side's lines of the running game.
+// CSim::createLines: the line builder run on one side's lines of the running game; and a player gone for the rest of
+// the game taken out of them, the manager's lines kept as he set them.
 #include "engine/sim.h"
 
 #include "foundation/globals.h"
@@ -121,4 +122,42 @@ void CSim::createLines(bool home, bool fromGameRoster)
         shootoutShooters[side][i] = gameLineDraft.players[TeamLineSet::Shootout][i];
 
     iceTimeTargets(home);
+}
+
+bool CSim::linesAreManagers(int side) const
+{
+    const CTeam* team = teamOf(side);
+    // Lines he keeps in his own hands, or his side of the game he watches, where he may change them at any stop.
+    return team && (!team->IsAiControlled(TASK_LINEUPS) || (liveGameShown && team->IsHumanControlled()));
+}
+
+void CSim::takeOutOfGameLines(CPlayer* player)
+{
+    if (!player)
+        return;
+    const bool home = player->GameIsHome != 0;
+    const int side = home ? SIDE_HOME : SIDE_AWAY;
+    if (!linesAreManagers(side)) {
+        createLines(home, true);
+        return;
+    }
+    // The lists are written in place below: the change driver's copies of them let go first. The roles stay with
+    // their slots and the ice-time targets with their units, as the manager set them.
+    releaseGroupListCopies();
+    for (QVector<CPlayer*>& list : unitPlayers[side])
+        for (int i = 0; i < list.size(); ++i)
+            if (list.at(i) == player)
+                list[i] = nullptr;
+    // An empty shoot-out place goes to the best shooter who has not shot yet.
+    for (CPlayer*& shooter : shootoutShooters[side])
+        if (shooter == player)
+            shooter = nullptr;
+    // The engine reads an empty first extra attacker as none wanted at all, so the second moves up into his place.
+    CPlayer** attackers = extraAttackers[side];
+    if (attackers[0] == player) {
+        attackers[0] = attackers[1] == player ? nullptr : attackers[1];
+        attackers[1] = nullptr;
+    } else if (attackers[1] == player) {
+        attackers[1] = nullptr;
+    }
 }

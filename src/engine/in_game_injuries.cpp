@@ -240,7 +240,7 @@ void CSim::takeInjuredPlayerOut(CPlayer* player)
     if (player->IsSkater()) {
         fullChangeDue = true;
         removeFromIce(player);
-        createLines(player->GameIsHome != 0, true);
+        takeOutOfGameLines(player);
         computeTeamRatings();
         computeRatingDifferences();
     }

@@ -287,10 +287,13 @@ CPlayer* CSim::pickShootoutShooter(int side) const
 {
     if (!game)
         return nullptr;
+    // A player hurt out of the game, or ejected, takes no attempt for lines that are the manager's, which leave his
+    // shoot-out place empty. A computer-coached side keeps the rule its games have always been played by.
+    const bool goneSkipped = linesAreManagers(side);
     CPlayer* best = nullptr;
     for (CPlayer* player : game->m_lPlayers) {
         if (!player || player->Position == POSITION_GOALIE || player->tookShootoutAttempt ||
-            int(player->GameIsHome) != side)
+            int(player->GameIsHome) != side || (goneSkipped && player->outOfGame))
             continue;
         // The shoot-out skills rank the shooters.
         player->shootoutRankKey = uint16_t(player->GameAttributes[GAME_SHOOTING_ACCURACY] +

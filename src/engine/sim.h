@@ -1459,6 +1459,14 @@ public:
     bool canSpareInjuredPlayer(bool homeSide, bool skater) const;
     // Rebuilds one side's game lines from its available players (fromGameRoster: from the game's dressed list).
     void createLines(bool home, bool fromGameRoster);
+    // A skater gone for the rest of the game (hurt, or ejected) leaves his side's game lines. Lines that are the
+    // manager's keep every other choice he made: the player's places are emptied, for the line changes to fill as
+    // they fill any empty place, and a second extra attacker behind him moves up. A computer-coached side is lined
+    // up again from the players it has left (createLines).
+    void takeOutOfGameLines(CPlayer* player);
+    // Whether the side's game lines are its human manager's: a club whose line-ups he keeps in his own hands (his
+    // club, or a farm club of his), or his side of the game he watches live, whose lines he may change as it runs.
+    bool linesAreManagers(int side) const;
 
 private:
     CPlayer* gameSheetPlayer(int rowIndex, int32_t playerId) const;

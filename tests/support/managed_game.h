@@ -9,11 +9,12 @@
 
 namespace rkv_test {
 
-// The fixture league with the human manager in charge of one club (a coach unless `generalManagerOnly`).
+// The fixture league of `teamCount` clubs with the human manager in charge of one (a coach unless
+// `generalManagerOnly`).
 class ManagedGame
 {
 public:
-    explicit ManagedGame(int managedTeam, bool generalManagerOnly = false)
+    explicit ManagedGame(int managedTeam, bool generalManagerOnly = false, int teamCount = 4) : games(teamCount)
     {
         team = games.world.teams.at(managedTeam);
         manager = new CPersonal;
