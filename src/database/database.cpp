@@ -9,6 +9,7 @@
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
 #include "database/concern_table.h"
+#include "database/game_folder.h"
 #include "database/league_event_calendar.h"
 #include "news/achievements.h"
 #include "news/storyline.h"
@@ -997,8 +998,31 @@ bool DATABASE::WriteIndexEntry()
 
 // ---- clearing ----
 
+void DATABASE::removeUnsavedWorkFolder()
+{
+    if (m_sNameAfterFirstSave.isEmpty() || !GameFolder::isGameWorkFolder(m_sGameFolder) ||
+        !isSafeFolderName(m_sGameFolder) || baseFolder(DUDA_SAVEDGAMES).isEmpty())
+        return;
+    const QString savedGames = baseFolder(DUDA_SAVEDGAMES);
+    const QString folder = QDir(savedGames).filePath(m_sGameFolder);  // as takeGameLock names it
+    // Only the folder this game holds as its own, and only while nothing of a save is in it.
+    if (!m_gameLock || m_sLockedFolder != folder || m_gameLock->heldByOthersInProcess() ||
+        GameFolder::holdsAnythingSaved(folder))
+        return;
+    m_gameLock.reset();
+    m_sLockedFolder.clear();
+    GameFolder::removeGameFolder(folder, savedGames);
+    if (g_trace_mode)
+        writeTraceLine(QStringLiteral("CloseGame"),
+                       QStringLiteral("removed the working folder of %1, closed before its first save")
+                           .arg(m_sNameAfterFirstSave));
+    m_sNameAfterFirstSave.clear();
+}
+
 void DATABASE::CloseGame(bool showProgress)
 {
+    // Before its lock goes: the folder is this game's until then.
+    removeUnsavedWorkFolder();
     m_gameLock.reset();  // the game may be opened by another copy from now on
     m_sLockedFolder.clear();
     forgetRetiredFileMemo();  // its records go with the world

@@ -382,6 +382,10 @@ private:
     // name, and the game holds its folder under that name. False, with the reason in LastError(), when it cannot;
     // the game then stays in its working folder for a later save to try again.
     bool takeNameOfNewGame(const QDir& work);
+    // A new world closed before its first save was whole: its working folder goes, unless a save wrote anything
+    // into it (a first save that could not take the game's name leaves the game there) or another holder in this
+    // program holds it (a new game of the same name being made in it).
+    void removeUnsavedWorkFolder();
 
 public:
     // League event calendar (league_event_calendar.cpp); today is the world's current date.

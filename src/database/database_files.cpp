@@ -479,12 +479,13 @@ bool encodesAside(const QString& name)
     return name == QStringLiteral("records.dat");
 }
 
-// The committed files of a game folder: not its sub-folders, staged files or commit record.
+// The committed files of a game folder: not its sub-folders, staged files, commit record or the lock file of the
+// program that holds it (no part of a save: a slot's copy of it would be a lock file nobody holds).
 QStringList committedFiles(const QDir& folder)
 {
     QStringList names;
     for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
-        if (!name.startsWith(kTmp) && name != kSaveCommitRecordName)
+        if (!name.startsWith(kTmp) && name != kSaveCommitRecordName && name != DATABASE::GameLockFileName())
             names.append(name);
     return names;
 }

@@ -307,6 +307,30 @@ bool copyQuickStart(const QString& quickStartFolder, const QString& gameFolder, 
     return true;
 }
 
+bool isGameWorkFolder(const QString& folderName)
+{
+    return isGameWorkFolderName(folderName);
+}
+
+bool holdsAnythingSaved(const QString& gameFolder)
+{
+    const QDir folder(gameFolder);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (name != DATABASE::GameLockFileName())
+            return true;
+    // The pictures and sounds the new game was given from the program's own, which no save writes.
+    static const QStringList made = {QStringLiteral("graphics"), QStringLiteral("sounds")};
+    for (const QString& sub : folder.entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (made.contains(sub))
+            continue;
+        QDirIterator it(folder.absoluteFilePath(sub), QDir::Files | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        if (it.hasNext())
+            return true;
+    }
+    return false;
+}
+
 void removeGameFolder(const QString& gameFolder, const QString& savedGamesFolder)
 {
     const QString base = QDir::cleanPath(QDir(savedGamesFolder).absolutePath()) + QLatin1Char('/');

@@ -92,4 +92,10 @@ bool copyQuickStart(const QString& quickStartFolder, const QString& gameFolder, 
 
 // Removes a game folder this run created, after a later step failed (only below the saved-games folder).
 void removeGameFolder(const QString& gameFolder, const QString& savedGamesFolder);
+
+// Whether the folder name is that of a new game's working folder (gameWorkFolderName).
+bool isGameWorkFolder(const QString& folderName);
+// Whether a game folder holds anything a save writes: a file of its own beside its lock file (a world file, a staged
+// file, a commit record), or a file in any of its sub-folders but the pictures and sounds a new game is made with.
+bool holdsAnythingSaved(const QString& gameFolder);
 }

@@ -181,6 +181,15 @@ FolderLock::Outcome FolderLock::take(const QString& folder, const QString& name)
     return Outcome::Failed;
 }
 
+bool FolderLock::heldByOthersInProcess() const
+{
+    if (m_path.isEmpty())
+        return false;
+    std::lock_guard<std::mutex> guard(registryMutex());
+    const auto it = registry().constFind(m_path);
+    return it != registry().constEnd() && it->takers > 1;
+}
+
 void FolderLock::release()
 {
     if (m_path.isEmpty())

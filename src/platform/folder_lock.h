@@ -36,6 +36,8 @@ public:
     bool tookOverStale() const { return m_tookOver; }
     // After Taken: whether another holder in this process held the lock already (the game this program has open).
     bool sharedInProcess() const { return m_shared; }
+    // Whether another holder in this process holds the same lock at this moment (the lock would stay on release).
+    bool heldByOthersInProcess() const;
 
 private:
     QString m_path;
