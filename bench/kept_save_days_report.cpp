@@ -11,7 +11,8 @@
 // years: the rights the clubs hold in their own playable leagues (the club's own, those who played in the league,
 // the others by where they play, how many seasons since their draft and how old), the lists of every active player
 // summed (contracts, season lines, scouting reports, concerns, absences, rights, transactions, asking salaries,
-// chemistry), the trade offers by status and the leaderboards the day sorts.
+// chemistry), the trade offers by status, the leaderboards the day sorts, and where the fields the day's passes read
+// lie in a player's record and how the active players' records follow each other in memory.
 // --staff-census prints, at the load and after the timed days, the clubs of the played leagues by how many assistant
 // coaches and scouts they have, whether their general manager's and head coach's seats are held and how many
 // coaching posts stand empty, and the staff employed and free by job.
@@ -343,6 +344,53 @@ void printRecordBoardsCensus()
     std::printf(" %ld boards waiting for the sort\n", waiting);
 }
 
+// Where the fields the day's passes read lie in a player's record, and how the active players' records lie in
+// memory one after the other: the passes walk them in list order, and each line they touch is a wait of its own.
+void printRecordLayoutCensus()
+{
+    const CPlayer* sample = nullptr;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->IsSlotFree() && !player->retired) {
+            sample = player;
+            break;
+        }
+    if (!sample)
+        return;
+    const auto at = [sample](const void* field) {
+        return long(static_cast<const char*>(field) - reinterpret_cast<const char*>(sample));
+    };
+    std::printf("record layout census: %zu bytes a record; slot free %ld, retired %ld, club %ld, contracts %ld, "
+                "lead %ld, absences %ld, concerns %ld, scouting %ld, organisation %ld, injury %ld, position %ld, "
+                "condition %ld, asking fee %ld, asking salaries %ld, ambition %ld, transactions %ld\n",
+                sizeof(CPlayer), at(&sample->playerFlag), at(&sample->retired), at(&sample->teamId),
+                at(&sample->Contracts), at(&sample->m_endedContractsLead), at(&sample->Absences),
+                at(&sample->HappinessModifiers), at(&sample->ScoutReports), at(&sample->FranchiseId),
+                at(&sample->InjuryId), at(&sample->Position), at(&sample->Condition), at(&sample->askingFee),
+                at(&sample->AskingSalaries), at(&sample->Ambition), at(&sample->Transactions));
+    long active = 0, nextInSlot = 0, forward = 0, farApart = 0;
+    std::map<int, long> byLineOffset;
+    const char* previous = nullptr;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired)
+            continue;
+        const char* place = reinterpret_cast<const char*>(player);
+        ++active;
+        ++byLineOffset[int(reinterpret_cast<uintptr_t>(place) % 64)];
+        if (previous) {
+            const long apart = long(place - previous);
+            nextInSlot += apart == long(sizeof(CPlayer));
+            forward += apart > 0;
+            farApart += apart > (long(1) << 20) || apart < -(long(1) << 20);
+        }
+        previous = place;
+    }
+    std::printf("  %ld active records: %ld right after the one before, %ld after it in memory, %ld a megabyte or "
+                "more away; by place in their first line:", active, nextInSlot, forward, farApart);
+    for (const auto& [offset, count] : byLineOffset)
+        std::printf(" %d:%ld", offset, count);
+    std::printf("\n");
+}
+
 // The clubs' coaching posts and scouts, and the free pool, by job: the posts of a long career.
 void printStaffCensus()
 {
@@ -519,6 +567,7 @@ int main(int argc, char** argv)
         printRightsCensus();
         printListsCensus();
         printRecordBoardsCensus();
+        printRecordLayoutCensus();
     }
     if (staffCensus)
         printStaffCensus();
