@@ -40,6 +40,81 @@ void askAheadInShortlist(const QList<CPlayer*>& shortlist, int i)
     }
 }
 
+// The best position of each shortlist entry, read once a call for the walks that look for a need row by it (no
+// step of the offer routine changes a player's position ratings), and the row each position finds, read again after
+// each offer (an offer made sets its row pending). The summer's shortlists keep the players who have joined an
+// organisation since they were listed, about two in five entries of a late season's, and each walk passes over
+// nearly every entry for want of a row at his position: so it reads a small array instead of his record.
+class ShortlistPositions
+{
+public:
+    // The entries' positions (-1 for an empty entry), read from the shortlist as it stands.
+    void take(const QList<CPlayer*>& shortlist)
+    {
+        m_entries.clear();
+        m_entries.reserve(size_t(shortlist.size()));
+        for (int i = 0; i < shortlist.size(); ++i) {
+            if (i + roster::kRecordsAhead < shortlist.size())
+                if (const CPlayer* far = shortlist.at(i + roster::kRecordsAhead))
+                    __builtin_prefetch(&far->PositionRatings);
+            if (i + 2 < shortlist.size())
+                if (const CPlayer* near = shortlist.at(i + 2))
+                    __builtin_prefetch(near->PositionRatings.constData());
+            const CPlayer* player = shortlist.at(i);
+            m_entries.push_back({player, player ? player->GetBestPosition() : -1});
+        }
+        m_taken = true;
+    }
+    // The best position of the entry at i; the list is read again if it changed under the walk.
+    int32_t at(const QList<CPlayer*>& shortlist, int i)
+    {
+        if (!m_taken || m_entries.size() != size_t(shortlist.size()) || m_entries[size_t(i)].player != shortlist.at(i))
+            take(shortlist);
+        return m_entries[size_t(i)].position;
+    }
+    void removeAt(int i)
+    {
+        if (m_taken && size_t(i) < m_entries.size())
+            m_entries.erase(m_entries.begin() + i);
+    }
+
+private:
+    struct Entry
+    {
+        const CPlayer* player;
+        int32_t position;
+    };
+    std::vector<Entry> m_entries;
+    bool m_taken = false;
+};
+
+// The need row CTeam::FindFreeAgentNeed finds for each position a walk asks about, from the rows as they stood at
+// the last refresh.
+class NeedRowsByPosition
+{
+public:
+    NeedRowsByPosition(const CTeam& team, int16_t minCount) : m_team(team), m_minCount(minCount) { refresh(); }
+    void refresh()
+    {
+        for (int k = 0; k < kPositions; ++k)
+            m_rows[k] = m_team.FindFreeAgentNeed(int16_t(k + kLowest), m_minCount);
+    }
+    int of(int32_t position) const
+    {
+        const int16_t asked = int16_t(position);
+        if (asked >= kLowest && asked < kLowest + kPositions)
+            return m_rows[asked - kLowest];
+        return m_team.FindFreeAgentNeed(asked, m_minCount);
+    }
+
+private:
+    static constexpr int kLowest = -1;
+    static constexpr int kPositions = 10;
+    const CTeam& m_team;
+    int16_t m_minCount;
+    int m_rows[kPositions];
+};
+
 constexpr int32_t kPendingNeed = 98;
 constexpr int32_t kNoCapRoom = 999999999;
 constexpr int32_t kAnySkater = -1;
@@ -651,22 +726,30 @@ void CTeam::KiMakeFreeAgentOffers()
             ++i;
         }
     }
-    // Starters, then players better than the weakest of their position.
+    // Starters, then players better than the weakest of their position. An entry is read only where his position
+    // finds a row (ShortlistPositions); the tests before it are reads.
+    ShortlistPositions positions;
+    const auto dropEntry = [&](int i) {
+        freeAgentShortlist.removeAt(i);
+        positions.removeAt(i);
+    };
     if (walkMayOffer(*this, 2)) {
+        NeedRowsByPosition rows(*this, 2);
         for (int i = 0; i < freeAgentShortlist.size();) {
-            askAheadInShortlist(freeAgentShortlist, i);
             CPlayer* player = freeAgentShortlist.at(i);
-            const int row = player ? FindFreeAgentNeed(int16_t(player->GetBestPosition()), 2) : -1;
-            if (!player || player->retired || row < 0) {
+            const int row = player ? rows.of(positions.at(freeAgentShortlist, i)) : -1;
+            if (!player || row < 0 || player->retired) {
                 ++i;
                 continue;
             }
             if (!CanSignPlayer(player, true) || !IsEligiblePlayer(player, true, false)) {
-                freeAgentShortlist.removeAt(i);
+                dropEntry(i);
                 continue;
             }
-            if (offer(player, row)) {
-                freeAgentShortlist.removeAt(i);
+            const bool made = offer(player, row);
+            rows.refresh();
+            if (made) {
+                dropEntry(i);
                 --freePlaces;
             } else {
                 ++i;
@@ -676,23 +759,34 @@ void CTeam::KiMakeFreeAgentOffers()
         }
     }
     if (walkMayOffer(*this, 0)) {
+        // The club's weakest by position is read when an entry first finds a row: the walk changes nothing before.
         double weakest[6];
-        findWeakestByPosition(*this, league, weakest);
+        bool weakestRead = false;
+        NeedRowsByPosition rows(*this, 0);
         for (int i = 0; i < freeAgentShortlist.size();) {
-            askAheadInShortlist(freeAgentShortlist, i);
             CPlayer* player = freeAgentShortlist.at(i);
-            int slot = player ? player->GetBestPosition() : -1;
-            if (slot == POSITION_RIGHT_DEFENCE)
-                slot = POSITION_LEFT_DEFENCE;
-            const int row = player ? FindFreeAgentNeed(int16_t(player->GetBestPosition()), 0) : -1;
-            if (!player || player->retired || row < 0 || slot < 0 || slot >= 6 ||
-                !(player->GetPerceivedAbility(this, league) > weakest[slot])) {
+            const int32_t best = player ? positions.at(freeAgentShortlist, i) : -1;
+            const int slot = best == POSITION_RIGHT_DEFENCE ? POSITION_LEFT_DEFENCE : best;
+            const int row = player ? rows.of(best) : -1;
+            if (!player || row < 0 || slot < 0 || slot >= 6 || player->retired) {
                 ++i;
                 continue;
             }
-            if (CanSignPlayer(player, true) && KiCheckPlayerMinMaxAge(player, false, false) && offer(player, row))
-                --freePlaces;
-            freeAgentShortlist.removeAt(i);
+            if (!weakestRead) {
+                findWeakestByPosition(*this, league, weakest);
+                weakestRead = true;
+            }
+            if (!(player->GetPerceivedAbility(this, league) > weakest[slot])) {
+                ++i;
+                continue;
+            }
+            if (CanSignPlayer(player, true) && KiCheckPlayerMinMaxAge(player, false, false)) {
+                const bool made = offer(player, row);
+                rows.refresh();
+                if (made)
+                    --freePlaces;
+            }
+            dropEntry(i);
             if (outOfRoom())
                 return;
         }
