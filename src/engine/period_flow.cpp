@@ -287,13 +287,12 @@ CPlayer* CSim::pickShootoutShooter(int side) const
 {
     if (!game)
         return nullptr;
-    // A player hurt out of the game, or ejected, takes no attempt for lines that are the manager's, which leave his
-    // shoot-out place empty. A computer-coached side keeps the rule its games have always been played by.
-    const bool goneSkipped = linesAreManagers(side);
+    // A player hurt out of the game, or ejected, takes no attempt: the manager's lines leave his shoot-out place
+    // empty, and a computer-coached side's sixth shooter and later ones are picked here too.
     CPlayer* best = nullptr;
     for (CPlayer* player : game->m_lPlayers) {
         if (!player || player->Position == POSITION_GOALIE || player->tookShootoutAttempt ||
-            int(player->GameIsHome) != side || (goneSkipped && player->outOfGame))
+            int(player->GameIsHome) != side || player->outOfGame)
             continue;
         // The shoot-out skills rank the shooters.
         player->shootoutRankKey = uint16_t(player->GameAttributes[GAME_SHOOTING_ACCURACY] +

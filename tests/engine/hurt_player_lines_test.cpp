@@ -291,4 +291,29 @@ TEST(ManagersLines, TheChangesFillThePlacesHeLeft)
     EXPECT_FALSE(shooters.front()->outOfGame);
 }
 
+// A side whose lines the computer makes picks its sixth shooter and the later ones from its players: one hurt out of
+// the game, or ejected, is never among them, however good his shoot-out skills.
+TEST(ManagersLines, NoSideGivesAShootOutAttemptToAPlayerGoneFromTheGame)
+{
+    for (const Departure departure : {Departure::Hurt, Departure::Ejected}) {
+        SCOPED_TRACE(departure == Departure::Hurt ? "hurt" : "ejected");
+        ManagersGame game(Lines::ComputersUnwatched);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        CSim& sim = game.sim;
+        CPlayer* gone = game.gone;
+        for (int value : {GAME_SHOOTING_ACCURACY, GAME_PUCKHANDLING, GAME_AGILITY})
+            gone->GameAttributes[value] = 20;
+        ASSERT_EQ(sim.pickShootoutShooter(SIDE_HOME), gone);
+        game.leave(departure);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ASSERT_TRUE(gone->outOfGame);
+        CPlayer* picked = sim.pickShootoutShooter(SIDE_HOME);
+        ASSERT_NE(picked, nullptr);
+        EXPECT_NE(picked, gone);
+        EXPECT_FALSE(picked->outOfGame);
+    }
+}
+
 }  // namespace
