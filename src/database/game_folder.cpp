@@ -171,19 +171,19 @@ namespace {
 
 constexpr const char* kWorkFolderPrefix = ".new_game_";
 
-bool isGameWorkFolderName(const QString& name)
-{
-    return name.startsWith(QLatin1String(kWorkFolderPrefix)) && !name.endsWith(QStringLiteral(".lg"));
-}
-
 }  // namespace
+
+bool isGameWorkFolder(const QString& folderName)
+{
+    return folderName.startsWith(QLatin1String(kWorkFolderPrefix)) && !folderName.endsWith(QStringLiteral(".lg"));
+}
 
 int removeStaleGameWorkFolders(const QString& savedGamesFolder)
 {
     const QDir base(savedGamesFolder);
     int removed = 0;
     for (const QString& name : base.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (!isGameWorkFolderName(name))
+        if (!isGameWorkFolder(name))
             continue;
         const QString folder = base.absoluteFilePath(name);
         // Without its lock file the folder may have just been made by a copy that takes its lock next.
@@ -305,11 +305,6 @@ bool copyQuickStart(const QString& quickStartFolder, const QString& gameFolder, 
         return false;
     }
     return true;
-}
-
-bool isGameWorkFolder(const QString& folderName)
-{
-    return isGameWorkFolderName(folderName);
 }
 
 bool holdsAnythingSaved(const QString& gameFolder)

@@ -119,6 +119,15 @@ public:
     ManagersGame(const ManagersGame&) = delete;
     ManagersGame& operator=(const ManagersGame&) = delete;
 
+    // The player who leaves gets the best shoot-out skills of his side: he would be the one picked if he were still
+    // in the game.
+    void makeLeaverTheBestShooter()
+    {
+        for (int value : {GAME_SHOOTING_ACCURACY, GAME_PUCKHANDLING, GAME_AGILITY})
+            gone->GameAttributes[value] = 20;
+        ASSERT_EQ(sim.pickShootoutShooter(SIDE_HOME), gone);
+    }
+
     // The step after which the player leaves the game, through the engine's own after-step handling.
     void leave(Departure how)
     {
@@ -254,10 +263,9 @@ TEST(ManagersLines, TheChangesFillThePlacesHeLeft)
         return;
     CSim& sim = game.sim;
     CPlayer* gone = game.gone;
-    // The best shoot-out skills of his side: he would be the one picked if he were still in the game.
-    for (int value : {GAME_SHOOTING_ACCURACY, GAME_PUCKHANDLING, GAME_AGILITY})
-        gone->GameAttributes[value] = 20;
-    ASSERT_EQ(sim.pickShootoutShooter(SIDE_HOME), gone);
+    game.makeLeaverTheBestShooter();
+    if (::testing::Test::HasFatalFailure())
+        return;
     game.leave(Departure::Hurt);
     if (::testing::Test::HasFatalFailure())
         return;
@@ -302,9 +310,9 @@ TEST(ManagersLines, NoSideGivesAShootOutAttemptToAPlayerGoneFromTheGame)
             return;
         CSim& sim = game.sim;
         CPlayer* gone = game.gone;
-        for (int value : {GAME_SHOOTING_ACCURACY, GAME_PUCKHANDLING, GAME_AGILITY})
-            gone->GameAttributes[value] = 20;
-        ASSERT_EQ(sim.pickShootoutShooter(SIDE_HOME), gone);
+        game.makeLeaverTheBestShooter();
+        if (::testing::Test::HasFatalFailure())
+            return;
         game.leave(departure);
         if (::testing::Test::HasFatalFailure())
             return;
