@@ -1019,12 +1019,17 @@ void DATABASE::removeUnsavedWorkFolder()
     m_sNameAfterFirstSave.clear();
 }
 
-void DATABASE::CloseGame(bool showProgress)
+void DATABASE::LeaveGameFolder()
 {
     // Before its lock goes: the folder is this game's until then.
     removeUnsavedWorkFolder();
     m_gameLock.reset();  // the game may be opened by another copy from now on
     m_sLockedFolder.clear();
+}
+
+void DATABASE::CloseGame(bool showProgress)
+{
+    LeaveGameFolder();
     forgetRetiredFileMemo();  // its records go with the world
     noteWorldClosed();
     auto step = [&](int n, const char* text) {

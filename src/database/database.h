@@ -336,6 +336,11 @@ public:
     // Test seam: called with each world file's name before its temporary file is committed, and with the path of
     // each picture or sound a quick start copies; returning false makes that write fail as a full disk would.
     std::function<bool(const QString& fileName)> m_WriteFault;
+    // The game gives up its folder, as closing it does, but leaves the world in the lists: a new world never saved
+    // takes its working folder with it (removeUnsavedWorkFolder), and the folder's lock is released. CloseGame
+    // starts with it; a builder that makes a new game in place of the open one, keeping the world it has built,
+    // calls it before it lets the old game go.
+    void LeaveGameFolder();
 
 public slots:
     // Deletes every world object and empties the world lists; resets the simulation.

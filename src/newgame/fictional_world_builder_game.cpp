@@ -91,6 +91,10 @@ FictionalStepResult FictionalWorldBuilder::makeGameFolderAndDatabase(const QStri
 
     m_progress.open(2);
     m_progress.update(1, tr("Create Game ..."));
+    // A game still open goes as a closed one does (a new one never saved takes its working folder with it); its
+    // world is not cleared, as the lists hold the leagues built here.
+    if (g_DATABASE)
+        g_DATABASE->LeaveGameFolder();
     delete g_DATABASE;
     g_DATABASE = new DATABASE(folder.name);
     g_DATABASE->BuildInWorkFolder(QFileInfo(folder.folder).fileName(), folder.name);

@@ -368,6 +368,44 @@ void checkSeasonEnd(ContinueRun& run)
         run.stop = true;
 }
 
+// Another human manager whose summary of the season still waits: his club is in a league on the season's last day,
+// he has not asked not to be disturbed, and no run has shown him the season's summary; null when none.
+const CPersonal* otherManagerAwaitingSummary(const CPersonal* inControl)
+{
+    if (!g_WorldState)
+        return nullptr;
+    for (const CPersonal* person : qAsConst(g_PersonalList)) {
+        if (!person || person == inControl || !person->humanManager || person->staffRetired || person->doNotDisturb ||
+            person->seasonSummaryYear == g_WorldState->current_year)
+            continue;
+        const CTeam* club = CTeam::get(person->teamId);
+        if (club && CLeague::get(club->GetLeagueId()))
+            return person;
+    }
+    return nullptr;
+}
+
+// The world stays on the season's last day while a human manager not in control has not seen his summary of it:
+// taking control only after the change of season, he would never see it nor spend its rating points (his score is
+// of the season that ended). The run stops at once and says whose turn it is.
+void checkOthersSeasonSummaries(ContinueRun& run, ContinueDriverHooks& hooks)
+{
+    if (run.stop || !isSeasonsLastDay(worldDate()))
+        return;
+    const CPersonal* waiting = otherManagerAwaitingSummary(run.manager);
+    if (!waiting)
+        return;
+    run.stop = true;
+    run.openedOwnScreen = true;
+    hooks.openManagerNews();
+    hooks.showMessage(QObject::tr("Season Summary"),
+                      QObject::tr("%1 has not seen his summary of the season yet. The new season starts once he has "
+                                  "taken control and seen it.")
+                          .arg(waiting->GetFullName()),
+                      QObject::tr("Ok"));
+    run.screenShown = true;
+}
+
 // The day before the last of the season, an unfulfilled historical challenge of this season stops the run, do not
 // disturb or not (the end of the run tells him).
 void checkHistoricalChallenge(ContinueRun& run)
@@ -405,6 +443,7 @@ void checkContinueStops(ContinueRun& run, ContinueDriverHooks& hooks)
     if (!run.stop)
         checkClubStops(run, hooks, initialDraft, currentDraft);
     checkSeasonEnd(run);
+    checkOthersSeasonSummaries(run, hooks);
     checkHistoricalChallenge(run);
 }
 

@@ -99,9 +99,9 @@ bool continueEventReached(const ContinueRun& run, const QDate& newDate);
 // The stop checks before each day, in their order: the user's stop request, his draft day while a pick of his
 // club is still to be made (ahead of the mail: the day ends on the draft screen), the manager's mail (and his unread
 // count), his club's game today, the end of his career on 1 July, his national team's game today, the checks of
-// the clubs of the human managers (club_stop_checks.h), the end of the season on 30 June and a failed historical
-// challenge on 29 June. They set run.stop and the screen flags when one holds and open, through the hooks, the
-// screen the manager needs.
+// the clubs of the human managers (club_stop_checks.h), the end of the season on 30 June, another human manager's
+// summary of the season still to be shown on that day and a failed historical challenge on 29 June. They set
+// run.stop and the screen flags when one holds and open, through the hooks, the screen the manager needs.
 void checkContinueStops(ContinueRun& run, ContinueDriverHooks& hooks);
 // Sorts the career and season leaderboards by value, highest first (category 13 lowest first).
 void sortRecordBoards();

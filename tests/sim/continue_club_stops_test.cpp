@@ -11,6 +11,7 @@
 #include "engine/ice_time_targets.h"
 #include "app/sim/window_continue_hooks.h"
 #include "sim/continue_driver.h"
+#include "sim/manager_season_score.h"
 #include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
@@ -403,6 +404,87 @@ TEST_F(ClubStopsTest, InAGameOfTwoManagersEachSeesHisOwnSeasonsSummaryOnce)
     RecordingHooks again;
     EXPECT_EQ(runOneDay(again).daysSimulated, 1);
     EXPECT_FALSE(again.calls.contains(summary));
+    g_CurrentManagerIndex = first;
+}
+
+// Two human managers, the second not in control on the season's last day. Played on by the first into the new
+// season, the second would take control only after it had changed and never see the summary of the season he managed
+// nor spend its points: the world waits on that day, the first is told whose turn it is, and once the second has seen
+// his summary the first goes on. A second manager who asked not to be disturbed, or who has no club, holds nothing up.
+TEST_F(ClubStopsTest, TheSeasonsLastDayWaitsUntilEveryHumanManagerHasSeenHisSummary)
+{
+    struct Case {
+        const char* what;
+        bool doNotDisturb;
+        bool hasClub;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"a manager with a club", false, true, true},
+        {"a manager who asked not to be disturbed", true, true, false},
+        {"a manager without a club", false, false, false},
+    };
+    world.rules->Trading = false;
+    const int32_t first = g_CurrentManagerIndex;
+    const QString summary = QStringLiteral("end of season %1").arg(world.league->m_iId);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_WorldState->current_date = QDate(2021, 6, 28);
+        g_WorldState->current_year = 2021;
+        manager->seasonSummaryYear = -1;
+        clearManagerSeasonScores();
+        CTeam* secondClub = world.teams.at(1);
+        auto* second = new CPersonal;
+        g_PersonalList.append(second);
+        second->id = g_PersonalList.size() - 1;
+        second->teamId = c.hasClub ? secondClub->id : -1;
+        second->humanManager = true;
+        second->doNotDisturb = c.doNotDisturb;
+        second->coachGames = false;
+        second->mayBeDismissed = false;
+        const int32_t clubGm = secondClub->generalManagerId;
+        const int32_t clubCoach = secondClub->headCoachId;
+        if (c.hasClub) {
+            secondClub->generalManagerId = secondClub->headCoachId = second->id;
+            secondClub->humanTeam = true;
+        }
+        g_HumanManagerList.append(second);
+
+        g_CurrentManagerIndex = first;
+        RecordingHooks firstRun;
+        progressWorld(PROGRESS_CONTINUE, firstRun);
+        ASSERT_EQ(g_WorldState->current_date, QDate(2021, 6, 30));
+        EXPECT_EQ(firstRun.calls.count(summary), 1);
+
+        RecordingHooks firstAgain;
+        const ContinueRun held = runOneDay(firstAgain);
+        EXPECT_EQ(held.daysSimulated, c.waits ? 0 : 1);
+        EXPECT_FALSE(firstAgain.calls.contains(summary)) << "his own summary is not shown twice";
+        const QString told = QStringLiteral("Season Summary|%1 has not seen his summary of the season yet. The new season "
+                                            "starts once he has taken control and seen it.")
+                                 .arg(second->GetFullName());
+        EXPECT_EQ(firstAgain.calls.contains(told), c.waits) << qPrintable(firstAgain.calls.join(QLatin1Char('\n')));
+        if (c.waits) {
+            g_CurrentManagerIndex = second->id;
+            RecordingHooks secondRun;
+            EXPECT_EQ(progressWorld(PROGRESS_CONTINUE, secondRun).daysSimulated, 0);
+            EXPECT_EQ(secondRun.calls.count(summary), 1) << qPrintable(secondRun.calls.join(QLatin1Char('\n')));
+            EXPECT_NE(managerSeasonScore(second->id), nullptr) << "the season's score and its points are his";
+
+            g_CurrentManagerIndex = first;
+            RecordingHooks onIntoJuly;
+            EXPECT_EQ(runOneDay(onIntoJuly).daysSimulated, 1);
+            EXPECT_FALSE(onIntoJuly.calls.contains(told));
+        }
+
+        // The next case starts without him.
+        second->humanManager = false;
+        second->teamId = -1;
+        secondClub->generalManagerId = clubGm;
+        secondClub->headCoachId = clubCoach;
+        secondClub->humanTeam = false;
+        g_HumanManagerList.removeAll(second);
+    }
     g_CurrentManagerIndex = first;
 }
 

@@ -3,7 +3,9 @@
 // formats; the game name's refusals; CANCEL; and a missing quick start.
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
+#include "app/navigation/dialog_request.h"
 #include "database/database.h"
+#include "database/game_folder.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "foundation/settings.h"
@@ -41,6 +43,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QFile>
 #include <QtCore/QStringListModel>
 #include <QtTest/QTest>
@@ -688,6 +691,67 @@ TEST_F(FictionalWizard, TheGameNameIsCheckedAndCancelClearsTheWorld)
     settleStartFictionalGameDialog();
     ASSERT_TRUE(g_DATABASE) << qPrintable(messageText());
     EXPECT_EQ(g_WorldState->game_mode, 0);
+}
+
+// The wizard asked for through its command while a new game is open whose first save never became whole: START
+// THE GAME lets that game go as closing it does. Its hidden working folder goes with it when nothing of a save is in
+// it, and stays when its first save was written there but could not take the game's name.
+TEST_F(FictionalWizard, StartingTheGameOverANewGameNeverSavedTakesThatGamesWorkingFolderAway)
+{
+    struct Case {
+        const char* what;
+        bool saveWritten;
+    };
+    const Case cases[] = {
+        {"nothing of a save in it", false},
+        {"its first save written but without the game's name", true},
+    };
+    const QString savedGames = baseFolder(DUDA_SAVEDGAMES);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = c.saveWritten ? QStringLiteral("Dusk") : QStringLiteral("Evening");
+        QString work;
+        {
+            // The folder is the open game's alone once its maker is done with it.
+            const GameFolder::CreateResult made = GameFolder::createGameWorkFolder(name, savedGames);
+            ASSERT_TRUE(made.ok) << qPrintable(made.error);
+            work = made.folder;
+            g_DATABASE = new DATABASE(made.name);
+            g_DATABASE->BuildInWorkFolder(QFileInfo(made.folder).fileName(), made.name);
+            ASSERT_TRUE(g_DATABASE->CreateGameFolders());
+            if (c.saveWritten) {
+                ASSERT_TRUE(QDir(savedGames).mkpath(made.name));  // another game took the name meanwhile
+                EXPECT_FALSE(g_DATABASE->SaveGame());
+            }
+        }
+        ASSERT_TRUE(QFileInfo(work).isDir());
+
+        base->openDialog(DialogRequest::startFictional(false));
+        settleStartFictionalGameDialog();
+        auto* wizard = qobject_cast<StartFictionalGameDialog*>(base->currentDialog());
+        ASSERT_TRUE(wizard) << qPrintable(messageText());
+        click(wizard, "dialog_button_ok");
+        click(wizard, "dialog_button_ok");
+        click(wizard, "dialog_button_ok");
+        LineEdit* gameName = shown<LineEdit>(wizard, QStringLiteral("_GameName"));
+        QPushButton* start = shown<QPushButton>(wizard, QStringLiteral("action_button"));
+        ASSERT_TRUE(gameName && start);
+        gameName->setText(name + QStringLiteral(" Again"));
+        QTest::mouseClick(start, Qt::LeftButton);
+        settleStartFictionalGameDialog();
+
+        ASSERT_TRUE(g_DATABASE) << qPrintable(messageText());
+        EXPECT_NE(g_DATABASE->m_sGameFolder, QFileInfo(work).fileName()) << "the wizard's game is a new one";
+        EXPECT_TRUE(QFileInfo(QDir(savedGames).filePath(g_DATABASE->m_sGameFolder)).isDir());
+        EXPECT_EQ(QFileInfo(work).isDir(), c.saveWritten);
+        // The wizard handed its game over to the manager's set-up; the next case starts from the start screen again.
+        EXPECT_TRUE(qobject_cast<CreateManagerDialog*>(base->currentDialog())) << qPrintable(messageText());
+        base->closeDialog();
+        settleStartFictionalGameDialog();
+        g_DATABASE->CloseGame(false);
+        delete g_DATABASE;
+        g_DATABASE = nullptr;
+    }
 }
 
 TEST_F(FictionalWizard, AMissingQuickStartIsToldAndTheWizardCloses)

@@ -349,6 +349,46 @@ TEST_F(LeagueRecordScreens, TheDraftBoxesAlwaysNameWhatTheTableShows)
     EXPECT_EQ(g_CurrentTeam, club->id);
 }
 
+// A draft page on view asked for another season (a link, the season strip's tab) turns to it: the same page shows
+// the picks of the season asked for, not those of the season it opened on.
+TEST_F(LeagueRecordScreens, ADraftPageOnViewAskedForAnotherSeasonShowsThatSeason)
+{
+    struct Case {
+        const char* what;
+        ScreenRequest first;
+        ScreenRequest second;
+    };
+    const Case cases[] = {
+        {"the league's draft", ScreenRequest::leagueHistorySeasonDraft(2019, draft->m_iId),
+         ScreenRequest::leagueHistorySeasonDraft(2020, draft->m_iId)},
+        {"the league's draft, asked without a draft of its own", ScreenRequest::leagueHistorySeasonDraft(2019, -1),
+         ScreenRequest::leagueHistorySeasonDraft(2020, -1)},
+        {"the club's draft", ScreenRequest::teamHistorySeasonDraft(2019), ScreenRequest::teamHistorySeasonDraft(2020)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        base->openScreen(c.first);
+        settle();
+        auto* page = qobject_cast<HistoryDraftPage*>(base->currentScreen());
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->year(), 2019);
+        EXPECT_EQ(page->table()->topLevelItemCount(), 0) << "no picks in 2019";
+
+        base->openScreen(c.second);
+        settle();
+        ASSERT_EQ(base->currentScreen(), page) << "the page on view is refilled, not built again";
+        EXPECT_EQ(page->year(), 2020);
+        ASSERT_EQ(page->table()->topLevelItemCount(), drafted.size());
+        for (int r = 0; r < drafted.size(); ++r)
+            EXPECT_EQ(page->table()->topLevelItem(r)->data(26, Qt::DisplayRole).toInt(), drafted.at(r)->id);
+        if (auto* years = page->findChild<ComboBox*>(QStringLiteral("year_box"))) {
+            EXPECT_EQ(years->currentData().toInt(), 2020) << "the box names the season shown";
+        }
+        base->openScreen(ScreenRequest::leagueHistoryLeaderboards());
+        settle();
+    }
+}
+
 TEST_F(LeagueRecordScreens, TheTablesStartUnderTheirSelectorsAndAPageWithoutAnyShowsNoEmptyBandAboveIt)
 {
     struct Case {

@@ -53,6 +53,17 @@ HistoryDraftPage::HistoryDraftPage(QWidget* parent, const ScreenHistoryEntry* en
     build();
 }
 
+void HistoryDraftPage::turnTo(int year, int draftId)
+{
+    if (year < 0)
+        return;
+    m_year = clubScope() ? historyPageYear(year) : year;
+    if (clubScope())
+        return;
+    m_draft = leagueHistoryDraftAt(draftId);
+    m_keepDraft = m_draft != nullptr;
+}
+
 void HistoryDraftPage::saveHistoryState()
 {
     pushPageHistory({m_year, m_tableSet, (m_draft ? m_draft->m_iId : -1)});

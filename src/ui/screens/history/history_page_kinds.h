@@ -76,6 +76,10 @@ public:
                      int year = -1, int draftId = -1);
     void saveHistoryState() override;
     int tableSet() const { return m_tableSet; }
+    // Asked for again while on view: the page turns to the request's season and, on a league's page, to its draft
+    // (the league's own for -1), as a fresh page would open; a request without a season keeps the one on view.
+    // The refill that follows shows it.
+    void turnTo(int year, int draftId);
 
 public slots:
     void updateScreen() override;

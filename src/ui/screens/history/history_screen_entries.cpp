@@ -200,13 +200,17 @@ void openTeamHistoryStaffindex(ScreenHost* shell, const ScreenRequest& r)
     shell->openScreen(opening);
 }
 
-// The club's draft picks of a season's draft.
+// The club's draft picks of a season's draft; on view already it turns to the season asked for.
 void openTeamHistorySeasonDraft(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int year = r.year;
     ScreenOpening opening = pageOpening<TeamHistorySeasonDraftScreen>(
         shell, ScreenId::TeamHistorySeasonDraft, hist, ScreenHost::kTeamHistoryPageRows, year);
+    opening.store = [year](ScreenBase* screen, ScreenRoad road) {
+        if (road == ScreenRoad::Same)
+            static_cast<TeamHistorySeasonDraftScreen*>(screen)->turnTo(year, -1);
+    };
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) { return static_cast<TeamHistorySeasonDraftScreen*>(screen)->year(); };
     shell->openScreen(opening);
@@ -273,7 +277,8 @@ void openLeagueHistoryLeaderboardsSeason(ScreenHost* shell, const ScreenRequest&
     shell->openScreen(opening);
 }
 
-// A season's draft: the year's picks of the draft at draft_id (-1: the league's).
+// A season's draft: the year's picks of the draft at draft_id (-1: the league's); on view already it turns to the
+// season and draft asked for.
 void openLeagueHistorySeasonDraft(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
@@ -281,6 +286,10 @@ void openLeagueHistorySeasonDraft(ScreenHost* shell, const ScreenRequest& r)
     const int draft_id = r.item;
     ScreenOpening opening = pageOpening<LeagueHistorySeasonDraftScreen>(
         shell, ScreenId::LeagueHistorySeasonDraft, hist, ScreenHost::kLeagueRecordPageRows, year, draft_id);
+    opening.store = [year, draft_id](ScreenBase* screen, ScreenRoad road) {
+        if (road == ScreenRoad::Same)
+            static_cast<LeagueHistorySeasonDraftScreen*>(screen)->turnTo(year, draft_id);
+    };
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) {
         return static_cast<LeagueHistorySeasonDraftScreen*>(screen)->year();
