@@ -12,19 +12,23 @@
 // the others by where they play, how many seasons since their draft and how old), the lists of every active player
 // summed (contracts, season lines, scouting reports, concerns, absences, rights, transactions, asking salaries,
 // chemistry), the trade offers by status, the leaderboards the day sorts, and where the fields the day's passes read
-// lie in a player's record and how the active players' records follow each other in memory.
+// lie in a player's record and how the active players' records follow each other in memory, and how the blocks the
+// player passes read lie in memory in the order they walk them.
 // --staff-census prints, at the load and after the timed days, the clubs of the played leagues by how many assistant
 // coaches and scouts they have, whether their general manager's and head coach's seats are held and how many
 // coaching posts stand empty, and the staff employed and free by job.
 // The timed days' CPU is split into the games (the day's start to the end of its games: the stops' checks and
 // simulateDay, with the games' own CPU by part on all their threads) and the day advance (the record boards'
-// sort and AdvanceWorldDate).
+// sort and AdvanceWorldDate); the day advance is counted on the main thread too (its CPU, page faults, the times
+// another thread took the processor, and where the machine gives them its instructions, cycles and cache misses).
 // The folder is copied into a private program folder first; DIR is only read. The days before --start (15 November
 // of the save's season without it) are played untimed; then --days days (60 without it) are timed. --keep saves the
 // game after them and copies its folder to OUT: a world in the middle of a season, for the screens' pictures.
 #include "process_clock.h"
 #include "scratch_copy.h"
 #include "shipped_data.h"
+#include "thread_counters.h"
+#include "walk_locality.h"
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/opening_season.h"
 #include "../tests/support/shipped_signature.h"
@@ -90,9 +94,11 @@ public:
         const Clock now = Clock::now();
         games += now - m_dayStart;
         m_gamesEnd = now;
+        counters.begin();
     }
     void dayDone(const QDate&) override
     {
+        counters.end();
         const Clock now = Clock::now();
         advance += now - m_gamesEnd;
         m_dayStart = now;
@@ -102,6 +108,7 @@ public:
 
     Clock games;
     Clock advance;
+    rkv_bench::ThreadCounters counters;  // the day advance's, on the main thread
     int days = 0;
 
 private:
@@ -524,6 +531,8 @@ int main(int argc, char** argv)
     std::printf("loaded %s on %s in %.0f ms (CPU %.0f ms): %d players, %d retired\n", qPrintable(saveDir),
                 qPrintable(loadedOn.toString(Qt::ISODate)), loaded.wall, loaded.cpu, int(g_PlayerList.size()),
                 int(g_RetiredPlayerList.size()));
+    if (growthCensus)
+        rkv_bench::printWalkLocality("as loaded");
     if (census) {
         long players = 0, contracts = 0, lead = 0, walked = 0, noCurrent = 0, noCurrentWalk = 0;
         std::map<int, int> statusBeforeCurrent;
@@ -598,7 +607,12 @@ int main(int argc, char** argv)
                 hooks.games.wall / 1e3, hooks.games.cpu / 1e3, gamesCpu.games, gamesCpu.steps,
                 gamesCpu.rostersNs / 1e9, gamesCpu.playNs / 1e9, gamesCpu.prepareNs / 1e9, gamesCpu.recordNs / 1e9, hooks.advance.wall / 1e3, hooks.advance.cpu / 1e3,
                 (spent.cpu - hooks.games.cpu - hooks.advance.cpu) / 1e3);
+    std::printf("  the day advance's counters:");
+    rkv_bench::printCounterFigures(hooks.counters.figures(), hooks.counters.why());
+    std::printf("\n");
     printLargestRoutines(routineRows);
+    if (growthCensus)
+        rkv_bench::printWalkLocality("after the timed days");
     if (gathered > 0)
         std::printf("the last change of season gathered %.1f MiB of the main heap into large pages\n",
                     gathered / 1048576.0);

@@ -13,7 +13,7 @@
 // as shares of the second season's, and the peak memory's and the save folder's growth a season.
 //
 //   ten_season_report [--seasons N] [--seed S] [--save-every N] [--keep-saves DIR] [--detail] [--leaders]
-//                     [--routines N] [--heap-detail] [--hold-at-end] [--peak-days] [--record-heap]
+//                     [--routines N] [--heap-detail] [--hold-at-end] [--peak-days] [--record-heap] [--walk-layout]
 //
 // --keep-saves copies each measured save folder to DIR/season-N, so that a late world can be loaded, profiled or
 // looked at file by file; the report then prints the save's five largest files.
@@ -28,6 +28,11 @@
 // --record-heap prints at each season's end the heap the retired and the active player records hold, member by
 // member.
 // --routines N prints the day advance's N largest routines of each season (10 without it).
+// --walk-layout prints at each season's end how the blocks the day's player passes read lie in memory in the order
+// they walk them (pages, large pages, steps back), to set beside a fresh load of the season's save.
+// Each season's day advance is counted on the main thread too: its CPU, page faults and the times another thread
+// took the processor, and where the machine gives them the processor's instructions, cycles and cache misses, which
+// tell more work (instructions) from slower memory (cycles) and from a busy machine (neither).
 // (--measure-load ROOT NAME FD is the report's own: the new process it starts for each season's load.)
 // --leaders prints at each regular season's end the top league's 20 best scorers and how each club's points are
 // shared among its 1st to 12th scorers.
@@ -42,6 +47,8 @@
 #include "process_clock.h"
 #include "scratch_copy.h"
 #include "shipped_data.h"
+#include "thread_counters.h"
+#include "walk_locality.h"
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/new_user_play.h"
 #include "../tests/support/opening_season.h"
@@ -1055,6 +1062,7 @@ struct Season {
     Census start;
     Clock total;
     Clock advance;
+    rkv_bench::CounterFigures advanceCounters;  // the day advance's counters on the main thread
     int days = 0;
     std::vector<double> dressedAbility;  // every top-league regular-season appearance of a skater, while it runs
     // Taken from them at the season's end, when the appearances go: kept for every season, they would count in the
@@ -1101,6 +1109,7 @@ public:
                 hooks.m_readToday += spent;
                 if (hooks.season)
                     hooks.season->reading += spent;
+                hooks.counters.begin();
             }
         } reading{*this};
         if (!season || !top)
@@ -1151,6 +1160,7 @@ public:
     }
     void dayDone(const QDate& newDate) override
     {
+        counters.end();
         const Clock end = Clock::now();
         if (peakDays) {
             const long advanceMark = residentMarkMiB();
@@ -1197,6 +1207,7 @@ public:
     QDate today;
     QDate lastRegularDay;
     std::map<qint64, std::vector<const Game*>> gamesByDay;
+    rkv_bench::ThreadCounters counters;  // the day advance's, from its games' end (the reading left out) to its end
 
 private:
     Clock m_dayStart;
@@ -1684,6 +1695,7 @@ int main(int argc, char** argv)
     bool holdAtEnd = false;
     bool peakDays = false;
     bool recordHeap = false;
+    bool walkLayout = false;
     size_t routineRows = 10;  // the largest routines printed per season
     uint32_t seed = 20170815;
     for (int i = 1; i < argc; ++i) {
@@ -1705,6 +1717,8 @@ int main(int argc, char** argv)
             peakDays = true;
         else if (std::strcmp(argv[i], "--record-heap") == 0)
             recordHeap = true;
+        else if (std::strcmp(argv[i], "--walk-layout") == 0)
+            walkLayout = true;
         else if (std::strcmp(argv[i], "--routines") == 0 && i + 1 < argc)
             routineRows = size_t(std::max(1, std::atoi(argv[++i])));
         else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
@@ -1777,6 +1791,7 @@ int main(int argc, char** argv)
         hooks.season = &season;
         routine_clock::clear();
         clearDayGamesCpu();
+        hooks.counters.reset();
         bool counted = false;
         AgeBook ages;
         QHash<int32_t, TeamStatLine> lines;
@@ -1867,6 +1882,7 @@ int main(int argc, char** argv)
         season.dressedAll = season.dressedAbility.size();
         std::vector<double>().swap(season.dressedAbility);
         season.games = dayGamesCpu();
+        season.advanceCounters = hooks.counters.figures();
         season.peak = peakDays ? printPeakDays(season.marks) : peakMemoryMiB();
         std::vector<DayMarks>().swap(season.marks);
         // The change of season's gathering into large pages runs beside the days: it is timed once it is over.
@@ -1879,6 +1895,8 @@ int main(int argc, char** argv)
             rkv_bench::printRecordHeap("active list's heap", g_PlayerList);
         }
         printHistory();
+        if (walkLayout)
+            rkv_bench::printWalkLocality("the season's end");
         printLargestRoutines(routineRows);
         if (saveEvery > 0 && (s < 2 || (s + 1) % saveEvery == 0))
             season.saved = measureSaveAndLoad(
@@ -1915,6 +1933,9 @@ int main(int argc, char** argv)
                     "at the end %ld MiB resident and %ld MiB of heap in use\n",
                     season.days, season.total.wall / 1e3, season.total.cpu / 1e3, season.advance.wall / 1e3,
                     season.advance.cpu / 1e3, season.peak, season.held.resident, season.held.heapInUse);
+        std::printf("  the day advance's counters:");
+        rkv_bench::printCounterFigures(season.advanceCounters, hooks.counters.why());
+        std::printf("\n");
         // The season's CPU outside the day advance: the games on all the threads they ran on (a game's CPU on a
         // shared machine stretches with the threads busy beside it), and what is left of the day before the games'
         // end (the stops' checks, the walks for today's games, tournaments' rounds, this report's own reading).
@@ -1962,6 +1983,16 @@ int main(int argc, char** argv)
         if (last.saved.saveMs >= 0.0 && second.saved.saveMs >= 0.0)
             std::printf(", save %.2f, load %.2f", share(last.saved.saveMs, second.saved.saveMs),
                         share(last.saved.loadMs, second.saved.loadMs));
+        // Against the wall time, what does not move with the machine's load: the main thread's CPU, and where the
+        // processor counts them, its instructions (the work) and its cycles (the work and its waits for memory).
+        const rkv_bench::CounterFigures& late = last.advanceCounters;
+        const rkv_bench::CounterFigures& early = second.advanceCounters;
+        std::printf(" (its main thread's CPU %.2f", share(double(late.cpuNs), double(early.cpuNs)));
+        if (late.instructions >= 0 && early.instructions >= 0)
+            std::printf(", instructions %.2f", share(double(late.instructions), double(early.instructions)));
+        if (late.cycles >= 0 && early.cycles >= 0)
+            std::printf(", cycles %.2f", share(double(late.cycles), double(early.cycles)));
+        std::printf(")");
         std::printf("; peak memory %+.2f MiB a season", double(last.peak - second.peak) / between);
         if (last.saved.folderMiB >= 0.0 && second.saved.folderMiB >= 0.0)
             std::printf(", save folder %+.2f MiB a season", (last.saved.folderMiB - second.saved.folderMiB) / between);
