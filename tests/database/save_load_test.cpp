@@ -1832,16 +1832,20 @@ TEST_F(SaveLoadTest, ABackupRestoredShowsTheTextsItsLettersHadWhateverTheSavesAf
 
     struct Case {
         const char* what;
-        bool reloaded;  // whether the game is loaded from its folder between the two saves
+        bool reloaded;     // whether the game is loaded from its folder between the two saves
+        bool olderBackup;  // whether "rs_one" was written by a build whose backups kept no texts
     };
     const Case cases[] = {
-        {"the next letter's text written under its own name over the one the backup names", false},
-        {"the load removing the text no letter of the folder's save holds", true},
+        {"the next letter's text written under its own name over the one the backup names", false, false},
+        {"the load removing the text no letter of the folder's save holds", true, false},
+        {"a backup written before backups kept texts keeps them from then on", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m_db->CloseGame(false);
         rkv_test::restoreFolderFiles(gameDir(), saved);
+        if (c.olderBackup)
+            ASSERT_TRUE(QDir(gameDir().filePath(QStringLiteral("rs_one/letter_texts"))).removeRecursively());
         m_settings.settings.rolling_save_slot = 2;
         // The game goes on from the older backup: its next letter takes the number of the folder's second letter.
         ASSERT_EQ(shown(lettersOfBackup(m_game, QStringLiteral("rs_two"))), shown(first));
