@@ -649,10 +649,12 @@ void takeBackupLetterTexts(DATABASE& db, const QString& generationFolder)
         if (!message || (h.isDeleted && h.isDeleted(*message)) || message->id != id)
             continue;
         g_pMessageTextDir = &folder;
-        // A text that cannot be read is left to the game folder's, as before backups kept texts.
-        if (loadMessageText(*message))
-            message->textDirty = true;
+        const bool read = loadMessageText(*message);
         g_pMessageTextDir = db.m_pMessagesDir;
+        if (read)
+            message->textDirty = true;
+        else
+            message->ReleaseSavedText();  // a text that cannot be read is left to the game folder's, read when asked
     }
     g_pMessageTextDir = db.m_pMessagesDir;
 }

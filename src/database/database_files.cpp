@@ -885,13 +885,14 @@ bool DATABASE::SaveGame(void*)
         int error = 0;
         QString notKept;  // a backup could not keep a text the save replaces: the user's message
     };
-    std::future<TextsWritten> textsAside;
     // Every letter's text this save replaces or writes anew that a backup still names from the game folder is kept
     // by that backup first, under a second name, before any text is written: the backup holds its letters' texts
     // whatever the save does, and one that cannot keep a text stops the save. On the letters' thread that is its
-    // first step; otherwise it comes before the letters' file, whose writer writes the texts.
+    // first step; otherwise it comes before the letters' file, whose writer writes the texts. (Declared before the
+    // thread's future, which waits for the thread as it goes.)
     std::vector<int32_t> changedTexts = lettersWithChangedTexts(*this);
     std::vector<BackupTexts::Kept> keptTexts;
+    std::future<TextsWritten> textsAside;
     // A save that does not go through takes back the second names of the texts it left as they were: those of the
     // letters the folder's save holds, whose texts were only staged. A text written under its own name replaced the
     // folder's file, which the backup's second name now holds alone.
