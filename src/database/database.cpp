@@ -3,11 +3,13 @@
 
 #include "foundation/chelper.h"
 #include "database/message_text_check.h"
+#include "platform/durable_files.h"
 #include "platform/folder_files.h"
 #include "foundation/file_utils.h"
 #include "foundation/progress_sink.h"
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
+#include "database/backup_texts.h"
 #include "database/concern_table.h"
 #include "database/game_folder.h"
 #include "database/league_event_calendar.h"
@@ -621,6 +623,42 @@ void forEachChangedText(DATABASE& db, Visit visit)
 
 }  // namespace
 
+std::vector<int32_t> lettersWithChangedTexts(DATABASE& db)
+{
+    // The letters forEachChangedText visits, by the number their text file is named with (the place + 1).
+    const MessageRecordHooks& h = g_MessageRecordHooks;
+    std::vector<int32_t> ids;
+    if (!(h.create && h.save && h.textChanged && h.saveText) || !db.m_pMessagesDir)
+        return ids;
+    for (int i = 0; i < db.m_lMessages.size(); ++i)
+        if (const Message* message = db.m_lMessages.at(i); message && h.textChanged(*message))
+            ids.push_back(i + 1);
+    return ids;
+}
+
+void takeBackupLetterTexts(DATABASE& db, const QString& generationFolder)
+{
+    const MessageRecordHooks& h = g_MessageRecordHooks;
+    if (generationFolder.isEmpty())
+        return;
+    QDir folder(generationFolder);
+    for (const int32_t id : BackupTexts::ownTexts(generationFolder)) {
+        if (id > db.m_lMessages.size())
+            break;
+        Message* message = db.m_lMessages.at(id - 1);
+        if (!message || (h.isDeleted && h.isDeleted(*message)) || message->id != id)
+            continue;
+        g_pMessageTextDir = &folder;
+        const bool read = loadMessageText(*message);
+        g_pMessageTextDir = db.m_pMessagesDir;
+        if (read)
+            message->textDirty = true;
+        else
+            message->ReleaseSavedText();  // a text that cannot be read is left to the game folder's, read when asked
+    }
+    g_pMessageTextDir = db.m_pMessagesDir;
+}
+
 bool writeMessageFile(DATABASE& db, QDataStream& out)
 {
     const MessageRecordHooks& h = g_MessageRecordHooks;
@@ -630,6 +668,10 @@ bool writeMessageFile(DATABASE& db, QDataStream& out)
     // staged beside its file and put in place with the save's commit.
     bool textsWritten = true;
     forEachChangedText(db, [&](Message& message, const QString& target, const QString& staged) {
+        // A text written under its own name replaces a file of that name by one of its own, never writing into it:
+        // a backup may hold the old file under a second name.
+        if (staged == target)
+            platform::removeFile(target);
         if (h.saveText(message, staged))
             db.m_lStagedMessageTexts.append({&message, staged, target});
         else
@@ -686,7 +728,8 @@ void DATABASE::ReleaseSavedMessageTexts()
 void DATABASE::DiscardStagedMessageTexts()
 {
     for (const StagedMessageText& t : qAsConst(m_lStagedMessageTexts)) {
-        QFile::remove(t.staged);
+        if (!t.staged.isEmpty())  // empty: nothing was staged under it
+            QFile::remove(t.staged);
         if (t.message && g_MessageRecordHooks.markTextChanged)
             g_MessageRecordHooks.markTextChanged(*t.message);
     }

@@ -268,7 +268,9 @@ public:
     // Makes the next LoadGame read the rolling backup slot (one of BackupSlots()) of the game folder instead of
     // the folder's own files; empty: the folder's own files. A game loaded from a slot does not refresh a slot on
     // its next save, so the damaged files of the folder never replace the good copy in a slot; that save then
-    // writes the folder's own files anew.
+    // writes the folder's own files anew. The letters read from a slot take the texts the slot keeps of its own (those
+    // a later save replaced or removed in the game folder) and the game folder's for the rest; that save writes the
+    // slot's own into the game folder.
     void SetLoadSlot(const QString& slot) { m_sLoadSlot = slot; }
     // The damaged program data the last load met and mended or did without (a storyline file that could not be
     // read, naming the file and the line); empty when there was none. The roads into a game tell the user.

@@ -38,6 +38,7 @@
 #include "world/world_file_frame.h"
 #include "world/world_state.h"
 #include "world/save_slot_index.h"
+#include "database/backup_texts.h"
 #include "database/save_generation.h"
 #include "database/storyline_file.h"
 #include "news/storyline.h"
@@ -84,6 +85,12 @@ int32_t lettersInMessageFile(const QString& path);  // database.cpp
 void takeMessageTextsToStage(DATABASE& db, std::vector<std::pair<QString, QString>>& texts);  // database.cpp
 void forgetLoadedGenerator();   // database.cpp
 void restoreLoadedGenerator();
+// The letters whose texts the next save writes (their ids, in rising order).
+std::vector<int32_t> lettersWithChangedTexts(DATABASE& db);  // database.cpp
+// The letters of a game opened from a backup whose texts the backup's generation keeps of its own (in
+// `generationFolder`) take them into memory, each marked as changed so that the next save writes it into the game
+// folder, whose text of that number is a later save's.
+void takeBackupLetterTexts(DATABASE& db, const QString& generationFolder);  // database.cpp
 
 namespace {
 
@@ -512,6 +519,9 @@ bool sameFileBytes(const QString& one, const QString& other)
 // (platform::linkAside) rather than a copy, which the save's rename then leaves to the slot alone. A long career's
 // world files are tens of MiB, and copying and syncing them was most of a save. The others, and any the file system
 // will not name twice, are copied.
+// The letters' texts stay in the game folder: the new generation starts with an empty folder of texts of its own
+// (BackupTexts), which takes only the texts the saves after it replace or remove, and the generation it replaces goes
+// with its texts once the commit is over.
 bool refreshBackup(const QDir& game, const QString& slotName, QString& failedStep, const QSet<QString>& replacedWhole)
 {
     if (!game.exists(slotName) && !game.mkdir(slotName)) {
@@ -520,7 +530,7 @@ bool refreshBackup(const QDir& game, const QString& slotName, QString& failedSte
     }
     const QDir slot(game.filePath(slotName));
     QString error;
-    if (!recoverSaveFolder(slot, {}, error)) {
+    if (!recoverSaveFolder(slot, {BackupTexts::kFolderName}, error)) {
         failedStep = error;
         return false;
     }
@@ -530,6 +540,10 @@ bool refreshBackup(const QDir& game, const QString& slotName, QString& failedSte
     // The lead is staged first and its staged copy removed last: while it is staged nothing was renamed.
     if (names.contains(kGenerationLeadName))
         names.move(names.indexOf(kGenerationLeadName), 0);
+    const auto removeStaged = [&slot](const QStringList& targets) {
+        for (auto it = targets.crbegin(); it != targets.crend(); ++it)
+            platform::removeFile(slot.absoluteFilePath(stagedPathOf(*it)));
+    };
     for (const QString& name : qAsConst(names)) {
         if (replacedWhole.contains(name)) {
             if (platform::linkAside(game.absoluteFilePath(name), slot.absoluteFilePath(kTmp + name)))
@@ -544,15 +558,30 @@ bool refreshBackup(const QDir& game, const QString& slotName, QString& failedSte
         if (!source.open(QIODevice::ReadOnly) ||
             !platform::writeFileSynced(slot.absoluteFilePath(kTmp + name), source.readAll())) {
             failedStep = name;
-            for (auto it = names.crbegin(); it != names.crend(); ++it)
-                platform::removeFile(slot.absoluteFilePath(kTmp + *it));
+            removeStaged(names);
             return false;
         }
     }
+    QString textsFolder;
+    if (!BackupTexts::stageNewGeneration(slot, textsFolder, failedStep)) {
+        removeStaged(names);
+        return false;
+    }
+    names.append(BackupTexts::kGenerationFile);
+    if (!platform::syncFolder(slot.absolutePath())) {
+        failedStep = slotName;
+        removeStaged(names);
+        BackupTexts::dropStagedGeneration(textsFolder);
+        return false;
+    }
     bool committed = false;
-    return platform::syncFolder(slot.absolutePath()) &&
-           commitGeneration(slot, names, committed, failedStep,
-                            QDir(replacedFilesFolderOf(game)).absoluteFilePath(slotName));
+    const bool complete = commitGeneration(slot, names, committed, failedStep,
+                                           QDir(replacedFilesFolderOf(game)).absoluteFilePath(slotName));
+    if (!committed)
+        BackupTexts::dropStagedGeneration(textsFolder);
+    if (complete)
+        BackupTexts::dropOtherGenerations(slot);
+    return complete;
 }
 
 // Every world file of a saved game in the order of writing, with its progress report and writer.
@@ -854,8 +883,25 @@ bool DATABASE::SaveGame(void*)
         bool ok = true;
         int failed = -1;  // the first staged text not written or synced
         int error = 0;
+        QString notKept;  // a backup could not keep a text the save replaces: the user's message
     };
+    // Every letter's text this save replaces or writes anew that a backup still names from the game folder is kept
+    // by that backup first, under a second name, before any text is written: the backup holds its letters' texts
+    // whatever the save does, and one that cannot keep a text stops the save. On the letters' thread that is its
+    // first step; otherwise it comes before the letters' file, whose writer writes the texts. (Declared before the
+    // thread's future, which waits for the thread as it goes.)
+    std::vector<int32_t> changedTexts = lettersWithChangedTexts(*this);
+    std::vector<BackupTexts::Kept> keptTexts;
     std::future<TextsWritten> textsAside;
+    // A save that does not go through takes back the second names of the texts it left as they were: those of the
+    // letters the folder's save holds, whose texts were only staged. A text written under its own name replaced the
+    // folder's file, which the backup's second name now holds alone.
+    const auto takeBackKeptTexts = [&]() {
+        for (const BackupTexts::Kept& kept : keptTexts)
+            if (m_iLettersInFolder < 0 || kept.id <= m_iLettersInFolder)
+                platform::removeFile(kept.path);
+        keptTexts.clear();
+    };
     // The staged lead (the first file written) goes last: while it is there, the folder's own files are the save.
     auto discard = [&]() {
         // The letters' thread ends before their staged texts are removed.
@@ -872,6 +918,7 @@ bool DATABASE::SaveGame(void*)
         }
         written.clear();
         DiscardStagedMessageTexts();
+        takeBackKeptTexts();
         for (auto it = stagedInOrder.crbegin(); it != stagedInOrder.crend(); ++it)
             platform::removeFile(game.absoluteFilePath(kTmp + *it));
     };
@@ -980,13 +1027,19 @@ bool DATABASE::SaveGame(void*)
         for (int i = before; i < m_lStagedMessageTexts.size(); ++i)
             paths.append(m_lStagedMessageTexts.at(i).staged);
         if (!paths.isEmpty())
-            textsAside = std::async(std::launch::async, [paths = std::move(paths), texts = std::move(texts), before] {
+            textsAside = std::async(std::launch::async, [paths = std::move(paths), texts = std::move(texts), before,
+                                                         game, changedTexts = std::move(changedTexts),
+                                                         &keptTexts] {
+                TextsWritten done;
+                if (!BackupTexts::keepBeforeChange(game, BackupSlots(), changedTexts, done.notKept, &keptTexts)) {
+                    done.ok = false;
+                    return done;
+                }
                 // The bytes are made here from the texts' own copies.
                 std::vector<QByteArray> bytes;
                 bytes.reserve(texts.size());
                 for (const auto& [title, body] : texts)
                     bytes.push_back(messageTextBytes(title, body));
-                TextsWritten done;
                 done.ok = platform::writeFilesSynced(paths, bytes, done.failed);
                 if (!done.ok) {
                     done.error = platform::lastStepErrorNumber();
@@ -1023,6 +1076,13 @@ bool DATABASE::SaveGame(void*)
         const SaveFile& f = files.at(i);
         if (f.step > 0)
             progress(f.step, tr(f.text));
+        if (!writeOnThreads && f.name == QStringLiteral("messages.dat")) {
+            QString notKept;
+            if (!BackupTexts::keepBeforeChange(game, BackupSlots(), changedTexts, notKept, &keptTexts)) {
+                discard();
+                return fail(notKept);
+            }
+        }
         if (!aside[size_t(i)]) {
             bool ok = false;
             if (writeOnThreads) {
@@ -1064,6 +1124,15 @@ bool DATABASE::SaveGame(void*)
     // written.
     if (textsAside.valid()) {
         const TextsWritten done = textsAside.get();
+        if (!done.notKept.isEmpty()) {
+            // Nothing of the letters' texts was written: a text under its own name is the game folder's file that
+            // the backup could not keep, and stays.
+            for (StagedMessageText& t : m_lStagedMessageTexts)
+                if (t.staged == t.target)
+                    t.staged.clear();
+            discard();
+            return fail(done.notKept);
+        }
         if (!done.ok) {
             const QString target = game.relativeFilePath(m_lStagedMessageTexts.value(done.failed).target);
             const QString message = writeFailure(-1, target, 0, done.error);
@@ -1098,6 +1167,7 @@ bool DATABASE::SaveGame(void*)
     } else {
         const QString message = writeFailure(files.size(), failedStep, 0);
         DiscardStagedMessageTexts();
+        takeBackKeptTexts();
         return fail(message);
     }
     if (!complete) {
@@ -1215,7 +1285,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     }
 
     // A save that was interrupted after its commit is finished first, and the staged files of one interrupted
-    // before it are removed: the folder then holds one whole save. A slot holds no sub-folders of its own.
+    // before it are removed: the folder then holds one whole save.
     const QString textFolder = saved && m_pMessagesDir ? m_pMessagesDir->absolutePath() : QString();
     // When the game folder itself holds nothing staged, what an interrupted save may have left among the letters'
     // texts touches those texts alone, which the load reads only when a letter is opened: that folder, of tens of
@@ -1231,8 +1301,11 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
                               QFileInfo(textFolder) == QFileInfo(source.absoluteFilePath(QStringLiteral("messages"))) &&
                               folderHoldsNothingStaged(source);
         QString error;
-        if (!recoverSaveFolder(source, fromSlot || textsRecoveredAside ? QStringList() : QStringList{QStringLiteral("messages")},
-                               error))
+        // A slot's own sub-folder is that of its letters' texts (BackupTexts).
+        const QStringList subFolders = fromSlot              ? QStringList{BackupTexts::kFolderName}
+                                       : textsRecoveredAside ? QStringList()
+                                                             : QStringList{QStringLiteral("messages")};
+        if (!recoverSaveFolder(source, subFolders, error))
             return failLoad(error);
     }
     // The sizes of the letters' texts, which the load checks once the letters are read, are read beside the
@@ -1685,6 +1758,9 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     }
     // Letters whose texts are gone still load (they show empty), and the user is told which.
     if (saved) {
+        // A backup's letters whose texts a later save replaced or removed in the game folder read the backup's own.
+        if (fromSlot)
+            takeBackupLetterTexts(*this, BackupTexts::generationFolder(source));
         QString letters;
         if (!textFolder.isEmpty() && m_pMessagesDir && m_pMessagesDir->absolutePath() == textFolder) {
             const std::vector<platform::FolderFiles::NumberedSize>& sizes = texts.sizes;
@@ -1698,10 +1774,20 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             // Only a letters' file read says which texts are the save's: a folder that lost it keeps every text (a
             // backup's letters' file put back finds them), and the user is told.
             const bool lettersRead = QFileInfo::exists(source.filePath(messagesName));
+            // A backup whose letters name such a text keeps it first; one that cannot leaves the texts in place (a
+            // later letter of that number replaces its text by a file of its own).
             if (!fromSlot && lettersRead) {
                 const QDir textDir(textFolder);
+                std::vector<int32_t> beyond;
                 for (auto it = sizes.crbegin(); it != sizes.crend() && it->number > m_lMessages.size(); ++it)
-                    platform::removeFile(textDir.absoluteFilePath(QStringLiteral("message%1.txt").arg(it->number)));
+                    beyond.insert(beyond.begin(), int32_t(it->number));
+                QString keepError;
+                if (BackupTexts::keepBeforeChange(source, BackupSlots(), beyond, keepError)) {
+                    for (const int32_t id : beyond)
+                        platform::removeFile(textDir.absoluteFilePath(QStringLiteral("message%1.txt").arg(id)));
+                } else if (g_trace_mode) {
+                    writeTraceLine(QStringLiteral("LoadGame"), keepError);
+                }
             }
             if (!lettersRead && !sizes.empty())
                 m_lDataProblems.append(tr("The saved game's letters (%1) are missing: the inbox starts empty, and the "

@@ -471,7 +471,12 @@ bool writeFilesSynced(const QStringList& paths, const std::vector<QByteArray>& b
             return false;
         }
         const QByteArray& data = i < int(bytes.size()) ? bytes[size_t(i)] : QByteArray();
-        const int fd = ::open(QFile::encodeName(paths.at(i)).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        // A file of that name goes first and a new one takes its place, so that another name of the old file (a
+        // backup's) keeps its bytes; most of a save's files are new, and their creation costs nothing more.
+        const QByteArray path = QFile::encodeName(paths.at(i));
+        int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST && ::unlink(path.constData()) == 0)
+            fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0) {
             failed = i;
             return failedWith(errno);

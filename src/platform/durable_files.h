@@ -126,7 +126,8 @@ bool syncWrittenFile(WrittenFile& file);
 // `failed` is the index of the path whose step or sync failed (the last one when the file system's sync failed).
 bool syncFilesOfFolder(const QStringList& paths, int& failed);
 // Creates (or replaces) each file of one folder with its bytes, then syncs them as syncFilesOfFolder does (a sync
-// step for each, in order). The writes are no steps of the seam, as a letter's text written by other code is none.
+// step for each, in order). A file replaced is removed and made anew, never written into: another name of it keeps
+// the old bytes. The writes are no steps of the seam, as a letter's text written by other code is none.
 // On failure `failed` is the index of the first file that could not be written, or the one syncFilesOfFolder names;
 // the files written stay (the caller removes what it staged).
 bool writeFilesSynced(const QStringList& paths, const std::vector<QByteArray>& bytes, int& failed);

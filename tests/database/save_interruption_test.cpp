@@ -144,6 +144,8 @@ TEST_F(SaveInterruptionTest, EveryStepThatFailsOrStopsLeavesThePreviousOrTheNewS
 
     // What the slot to be refreshed may hold: its own earlier copy, or a copy of the previous save.
     const QString slot = previousSlot == 1 ? QStringLiteral("rs_one/") : QStringLiteral("rs_two/");
+    // The backup the save leaves as it is, which holds the save before the previous one (the same letters).
+    const QString otherSlot = previousSlot == 1 ? QStringLiteral("rs_two") : QStringLiteral("rs_one");
     const rkv_test::FolderFiles slotBefore = worldFilesOf(previousFiles, slot);
     const rkv_test::FolderFiles slotRefreshed = worldFilesOf(previousFiles, QString());
 
@@ -183,6 +185,21 @@ TEST_F(SaveInterruptionTest, EveryStepThatFailsOrStopsLeavesThePreviousOrTheNewS
             ASSERT_TRUE(recoverSaveFolder(QDir(g.gameDir().filePath(slot)), {}, error));
             const rkv_test::FolderFiles slotNow = worldFilesOf(rkv_test::folderFiles(g.gameDir()), slot);
             EXPECT_TRUE(slotNow == slotBefore || slotNow == slotRefreshed);
+            // A backup that holds the previous save, the other one or this one refreshed, opens with the letters'
+            // texts as they were, whatever the save replaced before it stopped.
+            QStringList holdingThePrevious = {otherSlot};
+            if (slotNow == slotRefreshed)
+                holdingThePrevious << slot.chopped(1);
+            for (const QString& backup : holdingThePrevious) {
+                SCOPED_TRACE(backup.toStdString());
+                g.db->CloseGame(false);
+                delete g.db;
+                g.open();
+                g.db->SetLoadSlot(backup);
+                ASSERT_TRUE(g.db->LoadGame(false)) << g.db->LastError().toStdString();
+                EXPECT_EQ(letters().join(QLatin1Char('\n')).toStdString(),
+                          previousLetters.join(QLatin1Char('\n')).toStdString());
+            }
         }
     }
 }

@@ -1747,6 +1747,261 @@ TEST_F(SaveLoadTest, NewLettersTextsAreWrittenUnderTheirOwnNamesAndThoseInTheSav
     EXPECT_TRUE(m_db->MessageTextProblem().isEmpty()) << m_db->MessageTextProblem().toStdString();
 }
 
+namespace {
+
+// The letters as the open game reads them: title and body, "-" for a deleted one.
+QStringList lettersAsRead(const DATABASE& db)
+{
+    QStringList out;
+    for (const Message* m : db.m_lMessages)
+        out << (!m || m->hidden ? QStringLiteral("-") : m->GetTitle() + QLatin1Char('|') + m->GetBody());
+    return out;
+}
+
+// The letters one to a line, for a readable difference.
+std::string shown(const QStringList& letters)
+{
+    return letters.join(QLatin1Char('\n')).toStdString();
+}
+
+// Opens the game from a backup slot into a new game object, as the offer of a damaged game's backup does, and reads
+// its letters.
+QStringList lettersOfBackup(rkv_test::SavedGameFolder& game, const QString& slot)
+{
+    game.db->CloseGame(false);
+    delete game.db;
+    game.open();
+    game.db->SetLoadSlot(slot);
+    if (!game.db->LoadGame(false))
+        return {QStringLiteral("not loaded: ") + game.db->LastError()};
+    return lettersAsRead(*game.db);
+}
+
+// The folder of the texts a backup slot's generation keeps of its own, as its generation file names it.
+QString backupTextsFolder(const QDir& game, const QString& slot)
+{
+    QFile named(game.filePath(slot + QStringLiteral("/letter_texts/generation")));
+    if (!named.open(QIODevice::ReadOnly))
+        return QString();
+    return game.filePath(slot + QStringLiteral("/letter_texts/") + QString::fromLatin1(named.readAll()).trimmed());
+}
+
+// Those texts by name; none when the slot keeps none.
+FolderBytes backupTexts(const QDir& game, const QString& slot)
+{
+    const QString folder = backupTextsFolder(game, slot);
+    return folder.isEmpty() ? FolderBytes() : folderBytes(QDir(folder));
+}
+
+// The generations' folders a slot holds.
+QStringList backupGenerations(const QDir& game, const QString& slot)
+{
+    return QDir(game.filePath(slot + QStringLiteral("/letter_texts"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+void deliverLetterToKeep(const QString& title, const QString& body)
+{
+    auto* letter = new Message;
+    letter->StampPersonal(g_PersonalList.first());
+    letter->SetTitle(title);
+    letter->SetBody(body);
+    DeliverMessage(letter, false);
+}
+
+}  // namespace
+
+// A game restored from a backup shows the texts its letters had when the backup was written, whatever the saves
+// after it did in the game folder: a changed text, a deleted letter's number given to a new letter, a text written
+// under its own name over one the backup names, a text the load removes as no letter of the game folder's save holds
+// it. The backup keeps only those texts of its own and reads the rest from the game folder.
+TEST_F(SaveLoadTest, ABackupRestoredShowsTheTextsItsLettersHadWhateverTheSavesAfterItDid)
+{
+    m_settings.settings.rolling_saves = 2;
+    m_settings.settings.rolling_save_slot = 1;
+    deliverLetterToKeep(QStringLiteral("Trade done"), QStringLiteral("Two players for a pick."));
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();  // nothing to back up yet
+    const QStringList first = lettersAsRead(*m_db);
+    deliverLetterToKeep(QStringLiteral("Contract talks"), QStringLiteral("Your centre asks for more."));
+    deliverLetterToKeep(QStringLiteral("Injury"), QStringLiteral("Your goalie is out for a week."));
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();  // "rs_two": the first save
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();  // "rs_one": the letters after it
+    const QStringList all = lettersAsRead(*m_db);
+    ASSERT_EQ(all.size(), first.size() + 2);
+    const rkv_test::FolderFiles saved = rkv_test::folderFiles(gameDir());
+    const int oldest = first.size();  // the first letter delivered here
+
+    struct Case {
+        const char* what;
+        bool reloaded;     // whether the game is loaded from its folder between the two saves
+        bool olderBackup;  // whether "rs_one" was written by a build whose backups kept no texts
+    };
+    const Case cases[] = {
+        {"the next letter's text written under its own name over the one the backup names", false, false},
+        {"the load removing the text no letter of the folder's save holds", true, false},
+        {"a backup written before backups kept texts keeps them from then on", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_db->CloseGame(false);
+        rkv_test::restoreFolderFiles(gameDir(), saved);
+        if (c.olderBackup)
+            ASSERT_TRUE(QDir(gameDir().filePath(QStringLiteral("rs_one/letter_texts"))).removeRecursively());
+        m_settings.settings.rolling_save_slot = 2;
+        // The game goes on from the older backup: its next letter takes the number of the folder's second letter.
+        ASSERT_EQ(shown(lettersOfBackup(m_game, QStringLiteral("rs_two"))), shown(first));
+        deliverLetterToKeep(QStringLiteral("Draft"), QStringLiteral("The draft order is out."));
+        ASSERT_EQ(m_db->m_lMessages.size(), oldest + 1);
+        ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();  // the backups stay as they are
+        if (c.reloaded)
+            ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+        deliverLetterToKeep(QStringLiteral("Waivers"), QStringLiteral("A winger is on waivers."));
+        m_db->GetMessage(oldest)->AppendBody(QStringLiteral(" The trade is cancelled."));
+        ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();  // "rs_two": the save before
+        const QStringList now = lettersAsRead(*m_db);
+        ASSERT_TRUE(now.at(oldest - 1).endsWith(QStringLiteral("cancelled.")));
+
+        ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+        EXPECT_EQ(shown(lettersAsRead(*m_db)), shown(now));
+        EXPECT_EQ(shown(lettersOfBackup(m_game, QStringLiteral("rs_one"))), shown(all));
+        QStringList older = now.mid(0, oldest + 1);
+        older[oldest - 1] = all.at(oldest - 1);
+        EXPECT_EQ(shown(lettersOfBackup(m_game, QStringLiteral("rs_two"))), shown(older));
+        const auto names = [](const QList<int>& ids) {
+            QStringList out;
+            for (const int id : ids)
+                out << QStringLiteral("message%1.txt").arg(id);
+            out.sort();  // as the folder's files are listed
+            return out;
+        };
+        EXPECT_EQ(QStringList(backupTexts(gameDir(), QStringLiteral("rs_one")).keys()),
+                  names({oldest, oldest + 1, oldest + 2}));
+        EXPECT_EQ(QStringList(backupTexts(gameDir(), QStringLiteral("rs_two")).keys()), names({oldest}));
+        ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    }
+}
+
+// A backup's own texts belong to its generation: when the backup is refreshed they go with it, and the other
+// backup keeps its own.
+TEST_F(SaveLoadTest, ABackupsOwnTextsGoWithItsGenerationWhenItIsRefreshed)
+{
+    m_settings.settings.rolling_saves = 2;
+    m_settings.settings.rolling_save_slot = 1;
+    deliverLetterToKeep(QStringLiteral("Trade offer"), QStringLiteral("They offer two players."));
+    const int32_t id = m_db->m_lMessages.size();
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();  // "rs_two"
+    const QStringList offered = lettersAsRead(*m_db);
+    const QByteArray offeredText = messageTexts(*m_db).value(QStringLiteral("message%1.txt").arg(id));
+    m_db->GetMessage(id)->AppendBody(QStringLiteral(" This trade offer is cancelled!"));
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();  // "rs_one"
+    const QStringList cancelled = lettersAsRead(*m_db);
+    const FolderBytes kept = {{QStringLiteral("message%1.txt").arg(id), offeredText}};
+    EXPECT_EQ(backupTexts(gameDir(), QStringLiteral("rs_one")), kept);
+    EXPECT_EQ(backupTexts(gameDir(), QStringLiteral("rs_two")), kept);
+    const QString dropped = backupTextsFolder(gameDir(), QStringLiteral("rs_two"));
+
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();  // "rs_two" again: its kept text goes
+    platform::waitForFilesRemovedLater();
+    EXPECT_FALSE(QFileInfo::exists(dropped));
+    EXPECT_EQ(backupGenerations(gameDir(), QStringLiteral("rs_two")).size(), 1);
+    EXPECT_TRUE(backupTexts(gameDir(), QStringLiteral("rs_two")).isEmpty());
+    EXPECT_EQ(backupTexts(gameDir(), QStringLiteral("rs_one")), kept);
+    EXPECT_EQ(shown(lettersOfBackup(m_game, QStringLiteral("rs_two"))), shown(cancelled));
+    EXPECT_EQ(shown(lettersOfBackup(m_game, QStringLiteral("rs_one"))), shown(offered));
+
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    ASSERT_EQ(m_settings.settings.rolling_save_slot, 1);
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();  // "rs_one" again
+    platform::waitForFilesRemovedLater();
+    EXPECT_EQ(backupGenerations(gameDir(), QStringLiteral("rs_one")).size(), 1);
+    EXPECT_TRUE(backupTexts(gameDir(), QStringLiteral("rs_one")).isEmpty());
+    EXPECT_EQ(shown(lettersOfBackup(m_game, QStringLiteral("rs_one"))), shown(cancelled));
+}
+
+// A backup that cannot keep the text a save is about to replace (its folder read-only, a folder in the text's place,
+// a file system that takes neither a second name nor a copy) stops the save with the reason: the game folder stays
+// the previous save, the letter's change waits for the next save, and the backup still opens with its texts.
+TEST_F(SaveLoadTest, ABackupThatCannotKeepATextStopsTheSaveAndLosesNothing)
+{
+    m_settings.settings.rolling_saves = 2;
+    m_settings.settings.rolling_save_slot = 1;
+    const int32_t first = m_db->m_lMessages.size() + 1;
+    for (int i = 0; i < 3; ++i)
+        deliverLetterToKeep(QStringLiteral("Letter %1").arg(i), QStringLiteral("Written on day %1.").arg(i));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();  // "rs_one" holds the letters
+    const QStringList original = lettersAsRead(*m_db);
+
+    struct Case {
+        const char* what;
+        // Stops the backup "rs_one" from keeping the named text; false when the case cannot be made here.
+        std::function<bool(const QString& folder, const QString& text)> block;
+        std::function<void(const QString& folder, const QString& text)> unblock;
+    };
+    const Case cases[] = {
+        {"the backup's folder of texts is read-only",
+         [](const QString& folder, const QString&) {
+             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+             QFile probe(folder + QStringLiteral("/probe"));
+             if (!probe.open(QIODevice::WriteOnly))
+                 return true;
+             probe.remove();
+             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+             return false;  // permissions do not bind this user
+         },
+         [](const QString& folder, const QString&) {
+             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+         }},
+        {"a folder stands in the text's place",
+         [](const QString& folder, const QString& text) { return QDir(folder).mkdir(text); },
+         [](const QString& folder, const QString& text) { QDir(folder).rmdir(text); }},
+        {"the file system takes neither a second name nor a copy",
+         [](const QString&, const QString&) {
+             platform::setFileStepSeam([](platform::FileStep step, const QString& path) {
+                 return step == platform::FileStep::Write && path.contains(QStringLiteral("/letter_texts/"))
+                            ? platform::FileStepOutcome::Fail
+                            : platform::FileStepOutcome::Proceed;
+             });
+             return true;
+         },
+         [](const QString&, const QString&) { platform::setFileStepSeam(nullptr); }},
+    };
+    int32_t id = first;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString text = QStringLiteral("message%1.txt").arg(id);
+        const QString folder = backupTextsFolder(gameDir(), QStringLiteral("rs_one"));
+        ASSERT_FALSE(folder.isEmpty());
+        m_settings.settings.rolling_save_slot = 2;  // the save refreshes the other backup
+        const FolderBytes files = folderBytes(gameDir());
+        const FolderBytes texts = messageTexts(*m_db);
+        if (!c.block(folder, text)) {
+            ++id;
+            continue;
+        }
+        m_db->GetMessage(id)->AppendBody(QStringLiteral(" Changed."));
+        const bool saved = m_db->SaveGame();
+        c.unblock(folder, text);
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(m_db->LastError().contains(QStringLiteral("rs_one"))) << m_db->LastError().toStdString();
+        EXPECT_TRUE(m_db->LastError().contains(QStringLiteral("messages/") + text)) << m_db->LastError().toStdString();
+        EXPECT_TRUE(m_db->LastError().contains(QStringLiteral("The previous save is kept.")));
+        EXPECT_EQ(folderBytes(gameDir()), files);
+        EXPECT_EQ(messageTexts(*m_db), texts);
+        EXPECT_TRUE(m_db->GetMessage(id)->textDirty);
+        EXPECT_TRUE(m_db->m_lStagedMessageTexts.isEmpty());
+
+        // Once the backup can keep it, the change is saved, and the backup still opens with its letters as they were.
+        m_settings.settings.rolling_save_slot = 2;
+        ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+        ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+        EXPECT_TRUE(m_db->GetMessage(id)->GetBody().endsWith(QStringLiteral(" Changed.")));
+        EXPECT_EQ(shown(lettersOfBackup(m_game, QStringLiteral("rs_one"))), shown(original));
+        ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+        ++id;
+    }
+}
+
 TEST_F(SaveLoadTest, AFailedSaveKeepsThePreviousMessagesAndTheirTexts)
 {
     deliverMessages(*m_db);

@@ -297,6 +297,38 @@ void deliverLetterForLoad(const QString& title, const QString& body)
 
 }  // namespace
 
+// A game restored through the offer of its backup shows a letter's text as it was when the backup was written,
+// though a later save replaced it in the game folder; the save that follows puts that text back in the folder.
+TEST_F(GameLoading, ALetterRestoredFromABackupShowsItsTextOfThenAndTheNextSaveWritesItBack)
+{
+    g.settings.settings.rolling_saves = 2;
+    g.settings.settings.rolling_save_slot = 1;
+    deliverLetterForLoad(QStringLiteral("Trade offer"), QStringLiteral("They offer two players."));
+    const int32_t id = int32_t(g.db->m_lMessages.size());
+    ASSERT_TRUE(g.db->SaveGame()) << qPrintable(g.db->LastError());
+    ASSERT_TRUE(g.db->SaveGame()) << qPrintable(g.db->LastError());
+    g.db->GetMessage(id)->AppendBody(QStringLiteral(" This trade offer is cancelled!"));
+    ASSERT_TRUE(g.db->SaveGame()) << qPrintable(g.db->LastError());  // "rs_one": the offer still open
+    dropOpenGame(g);
+    QFile players(g.gameDir().filePath(QStringLiteral("players.dat")));
+    ASSERT_TRUE(players.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    players.write("damaged");
+    players.close();
+
+    BackupOffer offer;
+    ASSERT_EQ(loadSavedGame(QStringLiteral("Season1.lg"), progress, messages, &offer), GameLoadOutcome::BackupOffered);
+    ASSERT_EQ(offer.slot, QStringLiteral("rs_one"));
+    ASSERT_EQ(loadSavedGameBackup(QStringLiteral("Season1.lg"), offer.slot, progress, messages),
+              GameLoadOutcome::Loaded)
+        << qPrintable(messages.lastText());
+    g.db = g_DATABASE;
+    EXPECT_EQ(g.db->GetMessage(id)->GetBody(), QStringLiteral("They offer two players."));
+    ASSERT_TRUE(g.db->SaveGame()) << qPrintable(g.db->LastError());
+    ASSERT_TRUE(g.reload()) << qPrintable(g.db->LastError());
+    EXPECT_EQ(g.db->GetMessage(id)->GetTitle(), QStringLiteral("Trade offer"));
+    EXPECT_EQ(g.db->GetMessage(id)->GetBody(), QStringLiteral("They offer two players."));
+}
+
 // A game whose letters' texts are gone (the folder deleted) or damaged (a file emptied) loads, its letters show
 // empty, and the user is told which, by name, in one notice once the game is on view.
 TEST_F(GameLoading, LettersWhoseTextsAreMissingOrEmptyLoadAndAreToldByNameOnce)
