@@ -172,7 +172,11 @@ void movePlayer(CPlayer& player, CTeam& giver, CTeam& receiver, CLeague* tradeLe
                                                                  {&giver, SOT_TEAM},
                                                                  {&receiver, SOT_TEAM}});
     if (player.IsLoaned()) {
-        // He keeps playing where he is on loan: only the club holding his contract changes.
+        // He keeps playing where he is on loan: only the club holding his contract changes, and with it the list
+        // of expiring contracts he stands on.
+        const Contract* current = player.GetContract(false, false);
+        if (current && current->GetYearsLeft() == 1 && !receiver.expiringContracts.contains(player.id))
+            receiver.expiringContracts.append(player.id);
         setPlayerOrganisation(player, receiver.id);
         setContractTeams(player, receiver.id);
         --gainGiver;
@@ -289,6 +293,8 @@ void transferToComputerBuyer(TradeOffer& offer, CTeam& buyer, CTeam& seller, CPl
     loyaltyStep(player);
     player.WithdrawContractOffers();
     buyer.AddToFranchiseRoster(&player);
+    // A contract of one season is due for an extension with the buyer as a signing's would be.
+    buyer.TakeOnExpiringContract(&player);
     seller.RemoveFromLines(player.id);
     clearCaptaincy(seller, player.id);
     player.RosterStatus = 0;

@@ -256,8 +256,8 @@ OfferSalaryRange ContractOfferTalks::minorRange(int season) const
     OfferSalaryRange r = majorRange(season);
     // An entry-level contract pays in the minors at most the league's entry-level minor maximum.
     const Contract* c = offer();
-    if (c && c->Type == CONTRACT_TYPE_ENTRY_LEVEL && m_rules->GetEntryLevelMinorMax() > 0)
-        r.maximum = std::min(r.maximum, m_rules->GetEntryLevelMinorMax());
+    if (c && c->Type == CONTRACT_TYPE_ENTRY_LEVEL)
+        r.maximum = m_rules->EntryLevelMinorSalary(r.maximum);
     r.minimum = std::max<int32_t>(1000, m_farmRules ? m_farmRules->MinimumSalary : 0);
     r.maximum = std::max(r.maximum, r.minimum);
     return r;

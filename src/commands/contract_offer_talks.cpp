@@ -90,9 +90,7 @@ ContractOfferTalks::Demand ContractOfferTalks::meetDemand() const
             d.overBudget = true;
     }
     if (entryLevelWithFarm() && m_player->AcceptsTwoWay) {
-        int32_t m = roundMoney(demand / 11, true);
-        if (m_rules->GetEntryLevelMinorMax() > 0)
-            m = std::min(m, m_rules->GetEntryLevelMinorMax());
+        const int32_t m = m_rules->EntryLevelMinorSalary(roundMoney(demand / 11, true));
         for (int k = 1; k <= d.terms.length; ++k)
             d.terms.minor[size_t(k - 1)] = m;
     }

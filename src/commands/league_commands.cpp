@@ -5,6 +5,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 
 #include <QtCore/QCoreApplication>
@@ -69,6 +70,8 @@ CommandResult healInjury(CPlayer& player)
 CommandResult clearFromRosters(CPlayer& player)
 {
     player.RemoveFromFranchiseRoster();
+    if (CTeam* organisation = CTeam::get(player.FranchiseId))
+        organisation->expiringContracts.removeAll(player.id);
     player.FranchiseId = -1;
     player.teamId = -1;
     if (Contract* contract = player.GetContract(false, false))

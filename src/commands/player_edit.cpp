@@ -430,6 +430,8 @@ void moveRosters(CPlayer& player, int teamId, int organisationId)
 {
     if (player.GetFranchiseId() >= 0) {
         player.RemoveFromFranchiseRoster();
+        if (CTeam* former = CTeam::get(player.GetFranchiseId()); former && former->id != organisationId)
+            former->expiringContracts.removeAll(player.id);
         player.CancelTradeOffers(
             QCoreApplication::translate("TradeOffer", "%1 has moved to another club.").arg(player.GetFullName()));
     }

@@ -358,8 +358,8 @@ QString ClubCheck::expiringContractsNote() const
     if (!league || !league->m_FreeAgencyDate.isValid() || !today.isValid() || m_club.expiringContracts.isEmpty() ||
         today.daysTo(league->m_FreeAgencyDate) > 183)
         return QString();
-    // The list was drawn up at the season's end; a player claimed off waivers since (or gone by another road that
-    // leaves it as it was) is another club's to renew, and is not named.
+    // A player who leaves the club leaves its list; a list kept in a save from before that rule may still hold one
+    // claimed off waivers or traded since, who is another club's to renew and is not named.
     QStringList names;
     for (const int32_t playerId : m_club.expiringContracts)
         if (const CPlayer* player = CPlayer::get(playerId); player && player->GetFranchiseId() == m_club.id)

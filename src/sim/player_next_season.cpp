@@ -169,6 +169,8 @@ void moveToNextContractClub(CPlayer& player, CTeam* organisation, CTeam* next)
         club->RemoveFromRosterLists(&player);
     }
     player.RemoveFromFranchiseRoster();
+    if (organisation && organisation != next)
+        organisation->expiringContracts.removeAll(player.id);
     const CLeague* oldLeague = contracts::leagueOfTeam(organisation);
     const CLeague* newLeague = contracts::leagueOfTeam(next);
     if (oldLeague && oldLeague != newLeague)

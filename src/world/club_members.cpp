@@ -1049,4 +1049,9 @@ void setPlayerOrganisation(CPlayer& player, int32_t clubId)
     player.FranchiseId = clubId;
     if (fresh && g_organisationChanges == before + 1)
         organisations.move(g_PlayerList, &player, from, clubId, g_organisationChanges, player.id);
+    // The club he leaves no longer renews him: left on its list of expiring contracts, he would take one of its
+    // days of extension work when his turn came, and be passed over.
+    if (from != clubId)
+        if (CTeam* former = CTeam::get(from))
+            former->expiringContracts.removeAll(player.id);
 }

@@ -204,7 +204,8 @@ void playerLinesPlaceStamps(const ClubPlaces& places, std::vector<uint32_t>& sta
 
 // Set the player's club (teamId) or organisation (FranchiseId) as an assignment does, and keep the lists by club
 // or by organisation that were fresh before it instead of leaving them to be taken again: his place moves to his
-// new club's places. For the moves the day makes often (trades, players placed with a club).
+// new club's places. For the moves the day makes often (trades, players placed with a club). A player whose
+// organisation changes leaves the former organisation's list of expiring contracts, which holds its own players only.
 void setPlayerClub(CPlayer& player, int32_t clubId);
 void setPlayerOrganisation(CPlayer& player, int32_t clubId);
 

@@ -260,6 +260,51 @@ TEST_F(ExecutionWorld, AComputerBuyerTakesThePlayerOnANewContractAndPaysTheFee)
     EXPECT_EQ(messagesWithTextId(240), 1);
 }
 
+// A player traded or sold leaves the list of expiring contracts of the club he left at once: kept there, he would
+// take one of its days of extension work when his turn came. The club that takes him on lists him when his
+// contract runs out after this season.
+TEST_F(ExecutionWorld, APlayerTradedOrSoldLeavesTheExpiringListOfTheClubHeLeftForTheOneHeJoins)
+{
+    struct Case
+    {
+        const char* name;
+        bool onLoan;
+        bool transfer;
+    };
+    const Case cases[] = {
+        {"a trade", false, false},
+        {"a trade of a player on loan elsewhere", true, false},
+        {"a transfer on a new contract of one season", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayer* leaving = w.addPlayer(a, 4, 6.0, 28, 100000, 1);
+        CPlayer* staying = w.addPlayer(a, 3, 5.0, 28, 100000, 1);
+        if (c.onLoan) {
+            leaving->teamId = loanClub->id;
+            a->franchiseRoster.removeAll(leaving);
+            loanClub->franchiseRoster.append(leaving);
+        }
+        a->expiringContracts = {leaving->id, staying->id};
+        b->expiringContracts.clear();
+        TradeOffer* o = c.transfer ? newOffer(b, a) : newOffer(a, b);  // in a transfer the proposer buys
+        if (c.transfer) {
+            o->isTrade = false;
+            o->mainPlayerId = leaving->id;
+            o->partnerPlayers = {leaving->id};
+            o->moneyFromProposer = 100000;
+        } else {
+            o->proposerPlayers = {leaving->id};
+        }
+        o->status = TRADE_STATUS_AGREED;
+        o->Execute();
+
+        ASSERT_EQ(leaving->FranchiseId, b->id);
+        EXPECT_EQ(a->expiringContracts, QList<int32_t>{staying->id});
+        EXPECT_EQ(b->expiringContracts, QList<int32_t>{leaving->id});
+    }
+}
+
 TEST_F(ExecutionWorld, TheHumansOwnOfferGetsAReactionLetterAndWaitsForHim)
 {
     struct Case

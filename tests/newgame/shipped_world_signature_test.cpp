@@ -100,8 +100,10 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // saved lines hold (0x1948f29451c31ad6 before); and once when, the games unchanged, an empty-net goal began to
     // count among the side's goals against in the records of every game outside the regular season (the
     // pre-season's), and one scored on a power play or short-handed among the side's power-play or short-handed
-    // goals against, which the clubs' totals hold (0x9d4cb691b2b8ab83 before).
-    EXPECT_EQ(signature, 0x5123393b68a67537ull);
+    // goals against, which the clubs' totals hold (0x9d4cb691b2b8ab83 before); and once when a player traded,
+    // claimed off waivers or gone from his club by another road began to leave its list of expiring contracts at
+    // once, which the clubs' days of extension work follow (0x5123393b68a67537 before).
+    EXPECT_EQ(signature, 0x0f085aed616fe74cull);
 }
 
 }  // namespace

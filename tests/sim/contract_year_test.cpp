@@ -414,6 +414,40 @@ TEST_F(ContractYearDay, ExtensionsRunOutsideTheSummerAndPassOverAPlayerInAnOpenT
     EXPECT_EQ(club->expiringContracts.size(), due.size()) << "after the offer-sheet date";
 }
 
+// A player traded away leaves the club's list of expiring contracts with the trade: the club's next day of extension
+// work goes to its own player instead of passing over the one who left.
+TEST_F(ContractYearDay, AfterATradeTheClubsNextExtensionTurnGoesToItsOwnPlayer)
+{
+    league()->m_nSeasonPhase = SEASON_REGULAR;
+    rules().ExtensionWindow = -12;
+    const QList<CPlayer*> due = organisation(club).mid(0, 2);
+    ASSERT_EQ(due.size(), 2);
+    CPlayer* traded = due.at(0);
+    CPlayer* own = due.at(1);
+    for (CPlayer* player : due)
+        lastContractYear(player, club);
+    club->expiringContracts = {traded->id, own->id};
+    setDate(QDate(2021, 6, 20));
+
+    TradeOffer* offer = DATABASE::NewTradeOffer();
+    offer->date = g_WorldState->current_date;
+    offer->proposerTeamId = club->id;
+    offer->partnerTeamId = world.teams.at(1)->id;
+    offer->proposerPlayers = {traded->id};
+    offer->status = TRADE_STATUS_AGREED;
+    offer->Execute();
+    ASSERT_EQ(traded->FranchiseId, world.teams.at(1)->id);
+
+    // Ten days before the filing date the club works on its list nearly every day: the first day it does, the
+    // player it handles is its own.
+    const QList<int32_t> afterTrade = club->expiringContracts;
+    for (int d = 0; d < 8 && club->expiringContracts == afterTrade; ++d)
+        AdvanceWorldDate();
+    ASSERT_NE(club->expiringContracts, afterTrade) << "the club worked on its list";
+    EXPECT_FALSE(club->expiringContracts.contains(own->id));
+    EXPECT_FALSE(club->expiringContracts.contains(traded->id));
+}
+
 TEST_F(ContractYearDay, AttendanceMovesOnThirtiethOfJuneByTheWinShareAgainstPar)
 {
     struct Row {

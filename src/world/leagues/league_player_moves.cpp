@@ -118,9 +118,13 @@ bool CLeague::MovePlayer(CPlayer* player, CTeam* club, bool loan)
             writeTraceLine(QStringLiteral("MovePlayer - %1 -> NULL ").arg(player ? "Team" : "Player"));
         return false;
     }
-    // The franchise roster follows the organisation in every league, so that no roster keeps a player who left.
-    if (CTeam* organisation = loan ? nullptr : CTeam::get(player->FranchiseId))
+    // The franchise roster follows the organisation in every league, so that no roster keeps a player who left; so
+    // does the list of expiring contracts of the club he leaves.
+    if (CTeam* organisation = loan ? nullptr : CTeam::get(player->FranchiseId)) {
         organisation->franchiseRoster.removeAll(player);
+        if (organisation != club)
+            organisation->expiringContracts.removeAll(player->id);
+    }
     const int32_t fromTeam = player->teamId;
     if (CTeam* previous = CTeam::get(fromTeam)) {
         previous->RemoveFromRosterLists(player);

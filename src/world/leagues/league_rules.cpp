@@ -292,6 +292,12 @@ int32_t LeagueRules::MaxSingleSalaryOf(const LeagueRules* rules)
     return rules ? rules->GetMaxSingleSalary() : kUncappedMaxSalary;
 }
 
+int32_t LeagueRules::EntryLevelMinorSalary(int32_t minor) const
+{
+    const int32_t most = GetEntryLevelMinorMax();
+    return most > 0 ? std::min(minor, most) : minor;
+}
+
 uint16_t LeagueRules::GetEntryLevelValue(uint16_t row, uint16_t column) const
 {
     return EntryLevelTable.value(int(row) * 2 + column, 0);

@@ -80,6 +80,9 @@ public:
     // The highest minor-league salary of an entry-level contract, 0 or less for none (70,000 in a major league by
     // default). The same figure is the minor salary that keeps a two-way offer acceptable to a player.
     int32_t GetEntryLevelMinorMax() const { return ContractAmount3; }
+    // The minor-league salary an entry-level contract may pay of `minor`: at most the entry-level minor maximum,
+    // when the rules set one. Every entry-level offer, the manager's and the computer clubs', keeps to it.
+    int32_t EntryLevelMinorSalary(int32_t minor) const;
     // Element (row, column) of EntryLevelTable, two values per row (age, contract years); 0 outside the table.
     uint16_t GetEntryLevelValue(uint16_t row, uint16_t column) const;
     bool HasRestrictedFreeAgents() const { return RestrictedFas; }

@@ -236,6 +236,8 @@ void CLeague::ResolveWaiver(int32_t playerId)
         current->TeamId = winner->id;
     if (Contract* next = player->GetContract(true, false))
         next->TeamId = winner->id;
+    // His contract came along: in its last season he is the claimant's to renew (the club he left has let him go).
+    winner->TakeOnExpiringContract(player);
     const bool humanWinner = winner->IsHumanControlled();
     if (humanWinner)
         setPlayerClub(*player, winner->id);
@@ -284,6 +286,7 @@ int32_t CLeague::ReassignWaiverClaim(CPlayer* player)
     player->SetLeagueRightsTeam(m_iId, chosen->id);
     if (Contract* current = player->GetContract(false, false))
         current->TeamId = chosen->id;
+    chosen->TakeOnExpiringContract(player);
     if (chosen->IsHumanControlled())
         setPlayerClub(*player, chosen->id);
     else

@@ -221,6 +221,9 @@ void CPlayer::Retire()
         club->rosterForwards.removeAll(this);
         club->expiringContracts.removeAll(id);
     }
+    // His organisation renews him no more either, also when he played on its farm club or on loan elsewhere.
+    if (organisation && organisation != club)
+        organisation->expiringContracts.removeAll(id);
 
     // Open offers are withdrawn and give their clubs' reserved money back; an offer of a club that is gone
     // is withdrawn all the same.

@@ -1281,6 +1281,9 @@ public:
 
     // The expiring-contracts list, best players first (src/sim/expiring_contracts.cpp).
     void UpdateExpiringContracts();
+    // A player who joins the organisation with his contract between two rebuilds of the list takes his place on it,
+    // by the same test and order, when he is due for an extension.
+    void TakeOnExpiringContract(CPlayer* player);
 
     // The contract year (team_contract_year.cpp). The first day the club may extend its expiring contracts: the
     // league's free-agent filing date moved back by the rules' extension window (days, or months when negative);

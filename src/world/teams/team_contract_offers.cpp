@@ -429,9 +429,8 @@ bool CTeam::MakeContractOffer(int32_t playerId, int32_t salaryLimit)
     int32_t minor = 0;
     if (twoWay) {
         minor = int32_t(int(10 + g_Random.randScaled(3)) * (salary / 100));
-        const int32_t entryMinorMax = offers::entryLevelMinorMaximum(*rules);
-        if (entryLevel && entryMinorMax > 0)
-            minor = std::min(minor, entryMinorMax);
+        if (entryLevel)
+            minor = rules->EntryLevelMinorSalary(minor);
         length = std::min(length, 3);
     }
     const int32_t major = roundMoney(int32_t(salary), true);

@@ -12,14 +12,9 @@ class LeagueRules;
 
 namespace offers {
 
-// Rules values the computer's offers would read that this world's rules sheet does not carry; none of them
-// limits anything: the least length of a qualifying offer, the entry-level minor maximum and the minor salary
-// percentage of two-way contracts.
+// Rules values the computer's offers would read that this world's rules sheet does not carry; neither limits
+// anything: the least length of a qualifying offer and the minor salary percentage of two-way contracts.
 inline int qualifyingOfferLength(const LeagueRules&)
-{
-    return 0;
-}
-inline int32_t entryLevelMinorMaximum(const LeagueRules&)
 {
     return 0;
 }

@@ -200,7 +200,8 @@ void CTeam::KiSignPlayer(CPlayer* player)
     const int32_t major = roundMoney(int32_t(std::max<int64_t>(base, rules->MinimumSalary)), true);
     const int percentage = std::min(99, int(100.0 * unitDraw()));
     const double minorShare = percentage > 75 ? 0.15 : (percentage > 50 ? 0.125 : 0.10);
-    const int32_t minor = roundMoney(int32_t(double(major) * minorShare), true);
+    const int32_t share = roundMoney(int32_t(double(major) * minorShare), true);
+    const int32_t minor = entryLevel ? rules->EntryLevelMinorSalary(share) : share;
     offer.DaysUntilAnswer = drawnCount(1, 3);
     offer.RoundsLeft = uint16_t(drawnCount(3, 5));
 

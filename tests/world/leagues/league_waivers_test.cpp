@@ -146,6 +146,36 @@ TEST_F(Waivers, AComputerClaimantWithoutContractRoomLosesItsClaim)
     EXPECT_TRUE(player->WaiverFlags[1]) << "nobody else claimed him";
 }
 
+// A player claimed off waivers leaves the list of expiring contracts of the club he left; in the last season of
+// the contract he brings he stands on the claimant's in its order (best first), and a declined claim takes him on
+// to the next claimant's.
+TEST_F(Waivers, AClaimedPlayerInHisContractsLastSeasonMovesToTheClaimantsExpiringList)
+{
+    CTeam* claimant = placed(12);
+    CPlayer* teammate = addContracted(club);
+    CPlayer* better = addContracted(claimant);
+    CPlayer* worse = addContracted(claimant);
+    better->Ability = 8.0;
+    player->Ability = 6.0;
+    worse->Ability = 4.0;
+    club->expiringContracts = {player->id, teammate->id};
+    claimant->expiringContracts = {better->id, worse->id};
+    world.league->MoveOnWaiver(player, 2, farm->id);
+    ASSERT_TRUE(claimant->AddWaiverPick(player->id));
+    ASSERT_TRUE(placed(3)->AddWaiverPick(player->id));
+
+    world.league->CountDownWaivers();
+    EXPECT_EQ(club->expiringContracts, (QList<int32_t>{player->id, teammate->id})) << "still his club's";
+    world.league->CountDownWaivers();
+    ASSERT_EQ(player->FranchiseId, claimant->id);
+    EXPECT_EQ(club->expiringContracts, QList<int32_t>{teammate->id});
+    EXPECT_EQ(claimant->expiringContracts, (QList<int32_t>{better->id, player->id, worse->id}));
+
+    ASSERT_EQ(world.league->ReassignWaiverClaim(player), placed(3)->id);
+    EXPECT_EQ(claimant->expiringContracts, (QList<int32_t>{better->id, worse->id}));
+    EXPECT_EQ(placed(3)->expiringContracts, QList<int32_t>{player->id});
+}
+
 // The whole road from the club's own send-down: a computer club one forward over its target sends its weakest,
 // a waiver-eligible centre, down to its farm club; he goes on waivers for the rules' days, and either the
 // claimant lower in the standings takes him with his contract or, unclaimed, he clears to the farm club.

@@ -263,6 +263,57 @@ TEST_F(TeamContractOffers, TwoWayOffersNeverRunLongerThanThreeSeasons)
     EXPECT_GT(twoWayOffers, 0);
 }
 
+// A computer club's entry-level offer pays in the minors at most the league's entry-level minor maximum, as the
+// manager's offers do: the free-agent offer for a need and the ready-made offer to a prospect alike. Without a
+// maximum in the rules the minor salary is the offer's own share of the major one.
+TEST_F(TeamContractOffers, AnEntryLevelOfferPaysInTheMinorsAtMostTheEntryLevelMinorMaximum)
+{
+    w.rules->EntryLevelContracts = true;
+    w.rules->EntryLevelMax = 925000;
+    struct Case
+    {
+        const char* name;
+        bool forNeed;
+        int32_t minorMaximum;
+    };
+    const Case cases[] = {
+        {"the offer for a need", true, 70000},
+        {"the ready-made offer", false, 70000},
+        {"the offer for a need, no maximum", true, 0},
+        {"the ready-made offer, no maximum", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.rules->ContractAmount3 = c.minorMaximum;
+        CPlayer* prospect = w.addFreeAgent(8.5);
+        prospect->birthDate = QDate(1999, 3, 1);  // 21: a newcomer on an entry-level contract
+        prospect->PotentialRating = 9.0;
+        prospect->AskingSalaries = QList<int32_t>{900000};  // within the entry-level maximum
+        ASSERT_TRUE(prospect->IsEntryLevelEligible(club));
+        if (c.forNeed) {
+            int32_t foreignerSlots = 5;
+            int32_t money = 3000000;
+            int32_t capSpace = 20000000;
+            int32_t asked = -1;
+            ASSERT_TRUE(club->KiOfferFreeAgentForNeed(prospect, 0, foreignerSlots, money, capSpace, asked, 1));
+        } else {
+            club->KiSignPlayer(prospect);
+        }
+        const Contract* offer = openOffer(prospect);
+        ASSERT_NE(offer, nullptr);
+        ASSERT_EQ(offer->Type, CONTRACT_TYPE_ENTRY_LEVEL);
+        const int32_t minor = offer->GetSalary(offer->CurrentSeason, 1);
+        if (c.minorMaximum > 0) {
+            for (int slot = offer->CurrentSeason; slot < Contract::kSlotCount; ++slot)
+                EXPECT_LE(offer->GetSalary(slot, 1), c.minorMaximum) << "season " << slot;
+            EXPECT_EQ(minor, c.minorMaximum) << "a tenth of his major salary or more would be above it";
+        } else {
+            EXPECT_GT(minor, 70000);
+            EXPECT_LT(minor, offer->GetSalary(offer->CurrentSeason, 0));
+        }
+    }
+}
+
 TEST_F(TeamContractOffers, NeedsMatchByPositionAndAnySkaterButNeverAGoalieForAnySkater)
 {
     club->freeAgentNeeds = {POSITION_GOALIE, 1, POSITION_LEFT_DEFENCE, 2, -1, 1, POSITION_CENTRE, 99};
