@@ -77,7 +77,7 @@ struct TurnPlace
 // gives a contract only to the player it signs, whose place is then read afresh; every place of NaN is read.
 struct UnattachedCeilings
 {
-    std::vector<double> ceiling;  // his ability plus the largest share of scouting error shown, else NaN
+    std::vector<double> ceiling;  // the most a computer club may perceive of his ability (abilityCeiling), else NaN
     std::vector<uint8_t> goalie;
     std::vector<uint8_t> uncontracted;
     bool taken = false;
@@ -128,8 +128,42 @@ struct UnattachedCeilings
         return readable;
     }
 
+    // The scouting levels of the clubs when the ceilings were taken: a computer club's perceived ability of a player
+    // lies between the ones these levels would show (CPlayer::GetPerceivedAbility), so the highest of the two bounds
+    // it. A club of another level reads every player.
+    uint16_t lowestScouting = 0;
+    uint16_t highestScouting = 0;
+
+    bool scoutsWithin(uint16_t level) const { return level >= lowestScouting && level <= highestScouting; }
+
+    // The most a computer club of the clubs' scouting levels may perceive of his ability, before the league's
+    // quality: his ability plus the larger share of his scouting error the levels keep, as the perceived ability
+    // takes it, no more than the most a share may add. Most free agents' errors are shown far below that most.
+    double abilityCeiling(const CPlayer& player) const
+    {
+        const double most = player_ratings::kPerceivedAbilityErrorMost;
+        const double ability = player.Ability;
+        if (!(ability >= 0.0))
+            return ability + most;
+        const double share = std::max((40.0 - lowestScouting) * player.ScoutingError / 40.0,
+                                      (40.0 - highestScouting) * player.ScoutingError / 40.0);
+        return std::clamp(ability + share * ability / 100.0, ability - most, ability + most);
+    }
+
     void take()
     {
+        bool anyClub = false;
+        for (const CTeam* team : qAsConst(g_TeamList)) {
+            if (!team)
+                continue;
+            if (!anyClub || team->abilityScoutingLevel < lowestScouting)
+                lowestScouting = team->abilityScoutingLevel;
+            if (!anyClub || team->abilityScoutingLevel > highestScouting)
+                highestScouting = team->abilityScoutingLevel;
+            anyClub = true;
+        }
+        if (!anyClub)
+            lowestScouting = highestScouting = 0;
         const int size = g_PlayerList.size();
         ceiling.assign(size_t(size), std::numeric_limits<double>::quiet_NaN());
         goalie.assign(size_t(size), 0);
@@ -144,7 +178,7 @@ struct UnattachedCeilings
             }
             if (!player || player->FranchiseId >= 0)
                 continue;
-            ceiling[size_t(place)] = player->Ability + player_ratings::kPerceivedAbilityErrorMost;
+            ceiling[size_t(place)] = abilityCeiling(*player);
             goalie[size_t(place)] = player->Position == POSITION_GOALIE;
             uncontracted[size_t(place)] = player->GetContract(false, false) == nullptr;
         }
@@ -394,7 +428,7 @@ void takeTurn(CTeam* club)
                                      UnattachedCeilings::affiliateBar(true, league)};
     // A human's club whose roster the computer keeps perceives by its own scouting reports, which the ceilings do not
     // bound: it reads every player.
-    const bool cut = ceilings.taken && !club->humanTeam;
+    const bool cut = ceilings.taken && !club->humanTeam && ceilings.scoutsWithin(club->abilityScoutingLevel);
     // A player of the club's rights whom its rights signings found under contract with an organisation that keeps
     // its players from the club, and who still is, is passed over unread: he is neither the club's nor open to it,
     // and as a rights candidate the turn passes over him for that organisation, unless it is one of the club's farm

@@ -1929,11 +1929,14 @@ public:
         std::fill(std::begin(league()->m_nLevelGaps), std::end(league()->m_nLevelGaps), levelGaps);
         // The league's clubs are weaker for it, so that their weakest are below the farm league's bar: a free agent
         // between the two bars is one they may sign.
+        // Their scouts differ too: the first club's keep all of a free agent's error, the others' almost none.
         if (levelGaps > 0)
-            for (int c = 0; c < 4; ++c)
+            for (int c = 0; c < 4; ++c) {
+                world.teams.at(c)->abilityScoutingLevel = c == 0 ? 0 : 39;
                 for (CPlayer* player : world.teams.at(c)->franchiseRoster)
                     if (player)
                         player->Ability = std::max(1.0, player->Ability - 3.5);
+            }
         roster::setRightsWalkPassesRefused(passRefused);
         for (int c = 0; c < 4; ++c) {
             CTeam* team = world.teams.at(c);
@@ -1953,11 +1956,16 @@ public:
         QList<CPlayer*> agents;
         for (int i = 0; i < 24; ++i) {
             const int position = i % 6 == 0 ? POSITION_GOALIE : POSITION_LEFT_DEFENCE + i % 5;
-            const int quality = levelGaps > 0 ? 4 + i % 2 : 2 + i % 8;  // of a higher league: about its bar
-            CPlayer* free = world.addFictionalPlayer(nullptr, 0, position, quality, 22 + i % 9);
+            CPlayer* free = world.addFictionalPlayer(nullptr, 0, position, 2 + i % 8, 22 + i % 9);
             free->FranchiseId = -1;
             free->teamId = -1;
             free->SetLeagueRightsTeam(league()->m_iId, RIGHTS_RELEASED);
+            // Of a higher league, free agents only the first club's scouts see above its bar for a player without
+            // a contract.
+            if (levelGaps > 0) {
+                free->Ability = 5.2 + 0.1 * (i % 3);
+                free->ScoutingError = 8;
+            }
             if (i % 8 == 7)
                 free->retired = true;
             else
