@@ -77,13 +77,23 @@ struct TurnPlace
 // gives a contract only to the player it signs, whose place is then read afresh; every place of NaN is read.
 struct UnattachedCeilings
 {
-    std::vector<double> ceiling;  // his ability plus the largest share of scouting error shown, else NaN
+    std::vector<double> ceiling;  // the most a computer club may perceive of his ability (abilityCeiling), else NaN
     std::vector<uint8_t> goalie;
     std::vector<uint8_t> uncontracted;
     bool taken = false;
+    // The lowest bar for a player without a contract of any league's turns (skaters, goalies), as the turns work it
+    // out: a place below it in every league's turn is passed over wherever it is found, so the day's readable
+    // players of no organisation leave it out, and a turn's merge with the league's released players walks only the
+    // rest. Far more of the released players of no organisation lie below it than above: the weak free agents
+    // nobody signs again stay unattached for the rest of their careers, and they gather season by season.
+    double lowestAffiliateBar[2] = {0.0, 0.0};
+    std::vector<int32_t> readable;  // the players of no organisation a turn of any league may read, in list order
+    ClubPlaces readableFrom;        // the list of no organisation they were cut from, held so its storage stays
+    bool readableFresh = false;
 
     void forget(const CPlayer& player)
     {
+        readableFresh = false;  // his ceiling goes, and he leaves the players of no organisation
         const int32_t place = player.id;
         if (place >= 0 && size_t(place) < ceiling.size() && g_PlayerList.at(place) == &player)
             ceiling[size_t(place)] = std::numeric_limits<double>::quiet_NaN();
@@ -91,8 +101,69 @@ struct UnattachedCeilings
             taken = false;  // his place is not known: every place is taken again
     }
 
+    // Whether every turn that finds the place only among the released passes over it for its ceiling: a free place
+    // or a retired player's, or one without a contract below the lowest bar for such players (NaN is read).
+    bool passedEverywhere(int32_t place) const
+    {
+        if (place < 0 || size_t(place) >= ceiling.size())
+            return false;
+        const double value = ceiling[size_t(place)];
+        return value == -std::numeric_limits<double>::infinity() ||
+               (uncontracted[size_t(place)] && value < lowestAffiliateBar[goalie[size_t(place)]]);
+    }
+
+    // The readable players of no organisation, cut again from the list as it now is when it changed or a signing
+    // changed a ceiling since they were cut.
+    const std::vector<int32_t>& readablePlaces()
+    {
+        const ClubPlaces unattached = playerPlacesWithoutOrganisation();
+        if (!readableFresh || unattached.begin() != readableFrom.begin() || unattached.size() != readableFrom.size()) {
+            readable.clear();
+            for (const int32_t place : unattached)
+                if (!passedEverywhere(place))
+                    readable.push_back(place);
+            readableFrom = unattached;
+            readableFresh = true;
+        }
+        return readable;
+    }
+
+    // The scouting levels of the clubs when the ceilings were taken: a computer club's perceived ability of a player
+    // lies between the ones these levels would show (CPlayer::GetPerceivedAbility), so the highest of the two bounds
+    // it. A club of another level reads every player.
+    uint16_t lowestScouting = 0;
+    uint16_t highestScouting = 0;
+
+    bool scoutsWithin(uint16_t level) const { return level >= lowestScouting && level <= highestScouting; }
+
+    // The most a computer club of the clubs' scouting levels may perceive of his ability, before the league's
+    // quality: his ability plus the larger share of his scouting error the levels keep, as the perceived ability
+    // takes it, no more than the most a share may add. Most free agents' errors are shown far below that most.
+    double abilityCeiling(const CPlayer& player) const
+    {
+        const double most = player_ratings::kPerceivedAbilityErrorMost;
+        const double ability = player.Ability;
+        if (!(ability >= 0.0))
+            return ability + most;
+        const double share = std::max((40.0 - lowestScouting) * player.ScoutingError / 40.0,
+                                      (40.0 - highestScouting) * player.ScoutingError / 40.0);
+        return std::clamp(ability + share * ability / 100.0, ability - most, ability + most);
+    }
+
     void take()
     {
+        bool anyClub = false;
+        for (const CTeam* team : qAsConst(g_TeamList)) {
+            if (!team)
+                continue;
+            if (!anyClub || team->abilityScoutingLevel < lowestScouting)
+                lowestScouting = team->abilityScoutingLevel;
+            if (!anyClub || team->abilityScoutingLevel > highestScouting)
+                highestScouting = team->abilityScoutingLevel;
+            anyClub = true;
+        }
+        if (!anyClub)
+            lowestScouting = highestScouting = 0;
         const int size = g_PlayerList.size();
         ceiling.assign(size_t(size), std::numeric_limits<double>::quiet_NaN());
         goalie.assign(size_t(size), 0);
@@ -107,11 +178,50 @@ struct UnattachedCeilings
             }
             if (!player || player->FranchiseId >= 0)
                 continue;
-            ceiling[size_t(place)] = player->Ability + player_ratings::kPerceivedAbilityErrorMost;
+            ceiling[size_t(place)] = abilityCeiling(*player);
             goalie[size_t(place)] = player->Position == POSITION_GOALIE;
             uncontracted[size_t(place)] = player->GetContract(false, false) == nullptr;
         }
+        for (int g = 0; g < 2; ++g) {
+            lowestAffiliateBar[g] = -std::numeric_limits<double>::infinity();
+            bool first = true;
+            for (const CLeague* league : qAsConst(g_LeagueList)) {
+                if (!league)
+                    continue;
+                const double bar = affiliateBar(g == 1, league);
+                if (first || bar < lowestAffiliateBar[g])
+                    lowestAffiliateBar[g] = bar;
+                first = false;
+            }
+            if (!(lowestAffiliateBar[g] == lowestAffiliateBar[g]))  // a league's NaN bar: nobody is left out
+                lowestAffiliateBar[g] = -std::numeric_limits<double>::infinity();
+        }
+        readableFresh = false;
+        readableFrom = ClubPlaces();
         taken = true;
+    }
+
+    // The day's turns are over: the ceilings go, and the list of no organisation is no longer held, so that the
+    // moves until the next day's turns do not copy it.
+    void drop()
+    {
+        taken = false;
+        readableFresh = false;
+        readableFrom = ClubPlaces();
+    }
+
+    // Whether the readable places hold every place a turn of the league with these bars would read: its bars for
+    // players without a contract are not below the lowest.
+    bool coversBars(const double affiliateBars[2]) const
+    {
+        return affiliateBars[0] >= lowestAffiliateBar[0] && affiliateBars[1] >= lowestAffiliateBar[1];
+    }
+
+    // A turn's bar for a player without a contract; the margin keeps the cut from dropping a player the rounding of
+    // his perceived ability would let pass.
+    static double affiliateBar(bool goalieBar, const CLeague* league)
+    {
+        return 7.5 - player_ratings::perceivedLeagueBonus(goalieBar, league) - 1e-6;
     }
 };
 
@@ -127,15 +237,37 @@ SigningTurnCounts g_turnCounts;
 
 }  // namespace
 
-// The places released in the league whose players a turn may take up without holding them: a player of no
-// organisation, or one under contract with a club of a league from which the league signs freely (the turn
-// then asks where he was born). Any other released player is under contract elsewhere and the turn passes over
-// him unread; those pile up season by season, so they are left out by the lists by organisation, which hold every
-// player of each organisation, instead of being read one by one. The clubs of such leagues are few or none.
-QVector<int32_t> signingTurnReleasedPlaces(const CLeague& league)
+namespace {
+
+// The places of both sorted lists, in list order. Where one list is far shorter than the other, its places are
+// looked up in the longer one by leaps from the last one found, so that the walk goes by the shorter list.
+int32_t* intersectPlaces(const int32_t* a, const int32_t* aEnd, const int32_t* b, const int32_t* bEnd, int32_t* out)
+{
+    if ((aEnd - a) > (bEnd - b)) {
+        std::swap(a, b);
+        std::swap(aEnd, bEnd);
+    }
+    if ((aEnd - a) * 8 > (bEnd - b))
+        return std::set_intersection(a, aEnd, b, bEnd, out);
+    for (; a != aEnd && b != bEnd; ++a) {
+        ptrdiff_t step = 1;
+        const int32_t* low = b;
+        while (step < bEnd - low && low[step] < *a) {
+            low += step;
+            step *= 2;
+        }
+        b = std::lower_bound(low, low + std::min<ptrdiff_t>(step + 1, bEnd - low), *a);
+        if (b != bEnd && *b == *a)
+            *out++ = *b++;
+    }
+    return out;
+}
+
+// signingTurnReleasedPlaces with the players of no organisation given: the whole list, or the day's cut of it.
+QVector<int32_t> releasedPlacesOpenFrom(const CLeague& league, const int32_t* unattachedBegin,
+                                         const int32_t* unattachedEnd)
 {
     const ClubPlaces released = playerPlacesReleasedIn(league.m_iId);
-    const ClubPlaces unattached = playerPlacesWithoutOrganisation();
     std::vector<int32_t> freeSigning;
     bool anyFreeSigning = false;
     for (const int32_t relation : league.m_lLeagueRelations)
@@ -150,12 +282,13 @@ QVector<int32_t> signingTurnReleasedPlaces(const CLeague& league)
         }
         std::sort(freeSigning.begin(), freeSigning.end());
     }
-    // Plain merges of sorted places, written through a pointer into room for them all, then cut to length.
-    QVector<int32_t> open(released.size());
-    int32_t* end = std::set_intersection(released.begin(), released.end(), unattached.begin(), unattached.end(),
-                                         open.data());
+    // Plain merges of sorted places, written through a pointer into room for them all, then cut to length. The room
+    // is what the merges can write: the released players under contract elsewhere, most of the list, are not.
+    const int64_t signableRoom = std::min<int64_t>(released.size(), int64_t(freeSigning.size()));
+    QVector<int32_t> open(int(std::min<int64_t>(released.size(), unattachedEnd - unattachedBegin) + signableRoom));
+    int32_t* end = intersectPlaces(released.begin(), released.end(), unattachedBegin, unattachedEnd, open.data());
     if (!freeSigning.empty()) {
-        std::vector<int32_t> signable(size_t(released.size()));
+        std::vector<int32_t> signable(static_cast<size_t>(signableRoom));
         const auto signableEnd = std::set_intersection(released.begin(), released.end(), freeSigning.cbegin(),
                                                        freeSigning.cend(), signable.begin());
         const std::vector<int32_t> unattachedOpen(open.data(), end);
@@ -166,17 +299,34 @@ QVector<int32_t> signingTurnReleasedPlaces(const CLeague& league)
     return open;
 }
 
+}  // namespace
+
+// The places released in the league whose players a turn may take up without holding them: a player of no
+// organisation, or one under contract with a club of a league from which the league signs freely (the turn
+// then asks where he was born). Any other released player is under contract elsewhere and the turn passes over
+// him unread; those pile up season by season, so they are left out by the lists by organisation, which hold every
+// player of each organisation, instead of being read one by one. The clubs of such leagues are few or none.
+QVector<int32_t> signingTurnReleasedPlaces(const CLeague& league)
+{
+    const ClubPlaces unattached = playerPlacesWithoutOrganisation();
+    return releasedPlacesOpenFrom(league, unattached.begin(), unattached.end());
+}
+
 namespace {
 
 // The places of the players a club's turn reads, in list order: those of its organisation, those whose rights in
 // its league it holds and those released to any club of its league that it may take up. Any other player is
 // neither counted nor a candidate of the turn: it reads a player's rights in its own league only, so the rights
 // the club holds in other leagues (which pile up season by season) bring nobody the turn would not skip unread.
-QVector<TurnPlace> turnPlaces(int32_t clubId, const CLeague& league)
+// `readable`, where given, are the day's players of no organisation left after those every turn passes over for
+// their ceilings (UnattachedCeilings::readablePlaces): the places it leaves out are passed over all the same.
+QVector<TurnPlace> turnPlaces(int32_t clubId, const CLeague& league, const std::vector<int32_t>* readable)
 {
     const QVector<int32_t> held =
         unitedPlaces(playerPlacesOfOrganisation(clubId), playerPlacesWithRightsOf(clubId, league.m_iId));
-    const QVector<int32_t> released = signingTurnReleasedPlaces(league);
+    const QVector<int32_t> released = readable ? releasedPlacesOpenFrom(league, readable->data(),
+                                                                        readable->data() + readable->size())
+                                               : signingTurnReleasedPlaces(league);
     QVector<TurnPlace> places;
     places.reserve(held.size() + released.size());
     const int32_t* r = released.cbegin();
@@ -274,10 +424,11 @@ void takeTurn(CTeam* club)
                              player_ratings::perceivedLeagueBonus(true, league)};
     const double bars[2] = {std::min(lowestAbility[1], lowestAbility[2]) - shown[0] - 1e-6,
                             lowestAbility[0] - shown[1] - 1e-6};
-    const double affiliateBars[2] = {7.5 - shown[0] - 1e-6, 7.5 - shown[1] - 1e-6};
+    const double affiliateBars[2] = {UnattachedCeilings::affiliateBar(false, league),
+                                     UnattachedCeilings::affiliateBar(true, league)};
     // A human's club whose roster the computer keeps perceives by its own scouting reports, which the ceilings do not
     // bound: it reads every player.
-    const bool cut = ceilings.taken && !club->humanTeam;
+    const bool cut = ceilings.taken && !club->humanTeam && ceilings.scoutsWithin(club->abilityScoutingLevel);
     // A player of the club's rights whom its rights signings found under contract with an organisation that keeps
     // its players from the club, and who still is, is passed over unread: he is neither the club's nor open to it,
     // and as a rights candidate the turn passes over him for that organisation, unless it is one of the club's farm
@@ -286,7 +437,8 @@ void takeTurn(CTeam* club)
     roster::RightsPlacesRefused refused(*club, league->m_iId);
     int32_t farms[2] = {-1, -1};
     bool farmsRead = false;
-    const QVector<TurnPlace> places = turnPlaces(club->id, *league);
+    const QVector<TurnPlace> places =
+        turnPlaces(club->id, *league, cut && ceilings.coversBars(affiliateBars) ? &ceilings.readablePlaces() : nullptr);
     g_turnCounts.places += uint64_t(places.size());
     for (const TurnPlace& turnPlace : places) {
         if (turnPlace.held) {
@@ -482,7 +634,7 @@ SigningTurnCounts signingTurnCounts()
 void setSigningTurnCeilingsKept(bool kept)
 {
     g_unattachedCeilingsKept = kept;
-    unattachedCeilings().taken = false;
+    unattachedCeilings().drop();
 }
 
 void runQueuedSignings()
@@ -493,5 +645,5 @@ void runQueuedSignings()
     QList<int32_t>& queue = g_WorldState->signing_queue;
     for (int turn = 0; turn < g_WorldState->signing_quota && !queue.isEmpty(); ++turn)
         takeTurn(CTeam::get(queue.takeFirst()));
-    unattachedCeilings().taken = false;  // the day's development and releases change them
+    unattachedCeilings().drop();  // the day's development and releases change them
 }

@@ -29,6 +29,7 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/players/player_contract_support.h"
+#include "world/players/player_ratings.h"
 #include "world/players/player_slots.h"
 #include "world/save_slot_index.h"
 #include "world/stat_lines.h"
@@ -1951,9 +1952,25 @@ public:
     void TestBody() override {}
 
     // Every player's organisation and contract count after each day; `signings` counts the free agents signed.
-    std::vector<int64_t> play(bool ceilingsKept, int& signings, bool passRefused = true)
+    // `levelGaps` raise the league's quality above the farm league's, and with it what its clubs perceive of every
+    // player: a free agent too weak for the farm league's clubs may then be one the league's clubs sign.
+    // `signedBelowFarmBar` counts the free agents signed whose ability with the most a scout can add to it is below
+    // the bar for a player without a contract in a league of no quality.
+    std::vector<int64_t> play(bool ceilingsKept, int& signings, bool passRefused = true, uint16_t levelGaps = 0,
+                              int* signedBelowFarmBar = nullptr)
     {
         setSigningTurnCeilingsKept(ceilingsKept);
+        std::fill(std::begin(league()->m_nLevelGaps), std::end(league()->m_nLevelGaps), levelGaps);
+        // The league's clubs are weaker for it, so that their weakest are below the farm league's bar: a free agent
+        // between the two bars is one they may sign.
+        // Their scouts differ too: the first club's keep all of a free agent's error, the others' almost none.
+        if (levelGaps > 0)
+            for (int c = 0; c < 4; ++c) {
+                world.teams.at(c)->abilityScoutingLevel = c == 0 ? 0 : 39;
+                for (CPlayer* player : world.teams.at(c)->franchiseRoster)
+                    if (player)
+                        player->Ability = std::max(1.0, player->Ability - 3.5);
+            }
         roster::setRightsWalkPassesRefused(passRefused);
         for (int c = 0; c < 4; ++c) {
             CTeam* team = world.teams.at(c);
@@ -1977,6 +1994,12 @@ public:
             free->FranchiseId = -1;
             free->teamId = -1;
             free->SetLeagueRightsTeam(league()->m_iId, RIGHTS_RELEASED);
+            // Of a higher league, free agents only the first club's scouts see above its bar for a player without
+            // a contract.
+            if (levelGaps > 0) {
+                free->Ability = 5.2 + 0.1 * (i % 3);
+                free->ScoutingError = 8;
+            }
             if (i % 8 == 7)
                 free->retired = true;
             else
@@ -1993,6 +2016,11 @@ public:
         }
         signings = int(std::count_if(agents.cbegin(), agents.cend(),
                                      [](const CPlayer* player) { return player->FranchiseId >= 0; }));
+        if (signedBelowFarmBar)
+            *signedBelowFarmBar = int(std::count_if(agents.cbegin(), agents.cend(), [](const CPlayer* player) {
+                return player->FranchiseId >= 0 &&
+                       player->Ability + player_ratings::kPerceivedAbilityErrorMost < 7.5;
+            }));
         setSigningTurnCeilingsKept(true);
         roster::setRightsWalkPassesRefused(true);
         return days;
@@ -2019,6 +2047,31 @@ TEST(SigningDays, PassingOverTheFreeAgentsATurnCannotTakeSignsWhomReadingEveryOn
     EXPECT_EQ(kept, read);
     EXPECT_EQ(keptSignings, readSignings);
     EXPECT_GT(keptSignings, 0) << "the turns signed some free agents";
+}
+
+// The turns of a league of higher quality than another perceive more in every player: the free agents its clubs
+// may sign include some the other league's clubs cannot, and those are read by its turns, not passed over for the
+// weaker league's bar. Day by day the turns sign and leave exactly whom reading every one signs and leaves.
+TEST(SigningDays, PassingOverTheFreeAgentsOfALeagueOfHigherQualitySignsWhomReadingEveryOneSigns)
+{
+    int keptSignings = 0;
+    int readSignings = 0;
+    int keptBelowFarmBar = 0;
+    int readBelowFarmBar = 0;
+    std::vector<int64_t> kept;
+    std::vector<int64_t> read;
+    {
+        SigningDaysRun run;
+        kept = run.play(true, keptSignings, true, 125, &keptBelowFarmBar);
+    }
+    {
+        SigningDaysRun run;
+        read = run.play(false, readSignings, false, 125, &readBelowFarmBar);
+    }
+    EXPECT_EQ(kept, read);
+    EXPECT_EQ(keptSignings, readSignings);
+    EXPECT_EQ(keptBelowFarmBar, readBelowFarmBar);
+    EXPECT_GT(readBelowFarmBar, 0) << "the league's clubs signed free agents the farm league's could not";
 }
 
 // The turns pass over, unread, the prospects whose rights the club holds and whom its rights signings found under
