@@ -656,7 +656,6 @@ void takeBackupLetterTexts(DATABASE& db, const QString& generationFolder)
         else
             message->ReleaseSavedText();  // a text that cannot be read is left to the game folder's, read when asked
     }
-    g_pMessageTextDir = db.m_pMessagesDir;
 }
 
 bool writeMessageFile(DATABASE& db, QDataStream& out)

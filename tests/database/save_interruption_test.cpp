@@ -50,8 +50,8 @@ protected:
         g_LeagueList.first()->m_lGames.last()->m_bPlayed = false;
         rkv_test::bookStandings();
         // Two letters whose texts the previous save holds.
-        deliverLetter(QStringLiteral("Trade offer"), QStringLiteral("They offer two players."));
-        deliverLetter(QStringLiteral("Contract talks"), QStringLiteral("Your centre asks for more."));
+        rkv_test::deliverLetter(QStringLiteral("Trade offer"), QStringLiteral("They offer two players."));
+        rkv_test::deliverLetter(QStringLiteral("Contract talks"), QStringLiteral("Your centre asks for more."));
         // Two saves, so that the backup slot about to be refreshed already holds a save.
         EXPECT_TRUE(g.db->SaveGame());
         EXPECT_TRUE(g.db->SaveGame());
@@ -60,15 +60,6 @@ protected:
         previousLetters = letters();
         previousFiles = rkv_test::folderFiles(g.gameDir());
         previousSlot = g.settings.settings.rolling_save_slot;
-    }
-
-    static void deliverLetter(const QString& title, const QString& body)
-    {
-        auto* letter = new Message;
-        letter->StampPersonal(g_PersonalList.first());
-        letter->SetTitle(title);
-        letter->SetBody(body);
-        DeliverMessage(letter, false);
     }
 
     // The letters as the inbox reads them, texts included.
@@ -87,7 +78,7 @@ protected:
     {
         if (Message* offer = g_DATABASE->GetMessage(1))
             offer->AppendBody(QStringLiteral("<br><br>This trade offer is canceled!"));
-        deliverLetter(QStringLiteral("Injury"), QStringLiteral("Your goalie is out for a week."));
+        rkv_test::deliverLetter(QStringLiteral("Injury"), QStringLiteral("Your goalie is out for a week."));
         Game* game = g_LeagueList.first()->m_lGames.last();
         game->m_bPlayed = true;
         game->m_nHomeGoals = 5;
@@ -456,7 +447,7 @@ TEST_F(SaveInterruptionTest, ASaveOfManyLettersKeepsThePreviousSaveWhenOneTextsS
     startOver();
     g.settings.settings.rolling_saves = 0;
     for (int i = 0; i < 150; ++i)
-        deliverLetter(QStringLiteral("Letter %1").arg(i), QStringLiteral("The news of day %1.").arg(i));
+        rkv_test::deliverLetter(QStringLiteral("Letter %1").arg(i), QStringLiteral("The news of day %1.").arg(i));
     const QStringList expected = letters();
     const rkv_test::FolderFiles before = rkv_test::folderFiles(g.gameDir());
     const QDir texts(g.gameDir().filePath(QStringLiteral("messages")));

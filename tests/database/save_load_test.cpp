@@ -1799,15 +1799,6 @@ QStringList backupGenerations(const QDir& game, const QString& slot)
     return QDir(game.filePath(slot + QStringLiteral("/letter_texts"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
 }
 
-void deliverLetterToKeep(const QString& title, const QString& body)
-{
-    auto* letter = new Message;
-    letter->StampPersonal(g_PersonalList.first());
-    letter->SetTitle(title);
-    letter->SetBody(body);
-    DeliverMessage(letter, false);
-}
-
 }  // namespace
 
 // A game restored from a backup shows the texts its letters had when the backup was written, whatever the saves
@@ -1818,11 +1809,11 @@ TEST_F(SaveLoadTest, ABackupRestoredShowsTheTextsItsLettersHadWhateverTheSavesAf
 {
     m_settings.settings.rolling_saves = 2;
     m_settings.settings.rolling_save_slot = 1;
-    deliverLetterToKeep(QStringLiteral("Trade done"), QStringLiteral("Two players for a pick."));
+    rkv_test::deliverLetter(QStringLiteral("Trade done"), QStringLiteral("Two players for a pick."));
     ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();  // nothing to back up yet
     const QStringList first = lettersAsRead(*m_db);
-    deliverLetterToKeep(QStringLiteral("Contract talks"), QStringLiteral("Your centre asks for more."));
-    deliverLetterToKeep(QStringLiteral("Injury"), QStringLiteral("Your goalie is out for a week."));
+    rkv_test::deliverLetter(QStringLiteral("Contract talks"), QStringLiteral("Your centre asks for more."));
+    rkv_test::deliverLetter(QStringLiteral("Injury"), QStringLiteral("Your goalie is out for a week."));
     ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();  // "rs_two": the first save
     ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();  // "rs_one": the letters after it
     const QStringList all = lettersAsRead(*m_db);
@@ -1849,12 +1840,12 @@ TEST_F(SaveLoadTest, ABackupRestoredShowsTheTextsItsLettersHadWhateverTheSavesAf
         m_settings.settings.rolling_save_slot = 2;
         // The game goes on from the older backup: its next letter takes the number of the folder's second letter.
         ASSERT_EQ(shown(lettersOfBackup(m_game, QStringLiteral("rs_two"))), shown(first));
-        deliverLetterToKeep(QStringLiteral("Draft"), QStringLiteral("The draft order is out."));
+        rkv_test::deliverLetter(QStringLiteral("Draft"), QStringLiteral("The draft order is out."));
         ASSERT_EQ(m_db->m_lMessages.size(), oldest + 1);
         ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();  // the backups stay as they are
         if (c.reloaded)
             ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
-        deliverLetterToKeep(QStringLiteral("Waivers"), QStringLiteral("A winger is on waivers."));
+        rkv_test::deliverLetter(QStringLiteral("Waivers"), QStringLiteral("A winger is on waivers."));
         m_db->GetMessage(oldest)->AppendBody(QStringLiteral(" The trade is cancelled."));
         ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();  // "rs_two": the save before
         const QStringList now = lettersAsRead(*m_db);
@@ -1886,7 +1877,7 @@ TEST_F(SaveLoadTest, ABackupsOwnTextsGoWithItsGenerationWhenItIsRefreshed)
 {
     m_settings.settings.rolling_saves = 2;
     m_settings.settings.rolling_save_slot = 1;
-    deliverLetterToKeep(QStringLiteral("Trade offer"), QStringLiteral("They offer two players."));
+    rkv_test::deliverLetter(QStringLiteral("Trade offer"), QStringLiteral("They offer two players."));
     const int32_t id = m_db->m_lMessages.size();
     ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
     ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();  // "rs_two"
@@ -1927,7 +1918,7 @@ TEST_F(SaveLoadTest, ABackupThatCannotKeepATextStopsTheSaveAndLosesNothing)
     m_settings.settings.rolling_save_slot = 1;
     const int32_t first = m_db->m_lMessages.size() + 1;
     for (int i = 0; i < 3; ++i)
-        deliverLetterToKeep(QStringLiteral("Letter %1").arg(i), QStringLiteral("Written on day %1.").arg(i));
+        rkv_test::deliverLetter(QStringLiteral("Letter %1").arg(i), QStringLiteral("Written on day %1.").arg(i));
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();  // "rs_one" holds the letters
     const QStringList original = lettersAsRead(*m_db);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "database/database.h"
+#include "foundation/globals.h"
+#include "news/message.h"
 #include "world/texts/text_engine.h"
 #include "support/saved_world.h"
 #include "support/scoped_globals.h"
@@ -258,5 +260,16 @@ private:
     GameSettings* m_previousGameSettings;
     SaveSlotIndex* m_previousIndex;
 };
+
+// A letter with a text of its own to the world's first staff member, delivered as the inbox's letters are: for the
+// tests of what a save, a load or a backup makes of the letters' texts.
+inline void deliverLetter(const QString& title, const QString& body)
+{
+    auto* letter = new Message;
+    letter->StampPersonal(g_PersonalList.first());
+    letter->SetTitle(title);
+    letter->SetBody(body);
+    DeliverMessage(letter, false);
+}
 
 }  // namespace rkv_test

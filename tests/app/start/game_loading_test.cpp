@@ -286,15 +286,6 @@ void dropOpenGame(rkv_test::SavedGameFolder& g)
     g.db = nullptr;
 }
 
-void deliverLetterForLoad(const QString& title, const QString& body)
-{
-    auto* letter = new Message;
-    letter->StampPersonal(g_PersonalList.first());
-    letter->SetTitle(title);
-    letter->SetBody(body);
-    DeliverMessage(letter, false);
-}
-
 }  // namespace
 
 // A game restored through the offer of its backup shows a letter's text as it was when the backup was written,
@@ -303,7 +294,7 @@ TEST_F(GameLoading, ALetterRestoredFromABackupShowsItsTextOfThenAndTheNextSaveWr
 {
     g.settings.settings.rolling_saves = 2;
     g.settings.settings.rolling_save_slot = 1;
-    deliverLetterForLoad(QStringLiteral("Trade offer"), QStringLiteral("They offer two players."));
+    rkv_test::deliverLetter(QStringLiteral("Trade offer"), QStringLiteral("They offer two players."));
     const int32_t id = int32_t(g.db->m_lMessages.size());
     ASSERT_TRUE(g.db->SaveGame()) << qPrintable(g.db->LastError());
     ASSERT_TRUE(g.db->SaveGame()) << qPrintable(g.db->LastError());
@@ -333,9 +324,9 @@ TEST_F(GameLoading, ALetterRestoredFromABackupShowsItsTextOfThenAndTheNextSaveWr
 // empty, and the user is told which, by name, in one notice once the game is on view.
 TEST_F(GameLoading, LettersWhoseTextsAreMissingOrEmptyLoadAndAreToldByNameOnce)
 {
-    deliverLetterForLoad(QStringLiteral("Trade offer"), QStringLiteral("Two players for your centre."));
-    deliverLetterForLoad(QStringLiteral("Injury"), QStringLiteral("Out for a week."));
-    deliverLetterForLoad(QStringLiteral("Contract"), QStringLiteral("He wants more."));
+    rkv_test::deliverLetter(QStringLiteral("Trade offer"), QStringLiteral("Two players for your centre."));
+    rkv_test::deliverLetter(QStringLiteral("Injury"), QStringLiteral("Out for a week."));
+    rkv_test::deliverLetter(QStringLiteral("Contract"), QStringLiteral("He wants more."));
     ASSERT_TRUE(g.db->SaveGame()) << qPrintable(g.db->LastError());
     dropOpenGame(g);
     const rkv_test::FolderFiles saved = rkv_test::folderFiles(g.gameDir());
