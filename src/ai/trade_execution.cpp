@@ -175,7 +175,8 @@ void movePlayer(CPlayer& player, CTeam& giver, CTeam& receiver, CLeague* tradeLe
         // He keeps playing where he is on loan: only the club holding his contract changes, and with it the list
         // of expiring contracts he stands on.
         const Contract* current = player.GetContract(false, false);
-        if (current && current->GetYearsLeft() == 1 && !receiver.expiringContracts.contains(player.id))
+        if (current && current->GetYearsLeft() == 1 && !player.GetContract(true, false) &&
+            !receiver.expiringContracts.contains(player.id))
             receiver.expiringContracts.append(player.id);
         setPlayerOrganisation(player, receiver.id);
         setContractTeams(player, receiver.id);
@@ -185,8 +186,9 @@ void movePlayer(CPlayer& player, CTeam& giver, CTeam& receiver, CLeague* tradeLe
         player.TradedThisSeason = true;
         player.RoleDate = today();
     } else {
+        // A player whose next contract is signed already has nothing left to extend.
         const Contract* current = player.GetContract(false, false);
-        const bool expiring = current && current->GetYearsLeft() == 1;
+        const bool expiring = current && current->GetYearsLeft() == 1 && !player.GetContract(true, false);
         const int32_t oldTeam = player.GetTeamId();
         const int32_t oldOrganisation = player.FranchiseId;
         detachFromClubs(player);

@@ -449,6 +449,66 @@ TEST_F(ContractYearDay, AfterATradeTheClubsNextExtensionTurnGoesToItsOwnPlayer)
     EXPECT_FALSE(club->expiringContracts.contains(traded->id));
 }
 
+// A player traded after he signed his next contract comes with it: the club that takes him on does not open his
+// contract talks again, so he never holds a second next contract (nor an open offer beside the one he signed).
+TEST_F(ContractYearDay, APlayerTradedWithHisNextContractSignedIsNotOfferedASecond)
+{
+    league()->m_nSeasonPhase = SEASON_REGULAR;
+    rules().ExtensionWindow = -12;
+    CTeam* receiver = world.teams.at(1);
+    CPlayer* traded = organisation(club).value(0);
+    ASSERT_NE(traded, nullptr);
+    lastContractYear(traded, club);
+    // A player the club would extend: good, and restricted when his contract runs out.
+    traded->Ability = 8.5;
+    traded->PotentialRating = 8.5;
+    traded->UnrestrictedAtEnd = false;
+    traded->AddContract();
+    Contract& signedNext = traded->Contracts.last();
+    signedNext.TeamId = club->id;
+    signedNext.Status = CONTRACT_STATUS_NEXT;
+    signedNext.Type = CONTRACT_TYPE_STANDARD;
+    for (int slot = 0; slot < Contract::kSlotCount; ++slot)
+        for (int kind = 0; kind < 2; ++kind)
+            signedNext.SetSalary(slot, kind, slot < 3 ? 1200000 : -1);
+    setDate(QDate(2021, 6, 20));
+    // A club with the money to extend him.
+    rules().SalaryCap = 0;
+    receiver->playerBudget = 400000000;
+    for (int32_t& anchor : league()->m_iSalaryAnchors)
+        anchor = 9000000;
+    receiver->UpdateExpiringContracts();
+
+    TradeOffer* offer = DATABASE::NewTradeOffer();
+    offer->date = g_WorldState->current_date;
+    offer->proposerTeamId = club->id;
+    offer->partnerTeamId = receiver->id;
+    offer->proposerPlayers = {traded->id};
+    offer->status = TRADE_STATUS_AGREED;
+    offer->Execute();
+    ASSERT_EQ(traded->FranchiseId, receiver->id);
+    EXPECT_FALSE(receiver->expiringContracts.contains(traded->id)) << "his next contract is signed";
+
+    // Whatever the list holds, the club's extension turns over the next days leave his contracts as they came.
+    if (!receiver->expiringContracts.contains(traded->id))
+        receiver->expiringContracts.prepend(traded->id);
+    for (int d = 0; d < 8 && receiver->expiringContracts.contains(traded->id); ++d)
+        AdvanceWorldDate();
+    ASSERT_FALSE(receiver->expiringContracts.contains(traded->id)) << "the club's turn came to him";
+    int next = 0;
+    int open = 0;
+    for (const Contract& contract : traded->Contracts) {
+        next += contract.Status == CONTRACT_STATUS_NEXT ? 1 : 0;
+        open += contract.Status == CONTRACT_STATUS_OFFER ? 1 : 0;
+    }
+    EXPECT_EQ(next, 1);
+    EXPECT_EQ(open, 0);
+    const Contract* kept = traded->GetContract(true, false);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->TeamId, receiver->id);
+    EXPECT_EQ(kept->GetSalary(0, 0), 1200000);
+}
+
 TEST_F(ContractYearDay, AttendanceMovesOnThirtiethOfJuneByTheWinShareAgainstPar)
 {
     struct Row {

@@ -189,7 +189,9 @@ void CTeam::KiExtendContracts()
         if (seasonOver && !isHistorical() && player->GetPerceivedAbility(this, league) > 7.0)
             PostKeyContractNews(player, this);
     };
-    if (player->FranchiseId != id)
+    // A player who has left the club, or whose next contract is signed already (one traded here with it), is not
+    // offered another: a second next contract would stand beside the one he signed.
+    if (player->FranchiseId != id || player->GetContract(true, false))
         return;
     const uint16_t length = GetMaxContractLength(player, true, true);
     if (player->retired || length == 0)
