@@ -142,6 +142,12 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
     const auto tabOf = [&](ScreenBase* screen) {
         return screenTableTab(*row, opening.tab && screen ? opening.tab(screen) : -1);
     };
+    // The season the top bar names: the request's, or, asked for none, the season the page shows (a league's draft
+    // page without one shows its last recorded draft, not the running season).
+    const auto shownYear = [&](ScreenBase* screen) {
+        return row->yearRule && opening.year == -1 && opening.screenYear && screen ? opening.screenYear(screen)
+                                                                                   : opening.year;
+    };
     const auto tail = [&](ScreenBase* screen, int year) {
         if (row->topBar == TopBarKind::Special) {
             if (opening.topBar)
@@ -179,7 +185,7 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
             runSameScreenAction(*this, *row, opening, cur);
         if (row->tabRoads != TabRoads::BuiltOnly)
             markStripTab(tabOf(cur), opening.retired);
-        tail(cur, opening.year);
+        tail(cur, shownYear(cur));
         if (row->sameAfterTopBar)
             runSameScreenAction(*this, *row, opening, cur);
         // Asked for again, perhaps for another subject: the slot it fills when it closes keeps the newer request.
@@ -230,12 +236,10 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
     if (m_currentDialog)
         m_currentDialog->raise();
 
-    int year = opening.year;
-    if (row->yearRule && opening.hist && year == -1 && opening.screenYear) {
-        year = opening.screenYear(screen);
-        if (m_upperArea && m_upperArea->subMenuStrip)
-            m_upperArea->subMenuStrip->year = year;
-    }
+    const int year = shownYear(screen);
+    if (row->yearRule && opening.hist && opening.year == -1 && opening.screenYear && m_upperArea &&
+        m_upperArea->subMenuStrip)
+        m_upperArea->subMenuStrip->year = year;
     tail(screen, year);
     if (row->refresh == BuildRefresh::AfterTopBar && m_currentScreen == screen) {
         screen->updateScreen();

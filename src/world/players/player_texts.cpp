@@ -245,8 +245,8 @@ QString CPlayer::GetTopBarInfo() const
         teamText = team->GetFullName();
     else if (const CTeam* organisation = teamAt(g_TeamList, FranchiseId))
         teamText = organisation->GetFullName();
-    else
-        teamText = tr("Free Agent");
+    else  // a retired player's line does not call him a free agent, as his details do not
+        teamText = retired || InRetiredList ? tr("Retired") : tr("Free Agent");
     const QString salary = moneyToString(GetCurrentSalary(false, false));
     return tr("%1 | %2 | Shoots: %3 | Age: %4 | %5 - %6 | Salary: %7")
         .arg(GetPlayablePositionsText(), teamText, shootsWord(Shoots), QString::number(GetAge()), GetHeightText(),

@@ -392,6 +392,32 @@ TEST_F(HallOfFameScreens, TheManagerMenuOpensTheSkatersAndTheTabsSwitchToTheGoal
     EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::playerInfo(6, true, 0).withStrip()}));
 }
 
+TEST_F(HallOfFameScreens, TheLineUnderARetiredPlayersNameCallsHimRetiredNotAFreeAgent)
+{
+    // A Hall of Fame row's profile of a retired player, and an active player without a club.
+    CPlayer* active = game->world->addFictionalPlayer(nullptr, 0, 3, 5, 30);
+    const struct {
+        const char* name;
+        ScreenRequest request;
+        const char* reads;
+        const char* never;
+    } cases[] = {
+        {"retired", ScreenRequest::playerInfo(3, true, 0).withStrip(), " | RETIRED | ", "FREE AGENT"},
+        {"free agent", ScreenRequest::playerInfo(active->id, false, 0).withStrip(), " | FREE AGENT | ", "RETIRED"},
+    };
+    for (const auto& c : cases) {
+        base->openScreen(c.request);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QString line = base->upperArea()->subLineLabel()->text();
+        EXPECT_TRUE(line.contains(QLatin1String(c.reads))) << c.name << ": " << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1String(c.never))) << c.name << ": " << line.toStdString();
+    }
+    base->closeCurrentScreen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    g_PlayerList.removeAll(active);
+    delete active;
+}
+
 TEST_F(HallOfFameScreens, AwardsGroupsKeepTheDescriptionRowOnTopAndBackBringsTheGroup)
 {
     addAwards();

@@ -7,6 +7,7 @@
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/upper_area_texts.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
@@ -600,6 +601,38 @@ TEST_F(LeagueRecordScreens, TheTopBarsDraftRequestOfAProfileOrTheSeasonStripShow
     ASSERT_EQ(page->table()->topLevelItemCount(), drafted.size());
     for (int r = 0; r < drafted.size(); ++r)
         EXPECT_EQ(page->table()->topLevelItem(r)->data(26, Qt::DisplayRole).toInt(), drafted.at(r)->id);
+}
+
+TEST_F(LeagueRecordScreens, TheLeaguesDraftAskedForNoSeasonShowsItsLastDraftAndTheTopBarNamesThatSeason)
+{
+    // The league's table records 2018 and 2019 in a world of 2020: the page shows the 2019 draft, its box and the
+    // top bar's headline name 2019/20, not the running season.
+    ASSERT_EQ(g_WorldState->current_year, 2020);
+    openScreen(ScreenRequest::leagueHistorySeasonDraft(-1, -1).withStrip());
+    settle();
+    auto* page = current<LeagueHistorySeasonDraftScreen>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->year(), 2019);
+    auto* years = page->findChild<ComboBox*>(QStringLiteral("year_box"));
+    ASSERT_NE(years, nullptr);
+    EXPECT_EQ(years->currentData().toInt(), 2019);
+    const std::string shown = base->upperArea()->headlineLabel()->text().toStdString();
+    EXPECT_EQ(shown, upperCaseVisibleText(leagueHeadlineLink(*league, 2019)).toStdString());
+    EXPECT_NE(shown, upperCaseVisibleText(leagueHeadlineLink(*league, 2020)).toStdString());
+    // The box's season and the headline stay together when another season is chosen.
+    years->setCurrentIndex(0);
+    emit years->activated(0);
+    settle();
+    EXPECT_EQ(current<LeagueHistorySeasonDraftScreen>()->year(), 2018);
+    EXPECT_EQ(base->upperArea()->headlineLabel()->text().toStdString(),
+              upperCaseVisibleText(leagueHeadlineLink(*league, 2018)).toStdString());
+    // Asked for again without a season while on view, the page keeps its season and so does the headline.
+    openScreen(ScreenRequest::leagueHistorySeasonDraft(-1, -1));
+    settle();
+    ASSERT_EQ(current<LeagueHistorySeasonDraftScreen>(), page);
+    EXPECT_EQ(page->year(), 2018);
+    EXPECT_EQ(base->upperArea()->headlineLabel()->text().toStdString(),
+              upperCaseVisibleText(leagueHeadlineLink(*league, 2018)).toStdString());
 }
 
 TEST_F(LeagueRecordScreens, BadLinksAndAMissingLeagueLeaveEmptyPages)

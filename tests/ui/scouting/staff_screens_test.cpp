@@ -273,6 +273,32 @@ TEST_F(StaffScreens, TheClubsStaffPageShowsItsPeopleAndPutsAnAssistantIntoPosts)
     EXPECT_EQ(screen->table()->headerItem()->text(4), QStringLiteral("PHYSIO"));
 }
 
+TEST_F(StaffScreens, ALongNameInACoachBoxEndsInAnEllipsisWithinTheBoxAndKeepsItsLink)
+{
+    // An offensive coach whose name is longer than any coach box's value column, and a short one beside him.
+    CPersonal* longName = addStaff("Barbarigo", "Franchini-Montecristo Dellavalle", JOB_ASSISTANT_COACH, club->id, 90000);
+    club->coachingStaffSlots[COACH_SLOT_OFFENSIVE] = longName->id;
+    club->coachingStaffSlots[COACH_SLOT_DEFENSIVE] = assistant->id;
+    openScreen(ScreenRequest::teamStaff().withStrip());
+    settle();
+    auto* screen = qobject_cast<TeamStaffScreen*>(base->currentScreen());
+    ASSERT_NE(screen, nullptr);
+    const QLabel* cut = screen->findChild<QLabel*>(QStringLiteral("OffenseCoachName"));
+    ASSERT_NE(cut, nullptr);
+    EXPECT_LE(cut->sizeHint().width(), cut->width()) << cut->text().toStdString();
+    EXPECT_TRUE(cut->text().contains(QStringLiteral("personal#%1").arg(longName->id)));
+    EXPECT_TRUE(cut->text().contains(QStringLiteral("Barbarigo")));
+    EXPECT_TRUE(cut->text().contains(QChar(0x2026)));
+    EXPECT_EQ(cut->toolTip(), longName->GetFullName());
+    // A name that fits is shown whole, without a tooltip.
+    const QLabel* whole = screen->findChild<QLabel*>(QStringLiteral("DefenseCoachName"));
+    ASSERT_NE(whole, nullptr);
+    EXPECT_TRUE(whole->text().contains(QStringLiteral(">Olli Tammi<")));
+    EXPECT_TRUE(whole->toolTip().isEmpty());
+    club->coachingStaffSlots[COACH_SLOT_OFFENSIVE] = -1;
+    club->coachingStaffSlots[COACH_SLOT_DEFENSIVE] = -1;
+}
+
 // A post given to an assistant whom the staff list no longer holds when the menu's entry is chosen: the command
 // refuses, the manager hears why, and the post stays empty.
 TEST_F(StaffScreens, APostForAStaffMemberNoLongerThereIsToldAndLeftEmpty)

@@ -6,7 +6,33 @@
 #include "ui/widgets/styled_labels.h"
 #include "world/nation.h"
 
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextDocumentFragment>
 #include <QtWidgets/QLabel>
+
+namespace {
+
+// A value wider than its row (a long name in the narrow coach boxes of a 1440 px window) ends in an ellipsis
+// rather than being cut at the box's edge; the tooltip holds it whole. A link stays a link.
+void fitValueText(QLabel* label, const QString& text)
+{
+    label->ensurePolished();
+    if (label->sizeHint().width() <= label->width())
+        return;
+    const bool rich = Qt::mightBeRichText(text);
+    const QString whole = rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    if (whole.isEmpty() || (rich && !text.contains(whole)))
+        return;
+    for (int room = label->contentsRect().width(); room > 0; room -= 4) {
+        const QString shortened = label->fontMetrics().elidedText(whole, Qt::ElideRight, room);
+        label->setText(rich ? QString(text).replace(whole, shortened) : shortened);
+        if (label->sizeHint().width() <= label->width())
+            break;
+    }
+    label->setToolTip(whole);
+}
+
+}  // namespace
 
 QLabel* addStaffBoxRow(QWidget* box, int y, int split, int width, bool alternate, const QString& caption,
                        const QString& valueName)
@@ -32,6 +58,7 @@ void setStaffBoxValue(QWidget* screen, const QString& objectName, const QString&
             label->setPixmap(QPixmap());
             label->setToolTip(QString());
             label->setText(text);
+            fitValueText(label, text);
         }
     }
 }
