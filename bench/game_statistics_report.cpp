@@ -185,8 +185,8 @@ int main(int argc, char** argv)
                 }
             }
         }
-        qDeleteAll(game.m_lEvents);
-        game.m_lEvents.clear();
+        // The recorded game holds its events in one block: the game frees them, each as it was made.
+        game.ClearEvents();
         // A day between this game and the next, as a season gives it: tired clubs would play games of more line
         // changes and goals than any of a season.
         rkv_test::FixtureWorld::restADay();

@@ -28,9 +28,9 @@ namespace {
 
 using rkv_test::FixtureWorld;
 
-constexpr int kClubs = 4;
-constexpr int kRounds = 2 * (kClubs - 1);
-constexpr int kDays = 12;
+constexpr int kLookupClubs = 4;
+constexpr int kLookupRounds = 2 * (kLookupClubs - 1);
+constexpr int kLookupDays = 12;
 
 QDate day(int n)
 {
@@ -105,9 +105,9 @@ protected:
         g_DATABASE = &db;
         settings.autosave_frequency = 4;
         setLeagueEventCalendar(&db.m_lLeagueEvents);
-        world.addLeague(kClubs);
+        world.addLeague(kLookupClubs);
         for (LeagueRules* rules : qAsConst(g_RulesList))
-            rules->RegSeasonGames = kRounds;
+            rules->RegSeasonGames = kLookupRounds;
         world.generateRosters(5);
         world.readyForGames();
         for (CLeague* league : qAsConst(g_LeagueList))
@@ -119,7 +119,7 @@ protected:
                 CTournament* past = addEdition(leagueId, 26);
                 past->m_bArchived = true;
                 const QDate end = season == 5 && leagueId == 0 ? day(-3) : day(-300 + 50 * season);
-                const int home = leagueId * kClubs;
+                const int home = leagueId * kLookupClubs;
                 past->m_lGames.append(playedGame(leagueId, past->m_iId, 0, end.addDays(-2), home, home + 1));
                 past->m_lGames.append(playedGame(leagueId, past->m_iId, 1, end, home + 2, home + 3));
             }
@@ -163,14 +163,14 @@ protected:
         for (const CTeam* team : qAsConst(g_TeamList))
             if (team->leagueId == league.m_iId)
                 ids.append(team->id);
-        for (int round = 0; round < kRounds; ++round) {
-            const int r = round % (kClubs - 1);
+        for (int round = 0; round < kLookupRounds; ++round) {
+            const int r = round % (kLookupClubs - 1);
             QList<int> order{ids.first()};
-            for (int i = 0; i < kClubs - 1; ++i)
-                order.append(ids.at(1 + (i + r) % (kClubs - 1)));
-            for (int i = 0; i < kClubs / 2; ++i) {
-                int home = order.at(i), away = order.at(kClubs - 1 - i);
-                if (round >= kClubs - 1)
+            for (int i = 0; i < kLookupClubs - 1; ++i)
+                order.append(ids.at(1 + (i + r) % (kLookupClubs - 1)));
+            for (int i = 0; i < kLookupClubs / 2; ++i) {
+                int home = order.at(i), away = order.at(kLookupClubs - 1 - i);
+                if (round >= kLookupClubs - 1)
                     std::swap(home, away);
                 auto* game = new Game;
                 game->m_iId = league.m_lGames.size();
@@ -229,7 +229,7 @@ protected:
         return withLastGame;
     }
 
-    FixtureWorld world{kClubs};
+    FixtureWorld world{kLookupClubs};
     CSim sim;
     GameSettings settings;
     DATABASE db{QString()};
@@ -245,7 +245,7 @@ TEST_F(TournamentLookupsDayTest, LeaguesFindTheirEditionsAsAWalkOverEveryEdition
 {
     CTournament* cup = nullptr;
     int withLastGame = 0;
-    for (int n = 0; n < kDays; ++n) {
+    for (int n = 0; n < kLookupDays; ++n) {
         withLastGame += expectLookupsAsWalked();
         if (n == 3) {
             // A new edition of the second league's playoff comes into the list, running, before its old one.
@@ -265,9 +265,10 @@ TEST_F(TournamentLookupsDayTest, LeaguesFindTheirEditionsAsAWalkOverEveryEdition
             cup->CalculateHostTeam();
             ASSERT_EQ(cup->m_iLeagueId, 1) << "the host is a club of the second league";
             // Its game, dated after the clubs' league games, becomes the two clubs' last.
-            Game* cupGame = playedGame(1, cup->m_iId, 0, day(9), kClubs, kClubs + 1);
+            Game* cupGame = playedGame(1, cup->m_iId, 0, day(9), kLookupClubs, kLookupClubs + 1);
             cup->m_lGames.append(cupGame);
-            EXPECT_EQ(g_TeamList.at(kClubs)->GetLastGame(), cupGame) << "the cup's games are read for its new league";
+            EXPECT_EQ(g_TeamList.at(kLookupClubs)->GetLastGame(), cupGame)
+                << "the cup's games are read for its new league";
         }
         sim.simulateDay(false);
         sortRecordBoards();
@@ -280,7 +281,7 @@ TEST_F(TournamentLookupsDayTest, LeaguesFindTheirEditionsAsAWalkOverEveryEdition
     for (const CLeague* league : qAsConst(g_LeagueList))
         for (const Game* game : league->m_lGames)
             played += game->m_bPlayed;
-    EXPECT_EQ(played, 2 * kRounds * kClubs / 2) << "every league game of the season was played";
+    EXPECT_EQ(played, 2 * kLookupRounds * kLookupClubs / 2) << "every league game of the season was played";
 }
 
 
@@ -345,7 +346,7 @@ TEST_F(TournamentLookupsDayTest, CareerSumsAfterTheGamesAreTheSumsLineByLine)
     }
     ASSERT_GT(withPast, 10);
     ASSERT_EQ(g_PlayerList.at(5)->IsSkater() && g_PlayerList.at(5)->teamId >= 0, true);
-    for (int n = 0; n < kDays; ++n) {
+    for (int n = 0; n < kLookupDays; ++n) {
         sim.simulateDay(false);
         sortRecordBoards();
         AdvanceWorldDate();

@@ -268,7 +268,7 @@ std::vector<int32_t> rightsWalk(int32_t holder, int32_t leagueId)
     return places;
 }
 
-std::vector<int32_t> placesOf(const ClubPlaces& places)
+std::vector<int32_t> placesIn(const ClubPlaces& places)
 {
     return std::vector<int32_t>(places.begin(), places.end());
 }
@@ -293,15 +293,15 @@ TEST_F(ContractLimitsWorld, RightsDroppedPastTheMaximumAgeKeepTheListsByRightsWi
             player->SetLeagueRightsTeam(other->m_iId, p.otherLeagueHolder);
     }
     const auto expectListsAsWalked = [&](const char* when) {
-        EXPECT_EQ(placesOf(playerPlacesWithRightsOf(club->id)), rightsWalk(club->id, -1)) << when;
-        EXPECT_EQ(placesOf(playerPlacesWithRightsOf(club->id, league->m_iId)), rightsWalk(club->id, league->m_iId))
+        EXPECT_EQ(placesIn(playerPlacesWithRightsOf(club->id)), rightsWalk(club->id, -1)) << when;
+        EXPECT_EQ(placesIn(playerPlacesWithRightsOf(club->id, league->m_iId)), rightsWalk(club->id, league->m_iId))
             << when;
-        EXPECT_EQ(placesOf(playerPlacesWithRightsOf(club->id, other->m_iId)), rightsWalk(club->id, other->m_iId))
+        EXPECT_EQ(placesIn(playerPlacesWithRightsOf(club->id, other->m_iId)), rightsWalk(club->id, other->m_iId))
             << when;
-        EXPECT_EQ(placesOf(playerPlacesWithRightsOf(RIGHTS_RELEASED)), rightsWalk(RIGHTS_RELEASED, -1)) << when;
-        EXPECT_EQ(placesOf(playerPlacesReleasedIn(league->m_iId)), rightsWalk(RIGHTS_RELEASED, league->m_iId))
+        EXPECT_EQ(placesIn(playerPlacesWithRightsOf(RIGHTS_RELEASED)), rightsWalk(RIGHTS_RELEASED, -1)) << when;
+        EXPECT_EQ(placesIn(playerPlacesReleasedIn(league->m_iId)), rightsWalk(RIGHTS_RELEASED, league->m_iId))
             << when;
-        EXPECT_EQ(placesOf(playerPlacesReleasedIn(other->m_iId)), rightsWalk(RIGHTS_RELEASED, other->m_iId))
+        EXPECT_EQ(placesIn(playerPlacesReleasedIn(other->m_iId)), rightsWalk(RIGHTS_RELEASED, other->m_iId))
             << when;
     };
     expectListsAsWalked("before");
