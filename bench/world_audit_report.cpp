@@ -1,9 +1,12 @@
 // Loads saved game folders and checks the records a sound world keeps, printing each kind of fault with its count
 // and the first players, clubs or staff it names.
 //
-//   world_audit_report [FOLDER...] [--names N]
+//   world_audit_report [FOLDER...] [--names N] [--days N]
 //
 // Each FOLDER is copied into a private saved-games folder first, as kept_save_report does, so it is never written.
+// --days N plays the loaded game on for N days with the continue driver (the manager's club left to the computer)
+// and names after each day the faults that were not there the day before, to find the day and the road that make
+// them.
 // What is checked, by what the day advance and the change of season keep:
 // - an active player holds at most one current and at most one next contract; the current one is with his
 //   organisation, or a tryout with the club he plays for;
@@ -22,8 +25,10 @@
 #include "scratch_copy.h"
 #include "shipped_data.h"
 #include "../tests/support/new_game_workplace.h"
+#include "../tests/support/opening_season.h"
 #include "../tests/support/saved_game_folder.h"
 #include "ai/trade_offer.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/free_memory.h"
 #include "foundation/globals.h"
@@ -34,6 +39,8 @@
 #include "world/teams/draft_pick.h"
 #include "world/teams/team.h"
 #include "world/texts/text_engine.h"
+#include "world/world_state.h"
+#include "sim/continue_driver.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -51,6 +58,7 @@ namespace {
 
 const QString kGameFolder = QStringLiteral("Audit.lg");
 int g_names = 5;
+int g_days = 0;
 
 // The faults by kind, in the order first met, each with its count and the first names.
 class Faults
@@ -66,6 +74,24 @@ public:
         ++k.count;
         if (k.names.size() < g_names)
             k.names.append(name);
+        k.all.insert(name);
+    }
+    // The faults of this audit that `before` did not name, by kind, with the first few names.
+    void printNew(const Faults& before, const QDate& day) const
+    {
+        for (const QString& kind : m_order) {
+            const Kind& k = m_kinds[kind];
+            const Kind was = before.m_kinds.value(kind);
+            QStringList fresh;
+            for (const QString& name : k.all)
+                if (!was.all.contains(name))
+                    fresh.append(name);
+            if (fresh.isEmpty())
+                continue;
+            fresh.sort();
+            std::printf("  %s  %d new (%d in all) %s: %s\n", qPrintable(day.toString(Qt::ISODate)), int(fresh.size()),
+                        k.count, qPrintable(kind), qPrintable(QStringList(fresh.mid(0, g_names)).join(QStringLiteral("; "))));
+        }
     }
     int total() const
     {
@@ -88,6 +114,7 @@ private:
     struct Kind {
         int count = 0;
         QStringList names;
+        QSet<QString> all;
     };
     QStringList m_order;
     QHash<QString, Kind> m_kinds;
@@ -468,6 +495,59 @@ Faults auditWorld()
     return faults;
 }
 
+// The driver's hooks: after each day the world is audited and the new faults are named with the day.
+class AuditHooks : public rkv_test::StopsTold
+{
+public:
+    void dayDone(const QDate& day) override
+    {
+        Faults now = auditWorld();
+        now.printNew(last, day);
+        last = std::move(now);
+        ++days;
+    }
+    Faults last;
+    int days = 0;
+};
+
+// Plays on for `days` days as the kept-save days report does, the stops answered for the manager's club.
+void playDays(rkv_test::NewGameWorkplace& workplace, const Faults& loaded)
+{
+    workplace.gameSettings.day_by_day = true;
+    workplace.gameSettings.autosave_frequency = 4;  // never
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    CTeam* club = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
+    if (!club)
+        club = CTeam::get(g_CurrentTeam);
+    AuditHooks hooks;
+    hooks.last = loaded;
+    int stuck = 0;
+    while (hooks.days < g_days) {
+        hooks.told.clear();
+        const ContinueRun run = progressWorld(PROGRESS_CONTINUE, hooks);
+        if (run.daysSimulated > 0) {
+            stuck = 0;
+            continue;
+        }
+        if (++stuck >= 6 || !club) {
+            std::fprintf(stderr, "the driver does not move on from %s: %s\n",
+                         qPrintable(workplace.state.current_date.toString(Qt::ISODate)),
+                         qPrintable(hooks.told.join(QStringLiteral("; "))));
+            return;
+        }
+        for (const QString& told : qAsConst(hooks.told))
+            rkv_test::answerClubStop(club, told);
+        QString refusal;
+        if (club->HasGameToday() && !rkv_test::playOwnGameOfToday(workplace.sim, club, &refusal)) {
+            std::fprintf(stderr, "the manager's game cannot be played: %s\n", qPrintable(refusal));
+            return;
+        }
+    }
+    std::printf("  after %d days, on %s: %d faults\n", hooks.days,
+                qPrintable(workplace.state.current_date.toString(Qt::ISODate)), hooks.last.total());
+    hooks.last.print();
+}
+
 bool copyFolder(const QString& source, const QString& target)
 {
     if (!rkv_bench::copyFolderBytes(source, target))
@@ -477,7 +557,7 @@ bool copyFolder(const QString& source, const QString& target)
 }
 
 // One folder loaded and checked; false when it cannot be loaded.
-bool audit(const QString& source)
+bool audit(const QString& source, rkv_test::NewGameWorkplace& workplace)
 {
     const QString target = QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(kGameFolder);
     QDir(target).removeRecursively();
@@ -501,6 +581,8 @@ bool audit(const QString& source)
         const Faults faults = auditWorld();
         faults.print();
         std::printf("  %d faults in all\n", faults.total());
+        if (g_days > 0)
+            playDays(workplace, faults);
     }
     g_DATABASE->CloseGame(false);
     delete g_DATABASE;
@@ -511,7 +593,7 @@ bool audit(const QString& source)
 
 int usage(const char* why)
 {
-    std::fprintf(stderr, "%s\nusage: world_audit_report [FOLDER...] [--names N]\n", why);
+    std::fprintf(stderr, "%s\nusage: world_audit_report [FOLDER...] [--names N] [--days N]\n", why);
     return 2;
 }
 
@@ -524,6 +606,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--names") == 0 && i + 1 < argc)
             g_names = std::max(0, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--days") == 0 && i + 1 < argc)
+            g_days = std::max(0, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc)
             ++i;  // the smoke run's argument of the reports
         else if (argv[i][0] != '-')
@@ -548,6 +632,6 @@ int main(int argc, char** argv)
         return 1;
     int failures = 0;
     for (const QString& folder : qAsConst(folders))
-        failures += audit(folder) ? 0 : 1;
+        failures += audit(folder, workplace) ? 0 : 1;
     return failures == 0 ? 0 : 1;
 }
