@@ -11,8 +11,8 @@
 // - an active player holds at most one current and at most one next contract; the current one is with his
 //   organisation, or a tryout with the club he plays for;
 // - his organisation and playing club exist, and he stands once on the franchise roster that holds him (his
-//   organisation's, his playing club's while on loan) and on no other; a club's position lists hold only its own
-//   players, once;
+//   organisation's, his playing club's while on loan; the clubs of the leagues nobody plays keep none) and on no
+//   other; a club's position lists hold only its own players, once;
 // - a retired player holds no open contract and stands on no roster, line, waiver list, trading block, expiring
 //   list or draft list;
 // - a club's expiring list holds only its own players in their contract's last season with no next contract, once;
@@ -271,12 +271,13 @@ void checkRosters(Faults& faults)
         if (!inPlay(player))
             continue;
         const int32_t holder = rosterHolder(player);
-        if (holder >= 0 && clubExists(holder) && !standsOn.value(player).contains(holder)) {
-            const CLeague* league = CLeague::get(CTeam::get(holder)->leagueId);
-            faults.add(QStringLiteral("player missing from the franchise roster that holds him (%1 league)")
-                           .arg(league && league->m_bPlayable ? QStringLiteral("a playable") : QStringLiteral("an unplayed")),
+        // The new game empties the franchise rosters of the clubs of the leagues nobody plays, and nothing keeps
+        // them since: only the playable leagues' clubs must list every player they hold.
+        const CTeam* holderClub = clubExists(holder) ? CTeam::get(holder) : nullptr;
+        const CLeague* holderLeague = holderClub ? CLeague::get(holderClub->leagueId) : nullptr;
+        if (holderLeague && holderLeague->m_bPlayable && !standsOn.value(player).contains(holder))
+            faults.add(QStringLiteral("player missing from the franchise roster that holds him"),
                        playerName(player) + QStringLiteral(" (holder %1)").arg(holder) + lastMoves(player, 2));
-        }
     }
     for (auto it = positionLists.cbegin(); it != positionLists.cend(); ++it) {
         const CPlayer* player = it.key();
