@@ -184,6 +184,9 @@ void CLeague::ResolveWaiver(int32_t playerId)
                 if (!destination->IsParentTeam(player->FranchiseId) && destination->id != player->FranchiseId)
                     leaveFranchise(player);
                 setPlayerClub(*player, destination->id);
+                // The number he wore there may be worn where he goes.
+                if (destination != playedFor)
+                    destination->AssignJerseyNumber(player);
                 if (!destination->IsAiControlled(TASK_ROSTER_MOVES))
                     destination->sentDownPlayer = player->id;
             }

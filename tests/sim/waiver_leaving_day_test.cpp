@@ -1,5 +1,6 @@
-// A captain put on waivers over the day advance: while he waits he still plays for his club, and its roster check
-// names him captain again; claimed by another club, or cleared to the farm club, he leaves holding none of its posts.
+// A player put on waivers over the day advance, claimed by another club or cleared to the farm club: a captain whom
+// his club's roster check names again while he waits leaves holding none of its posts, and wherever he goes he wears
+// a number no teammate there wears.
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
@@ -30,10 +31,10 @@ struct LeavingCase
 
 // Four computer clubs with full rosters in a playable league with waivers of two days, and a farm club of club 0 in
 // a league of its own.
-class WaiverCaptaincyDay : public ::testing::TestWithParam<LeavingCase>
+class WaiverLeavingDay : public ::testing::TestWithParam<LeavingCase>
 {
 protected:
-    WaiverCaptaincyDay()
+    WaiverLeavingDay()
         : m_previousSim(g_CSim), m_previousSettings(g_GameSettings), m_previousIndex(g_SaveSlotIndex),
           m_previousCalendar(leagueEventCalendar())
     {
@@ -43,7 +44,7 @@ protected:
         m_programSettings.settings.rolling_saves = 0;
         settings.autosave_frequency = 4;  // never
         g_SimScreenShown = false;
-        m_db = new DATABASE(QStringLiteral("WaiverCaptaincy.lg"));
+        m_db = new DATABASE(QStringLiteral("WaiverLeaving.lg"));
         g_DATABASE = m_db;
         m_db->CreateGameFolders();
         setLeagueEventCalendar(&m_db->m_lLeagueEvents);
@@ -60,7 +61,7 @@ protected:
         g_Random.seed(4711);
         g_Random.reload();
     }
-    ~WaiverCaptaincyDay() override
+    ~WaiverLeavingDay() override
     {
         m_db->CloseGame(false);
         world.relinkWorld();
@@ -89,7 +90,7 @@ private:
     QList<LeagueEvent*>* m_previousCalendar;
 };
 
-TEST_P(WaiverCaptaincyDay, HeLeavesHoldingNoPostOfHisFormerClub)
+TEST_P(WaiverLeavingDay, HeLeavesHoldingNoPostOfHisFormerClub)
 {
     const LeavingCase& c = GetParam();
     CPlayer* captain = nullptr;
@@ -125,7 +126,40 @@ TEST_P(WaiverCaptaincyDay, HeLeavesHoldingNoPostOfHisFormerClub)
         EXPECT_NE(post, captain->id);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, WaiverCaptaincyDay,
+TEST_P(WaiverLeavingDay, HeWearsANumberNoTeammateWhereHeGoesWears)
+{
+    const LeavingCase& c = GetParam();
+    CPlayer* player = nullptr;
+    for (CPlayer* candidate : world.rosterOf(club))
+        if (candidate->IsSkater() && candidate->FranchiseId == club->id) {
+            player = candidate;
+            break;
+        }
+    ASSERT_NE(player, nullptr);
+    const QList<CPlayer*> farmRoster = world.rosterOf(farm);
+    ASSERT_FALSE(farmRoster.isEmpty());
+    player->JerseyNumber = 17;
+    farmRoster.first()->JerseyNumber = 17;  // a farm player wears his number
+    CTeam* claimant = world.teams.at(3);
+    world.league->MoveOnWaiver(player, 2, farm->id);
+    if (c.claimed) {
+        ASSERT_TRUE(claimant->AddWaiverPick(player->id));
+    }
+
+    for (int day = 0; day < 4 && world.league->HasWaiverEntry(player->id); ++day)
+        AdvanceWorldDate();
+
+    ASSERT_FALSE(world.league->HasWaiverEntry(player->id));
+    ASSERT_GE(player->teamId, 0);
+    EXPECT_NE(player->teamId, club->id) << "he left the club";
+    EXPECT_NE(player->JerseyNumber, 0);
+    for (const CPlayer* mate : qAsConst(g_PlayerList))
+        if (mate && mate != player && !mate->retired && mate->teamId == player->teamId) {
+            EXPECT_NE(mate->JerseyNumber, player->JerseyNumber) << "number worn twice";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, WaiverLeavingDay,
                          ::testing::Values(LeavingCase{"Claimed", true}, LeavingCase{"ClearedToTheFarm", false}),
                          [](const ::testing::TestParamInfo<LeavingCase>& info) { return info.param.name; });
 
