@@ -102,8 +102,11 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // pre-season's), and one scored on a power play or short-handed among the side's power-play or short-handed
     // goals against, which the clubs' totals hold (0x9d4cb691b2b8ab83 before); and once when a player traded,
     // claimed off waivers or gone from his club by another road began to leave its list of expiring contracts at
-    // once, which the clubs' days of extension work follow (0x5123393b68a67537 before).
-    EXPECT_EQ(signature, 0x0f085aed616fe74cull);
+    // once, which the clubs' days of extension work follow (0x5123393b68a67537 before); and once when a player a
+    // computer club signs and places on its farm club the same day, and one who clears waivers to the farm club,
+    // began to take a number no farm teammate wears, which the saved players hold and the number requests follow
+    // (0x0f085aed616fe74c before).
+    EXPECT_EQ(signature, 0xfc4faf856dd63977ull);
 }
 
 }  // namespace

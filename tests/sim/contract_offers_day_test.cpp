@@ -129,6 +129,33 @@ struct AskingCase
     int32_t expected;
 };
 
+// A computer club whose active roster is full places its new signing on its farm club the day he signs: he wears a
+// number no farm teammate wears, though the club itself has nobody in his preferred one.
+TEST_F(OfferDays, ASigningPlacedOnTheFarmClubWearsANumberNoFarmTeammateWears)
+{
+    CLeague* farmLeague = w.world.addLeague();
+    farmLeague->m_dLevel = 0.8;
+    CTeam* farm = w.world.addTeam(farmLeague->GetId());
+    farm->parentTeams[0] = w.computerClub->id;
+    w.rules->ActiveRoster = 2;
+    w.league->m_nRosterGoalies = 0;
+    w.league->m_nRosterForwards = 0;
+    w.addRosterPlayer(w.computerClub, 20, 6.5);
+    w.addRosterPlayer(w.computerClub, 21, 6.5);
+    CPlayer* farmMate = w.addRosterPlayer(farm, 19, 5.0);
+    CPlayer* player = w.addFreeAgent(6.0);
+    player->PreferredNumber = 19;
+    w.addOffer(player, w.computerClub, 3000000, 2, 3);  // a big offer of early July: he answers at once
+    w.computerClub->offeredMoneySum = 3000000;
+
+    ASSERT_EQ(daysUntilSigned(player, QDate(2020, 7, 10)), 0);
+
+    ASSERT_EQ(player->FranchiseId, w.computerClub->id);
+    ASSERT_EQ(player->GetTeamId(), farm->id) << "the club's roster is full: he goes to its farm club";
+    EXPECT_NE(player->JerseyNumber, 0);
+    EXPECT_NE(player->JerseyNumber, farmMate->JerseyNumber) << "number worn twice on the farm club";
+}
+
 TEST_F(OfferDays, AFreeAgentWithoutOffersAsksLessEachOffSeasonDayButNeverBelowTheMinimum)
 {
     const AskingCase cases[] = {

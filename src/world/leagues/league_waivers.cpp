@@ -178,9 +178,15 @@ void CLeague::ResolveWaiver(int32_t playerId)
         } else {
             CTeam* destination = CTeam::get(destinationId);
             if (destination) {
+                // While he waited he still played for his club and may have been named to one of its posts again.
+                if (playedFor && playedFor != destination)
+                    clearCaptaincy(*playedFor, player->id);
                 if (!destination->IsParentTeam(player->FranchiseId) && destination->id != player->FranchiseId)
                     leaveFranchise(player);
                 setPlayerClub(*player, destination->id);
+                // The number he wore there may be worn where he goes.
+                if (destination != playedFor)
+                    destination->AssignJerseyNumber(player);
                 if (!destination->IsAiControlled(TASK_ROSTER_MOVES))
                     destination->sentDownPlayer = player->id;
             }
@@ -220,8 +226,11 @@ void CLeague::ResolveWaiver(int32_t playerId)
     player->CancelTradeOffers(QCoreApplication::translate("TradeOffer", "%1 has been claimed off waivers by the %2.")
                                     .arg(player->GetFullName(), winner->GetFullName()),
                              false);
-    if (playedFor)
+    // The club he leaves may have named him to one of its posts again while he waited: he holds none of them now.
+    if (playedFor) {
         playedFor->RemoveFromRosterLists(player);
+        clearCaptaincy(*playedFor, player->id);
+    }
     leaveFranchise(player);
     setPlayerClub(*player, -1);
     setPlayerOrganisation(*player, winner->id);

@@ -403,7 +403,9 @@ void CPlayer::SignWithTeam(Contract* contract, bool placed, bool news)
 
     if (achievementsOpen() && club->IsHumanControlled() && league->IsPlayerForeigner(this, club))
         grantIfOpen(kImportAchievement, "ACHI_IMPORTING_HELP");
-    club->AssignJerseyNumber(this);
+    // His number comes from the club he now plays for: one of the organisation's farm clubs when he was placed or
+    // sent straight down there, where the organisation's own numbers say nothing of who wears what.
+    AssignJerseyNumber();
     if (league->GetId() == 0 && contracts::gameMode() != 1)
         UpdateWaiverSeason(-1);
     ResetAbsences();
