@@ -13,10 +13,12 @@
 // - his organisation and playing club exist, and he stands once on the franchise roster that holds him (his
 //   organisation's, his playing club's while on loan; the clubs of the leagues nobody plays keep none) and on no
 //   other; a club's position lists hold only its own players, once;
-// - a retired player holds no open contract and stands on no roster, line, waiver list, trading block, expiring
+// - a retired player (one who retired in the season, still in the active list until the change of season, too)
+//   holds no open contract, no club, and stands on no roster, line, waiver list, trading block, expiring
 //   list or draft list;
 // - a club's expiring list holds only its own players in their contract's last season with no next contract, once;
 // - a club's lines and captains name its own players, and its players' jersey numbers are each worn once;
+// - a club of a league with a salary cap keeps its payroll under the cap through the regular season;
 // - league rights and draft picks name clubs that exist;
 // - open trade offers name players who can be traded: active, of the side that gives them;
 // - a club's staff posts name staff members who work for it, and no staff member holds posts of two clubs.
@@ -33,6 +35,7 @@
 #include "foundation/free_memory.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
@@ -417,21 +420,46 @@ void checkJerseyNumbers(Faults& faults)
     }
 }
 
+// A club of a league with a salary cap keeps its payroll under it through the regular season: the manager's club is
+// stopped when it is not, and the computer's clubs are expected never to go over it.
+void checkSalaryCaps(Faults& faults)
+{
+    for (const CTeam* club : qAsConst(g_TeamList)) {
+        if (!club || !club->active || club->leagueId < 0)
+            continue;
+        const CLeague* league = CLeague::get(club->leagueId);
+        const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
+        if (!rules || rules->SalaryCap < 1 || league->m_nSeasonPhase != SEASON_REGULAR)
+            continue;
+        const int32_t spare = club->GetSalaryCapSpare(true);
+        if (spare < 0)
+            faults.add(QStringLiteral("payroll over the salary cap in the regular season, injured players' overage allowed"),
+                       teamName(club) + QStringLiteral(" by %1").arg(-spare) +
+                           (club->humanTeam ? QStringLiteral(" (the manager's)") : QString()));
+    }
+}
+
 void checkRetired(Faults& faults)
 {
-    for (const CPlayer* player : qAsConst(g_RetiredPlayerList)) {
-        if (!player)
-            continue;
+    // A player who retires in the season stays in the active list, marked, until the change of season archives him:
+    // he is held to the same as the archived ones.
+    const auto holdsNoContract = [&faults](const CPlayer* player) {
         for (const Contract& contract : player->Contracts)
             if (openContract(contract)) {
                 faults.add(QStringLiteral("retired player holding an open contract (status %1)").arg(int(contract.Status)),
                            playerName(player));
                 break;
             }
-    }
+    };
+    for (const CPlayer* player : qAsConst(g_RetiredPlayerList))
+        if (player)
+            holdsNoContract(player);
     for (const CPlayer* player : qAsConst(g_PlayerList))
-        if (player && !player->IsSlotFree() && player->retired)
-            faults.add(QStringLiteral("retired player still in the active list"), playerName(player));
+        if (player && !player->IsSlotFree() && player->retired) {
+            holdsNoContract(player);
+            if (player->FranchiseId >= 0 || player->teamId >= 0)
+                faults.add(QStringLiteral("player retired in the season still with a club"), playerName(player));
+        }
 }
 
 void checkLeagueLists(Faults& faults)
@@ -490,6 +518,7 @@ Faults auditWorld()
     checkRosters(faults);
     checkClubLists(faults);
     checkJerseyNumbers(faults);
+    checkSalaryCaps(faults);
     checkRetired(faults);
     checkLeagueLists(faults);
     checkTradeOffers(faults);
