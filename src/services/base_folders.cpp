@@ -9,6 +9,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QStringList>
 
 const char* const kMakerFolderName = kOrganisationName;
 const char* const kProductFolderName = kApplicationName;
@@ -89,6 +90,52 @@ void setUpPreferencesFolder(const QString& configRoot)
         return;
     }
     setEntry(DUDA_PREF_DATA, dir.absolutePath());
+}
+
+namespace {
+
+// The folder of the "paths.cfg" the start reads: the program folder's, else the preferences folder's; empty for none.
+QString pathsFileFolder()
+{
+    const QString pathsFile = QStringLiteral("paths.cfg");
+    for (const BaseFolder which : {DUDA_APP, DUDA_PREF_DATA}) {
+        const QString folder = g_FolderList.value(which);
+        if (!folder.isEmpty() && QFileInfo(QDir(folder).filePath(pathsFile)).isFile())
+            return folder;
+    }
+    return QString();
+}
+
+}  // namespace
+
+QString missingPathsFolders()
+{
+    const QString folder = pathsFileFolder();
+    if (folder.isEmpty())
+        return QString();
+    const QString pathsFile = QStringLiteral("paths.cfg");
+    const QString file = QDir(folder).absoluteFilePath(pathsFile);
+    QStringList problems;
+    const struct
+    {
+        const char* key;
+        const char* what;
+    } keys[] = {{"path_user_data", "user data"}, {"path_cust_data", "custom data"}};
+    for (const auto& k : keys) {
+        QString value;
+        // A key that is not read (or an empty value) names no folder: the start goes on as before.
+        if (!readConfigValue(folder, pathsFile, QLatin1String(k.key), value) || value.isEmpty() ||
+            existingFolder(value))
+            continue;
+        problems.append(QStringLiteral("The %1 folder \"%2\" named by %3 in \"%4\" does not exist.")
+                            .arg(QLatin1String(k.what), QDir::toNativeSeparators(value), QLatin1String(k.key),
+                                 QDir::toNativeSeparators(file)));
+    }
+    if (problems.isEmpty())
+        return QString();
+    return problems.join(QLatin1Char(' ')) +
+           QStringLiteral(" Rinkvale ends without changing anything: create the folder (a drive that holds it may "
+                          "not be connected) or correct the file, then start again.");
 }
 
 void settleUserFolders(const QString& documents)

@@ -27,3 +27,10 @@ void setUpPreferencesFolder(const QString& configRoot);
 // preferences folder), else "custom_folders.ini" in the program folder (both in the data folder), else
 // Tallgrove/Rinkvale 4 in the documents folder. "saved_games" is created inside the user-data folder.
 void settleUserFolders(const QString& documents);
+
+// Empty unless the "paths.cfg" settleUserFolders reads names a user-data or custom-data folder that does not exist;
+// then the text naming each such folder, the key and the file. Without that folder the program would run with none
+// (no default data, no trace log, its files resolved against the working folder), and another one in its place
+// would split the player's games between two folders: the start ends with this text instead. Needs the program and
+// preferences folders set.
+QString missingPathsFolders();

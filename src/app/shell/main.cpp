@@ -1,6 +1,7 @@
 // The program's entry: the start, the main window and the event loop.
 #include "app/shell/main_window.h"
 #include "app/shell/program_start.h"
+#include "app/shell/start_refusal_box.h"
 #include "foundation/free_memory.h"
 #include "world/world_state.h"
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
         window.show();
         window.init();
         if (!window.startRefusal().isEmpty()) {
-            QMessageBox::warning(&window, QStringLiteral("Rinkvale"), window.startRefusal());
+            makeStartRefusalBox(&window, window.startRefusal())->exec();
             return 1;
         }
         result = app.exec();

@@ -76,6 +76,14 @@ void Main::init()
         traceMessage(QStringLiteral("Startup - refused: ") + m_startRefusal);
         return;
     }
+    // A user or custom data folder that paths.cfg names but that is missing (an unplugged drive, a typing error):
+    // ended here, before the settings are written, rather than run with no folder or with another one.
+    const QString missing = missingPathsFolders();
+    if (!missing.isEmpty()) {
+        m_startRefusal = missing;
+        traceMessage(QStringLiteral("Startup - refused: ") + m_startRefusal);
+        return;
+    }
     if (m_programLock.tookOverStale())
         traceMessage(QStringLiteral("Startup - took over the program lock left by a copy that ended"));
 

@@ -21,8 +21,9 @@ public:
     void init();
 
     BaseScreen* baseScreen() const { return m_baseScreen; }
-    // Not empty when another running copy of the program uses the same user folder: init stopped before it read
-    // or wrote anything of it, and this text tells the user why the program ends.
+    // Not empty when another running copy of the program uses the same user folder, or when "paths.cfg" names a
+    // data folder that does not exist: init stopped before it read or wrote anything of it, and this text tells the
+    // user why the program ends.
     const QString& startRefusal() const { return m_startRefusal; }
     // The lock file in the preferences folder that the running copy holds.
     static const QString& programLockFileName();

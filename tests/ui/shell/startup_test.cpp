@@ -4,12 +4,14 @@
 #include "foundation/settings_file.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
+#include "app/shell/start_refusal_box.h"
 #include "foundation/trace_log.h"
 #include "foundation/chelper.h"
 #include "foundation/config_file.h"
 #include "foundation/globals.h"
 #include "news/achievements.h"
 #include "support/other_program_lock.h"
+#include "support/test_environment.h"
 #include "support/test_files.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/message_dialog.h"
@@ -24,6 +26,10 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -42,6 +48,45 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 QString shippedTemplate(const rkv_test::ShellFixture& fx)
 {
     return readTextStartup(fx.app + QStringLiteral("/default_data/text/english.xml"));
+}
+
+double relativeLuminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+// The contrast of a text as drawn in the picture's area: its ground is the colour most of the area shows, its text
+// the colour that stands out most from that ground. A text that cannot be told from its ground gives about 1.
+double textContrast(const QImage& picture, const QRect& area)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRect inside = area.intersected(image.rect());
+    std::map<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    if (counts.empty())
+        return 0;
+    const QRgb ground =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    const double g = relativeLuminance(ground);
+    double best = 1;
+    for (const auto& entry : counts) {
+        const double t = relativeLuminance(entry.first);
+        best = std::max(best, (std::max(g, t) + 0.05) / (std::min(g, t) + 0.05));
+    }
+    return best;
+}
+
+// The picture of a widget kept among the test's artefacts, to be looked at.
+void keepStartupPicture(const QPixmap& picture, const QString& name)
+{
+    EXPECT_TRUE(picture.save(rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') + name)) << qPrintable(name);
 }
 
 }  // namespace
@@ -184,6 +229,145 @@ TEST(ShellStartup, ASecondCopyOnTheSameUserFolderIsToldAndWritesNothing)
     EXPECT_TRUE(window->startRefusal().isEmpty()) << qPrintable(window->startRefusal());
     EXPECT_NE(window->baseScreen(), nullptr);
     EXPECT_TRUE(QFileInfo(fx.prefs + QStringLiteral("/settings.dat")).isFile());
+}
+
+// A paths.cfg that names a user or custom data folder that does not exist (a drive not connected, a typing error):
+// the start ends, telling the folder, the key and the file, before it writes anything; it does not make the folder
+// nor take the documents folder instead. With the folder made, the same file starts the program in it.
+TEST(ShellStartup, APathsFileNamingAMissingFolderIsToldAndWritesNothing)
+{
+    struct Case
+    {
+        const char* what;
+        bool inProgramFolder;  // else in the configuration folder
+        const char* missing;   // the folder that is missing, under the root
+        const char* key;
+        const char* user;  // the user data folder the file names, under the root
+        const char* custom;
+    };
+    const Case cases[] = {
+        {"user data, paths.cfg beside the program", true, "/away/user", "path_user_data", "/away/user", "/custom"},
+        {"custom data, paths.cfg in the configuration folder", false, "/away/custom", "path_cust_data", "/mine",
+         "/away/custom"},
+    };
+    for (const Case& c : cases) {
+        rkv_test::ShellFixture fx;
+        const QString file = (c.inProgramFolder ? fx.app : fx.prefs) + QStringLiteral("/paths.cfg");
+        const QString user = fx.root + QLatin1String(c.user);
+        const QString custom = fx.root + QLatin1String(c.custom);
+        const QString missing = fx.root + QLatin1String(c.missing);
+        for (const QString& folder : {user, custom}) {
+            if (folder != missing)
+                ASSERT_TRUE(QDir().mkpath(folder)) << c.what;
+        }
+        writeBytes(file, ("path_user_data\n\t" + user + "\npath_cust_data\n\t" + custom + "\n").toUtf8());
+
+        Main* window = fx.start();
+        ASSERT_TRUE(window) << c.what;
+        const QString refusal = window->startRefusal();
+        EXPECT_TRUE(refusal.contains(QLatin1Char('"') + missing + QLatin1Char('"'))) << c.what << ": " << qPrintable(refusal);
+        EXPECT_TRUE(refusal.contains(QFileInfo(file).absoluteFilePath())) << c.what << ": " << qPrintable(refusal);
+        EXPECT_TRUE(refusal.contains(QLatin1String(c.key))) << c.what << ": " << qPrintable(refusal);
+        EXPECT_EQ(window->baseScreen(), nullptr) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(missing)) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(fx.prefs + QStringLiteral("/settings.dat"))) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(fx.user)) << c.what << ": the documents folder was taken instead";
+        EXPECT_TRUE(QDir(user).isEmpty()) << c.what;
+        EXPECT_TRUE(QDir(custom).isEmpty()) << c.what;
+        fx.stop();
+
+        ASSERT_TRUE(QDir().mkpath(missing)) << c.what;
+        window = fx.start();
+        ASSERT_TRUE(window) << c.what;
+        EXPECT_TRUE(window->startRefusal().isEmpty()) << c.what << ": " << qPrintable(window->startRefusal());
+        EXPECT_EQ(baseFolder(DUDA_USER_DATA), user) << c.what;
+        EXPECT_EQ(baseFolder(DUDA_CUST_DATA), custom) << c.what;
+        EXPECT_EQ(readTextStartup(user + QStringLiteral("/text/english.xml")), shippedTemplate(fx)) << c.what;
+    }
+}
+
+// The message boxes a start may show before the game's first screen, on the screen sizes the window is made for:
+// their text is drawn readably on its ground (a contrast of 4.5 or more). The refusal box stands alone in front of
+// the bare window; the install failure and the screen-size warning are the program's own dialogs.
+TEST(ShellStartup, TheStartsMessagesAreReadable)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(rkv_test::ShellFixture&)> prepare;
+    };
+    const Case refusals[] = {
+        {"another copy running", {}},
+        {"a missing user data folder",
+         [](rkv_test::ShellFixture& fx) {
+             writeBytes(fx.app + QStringLiteral("/paths.cfg"), ("path_user_data\n\t" + fx.root + "/away\n").toUtf8());
+         }},
+    };
+    for (const QSize& screen : {QSize(1920, 1080), QSize(1440, 900)}) {
+        const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+        for (const Case& c : refusals) {
+            rkv_test::ShellFixture fx;
+            fx.screen = screen;
+            fx.available = screen - QSize(0, 40);
+            ASSERT_TRUE(QDir().mkpath(fx.prefs));
+            rkv_test::OtherProgramLock other(fx.prefs + QLatin1Char('/') + Main::programLockFileName());
+            if (c.prepare) {
+                other.end();
+                c.prepare(fx);
+            }
+            Main* window = fx.start();
+            ASSERT_TRUE(window) << c.what;
+            ASSERT_FALSE(window->startRefusal().isEmpty()) << c.what;
+            makeStartRefusalBox(window, window->startRefusal())->show();
+            QCoreApplication::processEvents();
+            auto* box = window->findChild<QMessageBox*>(QStringLiteral("start_refusal_box"));
+            ASSERT_TRUE(box) << c.what;
+            EXPECT_TRUE(box->isVisible()) << c.what;
+            auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_TRUE(text) << c.what;
+            EXPECT_EQ(text->text(), window->startRefusal()) << c.what;
+            const QPixmap picture = box->grab();
+            const QRect area(text->mapTo(box, QPoint(0, 0)) * picture.devicePixelRatio(),
+                             text->size() * picture.devicePixelRatio());
+            EXPECT_GE(textContrast(picture.toImage(), area), 4.5) << c.what << " at " << qPrintable(size);
+            keepStartupPicture(picture, QStringLiteral("start_refusal_%1_%2.png").arg(c.prepare ? "paths" : "lock", size));
+            box->close();
+        }
+
+        // A failed install's report.
+        rkv_test::ShellFixture fx;
+        fx.screen = screen;
+        fx.available = screen - QSize(0, 40);
+        writeBytes(fx.user + QStringLiteral("/text"), "not a folder");
+        Main* window = fx.start();
+        ASSERT_TRUE(window);
+        auto* message = qobject_cast<MessageDialog*>(fx.baseScreen()->currentDialog());
+        ASSERT_TRUE(message) << qPrintable(size);
+        auto* text = message->findChild<QLabel*>(QStringLiteral("dialog_text"));
+        ASSERT_TRUE(text);
+        const QPixmap picture = window->grab();
+        const QRect area(text->mapTo(window, QPoint(0, 0)) * picture.devicePixelRatio(),
+                         text->size() * picture.devicePixelRatio());
+        EXPECT_GE(textContrast(picture.toImage(), area), 4.5) << "install failure at " << qPrintable(size);
+        keepStartupPicture(picture, QStringLiteral("start_install_failure_%1.png").arg(size));
+    }
+
+    // The screen-size warning on a screen smaller than the game needs.
+    rkv_test::ShellFixture fx;
+    fx.screen = QSize(1024, 768);
+    fx.available = QSize(1024, 728);
+    Main* window = fx.start();
+    ASSERT_TRUE(window);
+    auto* message = qobject_cast<MessageDialogLong*>(fx.baseScreen()->currentDialog());
+    ASSERT_TRUE(message);
+    auto* text = message->findChild<QLabel*>(QStringLiteral("dialog_text"));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->text().startsWith(QStringLiteral("Your screen does not meet the minimum requirements")));
+    const QPixmap picture = window->grab();
+    const QRect area(text->mapTo(window, QPoint(0, 0)) * picture.devicePixelRatio(),
+                     text->size() * picture.devicePixelRatio());
+    EXPECT_GE(textContrast(picture.toImage(), area), 4.5) << "screen-size warning";
+    keepStartupPicture(picture, QStringLiteral("start_size_warning.png"));
 }
 
 TEST(ShellStartup, InstallsAgainAfterAChangeAndOnlyOnce)
