@@ -119,6 +119,14 @@ void scoutingStep(CTeam& receiver, CPlayer& player)
         report->GenerateText(&player, &receiver, scout, first && pass == 0, true);
 }
 
+// The trade's own rule for the receiver's list of expiring contracts: his contract runs out after this season and
+// no next contract is signed (one who has his next contract has nothing left to extend).
+bool expiresWithNothingSigned(const CPlayer& player)
+{
+    const Contract* current = player.GetContract(false, false);
+    return current && current->GetYearsLeft() == 1 && !player.GetContract(true, false);
+}
+
 void sortExpiringContracts(CTeam& team)
 {
     QList<CPlayer*> players;
@@ -174,9 +182,7 @@ void movePlayer(CPlayer& player, CTeam& giver, CTeam& receiver, CLeague* tradeLe
     if (player.IsLoaned()) {
         // He keeps playing where he is on loan: only the club holding his contract changes, and with it the list
         // of expiring contracts he stands on.
-        const Contract* current = player.GetContract(false, false);
-        if (current && current->GetYearsLeft() == 1 && !player.GetContract(true, false) &&
-            !receiver.expiringContracts.contains(player.id))
+        if (expiresWithNothingSigned(player) && !receiver.expiringContracts.contains(player.id))
             receiver.expiringContracts.append(player.id);
         setPlayerOrganisation(player, receiver.id);
         setContractTeams(player, receiver.id);
@@ -186,9 +192,7 @@ void movePlayer(CPlayer& player, CTeam& giver, CTeam& receiver, CLeague* tradeLe
         player.TradedThisSeason = true;
         player.RoleDate = today();
     } else {
-        // A player whose next contract is signed already has nothing left to extend.
-        const Contract* current = player.GetContract(false, false);
-        const bool expiring = current && current->GetYearsLeft() == 1 && !player.GetContract(true, false);
+        const bool expiring = expiresWithNothingSigned(player);
         const int32_t oldTeam = player.GetTeamId();
         const int32_t oldOrganisation = player.FranchiseId;
         detachFromClubs(player);

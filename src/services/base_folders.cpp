@@ -94,13 +94,14 @@ void setUpPreferencesFolder(const QString& configRoot)
 
 namespace {
 
+const QString kPathsFile = QStringLiteral("paths.cfg");
+
 // The folder of the "paths.cfg" the start reads: the program folder's, else the preferences folder's; empty for none.
 QString pathsFileFolder()
 {
-    const QString pathsFile = QStringLiteral("paths.cfg");
     for (const BaseFolder which : {DUDA_APP, DUDA_PREF_DATA}) {
         const QString folder = g_FolderList.value(which);
-        if (!folder.isEmpty() && QFileInfo(QDir(folder).filePath(pathsFile)).isFile())
+        if (!folder.isEmpty() && QFileInfo(QDir(folder).filePath(kPathsFile)).isFile())
             return folder;
     }
     return QString();
@@ -113,7 +114,7 @@ QString missingPathsFolders()
     const QString folder = pathsFileFolder();
     if (folder.isEmpty())
         return QString();
-    const QString pathsFile = QStringLiteral("paths.cfg");
+    const QString& pathsFile = kPathsFile;
     const QString file = QDir(folder).absoluteFilePath(pathsFile);
     QStringList problems;
     const struct
@@ -143,19 +144,12 @@ void settleUserFolders(const QString& documents)
     while (g_FolderList.size() < DUDA_FOLDER_COUNT)
         g_FolderList.append(QString());
     const QString app = g_FolderList.at(DUDA_APP);
-    const QString prefs = g_FolderList.at(DUDA_PREF_DATA);
-    const QString pathsFile = QStringLiteral("paths.cfg");
+    const QString& pathsFile = kPathsFile;
 
-    QString pathsFolder;
-    if (!app.isEmpty() && QFileInfo(QDir(app).filePath(pathsFile)).isFile()) {
-        pathsFolder = app;
-        traceMessage(QStringLiteral("Found paths.cfg in app folder"));
-    } else if (!prefs.isEmpty() && QFileInfo(QDir(prefs).filePath(pathsFile)).isFile()) {
-        pathsFolder = prefs;
-        traceMessage(QStringLiteral("Found paths.cfg in config folder"));
-    }
-
+    const QString pathsFolder = pathsFileFolder();
     if (!pathsFolder.isEmpty()) {
+        traceMessage(pathsFolder == app ? QStringLiteral("Found paths.cfg in app folder")
+                                        : QStringLiteral("Found paths.cfg in config folder"));
         // An empty value line names no folder: it counts like a missing value.
         QString user;
         readConfigValue(pathsFolder, pathsFile, QStringLiteral("path_user_data"), user);
