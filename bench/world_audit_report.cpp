@@ -1,12 +1,12 @@
 // Loads saved game folders and checks the records a sound world keeps, printing each kind of fault with its count
 // and the first players, clubs or staff it names.
 //
-//   world_audit_report [FOLDER...] [--names N] [--days N]
+//   world_audit_report [FOLDER...] [--names N] [--days N] [--no-cap]
 //
 // Each FOLDER is copied into a private saved-games folder first, as kept_save_report does, so it is never written.
 // --days N plays the loaded game on for N days with the continue driver (the manager's club left to the computer)
 // and names after each day the faults that were not there the day before, to find the day and the road that make
-// them.
+// them. --no-cap leaves out the salary cap check, whose faults name each day's overage anew.
 // What is checked, by what the day advance and the change of season keep:
 // - an active player holds at most one current and at most one next contract; the current one is with his
 //   organisation, or a tryout with the club he plays for;
@@ -16,6 +16,10 @@
 // - a retired player (one who retired in the season, still in the active list until the change of season, too)
 //   holds no open contract, no club, and stands on no roster, line, waiver list, trading block, expiring
 //   list or draft list;
+// - a club's waiver claims name players on the waivers of its league; a player on a waiver list is of a club of
+//   that league and marked on waivers, and one marked on waivers stands on his league's list;
+// - a club's parent teams are other clubs; a player on an injury list plays for a club, and his injury is one the
+//   world knows; an open contract offer comes from a club;
 // - a club's expiring list holds only its own players in their contract's last season with no next contract, once;
 // - a club's lines and captains name its own players, and its players' jersey numbers are each worn once;
 // - a club of a league with a salary cap keeps its payroll under the cap through the regular season;
@@ -62,12 +66,15 @@ namespace {
 const QString kGameFolder = QStringLiteral("Audit.lg");
 int g_names = 5;
 int g_days = 0;
+bool g_cap = true;
 
 // The faults by kind, in the order first met, each with its count and the first names.
 class Faults
 {
 public:
-    void add(const QString& kind, const QString& name)
+    // `detail` (his latest moves) is shown with the name but is no part of it: a fault that stays is not new the
+    // day he moves.
+    void add(const QString& kind, const QString& name, const QString& detail = QString())
     {
         if (!m_kinds.contains(kind)) {
             m_order.append(kind);
@@ -76,8 +83,10 @@ public:
         Kind& k = m_kinds[kind];
         ++k.count;
         if (k.names.size() < g_names)
-            k.names.append(name);
+            k.names.append(name + detail);
         k.all.insert(name);
+        if (!detail.isEmpty())
+            k.details.insert(name, detail);
     }
     // The faults of this audit that `before` did not name, by kind, with the first few names.
     void printNew(const Faults& before, const QDate& day) const
@@ -89,9 +98,11 @@ public:
             for (const QString& name : k.all)
                 if (!was.all.contains(name))
                     fresh.append(name);
+            fresh.sort();
+            for (QString& name : fresh)
+                name += k.details.value(name);
             if (fresh.isEmpty())
                 continue;
-            fresh.sort();
             std::printf("  %s  %d new (%d in all) %s: %s\n", qPrintable(day.toString(Qt::ISODate)), int(fresh.size()),
                         k.count, qPrintable(kind), qPrintable(QStringList(fresh.mid(0, g_names)).join(QStringLiteral("; "))));
         }
@@ -118,6 +129,7 @@ private:
         int count = 0;
         QStringList names;
         QSet<QString> all;
+        QHash<QString, QString> details;
     };
     QStringList m_order;
     QHash<QString, Kind> m_kinds;
@@ -361,10 +373,24 @@ void checkClubLists(Faults& faults)
             if (!player || player->retired || player->InRetiredList)
                 faults.add(QStringLiteral("retired player on a club's draft list"),
                            teamName(team) + QStringLiteral(": ") + playerName(player));
-        for (const int32_t id : team->waiverClaims)
-            if (id >= 0 && !inPlay(CPlayer::get(id)))
-                faults.add(QStringLiteral("retired player or free place in a club's waiver claims"),
-                           teamName(team) + QStringLiteral(": ") + QString::number(id));
+        // A claim waits for the player's waiver days to run out on the claiming club's league's list; once he has
+        // left that list (claimed, cleared, released, traded, retired) the claim must have gone with him.
+        const CLeague* claimLeague = CLeague::get(team->leagueId);
+        for (const int32_t id : team->waiverClaims) {
+            if (id < 0)
+                continue;
+            const CPlayer* player = CPlayer::get(id);
+            const QString name = teamName(team) + QStringLiteral(": #%1 ").arg(id) +
+                                 (player ? player->GetFullName() : QStringLiteral("(none)"));
+            const QString detail = player ? QStringLiteral(" (club %1, org %2)").arg(player->teamId).arg(int(player->FranchiseId)) +
+                                                lastMoves(player, 2)
+                                          : QString();
+            if (!inPlay(player))
+                faults.add(QStringLiteral("retired player or free place in a club's waiver claims"), name, detail);
+            else if (!claimLeague || !claimLeague->HasWaiverEntry(id))
+                faults.add(QStringLiteral("waiver claim on a player not on the waivers of the club's league"), name,
+                           detail);
+        }
         // Draft picks.
         for (const QVector<int16_t>* table : {&team->draftPicks, &team->draftTwoPicks})
             for (int i = 0; i + DraftPick::kValuesPerPick <= table->size(); i += DraftPick::kValuesPerPick) {
@@ -487,6 +513,58 @@ void checkLeagueLists(Faults& faults)
     }
 }
 
+// The waiver list and the roster status say the same: 2 while he stands on his organisation's league's list.
+void checkWaiverStates(Faults& faults)
+{
+    for (const CLeague* league : qAsConst(g_LeagueList)) {
+        if (!league)
+            continue;
+        for (int i = 0; i + 1 < league->m_vWaivers.size(); i += 2) {
+            const CPlayer* player = CPlayer::get(league->m_vWaivers.at(i));
+            if (league->m_vWaivers.at(i) < 0 || !inPlay(player))
+                continue;
+            const QString name = league->GetName() + QStringLiteral(": ") + playerName(player);
+            const CTeam* organisation = clubExists(player->FranchiseId) ? CTeam::get(player->FranchiseId) : nullptr;
+            if (!organisation || organisation->leagueId != league->m_iId)
+                faults.add(QStringLiteral("player on the waiver list of a league his organisation does not play in"), name,
+                           lastMoves(player, 2));
+            if (player->RosterStatus != 2)
+                faults.add(QStringLiteral("player on a waiver list not marked on waivers (roster status %1)")
+                               .arg(player->RosterStatus),
+                           name, lastMoves(player, 2));
+        }
+    }
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (inPlay(player) && player->RosterStatus == 2 && !player->IsOnWaivers())
+            faults.add(QStringLiteral("player marked on waivers on no waiver list of his league"), playerName(player),
+                       lastMoves(player, 2));
+}
+
+void checkAffiliationsAndInjuries(Faults& faults)
+{
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        if (!team || team->teamType != TEAM_TYPE_CLUB)
+            continue;
+        for (const int32_t parent : team->parentTeams)
+            if (parent >= 0 && (parent == team->id || !clubExists(parent)))
+                faults.add(QStringLiteral("parent team that is no other club"),
+                           teamName(team) + QStringLiteral(" parent %1").arg(parent));
+    }
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!inPlay(player))
+            continue;
+        if (player->RosterStatus == 1 && player->teamId < 0)
+            faults.add(QStringLiteral("player on an injury list without a club"), playerName(player), lastMoves(player, 2));
+        if (player->InjuryId >= 0 && player->InjuryId >= g_InjuryTypeList.size())
+            faults.add(QStringLiteral("injury of a kind the world does not know"),
+                       playerName(player) + QStringLiteral(" injury %1").arg(player->InjuryId));
+        for (const Contract& contract : player->Contracts)
+            if (contract.Status == CONTRACT_STATUS_OFFER && !clubExists(contract.TeamId))
+                faults.add(QStringLiteral("open contract offer from a club that does not exist"),
+                           playerName(player) + QStringLiteral(" offer club %1").arg(int(contract.TeamId)));
+    }
+}
+
 void checkTradeOffers(Faults& faults)
 {
     for (const TradeOffer* offer : qAsConst(g_TradeOfferList)) {
@@ -518,10 +596,13 @@ Faults auditWorld()
     checkRosters(faults);
     checkClubLists(faults);
     checkJerseyNumbers(faults);
-    checkSalaryCaps(faults);
+    if (g_cap)
+        checkSalaryCaps(faults);
     checkRetired(faults);
     checkLeagueLists(faults);
     checkTradeOffers(faults);
+    checkWaiverStates(faults);
+    checkAffiliationsAndInjuries(faults);
     return faults;
 }
 
@@ -623,7 +704,7 @@ bool audit(const QString& source, rkv_test::NewGameWorkplace& workplace)
 
 int usage(const char* why)
 {
-    std::fprintf(stderr, "%s\nusage: world_audit_report [FOLDER...] [--names N] [--days N]\n", why);
+    std::fprintf(stderr, "%s\nusage: world_audit_report [FOLDER...] [--names N] [--days N] [--no-cap]\n", why);
     return 2;
 }
 
@@ -638,6 +719,8 @@ int main(int argc, char** argv)
             g_names = std::max(0, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--days") == 0 && i + 1 < argc)
             g_days = std::max(0, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--no-cap") == 0)
+            g_cap = false;
         else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc)
             ++i;  // the smoke run's argument of the reports
         else if (argv[i][0] != '-')

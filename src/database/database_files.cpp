@@ -1708,6 +1708,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         // After the world services: the job that ends is dated with the loaded game's date.
         releaseComputerManagersOfHumanTeams();
         dropOrphanScoutReports();
+        dropStaleWaiverClaims();
         // Only the new game made from a quick start fills the pools: the world it saves holds them, and a later
         // load gives the world that was saved, which the national teams' own routines have since changed.
         if (QuickStartCopyLoad::active())

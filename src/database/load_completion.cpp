@@ -8,6 +8,7 @@
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "world/leagues/league.h"
 #include "world/nation.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -161,5 +162,17 @@ void dropOrphanScoutReports()
         if (dropped)
             for (int i = 0; i < player->ScoutReports.size(); ++i)
                 player->ScoutReports.at(i)->reportIndex = i;
+    }
+}
+
+void dropStaleWaiverClaims()
+{
+    for (CTeam* team : qAsConst(g_TeamList)) {
+        if (!team)
+            continue;
+        const CLeague* league = CLeague::get(team->leagueId);
+        for (int32_t& claim : team->waiverClaims)
+            if (claim >= 0 && (!league || !league->HasWaiverEntry(claim)))
+                claim = -1;
     }
 }

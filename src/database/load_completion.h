@@ -19,3 +19,6 @@ void initHumanTacticKnowledge();
 // A scouting report of a club that no longer exists, or about another player than the one holding it, is
 // dropped with a trace line; the remaining reports are numbered by their place again.
 void dropOrphanScoutReports();
+// A club's waiver claim on a player who no longer stands on its league's waiver list is freed: older saves kept
+// such claims after the player had left waivers, each holding one of the club's ten claim slots for good.
+void dropStaleWaiverClaims();

@@ -2305,6 +2305,36 @@ TEST_F(SaveLoadTest, CentralScoutsAndTheirReportsSurviveSaveAndLoad)
     EXPECT_EQ(player->ScoutReports[0]->scout, league->m_lCentralScouts[0]);
 }
 
+// An older build left a club's claim standing after the player left waivers; the load frees such a claim's slot
+// and keeps the claim on a player still on the club's league's list.
+TEST_F(SaveLoadTest, ALoadFreesTheWaiverClaimsOnPlayersNoLongerOnWaivers)
+{
+    CTeam* club = nullptr;
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team && CLeague::get(team->leagueId)) {
+            club = team;
+            break;
+        }
+    ASSERT_NE(club, nullptr);
+    CLeague* league = CLeague::get(club->leagueId);
+    const int32_t waiting = g_PlayerList.at(0)->id;
+    const int32_t gone = g_PlayerList.at(1)->id;
+    league->m_vWaivers = {waiting, 3};
+    club->waiverClaims.fill(-1);
+    club->waiverClaims[0] = gone;
+    club->waiverClaims[4] = waiting;
+    ASSERT_EQ(club->CountWaiverClaims(), 2);
+
+    ASSERT_TRUE(m_db->SaveGame());
+    const int32_t clubId = club->id;
+    ASSERT_TRUE(reload());
+    club = CTeam::get(clubId);
+    ASSERT_NE(club, nullptr);
+    EXPECT_EQ(club->waiverClaims[0], -1) << "his waivers are over: the slot is free";
+    EXPECT_EQ(club->waiverClaims[4], waiting);
+    EXPECT_EQ(club->CountWaiverClaims(), 1);
+}
+
 TEST_F(SaveLoadTest, ACentralScoutingFileOfMoreLeaguesReadsTheLeaguesThereAre)
 {
     auto* scout = new CPersonal;

@@ -105,8 +105,9 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // once, which the clubs' days of extension work follow (0x5123393b68a67537 before); and once when a player a
     // computer club signs and places on its farm club the same day, and one who clears waivers to the farm club,
     // began to take a number no farm teammate wears, which the saved players hold and the number requests follow
-    // (0x0f085aed616fe74c before).
-    EXPECT_EQ(signature, 0xfc4faf856dd63977ull);
+    // (0x0f085aed616fe74c before); and once when a club's claim on a waived player began to end with his waiver
+    // period, so that claims no longer fill a club's ten claim slots for good (0xfc4faf856dd63977 before).
+    EXPECT_EQ(signature, 0x5d7714d447cd9eb6ull);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A player put on waivers over the day advance, claimed by another club or cleared to the farm club: a captain whom
-// his club's roster check names again while he waits leaves holding none of its posts, and wherever he goes he wears
-// a number no teammate there wears.
+// his club's roster check names again while he waits leaves holding none of its posts, wherever he goes he wears a
+// number no teammate there wears, and no club's claim on him outlives his waiver period or his career.
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
@@ -16,6 +16,7 @@
 #include "world/players/player.h"
 #include "world/save_slot_index.h"
 #include "world/teams/team.h"
+#include "world/world_state.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,10 @@ struct LeavingCase
 
 // Four computer clubs with full rosters in a playable league with waivers of two days, and a farm club of club 0 in
 // a league of its own.
-class WaiverLeavingDay : public ::testing::TestWithParam<LeavingCase>
+class WaiverDay : public ::testing::Test
 {
 protected:
-    WaiverLeavingDay()
+    WaiverDay()
         : m_previousSim(g_CSim), m_previousSettings(g_GameSettings), m_previousIndex(g_SaveSlotIndex),
           m_previousCalendar(leagueEventCalendar())
     {
@@ -61,7 +62,7 @@ protected:
         g_Random.seed(4711);
         g_Random.reload();
     }
-    ~WaiverLeavingDay() override
+    ~WaiverDay() override
     {
         m_db->CloseGame(false);
         world.relinkWorld();
@@ -88,6 +89,10 @@ private:
     GameSettings* m_previousSettings;
     SaveSlotIndex* m_previousIndex;
     QList<LeagueEvent*>* m_previousCalendar;
+};
+
+class WaiverLeavingDay : public WaiverDay, public ::testing::WithParamInterface<LeavingCase>
+{
 };
 
 TEST_P(WaiverLeavingDay, HeLeavesHoldingNoPostOfHisFormerClub)
@@ -158,6 +163,99 @@ TEST_P(WaiverLeavingDay, HeWearsANumberNoTeammateWhereHeGoesWears)
             EXPECT_NE(mate->JerseyNumber, player->JerseyNumber) << "number worn twice";
         }
 }
+
+// The claims on a player end with his time on the list, whoever takes him, and with his career.
+class WaiverClaimsDay : public WaiverDay
+{
+protected:
+    CPlayer* ownSkater() const
+    {
+        for (CPlayer* player : world.rosterOf(club))
+            if (player->IsSkater() && player->FranchiseId == club->id)
+                return player;
+        return nullptr;
+    }
+    // The clubs still holding a claim on the player id.
+    QList<int32_t> claimantsOf(int32_t playerId) const
+    {
+        QList<int32_t> clubs;
+        for (const CTeam* team : qAsConst(g_TeamList))
+            if (team && team->waiverClaims.contains(playerId))
+                clubs.append(team->id);
+        return clubs;
+    }
+};
+
+// The club that lost him to a claimant lower in the standings keeps no claim on him (it would hold one of its ten
+// slots for the rest of the game), and a claim the winner declines still reaches it.
+TEST_F(WaiverClaimsDay, TheLosingClaimantsSlotIsFreedAndADeclinedClaimStillReachesIt)
+{
+    CPlayer* player = ownSkater();
+    ASSERT_NE(player, nullptr);
+    world.league->MoveOnWaiver(player, 2, farm->id);
+    ASSERT_TRUE(world.teams.at(2)->AddWaiverPick(player->id));
+    ASSERT_TRUE(world.teams.at(3)->AddWaiverPick(player->id));
+
+    for (int day = 0; day < 4 && world.league->HasWaiverEntry(player->id); ++day)
+        AdvanceWorldDate();
+
+    ASSERT_FALSE(world.league->HasWaiverEntry(player->id));
+    const CTeam* winner = CTeam::get(player->FranchiseId);
+    ASSERT_TRUE(winner == world.teams.at(2) || winner == world.teams.at(3)) << "one of the claimants took him";
+    EXPECT_EQ(claimantsOf(player->id), QList<int32_t>{}) << "no claim outlives his waiver period";
+    const QList<int32_t> waiting = player->OfferTeams;
+    ASSERT_FALSE(waiting.isEmpty()) << "the other claimant waits in his claim list";
+    EXPECT_FALSE(waiting.contains(winner->id));
+
+    const int32_t next = world.league->ReassignWaiverClaim(player);
+    EXPECT_TRUE(waiting.contains(next)) << next;
+    EXPECT_EQ(player->FranchiseId, next);
+}
+
+// A player who retires in the season leaves no club a claim on him and stands on no waiver list: a free agent
+// retiring on 1 January with a claim left over from a save, and a veteran on waivers retiring on 30 June.
+struct RetiringCase
+{
+    const char* name;
+    QDate day;
+    bool onWaivers;  // else a free agent
+};
+
+class RetiringWithClaims : public WaiverClaimsDay, public ::testing::WithParamInterface<RetiringCase>
+{
+};
+
+TEST_P(RetiringWithClaims, NoClaimAndNoWaiverEntryIsLeft)
+{
+    const RetiringCase& c = GetParam();
+    g_WorldState->current_date = c.day;
+    CPlayer* player = ownSkater();
+    ASSERT_NE(player, nullptr);
+    if (c.onWaivers) {
+        world.league->MoveOnWaiver(player, 2, farm->id);
+        ASSERT_TRUE(world.league->HasWaiverEntry(player->id));
+    } else {
+        player->Release(true, false);
+        ASSERT_EQ(player->FranchiseId, -1);
+    }
+    // Old enough for the day's draw to retire him whatever it gives (and whatever his contract's years left).
+    player->birthDate = c.day.addYears(-80);
+    player->Aging = 1;
+    ASSERT_TRUE(world.teams.at(3)->AddWaiverPick(player->id));
+    const int32_t id = player->id;
+
+    AdvanceWorldDate();
+
+    ASSERT_TRUE(player->retired) << "the day's draw retired him";
+    EXPECT_EQ(claimantsOf(id), QList<int32_t>{});
+    EXPECT_FALSE(world.league->HasWaiverEntry(id));
+    EXPECT_NE(player->FranchiseId, world.teams.at(3)->id) << "no claimant won a retired man";
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, RetiringWithClaims,
+                         ::testing::Values(RetiringCase{"FreeAgentOnNewYearsDay", QDate(2021, 1, 1), false},
+                                           RetiringCase{"OnWaiversOnTheSeasonsLastDay", QDate(2021, 6, 30), true}),
+                         [](const ::testing::TestParamInfo<RetiringCase>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Roads, WaiverLeavingDay,
                          ::testing::Values(LeavingCase{"Claimed", true}, LeavingCase{"ClearedToTheFarm", false}),

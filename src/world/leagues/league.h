@@ -394,7 +394,8 @@ public:
     void AddFromTradingBlock(CPlayer* player);
     void RemoveFromTradingBlock(CPlayer* player);
     bool HasHumanOnTradingBlock() const;
-    // Waiver list: the first entry of the player becomes {-1, -1}; later duplicates stay.
+    // Waiver list: the first entry of the player becomes {-1, -1} (later duplicates stay), and no club claims him
+    // any more.
     void RemoveFromWaivers(int32_t playerId);
 
     // The league's tournaments; "running" means neither closed (not held) nor set aside (archived).
@@ -512,8 +513,9 @@ public:
     // --- Waivers (league_waivers.cpp): the list holds {player id, days left} pairs. MoveOnWaiver refuses a
     // player who already stands on the list. ResolveWaiver ends a player's waiver period: the valid claimant
     // lowest in the standings takes him, else he clears to his destination (WaiverClaimTeam: a club, -1 the
-    // reserve list, -2 or below a release). ReassignWaiverClaim hands a claimed player the human manager
-    // declined to the best-placed computer claimant still claiming him; its id, or -1.
+    // reserve list, -2 or below a release). Leaving the list ends every club's claim on him. ReassignWaiverClaim
+    // hands a claimed player the human manager declined to the best-placed computer claimant still waiting in
+    // his claim list; its id, or -1.
     bool HasWaiverEntry(int32_t playerId) const;
     void ResolveWaiver(int32_t playerId);
     int32_t ReassignWaiverClaim(CPlayer* player);

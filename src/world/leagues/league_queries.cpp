@@ -389,10 +389,15 @@ void CLeague::RemoveFromTradingBlock(CPlayer* player)
 void CLeague::RemoveFromWaivers(int32_t playerId)
 {
     // Pairs {player id, days left}; an odd tail of a damaged list is no entry.
+    if (playerId < 0)
+        return;
     for (int i = 0; i + 1 < m_vWaivers.size(); i += 2)
         if (m_vWaivers.at(i) == playerId) {
             m_vWaivers[i] = -1;
             m_vWaivers[i + 1] = -1;
+            // The clubs' claims on him end with his waiver period; the claimants left waiting when another club
+            // won him stay in his own claim list, which is what a declined claim is handed on from.
+            CTeam::DropWaiverClaimsOn(playerId);
             return;
         }
 }

@@ -143,6 +143,11 @@ void CLeague::ResolveWaiver(int32_t playerId)
         RemoveFromWaivers(playerId);
         return;
     }
+    // A retired man or a free place (a list saved by an older build) goes to no club: the entry is only freed.
+    if (player->retired || player->InRetiredList || player->IsSlotFree()) {
+        RemoveFromWaivers(playerId);
+        return;
+    }
     CalculateStandings(-1, -1, 0, false);
 
     player->OfferTeams.clear();
@@ -272,7 +277,8 @@ int32_t CLeague::ReassignWaiverClaim(CPlayer* player)
     int best = 999;
     for (int32_t teamId : qAsConst(player->OfferTeams)) {
         CTeam* team = CTeam::get(teamId);
-        if (!team || !team->IsAiControlled(TASK_ROSTER_MOVES) || !team->CheckWaiverForPlayer(player->id))
+        // The claim list holds the claimants still waiting: their claim slots were freed when he left waivers.
+        if (!team || !team->IsAiControlled(TASK_ROSTER_MOVES))
             continue;
         if (int(team->GetStandingsPosition()) < best) {
             best = team->GetStandingsPosition();

@@ -140,9 +140,14 @@ void CPlayer::Retire()
 
     {
         RKV_TIME_ROUTINE("retire: trading blocks and offers");
+        // Off the waiver lists too, with every club's claim on him: a retired man is nobody's to win when the
+        // days run out, and a claim left on him would hold a club's claim slot until the end of the game.
         for (CLeague* league : qAsConst(g_LeagueList))
-            if (league)
+            if (league) {
                 league->RemoveFromTradingBlock(this);
+                league->RemoveFromWaivers(id);
+            }
+        CTeam::DropWaiverClaimsOn(id);
         for (TradeOffer* offer : qAsConst(g_TradeOfferList))
             if (offer && offer->status != TRADE_STATUS_CLOSED && offer->ContainsPlayer(*this)) {
                 PostTradeOfferGoneMessage(

@@ -1214,6 +1214,9 @@ public:
     bool AddWaiverPick(int32_t playerId);
     bool RemoveWaiverPick(int32_t playerId);
     bool CheckWaiverForPlayer(int32_t playerIndex) const;
+    // Every club's claims on the player freed: his waiver period is over (or he retired), so no claim on him can be
+    // settled any more, and a claim left standing would hold one of the ten slots for the rest of the game.
+    static void DropWaiverClaimsOn(int32_t playerId);
 
     // Contract limits, protected list and age trims (team_contracts.cpp)
     bool KiCheckPlayerMaxAge(const CPlayer* player) const;

@@ -4,6 +4,8 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
+#include <algorithm>
+
 bool CTeam::AddWaiverPick(int32_t playerId)
 {
     if (playerId < 0)
@@ -25,6 +27,15 @@ bool CTeam::RemoveWaiverPick(int32_t playerId)
         return false;
     waiverClaims[slot] = -1;
     return true;
+}
+
+void CTeam::DropWaiverClaimsOn(int32_t playerId)
+{
+    if (playerId < 0)
+        return;
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team)
+            std::replace(team->waiverClaims.begin(), team->waiverClaims.end(), playerId, int32_t(-1));
 }
 
 bool CTeam::CheckWaiverForPlayer(int32_t playerIndex) const
