@@ -166,17 +166,38 @@ TEST(TransferCentre, MoneyRowsForTheOwnClubAndAnother)
     EXPECT_EQ(valueOf(own, "OfferedContracts").value, QStringLiteral("$1,500,000"));
     EXPECT_EQ(valueOf(own, "SalaryCap").value, QStringLiteral("-")) << "no cap";
     EXPECT_EQ(valueOf(own, "SalaryCapSpare").value, QStringLiteral("-"));
+    EXPECT_EQ(valueOf(own, "PayrollActiveRoster").caption, QStringLiteral("Payroll Active Roster"));
+    EXPECT_EQ(valueOf(own, "SalaryCap").caption, QStringLiteral("Team Salary Cap"));
     const QVector<TransferCentreMoneyRow> theirs = transferCentreMoney(*other, &manager);
     for (const char* hidden : {"PayrollBudget", "OfferedContracts", "OfferedContractsTwo", "AvailableMoneyFas"})
         EXPECT_EQ(valueOf(theirs, hidden).value, QStringLiteral("No Info")) << hidden;
     EXPECT_NE(valueOf(theirs, "CurrentPayroll").value, QStringLiteral("No Info"));
 
     playerOf(world, club, 5.0);
+    // The club's in-season cap follows the league's, as the change of season copies it.
     world.rules->SalaryCap = 1000;
+    club->regularSeasonSalaryCap = 1000;
     const TransferCentreMoneyRow spare = valueOf(transferCentreMoney(*club, &manager), "SalaryCapSpare");
     EXPECT_EQ(spare.colour, 1) << "a payroll above a tiny cap reads red";
     world.rules->SalaryCap = 900000000;
+    club->regularSeasonSalaryCap = 900000000;
     EXPECT_EQ(valueOf(transferCentreMoney(*club, &manager), "SalaryCapSpare").colour, 2);
+    // Under a cap the captions say what the figures are: the cap hits, and which cap of the season it is.
+    const struct
+    {
+        uint16_t phase;
+        const char* caption;
+        int32_t cap;
+    } phases[] = {{SEASON_REGULAR, "Salary Cap (In-Season)", 900000000},
+                  {SEASON_OFFSEASON, "Salary Cap (Off-Season)", 990000000}};
+    for (const auto& p : phases) {
+        SCOPED_TRACE(p.caption);
+        world.league->m_nSeasonPhase = p.phase;
+        const QVector<TransferCentreMoneyRow> capped = transferCentreMoney(*club, &manager);
+        EXPECT_EQ(valueOf(capped, "PayrollActiveRoster").caption, QStringLiteral("Cap Hit"));
+        EXPECT_EQ(valueOf(capped, "SalaryCap").caption, QLatin1String(p.caption));
+        EXPECT_EQ(valueOf(capped, "SalaryCap").value, moneyToString(p.cap));
+    }
     EXPECT_EQ(transferCentreContractsText(*club),
               QStringLiteral("%1 / 50").arg(int(club->CountContracts(false)) + int(club->CountOpenContractOffers())));
 }
