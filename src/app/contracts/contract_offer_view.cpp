@@ -104,9 +104,9 @@ QVector<OfferMoneyRow> offerMoneyRows(const ContractOfferTalks& talks)
                             moneyToString(team->offeredMoneySum), 0},
         {tr("Cap Hit"), QStringLiteral("PayrollActiveRoster"), cap ? moneyToString(capHits) : none, 0},
         {tr("Cap Hit Penalties"), QStringLiteral("CapHitPenalties"), cap ? moneyToString(compensation) : none, 0},
-        {cap ? today.capCaption : tr("Salary Cap"), QStringLiteral("SalaryCap"),
+        {today.cap > rules->SalaryCap ? tr("Salary Cap (Off-Season)") : tr("Salary Cap"), QStringLiteral("SalaryCap"),
          cap ? moneyToString(today.cap) : tr("No Salary Cap"), 0},
-        {tr("Salary Cap Space"), QStringLiteral("SalaryCapSpare"), cap ? moneyToString(capSpare) : none,
+        {tr("Money Remaining"), QStringLiteral("SalaryCapSpare"), cap ? moneyToString(capSpare) : none,
          cap ? colourOf(capSpare) : 0},
     };
 }

@@ -151,14 +151,14 @@ QVector<TransferCentreMoneyRow> transferCentreMoney(const CTeam& club, const CPe
 {
     const bool own = manager && manager->GetTeamId() == club.id;
     const QString noInfo = tr("No Info");
-    // The cap the club is held to today and the room under it the game enforces (buy-outs and retained salaries
-    // in it), as Finances shows them; here the room is less what the open offers would add, and says so.
-    const CapToday today = capTodayOf(club);
-    const bool capped = today.capped;
+    const LeagueRules* rules = rulesOf(club);
+    const int32_t cap = rules ? rules->GetSalaryCap() : 0;
     const int32_t activePayroll = club.GetPayroll(true, true, false);
     const int32_t offeredCapHit = club.GetOfferedCapHit();
     const int32_t forFreeAgents = own ? club.GetAvailableMoneyFas(true) : 0;
-    const int64_t spare = capped ? int64_t(today.room) - offeredCapHit : 0;
+    // The room under the cap the game holds the club to today (buy-outs and retained salaries in it, the
+    // off-season cushion or the in-season cap), as Finances shows it, less what the open offers would add.
+    const int64_t spare = cap < 1 ? 0 : int64_t(capTodayOf(club).room) - offeredCapHit;
     const int32_t capSpare = int32_t(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, spare)));
     const QString none = QStringLiteral("-");
     return {
@@ -168,13 +168,11 @@ QVector<TransferCentreMoneyRow> transferCentreMoney(const CTeam& club, const CPe
          0},
         {tr("Money for FAs"), QStringLiteral("AvailableMoneyFas"), own ? moneyToString(forFreeAgents) : noInfo,
          own ? colourOf(forFreeAgents) : 0},
-        {capped ? tr("Cap Hit") : tr("Payroll Active Roster"), QStringLiteral("PayrollActiveRoster"),
-         moneyToString(activePayroll), 0},
-        {capped ? today.capCaption : tr("Team Salary Cap"), QStringLiteral("SalaryCap"),
-         !capped ? none : moneyToString(today.cap), 0},
+        {tr("Payroll Active Roster"), QStringLiteral("PayrollActiveRoster"), moneyToString(activePayroll), 0},
+        {tr("Salary Cap (Reg. Season)"), QStringLiteral("SalaryCap"), cap < 1 ? none : moneyToString(cap), 0},
         {tr("Offered Cap Hit"), QStringLiteral("OfferedContractsTwo"), own ? moneyToString(offeredCapHit) : noInfo, 0},
-        {tr("Cap Space after Offers"), QStringLiteral("SalaryCapSpare"), !capped ? none : moneyToString(capSpare),
-         !capped ? 0 : colourOf(capSpare)},
+        {tr("Salary Cap Space"), QStringLiteral("SalaryCapSpare"), cap < 1 ? none : moneyToString(capSpare),
+         cap < 1 ? 0 : colourOf(capSpare)},
     };
 }
 
@@ -186,9 +184,9 @@ QVector<TransferCentreMoneyRow> transferCentreMoneyCaptions()
         {tr("Offered Contracts"), QStringLiteral("OfferedContracts"), QString(), 0},
         {tr("Money for FAs"), QStringLiteral("AvailableMoneyFas"), QString(), 0},
         {tr("Payroll Active Roster"), QStringLiteral("PayrollActiveRoster"), QString(), 0},
-        {tr("Team Salary Cap"), QStringLiteral("SalaryCap"), QString(), 0},
+        {tr("Salary Cap (Reg. Season)"), QStringLiteral("SalaryCap"), QString(), 0},
         {tr("Offered Cap Hit"), QStringLiteral("OfferedContractsTwo"), QString(), 0},
-        {tr("Cap Space after Offers"), QStringLiteral("SalaryCapSpare"), QString(), 0},
+        {tr("Salary Cap Space"), QStringLiteral("SalaryCapSpare"), QString(), 0},
     };
 }
 

@@ -77,8 +77,7 @@ struct TransferCentreMoneyRow
     int colour = 0;  // 0 unchanged, 1 red, 2 green
 };
 // The eight rows in box order (left column then right column, top to bottom); a club that is not the manager's
-// shows "No Info" for its budget and offers, a league without a cap "-" for both cap figures. Under a cap the
-// captions of the cap hits and of the cap say what they are ("Cap Hit", which cap of the season).
+// shows "No Info" for its budget and offers, a league without a cap "-" for both cap figures.
 QVector<TransferCentreMoneyRow> transferCentreMoney(const CTeam& club, const CPersonal* manager);
 // The same rows with their captions and object names only, for building the box.
 QVector<TransferCentreMoneyRow> transferCentreMoneyCaptions();

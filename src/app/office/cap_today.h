@@ -1,7 +1,6 @@
-// The salary cap a club is held to today and its room under it, as every screen that shows them counts and names them.
+// The salary cap a club is held to today and its room under it, as every screen that shows them counts them.
 #pragma once
 
-#include <QtCore/QString>
 #include <cstdint>
 
 class CTeam;
@@ -17,8 +16,6 @@ struct CapToday
     // organisation's cap hits and this season's buy-outs and retained salaries; the day's stop over the cap and the
     // completion of a trade are checked against it.
     int32_t room = 0;
-    // The cap's caption, which says which cap it is: "Salary Cap (In-Season)" or "Salary Cap (Off-Season)".
-    QString capCaption;
 };
 
 CapToday capTodayOf(const CTeam& club);

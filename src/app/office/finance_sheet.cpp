@@ -211,9 +211,8 @@ FinanceSheet financeSheet(const CTeam* team, const CPersonal* manager)
     w.money("CapHitPenalties", compensation);
     if (capped) {
         // The cap the club is held to today and the room under it that the game enforces, so that the box adds
-        // up: the off-season cushion and the in-season cap are in both, and the caption says which it is.
+        // up: the off-season cushion and the in-season cap are in both.
         const CapToday today = capTodayOf(*team);
-        sheet.capCaption = today.capCaption;
         w.money("SalaryCap", today.cap);
         w.money("SalaryCapSpare", today.room, true);
         w.money("SalaryCapSpareNext", team->GetSalaryCapSpareNext(true), true);

@@ -39,11 +39,9 @@ struct FinanceSheet
     // Every value field, in the page's order; "-" where there is nothing to show. Without a club, a league or a
     // manager in control every field reads "-".
     QVector<FinanceValue> values;
-    // The captions that follow the league's rules: "Cap Hit"/"Salary" and "Cap Hit Penalties"/"Compensation",
-    // and under a cap which cap of the season it is (empty without one: the page keeps its own).
+    // The captions that follow the league's rules: "Cap Hit"/"Salary" and "Cap Hit Penalties"/"Compensation".
     QString capHitCaption;
     QString penaltiesCaption;
-    QString capCaption;
     // The owner's nation for the flag field; -1 none.
     int32_t ownerNation = -1;
     const FinanceValue* find(const char* objectName) const;

@@ -39,8 +39,7 @@ void fillClubLimits(RosterStatusValues& v, const CTeam& club)
         v.rosterMax = QString::number(rules->ActiveRoster);
     v.payroll = moneyToString(club.GetPayroll(true, capped, false) + club.CurrentCapPenalty());
     // The league's cap, as its letters tell it: the cap of today (the club's in-season cap, the off-season
-    // allowance over the league's) and the room under it stand on Finances and the money boxes, under a caption
-    // that says which cap it is.
+    // allowance over the league's) and the room under it stand on Finances and the money boxes.
     v.cap = capped ? moneyToString(rules->SalaryCap) : tr("None");
     v.floor = rules && rules->SalaryFloor > 0 ? moneyToString(rules->SalaryFloor) : tr("None");
     v.dressedMax = rules ? QString::number(rules->DressedList) : QStringLiteral("-");

@@ -86,8 +86,9 @@ TEST_F(ContractTalks, TheMoneyBoxWithoutACapShowsDashes)
 }
 
 // The cap rows show the cap that applies today: in the off-season with the league's 10 % allowance that its letter
-// announces, in the regular season the club's cap, also once it has grown above the league's. "Cap Hit" is the
-// organisation's cap hits and the room under the cap the one the game enforces.
+// announces, in the regular season the club's cap, also once it has grown above the league's; a cap above the
+// league's reads "Salary Cap (Off-Season)". "Cap Hit" is the organisation's cap hits and the money remaining the
+// room under the cap that the game enforces.
 TEST_F(ContractTalks, TheMoneyBoxShowsTheCapOfTheDay)
 {
     world.rules->SalaryCap = 80000000;
@@ -98,8 +99,8 @@ TEST_F(ContractTalks, TheMoneyBoxShowsTheCapOfTheDay)
         const char* caption;
         int32_t cap;
     } cases[] = {{SEASON_OFFSEASON, 80000000, "Salary Cap (Off-Season)", 88000000},
-                 {SEASON_REGULAR, 80000000, "Salary Cap (In-Season)", 80000000},
-                 {SEASON_REGULAR, 81250000, "Salary Cap (In-Season)", 81250000}};
+                 {SEASON_REGULAR, 80000000, "Salary Cap", 80000000},
+                 {SEASON_REGULAR, 81250000, "Salary Cap (Off-Season)", 81250000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cap);
         world.league->m_nSeasonPhase = c.phase;
@@ -111,7 +112,7 @@ TEST_F(ContractTalks, TheMoneyBoxShowsTheCapOfTheDay)
         EXPECT_EQ(rows.at(7).value, moneyToString(club->GetPayroll(true, true, false)));
         EXPECT_EQ(rows.at(9).caption, QLatin1String(c.caption));
         EXPECT_EQ(rows.at(9).value, moneyToString(c.cap));
-        EXPECT_EQ(rows.at(10).caption, QLatin1String("Salary Cap Space"));
+        EXPECT_EQ(rows.at(10).caption, QLatin1String("Money Remaining"));
         EXPECT_EQ(rows.at(10).value, moneyToString(c.cap - club->GetPlayerCompensation() -
                                                    club->GetPayroll(true, true, false)));
         EXPECT_EQ(rows.at(10).value, moneyToString(club->GetSalaryCapSpare(false)));

@@ -167,7 +167,7 @@ TEST(TransferCentre, MoneyRowsForTheOwnClubAndAnother)
     EXPECT_EQ(valueOf(own, "SalaryCap").value, QStringLiteral("-")) << "no cap";
     EXPECT_EQ(valueOf(own, "SalaryCapSpare").value, QStringLiteral("-"));
     EXPECT_EQ(valueOf(own, "PayrollActiveRoster").caption, QStringLiteral("Payroll Active Roster"));
-    EXPECT_EQ(valueOf(own, "SalaryCap").caption, QStringLiteral("Team Salary Cap"));
+    EXPECT_EQ(valueOf(own, "SalaryCap").caption, QStringLiteral("Salary Cap (Reg. Season)"));
     const QVector<TransferCentreMoneyRow> theirs = transferCentreMoney(*other, &manager);
     for (const char* hidden : {"PayrollBudget", "OfferedContracts", "OfferedContractsTwo", "AvailableMoneyFas"})
         EXPECT_EQ(valueOf(theirs, hidden).value, QStringLiteral("No Info")) << hidden;
@@ -182,21 +182,30 @@ TEST(TransferCentre, MoneyRowsForTheOwnClubAndAnother)
     world.rules->SalaryCap = 900000000;
     club->regularSeasonSalaryCap = 900000000;
     EXPECT_EQ(valueOf(transferCentreMoney(*club, &manager), "SalaryCapSpare").colour, 2);
-    // Under a cap the captions say what the figures are: the cap hits, and which cap of the season it is.
+    // Under a cap the captions are the box's own in every phase and the cap is the league's regular-season cap,
+    // as its caption says; the cap space is the room the game holds the club to today (the off-season cushion in
+    // it) less the open offers' cap hit.
     const struct
     {
+        const char* name;
         uint16_t phase;
-        const char* caption;
-        int32_t cap;
-    } phases[] = {{SEASON_REGULAR, "Salary Cap (In-Season)", 900000000},
-                  {SEASON_OFFSEASON, "Salary Cap (Off-Season)", 990000000}};
+        int32_t room;
+    } phases[] = {{"regular season", SEASON_REGULAR, 900000000}, {"off-season", SEASON_OFFSEASON, 990000000}};
     for (const auto& p : phases) {
-        SCOPED_TRACE(p.caption);
+        SCOPED_TRACE(p.name);
         world.league->m_nSeasonPhase = p.phase;
         const QVector<TransferCentreMoneyRow> capped = transferCentreMoney(*club, &manager);
-        EXPECT_EQ(valueOf(capped, "PayrollActiveRoster").caption, QStringLiteral("Cap Hit"));
-        EXPECT_EQ(valueOf(capped, "SalaryCap").caption, QLatin1String(p.caption));
-        EXPECT_EQ(valueOf(capped, "SalaryCap").value, moneyToString(p.cap));
+        const QVector<TransferCentreMoneyRow> captions = transferCentreMoneyCaptions();
+        ASSERT_EQ(capped.size(), captions.size());
+        for (int i = 0; i < capped.size(); ++i)
+            EXPECT_EQ(capped.at(i).caption, captions.at(i).caption) << i;
+        EXPECT_EQ(valueOf(capped, "PayrollActiveRoster").caption, QStringLiteral("Payroll Active Roster"));
+        EXPECT_EQ(valueOf(capped, "SalaryCap").caption, QStringLiteral("Salary Cap (Reg. Season)"));
+        EXPECT_EQ(valueOf(capped, "SalaryCapSpare").caption, QStringLiteral("Salary Cap Space"));
+        EXPECT_EQ(valueOf(capped, "SalaryCap").value, moneyToString(900000000));
+        EXPECT_EQ(valueOf(capped, "SalaryCapSpare").value,
+                  moneyToString(p.room - club->GetPayroll(true, true, false) - club->CurrentCapPenalty() -
+                                club->GetOfferedCapHit()));
     }
     EXPECT_EQ(transferCentreContractsText(*club),
               QStringLiteral("%1 / 50").arg(int(club->CountContracts(false)) + int(club->CountOpenContractOffers())));

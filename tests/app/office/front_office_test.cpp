@@ -37,26 +37,23 @@ TEST_F(Finance, WithAndWithoutASalaryCap)
     FinanceSheet sheet = financeSheet(clubs.at(0), manager);
     EXPECT_EQ(sheet.capHitCaption, QStringLiteral("Salary"));
     EXPECT_EQ(sheet.penaltiesCaption, QStringLiteral("Compensation"));
-    EXPECT_TRUE(sheet.capCaption.isEmpty());
     for (const char* name : {"SalaryCap", "SalaryCapSpare", "SalaryCapSpareNext"}) {
         EXPECT_EQ(text(sheet, name), QStringLiteral("-")) << name;
         EXPECT_EQ(tone(sheet, name), 0) << name;
     }
     EXPECT_EQ(text(sheet, "PayrollActiveRoster"), moneyToString(0));
 
-    // The cap the club is held to today, under a caption that says which, and the room under it that the game
-    // enforces: the club's in-season cap in the regular season, the league's cap with its 10 % cushion before it;
-    // a buy-out comes off the room.
+    // The cap the club is held to today and the room under it that the game enforces: the club's in-season cap in
+    // the regular season, the league's cap with its 10 % cushion before it; a buy-out comes off the room.
     rules->SalaryCap = 50000000;
     const struct
     {
         const char* name;
         uint16_t phase;
         int32_t cap;
-        const char* caption;
-    } cases[] = {{"regular season, in-season cap moved", SEASON_REGULAR, 57300000, "Salary Cap (In-Season)"},
-                 {"pre-season, with the cushion", SEASON_PRESEASON, 55000000, "Salary Cap (Off-Season)"},
-                 {"off-season, with the cushion", SEASON_OFFSEASON, 55000000, "Salary Cap (Off-Season)"}};
+    } cases[] = {{"regular season, in-season cap moved", SEASON_REGULAR, 57300000},
+                 {"pre-season, with the cushion", SEASON_PRESEASON, 55000000},
+                 {"off-season, with the cushion", SEASON_OFFSEASON, 55000000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         league->m_nSeasonPhase = c.phase;
@@ -65,7 +62,6 @@ TEST_F(Finance, WithAndWithoutASalaryCap)
         sheet = financeSheet(clubs.at(0), manager);
         EXPECT_EQ(sheet.capHitCaption, QStringLiteral("Cap Hit"));
         EXPECT_EQ(sheet.penaltiesCaption, QStringLiteral("Cap Hit Penalties"));
-        EXPECT_EQ(sheet.capCaption, QLatin1String(c.caption));
         EXPECT_EQ(text(sheet, "SalaryCap"), moneyToString(c.cap));
         EXPECT_EQ(text(sheet, "SalaryCapSpare"), moneyToString(c.cap));
         EXPECT_EQ(tone(sheet, "SalaryCapSpare"), 1);

@@ -4,7 +4,7 @@
 // salary cap reads alike on Finances, the home page's finances box, the free-agent centre, the owner's job page, the
 // contract offer and the salary obligations, over a club with a bought-out contract, an injured player and a
 // player on another club's roster, in the off-season (the cap's cushion) and in the regular season (the in-season
-// cap).
+// cap), while each page keeps its own captions.
 #include "app/shell/base_screen.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
@@ -58,6 +58,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -520,6 +521,15 @@ protected:
         const QLabel* label = screen ? screen->findChild<QLabel*>(QLatin1String(name)) : nullptr;
         return label ? label->text().toStdString() : std::string("<missing>");
     }
+    // Whether some label of the screen reads the text, whole or (contains) in part.
+    static bool showsText(QWidget* screen, const char* text, bool whole = true)
+    {
+        const QString wanted = QLatin1String(text);
+        for (const QLabel* label : screen ? screen->findChildren<QLabel*>() : QList<QLabel*>())
+            if (whole ? label->text() == wanted : label->text().contains(wanted))
+                return true;
+        return false;
+    }
     // The this-season amount of a totals row of the salary obligations, as its cell shows it.
     static std::string obligationsThisSeason(SalaryObligationsScreen* screen, const QString& label)
     {
@@ -553,9 +563,8 @@ TEST_F(CapRoomScreens, EveryScreenShowsTheRoomTheGameHoldsTheClubTo)
         const char* name;
         uint16_t phase;
         int32_t inSeasonCap;
-        const char* capCaption;
-    } cases[] = {{"off-season, with the cap's cushion", SEASON_OFFSEASON, 64300000, "Salary Cap (Off-Season)"},
-                 {"regular season, the in-season cap moved", SEASON_REGULAR, 65120000, "Salary Cap (In-Season)"}};
+    } cases[] = {{"off-season, with the cap's cushion", SEASON_OFFSEASON, 64300000},
+                 {"regular season, the in-season cap moved", SEASON_REGULAR, 65120000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         game->world->league->m_nSeasonPhase = c.phase;
@@ -563,38 +572,45 @@ TEST_F(CapRoomScreens, EveryScreenShowsTheRoomTheGameHoldsTheClubTo)
         const int32_t room = team->GetSalaryCapSpare(false);
         const std::string roomText = moneyToString(room).toStdString();
         const std::string capText = moneyToString(team->GetSalaryCap(false, true)).toStdString();
+        const std::string leagueCap = moneyToString(64300000).toStdString();
         const std::string capHits = moneyToString(team->GetPayroll(true, true, false)).toStdString();
+        const std::string activeRoster = moneyToString(team->GetPayroll(false, false, false)).toStdString();
         // The world counts apart: the league's cap, the roster's salaries and the open buy-out each move the room.
         ASSERT_NE(room, int64_t(64300000) - team->CurrentCapPenalty() - team->GetPayroll(true, true, false));
         ASSERT_NE(team->GetPayroll(true, true, false), team->GetPayroll(false, false, false));
         ASSERT_EQ(team->GetOfferedCapHit(), 0);
 
-        // The pages that show the cap hits, the cap and the room beside each other; the contract offer's captions
-        // are not named (its money rows' test reads them).
+        // The pages that show the room beside a payroll and a cap: each its own payroll and cap, each its own
+        // captions after the refresh (the contract offer's cap caption is its money rows' test's).
         g_SelectedPlayerId = freeAgent()->id;
         const struct
         {
             const char* page;
             const char* className;
             ScreenRequest request;
-            bool namedCaptions;
-        } pages[] = {{"Finances", "FinanceScreen", ScreenRequest::finance(), true},
+            const std::string& payroll;
+            const std::string& cap;
+            std::vector<const char*> captions;
+        } pages[] = {{"Finances", "FinanceScreen", ScreenRequest::finance(), capHits, capText,
+                      {"Cap Hit", "Cap Hit Penalties", "Team Salary Cap", "Salary Cap Space"}},
                      {"free-agent centre, no open offer", "TransferCenterScreen", ScreenRequest::transferCenter(),
-                      true},
-                     {"job page", "ApplyForJobScreen", ScreenRequest::applyForJob(), true},
-                     {"contract offer", "ContractOfferScreen", ScreenRequest::contractOffer().withStrip(), false}};
+                      capHits, leagueCap, {"Payroll Active Roster", "Salary Cap (Reg. Season)", "Salary Cap Space"}},
+                     {"job page", "ApplyForJobScreen", ScreenRequest::applyForJob(), activeRoster, capText,
+                      {"Payroll (Active Roster)", "Salary Cap", "Money Remaining"}},
+                     {"contract offer", "ContractOfferScreen", ScreenRequest::contractOffer().withStrip(), capHits,
+                      capText, {"Cap Hit", "Cap Hit Penalties", "Money Remaining"}}};
         for (const auto& p : pages) {
             SCOPED_TRACE(p.page);
             QWidget* screen = open<QWidget>(p.request);
             ASSERT_NE(screen, nullptr);
             ASSERT_STREQ(screen->metaObject()->className(), p.className);
             EXPECT_EQ(textOf(screen, "SalaryCapSpare"), roomText);
-            EXPECT_EQ(textOf(screen, "SalaryCap"), capText);
-            EXPECT_EQ(textOf(screen, "PayrollActiveRoster"), capHits);
-            if (p.namedCaptions) {
-                EXPECT_EQ(textOf(screen, "SalaryCapHead"), c.capCaption);
-                EXPECT_EQ(textOf(screen, "PayrollActiveRosterHead"), "Cap Hit");
-            }
+            EXPECT_EQ(textOf(screen, "SalaryCap"), p.cap);
+            EXPECT_EQ(textOf(screen, "PayrollActiveRoster"), p.payroll);
+            for (const char* caption : p.captions)
+                EXPECT_TRUE(showsText(screen, caption)) << caption;
+            for (const char* foreign : {"(In-Season)", "Cap Space after Offers"})
+                EXPECT_FALSE(showsText(screen, foreign, false)) << foreign;
         }
 
         auto* obligations = open<SalaryObligationsScreen>(ScreenRequest::salaryObligations(false));
@@ -612,7 +628,7 @@ TEST_F(CapRoomScreens, EveryScreenShowsTheRoomTheGameHoldsTheClubTo)
     }
 }
 
-// The free-agent centre's figure is the room once the open offers are signed, and says so.
+// The free-agent centre's cap space is the room once the open offers are signed, under the box's own caption.
 TEST_F(CapRoomScreens, TheFreeAgentCentreTakesTheOpenOffersOffTheRoom)
 {
     rkv_test::ConnectionGuard guard;
@@ -631,7 +647,7 @@ TEST_F(CapRoomScreens, TheFreeAgentCentreTakesTheOpenOffersOffTheRoom)
     ASSERT_NE(centre, nullptr);
     EXPECT_EQ(textOf(centre, "SalaryCapSpare"), moneyToString(team->GetSalaryCapSpare(false) - offered).toStdString());
     EXPECT_EQ(textOf(centre, "OfferedContractsTwo"), moneyToString(offered).toStdString());
-    EXPECT_EQ(textOf(centre, "SalaryCapSpareHead"), "Cap Space after Offers");
+    EXPECT_TRUE(showsText(centre, "Salary Cap Space"));
 }
 
 }  // namespace

@@ -183,7 +183,6 @@ void TransferCenterScreen::buildScreen()
             return new BoxRowLabel(m_financesBox);
         };
         QLabel* caption = rowLabel();
-        caption->setObjectName(rows.at(i).objectName + QLatin1String("Head"));
         caption->setText(rows.at(i).caption);
         caption->setGeometry(x, y, V, 20);
         QLabel* value = rowLabel();
@@ -391,9 +390,6 @@ void TransferCenterScreen::fillOffers(CTeam& club)
 void TransferCenterScreen::fillFinances(CTeam& club)
 {
     for (const TransferCentreMoneyRow& row : transferCentreMoney(club, manager())) {
-        // The captions that follow the league's rules and the phase of its season.
-        if (auto* caption = m_financesBox->findChild<QLabel*>(row.objectName + QLatin1String("Head")))
-            caption->setText(row.caption);
         auto* label = m_financesBox->findChild<QLabel*>(row.objectName);
         if (!label)
             continue;

@@ -79,9 +79,9 @@ void ApplyForJobScreen::buildWidgets()
                                       {135, "Season Objective", "_Objective"},
                                       {155, "Payroll Budget", "PayrollBudget"},
                                       {175, "Current Payroll", "CurrentPayroll"},
-                                      {195, "Cap Hit", "PayrollActiveRoster"},
-                                      {215, "Team Salary Cap", "SalaryCap"},
-                                      {235, "Salary Cap Space", "SalaryCapSpare"}};
+                                      {195, "Payroll (Active Roster)", "PayrollActiveRoster"},
+                                      {215, "Salary Cap", "SalaryCap"},
+                                      {235, "Money Remaining", "SalaryCapSpare"}};
     addOfficeBoxRows(m_teamBox, staticMetaObject.className(), rows,
                      [this](const OfficeBoxRow& r, bool shaded, int left, int width) {
                          if (r.y == 75) {
@@ -156,15 +156,10 @@ void ApplyForJobScreen::updateScreen()
     setText(this, "_Patience", owner ? owner->GetPatienceText(false) : none);
     setText(this, "PayrollBudget", club ? moneyToString(club->playerBudget) : none);
     setText(this, "CurrentPayroll", club ? moneyToString(club->GetPayroll(true, false, false)) : none);
-    // Under a cap the organisation's cap hits, the cap of today and the room under it the game enforces (buy-outs
-    // and retained salaries in it), as Finances shows and names them; without one the salaries of who plays for
-    // the club.
+    setText(this, "PayrollActiveRoster", club ? moneyToString(club->GetPayroll(false, false, false)) : none);
+    // The cap of today and the room under it the game enforces (buy-outs and retained salaries in it), as
+    // Finances shows them.
     const CapToday today = club ? capTodayOf(*club) : CapToday();
-    const int32_t active =
-        !club ? 0 : today.capped ? club->GetPayroll(true, true, false) : club->GetPayroll(false, false, false);
-    setText(this, "PayrollActiveRosterHead", today.capped ? tr("Cap Hit") : tr("Payroll (Active Roster)"));
-    setText(this, "PayrollActiveRoster", club ? moneyToString(active) : none);
-    setText(this, "SalaryCapHead", today.capped ? today.capCaption : tr("Team Salary Cap"));
     if (!today.capped) {
         setText(this, "SalaryCap", club ? tr("No Salary Cap") : none);
         setText(this, "SalaryCapSpare", none);

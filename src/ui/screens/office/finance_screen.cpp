@@ -236,6 +236,4 @@ void FinanceScreen::updateScreen()
         caption->setText(sheet.capHitCaption);
     if (auto* caption = findChild<QLabel*>(QStringLiteral("CapHitPenaltiesHead")))
         caption->setText(sheet.penaltiesCaption);
-    if (auto* caption = findChild<QLabel*>(QStringLiteral("SalaryCapHead")))
-        caption->setText(sheet.capCaption.isEmpty() ? tr("Team Salary Cap") : sheet.capCaption);
 }

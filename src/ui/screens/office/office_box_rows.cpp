@@ -33,9 +33,8 @@ void addOfficeBoxRows(QWidget* box, const char* context, const QList<OfficeBoxRo
     const int width = int(box->width() * 0.6);
     for (const OfficeBoxRow& row : rows) {
         const bool shaded = (row.y / 20) % 2 == 1;
-        // A caption is named after its value ("<value>Head"), for a screen whose caption follows the world.
-        officeRowLabel(box, shaded, row.value ? QLatin1String(row.value) + QLatin1String("Head") : QString(),
-                       QRect(0, row.y, left, 20), QCoreApplication::translate(context, row.caption));
+        officeRowLabel(box, shaded, QString(), QRect(0, row.y, left, 20),
+                       QCoreApplication::translate(context, row.caption));
         if (row.value)
             officeRowLabel(box, shaded, QLatin1String(row.value), QRect(left, row.y, width, 20));
         else if (valueField)

@@ -27,9 +27,8 @@ QLabel* officePlainLabel(QWidget* parent, const QString& name, const QRect& geom
 // The value field of a row without a value name: the row, whether it is shaded, and the field's left and width.
 using OfficeValueField = std::function<void(const OfficeBoxRow& row, bool shaded, int left, int width)>;
 
-// The rows on the box, every other one shaded by its top: the caption over the box's first 40 % (named
-// "<value>Head" when the row has a value name), the value label over the next 60 %, or for a row without value
-// name whatever valueField lays there.
+// The rows on the box, every other one shaded by its top: the caption over the box's first 40 %, the value label
+// over the next 60 %, or for a row without value name whatever valueField lays there.
 void addOfficeBoxRows(QWidget* box, const char* context, const QList<OfficeBoxRow>& rows,
                       const OfficeValueField& valueField = {});
 // A nation row's value field: the flag "_Nation" and, right of it, the nation's text "_NationInfo".
