@@ -2,6 +2,7 @@
 // below his demand, the offer-sheet question and the refresh's message box and command states.
 #include "app/contracts/contract_offer_view.h"
 
+#include "app/office/cap_today.h"
 #include "commands/contract_commands.h"
 #include "foundation/number_text.h"
 #include "world/leagues/draft.h"
@@ -70,15 +71,15 @@ QVector<OfferMoneyRow> offerMoneyRows(const ContractOfferTalks& talks)
     const LeagueRules* rules = talks.rules();
     const bool cap = rules->SalaryCap > 0;
     const int32_t compensation = team->GetPlayerCompensation();
-    const int32_t activePayroll = team->GetPayroll(false, false, false);
+    // The organisation's cap hits, as Finances counts them (not the salaries of the players who play for the club).
+    const int32_t capHits = team->GetPayroll(true, true, false);
     const int32_t spare =
         talks.ownOrganisation() ? team->GetAvailableMoneyExtensions() : team->GetAvailableMoneyFas(true);
-    // The cap that applies today, as the finance screen shows it: in the off-season it carries the 10 % the
-    // league allows until the regular season starts (the letter that tells of it), in season the club's cap.
-    int32_t capToday = cap ? team->GetSalaryCap(false, true) : 0;
-    if (cap && capToday < 1)
-        capToday = rules->SalaryCap;  // a club whose season cap was never copied: the league's own
-    const int32_t capSpare = capToday - compensation - activePayroll;
+    // The cap that applies today and the room under it that the game enforces, as Finances shows them: in the
+    // off-season the cap carries the 10 % the league allows until the regular season starts (the letter that
+    // tells of it), in season it is the club's cap.
+    const CapToday today = capTodayOf(*team);
+    const int32_t capSpare = today.room;
     const auto colourOf = [](int32_t v) { return v < 0 ? 1 : 2; };
     const QString none = QStringLiteral("-");
     return {
@@ -101,10 +102,10 @@ QVector<OfferMoneyRow> offerMoneyRows(const ContractOfferTalks& talks)
                             0}
             : OfferMoneyRow{tr("Held for Open Offers"), QStringLiteral("HeldForOffers"),
                             moneyToString(team->offeredMoneySum), 0},
-        {tr("Cap Hit"), QStringLiteral("PayrollActiveRoster"), cap ? moneyToString(activePayroll) : none, 0},
+        {tr("Cap Hit"), QStringLiteral("PayrollActiveRoster"), cap ? moneyToString(capHits) : none, 0},
         {tr("Cap Hit Penalties"), QStringLiteral("CapHitPenalties"), cap ? moneyToString(compensation) : none, 0},
-        {capToday > rules->SalaryCap ? tr("Salary Cap (Off-Season)") : tr("Salary Cap"), QStringLiteral("SalaryCap"),
-         cap ? moneyToString(capToday) : tr("No Salary Cap"), 0},
+        {today.cap > rules->SalaryCap ? tr("Salary Cap (Off-Season)") : tr("Salary Cap"), QStringLiteral("SalaryCap"),
+         cap ? moneyToString(today.cap) : tr("No Salary Cap"), 0},
         {tr("Money Remaining"), QStringLiteral("SalaryCapSpare"), cap ? moneyToString(capSpare) : none,
          cap ? colourOf(capSpare) : 0},
     };

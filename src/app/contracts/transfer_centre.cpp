@@ -1,6 +1,7 @@
 // The free-agent centre's lists, pages, open offers, recent signings and money rows.
 #include "app/contracts/transfer_centre.h"
 
+#include "app/office/cap_today.h"
 #include "database/database.h"
 #include "database/player_lists.h"
 #include "foundation/globals.h"
@@ -155,7 +156,9 @@ QVector<TransferCentreMoneyRow> transferCentreMoney(const CTeam& club, const CPe
     const int32_t activePayroll = club.GetPayroll(true, true, false);
     const int32_t offeredCapHit = club.GetOfferedCapHit();
     const int32_t forFreeAgents = own ? club.GetAvailableMoneyFas(true) : 0;
-    const int64_t spare = int64_t(cap) - activePayroll - offeredCapHit;
+    // The room under the cap the game holds the club to today (buy-outs and retained salaries in it, the
+    // off-season cushion or the in-season cap), as Finances shows it, less what the open offers would add.
+    const int64_t spare = cap < 1 ? 0 : int64_t(capTodayOf(club).room) - offeredCapHit;
     const int32_t capSpare = int32_t(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, spare)));
     const QString none = QStringLiteral("-");
     return {

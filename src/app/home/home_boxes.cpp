@@ -1,6 +1,7 @@
 // Home boxes: contents and defaults, the places of the seven boxes, the next-game texts and the finance values.
 #include "app/home/home_boxes.h"
 
+#include "app/office/cap_today.h"
 #include "foundation/date_text.h"
 #include "foundation/number_text.h"
 #include "world/leagues/game.h"
@@ -156,8 +157,8 @@ QVector<HomeFinanceValue> homeFinanceValues(const CTeam* team, const LeagueRules
     }
     const int32_t capHits = team->GetPayroll(true, true, false);
     values[6].text = moneyToString(capHits);
-    const int64_t spare = int64_t(team->GetSalaryCap(false, false)) - team->CurrentCapPenalty() - capHits;
-    const int32_t spareMoney = int32_t(qBound<int64_t>(INT32_MIN, spare, INT32_MAX));
+    // The room the game holds the club to, as Finances shows it.
+    const int32_t spareMoney = capTodayOf(*team).room;
     values[7].text = moneyToString(spareMoney);
     values[7].sign = signOf(spareMoney);
     return values;

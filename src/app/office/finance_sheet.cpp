@@ -1,6 +1,7 @@
 // The finance page's figures: every field worked out from the club, its owner, league, rules and home games.
 #include "app/office/finance_sheet.h"
 
+#include "app/office/cap_today.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/display_words.h"
@@ -209,10 +210,11 @@ FinanceSheet financeSheet(const CTeam* team, const CPersonal* manager)
     w.money("PayrollActiveRoster", capHits);
     w.money("CapHitPenalties", compensation);
     if (capped) {
-        // The league's cap, as the owner's letter, the contract talks and the roster show it.
-        const int32_t cap = rules->GetSalaryCap();
-        w.money("SalaryCap", cap);
-        w.money("SalaryCapSpare", int64_t(cap) - compensation - capHits, true);
+        // The cap the club is held to today and the room under it that the game enforces, so that the box adds
+        // up: the off-season cushion and the in-season cap are in both.
+        const CapToday today = capTodayOf(*team);
+        w.money("SalaryCap", today.cap);
+        w.money("SalaryCapSpare", today.room, true);
         w.money("SalaryCapSpareNext", team->GetSalaryCapSpareNext(true), true);
     }
 

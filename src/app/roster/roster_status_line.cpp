@@ -38,8 +38,8 @@ void fillClubLimits(RosterStatusValues& v, const CTeam& club)
     else
         v.rosterMax = QString::number(rules->ActiveRoster);
     v.payroll = moneyToString(club.GetPayroll(true, capped, false) + club.CurrentCapPenalty());
-    // The league's cap, the one figure every screen shows: not the day's in-season room nor the off-season
-    // allowance over it.
+    // The league's cap, as its letters tell it: the cap of today (the club's in-season cap, the off-season
+    // allowance over the league's) and the room under it stand on Finances and the money boxes.
     v.cap = capped ? moneyToString(rules->SalaryCap) : tr("None");
     v.floor = rules && rules->SalaryFloor > 0 ? moneyToString(rules->SalaryFloor) : tr("None");
     v.dressedMax = rules ? QString::number(rules->DressedList) : QStringLiteral("-");

@@ -1,6 +1,7 @@
 // The salary obligations rows: players by group, the totals, buyouts, the other organisation players, the cap space.
 #include "app/roster/salary_obligations.h"
 
+#include "app/office/cap_today.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
@@ -96,9 +97,13 @@ bool listed(const CPlayer* player)
 SalaryObligationRow capSpaceRow(const char* label, const CTeam& team, const LeagueRules& rules, const Amounts& club)
 {
     Amounts space = zeros();
-    // The league's cap this season too, as the seasons after it and the other screens count it.
-    space[0] = int64_t(rules.SalaryCap) - team.capPenalties.value(0, 0) -
-               team.GetPayroll(true, true, false);
+    // This season the room the game holds the club to (the cap of today, with its off-season cushion or its
+    // in-season cap), as Finances shows it; the seasons after it, under their own headers, what the league's cap
+    // leaves of the commitments to them.
+    const CapToday today = capTodayOf(team);
+    space[0] = today.capped ? int64_t(today.room)
+                            : int64_t(rules.SalaryCap) - team.capPenalties.value(0, 0) -
+                                  team.GetPayroll(true, true, false);
     for (int j = 1; j <= kObligationSeasons; ++j)
         space[j] = int64_t(rules.SalaryCap) - team.capPenalties.value(j, 0) - club[j];
     return totalRow(label, space);

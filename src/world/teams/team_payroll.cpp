@@ -222,6 +222,10 @@ int32_t CTeam::GetSalaryCap(bool allowOverage, bool withOverage) const
     return clampMoney(double(cap / 100) * percentage + double(cap));
 }
 
+// The club's room under the cap this season: the cap of today (the in-season cap in the regular season, else the
+// league's cap with its cushion) less the organisation's cap hits and this season's cap penalty (buy-outs,
+// retained salaries). With allowOverage false it is the room the league's rule leaves (the day's stop for a payroll
+// over the cap, a trade's completion), and the one figure every screen shows as the club's cap space.
 int32_t CTeam::GetSalaryCapSpare(bool allowOverage) const
 {
     const LeagueRules* rules = rulesOf(leagueOf(*this));

@@ -86,28 +86,36 @@ TEST_F(ContractTalks, TheMoneyBoxWithoutACapShowsDashes)
 }
 
 // The cap rows show the cap that applies today: in the off-season with the league's 10 % allowance that its letter
-// announces, in the regular season the club's cap.
+// announces, in the regular season the club's cap, also once it has grown above the league's; a cap above the
+// league's reads "Salary Cap (Off-Season)". "Cap Hit" is the organisation's cap hits and the money remaining the
+// room under the cap that the game enforces.
 TEST_F(ContractTalks, TheMoneyBoxShowsTheCapOfTheDay)
 {
     world.rules->SalaryCap = 80000000;
-    club->regularSeasonSalaryCap = 80000000;
     const struct
     {
         uint16_t phase;
+        int32_t inSeasonCap;
         const char* caption;
         int32_t cap;
-    } cases[] = {{SEASON_OFFSEASON, "Salary Cap (Off-Season)", 88000000}, {SEASON_REGULAR, "Salary Cap", 80000000}};
+    } cases[] = {{SEASON_OFFSEASON, 80000000, "Salary Cap (Off-Season)", 88000000},
+                 {SEASON_REGULAR, 80000000, "Salary Cap", 80000000},
+                 {SEASON_REGULAR, 81250000, "Salary Cap (Off-Season)", 81250000}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.caption);
+        SCOPED_TRACE(c.cap);
         world.league->m_nSeasonPhase = c.phase;
+        club->regularSeasonSalaryCap = c.inSeasonCap;
         auto talks = ContractOfferTalks::open(freeAgent()->id, true, nullptr);
         ASSERT_TRUE(talks);
         const QVector<OfferMoneyRow> rows = offerMoneyRows(*talks);
         ASSERT_EQ(rows.size(), 11);
+        EXPECT_EQ(rows.at(7).value, moneyToString(club->GetPayroll(true, true, false)));
         EXPECT_EQ(rows.at(9).caption, QLatin1String(c.caption));
         EXPECT_EQ(rows.at(9).value, moneyToString(c.cap));
+        EXPECT_EQ(rows.at(10).caption, QLatin1String("Money Remaining"));
         EXPECT_EQ(rows.at(10).value, moneyToString(c.cap - club->GetPlayerCompensation() -
-                                                   club->GetPayroll(false, false, false)));
+                                                   club->GetPayroll(true, true, false)));
+        EXPECT_EQ(rows.at(10).value, moneyToString(club->GetSalaryCapSpare(false)));
     }
 }
 

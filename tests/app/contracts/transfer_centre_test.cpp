@@ -166,17 +166,47 @@ TEST(TransferCentre, MoneyRowsForTheOwnClubAndAnother)
     EXPECT_EQ(valueOf(own, "OfferedContracts").value, QStringLiteral("$1,500,000"));
     EXPECT_EQ(valueOf(own, "SalaryCap").value, QStringLiteral("-")) << "no cap";
     EXPECT_EQ(valueOf(own, "SalaryCapSpare").value, QStringLiteral("-"));
+    EXPECT_EQ(valueOf(own, "PayrollActiveRoster").caption, QStringLiteral("Payroll Active Roster"));
+    EXPECT_EQ(valueOf(own, "SalaryCap").caption, QStringLiteral("Salary Cap (Reg. Season)"));
     const QVector<TransferCentreMoneyRow> theirs = transferCentreMoney(*other, &manager);
     for (const char* hidden : {"PayrollBudget", "OfferedContracts", "OfferedContractsTwo", "AvailableMoneyFas"})
         EXPECT_EQ(valueOf(theirs, hidden).value, QStringLiteral("No Info")) << hidden;
     EXPECT_NE(valueOf(theirs, "CurrentPayroll").value, QStringLiteral("No Info"));
 
     playerOf(world, club, 5.0);
+    // The club's in-season cap follows the league's, as the change of season copies it.
     world.rules->SalaryCap = 1000;
+    club->regularSeasonSalaryCap = 1000;
     const TransferCentreMoneyRow spare = valueOf(transferCentreMoney(*club, &manager), "SalaryCapSpare");
     EXPECT_EQ(spare.colour, 1) << "a payroll above a tiny cap reads red";
     world.rules->SalaryCap = 900000000;
+    club->regularSeasonSalaryCap = 900000000;
     EXPECT_EQ(valueOf(transferCentreMoney(*club, &manager), "SalaryCapSpare").colour, 2);
+    // Under a cap the captions are the box's own in every phase and the cap is the league's regular-season cap,
+    // as its caption says; the cap space is the room the game holds the club to today (the off-season cushion in
+    // it) less the open offers' cap hit.
+    const struct
+    {
+        const char* name;
+        uint16_t phase;
+        int32_t room;
+    } phases[] = {{"regular season", SEASON_REGULAR, 900000000}, {"off-season", SEASON_OFFSEASON, 990000000}};
+    for (const auto& p : phases) {
+        SCOPED_TRACE(p.name);
+        world.league->m_nSeasonPhase = p.phase;
+        const QVector<TransferCentreMoneyRow> capped = transferCentreMoney(*club, &manager);
+        const QVector<TransferCentreMoneyRow> captions = transferCentreMoneyCaptions();
+        ASSERT_EQ(capped.size(), captions.size());
+        for (int i = 0; i < capped.size(); ++i)
+            EXPECT_EQ(capped.at(i).caption, captions.at(i).caption) << i;
+        EXPECT_EQ(valueOf(capped, "PayrollActiveRoster").caption, QStringLiteral("Payroll Active Roster"));
+        EXPECT_EQ(valueOf(capped, "SalaryCap").caption, QStringLiteral("Salary Cap (Reg. Season)"));
+        EXPECT_EQ(valueOf(capped, "SalaryCapSpare").caption, QStringLiteral("Salary Cap Space"));
+        EXPECT_EQ(valueOf(capped, "SalaryCap").value, moneyToString(900000000));
+        EXPECT_EQ(valueOf(capped, "SalaryCapSpare").value,
+                  moneyToString(p.room - club->GetPayroll(true, true, false) - club->CurrentCapPenalty() -
+                                club->GetOfferedCapHit()));
+    }
     EXPECT_EQ(transferCentreContractsText(*club),
               QStringLiteral("%1 / 50").arg(int(club->CountContracts(false)) + int(club->CountOpenContractOffers())));
 }

@@ -43,19 +43,33 @@ TEST_F(Finance, WithAndWithoutASalaryCap)
     }
     EXPECT_EQ(text(sheet, "PayrollActiveRoster"), moneyToString(0));
 
-    // The league's cap in every phase: the in-season cap the club's day moves and the off-season allowance over
-    // the cap are not the figure the page shows.
+    // The cap the club is held to today and the room under it that the game enforces: the club's in-season cap in
+    // the regular season, the league's cap with its 10 % cushion before it; a buy-out comes off the room.
     rules->SalaryCap = 50000000;
-    for (const uint16_t phase : {uint16_t(SEASON_REGULAR), uint16_t(SEASON_PRESEASON), uint16_t(SEASON_OFFSEASON)}) {
-        SCOPED_TRACE(phase);
-        league->m_nSeasonPhase = phase;
+    const struct
+    {
+        const char* name;
+        uint16_t phase;
+        int32_t cap;
+    } cases[] = {{"regular season, in-season cap moved", SEASON_REGULAR, 57300000},
+                 {"pre-season, with the cushion", SEASON_PRESEASON, 55000000},
+                 {"off-season, with the cushion", SEASON_OFFSEASON, 55000000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        league->m_nSeasonPhase = c.phase;
         clubs.at(0)->regularSeasonSalaryCap = 57300000;
+        clubs.at(0)->capPenalties[0] = 0;
         sheet = financeSheet(clubs.at(0), manager);
         EXPECT_EQ(sheet.capHitCaption, QStringLiteral("Cap Hit"));
         EXPECT_EQ(sheet.penaltiesCaption, QStringLiteral("Cap Hit Penalties"));
-        EXPECT_EQ(text(sheet, "SalaryCap"), moneyToString(50000000));
-        EXPECT_EQ(text(sheet, "SalaryCapSpare"), moneyToString(50000000));
+        EXPECT_EQ(text(sheet, "SalaryCap"), moneyToString(c.cap));
+        EXPECT_EQ(text(sheet, "SalaryCapSpare"), moneyToString(c.cap));
         EXPECT_EQ(tone(sheet, "SalaryCapSpare"), 1);
+        clubs.at(0)->capPenalties[0] = 700000;
+        sheet = financeSheet(clubs.at(0), manager);
+        EXPECT_EQ(text(sheet, "SalaryCapSpare"), moneyToString(c.cap - 700000));
+        EXPECT_EQ(text(sheet, "SalaryCapSpare"), moneyToString(clubs.at(0)->GetSalaryCapSpare(false)));
+        clubs.at(0)->capPenalties[0] = 0;
     }
 }
 

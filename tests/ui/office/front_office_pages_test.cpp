@@ -1,6 +1,10 @@
 // The front office pages in the running program: TEAM > Finances, MANAGER > Owner Confidence, Available Jobs and
 // Manager Options open their pages; the jobs list's menu leads to the job offer dialog, whose OK moves the manager;
-// an owner's offer page keeps its offer and the top bar's "Accept Offer" takes it once.
+// an owner's offer page keeps its offer and the top bar's "Accept Offer" takes it once; the club's room under the
+// salary cap reads alike on Finances, the home page's finances box, the free-agent centre, the owner's job page, the
+// contract offer and the salary obligations, over a club with a bought-out contract, an injured player and a
+// player on another club's roster, in the off-season (the cap's cushion) and in the regular season (the in-season
+// cap), while each page keeps its own captions.
 #include "app/shell/base_screen.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
@@ -34,6 +38,16 @@
 #include "world/personal.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
+#include "app/home/home_boxes.h"
+#include "app/navigation/screen_request.h"
+#include "foundation/settings.h"
+#include "ui/screens/contracts/transfer_center_screen.h"
+#include "ui/screens/home/home_screen.h"
+#include "ui/screens/roster/salary_obligations_screen.h"
+#include "ui/widgets/home_box.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -43,6 +57,8 @@
 #include <QtWidgets/QScrollArea>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -461,6 +477,177 @@ TEST_F(FrontOfficePages, TheInternationalMenusWorldColumnOpensTheWorldAndItsRank
         nation->results.clear();
     qDeleteAll(g_NationalTeamList);
     g_NationalTeamList.clear();
+}
+
+class CapRoomScreens : public FrontOfficePages
+{
+protected:
+    void SetUp() override
+    {
+        FrontOfficePages::SetUp();
+        game->world->generateRosters();
+        game->world->rules->FreeAgents = true;
+        game->world->rules->SalaryCap = 64300000;
+        game->world->rules->SalaryFloor = 0;
+        team = club(0);
+        team->playerBudget = 60000000;
+        team->regularSeasonSalaryCap = 64300000;
+        // A club whose counts part ways: a buy-out charged against this season's cap, an injured player (his cap
+        // hit off the cap payroll above the floor, his salary still paid) and a player of the organisation on
+        // another club's roster (his cap hit counted, no salary of the club's roster).
+        team->capPenalties[0] = 730872;
+        const QList<CPlayer*> roster = game->world->rosterOf(team);
+        ASSERT_GE(roster.size(), 3);
+        roster.at(0)->RosterStatus = 1;
+        roster.at(1)->teamId = club(3)->id;
+        for (CPlayer* player : roster) {
+            player->AddContract();
+            Contract& contract = player->Contracts.last();
+            contract.TeamId = team->id;
+            contract.Status = CONTRACT_STATUS_CURRENT;
+            for (int slot = 0; slot < Contract::kSlotCount; ++slot)
+                contract.SetSalary(slot, 0, slot < 2 ? 2150000 : -1);
+        }
+    }
+    template <class Screen>
+    Screen* open(const ScreenRequest& request)
+    {
+        openScreen(request);
+        settle();
+        return current<Screen>();
+    }
+    static std::string textOf(QWidget* screen, const char* name)
+    {
+        const QLabel* label = screen ? screen->findChild<QLabel*>(QLatin1String(name)) : nullptr;
+        return label ? label->text().toStdString() : std::string("<missing>");
+    }
+    // Whether some label of the screen reads the text, whole or (contains) in part.
+    static bool showsText(QWidget* screen, const char* text, bool whole = true)
+    {
+        const QString wanted = QLatin1String(text);
+        for (const QLabel* label : screen ? screen->findChildren<QLabel*>() : QList<QLabel*>())
+            if (whole ? label->text() == wanted : label->text().contains(wanted))
+                return true;
+        return false;
+    }
+    // The this-season amount of a totals row of the salary obligations, as its cell shows it.
+    static std::string obligationsThisSeason(SalaryObligationsScreen* screen, const QString& label)
+    {
+        Table* table = screen ? screen->table() : nullptr;
+        for (int i = 0; table && i < table->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = table->topLevelItem(i);
+            const auto* name = qobject_cast<QLabel*>(table->itemWidget(item, 0));
+            if (name && name->text() == label) {
+                const auto* amount = qobject_cast<QLabel*>(table->itemWidget(item, 1));
+                return amount ? amount->text().toStdString() : std::string("<no cell>");
+            }
+        }
+        return "<no row>";
+    }
+    CPlayer* freeAgent()
+    {
+        CPlayer* player = game->world->addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 5, 27, game->world->league);
+        player->FranchiseId = -1;
+        player->SetLeagueRightsTeam(game->world->league->GetId(), RIGHTS_RELEASED);
+        return player;
+    }
+
+    CTeam* team = nullptr;
+};
+
+TEST_F(CapRoomScreens, EveryScreenShowsTheRoomTheGameHoldsTheClubTo)
+{
+    rkv_test::ConnectionGuard guard;
+    const struct
+    {
+        const char* name;
+        uint16_t phase;
+        int32_t inSeasonCap;
+    } cases[] = {{"off-season, with the cap's cushion", SEASON_OFFSEASON, 64300000},
+                 {"regular season, the in-season cap moved", SEASON_REGULAR, 65120000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->world->league->m_nSeasonPhase = c.phase;
+        team->regularSeasonSalaryCap = c.inSeasonCap;
+        const int32_t room = team->GetSalaryCapSpare(false);
+        const std::string roomText = moneyToString(room).toStdString();
+        const std::string capText = moneyToString(team->GetSalaryCap(false, true)).toStdString();
+        const std::string leagueCap = moneyToString(64300000).toStdString();
+        const std::string capHits = moneyToString(team->GetPayroll(true, true, false)).toStdString();
+        const std::string activeRoster = moneyToString(team->GetPayroll(false, false, false)).toStdString();
+        // The world counts apart: the league's cap, the roster's salaries and the open buy-out each move the room.
+        ASSERT_NE(room, int64_t(64300000) - team->CurrentCapPenalty() - team->GetPayroll(true, true, false));
+        ASSERT_NE(team->GetPayroll(true, true, false), team->GetPayroll(false, false, false));
+        ASSERT_EQ(team->GetOfferedCapHit(), 0);
+
+        // The pages that show the room beside a payroll and a cap: each its own payroll and cap, each its own
+        // captions after the refresh (the contract offer's cap caption is its money rows' test's).
+        g_SelectedPlayerId = freeAgent()->id;
+        const struct
+        {
+            const char* page;
+            const char* className;
+            ScreenRequest request;
+            const std::string& payroll;
+            const std::string& cap;
+            std::vector<const char*> captions;
+        } pages[] = {{"Finances", "FinanceScreen", ScreenRequest::finance(), capHits, capText,
+                      {"Cap Hit", "Cap Hit Penalties", "Team Salary Cap", "Salary Cap Space"}},
+                     {"free-agent centre, no open offer", "TransferCenterScreen", ScreenRequest::transferCenter(),
+                      capHits, leagueCap, {"Payroll Active Roster", "Salary Cap (Reg. Season)", "Salary Cap Space"}},
+                     {"job page", "ApplyForJobScreen", ScreenRequest::applyForJob(), activeRoster, capText,
+                      {"Payroll (Active Roster)", "Salary Cap", "Money Remaining"}},
+                     {"contract offer", "ContractOfferScreen", ScreenRequest::contractOffer().withStrip(), capHits,
+                      capText, {"Cap Hit", "Cap Hit Penalties", "Money Remaining"}}};
+        for (const auto& p : pages) {
+            SCOPED_TRACE(p.page);
+            QWidget* screen = open<QWidget>(p.request);
+            ASSERT_NE(screen, nullptr);
+            ASSERT_STREQ(screen->metaObject()->className(), p.className);
+            EXPECT_EQ(textOf(screen, "SalaryCapSpare"), roomText);
+            EXPECT_EQ(textOf(screen, "SalaryCap"), p.cap);
+            EXPECT_EQ(textOf(screen, "PayrollActiveRoster"), p.payroll);
+            for (const char* caption : p.captions)
+                EXPECT_TRUE(showsText(screen, caption)) << caption;
+            for (const char* foreign : {"(In-Season)", "Cap Space after Offers"})
+                EXPECT_FALSE(showsText(screen, foreign, false)) << foreign;
+        }
+
+        auto* obligations = open<SalaryObligationsScreen>(ScreenRequest::salaryObligations(false));
+        ASSERT_NE(obligations, nullptr);
+        ASSERT_EQ(obligations->mode(), 1);
+        EXPECT_EQ(obligationsThisSeason(obligations, QStringLiteral("SALARY CAP SPACE")), roomText);
+
+        ASSERT_NE(g_CSettings, nullptr);
+        const uint16_t content = g_CSettings->home_content[4];
+        g_CSettings->home_content[4] = HOME_FINANCES;
+        auto* home = open<HomeScreen>(ScreenRequest::home());
+        ASSERT_NE(home, nullptr);
+        EXPECT_EQ(textOf(home->box(5), "SalaryCapSpare"), roomText) << "home page's finances";
+        g_CSettings->home_content[4] = content;
+    }
+}
+
+// The free-agent centre's cap space is the room once the open offers are signed, under the box's own caption.
+TEST_F(CapRoomScreens, TheFreeAgentCentreTakesTheOpenOffersOffTheRoom)
+{
+    rkv_test::ConnectionGuard guard;
+    game->world->league->m_nSeasonPhase = SEASON_OFFSEASON;
+    CPlayer* wanted = freeAgent();
+    wanted->AddContract();
+    Contract& offer = wanted->Contracts.last();
+    offer.TeamId = team->id;
+    offer.Status = CONTRACT_STATUS_OFFER;
+    offer.WillSign = true;
+    for (int slot = 0; slot < Contract::kSlotCount; ++slot)
+        offer.SetSalary(slot, 0, slot < 2 ? 1500000 : -1);
+    const int32_t offered = team->GetOfferedCapHit();
+    ASSERT_GT(offered, 0);
+    auto* centre = open<TransferCenterScreen>(ScreenRequest::transferCenter());
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(textOf(centre, "SalaryCapSpare"), moneyToString(team->GetSalaryCapSpare(false) - offered).toStdString());
+    EXPECT_EQ(textOf(centre, "OfferedContractsTwo"), moneyToString(offered).toStdString());
+    EXPECT_TRUE(showsText(centre, "Salary Cap Space"));
 }
 
 }  // namespace

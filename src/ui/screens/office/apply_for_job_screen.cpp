@@ -2,6 +2,7 @@
 // job with a progress bar.
 #include "ui/screens/office/apply_for_job_screen.h"
 
+#include "app/office/cap_today.h"
 #include "app/office/job_market.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
@@ -10,7 +11,6 @@
 #include "app/navigation/screen_request.h"
 #include "world/job_application.h"
 #include "world/leagues/league.h"
-#include "world/leagues/league_rules.h"
 #include "world/nation.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
@@ -131,7 +131,6 @@ void ApplyForJobScreen::updateScreen()
     CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     CPersonal* owner = club ? CPersonal::get(club->GetOwner()) : nullptr;
     CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
-    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     const Nation* nation =
         league && league->m_nNationIndex != kNoNation ? Nation::get(league->m_nNationIndex) : nullptr;
     const QString none = tr("-");
@@ -157,17 +156,18 @@ void ApplyForJobScreen::updateScreen()
     setText(this, "_Patience", owner ? owner->GetPatienceText(false) : none);
     setText(this, "PayrollBudget", club ? moneyToString(club->playerBudget) : none);
     setText(this, "CurrentPayroll", club ? moneyToString(club->GetPayroll(true, false, false)) : none);
-    const int32_t active = club ? club->GetPayroll(false, false, false) : 0;
-    setText(this, "PayrollActiveRoster", club ? moneyToString(active) : none);
-    const int32_t cap = rules ? rules->GetSalaryCap() : 0;
-    if (cap < 1) {
+    setText(this, "PayrollActiveRoster", club ? moneyToString(club->GetPayroll(false, false, false)) : none);
+    // The cap of today and the room under it the game enforces (buy-outs and retained salaries in it), as
+    // Finances shows them.
+    const CapToday today = club ? capTodayOf(*club) : CapToday();
+    if (!today.capped) {
         setText(this, "SalaryCap", club ? tr("No Salary Cap") : none);
         setText(this, "SalaryCapSpare", none);
     } else {
-        const int64_t spare = int64_t(cap) - active;
-        setText(this, "SalaryCap", moneyToString(cap));
-        setText(this, "SalaryCapSpare", moneyToString(int32_t(qBound<int64_t>(INT32_MIN, spare, INT32_MAX))),
-                spare >= 0 ? QStringLiteral("QLabel { color : green; }") : QStringLiteral("QLabel { color : red; }"));
+        setText(this, "SalaryCap", moneyToString(today.cap));
+        setText(this, "SalaryCapSpare", moneyToString(today.room),
+                today.room >= 0 ? QStringLiteral("QLabel { color : green; }")
+                                : QStringLiteral("QLabel { color : red; }"));
     }
 
     m_messageBox->SetTitle(owner ? tr("%1:").arg(owner->GetFullName()) : QString());
