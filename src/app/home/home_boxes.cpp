@@ -143,7 +143,9 @@ QVector<HomeFinanceValue> homeFinanceValues(const CTeam* team, const LeagueRules
     values[1].text = moneyToString(team->playerBudget);
     values[2].text = team->GetPayrollRankText();
     values[3].text = moneyToString(team->GetPayroll(true, false, false));
-    const int32_t fas = team->GetAvailableMoneyFas(false);
+    // The money for free agents with the season's remaining salaries counted pro rata, as Finances and the
+    // free-agent centre show it.
+    const int32_t fas = team->GetAvailableMoneyFas(true);
     values[4].text = moneyToString(fas);
     values[4].sign = signOf(fas);
     const int32_t extensions = team->GetAvailableMoneyExtensions();

@@ -1,5 +1,6 @@
 // The home page without widgets: box defaults and places, the next game, the finance values and the reminders.
 #include "app/home/home_boxes.h"
+#include "foundation/number_text.h"
 #include "support/fixture_world.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -159,6 +160,14 @@ TEST(HomeBoxes, FinanceValuesWithoutTeamWithoutCapAndWithCap)
     team->capPenalties[0] = 2000000;
     values = homeFinanceValues(team, world.rules);
     EXPECT_EQ(values[7].sign, -1);
+
+    // The money for free agents counts the season's remaining salaries pro rata, as Finances shows it, not by
+    // today's salaries times the days left.
+    team->todaysPlayerSalaries = 250000;
+    ASSERT_NE(team->GetAvailableMoneyFas(true), team->GetAvailableMoneyFas(false));
+    values = homeFinanceValues(team, world.rules);
+    EXPECT_STREQ(values[4].objectName, "AvailableMoneyFas");
+    EXPECT_EQ(values[4].text, moneyToString(team->GetAvailableMoneyFas(true)));
 }
 
 TEST(HomeBoxes, TaskRemindersInOrderWithTheirLinks)
