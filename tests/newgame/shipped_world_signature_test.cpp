@@ -105,8 +105,11 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // once, which the clubs' days of extension work follow (0x5123393b68a67537 before); and once when a player a
     // computer club signs and places on its farm club the same day, and one who clears waivers to the farm club,
     // began to take a number no farm teammate wears, which the saved players hold and the number requests follow
-    // (0x0f085aed616fe74c before).
-    EXPECT_EQ(signature, 0xfc4faf856dd63977ull);
+    // (0x0f085aed616fe74c before); and once when the computer's clubs began to weigh a recall, a call-up from the
+    // farm and a waiver claim by the whole cap hit the player brings to the club, and to check their rosters
+    // against the season's cap on the day its regular season starts, which the month's roster moves follow
+    // (0xfc4faf856dd63977 before).
+    EXPECT_EQ(signature, 0x05ac1457098fbaebull);
 }
 
 }  // namespace
