@@ -22,7 +22,8 @@
 //   world knows; an open contract offer comes from a club;
 // - a club's expiring list holds only its own players in their contract's last season with no next contract, once;
 // - a club's lines and captains name its own players, and its players' jersey numbers are each worn once;
-// - a club of a league with a salary cap keeps its payroll under the cap through the regular season;
+// - a club of a league with a salary cap keeps its payroll under the cap through the regular season (the report
+//   counts the club-days over it);
 // - league rights and draft picks name clubs that exist;
 // - open trade offers name players who can be traded: active, of the side that gives them;
 // - a club's staff posts name staff members who work for it, and no staff member holds posts of two clubs.
@@ -67,6 +68,10 @@ const QString kGameFolder = QStringLiteral("Audit.lg");
 int g_names = 5;
 int g_days = 0;
 bool g_cap = true;
+// The club-days over the cap the played days met, all clubs and the manager's: the cap check names a club anew
+// each day its overage moves, so the day lines alone do not count them.
+int g_capClubDays = 0;
+int g_capManagerDays = 0;
 
 // The faults by kind, in the order first met, each with its count and the first names.
 class Faults
@@ -458,10 +463,14 @@ void checkSalaryCaps(Faults& faults)
         if (!rules || rules->SalaryCap < 1 || league->m_nSeasonPhase != SEASON_REGULAR)
             continue;
         const int32_t spare = club->GetSalaryCapSpare(true);
-        if (spare < 0)
-            faults.add(QStringLiteral("payroll over the salary cap in the regular season, injured players' overage allowed"),
-                       teamName(club) + QStringLiteral(" by %1").arg(-spare) +
-                           (club->humanTeam ? QStringLiteral(" (the manager's)") : QString()));
+        if (spare >= 0)
+            continue;
+        ++g_capClubDays;
+        if (club->humanTeam)
+            ++g_capManagerDays;
+        faults.add(QStringLiteral("payroll over the salary cap in the regular season, injured players' overage allowed"),
+                   teamName(club) + QStringLiteral(" by %1").arg(-spare) +
+                       (club->humanTeam ? QStringLiteral(" (the manager's)") : QString()));
     }
 }
 
@@ -632,6 +641,7 @@ void playDays(rkv_test::NewGameWorkplace& workplace, const Faults& loaded)
         club = CTeam::get(g_CurrentTeam);
     AuditHooks hooks;
     hooks.last = loaded;
+    g_capClubDays = g_capManagerDays = 0;
     int stuck = 0;
     while (hooks.days < g_days) {
         hooks.told.clear();
@@ -656,6 +666,8 @@ void playDays(rkv_test::NewGameWorkplace& workplace, const Faults& loaded)
     }
     std::printf("  after %d days, on %s: %d faults\n", hooks.days,
                 qPrintable(workplace.state.current_date.toString(Qt::ISODate)), hooks.last.total());
+    std::printf("  club-days over the salary cap in the regular season: %d (the manager's club %d)\n",
+                g_capClubDays, g_capManagerDays);
     hooks.last.print();
 }
 

@@ -362,9 +362,15 @@ void switchLeagueSeasonPhase(CLeague& league, const QDate& today)
                 tournament->CalculateHostTeam();
         }
         const bool goalieStarts = g_GameSettings && g_GameSettings->goalie_start;
+        const LeagueRules* rules = rulesOf(league);
+        const bool capped = league.m_bPlayable && rules && rules->HasSalaryCap();
         for (CTeam* team : g_TeamList) {
             if (!team || !team->active || team->leagueId != league.m_iId)
                 continue;
+            // The summer's cushion over the cap ends now: the computer's clubs check their rosters against the
+            // season's cap today, as the day's last club pass runs, instead of standing over it on opening night.
+            if (capped && team->IsAiControlled(TASK_ROSTER_MOVES))
+                team->rosterChanged = true;
             // The clubs' injury days are counted per regular season.
             team->injuryDays = 0;
             team->KiHandleNumberRequests();

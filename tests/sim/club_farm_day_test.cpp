@@ -1,6 +1,7 @@
 // The farm routines of a senior club over simulated days: the roster balance with its farm teams on the 3rd and
 // in the summer, the send-downs on the 21st, the surplus of a roster without a size on the 5th, the weekly
-// exchange of prospects on Wednesdays, and the trading block on 2 July.
+// exchange of prospects on Wednesdays, the trading block on 2 July, and the salary cap the call-ups, waiver claims
+// and the season's opening keep.
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
@@ -108,6 +109,23 @@ public:
         player->Ability = ability;
         player->PotentialRating = ability;
         return player;
+    }
+    // The club's last forward leaves the game, so its roster check has a place to fill; false without a forward.
+    bool retireAForward()
+    {
+        CPlayer* gone = nullptr;
+        for (CPlayer* player : world.rosterOf(club))
+            if (player->IsForward())
+                gone = player;
+        if (!gone)
+            return false;
+        club->RemoveFromRosterLists(gone);
+        club->franchiseRoster.removeOne(gone);
+        gone->teamId = -1;
+        gone->FranchiseId = -1;
+        gone->Contracts.clear();
+        gone->retired = true;
+        return true;
     }
     // Runs the day advance once on `date`.
     void advanceOn(const QDate& date)
@@ -545,17 +563,7 @@ TEST(ClubFarmDay, AClubJustOverTheCapSendsDownWhatTheOverageAsksNotItsRoster)
     }
     // One forward has left the game, so the check has a place to fill (a tryout, which the cap does not count)
     // and looks at the cap after it.
-    CPlayer* gone = nullptr;
-    for (CPlayer* player : w.world.rosterOf(w.club))
-        if (player->IsForward())
-            gone = player;
-    ASSERT_NE(gone, nullptr);
-    w.club->RemoveFromRosterLists(gone);
-    w.club->franchiseRoster.removeOne(gone);
-    gone->teamId = -1;
-    gone->FranchiseId = -1;
-    gone->Contracts.clear();
-    gone->retired = true;
+    ASSERT_TRUE(w.retireAForward());
     rules->SalaryCap = w.club->GetPayroll(true, true, false) - 300000;
     // A floor well below the payroll; a club sent far under it could not call its players back up.
     rules->SalaryFloor = rules->SalaryCap - 7000000;
@@ -574,6 +582,180 @@ TEST(ClubFarmDay, AClubJustOverTheCapSendsDownWhatTheOverageAsksNotItsRoster)
     EXPECT_LE(down, 2) << "of " << before;
     EXPECT_GE(w.club->GetSalaryCapSpare(false), 0);
     EXPECT_GE(w.club->GetActiveRosterCount(), before - 2);
+}
+
+// The cap of the shipped leagues' kind: no buried relief, so a farm player counts nothing against the club's cap
+// until he comes up, and then his whole hit.
+LeagueRules* shippedCap(FarmDay& w)
+{
+    LeagueRules* rules = g_RulesList.at(w.world.league->m_nRulesIndex);
+    rules->MinimumSalary = 550000;
+    rules->BuriedCapRelief = -1;
+    rules->SalaryFloor = 0;
+    return rules;
+}
+
+// The club's players on contracts of their own, of three seasons at `salary` (the organisation's average-salary
+// contracts, no fixed cap hit), exempt from waivers this season.
+void threeSeasons(CPlayer* player, const CTeam* organisation, int32_t salary)
+{
+    player->WaiverSeason = 9998;
+    if (!player->GetContract(false, false)) {
+        player->AddContract();
+        player->Contracts.last().Status = CONTRACT_STATUS_CURRENT;
+    }
+    Contract* contract = player->GetContract(false, false);
+    contract->TeamId = organisation->id;
+    contract->FixedCapHit = 0;
+    contract->CurrentSeason = 0;
+    for (int slot = 0; slot < 14; ++slot)
+        contract->SetSalary(slot, 0, slot < 3 ? salary : -1);
+}
+
+// The roster check of a club that lost a forward, in the regular season: the farm forward it recalls, or the one
+// on its reserve list (who counts nothing there), brings up his whole hit, so it recalls him only within the room
+// left (the better but dearer one first), and with room for neither it recalls nobody (the place goes to the market
+// or a tryout) rather than go over the cap.
+TEST(ClubFarmDay, TheRosterCheckRecallsAForwardOnlyWithinTheRoomHisWholeHitNeeds)
+{
+    const struct {
+        const char* name;
+        int32_t room;
+        bool dearOnReserve;  // else he plays for the first farm team, as the cheap one does
+        bool dearUp;
+        bool cheapUp;
+    } rows[] = {
+        {"room for the dear one", 5000000, false, true, false},
+        {"room for the cheap one only", 1000000, false, false, true},
+        {"room above the minimum salary, for neither", 580000, false, false, false},
+        {"the dear one on the reserve list, room for him", 5000000, true, true, false},
+        {"the dear one on the reserve list, room for the cheap one only", 1000000, true, false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        FarmDay w;
+        LeagueRules* rules = shippedCap(w);
+        rules->ActiveRoster = 22;  // the club's full roster: no filling up to 23 besides the missing forward
+        for (CPlayer* player : w.world.rosterOf(w.club))
+            threeSeasons(player, w.club, 1000000);
+        ASSERT_TRUE(w.retireAForward());
+        CPlayer* dear = w.prospect(row.dearOnReserve ? w.club : w.farm1, POSITION_CENTRE, 8.0, 26);
+        CPlayer* cheap = w.prospect(w.farm1, POSITION_CENTRE, 6.5, 26);
+        threeSeasons(dear, w.club, 4000000);
+        threeSeasons(cheap, w.club, 600000);
+        if (row.dearOnReserve) {
+            w.club->RemoveFromRosterLists(dear);
+            dear->RosterStatus = 3;
+            ASSERT_EQ(roster::capHitOf(dear), 0) << "on the reserve list he counts nothing";
+        }
+        EXPECT_EQ(-dear->GetCapHitChangeOnAssignment(false), 4000000) << "up he brings his whole hit";
+        rules->SalaryCap = w.club->GetPayroll(true, true, false) + row.room;
+        w.club->regularSeasonSalaryCap = rules->SalaryCap;
+        w.club->rosterChanged = true;
+        const QDate day(2020, 11, 10);
+        w.advanceOn(day);
+
+        const bool dearUp = FarmDay::movedOn(dear, kPromoted, day, w.club) ||
+                            FarmDay::movedOn(dear, QStringLiteral("From Reserve"), day, w.club);
+        EXPECT_EQ(dearUp, row.dearUp);
+        EXPECT_EQ(FarmDay::movedOn(cheap, kPromoted, day, w.club), row.cheapUp);
+        EXPECT_GE(w.club->GetSalaryCapSpare(false), 0);
+        int forwards = 0;
+        for (const CPlayer* player : w.world.rosterOf(w.club))
+            forwards += player->IsForward() && player->RosterStatus == 0 ? 1 : 0;
+        EXPECT_EQ(forwards, int(w.world.league->m_nRosterForwards)) << "the place is filled, by a tryout if need be";
+    }
+}
+
+// The cap room a club has for a player of a 4,000,000 hit, and whether it takes him then.
+struct WholeHitRoom
+{
+    const char* name;
+    int32_t room;
+    bool taken;
+};
+const WholeHitRoom kWholeHitRooms[] = {
+    {"room for him", 4500000, true},
+    {"room for a fraction of him", 1000000, false},
+};
+
+// The farm balance of the 3rd calls up the farm's best only when the club can carry the whole hit he brings up:
+// down there he counts nothing, which is no measure of what he costs the club.
+TEST(ClubFarmDay, TheBalanceOfTheThirdCallsUpAFarmPlayerOnlyWhenTheCapTakesHisWholeHit)
+{
+    for (const WholeHitRoom& row : kWholeHitRooms) {
+        SCOPED_TRACE(row.name);
+        FarmDay w;
+        w.settings.enable_development = true;
+        LeagueRules* rules = shippedCap(w);
+        for (CPlayer* player : w.world.rosterOf(w.club))
+            threeSeasons(player, w.club, 1000000);
+        CPlayer* best = w.prospect(w.farm1, POSITION_LEFT_WING, 8.0);
+        threeSeasons(best, w.club, 4000000);
+        rules->SalaryCap = w.club->GetPayroll(true, true, false) + row.room;
+        w.club->regularSeasonSalaryCap = rules->SalaryCap;
+        const QDate third(2020, 10, 3);
+        w.advanceOn(third);
+
+        EXPECT_EQ(FarmDay::movedOn(best, kPromoted, third, w.club), row.taken);
+        EXPECT_GE(w.club->GetSalaryCapSpare(false), 0);
+    }
+}
+
+// A computer club claims a rival's player off waivers only when its cap takes his whole hit: on his way to his own
+// farm club he counts nothing where he stands, which is no measure of what he would cost the claimant.
+TEST(ClubFarmDay, AComputerClubClaimsAWaivedPlayerOnlyWhenItsCapTakesHisWholeHit)
+{
+    for (const WholeHitRoom& row : kWholeHitRooms) {
+        SCOPED_TRACE(row.name);
+        FarmDay w;
+        LeagueRules* rules = shippedCap(w);
+        rules->UsesWaivers = true;
+        rules->WaiverCounter = 5;
+        CTeam* rival = w.world.teams.at(1);
+        ASSERT_EQ(rival->leagueId, w.club->leagueId);
+        rival->playerBudget = 400000000;  // money never stands in the way here
+        for (CPlayer* player : w.world.rosterOf(rival)) {
+            threeSeasons(player, rival, 1000000);
+            player->PotentialRating = player->Ability;
+        }
+        for (CPlayer* player : w.world.rosterOf(w.club))
+            threeSeasons(player, w.club, 1000000);
+        CPlayer* waived = w.prospect(w.club, POSITION_CENTRE, 9.5, 22);
+        threeSeasons(waived, w.club, 4000000);
+        w.world.league->MoveOnWaiver(waived, 5, w.farm1->id);
+        ASSERT_EQ(roster::capHitOf(waived), 0) << "on his way to the farm he counts nothing";
+        int64_t rivalHits = 0;
+        for (const CPlayer* player : g_PlayerList)
+            if (player && !player->retired && player->FranchiseId == rival->id)
+                rivalHits += roster::capHitOf(player);
+        rules->SalaryCap = int32_t(rivalHits) + rival->CurrentCapPenalty() + row.room;
+        w.club->regularSeasonSalaryCap = rival->regularSeasonSalaryCap = rules->SalaryCap;
+        w.advanceOn(QDate(2020, 11, 10));
+
+        EXPECT_EQ(rival->CheckWaiverForPlayer(waived->id), row.taken);
+    }
+}
+
+// On the eve of the regular season the summer's cushion over the cap ends: a computer club within it but over the
+// season's cap checks its roster that day and opens the season under the cap, instead of standing over it until
+// the opening day's own check.
+TEST(ClubFarmDay, OnTheEveOfTheSeasonAComputerClubOverTheCapGetsUnderIt)
+{
+    FarmDay w;
+    w.setPhase(SEASON_PRESEASON);
+    LeagueRules* rules = shippedCap(w);
+    for (CPlayer* player : w.world.rosterOf(w.club))
+        threeSeasons(player, w.club, 1000000);
+    rules->SalaryCap = w.club->GetPayroll(true, true, false) - 800000;
+    w.club->regularSeasonSalaryCap = rules->SalaryCap;
+    ASSERT_GE(w.club->GetSalaryCapSpare(false), 0) << "within the summer's cushion";
+    const QDate eve(2020, 10, 6);
+    w.m_db->AddLeagueEvent(eve.addDays(1), 14, w.world.league->m_iId, "Regular Season Start", -1);
+    w.advanceOn(eve);
+
+    ASSERT_EQ(w.world.league->m_nSeasonPhase, SEASON_REGULAR);
+    EXPECT_GE(w.club->GetSalaryCapSpare(false), 0);
 }
 
 }  // namespace

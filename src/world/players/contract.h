@@ -291,6 +291,10 @@ public:
     // regular season of a playable league count (perDay: the amount of one day). 0 without team or league.
     double GetCapHit(const CPlayer* player, bool fromSalaries, bool prorate, bool perDay, bool keepMinor,
                      bool claimTeam) const;
+    // The two ends of a send-down or a recall, as GetCapHit with real figures counts them wherever the player is:
+    // with the contract team on its roster, and buried with one of its affiliates. 0 without team or league.
+    double GetCapHitWithClub() const;
+    double GetBuriedCapHit() const;
 };
 
 // A status becoming an open offer names the club of the contract it is part of.

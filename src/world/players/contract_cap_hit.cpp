@@ -120,3 +120,62 @@ double Contract::GetCapHit(const CPlayer* player, bool fromSalaries, bool prorat
     }
     return value;
 }
+
+namespace {
+
+// The contract team's league; null (the contract counts nothing) without team or league.
+const CLeague* contractTeamLeague(const Contract& contract)
+{
+    const CTeam* team = CTeam::get(contract.TeamId);
+    return team ? contracts::leagueOfTeam(team) : nullptr;
+}
+
+// The mean, as GetCapHit rounds it, of what the seasons' salaries count: `counts` gives a salary's part, false
+// when the season is left out of the mean.
+template <typename Counts>
+double meanOverSeasons(const Contract& contract, Counts counts)
+{
+    double sum = 0.0;
+    int counted = 0;
+    for (int slot = 0; slot < kCapHitSlots; ++slot) {
+        const int32_t salary = contract.GetSalary(slot, 0);
+        double part = 0.0;
+        if (salary < 0 || !counts(salary, part))
+            continue;
+        sum += part;
+        ++counted;
+    }
+    return counted > 0 ? std::floor(sum / counted + 0.5) : 0.0;
+}
+
+}  // namespace
+
+double Contract::GetCapHitWithClub() const
+{
+    if (!contractTeamLeague(*this))
+        return 0.0;
+    if (FixedCapHit > 0)
+        return double(FixedCapHit);
+    if (GetYearsLeft() == 0)
+        return 0.0;
+    return meanOverSeasons(*this, [](int32_t salary, double& part) {
+        part = double(salary);
+        return true;
+    });
+}
+
+double Contract::GetBuriedCapHit() const
+{
+    const CLeague* league = contractTeamLeague(*this);
+    if (!league)
+        return 0.0;
+    const LeagueRules* rules = contracts::rulesOfLeague(league);
+    if (FixedCapHit > 0) {
+        double value = 0.0;
+        buriedRelief(rules, FixedCapHit, value);
+        return value;
+    }
+    if (GetYearsLeft() == 0)
+        return 0.0;
+    return meanOverSeasons(*this, [rules](int32_t salary, double& part) { return buriedRelief(rules, salary, part); });
+}

@@ -31,35 +31,19 @@ int32_t CPlayer::GetCurrentCapHit(uint16_t mode) const
     return int32_t(contract->GetCapHit(this, fromSalaries, false, false, false, true));
 }
 
+// What the cap payroll counts for him with the club and down with an affiliate, each as the payroll itself counts
+// it (an averaged contract counts all its seasons' mean, and with no buried relief in the rules a player down there
+// counts nothing): a quotient of the contract's total by its years left was no cap hit at all, and told a recall of a
+// dear player as costing a fraction of the minimum salary.
 int32_t CPlayer::GetCapHitChangeOnAssignment(bool sendDown) const
 {
     const Contract* contract = GetContract(false, false);
     const LeagueRules* rules = contracts::rulesOfTeam(contracts::organisationOf(*this));
     if (!contract || !rules)
         return 0;
-    const int64_t buried = int64_t(rules->MinimumSalary) + rules->BuriedCapRelief;
-    int64_t counted = 0;
-    int64_t remaining = 0;
-    if (contract->FixedCapHit > 0) {
-        counted = contract->FixedCapHit;
-        remaining = buried > 0 && rules->BuriedCapRelief > 0 && counted > buried ? counted - buried : 0;
-    } else {
-        int64_t total = 0;
-        for (int slot = 0; slot < contract->SlotCount; ++slot) {
-            const int32_t salary = contract->GetSalary(slot, 0);
-            if (salary >= 0)
-                total += salary;
-        }
-        const int64_t years = contract->GetYearsLeft();
-        if (years == 0) {
-            counted = remaining = 1;
-        } else {
-            // Integer quotients first, then half added and cut: a negative quotient comes out one higher.
-            counted = int64_t(double(total / years) + 0.5);
-            remaining = int64_t(double((total - buried) / years) + 0.5);
-        }
-    }
-    return int32_t(sendDown ? counted - remaining : remaining - counted);
+    const int64_t withClub = int64_t(contract->GetCapHitWithClub());
+    const int64_t buried = int64_t(contract->GetBuriedCapHit());
+    return int32_t(sendDown ? withClub - buried : buried - withClub);
 }
 
 int32_t CPlayer::GetCurrentSalary(bool nextSeason, bool majorOnly) const

@@ -333,8 +333,17 @@ bool CTeam::CanAffordPlayerSwap(int32_t incomingPlayer, int32_t outgoingPlayer, 
         const int64_t asking = hasOrganisation ? 0 : incoming->GetAskingSalary(league, this);
         if (checkMoney)
             money -= hasOrganisation ? incoming->GetCurrentSalary(false, true) : asking;
-        if (countCap)
-            capSum += hasOrganisation ? capHitOf(incoming) : asking;
+        // He comes to play for this club: his contract counts its whole hit here, not what it counts where he
+        // stands now (nothing while buried on a farm club, the farm club his waivers send him to included). The
+        // organisation's own player already counts that in the sum.
+        if (countCap && hasOrganisation) {
+            const Contract* contract = incoming->GetContract(false, false);
+            capSum += contract ? int64_t(contract->GetCapHitWithClub()) : 0;
+            if (incoming->FranchiseId == id && !incoming->retired)
+                capSum -= capHitOf(incoming);
+        } else if (countCap) {
+            capSum += asking;
+        }
     }
     if (const CPlayer* outgoing = outgoingPlayer >= 0 ? g_PlayerList.value(outgoingPlayer, nullptr) : nullptr) {
         if (checkMoney)

@@ -111,13 +111,18 @@ void recall(const PromotionContext& ctx, CPlayer* player, bool asProspect, int32
 }
 
 // What his coming up adds to the club's cap payroll. A farm player counts only the part of his hit above the buried
-// relief down there (often nothing), so he brings up his whole hit less that part; a player already at the club
-// (the reserve list) changes it by his hit as before.
+// relief down there (often nothing), so he brings up his whole hit less that part; the organisation's player on the
+// club's reserve list counts nothing there and his whole hit once back; another organisation's player changes it
+// by his hit as before.
 int32_t promotionCapChange(const PromotionContext& ctx, const CPlayer* player)
 {
     for (const CTeam* farm : {ctx.farm1, ctx.farm2})
         if (farm && player->teamId == farm->id)
             return -player->GetCapHitChangeOnAssignment(false);
+    if (player->FranchiseId == ctx.club->id && player->teamId == ctx.club->id && player->RosterStatus == 3) {
+        const Contract* contract = player->GetContract(false, false);
+        return contract ? int32_t(contract->GetCapHitWithClub()) : 0;
+    }
     return capChangeOnAssignment(player, true);
 }
 
@@ -347,23 +352,28 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
             passOver = true;
     }
 
-    // 5. Second pass without the budgets, only when the cap is not tight.
+    // 5. Second pass without the floor and average-salary budgets, only when the cap is not tight. It still keeps
+    // the club under its cap: a recall past the room would leave it over, with nothing in the check to undo it
+    // but sending the cheaper players down; the market and the tryouts fill what it leaves open.
     if (anyPositive(needs, needProspects) && !cheapestFirst) {
         for (CPlayer* player : qAsConst(remaining)) {
             if (!anyPositive(needs, needProspects))
                 break;
             const Contract* contract = player->GetContract(false, false);
             const int32_t salary = contract ? contract->GetAverageSalary(false) : 0;
+            const int32_t change = promotionCapChange(ctx, player);
             if (!KiCheckPlayerMinMaxAge(player, true, false) || !freeForeignerSlot(ctx, player) ||
-                salary < rules->MinimumSalary)
+                salary < rules->MinimumSalary || !(change < capRoom))
                 continue;
             const Match match = matchNeeds(ctx, player, needs, needProspects, true);
             if (!match.taken)
                 continue;
+            capRoom -= change;
+            floorGap -= change;
             // Recalls of this pass always count as promotions from below.
             if (player->RosterStatus == 3 && player->teamId == id)
                 player->RosterStatus = 0;
-            recall(ctx, player, match.asProspect, promotionCapChange(ctx, player), nullptr);
+            recall(ctx, player, match.asProspect, change, nullptr);
         }
     }
 

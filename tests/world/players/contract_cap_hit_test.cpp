@@ -246,4 +246,40 @@ TEST(ContractCapHit, SendingAPlayerToTheFarmFreesTheMinimumSalaryAndTheBuriedRel
     EXPECT_EQ(w.player->GetCapHitChangeOnAssignment(false), -1125000);
 }
 
+// A contract of several seasons, in its first or a later one: what a send-down frees and a recall takes is the
+// change the payroll itself shows when he moves, with the buried relief or, without it, his whole hit (the
+// affiliate's player counts nothing).
+TEST(ContractCapHit, ASendDownOfASeveralSeasonContractChangesThePayrollByWhatItTells)
+{
+    const struct {
+        const char* name;
+        std::initializer_list<int32_t> salaries;
+        int currentSeason;
+        int32_t relief;
+        int32_t freed;
+    } cases[] = {
+        {"three even seasons with the relief", {3000000, 3000000, 3000000}, 0, 375000, 1125000},
+        {"three even seasons without relief", {3000000, 3000000, 3000000}, 0, -1, 3000000},
+        {"rising seasons, the last one, without relief", {1000000, 2000000, 3000000}, 2, 0, 2000000},
+        // Buried, the first season falls under the relief and counts nothing: the mean of 875,000 and 1,875,000.
+        {"rising seasons, the second one, with the relief", {1000000, 2000000, 3000000}, 1, 375000, 625000},
+        {"a salary below the relief counts nothing buried", {1000000, 1000000}, 0, 375000, 1000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CapWorld w;
+        w.majorRules->BuriedCapRelief = c.relief;
+        w.setSalaries(c.salaries);
+        w.contract().CurrentSeason = uint16_t(c.currentSeason);
+        const int32_t up = w.club->GetPayroll(true, true, true);
+        EXPECT_EQ(w.player->GetCapHitChangeOnAssignment(true), c.freed);
+        w.player->teamId = w.affiliate->id;
+        const int32_t down = w.club->GetPayroll(true, true, true);
+        EXPECT_EQ(up - down, c.freed);
+        EXPECT_EQ(w.player->GetCapHitChangeOnAssignment(false), -c.freed);
+        EXPECT_EQ(w.contract().GetCapHitWithClub(), double(up));
+        EXPECT_EQ(w.contract().GetBuriedCapHit(), double(down));
+    }
+}
+
 }  // namespace

@@ -86,12 +86,12 @@ protected:
         (position <= 2 ? club->rosterDefencemen : club->rosterForwards).append(player);
         return player;
     }
-    void fillRoster(int forwards, int defencemen)
+    void fillRoster(int forwards, int defencemen, int32_t capHit = 1000000)
     {
         for (int i = 0; i < forwards; ++i)
-            addSkater(4, 6.0 + i * 0.1, 1000000);
+            addSkater(4, 6.0 + i * 0.1, capHit);
         for (int i = 0; i < defencemen; ++i)
-            addSkater(1, 6.0 + i * 0.1, 1000000);
+            addSkater(1, 6.0 + i * 0.1, capHit);
     }
 
     void TearDown() override { g_PersonWorldServices.currentDate = nullptr; }
@@ -133,10 +133,10 @@ TEST_F(CapReliefWorld, AFranchisePlayerWithoutAContractIsNotMovable)
 TEST_F(CapReliefWorld, ForwardsAndDefencemenAreThinnedToTheirShareOfTheRoster)
 {
     fillRoster(16, 9);
-    // Each player sent off the roster frees his 1,000,000 less the minimum salary (no buried relief): five
-    // of them free the whole excess.
+    // Each player sent to the reserve list frees his whole 1,000,000 (he counts nothing there): five of them free
+    // the whole excess.
     rules->BuriedCapRelief = 0;
-    int32_t capRoom = -2500000;
+    int32_t capRoom = -5000000;
     club->KiReduceCapHit(capRoom, nullptr);
     EXPECT_EQ(capRoom, 0);
     // 0.565 x 23 and 0.304 x 23 rounded up. Without farm teams the weakest go to the reserve list.
@@ -167,7 +167,7 @@ TEST_F(CapReliefWorld, OfTwoNearlyEqualForwardsTheMoreExpensiveGoesFirst)
 
 TEST_F(CapReliefWorld, BenchCutStopsOnceAMinimumSalaryPlayerFits)
 {
-    fillRoster(11, 7);
+    fillRoster(11, 7, 500000);  // the club's own on the minimum salary: none frees more than a loaned player
     CPlayer* weakest = addSkater(4, 1.0, 700000, other);  // loaned in: relief is the minimum salary
     CPlayer* next = addSkater(4, 3.0, 700000, other);
     int32_t capRoom = -100000;
