@@ -314,21 +314,80 @@ void fillVacantHeadCoach(CTeam& club)
     team_hiring::runHeadCoachChain(club);
 }
 
+namespace {
+
+// The places of the staff list whose members hold a club or are human managers, marked for one staff pass from the
+// kept lists (the staff by club and the human managers), without reading a record. The marks are kept between
+// days and only those set are cleared: the pass touches nothing of the members without a day.
+class StaffWithADay
+{
+public:
+    StaffWithADay()
+    {
+        if (marks().size() < size_t(g_PersonalList.size()))
+            marks().resize(size_t(g_PersonalList.size()), 0);
+        for (const int32_t place : m_employed)
+            mark(place, 1);
+        for (const int place : qAsConst(m_humans))
+            mark(place, 1);
+    }
+    ~StaffWithADay()
+    {
+        for (const int32_t place : m_employed)
+            mark(place, 0);
+        for (const int place : qAsConst(m_humans))
+            mark(place, 0);
+    }
+    StaffWithADay(const StaffWithADay&) = delete;
+    StaffWithADay& operator=(const StaffWithADay&) = delete;
+
+    bool has(int place) const { return place >= 0 && size_t(place) < marks().size() && marks()[size_t(place)] != 0; }
+
+private:
+    static std::vector<uint8_t>& marks()
+    {
+        static std::vector<uint8_t> kept;
+        return kept;
+    }
+    static void mark(int place, uint8_t value)
+    {
+        if (place >= 0 && size_t(place) < marks().size())
+            marks()[size_t(place)] = value;
+    }
+
+    const ClubPlaces m_employed = staffPlacesOfAnyClub();
+    const QVector<int> m_humans = staff_day_places::humanManagerPlaces();
+};
+
+}  // namespace
+
 void dayStaffPass(DayContext& day)
 {
     RKV_TIME_ROUTINE("dayStaffPass");
     // Every step below needs a club or a human manager, so a member retired for good has none to take: the pass
     // reads the kept places of the others, in list order, and not the retired men who pile up season by season.
     const QVector<int> places = staff_day_places::mayWorkPlaces();
+    // A member without a club who is no human manager has nothing below to do: no letter about his contract (it
+    // goes to a club's human manager), no salary, no owner's review, no search for a post. The free pools grow
+    // with the career, so their records are not read: the members who hold a club or are human managers are
+    // marked from the kept lists, and while no member's club or human manager's flag changes in the pass, an
+    // unmarked one is passed over as he stands. After a change every member is read as before.
+    const StaffWithADay withADay;
+    const uint64_t clubChanges = g_staffClubChanges;
+    const uint64_t humanChanges = g_humanManagerChanges;
+    const auto passedOver = [&](int place) {
+        return !withADay.has(place) && g_staffClubChanges == clubChanges && g_humanManagerChanges == humanChanges;
+    };
     for (int i = 0; i < places.size(); ++i) {
-        // The members a few places ahead are asked for: most are free staff, whose day is only the reads of their
-        // contract's years, their club and their flag, and the free pools grow with the career.
-        if (i + walk_prefetch::kAhead < places.size())
+        // The members a few places ahead who have a day are asked for: their contract's years, club and flag.
+        if (i + walk_prefetch::kAhead < places.size() && !passedOver(places.at(i + walk_prefetch::kAhead)))
             if (const CPersonal* ahead = g_PersonalList.value(places.at(i + walk_prefetch::kAhead), nullptr)) {
                 __builtin_prefetch(&ahead->contractYears);
                 __builtin_prefetch(&ahead->teamId);
                 __builtin_prefetch(&ahead->humanManager);
             }
+        if (passedOver(places.at(i)))
+            continue;
         CPersonal* person = g_PersonalList.value(places.at(i), nullptr);
         if (!person)
             continue;

@@ -187,9 +187,13 @@ void postStaffContractReminder(CPersonal& person, const QDate& today)
     // would cost more than the test.
     if (person.contractYears != 1 || person.job == JOB_TEAM_OWNER)
         return;
-    RKV_TIME_ROUTINE("postStaffContractReminder");
+    // Nor do the letters concern anybody but a human manager and the staff of a human club: the others (the free
+    // men among them, whose pools grow with the career) are passed over before the clock too.
     CTeam* club = CTeam::get(person.teamId);
-    const CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
+    if (!club || (!person.humanManager && !club->humanTeam))
+        return;
+    RKV_TIME_ROUTINE("postStaffContractReminder");
+    const CLeague* league = CLeague::get(club->GetLeagueId());
     if (!league || !league->m_FreeAgencyDate.isValid())
         return;
     const qint64 daysBefore = today.daysTo(league->m_FreeAgencyDate);

@@ -145,6 +145,14 @@ public:
             m_changes = after;
     }
 
+    // The entries whose id is 0 or more, club by club and each club's in list order.
+    ClubPlaces ofAny() const
+    {
+        if (m_starts.size() < 2)
+            return ClubPlaces();
+        return ClubPlaces(m_places, m_starts.at(1), m_starts.last());
+    }
+
     // The entries whose id is below 0.
     ClubPlaces ofNone() const
     {
@@ -987,6 +995,13 @@ ClubPlaces staffPlacesOfClub(int32_t clubId)
     places.refreshAt(g_PersonalList, staff_day_places::mayWorkPlaces(), g_staffClubChanges,
                      [](const CPersonal& person) { return int32_t(person.teamId); });
     return places.of(clubId);
+}
+
+ClubPlaces staffPlacesOfAnyClub()
+{
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
+    staffPlacesOfClub(0);  // the lists fresh
+    return keptStaffByClub().ofAny();
 }
 
 ClubPlaces staffPlacesOfNationalTeam(int32_t nationalTeamId)

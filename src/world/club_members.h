@@ -217,6 +217,10 @@ ClubPlaces playerPlacesWithoutClub();
 // player's move leaves them as they are.
 ClubPlaces staffPlacesOfClub(int32_t clubId);
 
+// The places of the staff who hold a club (a teamId of 0 or more), club by club and each club's in list order, kept
+// as staffPlacesOfClub's.
+ClubPlaces staffPlacesOfAnyClub();
+
 // How many times the staff lists by club were taken again from every staff member, for tests and reports.
 uint64_t staffClubListsTaken();
 

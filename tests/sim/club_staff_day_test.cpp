@@ -1,11 +1,13 @@
 // The clubs' staff over simulated days: the human-run club's scouts report on the weekday their assignments
 // started, in one letter a day and not in the summer; on 2 September the computer gives the manager's scouts new
-// jobs; an empty general manager's post is filled; a week after the season the owners review their staff.
+// jobs; an empty general manager's post is filled; a week after the season the owners review their staff; the staff
+// pass passes over the free men.
 #include "commands/staff_contract.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "foundation/routine_clock.h"
 #include "news/message.h"
 #include "sim/day_advance.h"
 #include "engine/sim.h"
@@ -28,6 +30,7 @@
 
 #include <QtCore/QMap>
 #include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -530,6 +533,64 @@ TEST_F(ClubStaffDayTest, TheStaffPassAndTheLettersReadTheKeptPlacesAWalkFindsDay
     EXPECT_GE(retiredMen.at(0)->salaryPaid - paidBefore, 10 * (365000 / 366)) << "the retired man signed is paid";
     for (int i = 1; i < retiredMen.size(); ++i)
         EXPECT_EQ(retiredMen.at(i)->salaryPaid, 0) << "a retired man without a club draws nothing";
+}
+
+// The free men a long career gathers (no club, no human manager) have no day in the staff pass, which passes over
+// them unread; beside them the human club's staff in their contract's last year hear from it on the days before
+// free agency, a computer club's do not, every man with a club is paid, and a free man signed on is paid from the
+// day he joins.
+TEST_F(ClubStaffDayTest, TheStaffPassPassesOverTheFreeMenWhileTheHumanClubsRemindersAndSalariesGoOn)
+{
+    const QDate start(2020, 10, 5);
+    g_WorldState->current_date = start;
+    world.league->m_FreeAgencyDate = start.addDays(25);  // the manager's offer on the first day, the request on the 6th
+    constexpr int32_t kManagerExtensionOffer = -10;
+    constexpr int32_t kStaffExtensionRequest = -9;
+    manager->contractYears = 1;
+    CPersonal* assistant = addStaff(JOB_ASSISTANT_COACH, club);
+    assistant->contractYears = 1;
+    CPersonal* elsewhere = addStaff(JOB_ASSISTANT_COACH, world.teams.at(1));
+    elsewhere->contractYears = 1;
+    QList<CPersonal*> freeMen;
+    for (int i = 0; i < 8; ++i) {
+        CPersonal* free = addStaff(i % 2 ? JOB_SCOUT : JOB_ASSISTANT_COACH, nullptr);
+        free->contractYears = 1;  // the years left of the contract he last held
+        freeMen.append(free);
+    }
+    CPersonal* signedOn = freeMen.takeAt(3);
+    const auto letters = [this](int32_t action, int32_t senderId) {
+        int n = 0;
+        for (const Message* m : qAsConst(m_db->m_lMessages))
+            n += m && m->action == action && m->senderId == senderId;
+        return n;
+    };
+    const int32_t assistantPaid = assistant->salaryPaid;
+    const int32_t elsewherePaid = elsewhere->salaryPaid;
+    routine_clock::clear();
+    for (int d = 0; d < 7; ++d) {
+        SCOPED_TRACE(d);
+        if (d == 2)
+            ASSERT_TRUE(SignStaffContract(signedOn, club, 365000, 2, -1).signedOn);
+        AdvanceWorldDate();
+    }
+    EXPECT_EQ(letters(kManagerExtensionOffer, club->id), 1) << "the manager's offer 25 days before free agency";
+    EXPECT_EQ(letters(kStaffExtensionRequest, assistant->id), 1) << "the assistant's request 20 days before";
+    EXPECT_EQ(letters(kStaffExtensionRequest, elsewhere->id), 0) << "a computer club's man asks nobody";
+    EXPECT_GT(assistant->salaryPaid, assistantPaid);
+    EXPECT_GT(elsewhere->salaryPaid, elsewherePaid);
+    EXPECT_GE(signedOn->salaryPaid, 4 * (365000 / 366)) << "five days at the club";
+    for (const CPersonal* free : qAsConst(freeMen)) {
+        EXPECT_EQ(free->salaryPaid, 0) << free->id;
+        EXPECT_EQ(free->teamId, -1) << free->id;
+        EXPECT_EQ(letters(kStaffExtensionRequest, free->id), 0) << free->id;
+    }
+    // Only the human club's two men in their last year were timed for a reminder, one call a day each: the free men
+    // and the computer club's man were passed over before the clock.
+    int64_t reminders = -1;
+    for (const routine_clock::Routine& routine : routine_clock::routines())
+        if (routine.name && std::strcmp(routine.name, "postStaffContractReminder") == 0)
+            reminders = routine.calls;
+    EXPECT_EQ(reminders, 2 * 7);
 }
 
 // A game of two human managers: the day's letters about a club's players (one without a number, one who cleared
