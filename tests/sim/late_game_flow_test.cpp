@@ -170,6 +170,42 @@ TEST_F(LateGameFlowTest, AnOvertimeIsPlayedByTheRulesSkatersForItsLengthAndThenG
     }
 }
 
+// The overtime's goal rate follows its strength: three skaters a side leave the ice open, and a five-minute
+// three-on-three overtime scores about once in five minutes in real hockey, more than twice the rate at five on
+// five. Level games are started at the end of regulation under either format, played to their end, and the
+// seconds of overtime and its goals summed.
+TEST_F(LateGameFlowTest, AThreeOnThreeOvertimeScoresFarMoreOftenThanOneAtFiveOnFive)
+{
+    double perFiveMinutes[2] = {};
+    const uint16_t skaters[2] = {3, 5};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(skaters[k]);
+        world.rules->SkaterOvertime = skaters[k];
+        world.rules->LengthOvertime = 5;
+        int goals = 0;
+        int seconds = 0;
+        for (uint32_t seed = 7401; seed <= 7600; ++seed) {
+            const int i = int(seed - 7401);
+            const Game* game = start(i % 4, (i + 1 + (i / 4) % 3) % 4, seed);
+            sim.periodIndex = 2;
+            sim.clockSeconds = 0;
+            playTo([&] {
+                const bool overtime = sim.periodIndex == 3;
+                return [&seconds, overtime](int played) { seconds += overtime ? played : 0; };
+            });
+            for (const GameEvent* event : game->m_lEvents)
+                goals += event && event->m_nKind == 2 && event->m_nPeriod == 4 ? 1 : 0;
+        }
+        ASSERT_GT(seconds, 0);
+        perFiveMinutes[k] = goals * 300.0 / seconds;
+    }
+    RecordProperty("three_on_three_goals_per_5_minutes", QString::number(perFiveMinutes[0], 'f', 2).toStdString());
+    RecordProperty("five_on_five_goals_per_5_minutes", QString::number(perFiveMinutes[1], 'f', 2).toStdString());
+    EXPECT_GE(perFiveMinutes[0], 0.6);
+    EXPECT_LE(perFiveMinutes[0], 1.4);
+    EXPECT_GE(perFiveMinutes[0], 1.3 * perFiveMinutes[1]) << perFiveMinutes[0] << " against " << perFiveMinutes[1];
+}
+
 // Over a few hundred games of equal clubs, as many go to overtime and on to the shoot-out, and as many goals go
 // into an empty net, as a statistician would accept of a league with a five-minute three-on-three overtime: about
 // a fifth of the games tied after regulation, the overtime deciding a good part of them, and a few empty-net goals
