@@ -363,8 +363,9 @@ QString CSim::resolveShot(int s, bool isRebound)
     CPlayer* screened = nullptr;
     bool screenWorks = false;
     if (!emptyNet) {
+        // A man more, on the power play or with an extra attacker for the goalie, leaves a shooter open.
         const Strength attacking = strengthOf(strengthSituation, s);
-        if (attacking == POWER_PLAY)
+        if (attacking == POWER_PLAY || hasExtraAttacker(s))
             goalWeight *= 1.15;
         if (strengthSituation == (s == SIDE_HOME ? STRENGTH_3_ON_5 : STRENGTH_5_ON_3))
             goalWeight *= 0.99;

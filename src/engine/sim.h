@@ -748,6 +748,11 @@ public:
     // four on four, 5/3 at three on three; 1 for a man advantage, whose factors are its own. A shot's block weight
     // is divided by it and its goal weight multiplied.
     static double openIceRoom(int32_t situation);
+    // Whether the side plays a man more for its pulled goalie: its goalie is out and the other side's is not.
+    bool hasExtraAttacker(int side) const
+    {
+        return side >= 0 && side <= 1 && goaliePulled[side] && !goaliePulled[1 - side];
+    }
 
 private:
     QString shotOpeningLine(bool isRebound, const CPlayer* shooter, const CPlayer* goalie, bool oneTimer) const;

@@ -105,8 +105,11 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // once, which the clubs' days of extension work follow (0x5123393b68a67537 before); and once when a player a
     // computer club signs and places on its farm club the same day, and one who clears waivers to the farm club,
     // began to take a number no farm teammate wears, which the saved players hold and the number requests follow
-    // (0x0f085aed616fe74c before).
-    EXPECT_EQ(signature, 0xfc4faf856dd63977ull);
+    // (0x0f085aed616fe74c before); and once when a trailing club began to keep its extra attacker for a faceoff in
+    // its opponent's half, then when a shot at four or three a side began to meet the open ice and a club with its
+    // goalie out for an extra attacker to press as a man more, which the month's overtimes and last minutes
+    // follow (0xb4206c6ddd5aacff with the first alone, 0xfc4faf856dd63977 before).
+    EXPECT_EQ(signature, 0xb31a63be8ed67e9dull);
 }
 
 }  // namespace

@@ -107,6 +107,45 @@ TEST_F(LateGameFlowTest, ATrailingSidePullsItsGoalieLateAndBringsHimBackOnlyForA
     EXPECT_GT(ownHalfReturns, 0);
 }
 
+// Six skaters against five press like a power play: over the last minutes of games one club leads by a goal, the
+// trailing club with its goalie out scores at about real hockey's rate of eight or nine goals in sixty minutes of
+// six on five, well above a club's rate at five on five (three), and the leading club's shots into the empty net
+// do not make that rate its opponents'.
+TEST_F(LateGameFlowTest, ASideWithItsGoalieOutForAnExtraAttackerScoresAtAPowerPlaysRate)
+{
+    int pulledSeconds = 0;
+    int goalsWithTheExtraAttacker = 0;
+    int emptyNetGoals = 0;
+    for (uint32_t seed = 7701; seed <= 8000; ++seed) {
+        const int i = int(seed - 7701);
+        Game* game = start(i % 4, (i + 1 + (i / 4) % 3) % 4, seed);
+        // Two and a half minutes left of the third period, one side a goal up.
+        sim.periodIndex = 2;
+        sim.clockSeconds = 150;
+        (i % 2 ? game->m_nHomeGoals : game->m_nAwayGoals) = 1;
+        playTo([&] {
+            int pulled = -1;
+            for (int side : {0, 1})
+                pulled = sim.hasExtraAttacker(side) ? side : pulled;
+            const int before[2] = {goalsOf(*game, 0), goalsOf(*game, 1)};
+            return [&, pulled, before](int seconds) {
+                if (pulled < 0 || sim.periodIndex != 2)
+                    return;
+                pulledSeconds += seconds;
+                goalsWithTheExtraAttacker += goalsOf(*game, pulled) - before[pulled];
+                emptyNetGoals += goalsOf(*game, 1 - pulled) - before[1 - pulled];
+            };
+        });
+    }
+    ASSERT_GT(pulledSeconds, 3600);
+    const double perSixty = goalsWithTheExtraAttacker * 3600.0 / pulledSeconds;
+    RecordProperty("six_on_five_goals_per_60_minutes", QString::number(perSixty, 'f', 2).toStdString());
+    RecordProperty("empty_net_goals_per_60_minutes",
+                   QString::number(emptyNetGoals * 3600.0 / pulledSeconds, 'f', 2).toStdString());
+    EXPECT_GE(perSixty, 6.5);
+    EXPECT_LE(perSixty, 14.0);
+}
+
 // Regulation ends level, so the overtime starts at once. Every second of it is played by the rules' skaters a
 // side (more only with a man advantage, one more for a pulled goalie, fewer in the box), it never runs past its
 // length, and the game is decided by a goal within it or, when still level, in the shoot-out.
