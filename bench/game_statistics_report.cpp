@@ -1,6 +1,8 @@
 // Statistics report: plays many games between generated clubs of different strength and prints what an average
 // team does in a game, to be held against real hockey. With --equal every club is of one quality (--quality,
-// 5 by default), so that the engine's averages can be read apart from the spread of club strength.
+// 5 by default), so that the engine's averages can be read apart from the spread of club strength. The flow of the
+// games follows: how they stand after regulation and with two minutes left, the goal rates of the last ten minutes
+// by the score, and the overtime's goal rate.
 //
 //   game_statistics_report [--games N] [--teams N] [--seed N] [--equal [--quality N]] [--lines]
 //
@@ -12,6 +14,7 @@
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/players/player.h"
 #include "world/leagues/standings_order.h"
 #include "world/stat_lines.h"
@@ -50,6 +53,19 @@ struct Totals {
     long homeWins = 0;
     long strongerWins = 0;  // games between clubs of different strength won by the stronger one
     long unevenGames = 0;
+    // The margin at the end of regulation (0, 1, 2, 3 or more), and without its empty-net goals.
+    long margins[4] = {}, marginsGuarded[4] = {};
+    // The overtime: its shots on goal and goals, its seconds played, and its goals by strength (even, power play,
+    // short-handed).
+    long overtimeShots = 0;
+    long overtimeGoals = 0;
+    long overtimeSeconds = 0;
+    long overtimeGoalsBy[3] = {};
+    // The third period's last ten minutes, by the score of the moment (level, one apart, more): seconds and goals.
+    double lateSeconds[3] = {};
+    long lateGoals[3] = {};
+    // Games level, one or two goals apart with two minutes left, and of them those level after regulation.
+    long twoMinutesLeft[3] = {}, levelFrom[3] = {};
     // Ice time of the game lines' members (seconds, all and at even strength), by line and pair, summed over sides.
     double lineIce[4] = {}, lineEven[4] = {}, pairIce[4] = {}, pairEven[4] = {};
     double linePoints[4] = {}, pairPoints[4] = {};
@@ -82,6 +98,60 @@ double perTeamGame(long value, const Totals& t)
 double percent(long part, long whole)
 {
     return whole ? 100.0 * double(part) / double(whole) : 0.0;
+}
+
+// The game's flow from its events, in the order they came: the margin at the end of regulation, the score of each
+// moment of the third period's last ten minutes and its goals, the score with two minutes left, and the
+// overtime's goals and seconds (those of its length when no goal ended it).
+void readGameFlow(const Game& game, uint16_t homeId, int overtimeLength, Totals& t)
+{
+    int score[2] = {};     // away, home
+    int openNet[2] = {};   // the goals into a guarded net
+    int lateFrom = 600;    // the late part's start into the third period, then its last goal's time
+    int twoLeft = -1;      // the margin with two minutes left, once seen
+    bool overtimeGoal = false;
+    for (const GameEvent* event : game.m_lEvents) {
+        if (!event || event->m_nPeriod > 4 || (event->m_nKind != 1 && event->m_nKind != 2))
+            continue;
+        if (event->m_nPeriod == 4) {
+            ++t.overtimeShots;
+            if (event->m_nKind != 2)
+                continue;
+            ++t.overtimeGoals;
+            ++t.overtimeGoalsBy[std::min(2, std::max(0, (event->m_nSubKind - 1) % 4))];
+            if (!overtimeGoal)
+                t.overtimeSeconds += event->m_nTime;
+            overtimeGoal = true;
+            continue;
+        }
+        if (event->m_nKind != 2)
+            continue;
+        const int apart = std::abs(score[1] - score[0]);
+        if (event->m_nPeriod == 3 && event->m_nTime >= 1080 && twoLeft < 0)
+            twoLeft = apart;
+        if (event->m_nPeriod == 3 && event->m_nTime >= 600) {
+            t.lateSeconds[std::min(2, apart)] += event->m_nTime - lateFrom;
+            ++t.lateGoals[std::min(2, apart)];
+            lateFrom = event->m_nTime;
+        }
+        const int side = event->m_nTeamId == homeId ? 1 : 0;
+        ++score[side];
+        if (event->m_nSubKind < 4)
+            ++openNet[side];
+    }
+    const int apart = std::abs(score[1] - score[0]);
+    t.lateSeconds[std::min(2, apart)] += 1200 - lateFrom;
+    if (twoLeft < 0)
+        twoLeft = apart;
+    if (twoLeft <= 2) {
+        ++t.twoMinutesLeft[twoLeft];
+        if (apart == 0)
+            ++t.levelFrom[twoLeft];
+    }
+    ++t.margins[std::min(3, apart)];
+    ++t.marginsGuarded[std::min(3, std::abs(openNet[1] - openNet[0]))];
+    if (!overtimeGoal)
+        t.overtimeSeconds += overtimeLength;
 }
 
 }  // namespace
@@ -139,6 +209,8 @@ int main(int argc, char** argv)
             if ((homeQuality > awayQuality) == (game.m_nHomeGoals > game.m_nAwayGoals))
                 ++t.strongerWins;
         }
+        const int overtimeMinutes = sim.leagueRules ? int(sim.leagueRules->LengthOvertime) : 0;
+        readGameFlow(game, uint16_t(clubs[1]->GetId()), sim.overtimeCount * overtimeMinutes * 60, t);
         for (int side : {0, 1})
             t.powerPlayChances += clubs[side]->currentStatLine.statCounters[TeamCounter::PowerPlayChances] -
                                   chancesBefore[side];
@@ -220,6 +292,27 @@ int main(int argc, char** argv)
                 t.overtimeGames);
     std::printf("  empty-net goals       %6.3f\n", t.games ? double(t.emptyNetGoals) / double(t.games) : 0.0);
     std::printf("  home wins             %5.1f %%\n", percent(t.homeWins, t.games));
+    std::printf("  margin after regulation 0/1/2/3+ goals: %.1f %.1f %.1f %.1f %% (without empty-net goals: %.1f %.1f "
+                "%.1f %.1f %%)\n",
+                percent(t.margins[0], t.games), percent(t.margins[1], t.games), percent(t.margins[2], t.games),
+                percent(t.margins[3], t.games), percent(t.marginsGuarded[0], t.games),
+                percent(t.marginsGuarded[1], t.games), percent(t.marginsGuarded[2], t.games),
+                percent(t.marginsGuarded[3], t.games));
+    for (int k = 0; k < 3; ++k)
+        std::printf("  %s with two minutes left: %5.1f %% of games, %5.1f %% of them level after regulation\n",
+                    k == 0 ? "level    " : k == 1 ? "one apart" : "two apart", percent(t.twoMinutesLeft[k], t.games),
+                    percent(t.levelFrom[k], t.twoMinutesLeft[k]));
+    for (int k = 0; k < 3; ++k)
+        std::printf("  the last ten minutes %s: %.1f minutes a game, %.2f goals per 60 minutes\n",
+                    k == 0 ? "level" : k == 1 ? "one apart" : "two or more apart", t.lateSeconds[k] / 60.0 / t.games,
+                    t.lateSeconds[k] > 0 ? t.lateGoals[k] * 3600.0 / t.lateSeconds[k] : 0.0);
+    std::printf("  regulation            %6.2f goals per 60 minutes\n",
+                t.games ? double(t.goals - t.overtimeGoals - t.shootoutGames) / double(t.games) : 0.0);
+    std::printf("  overtime              %6.2f goals and %.2f shots on goal per 5 minutes (%ld goals in %.0f minutes: "
+                "%ld even, %ld power play, %ld short-handed)\n",
+                t.overtimeSeconds ? t.overtimeGoals * 300.0 / t.overtimeSeconds : 0.0,
+                t.overtimeSeconds ? t.overtimeShots * 300.0 / t.overtimeSeconds : 0.0, t.overtimeGoals,
+                t.overtimeSeconds / 60.0, t.overtimeGoalsBy[0], t.overtimeGoalsBy[1], t.overtimeGoalsBy[2]);
     if (flag(argc, argv, "--lines") && t.lineSides) {
         std::printf("  a line's or pair's ice time a game (minutes per member, all / even strength; points):\n   ");
         for (int k = 0; k < 4; ++k)

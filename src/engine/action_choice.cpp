@@ -89,27 +89,40 @@ constexpr SituationFactors kTwoUp = {1.4, 1.4, 2.9, 0.6, 1.2, 0.7, 0.8, 0.5, 0, 
 constexpr SituationFactors kOneDown = {0.5, 0.7, 0.3, 1.3, 1.1, 1.1, 1.2, 0.5, 0.1, 1, 1};
 constexpr SituationFactors kTwoDown = {0.3, 0.5, 0.2, 1.5, 1.3, 1.1, 1.4, 0.5, 0.6, 0.9, 0.5};
 
-const SituationFactors& situationFactors(int32_t situation, int possessingSide)
+// The factors of the side in possession, by how many men it has more than the other side: two, one, none, one
+// fewer, two fewer. An extra attacker for a pulled goalie is one man more, as a penalty's is one fewer: six
+// skaters against five press like a power play. The side facing the extra attacker keeps its own factors, as the
+// other side's goalie being out takes no man from it: with the net empty it shoots for it whenever it can, as a
+// short-handed team at a guarded net does not.
+const SituationFactors& situationFactors(int32_t situation, int possessingSide, bool extraAttacker)
 {
     // Even strength, most of every game, is answered before the switch: as the switch's default the compiler took
     // it for the rare case and laid it out in the function's cold part, a jump away and back every step.
     if (isEvenStrength(situation))
-        return kEven;
+        return extraAttacker ? kOneUp : kEven;
     const bool home = possessingSide == SIDE_HOME;
+    int men = 0;
     switch (situation) {
     case STRENGTH_5_ON_4:
     case STRENGTH_4_ON_3:
-        return home ? kOneUp : kOneDown;
+        men = home ? 1 : -1;
+        break;
     case STRENGTH_4_ON_5:
     case STRENGTH_3_ON_4:
-        return home ? kOneDown : kOneUp;
+        men = home ? -1 : 1;
+        break;
     case STRENGTH_5_ON_3:
-        return home ? kTwoUp : kTwoDown;
+        men = home ? 2 : -2;
+        break;
     case STRENGTH_3_ON_5:
-        return home ? kTwoDown : kTwoUp;
+        men = home ? -2 : 2;
+        break;
     default:
         return kEven;
     }
+    men = std::min(2, men + (extraAttacker ? 1 : 0));
+    static constexpr const SituationFactors* kByMen[5] = {&kTwoDown, &kOneDown, &kEven, &kOneUp, &kTwoUp};
+    return *kByMen[men + 2];
 }
 
 // First-stage zone factors other than the shot's, indexed by zone - 1.
@@ -304,7 +317,7 @@ CPlayer* CSim::chooseActionPlayer(int possessingSide)
 
 int32_t CSim::chooseActionKind(int possessingSide, CPlayer* carrier, CPlayer* defender)
 {
-    const SituationFactors& situation = situationFactors(strengthSituation, possessingSide);
+    const SituationFactors& situation = situationFactors(strengthSituation, possessingSide, hasExtraAttacker(possessingSide));
     // Each side's values read through one pointer, nobody's all zero: one test per player, not one per value.
     const uint16_t* const car = valuesOf(carrier);
     const uint16_t* const def = valuesOf(defender);
@@ -481,7 +494,7 @@ int32_t CSim::chooseActionKind(int possessingSide, CPlayer* carrier, CPlayer* de
 
 int32_t CSim::chooseMovementKind(int possessingSide, double second) const
 {
-    const SituationFactors& situation = situationFactors(strengthSituation, possessingSide);
+    const SituationFactors& situation = situationFactors(strengthSituation, possessingSide, hasExtraAttacker(possessingSide));
     const bool onGrid = currentZone >= 1 && currentZone <= kZoneCount;
     const ZoneSplit& split = onGrid ? kZoneSplits[currentZone - 1] : kNoSplit;
     const int passBase = split.pass + (split.entryBonus ? passEntryBonus : 0);

@@ -178,19 +178,29 @@ QStringList CSim::penaltySituation()
     else if (home > away)
         penaltyPowerPlayStarts(SIDE_HOME, before);
 
-    // A stoppage in the half of the side with the puck undoes one extra-attacker state.
-    if (currentZone >= 1 && currentZone <= 12) {
+    // A stoppage undoes one extra-attacker state: a pull not yet made is dropped, or a pulled goalie goes back into
+    // his net. A faceoff in a side's own half undoes that side's; one in its opponent's half keeps its extra
+    // attacker on. The zone is seen from the side with the puck, so zones 1-12 are its own half and 13-24 the
+    // other side's. The centre-ice faceoff after a goal undoes either side's, the first set in this order: a
+    // goal ends the pull, and the bench decides a new one from the new score.
+    if (currentZone == kCentreIceZone) {
         if (pullPending[SIDE_HOME]) {
             pullPending[SIDE_HOME] = false;
         } else if (pullPending[SIDE_AWAY]) {
             pullPending[SIDE_AWAY] = false;
-        } else if (goaliePulled[SIDE_HOME]) {
-            goaliePulled[SIDE_HOME] = false;
-            removeExtraAttacker(true);
+        } else if (goaliePulled[SIDE_HOME] || goaliePulled[SIDE_AWAY]) {
+            const int side = goaliePulled[SIDE_HOME] ? SIDE_HOME : SIDE_AWAY;
+            goaliePulled[side] = false;
+            removeExtraAttacker(side == SIDE_HOME);
             goalieReturnDue = true;
-        } else if (goaliePulled[SIDE_AWAY]) {
-            goaliePulled[SIDE_AWAY] = false;
-            removeExtraAttacker(false);
+        }
+    } else if (currentZone >= 1 && currentZone <= 24) {
+        const int side = currentZone <= 12 ? int(possessionSide) : 1 - int(possessionSide);
+        if (pullPending[side]) {
+            pullPending[side] = false;
+        } else if (goaliePulled[side]) {
+            goaliePulled[side] = false;
+            removeExtraAttacker(side == SIDE_HOME);
             goalieReturnDue = true;
         }
     }

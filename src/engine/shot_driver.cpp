@@ -47,6 +47,18 @@ constexpr int kShotTextRoom = 256;
 
 }  // namespace
 
+double CSim::openIceRoom(int32_t situation)
+{
+    switch (situation) {
+    case STRENGTH_4_ON_4:
+        return 5.0 / 4.0;
+    case STRENGTH_3_ON_3:
+        return 5.0 / 3.0;
+    default:
+        return 1.0;
+    }
+}
+
 bool CSim::isForwardSlot(const CPlayer* player) const
 {
     for (int side : {SIDE_HOME, SIDE_AWAY}) {
@@ -289,6 +301,13 @@ QString CSim::resolveShot(int s, bool isRebound)
     }
     if (currentZone >= 16 && currentZone <= 18)
         block *= 1.3;
+    // Four or three skaters a side leave the ice open: fewer bodies stand in the shooting lanes to block a shot,
+    // and fewer are back to take away the pass across or the man alone in front, so what reaches the net is the
+    // better chance. The weights were set for five defenders; each missing one takes his share of the blocks and
+    // leaves his room to the shooter. A man advantage has its own factors (below and in the action's weights).
+    const double room = openIceRoom(strengthSituation);
+    block /= room;
+    goalWeight *= room;
     miss = std::max(0.0, miss);
     block = std::max(0.0, block);
     goalWeight = std::max(0.0, goalWeight);
@@ -344,8 +363,9 @@ QString CSim::resolveShot(int s, bool isRebound)
     CPlayer* screened = nullptr;
     bool screenWorks = false;
     if (!emptyNet) {
+        // A man more, on the power play or with an extra attacker for the goalie, leaves a shooter open.
         const Strength attacking = strengthOf(strengthSituation, s);
-        if (attacking == POWER_PLAY)
+        if (attacking == POWER_PLAY || hasExtraAttacker(s))
             goalWeight *= 1.15;
         if (strengthSituation == (s == SIDE_HOME ? STRENGTH_3_ON_5 : STRENGTH_5_ON_3))
             goalWeight *= 0.99;

@@ -742,6 +742,19 @@ private:
     void settleGoaliesOfRecord(int scoringSide, CPlayer* beaten);
     void endGameOnGoal(int scoringSide, CPlayer* beaten);
     double deflectionChance(const CPlayer* shooter, int side) const;
+
+public:
+    // The room an even-strength situation leaves a shooter against five skaters a side: 1 at five on five, 5/4 at
+    // four on four, 5/3 at three on three; 1 for a man advantage, whose factors are its own. A shot's block weight
+    // is divided by it and its goal weight multiplied.
+    static double openIceRoom(int32_t situation);
+    // Whether the side plays a man more for its pulled goalie: its goalie is out and the other side's is not.
+    bool hasExtraAttacker(int side) const
+    {
+        return side >= 0 && side <= 1 && goaliePulled[side] && !goaliePulled[1 - side];
+    }
+
+private:
     QString shotOpeningLine(bool isRebound, const CPlayer* shooter, const CPlayer* goalie, bool oneTimer) const;
 
 public:

@@ -380,7 +380,8 @@ TEST_F(PenaltyTest, ShortHandedTeamsAndStoppagesInTheOwnHalfTakeTheExtraAttacker
     EXPECT_FALSE(sim.goalieReturnDue);
     TearDown();
 
-    prepare(5);
+    // The centre-ice faceoff after a goal lies in neither half: it undoes either side's state, one at a time.
+    prepare(CSim::kCentreIceZone);
     game.m_nAwayGoals = 1;
     sim.pullPending[0] = true;
     sim.penaltySituation();
@@ -390,6 +391,52 @@ TEST_F(PenaltyTest, ShortHandedTeamsAndStoppagesInTheOwnHalfTakeTheExtraAttacker
     EXPECT_FALSE(sim.goaliePulled[1]);
     EXPECT_EQ(sim.playersOnIce[1][5], nullptr);
     EXPECT_TRUE(sim.goalieReturnDue);
+}
+
+// The faceoff's zone is seen from the side that had the puck: zones 1-12 are its own half, 13-24 the other side's.
+// A trailing side keeps its extra attacker for a faceoff in its opponent's half, whoever iced or froze the puck
+// there, and takes him off for one in front of its own empty net.
+TEST_F(PenaltyTest, AStoppageUndoesAPullOnlyInThePulledSidesOwnHalf)
+{
+    struct Case {
+        const char* what;
+        int pulledSide;
+        bool pulled;  // the goalie is out; else the pull is only pending
+        uint8_t puckSide;
+        int32_t zone;
+        bool undone;
+    } cases[] = {
+        {"home pressing, puck frozen in the away end", SIDE_HOME, true, SIDE_HOME, 20, false},
+        {"home iced it from its own end", SIDE_HOME, true, SIDE_HOME, 4, true},
+        {"away iced it out of its own end", SIDE_HOME, true, SIDE_AWAY, 6, false},
+        {"away froze it in the home end", SIDE_HOME, true, SIDE_AWAY, 19, true},
+        {"away pull asked for, away offside at the home line", SIDE_AWAY, false, SIDE_AWAY, 13, false},
+        {"away pull asked for, home puck over the glass in the away end", SIDE_AWAY, false, SIDE_HOME, 21, true},
+        {"away goalie out, home froze it in its own end", SIDE_AWAY, true, SIDE_HOME, 5, false},
+    };
+    CPlayer extra;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        sim.gameState = GAME_STATE_FACEOFF;
+        sim.currentZone = c.zone;
+        sim.possessionSide = c.puckSide;
+        (c.pulledSide == SIDE_HOME ? game.m_nAwayGoals : game.m_nHomeGoals) = 1;
+        if (c.pulled) {
+            sim.goaliePulled[c.pulledSide] = true;
+            sim.playersOnIce[c.pulledSide][5] = &extra;
+        } else {
+            sim.pullPending[c.pulledSide] = true;
+        }
+        sim.penaltySituation();
+        EXPECT_EQ(sim.goaliePulled[c.pulledSide] || sim.pullPending[c.pulledSide], !c.undone);
+        EXPECT_EQ(sim.goalieReturnDue, c.pulled && c.undone);
+        if (c.pulled) {
+            EXPECT_EQ(sim.playersOnIce[c.pulledSide][5], c.undone ? nullptr : &extra);
+        }
+        EXPECT_FALSE(sim.goaliePulled[1 - c.pulledSide] || sim.pullPending[1 - c.pulledSide]);
+    }
 }
 
 TEST_F(PenaltyTest, PlayersOutOfTheGameLeaveTheIceAtAStoppage)

@@ -706,6 +706,44 @@ TEST_F(ShotTest, ShotsReachEveryOutcome)
     EXPECT_EQ(outcomes, (std::set<int>{SHOT_GOAL, SHOT_SAVE, SHOT_MISSED, SHOT_BLOCKED}));
 }
 
+// With four or three skaters a side the ice is open: fewer shots are blocked and those that reach the net score more
+// often, by the room the missing defenders leave (5/4, 5/3). A man advantage keeps its own factors. The same seeds
+// are played in each situation.
+TEST_F(ShotTest, OpenIceAtFourAndThreeASideBlocksFewerShotsAndScoresMore)
+{
+    const struct {
+        int32_t situation;
+        double room;
+    } rooms[] = {{STRENGTH_5_ON_5, 1.0},       {STRENGTH_4_ON_4, 1.25}, {STRENGTH_3_ON_3, 5.0 / 3.0},
+                 {STRENGTH_5_ON_4, 1.0},       {STRENGTH_4_ON_3, 1.0},  {STRENGTH_3_ON_4, 1.0},
+                 {STRENGTH_3_ON_5, 1.0}};
+    for (const auto& r : rooms)
+        EXPECT_DOUBLE_EQ(CSim::openIceRoom(r.situation), r.room) << r.situation;
+
+    const int32_t even[] = {STRENGTH_5_ON_5, STRENGTH_4_ON_4, STRENGTH_3_ON_3};
+    int goals[3] = {};
+    int blocks[3] = {};
+    for (int k = 0; k < 3; ++k) {
+        for (uint32_t seed = 1; seed <= 1500; ++seed) {
+            SetUp();
+            sim.strengthSituation = even[k];
+            reseed(seed);
+            sim.resolveShot(SIDE_HOME, false);
+            goals[k] += sim.shotOutcome == SHOT_GOAL ? 1 : 0;
+            blocks[k] += sim.shotOutcome == SHOT_BLOCKED ? 1 : 0;
+            TearDown();
+        }
+    }
+    SCOPED_TRACE(testing::Message() << "goals " << goals[0] << " " << goals[1] << " " << goals[2] << ", blocks "
+                                    << blocks[0] << " " << blocks[1] << " " << blocks[2]);
+    ASSERT_GT(goals[0], 30);
+    EXPECT_LT(goals[0], goals[1]);
+    EXPECT_LT(goals[1], goals[2]);
+    EXPECT_GE(goals[2], 1.4 * goals[0]) << "three a side shoot at nearly 5/3 times the five-a-side rate";
+    EXPECT_GT(blocks[0], blocks[1]);
+    EXPECT_GT(blocks[1], blocks[2]);
+}
+
 TEST_F(ShotTest, DriverPickersKeepThePassChainOut)
 {
     EXPECT_TRUE(sim.isForwardSlot(&skaters[1][0]));

@@ -106,11 +106,13 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // computer club signs and places on its farm club the same day, and one who clears waivers to the farm club,
     // began to take a number no farm teammate wears, which the saved players hold and the number requests follow
     // (0x0f085aed616fe74c before); and once when a club's claim on a waived player began to end with his waiver
-    // period, so that claims no longer fill a club's ten claim slots for good, and the computer's clubs began to
-    // weigh a recall, a call-up from the farm and a waiver claim by the whole cap hit the player brings to the
-    // club, and to check their rosters against the season's cap on the day its regular season starts, which the
-    // month's roster moves follow (0xfc4faf856dd63977 before).
-    EXPECT_EQ(signature, 0x2a2480a6d5237acaull);
+    // period, so that claims no longer fill a club's ten claim slots for good, the computer's clubs began to weigh
+    // a recall, a call-up from the farm and a waiver claim by the whole cap hit the player brings to the club and
+    // to check their rosters against the season's cap on the day its regular season starts, a trailing club began
+    // to keep its extra attacker for a faceoff in its opponent's half, a shot at four or three a side to meet the
+    // open ice and a club with its goalie out for an extra attacker to press as a man more, which the month's roster
+    // moves, overtimes and last minutes follow (0xfc4faf856dd63977 before).
+    EXPECT_EQ(signature, 0x0ull);
 }
 
 }  // namespace

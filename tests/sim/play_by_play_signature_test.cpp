@@ -154,8 +154,9 @@ TEST_F(PlayByPlaySignatureTest, SeededGamesWriteTheLinesTheyAlwaysWrote)
     // A category the templates lack or a variant that cannot be chosen writes an error text.
     EXPECT_EQ(hash.errors(), 0);
     // A new value here means the games now write other lines: a change of behaviour, to be made and described as
-    // one, never a change of speed.
-    EXPECT_EQ(hash.value(), 0x6085c0d14642fb94ull)
+    // one, never a change of speed. It moved when a shot at four or three a side began to meet the open ice and a
+    // club with its goalie out for an extra attacker to press as a man more (0x6085c0d14642fb94 before).
+    EXPECT_EQ(hash.value(), 0x0c53f799ac4b0fd2ull)
         << std::hex << hash.value() << std::dec << " over " << hash.lines() << " lines";
 }
 

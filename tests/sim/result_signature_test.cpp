@@ -29,8 +29,11 @@ TEST(ResultSignatureTest, SeededGamesRecordWhatTheyAlwaysRecorded)
     // that leaves a player unfit for a game took him out of the rest of it (0x7b7524ee12b2c24a before); and
     // when, the games unchanged, an empty-net goal began to count among the side's goals against in the records
     // of every game outside the regular season, and one scored on a power play or short-handed among the side's
-    // power-play or short-handed goals against (0xb421ef38bdd543ac before).
-    EXPECT_EQ(rkv_test::resultSignature(12), 0x2a39e38dc283482dull);
+    // power-play or short-handed goals against (0xb421ef38bdd543ac before); and when a trailing club began to keep
+    // its extra attacker for a faceoff in its opponent's half, then when a shot at four or three a side began to
+    // meet the open ice and a club with its goalie out for an extra attacker to press as a man more
+    // (0x6c179279227c2c96 with the first alone, 0x2a39e38dc283482d before).
+    EXPECT_EQ(rkv_test::resultSignature(12), 0x56ec88c11056ecb8ull);
 }
 
 }  // namespace

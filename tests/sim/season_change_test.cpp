@@ -24,6 +24,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
+#include "world/nation.h"
 #include "world/personal.h"
 #include "world/staff_day_places.h"
 #include "world/players/player.h"

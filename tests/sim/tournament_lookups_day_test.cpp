@@ -6,6 +6,7 @@
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
 #include "foundation/globals.h"
+#include "sim/continue_driver.h"
 #include "sim/day_advance.h"
 #include "support/fixture_world.h"
 #include "world/game_settings.h"

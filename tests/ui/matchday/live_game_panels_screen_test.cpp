@@ -720,7 +720,8 @@ TEST_F(LiveGamePanels, TheHighlightsColumnShowsEveryCardWholeAndInTheGamesOrder)
     const QString sheet = loadStyleSheet(skin);
     ASSERT_FALSE(sheet.isEmpty()) << skin.toStdString();
     giveLongLastNames();
-    Game* game = start(0, 1, 1, true);
+    // A seed whose game goes to overtime and on to the shoot-out.
+    Game* game = start(0, 1, 49, true);
     // And a double name on each side, too long for half the column.
     for (const bool home : {true, false})
         for (CPlayer* player : qAsConst(game->m_lPlayers))
