@@ -82,8 +82,7 @@ private:
     // megabytes, which is done outside the lock so that the other threads taking records do not wait on it. A kept
     // chunk comes from regions never advised.
     Chunk* makeChunk(bool kept) const;
-    // The list of chunks with a free place that the calling thread takes records from: the kept ones under
-    // KeptRecordsHere in a large-page pool.
+    // Whether the calling thread takes its records from the kept chunks: under KeptRecordsHere, in a large-page pool.
     bool takesKept() const;
     // A chunk's pages back to the system, and its place to the supply (a chunk given back, or one made that the pool
     // never held).
