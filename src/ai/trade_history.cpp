@@ -11,7 +11,9 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 #include "world/world_file_frame.h"
+#include "world/players/record_codec.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
 #include <QtCore/QStringList>
@@ -152,18 +154,29 @@ bool TradeHistoryEntry::Save(QDataStream& out) const
 
 bool TradeHistoryEntry::Load(QDataStream& in, int32_t version)
 {
-    in >> id;
-    date = readDate(in);
-    in >> teamA >> teamB >> moneyFromA >> moneyFromB;
-    for (QList<int32_t>* list : {&playersToB, &playersToA, &retiredToB, &retiredToA, &rightsToB, &rightsToA,
-                                 &retiredRightsToB, &retiredRightsToA, &picksToB, &picksToA})
-        readTradeIntList(in, *list);
-    in >> isTransfer;
-    pickRoundsToB.clear();
-    pickRoundsToA.clear();
-    if (version >= 1) {
-        readTradeIntList(in, pickRoundsToB);
-        readTradeIntList(in, pickRoundsToA);
+    const auto fields = [this, version](auto& in) {
+        in >> id;
+        date = readDate(in);
+        in >> teamA >> teamB >> moneyFromA >> moneyFromB;
+        for (QList<int32_t>* list : {&playersToB, &playersToA, &retiredToB, &retiredToA, &rightsToB, &rightsToA,
+                                     &retiredRightsToB, &retiredRightsToA, &picksToB, &picksToA})
+            readTradeIntList(in, *list);
+        in >> isTransfer;
+        pickRoundsToB.clear();
+        pickRoundsToA.clear();
+        if (version >= 1) {
+            readTradeIntList(in, pickRoundsToB);
+            readTradeIntList(in, pickRoundsToA);
+        }
+    };
+    // Read from the bytes of the file in memory where the stream reads a buffer in its own encoding: every season
+    // adds its trades to the history for good, a dozen lists of ids each, and through the stream each id cost a
+    // device call.
+    if (QBuffer* buffer = record_codec::Reader::bufferOf(in)) {
+        record_codec::Reader reader(in, *buffer);
+        fields(reader);
+    } else {
+        fields(in);
     }
     return true;
 }

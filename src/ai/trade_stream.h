@@ -14,9 +14,10 @@ void writeTradeIntList(QDataStream& out, const IntList& list)
         out << value;
 }
 
-// Replaces the list by the one in the stream; a count that the stream cannot hold marks it damaged.
-template <class IntList>
-void readTradeIntList(QDataStream& in, IntList& list)
+// Replaces the list by the one in the stream (or a record reader of it); a count that the stream cannot hold marks
+// it damaged.
+template <class In, class IntList>
+void readTradeIntList(In& in, IntList& list)
 {
     list.clear();
     const int32_t count = readCount(in, 4);

@@ -78,12 +78,17 @@ struct SlotPool::Supply {
         void* at = nullptr;
         bool largePages = false;
     };
+    // The chunks of the pool's own kind, and the kept ones apart: a region advised for large pages keeps the
+    // advice for every chunk cut from it.
+    struct Side {
+        std::vector<Given> given;  // chunks given back, their pages with the system: the next chunks taken
+        char* next = nullptr;      // the newest region's first chunk not yet taken
+        char* end = nullptr;
+        bool largePages = false;   // the newest region's pages
+    };
     std::mutex mutex;
     std::vector<Region> regions;
-    std::vector<Given> given;   // chunks given back, their pages with the system: the next chunks taken
-    char* next = nullptr;       // the newest region's first chunk not yet taken
-    char* end = nullptr;
-    bool largePages = false;    // the newest region's pages
+    Side sides[2];
 };
 
 struct SlotPool::Chunk {
@@ -96,7 +101,27 @@ struct SlotPool::Chunk {
     uint32_t used = 0;         // places ever handed out from the chunk's fresh end
     bool partial = false;      // on the list of chunks with a free place
     bool largePages = false;   // the system agreed to back it with large pages
+    bool kept = false;         // taken under KeptRecordsHere
 };
+
+namespace {
+thread_local int t_keptRecordScopes = 0;
+}  // namespace
+
+SlotPool::KeptRecordsHere::KeptRecordsHere()
+{
+    ++t_keptRecordScopes;
+}
+
+SlotPool::KeptRecordsHere::~KeptRecordsHere()
+{
+    --t_keptRecordScopes;
+}
+
+bool SlotPool::KeptRecordsHere::held()
+{
+    return t_keptRecordScopes > 0;
+}
 
 bool SlotPool::adviseLargePages(void* chunk, size_t bytes) noexcept
 {
@@ -127,12 +152,13 @@ SlotPool::~SlotPool()
     // Pools live as long as the program; one freed with records still out keeps their chunks.
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        while (m_partial) {
-            Chunk* chunk = m_partial;
-            unlinkPartial(chunk);
-            if (chunk->live == 0)
-                giveBack(chunk);
-        }
+        for (Chunk*& partial : m_partial)
+            while (partial) {
+                Chunk* chunk = partial;
+                unlinkPartial(chunk);
+                if (chunk->live == 0)
+                    giveBack(chunk);
+            }
 #if defined(RKV_SLOT_POOL_MAPS)
         if (m_chunks == 0)
             for (const Supply::Region& region : m_supply->regions)
@@ -142,40 +168,43 @@ SlotPool::~SlotPool()
     delete m_supply;
 }
 
-SlotPool::Chunk* SlotPool::makeChunk() const
+SlotPool::Chunk* SlotPool::makeChunk(bool kept) const
 {
     void* memory = nullptr;
     bool largePages = false;
+    const bool advised = !kept && m_pages == Pages::Large && m_advice;
 #if defined(RKV_SLOT_POOL_MAPS)
     {
         std::lock_guard<std::mutex> lock(m_supply->mutex);
-        if (!m_supply->given.empty()) {
-            memory = m_supply->given.back().at;
-            largePages = m_supply->given.back().largePages;
-            m_supply->given.pop_back();
+        Supply::Side& side = m_supply->sides[kept ? 1 : 0];
+        if (!side.given.empty()) {
+            memory = side.given.back().at;
+            largePages = side.given.back().largePages;
+            side.given.pop_back();
         } else {
-            if (m_supply->next == m_supply->end) {
+            if (side.next == side.end) {
                 const size_t bytes = kChunksInRegion * m_chunkBytes;
                 char* region = static_cast<char*>(reserveRegion(bytes, m_chunkBytes));
                 m_supply->regions.push_back({region, bytes});
-                m_supply->next = region;
-                m_supply->end = region + bytes;
+                side.next = region;
+                side.end = region + bytes;
                 // Asked before any chunk of the region is first written, so that its first touch already takes a
                 // large page. A refusal (no large pages on this system, or none left) leaves ordinary chunks that
                 // work the same.
-                m_supply->largePages = m_pages == Pages::Large && m_advice && m_advice(region, bytes);
+                side.largePages = advised && m_advice(region, bytes);
             }
-            memory = m_supply->next;
-            largePages = m_supply->largePages;
-            m_supply->next += m_chunkBytes;
+            memory = side.next;
+            largePages = side.largePages;
+            side.next += m_chunkBytes;
         }
     }
 #else
     memory = ::operator new(m_chunkBytes, std::align_val_t(m_chunkBytes));
-    largePages = m_pages == Pages::Large && m_advice && m_advice(memory, m_chunkBytes);
+    largePages = advised && m_advice(memory, m_chunkBytes);
 #endif
     auto* chunk = new (memory) Chunk;
     chunk->largePages = largePages;
+    chunk->kept = kept;
     markFree(static_cast<char*>(memory) + m_firstSlotOffset, m_chunkBytes - m_firstSlotOffset);
     return chunk;
 }
@@ -183,19 +212,21 @@ SlotPool::Chunk* SlotPool::makeChunk() const
 void SlotPool::giveChunkMemory(Chunk* chunk) const noexcept
 {
     const bool largePages = chunk->largePages;
+    const bool kept = chunk->kept;
     markInUse(reinterpret_cast<char*>(chunk) + m_firstSlotOffset, m_chunkBytes - m_firstSlotOffset);
     chunk->~Chunk();
 #if defined(RKV_SLOT_POOL_MAPS)
-    // The pages go back to the system now; the place stays the pool's, for its next chunk.
+    // The pages go back to the system now; the place stays the pool's, for its next chunk of the same side.
     madvise(chunk, m_chunkBytes, MADV_DONTNEED);
     try {
         std::lock_guard<std::mutex> lock(m_supply->mutex);
-        m_supply->given.push_back({chunk, largePages});
+        m_supply->sides[kept ? 1 : 0].given.push_back({chunk, largePages});
     } catch (...) {
         // No room to note the place: it stays unused, its pages already with the system.
     }
 #else
     (void)largePages;
+    (void)kept;
     ::operator delete(chunk, std::align_val_t(m_chunkBytes));
 #endif
 }
@@ -228,11 +259,12 @@ void SlotPool::giveBack(Chunk* chunk) noexcept
 
 void SlotPool::linkPartial(Chunk* chunk)
 {
+    Chunk*& partial = m_partial[chunk->kept ? 1 : 0];
     chunk->previous = nullptr;
-    chunk->next = m_partial;
-    if (m_partial)
-        m_partial->previous = chunk;
-    m_partial = chunk;
+    chunk->next = partial;
+    if (partial)
+        partial->previous = chunk;
+    partial = chunk;
     chunk->partial = true;
 }
 
@@ -241,7 +273,7 @@ void SlotPool::unlinkPartial(Chunk* chunk)
     if (chunk->previous)
         chunk->previous->next = chunk->next;
     else
-        m_partial = chunk->next;
+        m_partial[chunk->kept ? 1 : 0] = chunk->next;
     if (chunk->next)
         chunk->next->previous = chunk->previous;
     chunk->previous = chunk->next = nullptr;
@@ -255,26 +287,33 @@ void* SlotPool::allocate()
     return slot;
 }
 
+bool SlotPool::takesKept() const
+{
+    return m_pages == Pages::Large && KeptRecordsHere::held();
+}
+
 void SlotPool::allocate(void** places, size_t count)
 {
     size_t taken = 0;
+    const bool kept = takesKept();
+    Chunk*& partial = m_partial[kept ? 1 : 0];
     std::unique_lock<std::mutex> lock(m_mutex);
     while (taken < count) {
-        Chunk* chunk = m_partial;
+        Chunk* chunk = partial;
         if (!chunk) {
             // Made with the lock let go, so that the threads taking places from the other chunks meanwhile do not
             // wait on its first touch.
             lock.unlock();
             Chunk* made = nullptr;
             try {
-                made = makeChunk();
+                made = makeChunk(kept);
             } catch (...) {
                 for (size_t i = 0; i < taken; ++i)
                     release(places[i]);
                 throw;
             }
             lock.lock();
-            if (m_partial) {
+            if (partial) {
                 // Another thread's chunk (or a place given back) came meanwhile: this one goes back, so that threads
                 // that found the pool full at once leave no chunks behind them holding a few records each.
                 lock.unlock();
@@ -345,6 +384,14 @@ size_t SlotPool::largePageChunks() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_largePageChunks;
+}
+
+bool SlotPool::inKeptChunk(const void* place) const
+{
+    const auto* chunk =
+        reinterpret_cast<const Chunk*>(reinterpret_cast<uintptr_t>(place) & ~uintptr_t(m_chunkBytes - 1));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return chunk->kept;
 }
 
 bool SlotPool::holds(const void* place) const

@@ -33,6 +33,22 @@ public:
     using PageAdvice = bool (*)(void* region, size_t bytes);
     static bool adviseLargePages(void* chunk, size_t bytes) noexcept;
 
+    // While one is held on a thread, the records the thread takes from a large-page pool come from chunks of their
+    // own on the system's ordinary pages: records kept for good that no day reads (a load's retired players and
+    // their season lines). On large pages they bought nothing, and each first touch of one made the load wait
+    // while the system cleared and, on a machine whose memory is full of cached files, gathered two megabytes of
+    // free memory: a long career's load spent a sixth of its time so. An ordinary pool is not changed by it.
+    class KeptRecordsHere
+    {
+    public:
+        KeptRecordsHere();
+        ~KeptRecordsHere();
+        KeptRecordsHere(const KeptRecordsHere&) = delete;
+        KeptRecordsHere& operator=(const KeptRecordsHere&) = delete;
+        // Whether one is held on the calling thread.
+        static bool held();
+    };
+
     explicit SlotPool(size_t slotBytes, Pages pages = Pages::Ordinary, PageAdvice advice = &SlotPool::adviseLargePages);
     ~SlotPool();
     SlotPool(const SlotPool&) = delete;
@@ -56,13 +72,18 @@ public:
     size_t largePageChunks() const;
     // Whether a place lies in one of the pool's chunks (a walk over them: for checks, not for the day's work).
     bool holds(const void* place) const;
+    // Whether a place the pool handed out lies in a chunk taken under KeptRecordsHere (for checks).
+    bool inKeptChunk(const void* place) const;
 
 private:
     struct Chunk;
     struct Supply;
     // A chunk's memory made ready (taken, advised, its header written): the first touch of a large page clears two
-    // megabytes, which is done outside the lock so that the other threads taking records do not wait on it.
-    Chunk* makeChunk() const;
+    // megabytes, which is done outside the lock so that the other threads taking records do not wait on it. A kept
+    // chunk comes from regions never advised.
+    Chunk* makeChunk(bool kept) const;
+    // Whether the calling thread takes its records from the kept chunks: under KeptRecordsHere, in a large-page pool.
+    bool takesKept() const;
     // A chunk's pages back to the system, and its place to the supply (a chunk given back, or one made that the pool
     // never held).
     void giveChunkMemory(Chunk* chunk) const noexcept;
@@ -80,7 +101,7 @@ private:
     size_t m_firstSlotOffset;
     Supply* m_supply;  // the regions and the places of the chunks given back; under a lock of its own
     mutable std::mutex m_mutex;
-    Chunk* m_partial = nullptr;  // chunks with a free place, the one to fill first at the head
+    Chunk* m_partial[2] = {};    // chunks with a free place, the one to fill first at the head; [1] the kept ones
     Chunk* m_all = nullptr;      // every chunk held
     size_t m_chunks = 0;
     size_t m_largePageChunks = 0;

@@ -10,10 +10,12 @@
 #include "world/news_subscription.h"
 #include "world/person_services.h"
 #include "world/world_file_frame.h"
+#include "world/players/record_codec.h"
 #include "world/shortlist.h"
 #include "world/staff_day_places.h"
 #include "world/staff_player_lists.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
@@ -31,7 +33,8 @@ constexpr int64_t kShortlistMinBytes = 4 + 4;
 // Below the 260 bytes of the smallest layout (version 0, every list and text empty).
 constexpr int64_t kStaffRecordMinBytes = 200;
 
-void readIntList(QDataStream& in, QList<int32_t>& list)
+template <class In>
+void readIntList(In& in, QList<int32_t>& list)
 {
     const int32_t count = readCount(in, 4);
     for (int32_t i = 0; i < count && streamOk(in); ++i) {
@@ -71,7 +74,8 @@ void writeSubscriptions(QDataStream& out, const QList<NewsSubscription*>& list)
             entry->Save(out);
 }
 
-void readPhilosophy(QDataStream& in, StaffPhilosophy& p)
+template <class In>
+void readPhilosophy(In& in, StaffPhilosophy& p)
 {
     in >> p.index >> p.philosophyInt1 >> p.name;
     for (uint16_t& word : p.philosophyWords)
@@ -89,7 +93,8 @@ void writePhilosophy(QDataStream& out, const StaffPhilosophy& p)
         << p.goalieSkill << p.philosophyInt2;
 }
 
-void skipWords(QDataStream& in, int count)
+template <class In>
+void skipWords(In& in, int count)
 {
     for (int i = 0; i < count; ++i) {
         uint16_t dropped = 0;
@@ -189,132 +194,159 @@ bool CPersonal::Load(QDataStream& in)
     const int32_t v = t_recordVersion >= 0 ? t_recordVersion : g_iPersonalFileVersion;
     staff_player_lists::noteMayGrow();  // the record brings his scouting lists and shortlists
     staff_day_places::noteMayWork();    // and his club, his retirement and his human-manager flag
+    // Read from the bytes of the file in memory where the stream reads a buffer in its own encoding: a long career
+    // keeps thousands of staff records of some two hundred small values each, and through the stream each value
+    // cost a device call. The pieces read by code of their own go through the stream.
+    const auto fields = [this, v](auto& in) {
+        using record_codec::resumeAfter;
+        using record_codec::streamOf;
+        LoadNameIds(streamOf(in));
+        resumeAfter(in);
+        LoadBirthDate(streamOf(in));
+        resumeAfter(in);
+        in >> nation >> secondNation;
+        in >> birthCity >> personValue1 >> personValue3 >> teamId >> personValue4;
+        in >> contentment;
+        in >> id;
+        in >> storedText >> storedInt3 >> active >> storedWord9;
+        bool manager = false;
+        in >> job >> manager >> commissionerMode;
+        humanManager = manager;
+        readPlayerIdList(streamOf(in), storedPlayerList);
+        resumeAfter(in);
 
-    LoadNameIds(in);
-    LoadBirthDate(in);
-    in >> nation >> secondNation;
-    in >> birthCity >> personValue1 >> personValue3 >> teamId >> personValue4;
-    in >> contentment;
-    in >> id;
-    in >> storedText >> storedInt3 >> active >> storedWord9;
-    in >> job >> humanManager >> commissionerMode;
-    readPlayerIdList(in, storedPlayerList);
+        in >> storedFlag2 >> patience >> negotiating >> offensivePreference;
+        if (v < 4)
+            skipWords(in, 1);
+        in >> playerManagement >> physicalPreference >> coachingDefense >> coachingForwards >> coachingGoalies >>
+            coachingProspects;
+        if (v < 4)
+            skipWords(in, 1);
+        in >> evaluateAbilities >> evaluatePotential;
+        if (v < 4)
+            skipWords(in, 3);
 
-    in >> storedFlag2 >> patience >> negotiating >> offensivePreference;
-    if (v < 4)
-        skipWords(in, 1);
-    in >> playerManagement >> physicalPreference >> coachingDefense >> coachingForwards >> coachingGoalies >>
-        coachingProspects;
-    if (v < 4)
-        skipWords(in, 1);
-    in >> evaluateAbilities >> evaluatePotential;
-    if (v < 4)
-        skipWords(in, 3);
+        in >> scoutingPosition;
+        assignmentStart = readDate(in);
+        in >> reputation >> storedWord7 >> salary >> storedInt4;
 
-    in >> scoutingPosition;
-    assignmentStart = readDate(in);
-    in >> reputation >> storedWord7 >> salary >> storedInt4;
-
-    const int32_t philosophyCount = readCount(in, kPhilosophyMinBytes);
-    for (int32_t i = 0; i < philosophyCount && streamOk(in); ++i) {
-        StaffPhilosophy philosophy;
-        readPhilosophy(in, philosophy);
-        philosophies.append(philosophy);
-    }
-
-    in >> mayBeDismissed;
-    in >> breakOnDayToDayInjury >> breakOnInjury >> breakOnPersonalMessage >> breakOnTradeProposal >>
-        breakOnInjuryListReturn >> storedFlag1;
-    in >> injuryFilter >> dayToDayFilter;
-    in >> aiLineups >> aiRosterMoves >> aiTransactions >> aiTrades >> aiTactics >> aiDraft >> aiScouting >>
-        aiTraining;
-    in >> confidence >> contractYears >> offerSalary >> offerYears >> talkRoundsLeft >> lastDemandYears >>
-        lastDemandSalary >> dealAgreed >> jobHistoryCount;
-    readIntList(in, jobHistory);
-    noteJobHistoriesChanged();
-    in >> scoutingRegionId >> scoutingStateId >> hasAssignment;
-
-    const int32_t assignmentCount = readCount(in, 8);
-    for (int32_t i = 0; i < assignmentCount && streamOk(in); ++i) {
-        double value = 0.0;
-        in >> value;
-        scoutingAssignment.append(value);
-    }
-
-    readPlayerIdList(in, scoutCandidates);
-    in >> staffRetired >> financialPatience >> salaryPaid;
-
-    readStaffSeasonRecordList(in, seasonRecords, v);
-
-    in >> usePassword >> passwordVerifier;
-    if (!passwordVerifier.isEmpty() && !HasPasswordVerifier()) {
-        // An older file keeps the password itself: keep only a verifier of it from here on.
-        const QString plain = passwordVerifier;
-        SetPassword(plain);
-        if (g_trace_mode)
-            writeTraceLine(QStringLiteral("personal.dat"),
-                           QStringLiteral("a stored profile password was replaced by its verifier"));
-    }
-
-    in >> offensiveSkills >> defensiveSkills >> physicalTraining;
-    LoadPictureFields(in);
-    in >> storedWord3 >> storedWord4;
-    readPlayerIdList(in, scoutedPlayers);
-
-    const int32_t delegationCount = readCount(in, 2);
-    for (int32_t i = 0; i < delegationCount && streamOk(in); ++i) {
-        uint16_t value = 0;
-        in >> value;
-        delegation.append(value);
-    }
-
-    in >> storedWord2;
-    lastJobChange = readDate(in);
-    readIntList(in, storedIntList1);
-    storedWord6 = 0;
-    storedIntList2.clear();
-    in >> storedWord5 >> formerPlayerId >> storedWord6;
-    readIntList(in, storedIntList2);
-    readSubscriptions(in, v, *this, &CPersonal::AddLeagueSubscription);
-    in >> tactics;
-
-    if (v > 0) {
-        in >> coachGames >> useHumanLines >> showPreGameScreen >> showPostGameScreen;
-        if (v == 2) {
-            bool dropped = false;
-            in >> dropped;
+        const int32_t philosophyCount = readCount(in, kPhilosophyMinBytes);
+        for (int32_t i = 0; i < philosophyCount && streamOk(in); ++i) {
+            StaffPhilosophy philosophy;
+            readPhilosophy(in, philosophy);
+            philosophies.append(philosophy);
         }
-    }
-    if (v > 2)
-        in >> storedInt2;
-    if (v > 3)
-        in >> discipline >> selfPreservation >> storedRating >> motivation >> ingameTactics >> trainerSkill;
-    if (v > 4)
-        in >> nationalTeamId;
-    if (v > 6)
-        readSubscriptions(in, v, *this, &CPersonal::AddTeamSubscription);
-    if (v > 7) {
-        const int32_t shortlistCount = readCount(in, kShortlistMinBytes);
-        for (int32_t i = 0; i < shortlistCount && streamOk(in); ++i) {
-            QString name;
-            in >> name;
-            CreateShortlist(name);
-            readPlayerIdList(in, shortlists.last()->players);
+
+        in >> mayBeDismissed;
+        in >> breakOnDayToDayInjury >> breakOnInjury >> breakOnPersonalMessage >> breakOnTradeProposal >>
+            breakOnInjuryListReturn >> storedFlag1;
+        in >> injuryFilter >> dayToDayFilter;
+        in >> aiLineups >> aiRosterMoves >> aiTransactions >> aiTrades >> aiTactics >> aiDraft >> aiScouting >>
+            aiTraining;
+        in >> confidence >> contractYears >> offerSalary >> offerYears >> talkRoundsLeft >> lastDemandYears >>
+            lastDemandSalary >> dealAgreed >> jobHistoryCount;
+        readIntList(in, jobHistory);
+        noteJobHistoriesChanged();
+        in >> scoutingRegionId >> scoutingStateId >> hasAssignment;
+
+        const int32_t assignmentCount = readCount(in, 8);
+        for (int32_t i = 0; i < assignmentCount && streamOk(in); ++i) {
+            double value = 0.0;
+            in >> value;
+            scoutingAssignment.append(value);
         }
+
+        readPlayerIdList(streamOf(in), scoutCandidates);
+        resumeAfter(in);
+        in >> staffRetired >> financialPatience >> salaryPaid;
+
+        readStaffSeasonRecordList(streamOf(in), seasonRecords, v);
+        resumeAfter(in);
+
+        in >> usePassword >> passwordVerifier;
+        if (!passwordVerifier.isEmpty() && !HasPasswordVerifier()) {
+            // An older file keeps the password itself: keep only a verifier of it from here on.
+            const QString plain = passwordVerifier;
+            SetPassword(plain);
+            if (g_trace_mode)
+                writeTraceLine(QStringLiteral("personal.dat"),
+                               QStringLiteral("a stored profile password was replaced by its verifier"));
+        }
+
+        in >> offensiveSkills >> defensiveSkills >> physicalTraining;
+        LoadPictureFields(streamOf(in));
+        resumeAfter(in);
+        in >> storedWord3 >> storedWord4;
+        readPlayerIdList(streamOf(in), scoutedPlayers);
+        resumeAfter(in);
+
+        const int32_t delegationCount = readCount(in, 2);
+        for (int32_t i = 0; i < delegationCount && streamOk(in); ++i) {
+            uint16_t value = 0;
+            in >> value;
+            delegation.append(value);
+        }
+
+        in >> storedWord2;
+        lastJobChange = readDate(in);
+        readIntList(in, storedIntList1);
+        storedWord6 = 0;
+        storedIntList2.clear();
+        in >> storedWord5 >> formerPlayerId >> storedWord6;
+        readIntList(in, storedIntList2);
+        readSubscriptions(streamOf(in), v, *this, &CPersonal::AddLeagueSubscription);
+        resumeAfter(in);
+        in >> tactics;
+
+        if (v > 0) {
+            in >> coachGames >> useHumanLines >> showPreGameScreen >> showPostGameScreen;
+            if (v == 2) {
+                bool dropped = false;
+                in >> dropped;
+            }
+        }
+        if (v > 2)
+            in >> storedInt2;
+        if (v > 3)
+            in >> discipline >> selfPreservation >> storedRating >> motivation >> ingameTactics >> trainerSkill;
+        if (v > 4)
+            in >> nationalTeamId;
+        if (v > 6) {
+            readSubscriptions(streamOf(in), v, *this, &CPersonal::AddTeamSubscription);
+            resumeAfter(in);
+        }
+        if (v > 7) {
+            const int32_t shortlistCount = readCount(in, kShortlistMinBytes);
+            for (int32_t i = 0; i < shortlistCount && streamOk(in); ++i) {
+                QString name;
+                in >> name;
+                CreateShortlist(name);
+                readPlayerIdList(streamOf(in), shortlists.last()->players);
+                resumeAfter(in);
+            }
+        }
+        if (v > 8) {
+            in >> storedFlag3;
+            for (uint16_t& word : storedWords)
+                in >> word;
+        }
+        if (v >= 10) {
+            readSubscriptions(streamOf(in), v, *this, &CPersonal::AddTournamentSubscription);
+            resumeAfter(in);
+        }
+        if (v > 10)
+            in >> doNotDisturb;
+        if (v > 11)
+            in >> shopUses;
+        if (v > 12)
+            in >> unreadMessages;
+    };
+    if (QBuffer* buffer = record_codec::Reader::bufferOf(in)) {
+        record_codec::Reader reader(in, *buffer);
+        fields(reader);
+    } else {
+        fields(in);
     }
-    if (v > 8) {
-        in >> storedFlag3;
-        for (uint16_t& word : storedWords)
-            in >> word;
-    }
-    if (v >= 10)
-        readSubscriptions(in, v, *this, &CPersonal::AddTournamentSubscription);
-    if (v > 10)
-        in >> doNotDisturb;
-    if (v > 11)
-        in >> shopUses;
-    if (v > 12)
-        in >> unreadMessages;
     return true;
 }
 

@@ -379,6 +379,16 @@ size_t liveSeasonLines()
     return linePool<SkaterSeasonLine>().liveSlots() + linePool<GoalieSeasonLine>().liveSlots();
 }
 
+bool seasonLineInKeptChunk(const SkaterSeasonLine* line)
+{
+    return linePool<SkaterSeasonLine>().inKeptChunk(line);
+}
+
+bool seasonLineInKeptChunk(const GoalieSeasonLine* line)
+{
+    return linePool<GoalieSeasonLine>().inKeptChunk(line);
+}
+
 void SkaterGameLine::Clear()
 {
     *this = SkaterGameLine();

@@ -254,6 +254,9 @@ size_t liveGameLines();
 // The same of the season lines.
 size_t seasonLinePoolBytes();
 size_t liveSeasonLines();
+// Whether a season line lies among the kept records' chunks of its pool (see SlotPool::KeptRecordsHere).
+bool seasonLineInKeptChunk(const SkaterSeasonLine* line);
+bool seasonLineInKeptChunk(const GoalieSeasonLine* line);
 
 // The results and statistics of one club in one season and competition.
 class TeamStatLine

@@ -1,5 +1,5 @@
 // Trade offers: pick and person lists, counts, the reset for reuse, the record stream; the history entry made
-// from an executed offer and a player's retirement in it.
+// from an executed offer and a player's retirement in it, and its record read from memory and through a file.
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
 #include "foundation/globals.h"
@@ -11,8 +11,11 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
+#include <QtCore/QTemporaryFile>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -105,6 +108,73 @@ TEST(TradeOfferStream, ACutRecordMarksTheStream)
     damaged.Load(hugeIn);
     EXPECT_NE(hugeIn.status(), QDataStream::Ok);
     EXPECT_TRUE(damaged.proposerPlayers.isEmpty());
+}
+
+// A history entry reads the same from the bytes of a file in memory as through a file's own device, one entry after
+// another, and an entry cut short marks the stream either way.
+TEST(TradeHistoryStream, EntriesReadTheSameFromBytesInMemoryAsThroughAFile)
+{
+    TradeHistoryEntry first;
+    first.id = 7;
+    first.date = QDate(2019, 2, 25);
+    first.teamA = 3;
+    first.teamB = 11;
+    first.moneyFromA = 250000;
+    first.playersToB = {4, 5};
+    first.retiredToA = {9};
+    first.rightsToA = {12, 13, 14};
+    first.picksToB = {2, 3};
+    first.pickRoundsToB = {1};
+    first.isTransfer = true;
+    TradeHistoryEntry second;
+    second.id = 8;
+    second.teamA = 1;
+    second.teamB = 2;
+    second.moneyFromB = -5;
+    second.retiredRightsToB = {40};
+    second.picksToA = {6, 1};
+    second.pickRoundsToA = {2};
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        ASSERT_TRUE(first.Save(out));
+        ASSERT_TRUE(second.Save(out));
+    }
+    const auto fieldsOf = [](const TradeHistoryEntry& e) {
+        return std::make_tuple(e.id, e.date, e.teamA, e.teamB, e.moneyFromA, e.moneyFromB, e.playersToB, e.playersToA,
+                               e.retiredToB, e.retiredToA, e.rightsToB, e.rightsToA, e.retiredRightsToB,
+                               e.retiredRightsToA, e.picksToB, e.picksToA, e.isTransfer, e.pickRoundsToB,
+                               e.pickRoundsToA);
+    };
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    ASSERT_TRUE(file.seek(0));
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    for (QIODevice* device : {static_cast<QIODevice*>(&buffer), static_cast<QIODevice*>(&file)}) {
+        QDataStream in(device);
+        TradeHistoryEntry readFirst;
+        TradeHistoryEntry readSecond;
+        readFirst.Load(in, 1);
+        readSecond.Load(in, 1);
+        EXPECT_EQ(in.status(), QDataStream::Ok) << device->metaObject()->className();
+        EXPECT_TRUE(in.atEnd()) << device->metaObject()->className();
+        EXPECT_EQ(fieldsOf(readFirst), fieldsOf(first)) << device->metaObject()->className();
+        EXPECT_EQ(fieldsOf(readSecond), fieldsOf(second)) << device->metaObject()->className();
+    }
+
+    QByteArray cut = bytes.left(bytes.size() - 3);
+    QBuffer cutBuffer(&cut);
+    ASSERT_TRUE(cutBuffer.open(QIODevice::ReadOnly));
+    QDataStream in(&cutBuffer);
+    TradeHistoryEntry readFirst;
+    TradeHistoryEntry readSecond;
+    readFirst.Load(in, 1);
+    EXPECT_EQ(in.status(), QDataStream::Ok);
+    readSecond.Load(in, 1);
+    EXPECT_NE(in.status(), QDataStream::Ok);
+    EXPECT_EQ(fieldsOf(readFirst), fieldsOf(first));
 }
 
 // Each of the four stored pick counts must agree with its list of (pick, club) pairs; a file in which one does not

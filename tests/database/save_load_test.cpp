@@ -28,6 +28,7 @@
 #include "world/teams/scout_report.h"
 #include "world/person_services.h"
 #include "world/record_book.h"
+#include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 #include "world/leagues/league.h"
@@ -249,9 +250,19 @@ TEST_F(SaveLoadTest, SaveClearLoadSaveGivesIdenticalFilesAndTheSameWorld)
 }
 
 // A load makes every player's record, active and retired, in the players' large-page pool, and the world it
-// cleared first gave its records back there.
+// cleared first gave its records back there. The retired players' records and season lines, which no day reads,
+// lie in the pools' kept chunks on ordinary pages, the active players' on the large-page ones.
 TEST_F(SaveLoadTest, ALoadMakesThePlayersRecordsInTheirPool)
 {
+    ASSERT_FALSE(g_RetiredPlayerList.isEmpty());
+    // A retired player with a career to keep, whose lines are read back with him.
+    CPlayer* veteran = g_RetiredPlayerList.first();
+    ASSERT_TRUE(veteran);
+    if (veteran->SkaterSeasonLines.isEmpty()) {
+        auto* line = new SkaterSeasonLine;
+        line->year = 2015;
+        veteran->SkaterSeasonLines.append(line);
+    }
     ASSERT_TRUE(m_db->SaveGame());
     const int active = g_PlayerList.size();
     const int retired = g_RetiredPlayerList.size();
@@ -263,10 +274,28 @@ TEST_F(SaveLoadTest, ALoadMakesThePlayersRecordsInTheirPool)
 
     ASSERT_EQ(g_PlayerList.size(), active);
     ASSERT_EQ(g_RetiredPlayerList.size(), retired);
-    for (const CPlayer* player : qAsConst(g_PlayerList))
+    int activeLines = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
         EXPECT_TRUE(playerRecordPool().holds(player)) << "player " << player->GetId();
-    for (const CPlayer* player : qAsConst(g_RetiredPlayerList))
+        EXPECT_FALSE(playerRecordPool().inKeptChunk(player)) << "player " << player->GetId();
+        for (const SkaterSeasonLine* line : player->SkaterSeasonLines) {
+            EXPECT_FALSE(seasonLineInKeptChunk(line)) << "player " << player->GetId();
+            ++activeLines;
+        }
+    }
+    int retiredLines = 0;
+    for (const CPlayer* player : qAsConst(g_RetiredPlayerList)) {
         EXPECT_TRUE(playerRecordPool().holds(player)) << "retired player " << player->GetId();
+        EXPECT_TRUE(playerRecordPool().inKeptChunk(player)) << "retired player " << player->GetId();
+        for (const SkaterSeasonLine* line : player->SkaterSeasonLines) {
+            EXPECT_TRUE(seasonLineInKeptChunk(line)) << "retired player " << player->GetId();
+            ++retiredLines;
+        }
+        for (const GoalieSeasonLine* line : player->GoalieSeasonLines)
+            EXPECT_TRUE(seasonLineInKeptChunk(line)) << "retired player " << player->GetId();
+    }
+    EXPECT_GT(activeLines, 0);
+    EXPECT_GT(retiredLines, 0);
     EXPECT_EQ(playerRecordPool().liveSlots(), heldBefore) << "the cleared world's records went back to the pool";
 }
 

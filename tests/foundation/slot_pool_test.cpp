@@ -1,5 +1,6 @@
 // The slot pool: places handed out and given back, reuse before a fresh chunk, a chunk's return once it empties, the
-// large-page kind and its fallback, and the sanitizer's marks on places not handed out.
+// large-page kind and its fallback, the kept records' chunks apart from it, and the sanitizer's marks on places not
+// handed out.
 #include "foundation/slot_pool.h"
 
 #include <gtest/gtest.h>
@@ -388,6 +389,86 @@ TEST(SlotPool, ChunksAreCutFromRegionsAndAChunkGivenBackLeavesItsPlaceForTheNext
         }
     EXPECT_EQ(pool.heldBytes(), 0u);
     EXPECT_EQ(pool.liveSlots(), 0u);
+}
+
+// Records kept for good that no day reads (a load's retired players) take chunks of their own in a large-page pool,
+// cut from regions never advised; the records taken outside stay on the advised chunks, and neither side's free
+// places serve the other.
+TEST(SlotPool, KeptRecordsTakeChunksOfTheirOwnThatAreNeverAskedForLargePages)
+{
+    AdviceLog::asked.clear();
+    SlotPool pool(sizeof(BigRecord), SlotPool::Pages::Large, &AdviceLog::agree);
+    const auto chunkOf = [](const void* place) {
+        return reinterpret_cast<uintptr_t>(place) & ~uintptr_t(SlotPool::kLargeChunkBytes - 1);
+    };
+    void* walked = pool.allocate();
+    ASSERT_EQ(AdviceLog::asked.size(), 1u);
+    const uintptr_t advised = AdviceLog::asked[0].first;
+    const size_t advisedBytes = AdviceLog::asked[0].second;
+    std::vector<void*> kept;
+    {
+        const SlotPool::KeptRecordsHere scope;
+        EXPECT_TRUE(SlotPool::KeptRecordsHere::held());
+        for (int i = 0; i < 3; ++i) {
+            kept.push_back(pool.allocate());
+            std::memset(kept.back(), 0x33, sizeof(BigRecord));
+        }
+        void* many[4] = {};
+        pool.allocate(many, 4);
+        kept.insert(kept.end(), std::begin(many), std::end(many));
+        // The thread beside holds no scope: its record is a walked one.
+        void* besides = nullptr;
+        std::thread([&pool, &besides] { besides = pool.allocate(); }).join();
+        EXPECT_FALSE(pool.inKeptChunk(besides));
+        EXPECT_EQ(chunkOf(besides), chunkOf(walked));
+        pool.release(besides);
+    }
+    EXPECT_FALSE(SlotPool::KeptRecordsHere::held());
+    EXPECT_EQ(AdviceLog::asked.size(), 1u) << "the kept chunks' region is never advised";
+    EXPECT_EQ(pool.heldBytes(), 2 * SlotPool::kLargeChunkBytes);
+    EXPECT_EQ(pool.largePageChunks(), 1u);
+    EXPECT_EQ(pool.liveSlots(), 8u);
+    EXPECT_FALSE(pool.inKeptChunk(walked));
+    for (void* place : kept) {
+        EXPECT_TRUE(pool.holds(place));
+        EXPECT_TRUE(pool.inKeptChunk(place));
+        EXPECT_EQ(chunkOf(place), chunkOf(kept.front()));
+        EXPECT_FALSE(chunkOf(place) >= advised && chunkOf(place) < advised + advisedBytes);
+    }
+    EXPECT_NE(chunkOf(kept.front()), chunkOf(walked));
+
+    // A kept place given back is taken again only under the scope; a walked record goes to the walked chunk.
+    pool.release(kept[2]);
+    void* next = pool.allocate();
+    EXPECT_NE(next, kept[2]);
+    EXPECT_EQ(chunkOf(next), chunkOf(walked));
+    {
+        const SlotPool::KeptRecordsHere scope;
+        EXPECT_EQ(pool.allocate(), kept[2]);
+    }
+    // Every kept record gone: the kept chunk goes back whole, and a later kept one takes its place again.
+    for (void* place : kept)
+        pool.release(place);
+    EXPECT_EQ(pool.heldBytes(), SlotPool::kLargeChunkBytes);
+    {
+        const SlotPool::KeptRecordsHere scope;
+        void* again = pool.allocate();
+        EXPECT_EQ(chunkOf(again), chunkOf(kept.front()));
+        EXPECT_TRUE(pool.inKeptChunk(again));
+        pool.release(again);
+    }
+    pool.release(next);
+    pool.release(walked);
+    EXPECT_EQ(pool.heldBytes(), 0u);
+    EXPECT_EQ(pool.liveSlots(), 0u);
+    EXPECT_EQ(AdviceLog::asked.size(), 1u);
+
+    // An ordinary pool is the same under the scope.
+    SlotPool ordinary(sizeof(BigRecord));
+    const SlotPool::KeptRecordsHere scope;
+    void* place = ordinary.allocate();
+    EXPECT_FALSE(ordinary.inKeptChunk(place));
+    ordinary.release(place);
 }
 
 TEST(SlotPool, AnOrdinaryPoolNeverAsksForLargePagesAndTheSystemsAnswerIsHarmless)

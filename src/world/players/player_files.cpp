@@ -7,6 +7,7 @@
 #include "world/players/retired_players_file.h"
 
 #include "foundation/globals.h"
+#include "foundation/slot_pool.h"
 #include "foundation/stream_utils.h"
 #include "foundation/world_file_bytes.h"
 #include "world/person_services.h"
@@ -549,6 +550,9 @@ void readLaterRecords(LaterRecords& later, const LaterRecords* next, QByteArray 
                       bool retiredList, bool noteEnds)
 {
     const HeldRecordChanges::Scope holding(later.held);
+    // A retired player's record and season lines are kept for good and read by no day: ordinary pages serve them.
+    const std::optional<SlotPool::KeptRecordsHere> kept =
+        retiredList ? std::make_optional<SlotPool::KeptRecordsHere>() : std::nullopt;
     const SalaryTablesNearby tables;
     const TransactionTextsNearby texts;
     const std::optional<CompactPlayerRecords> form =
@@ -690,6 +694,9 @@ bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredLi
         memo.prints.reserve(frame.count);
     }
     {
+        // A retired player's record and season lines are kept for good and read by no day: ordinary pages serve them.
+        const std::optional<SlotPool::KeptRecordsHere> kept =
+            retiredList ? std::make_optional<SlotPool::KeptRecordsHere>() : std::nullopt;
         // Threads read records beside this one: the shared tables and texts are found through memos of its own.
         const SalaryTablesNearby tables;
         const TransactionTextsNearby texts;

@@ -7,7 +7,9 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team_files.h"
+#include "world/players/record_codec.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
 #include <QtGui/QColor>
 #include <vector>
@@ -277,26 +279,37 @@ void TeamPlayerReferences::resolve()
 
 bool TeamSeasonRecord::Load(QDataStream& in, int32_t recordVersion)
 {
-    in >> seasonYear >> name >> nickname >> abbreviation;
-    in >> teamId >> storedId1 >> leagueId >> conferenceIndex >> divisionIndex;
-    in >> playoffParticipant >> champion >> storedFlag;
-    if (recordVersion < kSeasonDroppedValuesVersion) {
-        bool dropped = false;
-        in >> dropped;
+    const auto fields = [this, recordVersion](auto& in) {
+        in >> seasonYear >> name >> nickname >> abbreviation;
+        in >> teamId >> storedId1 >> leagueId >> conferenceIndex >> divisionIndex;
+        in >> playoffParticipant >> champion >> storedFlag;
+        if (recordVersion < kSeasonDroppedValuesVersion) {
+            bool dropped = false;
+            in >> dropped;
+        }
+        in >> standingsPosition >> regulationWins >> regulationLosses >> ties >> overtimeWins >> overtimeLosses
+            >> shootoutWins >> shootoutLosses >> points >> furtherValues[0] >> furtherValues[1];
+        if (recordVersion < kSeasonDroppedValuesVersion) {
+            int16_t dropped = 0;
+            in >> dropped;
+        }
+        in >> furtherFlags[0] >> furtherFlags[1];
+        in >> storedId2 >> storedInteger >> averageAttendance;
+        in >> statLine.kind >> statLine.tournamentId;
+        for (int i = 0; i < 9; ++i)
+            in >> statLine.statCounters[i];
+        if (recordVersion >= kSeasonFurtherValuesVersion)
+            in >> furtherValues[2] >> furtherValues[3] >> furtherValues[4];
+    };
+    // Read from the bytes of the file in memory where the stream reads a buffer in its own encoding: every club
+    // keeps a record of every season for good, some forty small values each, and through the stream each value
+    // cost a device call.
+    if (QBuffer* buffer = record_codec::Reader::bufferOf(in)) {
+        record_codec::Reader reader(in, *buffer);
+        fields(reader);
+    } else {
+        fields(in);
     }
-    in >> standingsPosition >> regulationWins >> regulationLosses >> ties >> overtimeWins >> overtimeLosses
-        >> shootoutWins >> shootoutLosses >> points >> furtherValues[0] >> furtherValues[1];
-    if (recordVersion < kSeasonDroppedValuesVersion) {
-        int16_t dropped = 0;
-        in >> dropped;
-    }
-    in >> furtherFlags[0] >> furtherFlags[1];
-    in >> storedId2 >> storedInteger >> averageAttendance;
-    in >> statLine.kind >> statLine.tournamentId;
-    for (int i = 0; i < 9; ++i)
-        in >> statLine.statCounters[i];
-    if (recordVersion >= kSeasonFurtherValuesVersion)
-        in >> furtherValues[2] >> furtherValues[3] >> furtherValues[4];
     return streamOk(in);
 }
 
