@@ -112,7 +112,7 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // to keep its extra attacker for a faceoff in its opponent's half, a shot at four or three a side to meet the
     // open ice and a club with its goalie out for an extra attacker to press as a man more, which the month's roster
     // moves, overtimes and last minutes follow (0xfc4faf856dd63977 before).
-    EXPECT_EQ(signature, 0x0ull);
+    EXPECT_EQ(signature, 0x8c712a26ad0d21bdull);
 }
 
 }  // namespace
