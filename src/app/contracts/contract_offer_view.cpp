@@ -80,6 +80,11 @@ QVector<OfferMoneyRow> offerMoneyRows(const ContractOfferTalks& talks)
     // tells of it), in season it is the club's cap.
     const CapToday today = capTodayOf(*team);
     const int32_t capSpare = today.room;
+    // Only the summer's cushion is the off-season's cap: a club's in-season cap grown above the league's (by the
+    // injured players' overage) is the regular season's.
+    const CLeague* league = CLeague::get(team->GetLeagueId());
+    const bool offSeasonCap =
+        today.cap > rules->SalaryCap && league && league->m_nSeasonPhase != SEASON_REGULAR;
     const auto colourOf = [](int32_t v) { return v < 0 ? 1 : 2; };
     const QString none = QStringLiteral("-");
     return {
@@ -104,7 +109,7 @@ QVector<OfferMoneyRow> offerMoneyRows(const ContractOfferTalks& talks)
                             moneyToString(team->offeredMoneySum), 0},
         {tr("Cap Hit"), QStringLiteral("PayrollActiveRoster"), cap ? moneyToString(capHits) : none, 0},
         {tr("Cap Hit Penalties"), QStringLiteral("CapHitPenalties"), cap ? moneyToString(compensation) : none, 0},
-        {today.cap > rules->SalaryCap ? tr("Salary Cap (Off-Season)") : tr("Salary Cap"), QStringLiteral("SalaryCap"),
+        {offSeasonCap ? tr("Salary Cap (Off-Season)") : tr("Salary Cap"), QStringLiteral("SalaryCap"),
          cap ? moneyToString(today.cap) : tr("No Salary Cap"), 0},
         {tr("Money Remaining"), QStringLiteral("SalaryCapSpare"), cap ? moneyToString(capSpare) : none,
          cap ? colourOf(capSpare) : 0},

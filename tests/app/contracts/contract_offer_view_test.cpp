@@ -86,9 +86,9 @@ TEST_F(ContractTalks, TheMoneyBoxWithoutACapShowsDashes)
 }
 
 // The cap rows show the cap that applies today: in the off-season with the league's 10 % allowance that its letter
-// announces, in the regular season the club's cap, also once it has grown above the league's; a cap above the
-// league's reads "Salary Cap (Off-Season)". "Cap Hit" is the organisation's cap hits and the money remaining the
-// room under the cap that the game enforces.
+// announces, in the regular season the club's cap, also once it has grown above the league's; only the off-season's
+// cushion reads "Salary Cap (Off-Season)", a club's in-season cap above the league's "Salary Cap". "Cap Hit" is the
+// organisation's cap hits and the money remaining the room under the cap that the game enforces.
 TEST_F(ContractTalks, TheMoneyBoxShowsTheCapOfTheDay)
 {
     world.rules->SalaryCap = 80000000;
@@ -100,7 +100,7 @@ TEST_F(ContractTalks, TheMoneyBoxShowsTheCapOfTheDay)
         int32_t cap;
     } cases[] = {{SEASON_OFFSEASON, 80000000, "Salary Cap (Off-Season)", 88000000},
                  {SEASON_REGULAR, 80000000, "Salary Cap", 80000000},
-                 {SEASON_REGULAR, 81250000, "Salary Cap (Off-Season)", 81250000}};
+                 {SEASON_REGULAR, 81250000, "Salary Cap", 81250000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cap);
         world.league->m_nSeasonPhase = c.phase;
