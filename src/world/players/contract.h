@@ -92,14 +92,33 @@ private:
 QDataStream& operator>>(QDataStream& in, ContractClubIdField& field);
 QDataStream& operator<<(QDataStream& out, const ContractClubIdField& field);
 
-// How many times a contract took or left the tryout type, or a contract of the tryout type was made or copied: a
-// player's walk for his tryout contract over all his contracts (an ended one may take the type again when its
-// tryout slot is reused) is kept until this count moves (CPlayer::HasTryoutContract). Contracts are copied on the
-// games' threads too: the count is atomic.
+// How many times a contract took the tryout type, or a contract of the tryout type was made or copied: a player's
+// walk for his tryout contract over all his contracts (an ended one may take the type again when its tryout slot is
+// reused) is kept until this count moves (CPlayer::HasTryoutContract). A contract leaving the type is not counted:
+// the kept index is checked against its contract's type before it is given. Contracts are copied on the games'
+// threads too: the count is atomic.
 inline std::atomic<uint64_t> g_tryoutTypeChanges{0};
 
-// A contract's type (ContractType) that counts in g_tryoutTypeChanges the changes to and from the tryout type and
-// the copies of a tryout; it reads and compares as the value it holds.
+// While one is alive on a thread, the tryout contracts made or renewed there are the player's own business
+// (CPlayer::AddTryoutContract, CPlayer::RenewTryoutContract): he forgets his own kept answer, so the count above
+// stays put and nobody else walks his whole contract history again. Thread-local: the copies the games' threads make
+// meanwhile are still counted.
+class OwnTryoutChange
+{
+public:
+    OwnTryoutChange() : m_outer(t_active) { t_active = true; }
+    ~OwnTryoutChange() { t_active = m_outer; }
+    OwnTryoutChange(const OwnTryoutChange&) = delete;
+    OwnTryoutChange& operator=(const OwnTryoutChange&) = delete;
+    static bool active() { return t_active; }
+
+private:
+    bool m_outer;
+    static inline thread_local bool t_active = false;
+};
+
+// A contract's type (ContractType) that counts in g_tryoutTypeChanges the changes to the tryout type and the copies
+// of a tryout; it reads and compares as the value it holds.
 class ContractTypeField
 {
 public:
@@ -112,7 +131,6 @@ public:
     ContractTypeField& operator=(uint16_t value)
     {
         if (value != m_value) {
-            countTryout(m_value);
             countTryout(value);
             m_value = value;
         }
@@ -124,7 +142,7 @@ public:
 private:
     static void countTryout(uint16_t value)
     {
-        if (value != CONTRACT_TYPE_TRYOUT)
+        if (value != CONTRACT_TYPE_TRYOUT || OwnTryoutChange::active())
             return;
         if (HeldRecordChanges* held = HeldRecordChanges::current())
             held->countTryout();

@@ -543,6 +543,7 @@ void CPlayer::AppendContract(const Contract& contract)
 void CPlayer::AddTryoutContract(int32_t teamId)
 {
     const ContractClubsKept kept(*this);
+    const OwnTryoutChange own;
     Contract contract;
     contract.Index = Contracts.size();
     contract.TeamId = teamId;
@@ -552,6 +553,14 @@ void CPlayer::AddTryoutContract(int32_t teamId)
     contract.SetSalary(0, 1, 0);
     contract.CreatedDate = worldCurrentDate();
     AppendContract(contract);
+    m_tryoutContractKept.value.store(TryoutContractKept::kUnknown, std::memory_order_relaxed);
+}
+
+void CPlayer::RenewTryoutContract(Contract& contract)
+{
+    const OwnTryoutChange own;
+    contract.Type = CONTRACT_TYPE_TRYOUT;
+    m_tryoutContractKept.value.store(TryoutContractKept::kUnknown, std::memory_order_relaxed);
 }
 
 Contract* CPlayer::GetContractAt(uint16_t index)
@@ -567,9 +576,9 @@ const Contract* CPlayer::GetContractAt(uint16_t index) const
 int CPlayer::FirstTryoutContract() const
 {
     // The walk goes over every contract he ever had (an ended one takes the tryout type again when its tryout
-    // slot is reused), so its answer is kept until a contract anywhere takes or leaves the type, or a tryout is
-    // made or copied, or his list is reshaped. The kept index is checked before it is given: a list cleared or
-    // cut without a word leaves it past the end.
+    // slot is reused), so its answer is kept until a contract anywhere takes the type or a tryout is copied, or
+    // his own tryout is made or renewed, or his list is reshaped. The kept index is checked before it is given: a
+    // list cleared or cut without a word leaves it past the end, and a contract that left the type fails it.
     const uint64_t stamp = g_tryoutTypeChanges.load(std::memory_order_relaxed) & (~uint64_t(0) >> 16);
     const uint64_t kept = m_tryoutContractKept.value.load(std::memory_order_relaxed);
     const int count = Contracts.size();

@@ -393,6 +393,9 @@ public:
         Contract* data = Contracts.data();
         return {data + first, data + Contracts.size()};
     }
+    // Gives one of his own contracts (a released tryout's) the tryout type again. Only his own kept answer of his
+    // first tryout contract is forgotten: nobody else's contracts changed.
+    void RenewTryoutContract(Contract& contract);
     void NoteContractsReshaped()
     {
         m_endedContractsLead.value.store(0, std::memory_order_relaxed);

@@ -65,7 +65,7 @@ void CTeam::GetTryoutPlayer(int32_t position, bool prospect)
         }
     if (ended) {
         ended->TeamId = id;
-        ended->Type = CONTRACT_TYPE_TRYOUT;
+        chosen->RenewTryoutContract(*ended);
         ended->CreatedDate = today();
     } else {
         chosen->AddTryoutContract(id);

@@ -146,6 +146,57 @@ TEST(PlayerRecord, ContractLookups)
     EXPECT_TRUE(player.Contracts.isEmpty());
 }
 
+// A player's own tryout made, renewed or ended changes only his own answer: every other player keeps his kept
+// answer (the count that sends everyone back over his whole contract history stays put), and his own is right at
+// once. A contract given the type by any other road still moves the count.
+TEST(PlayerRecord, OwnTryoutChangesAnswerOnlyForHim)
+{
+    struct Case
+    {
+        const char* name;
+        void (*change)(CPlayer&);
+        int expected;       // his first tryout contract afterwards
+        bool countsForAll;  // whether the count behind every kept answer moves
+    };
+    const Case cases[] = {
+        {"made", [](CPlayer& p) { p.AddTryoutContract(7); }, 3, false},
+        {"renewed", [](CPlayer& p) { p.RenewTryoutContract(p.Contracts[1]); }, 1, false},
+        {"made and ended",
+         [](CPlayer& p) {
+             p.AddTryoutContract(7);
+             ASSERT_EQ(p.FirstTryoutContract(), 3);
+             p.Contracts[3].Type = CONTRACT_TYPE_RELEASED_TRYOUT;
+         },
+         -1, false},
+        {"set by hand", [](CPlayer& p) { p.Contracts[0].Type = CONTRACT_TYPE_TRYOUT; }, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayer him;
+        him.AddContract();
+        him.Contracts[0].Status = CONTRACT_STATUS_ENDED;
+        him.AddContract();
+        him.Contracts[1].Status = CONTRACT_STATUS_ENDED;
+        him.Contracts[1].Type = CONTRACT_TYPE_RELEASED_TRYOUT;
+        him.AddContract();  // current
+        ASSERT_EQ(him.FirstTryoutContract(), -1);
+        CPlayer without;
+        without.AddContract();
+        CPlayer with;
+        with.AddTryoutContract(9);
+        ASSERT_EQ(without.FirstTryoutContract(), -1);
+        ASSERT_EQ(with.FirstTryoutContract(), 0);
+        const uint64_t before = g_tryoutTypeChanges.load();
+
+        c.change(him);
+        EXPECT_EQ(him.FirstTryoutContract(), c.expected);
+        EXPECT_EQ(him.HasTryoutContract(), c.expected >= 0);
+        EXPECT_EQ(g_tryoutTypeChanges.load() != before, c.countsForAll);
+        EXPECT_EQ(without.FirstTryoutContract(), -1);
+        EXPECT_EQ(with.FirstTryoutContract(), 0);
+    }
+}
+
 TEST(PlayerRecord, UnfitAbsencesCountDownAndShorten)
 {
     CPlayer player;
