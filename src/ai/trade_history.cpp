@@ -13,7 +13,6 @@
 #include "world/world_file_frame.h"
 #include "world/players/record_codec.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
 #include <QtCore/QStringList>
@@ -172,12 +171,7 @@ bool TradeHistoryEntry::Load(QDataStream& in, int32_t version)
     // Read from the bytes of the file in memory where the stream reads a buffer in its own encoding: every season
     // adds its trades to the history for good, a dozen lists of ids each, and through the stream each id cost a
     // device call.
-    if (QBuffer* buffer = record_codec::Reader::bufferOf(in)) {
-        record_codec::Reader reader(in, *buffer);
-        fields(reader);
-    } else {
-        fields(in);
-    }
+    record_codec::readFields(in, fields);
     return true;
 }
 

@@ -15,7 +15,6 @@
 #include "world/staff_day_places.h"
 #include "world/staff_player_lists.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
@@ -341,12 +340,7 @@ bool CPersonal::Load(QDataStream& in)
         if (v > 12)
             in >> unreadMessages;
     };
-    if (QBuffer* buffer = record_codec::Reader::bufferOf(in)) {
-        record_codec::Reader reader(in, *buffer);
-        fields(reader);
-    } else {
-        fields(in);
-    }
+    record_codec::readFields(in, fields);
     return true;
 }
 

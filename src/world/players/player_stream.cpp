@@ -757,11 +757,8 @@ bool CPlayer::Load(QDataStream& in, int32_t version)
         }
         record_codec::CompactReader reader(in, *buffer);
         fields(reader);
-    } else if (QBuffer* buffer = record_codec::Reader::bufferOf(in)) {
-        record_codec::Reader reader(in, *buffer);
-        fields(reader);
     } else {
-        fields(in);
+        record_codec::readFields(in, fields);
     }
 
     if (IsSlotFree())

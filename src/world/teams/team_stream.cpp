@@ -9,7 +9,6 @@
 #include "world/teams/team_files.h"
 #include "world/players/record_codec.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
 #include <QtGui/QColor>
 #include <vector>
@@ -304,12 +303,7 @@ bool TeamSeasonRecord::Load(QDataStream& in, int32_t recordVersion)
     // Read from the bytes of the file in memory where the stream reads a buffer in its own encoding: every club
     // keeps a record of every season for good, some forty small values each, and through the stream each value
     // cost a device call.
-    if (QBuffer* buffer = record_codec::Reader::bufferOf(in)) {
-        record_codec::Reader reader(in, *buffer);
-        fields(reader);
-    } else {
-        fields(in);
-    }
+    record_codec::readFields(in, fields);
     return streamOk(in);
 }
 
