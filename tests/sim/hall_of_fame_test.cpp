@@ -24,6 +24,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -265,6 +266,65 @@ TEST_F(HallOfFameTest, ScoresCountOnlyWhatLiesStrictlyAboveTheScaledMinimums)
         scoreHallOfFameCandidate(*c.player, c.f, c.european);
         EXPECT_EQ(int(c.player->sortValue), c.top) << c.what;
         EXPECT_EQ(int(c.player->secondSortValue), c.europe) << c.what;
+    }
+}
+
+// Most retired players never played a line that counts (a lower league's, a North American's abroad): the election
+// gives them the score of a career of nought without summing their lines, which must be what summing them gives,
+// also under a minimum that even a career of nought passes.
+TEST_F(HallOfFameTest, CareersWithoutACountedLineScoreAsCareersOfNought)
+{
+    // League 1 is a second-level league, outside the European ones: its lines count for nobody. League 3 is a
+    // European league: its lines count for a European's score (0.8 of his goals), not for a North American's.
+    while (g_LeagueList.size() < 4)
+        world.addLeague(2)->m_dLevel = 2.0;
+    const int32_t star = forward(10)->id;
+    const int32_t europeanAtHome = retire(2, 3, 2000, {{470, 0, 0, 82, 3}})->id;
+    const int32_t northAmericanInEurope = retire(0, 3, 2000, {{900, 900, 300, 82, 3}})->id;
+    const int32_t minorForward = retire(0, 3, 2000, {{900, 900, 300, 82, 1}})->id;
+    const int32_t europeanAbroad = retire(2, 3, 2000, {{900, 900, 300, 82, 1}})->id;
+    const int32_t northAmericanAtTheWorlds = retire(0, 3, 2000, {{900, 900, 300, 10, 99, 0}})->id;
+    CPlayer* goalie = retire(0, 0, 2000, {});
+    auto* line = new GoalieSeasonLine;
+    line->year = 2001;
+    line->leagueId = 1;
+    line->gameKind = 1;
+    line->gamesPlayed = 900;
+    line->shotsAgainst = 20000;
+    line->goalsAgainst = 1000;
+    goalie->GoalieSeasonLines.append(line);
+    const int32_t minorGoalie = goalie->id;
+    const struct {
+        const char* what;
+        double minSavePct;
+        int32_t starScore;
+        int32_t minorGoalieScore;  // 0: no candidate
+    } cases[] = {
+        {"the minimums as shipped", 0.91, 10, 0},
+        // A save percentage of nought lies above the minimum: every goalie's career counts a tenth above it.
+        {"a save percentage minimum below nought", -0.1, 10, 100},
+    };
+    for (const auto& c : cases) {
+        g_HallOfFame.m_dMinSvPctGoalies = c.minSavePct;
+        g_WorldState->current_date = kFirstMay;
+        AdvanceWorldDate();
+        QMap<int32_t, int32_t> scores;
+        for (int i = 0; i + 2 < g_HallOfFame.m_lCandidates.size(); i += 3)
+            scores[g_HallOfFame.m_lCandidates.at(i)] = g_HallOfFame.m_lCandidates.at(i + 1);
+        EXPECT_EQ(scores.value(star), c.starScore) << c.what;
+        EXPECT_EQ(scores.value(europeanAtHome), 1) << c.what;
+        EXPECT_EQ(scores.value(minorGoalie), c.minorGoalieScore) << c.what;
+        for (const int32_t id : {minorForward, europeanAbroad, northAmericanAtTheWorlds, northAmericanInEurope})
+            EXPECT_FALSE(scores.contains(id)) << c.what << ": player " << id;
+        // Summing his lines gives what the election gave him.
+        for (const int32_t id :
+             {minorForward, europeanAbroad, northAmericanAtTheWorlds, northAmericanInEurope, minorGoalie}) {
+            CPlayer* player = g_RetiredPlayerList.at(id);
+            const double given[2] = {player->sortValue, player->secondSortValue};
+            scoreHallOfFameCandidate(*player, 1.0, id == europeanAbroad);
+            EXPECT_EQ(player->sortValue, given[0]) << c.what << ": player " << id;
+            EXPECT_EQ(player->secondSortValue, given[1]) << c.what << ": player " << id;
+        }
     }
 }
 
