@@ -134,19 +134,18 @@ bool anyPositive(int32_t* needs[3], int32_t needProspects)
 // The market's free agents handed out one at a time in the order a stable sort by LessBySortValueDesc leaves them:
 // the greater key first (a NaN after every number, two NaNs tying), then the last name, equals in list order. The
 // walk over them mostly stops after a few signings, so they come from a heap instead of a sort of the whole list.
-// Each entry keeps the key and last name it had when the walk began, as the sort read them then: the signings
-// inside the walk may write other players' keys.
+// Each entry keeps the key it had when the walk began, as the sort read them then: the signings inside the walk may
+// write other players' keys. The last names are read only where two keys tie: nothing in the walk renames a player,
+// and the thousands of free agents of a late market would otherwise each have theirs copied for a few signings.
 class MarketOrder
 {
 public:
     explicit MarketOrder(const QList<CPlayer*>& players) : m_players(players)
     {
         m_heap.reserve(size_t(players.size()));
-        m_lastNames.reserve(size_t(players.size()));
         for (int i = 0; i < players.size(); ++i) {
             const CPlayer* player = players.at(i);
-            m_heap.push_back({player ? player->sortValue : 0.0, i});
-            m_lastNames.push_back(player ? player->GetLastName() : QString());
+            m_heap.push_back({player ? player->sortValue : 0.0, i, player});
         }
         std::make_heap(m_heap.begin(), m_heap.end(), Later{this});
     }
@@ -168,7 +167,8 @@ private:
     struct Entry
     {
         double key;
-        int index;  // in the list given, where the player and his last name are kept
+        int index;              // in the list given
+        const CPlayer* player;  // the list's player at the index
     };
 
     // Whether x goes before y: LessBySortValueDesc on the kept keys and names, a missing player after a present
@@ -176,8 +176,8 @@ private:
     // sort does).
     bool before(const Entry& x, const Entry& y) const
     {
-        const bool presentX = m_players.at(x.index) != nullptr;
-        const bool presentY = m_players.at(y.index) != nullptr;
+        const bool presentX = x.player != nullptr;
+        const bool presentY = y.player != nullptr;
         if (!presentX || !presentY)
             return presentX != presentY ? presentX : x.index < y.index;
         const bool nanX = std::isnan(x.key);
@@ -186,8 +186,8 @@ private:
             return nanY;
         if (!nanX && x.key != y.key)
             return x.key > y.key;
-        const QString& nameX = m_lastNames[size_t(x.index)];
-        const QString& nameY = m_lastNames[size_t(y.index)];
+        const QString nameX = x.player->GetLastName();
+        const QString nameY = y.player->GetLastName();
         if (nameX != nameY)
             return nameX < nameY;
         return x.index < y.index;
@@ -200,7 +200,6 @@ private:
     };
 
     const QList<CPlayer*> m_players;
-    std::vector<QString> m_lastNames;
     std::vector<Entry> m_heap;
 };
 
