@@ -139,6 +139,21 @@ protected:
         return player;
     }
 
+    // A retired goalie with one regular-season line of the league.
+    CPlayer* retiredGoalie(int leagueId, int games, int shotsAgainst, int goalsAgainst)
+    {
+        CPlayer* goalie = retire(0, 0, 2000, {});
+        auto* line = new GoalieSeasonLine;
+        line->year = 2001;
+        line->leagueId = uint16_t(leagueId);
+        line->gameKind = 1;
+        line->gamesPlayed = uint16_t(games);
+        line->shotsAgainst = uint16_t(shotsAgainst);
+        line->goalsAgainst = uint16_t(goalsAgainst);
+        goalie->GoalieSeasonLines.append(line);
+        return goalie;
+    }
+
     // A forward of the top league whose score is `score` (goals above the minimum of 375).
     CPlayer* forward(int score, int nation = 0, int daysBeforeMay = 2000)
     {
@@ -230,14 +245,8 @@ TEST_F(HallOfFameTest, TheScaleFactorFollowsTheFirstLeaguesSeasonLength)
 
 TEST_F(HallOfFameTest, ScoresCountOnlyWhatLiesStrictlyAboveTheScaledMinimums)
 {
-    auto* goalie = retire(0, 0, 2000, {});
-    auto* line = new GoalieSeasonLine;
-    line->year = 2001;
-    line->gameKind = 1;
-    line->gamesPlayed = 400;  // above half the minimum of 775, below the minimum itself
-    line->shotsAgainst = 1000;
-    line->goalsAgainst = 75;  // 925 saves: 0.925
-    goalie->GoalieSeasonLines.append(line);
+    // 400 games: above half the minimum of 775, below the minimum itself; 925 saves of 1000 shots: 0.925.
+    CPlayer* goalie = retiredGoalie(0, 400, 1000, 75);
     const struct {
         const char* what;
         CPlayer* player;
@@ -284,16 +293,7 @@ TEST_F(HallOfFameTest, CareersWithoutACountedLineScoreAsCareersOfNought)
     const int32_t minorForward = retire(0, 3, 2000, {{900, 900, 300, 82, 1}})->id;
     const int32_t europeanAbroad = retire(2, 3, 2000, {{900, 900, 300, 82, 1}})->id;
     const int32_t northAmericanAtTheWorlds = retire(0, 3, 2000, {{900, 900, 300, 10, 99, 0}})->id;
-    CPlayer* goalie = retire(0, 0, 2000, {});
-    auto* line = new GoalieSeasonLine;
-    line->year = 2001;
-    line->leagueId = 1;
-    line->gameKind = 1;
-    line->gamesPlayed = 900;
-    line->shotsAgainst = 20000;
-    line->goalsAgainst = 1000;
-    goalie->GoalieSeasonLines.append(line);
-    const int32_t minorGoalie = goalie->id;
+    const int32_t minorGoalie = retiredGoalie(1, 900, 20000, 1000)->id;
     const struct {
         const char* what;
         double minSavePct;
