@@ -404,8 +404,6 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
                     break;
                 const int index = market.next();
                 CPlayer* player = freeAgents.at(index);
-                if (!marketChecked[size_t(index)] && !mayJoinFromMarket(ctx, signing, player))
-                    continue;
                 if (player->GetPerceivedAbility(this, league) >= 9.0)
                     continue;
                 int32_t trial[3] = {needGoalies, needDefence, needForwards};
@@ -413,6 +411,10 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
                 int32_t trialProspects = needProspects;
                 const Match match = matchNeeds(ctx, player, trialNeeds, trialProspects, true);
                 if (!match.taken)
+                    continue;
+                // Whether he may join is asked last of the tests that pass him over, all of them reads: a walk for
+                // a goalie or a prospect goes through most of a late market before it finds one.
+                if (!marketChecked[size_t(index)] && !mayJoinFromMarket(ctx, signing, player))
                     continue;
                 const int32_t hint = positionsLeft == 1 ? floorGap : 0;
                 const int32_t salary = KiSignCheapFreeAgent(player, capRoom, hint, match.asProspect, cheapestFirst);
