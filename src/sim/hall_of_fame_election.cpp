@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -133,14 +134,6 @@ void excess(int32_t& score, int64_t total, double minimum, double f)
         score = int32_t(std::trunc(double(score) + (double(total) - scaled)));
 }
 
-bool isEuropean(const CPlayer& player)
-{
-    if (!g_WorldState || g_WorldState->game_mode != 0)
-        return false;
-    const Nation* nation = player.nation < g_NationList.size() ? g_NationList.at(player.nation) : nullptr;
-    return nation && nation->GetName() != QStringLiteral("Canada") && nation->GetName() != QStringLiteral("The United States");
-}
-
 // Closes the manager's letters of the action: a counted ballot or a closed nomination waits for nobody.
 void closeLetters(int32_t action)
 {
@@ -172,13 +165,17 @@ double hallOfFameScaleFactor()
     return std::max(0.5, double(rules->RegSeasonGames) / 84.0);
 }
 
-void scoreHallOfFameCandidate(CPlayer& player, double f, bool european)
+namespace {
+
+// The scores of a career's totals against the minimums (f the scale factor) for a player of the position: `a` the
+// top league's, `b` the European.
+void scoreTotals(int position, const CareerTotals& top, const CareerTotals& europe, double f, int32_t& a,
+                 int32_t& b)
 {
     const HallOfFame& h = g_HallOfFame;
-    CareerTotals top, europe;
-    sumCareer(player, european, top, europe);
-    int32_t a = 0, b = 0;
-    if (player.Position == 1 || player.Position == 2) {
+    a = 0;
+    b = 0;
+    if (position == 1 || position == 2) {
         for (auto* pair : {&top, &europe}) {
             int32_t& s = pair == &top ? a : b;
             excess(s, pair->goals, h.m_nMinGoalsDef, f);
@@ -186,7 +183,7 @@ void scoreHallOfFameCandidate(CPlayer& player, double f, bool european)
             excess(s, pair->points, h.m_nMinPointsDef, f);
             excess(s, pair->games, h.m_nMinGamesDef, f);
         }
-    } else if (player.Position != 0) {
+    } else if (position != 0) {
         for (auto* pair : {&top, &europe}) {
             int32_t& s = pair == &top ? a : b;
             excess(s, pair->goals, h.m_nMinGoalsOff, f);
@@ -212,6 +209,82 @@ void scoreHallOfFameCandidate(CPlayer& player, double f, bool european)
         excess(b, europe.wins, h.m_nMinWinsGoalies, f);
         excess(b, europe.games, h.m_nMinGamesGoalies, f);
     }
+}
+
+// Whether any of his regular-season lines adds to his totals: a top league's, and for a European a European
+// league's or a top international tournament's (sumCareer).
+template <class Line>
+bool anyCountedLine(const QList<Line*>& lines, bool european)
+{
+    for (const Line* line : lines) {
+        if (!line || line->gameKind != 1)
+            continue;
+        const CLeague* league = leagueAt(line->leagueId);
+        if (league && league->m_dLevel == 1.0)
+            return true;
+        if (!european)
+            continue;
+        if (league && europeanLeague(league->m_iId))
+            return true;
+        if (const CTournament* tournament = tournamentAt(line->competitionId);
+            tournament && tournament->IsSeniorNationalTournament())
+            return true;
+    }
+    return false;
+}
+
+bool anyCountedLine(const CPlayer& player, bool european)
+{
+    return player.Position != 0 ? anyCountedLine(player.SkaterSeasonLines, european)
+                                : anyCountedLine(player.GoalieSeasonLines, european);
+}
+
+// The score of a career whose lines add nothing, by position (goalie, defenceman, forward): all its totals are
+// nought, so it is the minimums' own (nothing unless one is below nought), the same for every such player.
+class ZeroCareerScores
+{
+public:
+    explicit ZeroCareerScores(double f)
+    {
+        for (int kind = 0; kind < 3; ++kind)
+            scoreTotals(kind == 0 ? 0 : kind == 1 ? 1 : 3, CareerTotals(), CareerTotals(), f, m_top[kind],
+                        m_europe[kind]);
+    }
+    void of(const CPlayer& player, int32_t& a, int32_t& b) const
+    {
+        const int kind = player.Position == 0 ? 0 : (player.Position == 1 || player.Position == 2) ? 1 : 2;
+        a = m_top[kind];
+        b = m_europe[kind];
+    }
+
+private:
+    int32_t m_top[3] = {0, 0, 0};
+    int32_t m_europe[3] = {0, 0, 0};
+};
+
+// Whether the players of each nation count as Europeans, whose lines in the European leagues and the top
+// international tournaments score too: only in a world of the game's own (not a historical one), and every nation
+// but Canada and the United States. Read once for the election, which asks it of every retired player.
+std::vector<bool> europeanNations()
+{
+    std::vector<bool> european(size_t(g_NationList.size()), false);
+    if (!g_WorldState || g_WorldState->game_mode != 0)
+        return european;
+    for (int i = 0; i < g_NationList.size(); ++i)
+        if (const Nation* nation = g_NationList.at(i))
+            european[size_t(i)] = nation->GetName() != QStringLiteral("Canada") &&
+                                  nation->GetName() != QStringLiteral("The United States");
+    return european;
+}
+
+}  // namespace
+
+void scoreHallOfFameCandidate(CPlayer& player, double f, bool european)
+{
+    CareerTotals top, europe;
+    sumCareer(player, european, top, europe);
+    int32_t a = 0, b = 0;
+    scoreTotals(player.Position, top, europe, f, a, b);
     player.sortValue = a;
     player.secondSortValue = b;
 }
@@ -232,6 +305,10 @@ void electHallOfFame()
     h.m_bManagerNominated = false;
     const QDate date = today();
     QList<CPlayer*> topList, europeList;
+    // Most retired players never played a line that counts (the minor leagues, the juniors, the national pools):
+    // their totals are nought and their score the minimums' own, given without summing and sorting their lines.
+    const ZeroCareerScores zeroCareer(f);
+    const std::vector<bool> europeanByNation = europeanNations();
     for (CPlayer* player : qAsConst(g_RetiredPlayerList)) {
         if (!player)
             continue;
@@ -240,7 +317,15 @@ void electHallOfFame()
         if (!player->RetirementDate.isValid() || !date.isValid() ||
             player->RetirementDate.daysTo(date) <= int64_t(h.m_nYearsRetired) * 365 || h.IsInducted(player))
             continue;
-        scoreHallOfFameCandidate(*player, f, isEuropean(*player));
+        const bool european = player->nation < europeanByNation.size() && europeanByNation[player->nation];
+        if (anyCountedLine(*player, european)) {
+            scoreHallOfFameCandidate(*player, f, european);
+        } else {
+            int32_t a = 0, b = 0;
+            zeroCareer.of(*player, a, b);
+            player->sortValue = a;
+            player->secondSortValue = b;
+        }
         if (player->sortValue > 0)
             topList.append(player);
         if (player->secondSortValue > 0)

@@ -24,6 +24,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,6 +139,21 @@ protected:
         return player;
     }
 
+    // A retired goalie with one regular-season line of the league.
+    CPlayer* retiredGoalie(int leagueId, int games, int shotsAgainst, int goalsAgainst)
+    {
+        CPlayer* goalie = retire(0, 0, 2000, {});
+        auto* line = new GoalieSeasonLine;
+        line->year = 2001;
+        line->leagueId = uint16_t(leagueId);
+        line->gameKind = 1;
+        line->gamesPlayed = uint16_t(games);
+        line->shotsAgainst = uint16_t(shotsAgainst);
+        line->goalsAgainst = uint16_t(goalsAgainst);
+        goalie->GoalieSeasonLines.append(line);
+        return goalie;
+    }
+
     // A forward of the top league whose score is `score` (goals above the minimum of 375).
     CPlayer* forward(int score, int nation = 0, int daysBeforeMay = 2000)
     {
@@ -229,14 +245,8 @@ TEST_F(HallOfFameTest, TheScaleFactorFollowsTheFirstLeaguesSeasonLength)
 
 TEST_F(HallOfFameTest, ScoresCountOnlyWhatLiesStrictlyAboveTheScaledMinimums)
 {
-    auto* goalie = retire(0, 0, 2000, {});
-    auto* line = new GoalieSeasonLine;
-    line->year = 2001;
-    line->gameKind = 1;
-    line->gamesPlayed = 400;  // above half the minimum of 775, below the minimum itself
-    line->shotsAgainst = 1000;
-    line->goalsAgainst = 75;  // 925 saves: 0.925
-    goalie->GoalieSeasonLines.append(line);
+    // 400 games: above half the minimum of 775, below the minimum itself; 925 saves of 1000 shots: 0.925.
+    CPlayer* goalie = retiredGoalie(0, 400, 1000, 75);
     const struct {
         const char* what;
         CPlayer* player;
@@ -265,6 +275,56 @@ TEST_F(HallOfFameTest, ScoresCountOnlyWhatLiesStrictlyAboveTheScaledMinimums)
         scoreHallOfFameCandidate(*c.player, c.f, c.european);
         EXPECT_EQ(int(c.player->sortValue), c.top) << c.what;
         EXPECT_EQ(int(c.player->secondSortValue), c.europe) << c.what;
+    }
+}
+
+// Most retired players never played a line that counts (a lower league's, a North American's abroad): the election
+// gives them the score of a career of nought without summing their lines, which must be what summing them gives,
+// also under a minimum that even a career of nought passes.
+TEST_F(HallOfFameTest, CareersWithoutACountedLineScoreAsCareersOfNought)
+{
+    // League 1 is a second-level league, outside the European ones: its lines count for nobody. League 3 is a
+    // European league: its lines count for a European's score (0.8 of his goals), not for a North American's.
+    while (g_LeagueList.size() < 4)
+        world.addLeague(2)->m_dLevel = 2.0;
+    const int32_t star = forward(10)->id;
+    const int32_t europeanAtHome = retire(2, 3, 2000, {{470, 0, 0, 82, 3}})->id;
+    const int32_t northAmericanInEurope = retire(0, 3, 2000, {{900, 900, 300, 82, 3}})->id;
+    const int32_t minorForward = retire(0, 3, 2000, {{900, 900, 300, 82, 1}})->id;
+    const int32_t europeanAbroad = retire(2, 3, 2000, {{900, 900, 300, 82, 1}})->id;
+    const int32_t northAmericanAtTheWorlds = retire(0, 3, 2000, {{900, 900, 300, 10, 99, 0}})->id;
+    const int32_t minorGoalie = retiredGoalie(1, 900, 20000, 1000)->id;
+    const struct {
+        const char* what;
+        double minSavePct;
+        int32_t starScore;
+        int32_t minorGoalieScore;  // 0: no candidate
+    } cases[] = {
+        {"the minimums as shipped", 0.91, 10, 0},
+        // A save percentage of nought lies above the minimum: every goalie's career counts a tenth above it.
+        {"a save percentage minimum below nought", -0.1, 10, 100},
+    };
+    for (const auto& c : cases) {
+        g_HallOfFame.m_dMinSvPctGoalies = c.minSavePct;
+        g_WorldState->current_date = kFirstMay;
+        AdvanceWorldDate();
+        QMap<int32_t, int32_t> scores;
+        for (int i = 0; i + 2 < g_HallOfFame.m_lCandidates.size(); i += 3)
+            scores[g_HallOfFame.m_lCandidates.at(i)] = g_HallOfFame.m_lCandidates.at(i + 1);
+        EXPECT_EQ(scores.value(star), c.starScore) << c.what;
+        EXPECT_EQ(scores.value(europeanAtHome), 1) << c.what;
+        EXPECT_EQ(scores.value(minorGoalie), c.minorGoalieScore) << c.what;
+        for (const int32_t id : {minorForward, europeanAbroad, northAmericanAtTheWorlds, northAmericanInEurope})
+            EXPECT_FALSE(scores.contains(id)) << c.what << ": player " << id;
+        // Summing his lines gives what the election gave him.
+        for (const int32_t id :
+             {minorForward, europeanAbroad, northAmericanAtTheWorlds, northAmericanInEurope, minorGoalie}) {
+            CPlayer* player = g_RetiredPlayerList.at(id);
+            const double given[2] = {player->sortValue, player->secondSortValue};
+            scoreHallOfFameCandidate(*player, 1.0, id == europeanAbroad);
+            EXPECT_EQ(player->sortValue, given[0]) << c.what << ": player " << id;
+            EXPECT_EQ(player->secondSortValue, given[1]) << c.what << ": player " << id;
+        }
     }
 }
 

@@ -126,6 +126,16 @@ int32_t promotionCapChange(const PromotionContext& ctx, const CPlayer* player)
     return capChangeOnAssignment(player, true);
 }
 
+// Whether a free agent of the market may join the club from it: the club may sign him, he is of its ages and, where
+// its league limits them, no foreigner.
+bool mayJoinFromMarket(const PromotionContext& ctx, const SigningClubFacts& signing, CPlayer* player)
+{
+    CTeam& club = *ctx.club;
+    if (!club.CanSignPlayer(player, false, signing) || !club.IsEligiblePlayer(player, true, false, signing))
+        return false;
+    return !(ctx.foreignerLimit < 99 && ctx.league->IsPlayerForeigner(player, &club));
+}
+
 bool anyPositive(int32_t* needs[3], int32_t needProspects)
 {
     return *needs[0] > 0 || *needs[1] > 0 || *needs[2] > 0 || needProspects > 0;
@@ -134,32 +144,31 @@ bool anyPositive(int32_t* needs[3], int32_t needProspects)
 // The market's free agents handed out one at a time in the order a stable sort by LessBySortValueDesc leaves them:
 // the greater key first (a NaN after every number, two NaNs tying), then the last name, equals in list order. The
 // walk over them mostly stops after a few signings, so they come from a heap instead of a sort of the whole list.
-// Each entry keeps the key and last name it had when the walk began, as the sort read them then: the signings
-// inside the walk may write other players' keys.
+// Each entry keeps the key it had when the walk began, as the sort read them then: the signings inside the walk may
+// write other players' keys. The last names are read only where two keys tie: nothing in the walk renames a player,
+// and the thousands of free agents of a late market would otherwise each have theirs copied for a few signings.
 class MarketOrder
 {
 public:
-    explicit MarketOrder(const QList<CPlayer*>& players) : m_players(players)
+    explicit MarketOrder(const QList<CPlayer*>& players)
     {
         m_heap.reserve(size_t(players.size()));
-        m_lastNames.reserve(size_t(players.size()));
         for (int i = 0; i < players.size(); ++i) {
             const CPlayer* player = players.at(i);
-            m_heap.push_back({player ? player->sortValue : 0.0, i});
-            m_lastNames.push_back(player ? player->GetLastName() : QString());
+            m_heap.push_back({player ? player->sortValue : 0.0, i, player});
         }
         std::make_heap(m_heap.begin(), m_heap.end(), Later{this});
     }
 
-    // The next free agent in the order; null when all were handed out.
-    CPlayer* next()
+    // The place in the list given of the next free agent in the order; -1 when all were handed out.
+    int next()
     {
         if (m_heap.empty())
-            return nullptr;
+            return -1;
         std::pop_heap(m_heap.begin(), m_heap.end(), Later{this});
         const int index = m_heap.back().index;
         m_heap.pop_back();
-        return m_players.at(index);
+        return index;
     }
 
     bool isEmpty() const { return m_heap.empty(); }
@@ -168,7 +177,8 @@ private:
     struct Entry
     {
         double key;
-        int index;  // in the list given, where the player and his last name are kept
+        int index;              // in the list given
+        const CPlayer* player;  // the list's player at the index
     };
 
     // Whether x goes before y: LessBySortValueDesc on the kept keys and names, a missing player after a present
@@ -176,8 +186,8 @@ private:
     // sort does).
     bool before(const Entry& x, const Entry& y) const
     {
-        const bool presentX = m_players.at(x.index) != nullptr;
-        const bool presentY = m_players.at(y.index) != nullptr;
+        const bool presentX = x.player != nullptr;
+        const bool presentY = y.player != nullptr;
         if (!presentX || !presentY)
             return presentX != presentY ? presentX : x.index < y.index;
         const bool nanX = std::isnan(x.key);
@@ -186,8 +196,8 @@ private:
             return nanY;
         if (!nanX && x.key != y.key)
             return x.key > y.key;
-        const QString& nameX = m_lastNames[size_t(x.index)];
-        const QString& nameY = m_lastNames[size_t(y.index)];
+        const QString nameX = x.player->GetLastName();
+        const QString nameY = y.player->GetLastName();
         if (nameX != nameY)
             return nameX < nameY;
         return x.index < y.index;
@@ -199,8 +209,6 @@ private:
         bool operator()(const Entry& x, const Entry& y) const { return order->before(y, x); }
     };
 
-    const QList<CPlayer*> m_players;
-    std::vector<QString> m_lastNames;
     std::vector<Entry> m_heap;
 };
 
@@ -226,6 +234,7 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
     // 2. One scan of the players: the organisation's recall candidates and the free agents of the market.
     QList<CPlayer*> candidates;
     QList<CPlayer*> freeAgents;
+    std::vector<bool> marketChecked;  // by free agent: whether he passed the market's checks in the scan
     const bool marketOpen = useMarket && IsAiControlled(TASK_TRANSACTIONS);
     // Only the organisation's players, those playing for the club and, with the market open, the players of no
     // club can pass the tests below: they are taken in list order from the lists by club. Nothing in the scan
@@ -254,6 +263,7 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
         places.swap(both);
         // At most every player of the market joins the list: one allocation instead of its growth steps.
         freeAgents.reserve(int(marketEnd - marketBegin));
+        marketChecked.reserve(size_t(marketEnd - marketBegin));
     }
     // The signing checks of the market's players read the club's league, rules, nation and ages from facts taken
     // once: nothing in the scan changes the club, its league or rules, the lists they come from or the date (its
@@ -290,12 +300,19 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
         const bool unattached = player->FranchiseId < 0 ||
                                 (organisation && organisationLeague && !organisationLeague->m_bPlayable &&
                                  organisation->franchiseRoster.isEmpty());
-        if (!unattached || !CanSignPlayer(player, false, signing) || !IsEligiblePlayer(player, true, false, signing))
+        if (!unattached)
             continue;
-        if (ctx.foreignerLimit < 99 && league->IsPlayerForeigner(player, this))
+        // The signing check of a college player whose stay is still to draw rolls it: he is checked here, in list
+        // order. Every other free agent's checks are plain reads whose answer nothing in this call changes (the
+        // club's facts stand, the recalls and signings below move only the club's own players and those signed,
+        // and a foreigner is left out whatever the club's count of them): they are asked only of those the market
+        // walk below comes to, a few of the thousands of a late market.
+        const bool checkedNow = player->JuniorStatus == JUNIOR_STATUS_COLLEGE && player->JuniorValue == -1;
+        if (checkedNow && !mayJoinFromMarket(ctx, signing, player))
             continue;
         player->sortValue = player->GetPerceivedAbility(nullptr, league);
         freeAgents.append(player);
+        marketChecked.push_back(checkedNow);
     }
 
     // 3. Order: cheapest recall first under a tight cap, else the best first. The keys are written only now,
@@ -385,7 +402,8 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
             while (!market.isEmpty()) {
                 if (!anyPositive(needs, needProspects))
                     break;
-                CPlayer* player = market.next();
+                const int index = market.next();
+                CPlayer* player = freeAgents.at(index);
                 if (player->GetPerceivedAbility(this, league) >= 9.0)
                     continue;
                 int32_t trial[3] = {needGoalies, needDefence, needForwards};
@@ -393,6 +411,10 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
                 int32_t trialProspects = needProspects;
                 const Match match = matchNeeds(ctx, player, trialNeeds, trialProspects, true);
                 if (!match.taken)
+                    continue;
+                // Whether he may join is asked last of the tests that pass him over, all of them reads: a walk for
+                // a goalie or a prospect goes through most of a late market before it finds one.
+                if (!marketChecked[size_t(index)] && !mayJoinFromMarket(ctx, signing, player))
                     continue;
                 const int32_t hint = positionsLeft == 1 ? floorGap : 0;
                 const int32_t salary = KiSignCheapFreeAgent(player, capRoom, hint, match.asProspect, cheapestFirst);

@@ -660,6 +660,47 @@ TEST_F(RosterCheckWorld, EqualFreeAgentsAreSignedByLastNameThenByListOrder)
         signable[i]->lastName = names[i];
 }
 
+// The market walk hands out the free agents best first, and asks whether the club may take one only when it comes
+// to him: the better free agents it may not take are passed over for the best one it may.
+TEST_F(RosterCheckWorld, TheMarketPassesOverTheBetterFreeAgentsTheClubMayNotTake)
+{
+    world.rules->MinimumAge = 18;
+    world.rules->MaximumAge = 35;
+    world.rules->OveragePlayers = 0;
+    const struct
+    {
+        const char* why;
+        std::function<void(CPlayer&)> bar;
+    } cases[] = {
+        {"older than the league's ages", [](CPlayer& p) { p.birthDate = FixtureWorld::kToday.addYears(-38); }},
+        {"younger than the league's ages", [](CPlayer& p) { p.birthDate = FixtureWorld::kToday.addYears(-16); }},
+        {"signed by another club already", [this](CPlayer& p) { p.SignedTeam = farm->id; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        CPlayer* barred = addFreeAgent(POSITION_CENTRE);
+        barred->Ability = 6.0;
+        barred->ScoutingError = 0;
+        c.bar(*barred);
+        CPlayer* taken = addFreeAgent(POSITION_CENTRE);
+        taken->Ability = 5.0;
+        taken->ScoutingError = 0;
+        CPlayer* weaker = addFreeAgent(POSITION_CENTRE);
+        weaker->Ability = 4.0;
+        weaker->ScoutingError = 0;
+        int32_t goalies = 0, defence = 0, forwards = 1, prospects = -99;
+        int32_t capRoom = 50000000, floorGap = -50000000;
+        club->KiPromotePlayers(goalies, defence, forwards, prospects, capRoom, floorGap, 0, false, true, false, false);
+        EXPECT_EQ(forwards, 0);
+        EXPECT_NE(barred->teamId, club->id);
+        EXPECT_EQ(taken->teamId, club->id);
+        EXPECT_NE(weaker->teamId, club->id);
+        if (taken->teamId == club->id)
+            club->ReleasePlayer(taken, false);
+        barred->retired = taken->retired = weaker->retired = true;
+    }
+}
+
 // A college free agent whose stay is not yet drawn has it drawn by his signing check even when the club may not
 // take him (an overage place he is not granted), and the draw is the first of the scan, as a direct roll would
 // give; one whose stay is already drawn and who is turned away keeps it, and neither is signed.
