@@ -105,21 +105,31 @@ struct RecordBooksRead {
     bool opened = false;
     bool read = false;
     bool whole = false;
+    bool resolved = false;  // the references are looked up (they can be only once)
     RecordLists lists;
     RecordBookReferences references;
 };
 
-std::unique_ptr<RecordBooksRead> readRecordBooks(const QString& path)
+// Once the books are read, `playersWhole` says whether both lists of players became whole (the clubs and leagues
+// are then whole too): their references are then looked up on the same thread.
+std::unique_ptr<RecordBooksRead> readRecordBooks(const QString& path, const std::shared_future<bool>& playersWhole)
 {
     auto books = std::make_unique<RecordBooksRead>();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return books;
     books->opened = true;
-    WorldFileBytes bytes(file);
-    QDataStream in(bytes.device());
-    books->read = loadRecordLists(in, books->lists, books->references) && streamOk(in);
-    books->whole = in.atEnd();
+    {
+        WorldFileBytes bytes(file);
+        QDataStream in(bytes.device());
+        books->read = loadRecordLists(in, books->lists, books->references) && streamOk(in);
+        books->whole = in.atEnd();
+    }
+    // A long career's books name tens of thousands of holders.
+    if (books->read && books->whole && playersWhole.get()) {
+        books->references.resolve(books->lists);
+        books->resolved = true;
+    }
     return books;
 }
 
@@ -254,7 +264,7 @@ struct LeaguesFileRead {
 };
 
 // The tournaments' file read on a thread of its own before the retired players are taken: their games' players wait
-// in `players` until the records are taken.
+// in `players` until both lists of players are whole (or the records are taken).
 struct TournamentsFileRead {
     TournamentsFileRead() = default;
     ~TournamentsFileRead() { discardTournamentRecords(tournaments); }
@@ -264,7 +274,34 @@ struct TournamentsFileRead {
     QList<CTournament*> tournaments;
     int32_t version = 0;
     int32_t playerFileVersion = 0;  // the version the games were read with
-    GamePlayerReferences players;
+    GamePlayerReferences players;  // looked up on the thread once both lists of players are whole
+};
+
+// Opens once both lists of players are whole, for a thread that waits to look players up in them; a load that stops
+// before then opens it shut (the thread looks nothing up). It is opened when it goes at the latest, so it lives
+// shorter than the threads that wait for it.
+class PlayerListsGate
+{
+public:
+    PlayerListsGate() = default;
+    ~PlayerListsGate() { open(false); }
+    PlayerListsGate(const PlayerListsGate&) = delete;
+    PlayerListsGate& operator=(const PlayerListsGate&) = delete;
+
+    void open(bool whole)
+    {
+        if (m_opened)
+            return;
+        m_opened = true;
+        m_promise.set_value(whole);
+    }
+    // True once the lists are whole, false when the load stopped before.
+    std::shared_future<bool> waiter() const { return m_whole; }
+
+private:
+    std::promise<bool> m_promise;
+    std::shared_future<bool> m_whole = m_promise.get_future().share();
+    bool m_opened = false;
 };
 
 // The trade history read on a thread of its own once the players' step is over: its entries name players, clubs and
@@ -1437,8 +1474,8 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     staffAhead.emplace(source.filePath(staffName));
     // The trade history names players, clubs and picks by their ids alone: it is read on a thread of its own once the
     // players' step is over. The tournaments name clubs, leagues and the players of both lists: theirs starts once
-    // the leagues are read, and their games' players are looked up where they are taken. Each is taken at its
-    // file's place in the order above.
+    // the leagues are read, and their games' players are looked up on it once both lists are whole. Each is taken at
+    // its file's place in the order above.
     const QString tradeHistoryName = QStringLiteral("trade_history.dat");
     std::optional<FileRecordsAhead<TradeHistoryRead>> tradeHistoryAhead;
     const QString tournamentsName = QStringLiteral("tournaments.dat");
@@ -1464,8 +1501,20 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     // thread starts once the active players are read, with the version of their file.
     const QString leaguesName = QStringLiteral("leagues.dat");
     std::optional<FileRecordsAhead<LeaguesFileRead>> leaguesAhead;
+    // The record books name clubs, leagues and players by their places alone: they are read on a thread of their own
+    // from the start, and what they name is looked up on it once the players are whole (or where they are taken).
+    const QString recordsName = QStringLiteral("records.dat");
+    std::future<std::unique_ptr<RecordBooksRead>> recordsAhead;
+    // Both lists of players are whole from the retired players' last file on; the threads of the tournaments and the
+    // record books look up what they name from then, beside the files read here meanwhile (none of which changes
+    // either list). Declared after the threads that wait for it, it opens (shut, if not yet open) before they are
+    // waited for.
+    PlayerListsGate playerListsWhole;
+    recordsAhead = std::async(std::launch::async, readRecordBooks, source.filePath(recordsName),
+                              playerListsWhole.waiter());
     // Waits for those threads (and lets go of what they read and was not taken).
     const auto endReadingAhead = [&] {
+        playerListsWhole.open(false);
         retiredAhead.reset();
         recentRetiredAhead.reset();
         latestRetiredAhead.reset();
@@ -1491,13 +1540,9 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         return failLoad(message + QLatin1Char(' ') +
                         tr("(%1 is missing.)").arg(retiredFilesMissing.join(QStringLiteral(", "))));
     };
-    // The record books name clubs, leagues and players by their places alone: they are read on a thread of their own
-    // from the start, and what they name is looked up where they are taken.
-    const QString recordsName = QStringLiteral("records.dat");
-    std::future<std::unique_ptr<RecordBooksRead>> recordsAhead =
-        std::async(std::launch::async, readRecordBooks, source.filePath(recordsName));
     // Once both lists of players are whole.
-    const auto startChemistry = [&chemistryBeside, &source, &chemistryName] {
+    const auto startChemistry = [&chemistryBeside, &source, &chemistryName, &playerListsWhole] {
+        playerListsWhole.open(true);
         chemistryBeside.emplace(source.filePath(chemistryName), [](QDataStream& i) {
             return readLineChemistryFile(i, g_PlayerList, g_RetiredPlayerList);
         });
@@ -1524,13 +1569,15 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         if (!file.open(QIODevice::ReadOnly))
             return failReading(tr("The saved game cannot be read: %1 cannot be opened.").arg(f.name));
         if (f.name == recordsName && recordsAhead.valid()) {
+            playerListsWhole.open(true);  // already open: the retired players' files come before
             const std::unique_ptr<RecordBooksRead> ahead = recordsAhead.get();
             if (ahead->opened) {
                 if (!ahead->read)
                     return failReading(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
                 if (!ahead->whole)
                     return failReading(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
-                ahead->references.resolve(ahead->lists);
+                if (!ahead->resolved)
+                    ahead->references.resolve(ahead->lists);
                 g_RecordLists.swap(ahead->lists);
                 continue;
             }
@@ -1559,6 +1606,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
                 read->entries.clear();
             }
         } else if (f.name == tournamentsName && tournamentsAhead) {
+            playerListsWhole.open(true);  // already open: the retired players' files come before
             std::unique_ptr<TournamentsFileRead> read;
             fileAhead = tournamentsAhead->take(read);
             tournamentsAhead.reset();
@@ -1663,12 +1711,19 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             // The file versions the records are read with are the ones reading them at the retired players' step
             // would see: the leagues' file's, and the players' file's, which the retired players' file shares.
             tournamentsAhead.emplace(source.filePath(tournamentsName),
-                                     [leagues = g_iLeagueFileVersion, players = g_iPlayerFileVersion](
-                                         QDataStream& i, TournamentsFileRead& read) {
+                                     [leagues = g_iLeagueFileVersion, players = g_iPlayerFileVersion,
+                                      whole = playerListsWhole.waiter()](QDataStream& i, TournamentsFileRead& read) {
                                          read.playerFileVersion = players;
-                                         const GamePlayerReferences::Scope pending(read.players);
-                                         return readTournamentsFile(i, read.tournaments, leagues, players,
-                                                                    &read.version);
+                                         bool ok = false;
+                                         {
+                                             const GamePlayerReferences::Scope pending(read.players);
+                                             ok = readTournamentsFile(i, read.tournaments, leagues, players,
+                                                                      &read.version);
+                                         }
+                                         // A long career's tournaments keep every game they played.
+                                         if (ok && whole.get())
+                                             read.players.resolve();
+                                         return ok;
                                      });
         }
         if (f.name == leaguesName)

@@ -191,6 +191,11 @@ qint64 FolderFiles::sizeOfNumber(const std::vector<NumberedSize>& sizes, qint64 
 {
     if (from > sizes.size() || (from > 0 && sizes[from - 1].number >= number))
         from = 0;  // not a rising walk: searched from the start
+    // A rising walk over numbers with few gaps (the letters, one after another) finds each one place on: a search of
+    // the rest for each of tens of thousands of numbers would cost more than the walk.
+    for (size_t step = 0; step < 2 && from < sizes.size() && sizes[from].number <= number; ++step, ++from)
+        if (sizes[from].number == number)
+            return sizes[from++].size;
     const auto found = std::lower_bound(sizes.begin() + qint64(from), sizes.end(), number,
                                         [](const NumberedSize& entry, qint64 n) { return entry.number < n; });
     from = size_t(found - sizes.begin());
