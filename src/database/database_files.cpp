@@ -1512,7 +1512,10 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     PlayerListsGate playerListsWhole;
     recordsAhead = std::async(std::launch::async, readRecordBooks, source.filePath(recordsName),
                               playerListsWhole.waiter());
-    // Waits for those threads (and lets go of what they read and was not taken).
+    // The line chemistry's file while its thread, past the file's place in the order, is not yet waited for.
+    const LoadFile* chemistryAwaited = nullptr;
+    // Waits for those threads (and lets go of what they read and was not taken), the line chemistry's once it is
+    // no longer awaited.
     const auto endReadingAhead = [&] {
         playerListsWhole.open(false);
         retiredAhead.reset();
@@ -1521,7 +1524,8 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         staffAhead.reset();
         tradeHistoryAhead.reset();
         tournamentsAhead.reset();
-        chemistryBeside.reset();
+        if (!chemistryAwaited)
+            chemistryBeside.reset();
         scoutingAhead.reset();
         messagesAhead.reset();
         teamsAhead.reset();
@@ -1533,12 +1537,56 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     // The retired players' files a folder may lack (a save of an older build has none): when a file read after
     // them fails, the one missing is named too, as its records are what the later file misses.
     QStringList retiredFilesMissing;
-    const auto failReading = [this, &endReadingAhead, &retiredFilesMissing](const QString& message) {
+    // What reading a file came to, as the load tells it (empty: read whole): the outcome of a thread's reading, or
+    // the file read here. The records are read from the file's bytes in memory: a file device costs more per value
+    // than the value itself, and the larger files hold hundreds of thousands of small values.
+    const auto readProblem = [saved](const LoadFile& f, QFile& file, AheadOutcome ahead, bool readHere) {
+        if (ahead == AheadOutcome::Damaged)
+            return tr("The saved game is damaged: %1 could not be read.").arg(f.name);
+        if (ahead == AheadOutcome::NotWhole)
+            return tr("The saved game is damaged: %1 holds more than its records.").arg(f.name);
+        if (!readHere)
+            return QString();
+        WorldFileBytes bytes(file);
+        QDataStream in(bytes.device());
+        if (!f.read(in) || !streamOk(in))
+            return tr("The saved game is damaged: %1 could not be read.").arg(f.name);
+        // Bytes after the last record mean the counts do not describe the file (a quick start reads only the head
+        // of its world.dat).
+        const bool readsWhole = saved || f.name != QStringLiteral("world.dat");
+        if (readsWhole && !in.atEnd())
+            return tr("The saved game is damaged: %1 holds more than its records.").arg(f.name);
+        return QString();
+    };
+    // Waits for the line chemistry's thread when it is awaited, and tells its file's problem (empty: none).
+    const auto chemistryProblem = [&]() {
+        if (!chemistryAwaited)
+            return QString();
+        const LoadFile& f = *chemistryAwaited;
+        chemistryAwaited = nullptr;
+        const AheadOutcome outcome = chemistryBeside->take();
+        chemistryBeside.reset();
+        QFile file(source.filePath(f.name));
+        if (outcome == AheadOutcome::NotOpened && !file.open(QIODevice::ReadOnly))
+            return tr("The saved game cannot be read: %1 cannot be opened.").arg(f.name);
+        return readProblem(f, file, outcome, outcome == AheadOutcome::NotOpened);
+    };
+    // A file's problem is told after the line chemistry's, whose file comes before any file still read once its
+    // thread is awaited.
+    const auto failReading = [this, &endReadingAhead, &retiredFilesMissing, &chemistryProblem](
+                                 const QString& message) {
+        const QString earlier = chemistryProblem();
         endReadingAhead();
+        const QString told = earlier.isEmpty() ? message : earlier;
         if (retiredFilesMissing.isEmpty())
-            return failLoad(message);
-        return failLoad(message + QLatin1Char(' ') +
+            return failLoad(told);
+        return failLoad(told + QLatin1Char(' ') +
                         tr("(%1 is missing.)").arg(retiredFilesMissing.join(QStringLiteral(", "))));
+    };
+    // The same for a problem of the loaded world, found once every file is read.
+    const auto failLoaded = [this, &failReading, &chemistryProblem](const QString& message) {
+        const QString earlier = chemistryProblem();
+        return earlier.isEmpty() ? failLoad(message) : failReading(earlier);
     };
     // Once both lists of players are whole.
     const auto startChemistry = [&chemistryBeside, &source, &chemistryName, &playerListsWhole] {
@@ -1621,8 +1669,10 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
                 g_iTournamentFileVersion = read->version;
             }
         } else if (f.name == chemistryName && chemistryBeside) {
-            fileAhead = chemistryBeside->take();
-            chemistryBeside.reset();
+            // Its thread is waited for once the loaded world is checked: the files read after it, the checks and the
+            // names' links touch no player's line chemistry, nor either list of players.
+            chemistryAwaited = &f;
+            continue;
         } else if (f.name == kTeamsFile && teamsAhead) {
             fileAhead = takeTeamFile(teamsAhead, g_TeamList, g_iTeamFileVersion);
         } else if (f.name == kAllStarTeamsFile && allStarTeamsAhead) {
@@ -1654,23 +1704,9 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
                 takeMessageRecords(*this, *read);
             }
         }
-        if (fileAhead == AheadOutcome::Damaged)
-            return failReading(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
-        if (fileAhead == AheadOutcome::NotWhole)
-            return failReading(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
-        if (fileAhead != AheadOutcome::Read && !staffTaken) {
-            // The records are read from the file's bytes in memory: a file device costs more per value than the
-            // value itself, and the larger files hold hundreds of thousands of small values.
-            WorldFileBytes bytes(file);
-            QDataStream in(bytes.device());
-            if (!f.read(in) || !streamOk(in))
-                return failReading(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
-            // Bytes after the last record mean the counts do not describe the file (a quick start reads only the
-            // head of its world.dat).
-            const bool readsWhole = saved || f.name != QStringLiteral("world.dat");
-            if (readsWhole && !in.atEnd())
-                return failReading(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
-        }
+        const QString problem = readProblem(f, file, fileAhead, fileAhead != AheadOutcome::Read && !staffTaken);
+        if (!problem.isEmpty())
+            return failReading(problem);
 
         if (f.name == QStringLiteral("regions.dat") && g_iRegionFileVersion == 0) {
             // Older saves kept Quebec's states only in the provinces' regions.
@@ -1737,7 +1773,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     if (textSizes.valid()) {
         texts = textSizes.get();
         if (!texts.error.isEmpty())
-            return failLoad(texts.error);
+            return failLoaded(texts.error);
     }
     if (saved) {
         g_HallOfFame.ResolveLoaded();
@@ -1747,13 +1783,19 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         QString fileName;
         QString problem;
         if (!checkLoadedWorld(saved, fileName, problem))
-            return failLoad(tr("The saved game is damaged: %1: %2.").arg(fileName, problem));
+            return failLoaded(tr("The saved game is damaged: %1: %2.").arg(fileName, problem));
     }
     if (saved)
         reconcileTeamsAndManagers();
     LinkPersonNames();
     if (saved)
         loadDefaultPictures(*this);
+    // The players are whole from here on.
+    {
+        const QString problem = chemistryProblem();
+        if (!problem.isEmpty())
+            return failReading(problem);
+    }
     progress(38, tr("Check Players ..."));
     if (saved)
         removeRepeatedFirstPlayer();

@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "foundation/value_block.h"
+#include "platform/thread_shares.h"
 #include "world/players/player.h"
 #include "world/players/player_stream_ids.h"
 #include "world/players/record_codec.h"
@@ -148,6 +149,10 @@ void readHead(record_codec::Reader& in, Game& game, int32_t& year, int32_t& mont
 // Where the games this thread reads keep their players' ids, while a GamePlayerReferences::Scope lives.
 thread_local GamePlayerReferences* t_pendingPlayers = nullptr;
 
+// The games whose players are looked up on a thread of their own: a share of this many, up to this many threads.
+constexpr size_t kGamesForAThread = 4096;
+constexpr size_t kMostResolvingThreads = 3;
+
 }  // namespace
 
 GamePlayerReferences::Scope::Scope(GamePlayerReferences& references) : m_outer(t_pendingPlayers)
@@ -159,12 +164,18 @@ GamePlayerReferences::Scope::~Scope() { t_pendingPlayers = m_outer; }
 
 void GamePlayerReferences::resolve()
 {
-    for (auto& [game, ids] : m_games) {
-        game->m_lPlayers.reserve(ids.size());
-        for (int32_t id : qAsConst(ids))
-            if (CPlayer* player = playerFromStreamWithRetired(id))
-                game->m_lPlayers.append(player);
-    }
+    const auto resolveGames = [this](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            auto& [game, ids] = m_games[i];
+            game->m_lPlayers.reserve(ids.size());
+            for (int32_t id : qAsConst(ids))
+                if (CPlayer* player = playerFromStreamWithRetired(id))
+                    game->m_lPlayers.append(player);
+        }
+    };
+    // A long career's tournaments keep every game they played, each naming its two lineups: the games are shared
+    // among a few threads, each filling in games of its own from the lists, which nothing changes meanwhile.
+    platform::shareAmongThreads(m_games.size(), kGamesForAThread, kMostResolvingThreads, resolveGames);
     m_games.clear();
 }
 
