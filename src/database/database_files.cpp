@@ -277,31 +277,41 @@ struct TournamentsFileRead {
     GamePlayerReferences players;  // looked up on the thread once both lists of players are whole
 };
 
-// Opens once both lists of players are whole, for a thread that waits to look players up in them; a load that stops
-// before then opens it shut (the thread looks nothing up). It is opened when it goes at the latest, so it lives
-// shorter than the threads that wait for it.
-class PlayerListsGate
+// Opens once what a thread of the load waits for is in the world, with what the thread goes on with; a load that
+// stops before then opens it shut (the thread then takes nothing from the world). It opens shut when it goes at the
+// latest, so it lives shorter than the threads that wait for it.
+template <class T>
+class LoadGate
 {
 public:
-    PlayerListsGate() = default;
-    ~PlayerListsGate() { open(false); }
-    PlayerListsGate(const PlayerListsGate&) = delete;
-    PlayerListsGate& operator=(const PlayerListsGate&) = delete;
+    explicit LoadGate(T shut) : m_shut(shut) {}
+    ~LoadGate() { open(m_shut); }
+    LoadGate(const LoadGate&) = delete;
+    LoadGate& operator=(const LoadGate&) = delete;
 
-    void open(bool whole)
+    void open(T value)
     {
         if (m_opened)
             return;
         m_opened = true;
-        m_promise.set_value(whole);
+        m_promise.set_value(value);
     }
-    // True once the lists are whole, false when the load stopped before.
-    std::shared_future<bool> waiter() const { return m_whole; }
+    void shut() { open(m_shut); }
+    std::shared_future<T> waiter() const { return m_value; }
 
 private:
-    std::promise<bool> m_promise;
-    std::shared_future<bool> m_whole = m_promise.get_future().share();
+    T m_shut;
+    std::promise<T> m_promise;
+    std::shared_future<T> m_value = m_promise.get_future().share();
     bool m_opened = false;
+};
+
+// The leagues taken into the world, with the file versions the tournaments are read with: the leagues' file's, and
+// the players' file's, which the retired players' file shares.
+struct LeaguesTaken {
+    bool taken = false;
+    int32_t leaguesFileVersion = 0;
+    int32_t playerFileVersion = 0;
 };
 
 // The trade history read on a thread of its own once the players' step is over: its entries name players, clubs and
@@ -1473,9 +1483,9 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     std::optional<StaffFileAhead> staffAhead;
     staffAhead.emplace(source.filePath(staffName));
     // The trade history names players, clubs and picks by their ids alone: it is read on a thread of its own once the
-    // players' step is over. The tournaments name clubs, leagues and the players of both lists: theirs starts once
-    // the leagues are read, and their games' players are looked up on it once both lists are whole. Each is taken at
-    // its file's place in the order above.
+    // players' step is over. The tournaments name clubs, leagues and the players of both lists: their file is read
+    // into memory from the start, its records once the leagues are taken, and their games' players are looked up
+    // once both lists are whole. Each is taken at its file's place in the order above.
     const QString tradeHistoryName = QStringLiteral("trade_history.dat");
     std::optional<FileRecordsAhead<TradeHistoryRead>> tradeHistoryAhead;
     const QString tournamentsName = QStringLiteral("tournaments.dat");
@@ -1507,17 +1517,37 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     std::future<std::unique_ptr<RecordBooksRead>> recordsAhead;
     // Both lists of players are whole from the retired players' last file on; the threads of the tournaments and the
     // record books look up what they name from then, beside the files read here meanwhile (none of which changes
-    // either list). Declared after the threads that wait for it, it opens (shut, if not yet open) before they are
-    // waited for.
-    PlayerListsGate playerListsWhole;
+    // either list). The clubs are all taken before the leagues. Declared after the threads that wait for them, the
+    // gates open (shut, if not yet open) before those are waited for.
+    LoadGate<bool> playerListsWhole(false);
+    LoadGate<LeaguesTaken> leaguesTaken(LeaguesTaken{});
     recordsAhead = std::async(std::launch::async, readRecordBooks, source.filePath(recordsName),
                               playerListsWhole.waiter());
+    tournamentsAhead.emplace(source.filePath(tournamentsName),
+                             [leagues = leaguesTaken.waiter(), whole = playerListsWhole.waiter()](
+                                 QDataStream& i, TournamentsFileRead& read) {
+                                 const LeaguesTaken taken = leagues.get();
+                                 if (!taken.taken)
+                                     return false;
+                                 read.playerFileVersion = taken.playerFileVersion;
+                                 bool ok = false;
+                                 {
+                                     const GamePlayerReferences::Scope pending(read.players);
+                                     ok = readTournamentsFile(i, read.tournaments, taken.leaguesFileVersion,
+                                                              taken.playerFileVersion, &read.version);
+                                 }
+                                 // A long career's tournaments keep every game they played.
+                                 if (ok && whole.get())
+                                     read.players.resolve();
+                                 return ok;
+                             });
     // The line chemistry's file while its thread, past the file's place in the order, is not yet waited for.
     const LoadFile* chemistryAwaited = nullptr;
     // Waits for those threads (and lets go of what they read and was not taken), the line chemistry's once it is
     // no longer awaited.
     const auto endReadingAhead = [&] {
-        playerListsWhole.open(false);
+        playerListsWhole.shut();
+        leaguesTaken.shut();
         retiredAhead.reset();
         recentRetiredAhead.reset();
         latestRetiredAhead.reset();
@@ -1746,21 +1776,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         if (f.name == leaguesName) {
             // The file versions the records are read with are the ones reading them at the retired players' step
             // would see: the leagues' file's, and the players' file's, which the retired players' file shares.
-            tournamentsAhead.emplace(source.filePath(tournamentsName),
-                                     [leagues = g_iLeagueFileVersion, players = g_iPlayerFileVersion,
-                                      whole = playerListsWhole.waiter()](QDataStream& i, TournamentsFileRead& read) {
-                                         read.playerFileVersion = players;
-                                         bool ok = false;
-                                         {
-                                             const GamePlayerReferences::Scope pending(read.players);
-                                             ok = readTournamentsFile(i, read.tournaments, leagues, players,
-                                                                      &read.version);
-                                         }
-                                         // A long career's tournaments keep every game they played.
-                                         if (ok && whole.get())
-                                             read.players.resolve();
-                                         return ok;
-                                     });
+            leaguesTaken.open(LeaguesTaken{true, g_iLeagueFileVersion, g_iPlayerFileVersion});
         }
         if (f.name == leaguesName)
             leaguesFileVersionRead = g_iLeagueFileVersion;
