@@ -105,21 +105,31 @@ struct RecordBooksRead {
     bool opened = false;
     bool read = false;
     bool whole = false;
+    bool resolved = false;  // the references are looked up (they can be only once)
     RecordLists lists;
     RecordBookReferences references;
 };
 
-std::unique_ptr<RecordBooksRead> readRecordBooks(const QString& path)
+// Once the books are read, `playersWhole` says whether both lists of players became whole (the clubs and leagues
+// are then whole too): their references are then looked up on the same thread.
+std::unique_ptr<RecordBooksRead> readRecordBooks(const QString& path, const std::shared_future<bool>& playersWhole)
 {
     auto books = std::make_unique<RecordBooksRead>();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return books;
     books->opened = true;
-    WorldFileBytes bytes(file);
-    QDataStream in(bytes.device());
-    books->read = loadRecordLists(in, books->lists, books->references) && streamOk(in);
-    books->whole = in.atEnd();
+    {
+        WorldFileBytes bytes(file);
+        QDataStream in(bytes.device());
+        books->read = loadRecordLists(in, books->lists, books->references) && streamOk(in);
+        books->whole = in.atEnd();
+    }
+    // A long career's books name tens of thousands of holders.
+    if (books->read && books->whole && playersWhole.get()) {
+        books->references.resolve(books->lists);
+        books->resolved = true;
+    }
     return books;
 }
 
@@ -254,7 +264,7 @@ struct LeaguesFileRead {
 };
 
 // The tournaments' file read on a thread of its own before the retired players are taken: their games' players wait
-// in `players` until the records are taken.
+// in `players` until both lists of players are whole (or the records are taken).
 struct TournamentsFileRead {
     TournamentsFileRead() = default;
     ~TournamentsFileRead() { discardTournamentRecords(tournaments); }
@@ -264,7 +274,44 @@ struct TournamentsFileRead {
     QList<CTournament*> tournaments;
     int32_t version = 0;
     int32_t playerFileVersion = 0;  // the version the games were read with
-    GamePlayerReferences players;
+    GamePlayerReferences players;  // looked up on the thread once both lists of players are whole
+};
+
+// Opens once what a thread of the load waits for is in the world, with what the thread goes on with; a load that
+// stops before then opens it shut (the thread then takes nothing from the world). It opens shut when it goes at the
+// latest, so it lives shorter than the threads that wait for it.
+template <class T>
+class LoadGate
+{
+public:
+    explicit LoadGate(T shut) : m_shut(shut) {}
+    ~LoadGate() { open(m_shut); }
+    LoadGate(const LoadGate&) = delete;
+    LoadGate& operator=(const LoadGate&) = delete;
+
+    void open(T value)
+    {
+        if (m_opened)
+            return;
+        m_opened = true;
+        m_promise.set_value(value);
+    }
+    void shut() { open(m_shut); }
+    std::shared_future<T> waiter() const { return m_value; }
+
+private:
+    T m_shut;
+    std::promise<T> m_promise;
+    std::shared_future<T> m_value = m_promise.get_future().share();
+    bool m_opened = false;
+};
+
+// The leagues taken into the world, with the file versions the tournaments are read with: the leagues' file's, and
+// the players' file's, which the retired players' file shares.
+struct LeaguesTaken {
+    bool taken = false;
+    int32_t leaguesFileVersion = 0;
+    int32_t playerFileVersion = 0;
 };
 
 // The trade history read on a thread of its own once the players' step is over: its entries name players, clubs and
@@ -1436,9 +1483,9 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     std::optional<StaffFileAhead> staffAhead;
     staffAhead.emplace(source.filePath(staffName));
     // The trade history names players, clubs and picks by their ids alone: it is read on a thread of its own once the
-    // players' step is over. The tournaments name clubs, leagues and the players of both lists: theirs starts once
-    // the leagues are read, and their games' players are looked up where they are taken. Each is taken at its
-    // file's place in the order above.
+    // players' step is over. The tournaments name clubs, leagues and the players of both lists: their file is read
+    // into memory from the start, its records once the leagues are taken, and their games' players are looked up
+    // once both lists are whole. Each is taken at its file's place in the order above.
     const QString tradeHistoryName = QStringLiteral("trade_history.dat");
     std::optional<FileRecordsAhead<TradeHistoryRead>> tradeHistoryAhead;
     const QString tournamentsName = QStringLiteral("tournaments.dat");
@@ -1464,15 +1511,51 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     // thread starts once the active players are read, with the version of their file.
     const QString leaguesName = QStringLiteral("leagues.dat");
     std::optional<FileRecordsAhead<LeaguesFileRead>> leaguesAhead;
-    // Waits for those threads (and lets go of what they read and was not taken).
+    // The record books name clubs, leagues and players by their places alone: they are read on a thread of their own
+    // from the start, and what they name is looked up on it once the players are whole (or where they are taken).
+    const QString recordsName = QStringLiteral("records.dat");
+    std::future<std::unique_ptr<RecordBooksRead>> recordsAhead;
+    // Both lists of players are whole from the retired players' last file on; the threads of the tournaments and the
+    // record books look up what they name from then, beside the files read here meanwhile (none of which changes
+    // either list). The clubs are all taken before the leagues. Declared after the threads that wait for them, the
+    // gates open (shut, if not yet open) before those are waited for.
+    LoadGate<bool> playerListsWhole(false);
+    LoadGate<LeaguesTaken> leaguesTaken(LeaguesTaken{});
+    recordsAhead = std::async(std::launch::async, readRecordBooks, source.filePath(recordsName),
+                              playerListsWhole.waiter());
+    tournamentsAhead.emplace(source.filePath(tournamentsName),
+                             [leagues = leaguesTaken.waiter(), whole = playerListsWhole.waiter()](
+                                 QDataStream& i, TournamentsFileRead& read) {
+                                 const LeaguesTaken taken = leagues.get();
+                                 if (!taken.taken)
+                                     return false;
+                                 read.playerFileVersion = taken.playerFileVersion;
+                                 bool ok = false;
+                                 {
+                                     const GamePlayerReferences::Scope pending(read.players);
+                                     ok = readTournamentsFile(i, read.tournaments, taken.leaguesFileVersion,
+                                                              taken.playerFileVersion, &read.version);
+                                 }
+                                 // A long career's tournaments keep every game they played.
+                                 if (ok && whole.get())
+                                     read.players.resolve();
+                                 return ok;
+                             });
+    // The line chemistry's file while its thread, past the file's place in the order, is not yet waited for.
+    const LoadFile* chemistryAwaited = nullptr;
+    // Waits for those threads (and lets go of what they read and was not taken), the line chemistry's once it is
+    // no longer awaited.
     const auto endReadingAhead = [&] {
+        playerListsWhole.shut();
+        leaguesTaken.shut();
         retiredAhead.reset();
         recentRetiredAhead.reset();
         latestRetiredAhead.reset();
         staffAhead.reset();
         tradeHistoryAhead.reset();
         tournamentsAhead.reset();
-        chemistryBeside.reset();
+        if (!chemistryAwaited)
+            chemistryBeside.reset();
         scoutingAhead.reset();
         messagesAhead.reset();
         teamsAhead.reset();
@@ -1484,20 +1567,60 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     // The retired players' files a folder may lack (a save of an older build has none): when a file read after
     // them fails, the one missing is named too, as its records are what the later file misses.
     QStringList retiredFilesMissing;
-    const auto failReading = [this, &endReadingAhead, &retiredFilesMissing](const QString& message) {
+    // What reading a file came to, as the load tells it (empty: read whole): the outcome of a thread's reading, or
+    // the file read here. The records are read from the file's bytes in memory: a file device costs more per value
+    // than the value itself, and the larger files hold hundreds of thousands of small values.
+    const auto readProblem = [saved](const LoadFile& f, QFile& file, AheadOutcome ahead, bool readHere) {
+        if (ahead == AheadOutcome::Damaged)
+            return tr("The saved game is damaged: %1 could not be read.").arg(f.name);
+        if (ahead == AheadOutcome::NotWhole)
+            return tr("The saved game is damaged: %1 holds more than its records.").arg(f.name);
+        if (!readHere)
+            return QString();
+        WorldFileBytes bytes(file);
+        QDataStream in(bytes.device());
+        if (!f.read(in) || !streamOk(in))
+            return tr("The saved game is damaged: %1 could not be read.").arg(f.name);
+        // Bytes after the last record mean the counts do not describe the file (a quick start reads only the head
+        // of its world.dat).
+        const bool readsWhole = saved || f.name != QStringLiteral("world.dat");
+        if (readsWhole && !in.atEnd())
+            return tr("The saved game is damaged: %1 holds more than its records.").arg(f.name);
+        return QString();
+    };
+    // Waits for the line chemistry's thread when it is awaited, and tells its file's problem (empty: none).
+    const auto chemistryProblem = [&]() {
+        if (!chemistryAwaited)
+            return QString();
+        const LoadFile& f = *chemistryAwaited;
+        chemistryAwaited = nullptr;
+        const AheadOutcome outcome = chemistryBeside->take();
+        chemistryBeside.reset();
+        QFile file(source.filePath(f.name));
+        if (outcome == AheadOutcome::NotOpened && !file.open(QIODevice::ReadOnly))
+            return tr("The saved game cannot be read: %1 cannot be opened.").arg(f.name);
+        return readProblem(f, file, outcome, outcome == AheadOutcome::NotOpened);
+    };
+    // A file's problem is told after the line chemistry's, whose file comes before any file still read once its
+    // thread is awaited.
+    const auto failReading = [this, &endReadingAhead, &retiredFilesMissing, &chemistryProblem](
+                                 const QString& message) {
+        const QString earlier = chemistryProblem();
         endReadingAhead();
+        const QString told = earlier.isEmpty() ? message : earlier;
         if (retiredFilesMissing.isEmpty())
-            return failLoad(message);
-        return failLoad(message + QLatin1Char(' ') +
+            return failLoad(told);
+        return failLoad(told + QLatin1Char(' ') +
                         tr("(%1 is missing.)").arg(retiredFilesMissing.join(QStringLiteral(", "))));
     };
-    // The record books name clubs, leagues and players by their places alone: they are read on a thread of their own
-    // from the start, and what they name is looked up where they are taken.
-    const QString recordsName = QStringLiteral("records.dat");
-    std::future<std::unique_ptr<RecordBooksRead>> recordsAhead =
-        std::async(std::launch::async, readRecordBooks, source.filePath(recordsName));
+    // The same for a problem of the loaded world, found once every file is read.
+    const auto failLoaded = [this, &failReading, &chemistryProblem](const QString& message) {
+        const QString earlier = chemistryProblem();
+        return earlier.isEmpty() ? failLoad(message) : failReading(earlier);
+    };
     // Once both lists of players are whole.
-    const auto startChemistry = [&chemistryBeside, &source, &chemistryName] {
+    const auto startChemistry = [&chemistryBeside, &source, &chemistryName, &playerListsWhole] {
+        playerListsWhole.open(true);
         chemistryBeside.emplace(source.filePath(chemistryName), [](QDataStream& i) {
             return readLineChemistryFile(i, g_PlayerList, g_RetiredPlayerList);
         });
@@ -1524,13 +1647,15 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         if (!file.open(QIODevice::ReadOnly))
             return failReading(tr("The saved game cannot be read: %1 cannot be opened.").arg(f.name));
         if (f.name == recordsName && recordsAhead.valid()) {
+            playerListsWhole.open(true);  // already open: the retired players' files come before
             const std::unique_ptr<RecordBooksRead> ahead = recordsAhead.get();
             if (ahead->opened) {
                 if (!ahead->read)
                     return failReading(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
                 if (!ahead->whole)
                     return failReading(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
-                ahead->references.resolve(ahead->lists);
+                if (!ahead->resolved)
+                    ahead->references.resolve(ahead->lists);
                 g_RecordLists.swap(ahead->lists);
                 continue;
             }
@@ -1559,6 +1684,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
                 read->entries.clear();
             }
         } else if (f.name == tournamentsName && tournamentsAhead) {
+            playerListsWhole.open(true);  // already open: the retired players' files come before
             std::unique_ptr<TournamentsFileRead> read;
             fileAhead = tournamentsAhead->take(read);
             tournamentsAhead.reset();
@@ -1573,8 +1699,10 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
                 g_iTournamentFileVersion = read->version;
             }
         } else if (f.name == chemistryName && chemistryBeside) {
-            fileAhead = chemistryBeside->take();
-            chemistryBeside.reset();
+            // Its thread is waited for once the loaded world is checked: the files read after it, the checks and the
+            // names' links touch no player's line chemistry, nor either list of players.
+            chemistryAwaited = &f;
+            continue;
         } else if (f.name == kTeamsFile && teamsAhead) {
             fileAhead = takeTeamFile(teamsAhead, g_TeamList, g_iTeamFileVersion);
         } else if (f.name == kAllStarTeamsFile && allStarTeamsAhead) {
@@ -1606,23 +1734,9 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
                 takeMessageRecords(*this, *read);
             }
         }
-        if (fileAhead == AheadOutcome::Damaged)
-            return failReading(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
-        if (fileAhead == AheadOutcome::NotWhole)
-            return failReading(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
-        if (fileAhead != AheadOutcome::Read && !staffTaken) {
-            // The records are read from the file's bytes in memory: a file device costs more per value than the
-            // value itself, and the larger files hold hundreds of thousands of small values.
-            WorldFileBytes bytes(file);
-            QDataStream in(bytes.device());
-            if (!f.read(in) || !streamOk(in))
-                return failReading(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
-            // Bytes after the last record mean the counts do not describe the file (a quick start reads only the
-            // head of its world.dat).
-            const bool readsWhole = saved || f.name != QStringLiteral("world.dat");
-            if (readsWhole && !in.atEnd())
-                return failReading(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
-        }
+        const QString problem = readProblem(f, file, fileAhead, fileAhead != AheadOutcome::Read && !staffTaken);
+        if (!problem.isEmpty())
+            return failReading(problem);
 
         if (f.name == QStringLiteral("regions.dat") && g_iRegionFileVersion == 0) {
             // Older saves kept Quebec's states only in the provinces' regions.
@@ -1662,14 +1776,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         if (f.name == leaguesName) {
             // The file versions the records are read with are the ones reading them at the retired players' step
             // would see: the leagues' file's, and the players' file's, which the retired players' file shares.
-            tournamentsAhead.emplace(source.filePath(tournamentsName),
-                                     [leagues = g_iLeagueFileVersion, players = g_iPlayerFileVersion](
-                                         QDataStream& i, TournamentsFileRead& read) {
-                                         read.playerFileVersion = players;
-                                         const GamePlayerReferences::Scope pending(read.players);
-                                         return readTournamentsFile(i, read.tournaments, leagues, players,
-                                                                    &read.version);
-                                     });
+            leaguesTaken.open(LeaguesTaken{true, g_iLeagueFileVersion, g_iPlayerFileVersion});
         }
         if (f.name == leaguesName)
             leaguesFileVersionRead = g_iLeagueFileVersion;
@@ -1682,7 +1789,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     if (textSizes.valid()) {
         texts = textSizes.get();
         if (!texts.error.isEmpty())
-            return failLoad(texts.error);
+            return failLoaded(texts.error);
     }
     if (saved) {
         g_HallOfFame.ResolveLoaded();
@@ -1692,13 +1799,19 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         QString fileName;
         QString problem;
         if (!checkLoadedWorld(saved, fileName, problem))
-            return failLoad(tr("The saved game is damaged: %1: %2.").arg(fileName, problem));
+            return failLoaded(tr("The saved game is damaged: %1: %2.").arg(fileName, problem));
     }
     if (saved)
         reconcileTeamsAndManagers();
     LinkPersonNames();
     if (saved)
         loadDefaultPictures(*this);
+    // The players are whole from here on.
+    {
+        const QString problem = chemistryProblem();
+        if (!problem.isEmpty())
+            return failReading(problem);
+    }
     progress(38, tr("Check Players ..."));
     if (saved)
         removeRepeatedFirstPlayer();

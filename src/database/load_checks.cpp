@@ -35,7 +35,11 @@ struct Failure {
 
 bool inCalendar(const QDate& date)
 {
-    return date.isValid() && date.year() >= kFirstCalendarYear && date.year() <= kLastCalendarYear;
+    // Compared as day numbers: a long career's tens of thousands of games are checked, and a year is worked out
+    // from the day number each time it is asked.
+    static const qint64 first = QDate(kFirstCalendarYear, 1, 1).toJulianDay();
+    static const qint64 last = QDate(kLastCalendarYear, 12, 31).toJulianDay();
+    return date.isValid() && date.toJulianDay() >= first && date.toJulianDay() <= last;
 }
 
 // A list reference: an index of the list, or -1 for none.

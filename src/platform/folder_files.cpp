@@ -1,5 +1,6 @@
 // FolderFiles: one descriptor for the folder, each name looked up relative to it.
 #include "platform/folder_files.h"
+#include "platform/thread_shares.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>
@@ -9,10 +10,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <future>
 #include <string>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace platform {
@@ -166,21 +165,7 @@ std::vector<FolderFiles::NumberedSize> FolderFiles::numberedRegularFileSizes(con
                 sizes[i].size = regularFileSize(name.c_str());
             }
         };
-        const size_t count = sizes.size();
-        const size_t parts =
-            std::min<size_t>(kMostLookUpThreads, std::max<size_t>(1, count / kLookUpsForAThread));
-        std::vector<std::future<void>> others;
-        for (size_t k = 1; k < parts; ++k) {
-            try {
-                others.push_back(std::async(std::launch::async, lookUp, count * k / parts, count * (k + 1) / parts));
-            } catch (const std::system_error&) {
-                break;
-            }
-        }
-        lookUp(0, count / parts);
-        lookUp(count * (others.size() + 1) / parts, count);  // the shares no thread could be started for, if any
-        for (std::future<void>& other : others)
-            other.get();
+        shareAmongThreads(sizes.size(), kLookUpsForAThread, kMostLookUpThreads, lookUp);
     }
     std::sort(sizes.begin(), sizes.end(),
               [](const NumberedSize& a, const NumberedSize& b) { return a.number < b.number; });
@@ -191,6 +176,11 @@ qint64 FolderFiles::sizeOfNumber(const std::vector<NumberedSize>& sizes, qint64 
 {
     if (from > sizes.size() || (from > 0 && sizes[from - 1].number >= number))
         from = 0;  // not a rising walk: searched from the start
+    // A rising walk over numbers with few gaps (the letters, one after another) finds each one place on: a search of
+    // the rest for each of tens of thousands of numbers would cost more than the walk.
+    for (size_t step = 0; step < 2 && from < sizes.size() && sizes[from].number <= number; ++step, ++from)
+        if (sizes[from].number == number)
+            return sizes[from++].size;
     const auto found = std::lower_bound(sizes.begin() + qint64(from), sizes.end(), number,
                                         [](const NumberedSize& entry, qint64 n) { return entry.number < n; });
     from = size_t(found - sizes.begin());

@@ -28,7 +28,15 @@ AnyPlayerIdsScope::~AnyPlayerIdsScope()
 
 void keepKnownPlayerIds(QList<int32_t>& ids)
 {
-    ids.erase(std::remove_if(ids.begin(), ids.end(), [](int32_t id) { return !isKnownPlayerId(id); }), ids.end());
+    // Looked over without writing first: a list's begin() copies it when shared (an empty list always is), and a
+    // long career's staff hold tens of thousands of such lists, nearly all of them whole.
+    const QList<int32_t>& read = ids;
+    const auto unknown = std::find_if(read.begin(), read.end(), [](int32_t id) { return !isKnownPlayerId(id); });
+    if (unknown == read.end())
+        return;
+    const int first = int(unknown - read.begin());
+    ids.erase(std::remove_if(ids.begin() + first, ids.end(), [](int32_t id) { return !isKnownPlayerId(id); }),
+              ids.end());
 }
 
 void readPlayerIdList(QDataStream& in, QList<int32_t>& ids)

@@ -1,6 +1,7 @@
 // Loading damaged game folders: every world file deleted, emptied, cut short, with flipped bits or a huge count
 // either fails the load cleanly, naming the file, or loads a world whose re-save loads again to the same world.
 #include "database/database.h"
+#include "database/load_checks.h"
 #include "news/message.h"
 #include "news/storyline.h"
 #include "support/test_files.h"
@@ -158,6 +159,12 @@ TEST_F(DamagedSaveTest, ValuesOutsideTheirLimitsFailNamingFileAndField)
         {"a tournament game past the calendar",
          [] { g_TournamentList.first()->m_lGames.first()->m_Date = QDate(9999, 1, 1); },
          "tournaments.dat", "date"},
+        {"a league game the day before the calendar",
+         [] { g_LeagueList.first()->m_lGames.last()->m_Date = QDate(kFirstCalendarYear - 1, 12, 31); },
+         "leagues.dat", "date"},
+        {"a tournament game the day after the calendar",
+         [] { g_TournamentList.first()->m_lGames.last()->m_Date = QDate(kLastCalendarYear + 1, 1, 1); },
+         "tournaments.dat", "date"},
     };
     // The file of each damage written by its own writer, past the check the save makes.
     const QMap<QString, std::function<bool(QDataStream&)>> writers = {
@@ -227,6 +234,13 @@ TEST_F(DamagedSaveTest, ValuesAtTheirLimitsAndTheNoneIdsSaveAndLoadAgain)
          }, [] {
              const CTournament* t = g_TournamentList.first();
              return t->m_iRoundBreakDays[0] == -7 && t->m_iRoundBreakDays[7] == 365;
+         }},
+        {"games on the calendar's first and last days", [] {
+             g_LeagueList.first()->m_lGames.first()->m_Date = QDate(kFirstCalendarYear, 1, 1);
+             g_TournamentList.first()->m_lGames.first()->m_Date = QDate(kLastCalendarYear, 12, 31);
+         }, [] {
+             return g_LeagueList.first()->m_lGames.first()->m_Date == QDate(kFirstCalendarYear, 1, 1) &&
+                    g_TournamentList.first()->m_lGames.first()->m_Date == QDate(kLastCalendarYear, 12, 31);
          }},
         {"a season row filling its table", [] {
              g_LeagueList.first()->m_vSeasonTable = QVector<uint16_t>(CLeague::kSeasonTableColumns, 2019);

@@ -32,6 +32,7 @@
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/save_slot_index.h"
 
 #include <QtCore/QDir>
@@ -1472,6 +1473,56 @@ TEST_F(SaveLoadTest, TheFilesReadOnThreadsOfTheirOwnLoadAsReadInPlaceOrFailTheLo
         EXPECT_TRUE(g_TradeHistoryList.isEmpty());
         EXPECT_TRUE(g_TeamList.isEmpty());
         EXPECT_TRUE(m_db->m_lMessages.isEmpty());
+    }
+    // The line chemistry's thread is waited for last, once the loaded world is checked: a damaged file after it,
+    // or a world that fails its checks, still tells the line chemistry's damage first, as the order of the files has
+    // it, and nothing of the world stays.
+    const QByteArray chemistry = saved.value(QStringLiteral("line_chemistry.dat"));
+    const QByteArray records = saved.value(QStringLiteral("records.dat"));
+    // Rules whose period lasts 46,200 minutes: the file reads, and the loaded world's check refuses it.
+    restore();
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    ASSERT_FALSE(g_RulesList.isEmpty());
+    const QByteArray runawayRules = [] {
+        const uint16_t period = g_RulesList.first()->PeriodLength;
+        g_RulesList.first()->PeriodLength = 46200;
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        EXPECT_TRUE(writeLeagueRulesFile(out, g_RulesList));
+        g_RulesList.first()->PeriodLength = period;
+        return bytes;
+    }();
+    const struct {
+        const char* label;
+        const char* later;
+        QByteArray bytes;
+    } withLater[] = {
+        {"records cut short", "records.dat", records.left(records.size() - 3)},
+        {"records followed by bytes", "records.dat", records + QByteArray(3, '\0')},
+        {"tournaments cut short", "tournaments.dat", saved.value(QStringLiteral("tournaments.dat")).left(9)},
+        {"rules the world's check refuses", "rules.dat", runawayRules},
+    };
+    for (const auto& c : withLater) {
+        SCOPED_TRACE(c.label);
+        restore();
+        write(QString::fromLatin1(c.later), c.bytes);
+        EXPECT_FALSE(reload());
+        EXPECT_TRUE(m_db->LastError().contains(QLatin1String(c.later))) << m_db->LastError().toStdString();
+        const QByteArray cut = chemistry.left(chemistry.size() - 3);
+        for (const QByteArray& damagedChemistry : {cut, chemistry + QByteArray(3, '\0')}) {
+            SCOPED_TRACE("line chemistry of " + std::to_string(damagedChemistry.size()) + " bytes");
+            restore();
+            write(QString::fromLatin1(c.later), c.bytes);
+            write(QStringLiteral("line_chemistry.dat"), damagedChemistry);
+            EXPECT_FALSE(reload());
+            const QString damage = damagedChemistry == cut ? QStringLiteral("could not be read")
+                                                           : QStringLiteral("holds more than its records");
+            EXPECT_EQ(m_db->LastError(),
+                      QStringLiteral("The saved game is damaged: line_chemistry.dat %1.").arg(damage));
+            EXPECT_TRUE(worldIsEmpty());
+            EXPECT_TRUE(g_TournamentList.isEmpty());
+            EXPECT_TRUE(g_TeamList.isEmpty());
+        }
     }
     restore();
     ASSERT_TRUE(reload()) << m_db->LastError().toStdString();

@@ -131,6 +131,10 @@ public:
     int32_t& ThirdStar() { return m_iValueD; }
 
 private:
+    // Load's reading from a stream or straight from the bytes of the file in memory (record_codec::Reader).
+    template <class In>
+    bool loadFrom(In& in, int playerFileVersion);
+
     GameEvent* m_eventBlock = nullptr;  // owned: the events HoldEventsInOneBlock copied
     int32_t m_eventBlockSize = 0;
 };

@@ -5,8 +5,10 @@
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "foundation/value_block.h"
+#include "platform/thread_shares.h"
 #include "world/players/player.h"
 #include "world/players/player_stream_ids.h"
+#include "world/players/record_codec.h"
 #include "world/stat_lines.h"
 
 #include <QtCore/QDataStream>
@@ -69,6 +71,15 @@ bool readInt32s(QDataStream& in, int32_t count, QVector<int32_t>& values)
     return streamOk(in);
 }
 
+// The same from the file's bytes in memory.
+bool readInt32s(record_codec::Reader& in, int32_t count, QVector<int32_t>& values)
+{
+    values.resize(count);
+    for (int32_t& value : values)
+        in >> value;
+    return streamOk(in);
+}
+
 // The fixed head of a game record in the stream's big-endian form, one block for its twenty-one values.
 constexpr int kHeadBytes = 6 * 4 + 1 + 3 * 2 + 5 * 4 + 3 * 2 + 3 * 4;
 
@@ -79,7 +90,8 @@ void writeTable(QDataStream& out, const QVector<int32_t>& values, uint16_t rows)
     out << rows;
 }
 
-bool readTable(QDataStream& in, QVector<int32_t>& values, uint16_t& rows)
+template <class In>
+bool readTable(In& in, QVector<int32_t>& values, uint16_t& rows)
 {
     const int32_t count = readCount(in, 4);
     QVector<int32_t> read;
@@ -92,8 +104,54 @@ bool readTable(QDataStream& in, QVector<int32_t>& values, uint16_t& rows)
     return true;
 }
 
+// The game's fixed head, value by value.
+template <class In>
+void readHeadValues(In& in, Game& game, int32_t& year, int32_t& month, int32_t& day)
+{
+    in >> game.m_iId >> year >> month >> day;
+    in >> game.m_iLeagueId >> game.m_iTournamentId;
+    in >> game.m_bPlayed;
+    in >> game.m_nReserved >> game.m_nHomeGoals >> game.m_nAwayGoals;
+    in >> game.m_iAttendance >> game.m_iGateRevenue >> game.m_iConcessionsRevenue >> game.m_iLuxuryBoxRevenue >>
+        game.m_iMerchandisingRevenue;
+    in >> game.m_nHomeTeamId >> game.m_nAwayTeamId >> game.m_nType;
+    in >> game.m_iValueB >> game.m_iValueC >> game.m_iValueD;
+}
+
+// The game's fixed head: one block from a stream of the big-endian form, value by value from any other.
+void readHead(QDataStream& in, Game& game, int32_t& year, int32_t& month, int32_t& day)
+{
+    if (in.byteOrder() == QDataStream::BigEndian) {
+        value_block::Reader<kHeadBytes> head(in, kHeadBytes);  // a head cut short leaves zeros and the stream failed
+        for (int32_t* v : {&game.m_iId, &year, &month, &day, &game.m_iLeagueId, &game.m_iTournamentId})
+            head(*v);
+        head(game.m_bPlayed);
+        for (uint16_t* v : {&game.m_nReserved, &game.m_nHomeGoals, &game.m_nAwayGoals})
+            head(*v);
+        for (int32_t* v : {&game.m_iAttendance, &game.m_iGateRevenue, &game.m_iConcessionsRevenue,
+                           &game.m_iLuxuryBoxRevenue, &game.m_iMerchandisingRevenue})
+            head(*v);
+        for (uint16_t* v : {&game.m_nHomeTeamId, &game.m_nAwayTeamId, &game.m_nType})
+            head(*v);
+        for (int32_t* v : {&game.m_iValueB, &game.m_iValueC, &game.m_iValueD})
+            head(*v);
+        return;
+    }
+    readHeadValues(in, game, year, month, day);
+}
+
+// The same from the file's bytes in memory, one value after another as the stream holds them.
+void readHead(record_codec::Reader& in, Game& game, int32_t& year, int32_t& month, int32_t& day)
+{
+    readHeadValues(in, game, year, month, day);
+}
+
 // Where the games this thread reads keep their players' ids, while a GamePlayerReferences::Scope lives.
 thread_local GamePlayerReferences* t_pendingPlayers = nullptr;
+
+// The games whose players are looked up on a thread of their own: a share of this many, up to this many threads.
+constexpr size_t kGamesForAThread = 4096;
+constexpr size_t kMostResolvingThreads = 3;
 
 }  // namespace
 
@@ -106,12 +164,18 @@ GamePlayerReferences::Scope::~Scope() { t_pendingPlayers = m_outer; }
 
 void GamePlayerReferences::resolve()
 {
-    for (auto& [game, ids] : m_games) {
-        game->m_lPlayers.reserve(ids.size());
-        for (int32_t id : qAsConst(ids))
-            if (CPlayer* player = playerFromStreamWithRetired(id))
-                game->m_lPlayers.append(player);
-    }
+    const auto resolveGames = [this](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            auto& [game, ids] = m_games[i];
+            game->m_lPlayers.reserve(ids.size());
+            for (int32_t id : qAsConst(ids))
+                if (CPlayer* player = playerFromStreamWithRetired(id))
+                    game->m_lPlayers.append(player);
+        }
+    };
+    // A long career's tournaments keep every game they played, each naming its two lineups: the games are shared
+    // among a few threads, each filling in games of its own from the lists, which nothing changes meanwhile.
+    platform::shareAmongThreads(m_games.size(), kGamesForAThread, kMostResolvingThreads, resolveGames);
     m_games.clear();
 }
 
@@ -181,33 +245,21 @@ bool Game::Save(QDataStream& out) const
 
 bool Game::Load(QDataStream& in, int playerFileVersion)
 {
-    int32_t year = 0, month = 0, day = 0;
-    if (in.byteOrder() == QDataStream::BigEndian) {
-        value_block::Reader<kHeadBytes> head(in, kHeadBytes);  // a head cut short leaves zeros and the stream failed
-        for (int32_t* v : {&m_iId, &year, &month, &day, &m_iLeagueId, &m_iTournamentId})
-            head(*v);
-        head(m_bPlayed);
-        for (uint16_t* v : {&m_nReserved, &m_nHomeGoals, &m_nAwayGoals})
-            head(*v);
-        for (int32_t* v : {&m_iAttendance, &m_iGateRevenue, &m_iConcessionsRevenue, &m_iLuxuryBoxRevenue,
-                           &m_iMerchandisingRevenue})
-            head(*v);
-        for (uint16_t* v : {&m_nHomeTeamId, &m_nAwayTeamId, &m_nType})
-            head(*v);
-        for (int32_t* v : {&m_iValueB, &m_iValueC, &m_iValueD})
-            head(*v);
-        m_Date = dateFromFile(year, month, day);
-    } else {
-        in >> m_iId >> year >> month >> day;
-        m_Date = dateFromFile(year, month, day);
-        in >> m_iLeagueId >> m_iTournamentId;
-        in >> m_bPlayed;
-        in >> m_nReserved >> m_nHomeGoals >> m_nAwayGoals;
-        in >> m_iAttendance >> m_iGateRevenue >> m_iConcessionsRevenue >> m_iLuxuryBoxRevenue >>
-            m_iMerchandisingRevenue;
-        in >> m_nHomeTeamId >> m_nAwayTeamId >> m_nType;
-        in >> m_iValueB >> m_iValueC >> m_iValueD;
+    // A long career keeps every game its leagues and tournaments played: they are read straight from the file's
+    // bytes in memory where the stream reads from them.
+    if (QBuffer* buffer = record_codec::Reader::bufferOf(in)) {
+        record_codec::Reader reader(in, *buffer);
+        return loadFrom(reader, playerFileVersion);
     }
+    return loadFrom(in, playerFileVersion);
+}
+
+template <class In>
+bool Game::loadFrom(In& in, int playerFileVersion)
+{
+    int32_t year = 0, month = 0, day = 0;
+    readHead(in, *this, year, month, day);
+    m_Date = dateFromFile(year, month, day);
     if (!readTable(in, m_vTable1, m_nTable1Rows) || !readTable(in, m_vTable2, m_nTable2Rows) ||
         !readTable(in, m_vGoalTable, m_nGoalTableRows) || !readTable(in, m_vTable4, m_nTable4Rows)) {
         traceGameFailure(QStringLiteral("game %1: damaged result table").arg(m_iId));
@@ -226,10 +278,15 @@ bool Game::Load(QDataStream& in, int playerFileVersion)
     const int32_t events = readCount(in, kEventBytesWithoutDetail3);
     m_lShownHighlights.clear();
     ClearEvents();
-    for (int32_t i = 0; i < events && streamOk(in); ++i) {
-        GameEvent* event = new GameEvent;
-        event->Load(in, playerFileVersion);
-        m_lEvents.append(event);
+    if (events > 0) {
+        // The events read themselves from the stream, brought to the reader's place.
+        QDataStream& stream = record_codec::streamOf(in);
+        for (int32_t i = 0; i < events && streamOk(stream); ++i) {
+            GameEvent* event = new GameEvent;
+            event->Load(stream, playerFileVersion);
+            m_lEvents.append(event);
+        }
+        record_codec::resumeAfter(in);
     }
 
     const int32_t players = readCount(in, 4);

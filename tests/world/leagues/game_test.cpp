@@ -4,6 +4,8 @@
 #include "world/leagues/game.h"
 #include "world/stat_lines.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -283,6 +285,54 @@ TEST_F(GameStreamTest, EventOfAnOldWorldReadsWithoutItsLastDetail)
     ASSERT_EQ(read.m_lEvents.size(), 1);
     EXPECT_EQ(read.m_lEvents.at(0)->m_nDetail2, 8);
     EXPECT_EQ(read.m_lEvents.at(0)->m_nDetail3, 0);
+}
+
+// A game in a file's bytes in memory is read straight from them, one through a file by the stream itself: both read
+// the same game, with its events amid the values, and both refuse it cut short.
+TEST_F(GameStreamTest, AGameReadsTheSameThroughAFileAsFromItsBytesInMemory)
+{
+    CPlayer* dressed = world.addPlayer();
+    Game game;
+    game.m_iId = 3;
+    game.m_Date = QDate(2031, 2, 14);
+    game.m_bPlayed = true;
+    game.m_nHomeGoals = 2;
+    game.m_vTable2 = QVector<int32_t>(Game::kTableColumns, -4);
+    game.m_nTable2Rows = 1;
+    game.m_lPlayByPlay = QStringList{QStringLiteral("Goal;"), QString()};
+    game.AppendEvent(event(2, 3, 1));
+    game.AppendEvent(event(1, 1, 0));
+    game.m_lPlayers = {dressed};
+    game.m_dTicketPrice = 12.25;
+    const QByteArray bytes = streamBytes([&](QDataStream& out) { EXPECT_TRUE(game.Save(out)); });
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+
+    for (const bool throughFile : {false, true}) {
+        for (const int cut : {0, 1, 8 + 4 + 8, int(bytes.size()) / 2, int(bytes.size()) - 1}) {
+            SCOPED_TRACE(std::string(throughFile ? "file" : "bytes") + ", cut " + std::to_string(cut));
+            const QByteArray content = bytes.left(bytes.size() - cut);
+            QFile file(folder.filePath(QStringLiteral("game.dat")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(content), content.size());
+            file.close();
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            QDataStream in(content);
+            if (throughFile)
+                in.setDevice(&file);
+            Game read;
+            const bool loaded = read.Load(in, CPlayer::kRecordVersion);
+            EXPECT_EQ(loaded, cut == 0);
+            if (!loaded)
+                continue;
+            EXPECT_TRUE(in.atEnd());
+            EXPECT_EQ(streamBytes([&](QDataStream& out) { read.Save(out); }), bytes);
+            EXPECT_EQ(read.m_lPlayers, QList<CPlayer*>{dressed});
+            ASSERT_EQ(read.m_lEvents.size(), 2);
+            EXPECT_EQ(read.m_lEvents.at(1)->m_nKind, 1);
+            EXPECT_TRUE(read.GetPlayByPlay().at(1).isNull());
+        }
+    }
 }
 
 TEST_F(GameStreamTest, DamagedStreamsFail)
