@@ -76,7 +76,7 @@ void clearCaptaincy(CTeam& team, int32_t playerId)
 void resetMood(CPlayer& player)
 {
     player.happiness = 50;
-    player.HappinessModifiers.clear();
+    player.HappinessModifiers = {};  // a cleared vector keeps its block
     player.HappinessModifierCount = 0;
 }
 

@@ -25,6 +25,7 @@
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/players/walk_prefetch.h"
 #include "world/save_slot_index.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -710,6 +711,32 @@ TEST_F(DevelopmentDay, TheDailyPassForgetsOldOffersAsksForInjuryListReturnsAndNa
     day.human = findHumanSide();
     dayPlayerPass(day);
     EXPECT_TRUE(computer->returningPlayersFlag);
+}
+
+// An absence or a concern that runs out in the daily pass leaves his list as a new empty one, holding no block of
+// its own: every later day's pass reads the list's size, and from a block of its own that is a read from memory.
+TEST_F(DevelopmentDay, AnAbsenceOrAConcernThatRunsOutLeavesNoBlockOfItsOwn)
+{
+    setDate(QDate(2020, 10, 10));
+    CPlayer* unfit = playersOf(club).at(1);
+    AbsenceEntry absence;
+    absence.Kind = ABSENCE_UNFIT;
+    absence.Count = 1;
+    unfit->Absences = {absence};
+    CPlayer* unhappy = playersOf(club).at(2);
+    unhappy->HappinessModifiers = {3, 1};  // too little ice time, for one more day
+    unhappy->HappinessModifierCount = 1;
+    CPlayer* staying = playersOf(club).at(3);
+    absence.Count = 5;
+    staying->Absences = {absence};
+
+    AdvanceWorldDate();
+    EXPECT_TRUE(unfit->Absences.isEmpty());
+    EXPECT_EQ(walk_prefetch::blockOf(unfit->Absences), walk_prefetch::blockOf(QList<AbsenceEntry>()));
+    EXPECT_FALSE(unhappy->HasHappinessModifier(3));
+    EXPECT_EQ(unhappy->HappinessModifiers.capacity(), 0);
+    ASSERT_EQ(staying->Absences.size(), 1) << "an absence with days left stays";
+    EXPECT_EQ(staying->Absences.first().Count, 4);
 }
 
 // ---- Retirements.

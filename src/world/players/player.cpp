@@ -6,6 +6,7 @@
 #include "world/players/player_slots.h"
 
 #include "foundation/globals.h"
+#include "foundation/emptied_list.h"
 #include "foundation/kept_list.h"
 #include "foundation/random_generator.h"
 #include "world/person_services.h"
@@ -111,7 +112,7 @@ void CPlayer::SetDefaults()
     StoredValueD = 0;
     Contracts.clear();
     NoteContractsReshaped();
-    HappinessModifiers.clear();
+    HappinessModifiers = {};
     HappinessModifierCount = 0;
     std::fill(std::begin(BaseGrowthRates), std::end(BaseGrowthRates), 0.0);
     std::fill(std::begin(GrowthRates), std::end(GrowthRates), 0.0);
@@ -722,6 +723,7 @@ void CPlayer::AdvanceAbsences()
         if (--absence.Count == 0)
             Absences.removeAt(i);
     }
+    letGoOfEmptiedList(Absences);
 }
 
 void CPlayer::ResetLineChemistry()

@@ -2,6 +2,7 @@
 // escalation, and the tests that read happiness.
 #include "world/players/player.h"
 
+#include "foundation/emptied_list.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/concern.h"
@@ -135,6 +136,7 @@ void CPlayer::RemoveHappinessRow(int row)
     HappinessModifiers.resize(rows * 2);
     HappinessModifiers.remove(row * 2, 2);
     HappinessModifierCount = uint16_t(rows - 1);
+    letGoOfEmptiedList(HappinessModifiers);
 }
 
 void CPlayer::RemoveHappinessModifier(uint16_t kind)
@@ -204,7 +206,7 @@ void CPlayer::RemoveLevelHappinessModifier()
 void CPlayer::ResetHappiness()
 {
     happiness = 50;
-    HappinessModifiers.clear();
+    HappinessModifiers = {};  // a cleared vector keeps its block
     HappinessModifierCount = 0;
 }
 

@@ -5,6 +5,7 @@
 #include "world/club_members.h"
 
 #include "ai/trade_offer.h"
+#include "foundation/emptied_list.h"
 #include "foundation/globals.h"
 #include "foundation/trace_log.h"
 #include "foundation/random_generator.h"
@@ -85,6 +86,7 @@ void CPlayer::RemoveAbsence(int kind)
     for (int i = Absences.size() - 1; i >= 0; --i)
         if (uint16_t(Absences.at(i).Kind) == wanted)
             Absences.removeAt(i);
+    letGoOfEmptiedList(Absences);
 }
 
 void CPlayer::ResetAbsences()
@@ -94,6 +96,7 @@ void CPlayer::ResetAbsences()
         if (kind == ABSENCE_VACATION || kind == ABSENCE_INTERNATIONAL)
             Absences.removeAt(i);
     }
+    letGoOfEmptiedList(Absences);
     CTeam* club = contracts::clubOf(*this);
     if (!club)
         return;
