@@ -352,6 +352,8 @@ public:
     void ReleaseUniformImage3();
     void RemoveFromRosterLists(CPlayer* player);
     uint16_t CountOrganisationPlayers() const;
+    // Whether at least n players of the organisation are under contract with it (not on a tryout).
+    bool HoldsContractedPlayers(int n) const;
     void GetContractedPlayers(QList<CPlayer*>& list) const;
     QList<CTeam*> GetParentTeams() const;
     bool IsParentTeam(int32_t teamId) const;

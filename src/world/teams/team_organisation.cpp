@@ -50,6 +50,22 @@ uint16_t CTeam::CountOrganisationPlayers() const
     return count;
 }
 
+bool CTeam::HoldsContractedPlayers(int n) const
+{
+    // The list by organisation holds every contracted player: a shorter one answers without reading a record, and
+    // the walk stops at the n-th. The daily signing turns ask it of every computer club.
+    if (n <= 0)
+        return true;
+    const ClubPlaces places = playerPlacesOfOrganisation(id);
+    if (places.size() < n)
+        return false;
+    int count = 0;
+    for (const int32_t place : places)
+        if (isOrganisationPlayer(g_PlayerList.at(place), id) && ++count >= n)
+            return true;
+    return false;
+}
+
 void CTeam::GetContractedPlayers(QList<CPlayer*>& list) const
 {
     for (const int32_t place : playerPlacesOfOrganisation(id))

@@ -432,6 +432,11 @@ void CTeam::KiSignRightsPlayers()
         organisations.clear();
         size_t known = 0;
         size_t knownRefused = 0;
+        // The counts of the places passed over unread, added to the totals once the walk ends: a shared count
+        // bumped at each place would cost as much as the place's own test.
+        uint64_t passedPlayed = 0;
+        uint64_t passedOwn = 0;
+        uint64_t passedRefused = 0;
         const int32_t* own = ownPlayers.begin();
         g_rightsWalkPlaces.fetch_add(uint64_t(places.size()), std::memory_order_relaxed);
         playerLinesPlaceStamps(places, stamps);  // nothing in the walk drops lines or edits a record
@@ -443,14 +448,14 @@ void CTeam::KiSignRightsPlayers()
                 if (known < memo.places.size() && memo.places[known].place == place &&
                     memo.places[known].stamp == stamps[size_t(i)]) {
                     playedHere.push_back(memo.places[known]);
-                    g_rightsWalkPassedPlayed.fetch_add(1, std::memory_order_relaxed);
+                    ++passedPlayed;
                     continue;
                 }
             }
             while (own != ownPlayers.end() && *own < place)
                 ++own;
             if (own != ownPlayers.end() && *own == place) {
-                g_rightsWalkPassedOwn.fetch_add(1, std::memory_order_relaxed);
+                ++passedOwn;
                 continue;
             }
             if (passRefused) {
@@ -460,7 +465,7 @@ void CTeam::KiSignRightsPlayers()
                     const RefusedHere& entry = memo.refused[knownRefused];
                     if (stillRefused(*this, entry, stamps[size_t(i)], facts, windowShut, organisations)) {
                         refusedHere.push_back(entry);
-                        g_rightsWalkPassedRefused.fetch_add(1, std::memory_order_relaxed);
+                        ++passedRefused;
                         continue;
                     }
                 }
@@ -523,26 +528,32 @@ void CTeam::KiSignRightsPlayers()
             player->sortValue = potential;
             candidates << player;
         }
+        g_rightsWalkPassedPlayed.fetch_add(passedPlayed, std::memory_order_relaxed);
+        g_rightsWalkPassedOwn.fetch_add(passedOwn, std::memory_order_relaxed);
+        g_rightsWalkPassedRefused.fetch_add(passedRefused, std::memory_order_relaxed);
         if (sieve)
             memo.refused.swap(refusedHere);
         organisations.clear();  // a shared copy kept would make the next move within an organisation copy its list
     };
-    // Most turns find nobody: the club's contracted players are read only where the list has a limit, to know
-    // whether it is full, and then for a candidate.
+    // Most turns find nobody: where the list has a limit, the club is asked only whether it is full, and its
+    // contracted players are listed only when a candidate finds it full.
     const bool limited = rules->ContractMaximum > 0 && rules->ContractMaximum < 99;
-    QList<CPlayer*> contracted;
-    if (limited)
-        GetContractedPlayers(contracted);
-    bool full = limited && contracted.size() >= rules->ContractMaximum;
+    bool full = limited && HoldsContractedPlayers(rules->ContractMaximum);
     walk(!full && g_rightsWalkSieved.load(std::memory_order_relaxed));
     memo.places.swap(playedHere);
     if (candidates.isEmpty())
         return;
     std::sort(candidates.begin(), candidates.end(), higherFirst);
+    QList<CPlayer*> contracted;
+    bool contractedListed = false;
     for (CPlayer* player : qAsConst(candidates)) {
         if (GetContractOffer(player->id) >= 0)
             continue;
         if (full) {
+            if (!contractedListed) {
+                GetContractedPlayers(contracted);
+                contractedListed = true;
+            }
             CPlayer* weakest = nullptr;
             for (CPlayer* own : qAsConst(contracted))
                 if (own && (!weakest || own->Overall < weakest->Overall ||

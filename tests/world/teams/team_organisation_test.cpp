@@ -119,6 +119,33 @@ TEST_F(TeamWorld, OrganisationCountsOnlyPlayersInPlayHeldWithoutATryout)
     EXPECT_EQ(team(0)->CountOrganisationPlayers(), 0);
 }
 
+// The question of a full contract list counts what the list of contracted players holds: the retired, the players
+// out of the world and those on a tryout with the club are in its list by organisation but never count.
+TEST_F(TeamWorld, ContractedPlayersCountTowardsAFullListLikeTheirList)
+{
+    for (int i = 0; i < 5; ++i)
+        player(i)->FranchiseId = 1;
+    player(1)->retired = true;
+    player(2)->SetSlotFree(true);
+    player(3)->AddTryoutContract(1);
+    player(4)->FranchiseId = 2;
+    struct Case
+    {
+        int club;
+        int n;
+        bool holds;
+    };
+    // Club 1 holds one contracted player among four in its list, club 2 one in a list of one, club 0 none.
+    const Case cases[] = {{1, 0, true}, {1, 1, true}, {1, 2, false}, {1, 4, false}, {1, 5, false},
+                          {2, 1, true}, {2, 2, false}, {0, 0, true},  {0, 1, false}};
+    for (const Case& c : cases) {
+        QList<CPlayer*> list;
+        team(c.club)->GetContractedPlayers(list);
+        EXPECT_EQ(team(c.club)->HoldsContractedPlayers(c.n), c.holds) << "club " << c.club << ", " << c.n;
+        EXPECT_EQ(list.size() >= c.n, c.holds) << "club " << c.club << ", " << c.n;
+    }
+}
+
 TEST_F(TeamWorld, FranchiseRosterTakesADuplicateWithOneTraceLine)
 {
     g_trace_mode = true;
