@@ -79,8 +79,32 @@ QList<const Line*> regularSeasonLines(const QList<Line*>& lines)
     return out;
 }
 
-// The line's league and tournament decide where its figures count: top league (level exactly 1.0), European
-// leagues (skaters at 0.8, truncated), top international tournaments.
+// Where a regular-season line's figures count: in the top league's totals (a league of level exactly 1.0), and for
+// a European also in the European totals, through a European league (skaters at 0.8, truncated) or else a top
+// international tournament.
+enum class EuropeanCount { None, League, Tournament };
+struct LineCounts {
+    bool top = false;
+    EuropeanCount europe = EuropeanCount::None;
+    bool any() const { return top || europe != EuropeanCount::None; }
+};
+
+template <class Line>
+LineCounts countsOf(const Line& line, bool european)
+{
+    LineCounts counts;
+    const CLeague* league = leagueAt(line.leagueId);
+    counts.top = league && league->m_dLevel == 1.0;
+    if (!european)
+        return counts;
+    if (league && europeanLeague(league->m_iId))
+        counts.europe = EuropeanCount::League;
+    else if (const CTournament* tournament = tournamentAt(line.competitionId);
+             tournament && tournament->IsSeniorNationalTournament())
+        counts.europe = EuropeanCount::Tournament;
+    return counts;
+}
+
 void sumCareer(const CPlayer& player, bool european, CareerTotals& top, CareerTotals& europe)
 {
     if (player.Position != 0) {
@@ -90,19 +114,16 @@ void sumCareer(const CPlayer& player, bool european, CareerTotals& top, CareerTo
             const int64_t figures[5] = {t.GamesPlayed, t.Goals, t.Assists, t.Points, t.PlusMinus};
             int64_t* topSums[5] = {&top.games, &top.goals, &top.assists, &top.points, &top.plusMinus};
             int64_t* eurSums[5] = {&europe.games, &europe.goals, &europe.assists, &europe.points, &europe.plusMinus};
-            const CLeague* league = leagueAt(line->leagueId);
-            if (league && league->m_dLevel == 1.0)
+            const LineCounts counts = countsOf(*line, european);
+            if (counts.top)
                 for (int i = 0; i < 5; ++i)
                     *topSums[i] += figures[i];
-            if (!european)
-                continue;
-            if (league && europeanLeague(league->m_iId)) {
+            if (counts.europe == EuropeanCount::League) {
                 for (int i = 0; i < 5; ++i)
                     *eurSums[i] = int64_t(std::trunc(double(*eurSums[i]) + 0.8 * double(figures[i])));
-            } else if (const CTournament* tournament = tournamentAt(line->competitionId)) {
-                if (tournament->IsSeniorNationalTournament())
-                    for (int i = 0; i < 5; ++i)
-                        *eurSums[i] += figures[i];
+            } else if (counts.europe == EuropeanCount::Tournament) {
+                for (int i = 0; i < 5; ++i)
+                    *eurSums[i] += figures[i];
             }
         }
         return;
@@ -113,14 +134,11 @@ void sumCareer(const CPlayer& player, bool european, CareerTotals& top, CareerTo
         const int64_t figures[5] = {t.GamesPlayed, t.Wins, t.Shutouts, t.ShotsAgainst, t.Saves};
         int64_t* topSums[5] = {&top.games, &top.wins, &top.shutouts, &top.shotsAgainst, &top.saves};
         int64_t* eurSums[5] = {&europe.games, &europe.wins, &europe.shutouts, &europe.shotsAgainst, &europe.saves};
-        const CLeague* league = leagueAt(line->leagueId);
-        if (league && league->m_dLevel == 1.0)
+        const LineCounts counts = countsOf(*line, european);
+        if (counts.top)
             for (int i = 0; i < 5; ++i)
                 *topSums[i] += figures[i];
-        if (!european)
-            continue;
-        const CTournament* tournament = tournamentAt(line->competitionId);
-        if ((league && europeanLeague(league->m_iId)) || (tournament && tournament->IsSeniorNationalTournament()))
+        if (counts.europe != EuropeanCount::None)
             for (int i = 0; i < 5; ++i)
                 *eurSums[i] += figures[i];
     }
@@ -211,26 +229,13 @@ void scoreTotals(int position, const CareerTotals& top, const CareerTotals& euro
     }
 }
 
-// Whether any of his regular-season lines adds to his totals: a top league's, and for a European a European
-// league's or a top international tournament's (sumCareer).
+// Whether any of his regular-season lines adds to his totals (countsOf).
 template <class Line>
 bool anyCountedLine(const QList<Line*>& lines, bool european)
 {
-    for (const Line* line : lines) {
-        if (!line || line->gameKind != 1)
-            continue;
-        const CLeague* league = leagueAt(line->leagueId);
-        if (league && league->m_dLevel == 1.0)
-            return true;
-        if (!european)
-            continue;
-        if (league && europeanLeague(league->m_iId))
-            return true;
-        if (const CTournament* tournament = tournamentAt(line->competitionId);
-            tournament && tournament->IsSeniorNationalTournament())
-            return true;
-    }
-    return false;
+    return std::any_of(lines.cbegin(), lines.cend(), [european](const Line* line) {
+        return line && line->gameKind == 1 && countsOf(*line, european).any();
+    });
 }
 
 bool anyCountedLine(const CPlayer& player, bool european)
