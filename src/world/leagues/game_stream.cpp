@@ -247,11 +247,8 @@ bool Game::Load(QDataStream& in, int playerFileVersion)
 {
     // A long career keeps every game its leagues and tournaments played: they are read straight from the file's
     // bytes in memory where the stream reads from them.
-    if (QBuffer* buffer = record_codec::Reader::bufferOf(in)) {
-        record_codec::Reader reader(in, *buffer);
-        return loadFrom(reader, playerFileVersion);
-    }
-    return loadFrom(in, playerFileVersion);
+    const auto fields = [this, playerFileVersion](auto& from) { return loadFrom(from, playerFileVersion); };
+    return record_codec::readFields(in, fields);
 }
 
 template <class In>

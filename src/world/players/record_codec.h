@@ -401,17 +401,16 @@ using Reader = BasicReader<false>;
 using CompactReader = BasicReader<true>;
 
 // Calls `fields` with a reader of the bytes of the buffer the stream reads from, where the reader may read them
-// (Reader::bufferOf), else with the stream itself: a record read value by value through the stream costs a device
-// call a value.
+// (Reader::bufferOf), else with the stream itself, and gives back what it returns: a record read value by value
+// through the stream costs a device call a value.
 template <class Fields>
-void readFields(QDataStream& in, Fields&& fields)
+decltype(auto) readFields(QDataStream& in, Fields&& fields)
 {
     if (QBuffer* buffer = Reader::bufferOf(in)) {
         Reader reader(in, *buffer);
-        fields(reader);
-    } else {
-        fields(in);
+        return fields(reader);
     }
+    return fields(in);
 }
 
 template <bool Compact>
