@@ -1,12 +1,12 @@
 // The slot pool: chunks taken from the system on their own, a free list in each, and the chunk's return when it empties.
 #include "foundation/slot_pool.h"
 
+#include "platform/memory_pages.h"
+
 #include <new>
 #include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
-#include <sys/mman.h>
-#include <unistd.h>
 #define RKV_SLOT_POOL_MAPS 1
 #endif
 
@@ -46,26 +46,6 @@ inline void markInUse(void* at, size_t bytes)
 #endif
 }
 
-#if defined(RKV_SLOT_POOL_MAPS)
-// Address room of `bytes` on a multiple of `align`, its pages taken from the system only as they are first touched.
-void* reserveRegion(size_t bytes, size_t align)
-{
-    // The room and one alignment more, then the ends cut off.
-    void* mapped =
-        mmap(nullptr, bytes + align, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (mapped == MAP_FAILED)
-        throw std::bad_alloc();
-    const uintptr_t from = reinterpret_cast<uintptr_t>(mapped);
-    const uintptr_t aligned = (from + align - 1) & ~uintptr_t(align - 1);
-    if (aligned > from)
-        munmap(mapped, aligned - from);
-    const uintptr_t tail = aligned + bytes;
-    const uintptr_t end = from + bytes + align;
-    if (end > tail)
-        munmap(reinterpret_cast<void*>(tail), end - tail);
-    return reinterpret_cast<void*>(aligned);
-}
-#endif
 
 }  // namespace
 
@@ -125,13 +105,7 @@ bool SlotPool::KeptRecordsHere::held()
 
 bool SlotPool::adviseLargePages(void* chunk, size_t bytes) noexcept
 {
-#if defined(RKV_SLOT_POOL_MAPS) && defined(MADV_HUGEPAGE)
-    return madvise(chunk, bytes, MADV_HUGEPAGE) == 0;
-#else
-    (void)chunk;
-    (void)bytes;
-    return false;
-#endif
+    return memory_pages::adviseLarge(chunk, bytes);
 }
 
 SlotPool::SlotPool(size_t slotBytes, Pages pages, PageAdvice advice)
@@ -162,7 +136,7 @@ SlotPool::~SlotPool()
 #if defined(RKV_SLOT_POOL_MAPS)
         if (m_chunks == 0)
             for (const Supply::Region& region : m_supply->regions)
-                munmap(region.at, region.bytes);
+                memory_pages::release(region.at, region.bytes);
 #endif
     }
     delete m_supply;
@@ -184,7 +158,7 @@ SlotPool::Chunk* SlotPool::makeChunk(bool kept) const
         } else {
             if (side.next == side.end) {
                 const size_t bytes = kChunksInRegion * m_chunkBytes;
-                char* region = static_cast<char*>(reserveRegion(bytes, m_chunkBytes));
+                char* region = static_cast<char*>(memory_pages::reserveAligned(bytes, m_chunkBytes));
                 m_supply->regions.push_back({region, bytes});
                 side.next = region;
                 side.end = region + bytes;
@@ -217,7 +191,7 @@ void SlotPool::giveChunkMemory(Chunk* chunk) const noexcept
     chunk->~Chunk();
 #if defined(RKV_SLOT_POOL_MAPS)
     // The pages go back to the system now; the place stays the pool's, for its next chunk of the same side.
-    madvise(chunk, m_chunkBytes, MADV_DONTNEED);
+    memory_pages::dropContents(chunk, m_chunkBytes);
     try {
         std::lock_guard<std::mutex> lock(m_supply->mutex);
         m_supply->sides[kept ? 1 : 0].given.push_back({chunk, largePages});

@@ -450,21 +450,10 @@ void checkContinueStops(ContinueRun& run, ContinueDriverHooks& hooks)
 void sortRecordBoards()
 {
     RKV_TIME_ROUTINE("sortRecordBoards");
-    // Most boards are passed over (needsSort), and the few a day's games offered places are spread over the lists:
-    // one walk asks for each board two stages ahead, first the board and then, for a board left unsorted, the
-    // block of its places, so that neither the test of its mark nor its sort waits on them.
-    constexpr int kStage = 8;
+    // Most boards are passed over (needsSort); the few a day's games offered places are spread over the lists.
     const auto sortList = [](const auto& list) {
-        const int count = list.size();
-        for (int i = 0; i < count; ++i) {
-            if (i + 2 * kStage < count)
-                __builtin_prefetch(list.at(i + 2 * kStage));
-            if (i + kStage < count)
-                if (const auto* near = list.at(i + kStage); near && !near->sorted) {
-                    const char* block = walk_prefetch::blockOf(near->holders);
-                    __builtin_prefetch(block);
-                    __builtin_prefetch(block + 64);
-                }
+        for (int i = 0; i < list.size(); ++i) {
+            walk_prefetch::unsortedBoardsAhead(list, i);
             sortBoard(list.at(i));
         }
     };

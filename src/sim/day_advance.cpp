@@ -1,6 +1,6 @@
 // The day advance: the human side of the day, the day context and the phases of AdvanceWorldDate in their order.
 #include "sim/day_advance.h"
-#include "foundation/free_memory.h"
+#include "platform/free_memory.h"
 #include "foundation/routine_clock.h"
 
 #include "ai/trade_planner.h"
@@ -14,6 +14,7 @@
 #include "sim/club_farm_routines.h"
 #include "sim/club_routines.h"
 #include "sim/development_day.h"
+#include "sim/day_walk_prefetch.h"
 #include "sim/draft_days.h"
 #include "sim/historical_expansion_drafts.h"
 #include "sim/historical_player_import.h"
@@ -185,44 +186,6 @@ void dayClubUpkeepAndDevelopment(DayContext& day)
 // make, raise, pass over and close offers, the sum drifted below nothing summer after summer (by the tenth season
 // every club of the top league, down to -20,000,000) and the clubs saw money and cap room they did not have; so
 // the day starts the clubs' routines from the offers as they stand.
-namespace {
-
-// Where in a contract its status and its salary table's pointer lie, measured once on a contract.
-const std::pair<ptrdiff_t, ptrdiff_t>& contractFieldsAt()
-{
-    static const std::pair<ptrdiff_t, ptrdiff_t> fields = [] {
-        const Contract probe;
-        const char* start = reinterpret_cast<const char*>(&probe);
-        return std::make_pair(reinterpret_cast<const char*>(&probe.Status) - start,
-                              reinterpret_cast<const char*>(&probe.Salaries) - start);
-    }();
-    return fields;
-}
-
-// The recount reads three places of every player one after the other, each named by the one before: his record
-// (its first test and where his contract list lies), the head of his contract list's block (its length) and the
-// contract his walk starts at. The records lie all over the heap, and further apart as the world ages, so each read
-// waited for the memory in turn. They are asked for ahead instead, in stages some players apart: the records
-// first, then, of records already near, the block's head and the first live contract as last found, located from
-// the list's own pointer without reading the block. Hints only: nothing is written and the walk reads as before.
-void prefetchOfferedMoney(int place, int count)
-{
-    constexpr int kStage = 6;
-    if (place + 2 * kStage < count)
-        if (const CPlayer* far = g_PlayerList.at(place + 2 * kStage)) {
-            __builtin_prefetch(&far->retired);
-            __builtin_prefetch(&far->Contracts);
-        }
-    if (place + kStage < count)
-        if (const CPlayer* near = g_PlayerList.at(place + kStage); near && !near->retired) {
-            const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
-            __builtin_prefetch(walk_prefetch::blockOf(near->Contracts));
-            __builtin_prefetch(walk_prefetch::entryInBlock(near->Contracts, lead) + contractFieldsAt().first);
-        }
-}
-
-}  // namespace
-
 void recountOfferedMoney()
 {
     RKV_TIME_ROUTINE("recountOfferedMoney");
@@ -230,7 +193,7 @@ void recountOfferedMoney()
     sums.assign(size_t(g_TeamList.size()), 0);
     const int count = g_PlayerList.size();
     for (int i = 0; i < count; ++i) {
-        prefetchOfferedMoney(i, count);
+        day_walk_prefetch::offeredMoney(i, count);
         const CPlayer* player = g_PlayerList.at(i);
         if (!player || player->IsSlotFree() || player->retired)
             continue;
@@ -381,11 +344,7 @@ void dayStaffPass(DayContext& day)
     for (int i = 0; i < places.size(); ++i) {
         // The members a few places ahead who have a day are asked for: their contract's years, club and flag.
         if (i + walk_prefetch::kAhead < places.size() && !passedOver(places.at(i + walk_prefetch::kAhead)))
-            if (const CPersonal* ahead = g_PersonalList.value(places.at(i + walk_prefetch::kAhead), nullptr)) {
-                __builtin_prefetch(&ahead->contractYears);
-                __builtin_prefetch(&ahead->teamId);
-                __builtin_prefetch(&ahead->humanManager);
-            }
+            day_walk_prefetch::staffDay(g_PersonalList.value(places.at(i + walk_prefetch::kAhead), nullptr));
         if (passedOver(places.at(i)))
             continue;
         CPersonal* person = g_PersonalList.value(places.at(i), nullptr);
@@ -406,82 +365,6 @@ void dayStaffPass(DayContext& day)
     }
 }
 
-namespace {
-
-// A player's day reads a dozen places of his record and the blocks of his lists, and his day of salary
-// (CPlayer::PayDailySalary) reads his contract list, his current contract and its salary
-// table, three blocks apart from him and from each other, and further apart as his ended contracts pile up before
-// the current one season by season: the pass waits for each read in turn. It asks for them ahead instead, a stage a
-// few players apart (the player, then his list and current contract, then the salary table), each stage reading
-// only what the one before brought in. Hints only: nothing of the world is written, and what they miss is read as
-// before.
-void prefetchPlayerPay(int place)
-{
-    constexpr int kStage = 4;
-    const int count = g_PlayerList.size();
-    if (place + 2 * kStage < count)
-        if (const CPlayer* far = g_PlayerList.at(place + 2 * kStage)) {
-            // What every day of his reads of his record: the first test (free or retired), his club (the pass's
-            // first read of him) and the record's block of the day's fields beside his contracts (his absences,
-            // concerns, condition, injury, organisation, asking fee and scouting reports), four lines in a row.
-            __builtin_prefetch(&far->retired);
-            __builtin_prefetch(&far->teamId);
-            __builtin_prefetch(&far->Contracts);
-            __builtin_prefetch(&far->FranchiseId);
-            __builtin_prefetch(&far->askingFeeDate);
-        }
-    if (place + kStage < count)
-        if (const CPlayer* near = g_PlayerList.at(place + kStage); near && !near->retired) {
-            // His absences and concerns are walked every day. Their blocks are asked for without a test of their
-            // length: the test read the block itself, a wait of the pass for every player whose list ever held an
-            // entry, where an empty list's block is the program's one shared block, never far.
-            __builtin_prefetch(walk_prefetch::blockOf(near->Absences));
-            __builtin_prefetch(walk_prefetch::blockOf(near->HappinessModifiers));
-        }
-    if (place + kStage < count)
-        if (const CPlayer* near = g_PlayerList.at(place + kStage); near && near->FranchiseId >= 0) {
-            __builtin_prefetch(walk_prefetch::blockOf(near->Contracts));
-            const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
-            const std::pair<ptrdiff_t, ptrdiff_t>& fields = contractFieldsAt();
-            const char* current = walk_prefetch::entryInBlock(near->Contracts, lead);
-            __builtin_prefetch(current + fields.first);
-            __builtin_prefetch(current + fields.second);
-        }
-    if (place + 1 < count)
-        if (const CPlayer* next = g_PlayerList.at(place + 1); next && next->FranchiseId >= 0) {
-            const int lead = next->m_endedContractsLead.value.load(std::memory_order_relaxed);
-            if (lead < next->Contracts.size())
-                __builtin_prefetch(walk_prefetch::blockOf(next->Contracts.at(lead).Salaries));
-        }
-}
-
-// The second pass reads, of every player, his record's first test and then his contracts from the first live one
-// on (an open offer, or the offers of a free agent), and of a free agent without an offer his asking salaries on the
-// days some league's asking falls: the same stages as the pay's, the record first, then the blocks it names.
-void prefetchContractAnswers(int place, bool askingFalls)
-{
-    constexpr int kStage = 4;
-    const int count = g_PlayerList.size();
-    if (place + 2 * kStage < count)
-        if (const CPlayer* far = g_PlayerList.at(place + 2 * kStage)) {
-            __builtin_prefetch(&far->retired);
-            __builtin_prefetch(&far->Contracts);
-            __builtin_prefetch(&far->FranchiseId);
-            __builtin_prefetch(&far->AskingSalaries);
-        }
-    if (place + kStage < count)
-        if (const CPlayer* near = g_PlayerList.at(place + kStage); near && !near->retired) {
-            // Where his first live contract and a free agent's asking salaries would lie, asked for without reading
-            // the lists' lengths, which would wait on their blocks: a hint past a list's end is harmless.
-            const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
-            __builtin_prefetch(walk_prefetch::entryInBlock(near->Contracts, lead));
-            if (askingFalls && near->FranchiseId < 0)
-                __builtin_prefetch(walk_prefetch::blockOf(near->AskingSalaries));
-        }
-}
-
-}  // namespace
-
 // By index: a player who retires on 30 June is archived on the spot, and his place in the list holds a free
 // record that the pass skips.
 void dayPlayerPass(DayContext& day)
@@ -498,7 +381,7 @@ void dayPlayerPass(DayContext& day)
     // draftee of a long career, and no player's day reads them.
     const RetirementBatch retirements;
     for (int i = 0; i < g_PlayerList.size(); ++i) {
-        prefetchPlayerPay(i);
+        day_walk_prefetch::playerPay(i);
         CPlayer* player = g_PlayerList.at(i);
         if (!player)
             continue;
@@ -523,7 +406,7 @@ void daySecondPlayerPass(DayContext& day)
     const CPlayer::AskingFall askingFall = CPlayer::AskingFallToday();
     const bool askingFalls = !askingFall.leagues.isEmpty();
     for (int i = 0; i < g_PlayerList.size(); ++i) {
-        prefetchContractAnswers(i, askingFalls);
+        day_walk_prefetch::contractAnswers(i, askingFalls);
         CPlayer* player = g_PlayerList.at(i);
         if (!player || player->IsSlotFree() || player->retired)
             continue;

@@ -3,7 +3,7 @@
 // national rosters empty and the free staff pool is topped up.
 #include "database/database.h"
 #include "database/league_event_calendar.h"
-#include "foundation/free_memory.h"
+#include "platform/free_memory.h"
 #include "foundation/globals.h"
 #include "foundation/routine_clock.h"
 #include "foundation/slot_pool.h"

@@ -10,7 +10,6 @@
 enum class SameScreenAction : uint8_t
 {
     Refresh,  // store the arguments the opener stores, then the screen's updateScreen
-    Signal,   // BaseScreen's updateActiveScreen(-1); the screen itself is left as it is
     Main,     // the main-screen refresh, which refreshes the screen on view
     Nothing,  // return at once, the top bar is not touched either
     Custom,   // the opener's own same-screen steps

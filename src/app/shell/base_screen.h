@@ -116,8 +116,6 @@ public:
 signals:
     // The top bar reads the world again (its buttons, counters and menus), when there is one.
     void ReloadUpperArea();
-    // A request for the screen on view whose same-screen action is a signal; no screen acts on it yet.
-    void updateActiveScreen(int roster);
 
 public slots:
     // --- Start screen (base_screen_start_screen.cpp) ---

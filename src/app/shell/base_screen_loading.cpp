@@ -100,7 +100,6 @@ void BaseScreen::openHomeScreen(bool hist)
         // new season, and nothing else tells its boxes.
         if (m_currentScreen)
             m_currentScreen->updateScreen();
-        emit updateActiveScreen(-1);
     } else {
         closeCurrentScreen();
         if (m_gameScreen) {

@@ -27,7 +27,7 @@ void showHistoryError(BaseScreen& shell, ScreenId screenId)
 }
 
 // The row's action for the screen on view when it is asked for again.
-void runSameScreenAction(BaseScreen& shell, const ScreenTableRow& row, const BaseScreen::ScreenOpening& opening,
+void runSameScreenAction(const ScreenTableRow& row, const BaseScreen::ScreenOpening& opening,
                          ScreenBase* screen)
 {
     switch (row.same) {
@@ -37,9 +37,6 @@ void runSameScreenAction(BaseScreen& shell, const ScreenTableRow& row, const Bas
                 opening.store(screen, BaseScreen::ScreenRoad::Same);
             screen->updateScreen();
         }
-        break;
-    case SameScreenAction::Signal:
-        emit shell.updateActiveScreen(-1);
         break;
     case SameScreenAction::Main:
         // The main-screen refresh comes down to refreshing the screen on view.
@@ -162,10 +159,7 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
         switch (row->same) {
         case SameScreenAction::Nothing:
             return nullptr;
-        case SameScreenAction::Signal:
         case SameScreenAction::Main:
-            runSameScreenAction(*this, *row, opening, nullptr);
-            break;
         case SameScreenAction::Refresh:
         case SameScreenAction::Custom:
             break;
@@ -182,12 +176,12 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
         // Asked for again, perhaps for another subject: the screen is shown for the request's from now on.
         cur->retarget(ScreenSubject::of(m_navigating));
         if (!row->sameAfterTopBar)
-            runSameScreenAction(*this, *row, opening, cur);
+            runSameScreenAction(*row, opening, cur);
         if (row->tabRoads != TabRoads::BuiltOnly)
             markStripTab(tabOf(cur), opening.retired);
         tail(cur, shownYear(cur));
         if (row->sameAfterTopBar)
-            runSameScreenAction(*this, *row, opening, cur);
+            runSameScreenAction(*row, opening, cur);
         // Asked for again, perhaps for another subject: the slot it fills when it closes keeps the newer request.
         if (m_currentScreen == cur)
             noteOpeningRequest(cur, *row, nullptr, m_navigating);

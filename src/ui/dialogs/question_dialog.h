@@ -26,7 +26,6 @@ public:
     const DialogSubject& subject() const { return m_subject; }
 
 signals:
-    void ReloadTeamStaffScreen();
     void updateMainScreen();
     void finalizeDraftPick();
     void finalizeDraftProtection();

@@ -119,8 +119,6 @@ signals:
     // The player arrows beside the profile's strip: the profile on view steps through its browse list.
     void stepBrowsedPlayer(bool next);
     void openLabelLink(QString link);
-    void openTeamMenu();
-    void openLeagueMenu();
     void ReloadTeamLeaueMenu();
     void updateUpperArea(int nation, int league, int team, int player, int personal);
     void updateSubButtons(int id = -1);
@@ -169,7 +167,6 @@ signals:
     void meetContractDemand();
     void resetContractOfferChanges();
     void offerTrade();
-    void finalizeTrade();
     void finishDraft();
     void finishDraftWarning();
     void kiFinishDraft();

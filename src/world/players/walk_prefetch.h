@@ -46,4 +46,21 @@ inline const char* entryInBlock(const Vector& vector, int index)
     return blockOf(vector) + sizeof(QArrayData) + size_t(index) * sizeof(typename Vector::value_type);
 }
 
+// A walk over a list of boards that sorts the ones left unsorted, at entry i: the board two stages ahead, and of a
+// nearer one left unsorted the block of its places, so that neither the test of its mark nor its sort waits on them.
+template <typename Board>
+inline void unsortedBoardsAhead(const QList<Board*>& list, int i)
+{
+    constexpr int kStage = 8;
+    const int count = list.size();
+    if (i + 2 * kStage < count)
+        __builtin_prefetch(list.at(i + 2 * kStage));
+    if (i + kStage < count)
+        if (const Board* near = list.at(i + kStage); near && !near->sorted) {
+            const char* block = blockOf(near->holders);
+            __builtin_prefetch(block);
+            __builtin_prefetch(block + 64);
+        }
+}
+
 }  // namespace walk_prefetch

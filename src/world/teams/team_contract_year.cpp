@@ -12,7 +12,7 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/players/player_contract_support.h"
-#include "world/players/walk_prefetch.h"
+#include "world/players/player_walk_prefetch.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -95,38 +95,6 @@ QDate CTeam::GetContractExtensionDate(QDate& date) const
     return date;
 }
 
-namespace {
-
-// The question below reads, of each player of the club's list, his record, then the head of his contract list's
-// block, then his contracts from the first live one, each read named by the one before and all over the heap: it
-// waited for each in turn. They are asked for ahead, the records some places ahead and, of records already near,
-// the block's head and the first live contract as last found. Hints only: nothing is written, nothing read moves.
-void askForContractsAhead(const ClubPlaces& places, int i)
-{
-    constexpr int kStage = 4;
-    if (i + 2 * kStage < places.size()) {
-        const int32_t place = places.at(i + 2 * kStage);
-        if (place >= 0 && place < g_PlayerList.size())
-            if (const CPlayer* far = g_PlayerList.at(place)) {
-                __builtin_prefetch(&far->retired);
-                __builtin_prefetch(&far->Contracts);
-            }
-    }
-    if (i + kStage < places.size()) {
-        const int32_t place = places.at(i + kStage);
-        if (place >= 0 && place < g_PlayerList.size())
-            if (const CPlayer* near = g_PlayerList.at(place); near && !near->retired) {
-                const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
-                __builtin_prefetch(walk_prefetch::blockOf(near->Contracts));
-                const char* first = walk_prefetch::entryInBlock(near->Contracts, lead);
-                __builtin_prefetch(first);
-                __builtin_prefetch(first + sizeof(Contract) / 2);
-            }
-    }
-}
-
-}  // namespace
-
 bool CTeam::HasOpenContractOffer() const
 {
     // Asked of most clubs every day, and most have none: that answer is kept until a contract names the club, one of
@@ -147,7 +115,7 @@ bool CTeam::hasOpenContractOfferInList() const
 {
     const ClubPlaces places = playerPlacesWithContractOf(id);
     for (int n = 0; n < places.size(); ++n) {
-        askForContractsAhead(places, n);
+        walk_prefetch::contractsAhead(places, n);
         const int32_t place = places.at(n);
         const CPlayer* player = g_PlayerList.at(place);
         if (!player || player->IsSlotFree() || player->retired)

@@ -11,6 +11,7 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/players/player_contract_support.h"
+#include "world/players/player_walk_prefetch.h"
 #include "world/teams/team.h"
 #include "world/teams/team_roster_support.h"
 
@@ -21,24 +22,6 @@
 #include <vector>
 
 namespace {
-
-// The shortlist's walks below read one record after another, spread over the heap, and most of them pass over the
-// player: their time is the wait for each record. The parts the tests read (his rights, ratings and position
-// ratings) are asked for some places ahead, so that the waits overlap; asking changes nothing.
-void askAheadInShortlist(const QList<CPlayer*>& shortlist, int i)
-{
-    if (i + roster::kRecordsAhead < shortlist.size())
-        roster::askForPlayerRecord(shortlist.at(i + roster::kRecordsAhead));
-    if (i + 3 < shortlist.size()) {
-        if (const CPlayer* near = shortlist.at(i + 3)) {
-            __builtin_prefetch(near->PositionRatings.constData());
-            if (!near->LeagueRights.isEmpty())
-                __builtin_prefetch(&near->LeagueRights.first());
-            __builtin_prefetch(&near->ScoutingError);
-            __builtin_prefetch(&near->PositionRatings);
-        }
-    }
-}
 
 // The best position of each shortlist entry, read once a call for the walks that look for a need row by it (no
 // step of the offer routine changes a player's position ratings), and the row each position finds, read again after
@@ -54,12 +37,7 @@ public:
         m_entries.clear();
         m_entries.reserve(size_t(shortlist.size()));
         for (int i = 0; i < shortlist.size(); ++i) {
-            if (i + roster::kRecordsAhead < shortlist.size())
-                if (const CPlayer* far = shortlist.at(i + roster::kRecordsAhead))
-                    __builtin_prefetch(&far->PositionRatings);
-            if (i + 2 < shortlist.size())
-                if (const CPlayer* near = shortlist.at(i + 2))
-                    __builtin_prefetch(near->PositionRatings.constData());
+            walk_prefetch::positionRatingsAhead(shortlist, i);
             const CPlayer* player = shortlist.at(i);
             m_entries.push_back({player, player ? player->GetBestPosition() : -1});
         }
@@ -427,12 +405,12 @@ void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
     // The free agents are among the players of no organisation, in list order: the players under contract, half
     // the list, are not read.
     // The walk waits on one record after another spread over the heap: the records some places ahead are asked for
-    // before they are read (roster::askForPlayerRecord), so that the waits overlap. Asking changes nothing.
+    // before they are read (walk_prefetch::playerRecord), so that the waits overlap. Asking changes nothing.
     std::vector<std::pair<double, CPlayer*>> candidates;
     const ClubPlaces unattached = playerPlacesWithoutOrganisation();
     for (int i = 0; i < unattached.size(); ++i) {
-        if (i + roster::kRecordsAhead < unattached.size())
-            roster::askForPlayerRecord(g_PlayerList.at(unattached.at(i + roster::kRecordsAhead)));
+        if (i + walk_prefetch::kRecordsAhead < unattached.size())
+            walk_prefetch::playerRecord(g_PlayerList.at(unattached.at(i + walk_prefetch::kRecordsAhead)));
         CPlayer* player = g_PlayerList.at(unattached.at(i));
         if (!player || player->IsSlotFree() || player->retired || player->FranchiseId != -1)
             continue;
@@ -699,7 +677,7 @@ void CTeam::KiMakeFreeAgentOffers()
     // reads: it is passed over when no row of its kind is open (walkMayOffer).
     if (rules->UsesPlayerRights() && walkMayOffer(*this, 0)) {
         for (int i = 0; i < freeAgentShortlist.size();) {
-            askAheadInShortlist(freeAgentShortlist, i);
+            walk_prefetch::shortlistAhead(freeAgentShortlist, i);
             CPlayer* player = freeAgentShortlist.at(i);
             if (!player || player->retired || player->GetLeagueRightsTeam(league->m_iId) != id ||
                 !(player->GetPerceivedAbility(this, league) > 6.0)) {

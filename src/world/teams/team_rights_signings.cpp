@@ -8,7 +8,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
-#include "world/players/walk_prefetch.h"
+#include "world/players/player_walk_prefetch.h"
 #include "world/teams/signing_club_facts.h"
 #include "world/teams/team.h"
 #include "world/teams/team_roster_support.h"
@@ -43,47 +43,6 @@ double weakestOfGroup(const CTeam& team, int group)
         if (player && !player->retired && roster::groupOf(player->GetBestPosition()) == group)
             weakest = std::min(weakest, player->GetPerceivedAbility(&team, nullptr));
     return weakest == 99.0 ? 0.0 : weakest;
-}
-
-// The walk below reads one player record after another, spread over the heap, and most calls find nobody: its
-// time is the wait for each record. The parts of a record some places ahead that the walk's tests read are asked
-// for before they are read (roster::askForPlayerRecord), and the lists a record points to (his rights, his season
-// lines) nearer, once the record itself has come, so that the waits overlap instead of following one another.
-// Asking changes nothing.
-constexpr int kListsAhead = 3;
-
-template <typename List>
-void askForEnds(const List& list)
-{
-    if (!list.isEmpty()) {
-        __builtin_prefetch(&list.first());
-        __builtin_prefetch(&list.last());
-    }
-}
-
-void askForLists(const CPlayer* player)
-{
-    // Where his rights entries and the ends of his season lists lie: what the rights holder and the lines' kept
-    // answer read first; and where his first live contract and his draft rows lie, which the signing checks read of
-    // a player under contract elsewhere (a hint past a list's end is harmless).
-    if (!player->LeagueRights.isEmpty())
-        __builtin_prefetch(&player->LeagueRights.first());
-    askForEnds(player->SkaterSeasonLines);
-    askForEnds(player->GoalieSeasonLines);
-    const int lead = player->m_endedContractsLead.value.load(std::memory_order_relaxed);
-    __builtin_prefetch(walk_prefetch::entryInBlock(player->Contracts, lead));
-    __builtin_prefetch(walk_prefetch::blockOf(player->DraftHistory));
-}
-
-// The parts of a record the signing checks read besides those roster::askForPlayerRecord asks for.
-void askForSigningFields(const CPlayer* player)
-{
-    if (!player)
-        return;
-    __builtin_prefetch(&player->Contracts);
-    __builtin_prefetch(&player->m_endedContractsLead);
-    __builtin_prefetch(&player->SignedTeam);
-    __builtin_prefetch(&player->DraftHistory);
 }
 
 // Whether the walk sieves (on unless a test turns it off to compare it with the plain walk).
@@ -470,11 +429,13 @@ void CTeam::KiSignRightsPlayers()
                     }
                 }
             }
-            const CPlayer* far = recordAt(places, i + roster::kRecordsAhead);
-            roster::askForPlayerRecord(far);
-            askForSigningFields(far);
-            if (const CPlayer* near = recordAt(places, i + kListsAhead))
-                askForLists(near);
+            // The walk waits on one record after another, and most calls find nobody: the records ahead and the
+            // lists of the nearer ones are asked for, so that the waits overlap.
+            const CPlayer* far = recordAt(places, i + walk_prefetch::kRecordsAhead);
+            walk_prefetch::playerRecord(far);
+            walk_prefetch::signingFields(far);
+            if (const CPlayer* near = recordAt(places, i + walk_prefetch::kListsAhead))
+                walk_prefetch::playerLists(near);
             CPlayer* player = g_PlayerList.at(place);
             // A player who has played in the league is never a candidate, and the rights a club keeps on such
             // players (restricted free agents who signed abroad keep them while their careers run) gather season by

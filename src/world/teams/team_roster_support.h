@@ -122,27 +122,6 @@ inline void sortDescending(QList<CPlayer*>& players)
 // club of the few clubs a recruit can come from, not read one by one.
 QVector<int32_t> juniorRecruitPlaces(const CTeam& team, const CLeague& league);
 
-// How many places ahead a walk over player records asks for the record it will read (askForPlayerRecord).
-constexpr int kRecordsAhead = 8;
-
-// Asks for the parts of a player record that the clubs' walks over their lists read first (his flags, clubs,
-// rights, season lines, birth date, ratings and sort keys), so that a walk's waits for the records it reads next
-// overlap instead of following one another. Asking changes nothing; a null record is passed over.
-inline void askForPlayerRecord(const CPlayer* player)
-{
-    if (!player)
-        return;
-    __builtin_prefetch(&player->retired);
-    __builtin_prefetch(&player->FranchiseId);
-    __builtin_prefetch(&player->LeagueRights);
-    __builtin_prefetch(&player->m_leagueLinesKept);
-    __builtin_prefetch(&player->SkaterSeasonLines);
-    __builtin_prefetch(&player->birthDate);
-    __builtin_prefetch(&player->Ability);
-    __builtin_prefetch(&player->Aging);
-    __builtin_prefetch(&player->sortValue);
-}
-
 // Whether a club's free-agent offers pass over a walk of its shortlist that can offer nobody (on unless turned off): a
 // walk looks for each listed player's need row, and where no row of the walk's kind is open it only reads. A test
 // compares the offers made with the walks that read every entry.

@@ -164,15 +164,12 @@ TEST_F(ScreenFramework, TheScreenOnViewTakesItsSameScreenRoad)
     EXPECT_EQ(asPage(finance)->page, 5);
     EXPECT_EQ(asPage(finance)->refreshes, refreshes + 1);
 
-    // Signal: BaseScreen says so, the screen is left as it is.
+    // Main: the screen on view reads the world again, its stored arguments left as they are.
     ScreenBase* schedule = open(42, false, 1);
     processDeletes();
-    QSignalSpy active(base, SIGNAL(updateActiveScreen(int)));
     const int scheduleRefreshes = asPage(schedule)->refreshes;
     EXPECT_EQ(open(42, false, 7, &stored), schedule);
-    ASSERT_EQ(active.count(), 1);
-    EXPECT_EQ(active.at(0).at(0).toInt(), -1);
-    EXPECT_EQ(asPage(schedule)->refreshes, scheduleRefreshes);
+    EXPECT_EQ(asPage(schedule)->refreshes, scheduleRefreshes + 1);
     EXPECT_EQ(asPage(schedule)->page, 1);
 
     // Nothing: the trade screen asked for again stays exactly as it is.

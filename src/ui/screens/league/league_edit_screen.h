@@ -46,7 +46,6 @@ signals:
     // EXPAND LEAGUE and CREATE PLAYER of the commissioner's tools: the shell opens their dialogs.
     void expansionAsked(int league);
     void newPlayerAsked();
-    void selectInterleagueTournament();
     void BackSlotClicked();
     void NextSlotClicked();
 

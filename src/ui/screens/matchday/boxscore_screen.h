@@ -45,7 +45,6 @@ public:
 
 signals:
     void openHelpPage(int id);
-    void setAreaHeight(USHORT height);
     void openLabelLink(QString link);
 
 public slots:

@@ -73,7 +73,6 @@ signals:
     void gameLeft();
     // A player row of the stats panel was picked (he is the selected player): his card of this game.
     void playerStatsAsked(int player);
-    void updateUpperAreaGame();
     void openLabelLink(QString link);
     // OPTIONS, with the game's switches as they stand.
     void optionsAsked(bool goals, bool penalties, bool injuries, bool goalieChanges, bool puckLocation);

@@ -19,7 +19,6 @@ signals:
     // LEAVE GAME.
     void gameLeft();
     void StartGame();
-    void updatePbpText();
     void updateHighlights();
     void finishGame();
     void simToEnd();
