@@ -174,9 +174,10 @@ TEST_F(ScreenFramework, TheScreenOnViewTakesItsSameScreenRoad)
 
     // Nothing: the trade screen asked for again stays exactly as it is.
     ScreenBase* trade = open(19, false, 1);
+    const int tradeRefreshes = asPage(trade)->refreshes;
     EXPECT_EQ(open(19, false, 8, &stored), trade);
     EXPECT_EQ(asPage(trade)->page, 1);
-    EXPECT_EQ(active.count(), 1);
+    EXPECT_EQ(asPage(trade)->refreshes, tradeRefreshes);
 }
 
 TEST_F(ScreenFramework, NothingIsBuiltWithoutAScreenOnView)
