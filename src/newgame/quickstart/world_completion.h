@@ -6,7 +6,9 @@
 #include <cstdint>
 
 class CLeague;
+class CPerson;
 class CTeam;
+class Region;
 class ProgressSink;
 
 namespace master {
@@ -78,6 +80,14 @@ void clearInactiveParentClubs();
 // club and is not counted.
 void moveFeederPlayersToParents();
 
+// The region a person without club, nation or city is taken to be born in (none when the world lacks it).
+const Region* freeAgentBirthRegion();
+
+// A player's or staff member's birth nation and city: a city of his nation when he has a nation; his city's
+// nation when he has a city; else, with a club, his club's league's nation (or one drawn from its region) and a
+// city of it; else, without a club, a city of `freeAgentRegion` and its nation.
+void settleBirthNationAndCity(CPerson& person, const Region* freeAgentRegion);
+
 // Every player's organisation, the contract he needs, the league rights he has lost by age, his draft history
 // rows of clubs that are gone, his birth nation and city, his reputation and the loan team of his contract.
 void settlePlayerContractsAndOrigins(ProgressSink& progress);
@@ -106,8 +116,8 @@ void payStaffWagesSoFar(bool historical);
 // A playable league whose rules hold player rights but which has neither draft gives them up.
 void dropRightsWithoutDrafts();
 
-// Each club of a playable league has its expiring contracts marked and, except on the historical start, its
-// training assigned.
+// Each club of a playable league has its expiring contracts marked, its plan value set to 1 and, except on the
+// historical start, its training assigned.
 void prepareClubsForSeason(bool historical);
 
 // Every playable league's ticket price becomes the average of its active clubs' prices; a league without
