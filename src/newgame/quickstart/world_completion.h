@@ -13,6 +13,10 @@ class ProgressSink;
 
 namespace master {
 
+// A player's development bias is 0 to 5; his master record marks one nobody set with 99 (or 0). The player record
+// keeps it in its spare stored value (`CPlayer::StoredValueD`), which nothing else uses.
+constexpr int32_t kDevelopmentBiasNotSet = 99;
+
 // A player whose club or organisation is an inactive club loses both.
 void unlinkPlayersOfInactiveClubs();
 
@@ -20,8 +24,15 @@ void unlinkPlayersOfInactiveClubs();
 // that group below it (the skill groups' minimum is the first league's own).
 void fillLeagueLevels();
 
-// Every player's position from his position ratings; potentials below his ratings raised past them and his
-// overall rating summed (not on the historical start); his ability and potential ratings.
+// Every league in use dresses two defencemen for each of its defence pairs, seven for three pairs when its
+// rules allow an active roster of 23 or more.
+void dressLeagueDefencePairs();
+
+// Every player in order: what his master record leaves out completed for the league he plays in; his position
+// from his position ratings; except on the historical start his attributes built from his group targets and
+// template (where they are given, else generated afresh), potentials below his ratings raised past them and
+// his overall rating summed; his ability and potential ratings, his junior preference, and a development bias
+// drawn for a player born in 1993 or earlier who has none (not on the historical start).
 void settlePlayerRatings(bool historical, ProgressSink& progress);
 
 // Every club of a playable league gets the players it owns as its franchise roster.
