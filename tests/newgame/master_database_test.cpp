@@ -1633,8 +1633,9 @@ protected:
         return member;
     }
 
-    // The tables written with the people added, then built as the opening day.
-    bool buildSmall(SmallWorldTables& tables, QString& error)
+    // The tables written with the people added, then built as the start of that kind.
+    bool buildSmall(SmallWorldTables& tables, QString& error,
+                    master::QuickStartKind kind = master::QuickStartKind::OpeningDay)
     {
         const bool written = tables.write(players, staff, error);
         qDeleteAll(players), players.clear();
@@ -1643,7 +1644,7 @@ protected:
         if (!written)
             return false;
         QuickStartBuildRequest request;
-        request.kind = master::QuickStartKind::OpeningDay;
+        request.kind = kind;
         request.infoPath = tables.info;
         return buildQuickStart(request, import, progress, messages, &error);
     }
@@ -1809,6 +1810,64 @@ TEST_F(SmallQuickStartBuild, PlayersAndStaffComeOutCompleteAndLeaguesDressTheirD
     ASSERT_EQ(g_TeamList.size(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(g_TeamList.at(i)->storedValue1, i == 0 ? 1 : 0) << "club " << i;
+}
+
+TEST_F(SmallQuickStartBuild, TheHistoricalStartCompletesButBuildsNoAttributesAndDrawsNoBias)
+{
+    ASSERT_TRUE(copied);
+    ASSERT_TRUE(ImportNameTable());
+    SmallWorldTables tables(QDir(baseFolder(DUDA_APP_DATA)).filePath(QStringLiteral("database/small_master")));
+    tables.region.name = QStringLiteral("North America");
+    tables.leagues[0].m_sAbbreviation = master::leagueOfRule(master::LeagueRule::HistoricalFirst);
+    tables.leagues[1].m_sAbbreviation = master::leagueOfRule(master::LeagueRule::HistoricalSecond);
+    for (int i = 0; i < tables.leagueCount; ++i) {
+        tables.leagues[i].m_bActive = true;
+        tables.leagues[i].m_bPlayable = true;
+        tables.leagues[i].m_nNationIndex = 0;
+        tables.rules[i].HistLeagueId = i;  // the history's rules
+        // The history takes a club by a season it played in one of its leagues.
+        auto* season = new TeamSeasonRecord(i);
+        season->seasonYear = 2015;
+        season->leagueId = i;
+        tables.clubs[i].seasonRecords.append(season);
+    }
+    for (const Person& who : {Person{"Unset", 0, 1990}, Person{"Zero", 1, 1985}}) {
+        CPlayer* player = addPlayer(who);
+        player->SetPositionRating(POSITION_CENTRE, 0, 20);
+        player->TemplateIndex = 0;
+        player->MentalLevel = 450;
+        player->PhysicalLevel = 500;
+        player->OffenceLevel = 600;
+        player->DefenceLevel = 400;
+        player->Passing = 14;
+        // The history takes a player by a season line of its clubs (and takes him without a club).
+        auto* line = new SkaterSeasonLine;
+        line->year = 2015;
+        line->teamId = uint16_t(who.team);
+        player->SkaterSeasonLines.append(line);
+    }
+    players.at(0)->StoredValueD = master::kDevelopmentBiasNotSet;
+    addStaff({"Manager", 1, 1960}, JOB_GENERAL_MANAGER);
+    QString error;
+    g_Random.seed(23);
+    ASSERT_TRUE(buildSmall(tables, error, master::QuickStartKind::Historical)) << qPrintable(error);
+
+    for (const char* name : {"Unset", "Zero"}) {
+        const CPlayer* player = playerNamed(name);
+        ASSERT_NE(player, nullptr) << name;
+        // Completed all the same: his body and birthplace.
+        EXPECT_GE(player->height, 68) << name;
+        EXPECT_NE(City::get(player->birthCity), nullptr) << name;
+        // His own attributes as they came, the empty ones not filled from the template.
+        EXPECT_EQ(player->Passing, 14) << name;
+        EXPECT_EQ(player->Greed, 0) << name;
+        EXPECT_NE(player->JuniorStatus, JUNIOR_STATUS_NONE) << name;
+        EXPECT_EQ(player->StoredValueD, 0) << name << ": no bias drawn, the unset mark cleared";
+    }
+    for (const CPersonal* member : qAsConst(g_PersonalList)) {
+        EXPECT_NE(Nation::get(member->nation), nullptr) << qPrintable(member->GetFullName());
+        EXPECT_NE(City::get(member->birthCity), nullptr) << qPrintable(member->GetFullName());
+    }
 }
 
 TEST(QuickStartBuildDays, TheContractYearSoFarNeverCountsBelowNoDays)
