@@ -551,7 +551,7 @@ public:
         region.id = 0;
         region.name = QStringLiteral("Scandinavia");
         region.nations = {&nation};
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < kMostLeagues; ++i) {
             leagues[i].m_iId = i;
             leagues[i].m_sName = QStringLiteral("League %1").arg(i);
             leagues[i].m_sAbbreviation = QStringLiteral("L%1").arg(i);
@@ -571,11 +571,16 @@ public:
     }
 
     // Writes every table; `player` and `staff` as the caller set them up.
-    bool write(CPlayer& player, CPersonal& staff, QString& error)
+    bool write(CPlayer& player, CPersonal& staff, QString& error) { return write({&player}, {&staff}, error); }
+
+    // The same with the leagues (one club each) up to `leagueCount` and the people given.
+    bool write(const QList<CPlayer*>& players, const QList<CPersonal*>& staff, QString& error)
     {
         master::RecordContext context;
-        context.leagueCount = 2;
-        QList<CTeam*> teams{&clubs[0], &clubs[1]};
+        context.leagueCount = leagueCount;
+        QList<CTeam*> teams;
+        for (int i = 0; i < leagueCount; ++i)
+            teams << &clubs[i];
         auto one = [&](const char* word, int count, const std::function<void(master::Stream&, int)>& record) {
             master::TableWriter table(info, word, count);
             for (int i = 0; i < count; ++i)
@@ -588,14 +593,17 @@ public:
                one("continents", 1, [&](master::Stream& s, int) { master::transferContinent(s, continent); }) &&
                one("cities", 1, [&](master::Stream& s, int) { master::transferCity(s, city); }) &&
                one("regions", regionCount, [&](master::Stream& s, int) { master::transferRegion(s, region); }) &&
-               one("player", 1, [&](master::Stream& s, int) { master::transferPlayer(s, player, context, teams); }) &&
-               one("leagues", 2, [&](master::Stream& s, int i) { master::transferLeague(s, leagues[i], context); }) &&
-               one("teams", 2, [&](master::Stream& s, int i) { master::transferTeam(s, clubs[i], context); }) &&
+               one("player", players.size(),
+                   [&](master::Stream& s, int i) { master::transferPlayer(s, *players.at(i), context, teams); }) &&
+               one("leagues", leagueCount,
+                   [&](master::Stream& s, int i) { master::transferLeague(s, leagues[i], context); }) &&
+               one("teams", leagueCount, [&](master::Stream& s, int i) { master::transferTeam(s, clubs[i], context); }) &&
                one("template", 1, [&](master::Stream& s, int) { master::transferTemplate(s, playerTemplate); }) &&
-               one("rules", 2, [&](master::Stream& s, int i) { master::transferRules(s, rules[i]); }) &&
+               one("rules", leagueCount, [&](master::Stream& s, int i) { master::transferRules(s, rules[i]); }) &&
                one("draft", 0, [&](master::Stream&, int) {}) &&
                one("arenas", 1, [&](master::Stream& s, int) { master::transferArena(s, arena); }) &&
-               one("staff", 1, [&](master::Stream& s, int) { master::transferStaff(s, staff, context, teams); }) &&
+               one("staff", staff.size(),
+                   [&](master::Stream& s, int i) { master::transferStaff(s, *staff.at(i), context, teams); }) &&
                one("tournament", 0, [&](master::Stream&, int) {}) && copyGameTables(error);
     }
 
@@ -620,9 +628,11 @@ public:
     City city;
     Region region;
     int regionCount = 1;
-    CLeague leagues[2];
-    LeagueRules rules[2];
-    CTeam clubs[2];
+    static constexpr int kMostLeagues = 3;
+    int leagueCount = 2;
+    CLeague leagues[kMostLeagues];
+    LeagueRules rules[kMostLeagues];
+    CTeam clubs[kMostLeagues];
     Arena arena;
     PlayerTemplate playerTemplate;
 };
@@ -1581,6 +1591,283 @@ TEST_F(QuickStartBuild, TheClubsPicturesAndSoundsOfTheReplacedOrTheInstalledQuic
     ASSERT_TRUE(g_DATABASE && g_DATABASE->m_pTeamLogoDir);
     EXPECT_EQ(readFile(g_DATABASE->m_pTeamLogoDir->filePath(QStringLiteral("new_york_city_wolves.png"))),
               QByteArray("old wolves"));
+}
+
+// A small master database of three leagues in use (the first playable, one club each) built by the builder's
+// road: the players and staff it names come out complete, and the leagues dress their defencemen by their pairs.
+class SmallQuickStartBuild : public QuickStartBuild
+{
+protected:
+    struct Person
+    {
+        const char* name;
+        int32_t team;
+        int birthYear;
+    };
+
+    CPlayer* addPlayer(const Person& who)
+    {
+        auto* player = new CPlayer;
+        player->id = players.size();
+        player->SetFirstName(AddFirstName(QStringLiteral("Test")));
+        player->SetLastName(AddLastName(QLatin1String(who.name)));
+        player->birthDate = QDate(who.birthYear, 6, 1);
+        player->teamId = who.team;
+        player->FranchiseId = who.team;
+        players.append(player);
+        return player;
+    }
+
+    CPersonal* addStaff(const Person& who, int32_t job)
+    {
+        auto* member = new CPersonal;
+        member->id = staff.size();
+        member->SetFirstName(AddFirstName(QStringLiteral("Test")));
+        member->SetLastName(AddLastName(QLatin1String(who.name)));
+        member->birthDate = QDate(who.birthYear, 2, 1);
+        member->teamId = who.team;
+        member->job = job;
+        member->nation = 9999;
+        member->birthCity = -1;
+        staff.append(member);
+        return member;
+    }
+
+    // The tables written with the people added, then built as the start of that kind.
+    bool buildSmall(SmallWorldTables& tables, QString& error,
+                    master::QuickStartKind kind = master::QuickStartKind::OpeningDay)
+    {
+        const bool written = tables.write(players, staff, error);
+        qDeleteAll(players), players.clear();
+        qDeleteAll(staff), staff.clear();
+        clearNameTable();
+        if (!written)
+            return false;
+        QuickStartBuildRequest request;
+        request.kind = kind;
+        request.infoPath = tables.info;
+        return buildQuickStart(request, import, progress, messages, &error);
+    }
+
+    static const CPlayer* playerNamed(const char* name)
+    {
+        for (const CPlayer* player : qAsConst(g_PlayerList))
+            if (player && player->GetLastName() == QLatin1String(name))
+                return player;
+        return nullptr;
+    }
+
+    QList<CPlayer*> players;
+    QList<CPersonal*> staff;
+};
+
+TEST_F(SmallQuickStartBuild, PlayersAndStaffComeOutCompleteAndLeaguesDressTheirDefencePairs)
+{
+    ASSERT_TRUE(copied);
+    ASSERT_TRUE(ImportNameTable());
+    SmallWorldTables tables(QDir(baseFolder(DUDA_APP_DATA)).filePath(QStringLiteral("database/small_master")));
+    // The free agents' birth region of our master data.
+    tables.region.name = QStringLiteral("North America");
+    tables.leagueCount = 3;
+    struct LeagueCase
+    {
+        uint16_t dressedBefore;  // the master record keeps it as pairs: half of it
+        uint16_t activeRoster;
+        uint16_t dressed;
+    };
+    const LeagueCase leagueCases[] = {{6, 23, 7}, {6, 22, 6}, {4, 30, 4}};
+    for (int i = 0; i < tables.leagueCount; ++i) {
+        CLeague& league = tables.leagues[i];
+        league.m_bActive = true;
+        league.m_bPlayable = i == 0;
+        league.m_nNationIndex = 0;
+        league.m_nRosterDefencemen = leagueCases[i].dressedBefore;
+        tables.rules[i].ActiveRoster = leagueCases[i].activeRoster;
+        tables.clubs[i].id = i;
+        tables.clubs[i].leagueId = i;
+        tables.clubs[i].name = QStringLiteral("Oslo %1").arg(i);
+        for (int group = RATING_MENTAL; group <= RATING_GOALIE; ++group)
+            for (int column = RATING_MIN; column <= RATING_MAX; ++column)
+                league.SetRatingLevel(group, column, uint16_t(300 + 120 * column));
+    }
+
+    // Nothing but a name, a club and a birth year.
+    addPlayer({"Gaps", 1, 1990})->StoredValueD = master::kDevelopmentBiasNotSet;
+    // A centre with his group targets, a template and one attribute of his own.
+    for (const Person& who : {Person{"Templated", 0, 1992}, Person{"Young", 0, 1996}, Person{"Settled", 0, 1988},
+                              Person{"Veteran", 0, 1985}, Person{"Elder", 0, 1983}}) {
+        CPlayer* player = addPlayer(who);
+        player->SetPositionRating(POSITION_CENTRE, 0, 20);
+        player->TemplateIndex = 0;
+        player->MentalLevel = 450;
+        player->PhysicalLevel = 500;
+        player->OffenceLevel = 600;
+        player->DefenceLevel = 400;
+        player->Passing = 14;
+        player->nation = 0;
+        player->height = 72;
+        player->weight = 190;
+    }
+    players.at(2)->StoredValueD = master::kDevelopmentBiasNotSet;  // born 1996: not set becomes 0
+    players.at(3)->StoredValueD = 3;   // set: kept
+    players.at(5)->StoredValueD = master::kDevelopmentBiasNotSet;
+    // A free agent with a position but no group targets: generated afresh at his position.
+    CPlayer* freeAgent = addPlayer({"Unsigned", -1, 1995});
+    freeAgent->SetPositionRating(POSITION_LEFT_DEFENCE, 0, 20);
+    freeAgent->Passing = 14;
+    freeAgent->FranchiseId = -1;
+
+    addStaff({"Manager", 1, 1960}, JOB_GENERAL_MANAGER);          // no nation, no city: his league's nation
+    addStaff({"Unattached", -1, 1962}, JOB_SCOUT);                // without club: the free agents' region
+    addStaff({"Coach", 0, 1965}, JOB_HEAD_COACH)->nation = 0;     // a nation without a city
+    addStaff({"Gone", 7, 1958}, JOB_SCOUT)->birthCity = 0;        // a city without a nation; no such club
+
+    QString error;
+    g_Random.seed(17);
+    ASSERT_TRUE(buildSmall(tables, error)) << qPrintable(error);
+
+    ASSERT_EQ(g_LeagueList.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(g_LeagueList.at(i)->m_nRosterDefencemen, leagueCases[i].dressed) << "league " << i;
+
+    // Completed: body, template, position, birthplace and group targets, and attributes built from them.
+    const CPlayer* gaps = playerNamed("Gaps");
+    ASSERT_NE(gaps, nullptr);
+    EXPECT_GE(gaps->height, 68);
+    EXPECT_LE(gaps->height, 76);
+    EXPECT_GT(gaps->weight, 0);
+    // The world's one template (a later step moves the template index to a role that fits his position).
+    const PlayerTemplate* only = g_PlayerTemplateList.value(0, nullptr);
+    ASSERT_NE(only, nullptr);
+    ASSERT_GT(only->GetValue(6), 1);
+    EXPECT_GE(gaps->GetPositionRating(uint16_t(gaps->Position), 0), 20);
+    EXPECT_NE(Nation::get(gaps->nation), nullptr);
+    EXPECT_NE(City::get(gaps->birthCity), nullptr);
+    EXPECT_GT(gaps->MentalLevel, 0);
+    if (gaps->Position == POSITION_GOALIE) {
+        EXPECT_GT(gaps->GoalieLevel, 0);
+        EXPECT_GT(gaps->Reflexes, 0);
+    } else {
+        EXPECT_GT(gaps->OffenceLevel, 0);
+        EXPECT_GT(gaps->DefenceLevel, 0);
+        EXPECT_GT(gaps->PhysicalLevel, 0);
+        EXPECT_GT(gaps->Passing, 0);
+    }
+    // The hidden traits of the template (the template's values 6 and 9), none of his own.
+    EXPECT_EQ(gaps->Greed, only->GetValue(6));
+    EXPECT_EQ(gaps->Loyalty, only->GetValue(9));
+
+    // From the template: his own attribute kept, the empty ones filled from it, his position his.
+    const CPlayer* templated = playerNamed("Templated");
+    ASSERT_NE(templated, nullptr);
+    EXPECT_EQ(templated->Position, POSITION_CENTRE);
+    EXPECT_EQ(templated->Passing, 14);
+    EXPECT_EQ(templated->Greed, only->GetValue(6));
+    EXPECT_EQ(templated->Loyalty, only->GetValue(9));
+
+    // Generated: the attributes made afresh (hidden traits start at 1), at his own position.
+    const CPlayer* unsigned_ = playerNamed("Unsigned");
+    ASSERT_NE(unsigned_, nullptr);
+    EXPECT_EQ(unsigned_->Position, POSITION_LEFT_DEFENCE);
+    EXPECT_EQ(unsigned_->Greed, 1);
+    EXPECT_EQ(unsigned_->BigGames, 1);
+    EXPECT_GT(unsigned_->OffenceLevel, 0);
+
+    // Every player has a junior preference; the development bias is drawn for those born in 1993 or earlier
+    // who had none, kept where set, and 0 for the younger ones.
+    struct BiasCase
+    {
+        const char* name;
+        int32_t least;
+        int32_t most;
+    };
+    const BiasCase biasCases[] = {{"Gaps", 0, 5},  {"Templated", 0, 5}, {"Young", 0, 0},   {"Settled", 3, 3},
+                                  {"Veteran", 0, 5}, {"Elder", 0, 5},     {"Unsigned", 0, 0}};
+    int drawnAboveNone = 0;
+    for (const BiasCase& c : biasCases) {
+        const CPlayer* player = playerNamed(c.name);
+        ASSERT_NE(player, nullptr) << c.name;
+        EXPECT_NE(player->JuniorStatus, JUNIOR_STATUS_NONE) << c.name;
+        EXPECT_LE(player->JuniorStatus, JUNIOR_STATUS_EUROPEAN_JUNIOR) << c.name;
+        EXPECT_GE(player->StoredValueD, c.least) << c.name;
+        EXPECT_LE(player->StoredValueD, c.most) << c.name;
+        if (c.most == 5 && player->StoredValueD > 0)
+            ++drawnAboveNone;
+    }
+    EXPECT_GT(drawnAboveNone, 0) << "four draws of 0 to 5 all came out 0";
+
+    // Every staff member, imported, added for a club or in the pool, has a nation and a birth city.
+    int imported = 0;
+    for (const CPersonal* member : qAsConst(g_PersonalList)) {
+        EXPECT_NE(Nation::get(member->nation), nullptr) << qPrintable(member->GetFullName());
+        EXPECT_NE(City::get(member->birthCity), nullptr) << qPrintable(member->GetFullName());
+        imported += member->GetFirstName() == QLatin1String("Test") ? 1 : 0;
+    }
+    EXPECT_EQ(imported, 4);
+    EXPECT_GE(g_PersonalList.size(), 4 + 110);
+
+    // The club of the playable league has its plan value; the others keep none.
+    ASSERT_EQ(g_TeamList.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(g_TeamList.at(i)->storedValue1, i == 0 ? 1 : 0) << "club " << i;
+}
+
+TEST_F(SmallQuickStartBuild, TheHistoricalStartCompletesButBuildsNoAttributesAndDrawsNoBias)
+{
+    ASSERT_TRUE(copied);
+    ASSERT_TRUE(ImportNameTable());
+    SmallWorldTables tables(QDir(baseFolder(DUDA_APP_DATA)).filePath(QStringLiteral("database/small_master")));
+    tables.region.name = QStringLiteral("North America");
+    tables.leagues[0].m_sAbbreviation = master::leagueOfRule(master::LeagueRule::HistoricalFirst);
+    tables.leagues[1].m_sAbbreviation = master::leagueOfRule(master::LeagueRule::HistoricalSecond);
+    for (int i = 0; i < tables.leagueCount; ++i) {
+        tables.leagues[i].m_bActive = true;
+        tables.leagues[i].m_bPlayable = true;
+        tables.leagues[i].m_nNationIndex = 0;
+        tables.rules[i].HistLeagueId = i;  // the history's rules
+        // The history takes a club by a season it played in one of its leagues.
+        auto* season = new TeamSeasonRecord(i);
+        season->seasonYear = 2015;
+        season->leagueId = i;
+        tables.clubs[i].seasonRecords.append(season);
+    }
+    for (const Person& who : {Person{"Unset", 0, 1990}, Person{"Zero", 1, 1985}}) {
+        CPlayer* player = addPlayer(who);
+        player->SetPositionRating(POSITION_CENTRE, 0, 20);
+        player->TemplateIndex = 0;
+        player->MentalLevel = 450;
+        player->PhysicalLevel = 500;
+        player->OffenceLevel = 600;
+        player->DefenceLevel = 400;
+        player->Passing = 14;
+        // The history takes a player by a season line of its clubs (and takes him without a club).
+        auto* line = new SkaterSeasonLine;
+        line->year = 2015;
+        line->teamId = uint16_t(who.team);
+        player->SkaterSeasonLines.append(line);
+    }
+    players.at(0)->StoredValueD = master::kDevelopmentBiasNotSet;
+    addStaff({"Manager", 1, 1960}, JOB_GENERAL_MANAGER);
+    QString error;
+    g_Random.seed(23);
+    ASSERT_TRUE(buildSmall(tables, error, master::QuickStartKind::Historical)) << qPrintable(error);
+
+    for (const char* name : {"Unset", "Zero"}) {
+        const CPlayer* player = playerNamed(name);
+        ASSERT_NE(player, nullptr) << name;
+        // Completed all the same: his body and birthplace.
+        EXPECT_GE(player->height, 68) << name;
+        EXPECT_NE(City::get(player->birthCity), nullptr) << name;
+        // His own attributes as they came, the empty ones not filled from the template.
+        EXPECT_EQ(player->Passing, 14) << name;
+        EXPECT_EQ(player->Greed, 0) << name;
+        EXPECT_NE(player->JuniorStatus, JUNIOR_STATUS_NONE) << name;
+        EXPECT_EQ(player->StoredValueD, 0) << name << ": no bias drawn, the unset mark cleared";
+    }
+    for (const CPersonal* member : qAsConst(g_PersonalList)) {
+        EXPECT_NE(Nation::get(member->nation), nullptr) << qPrintable(member->GetFullName());
+        EXPECT_NE(City::get(member->birthCity), nullptr) << qPrintable(member->GetFullName());
+    }
 }
 
 TEST(QuickStartBuildDays, TheContractYearSoFarNeverCountsBelowNoDays)

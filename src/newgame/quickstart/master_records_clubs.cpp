@@ -229,10 +229,15 @@ void transferLeague(Stream& s, CLeague& l, RecordContext& context)
     s.u16(l.m_nTradeFrequency);
     s.i32(l.m_iLeagueType);
     s.skipReal();
+    // The record holds the league's defence pairs (written as its dressed defencemen make them, two to a pair);
+    // the completed world dresses its defencemen from them.
     uint16_t pairs = uint16_t(l.m_nRosterDefencemen / 2);
     s.u16(pairs);
-    if (!s.writing())
+    if (!s.writing()) {
         l.m_nRosterDefencemen = uint16_t(2 * pairs);
+        if (pairs > 0)
+            l.m_nLines = pairs;
+    }
     textsAppended(s, l.m_lTextsA);
     textsAppended(s, l.m_lTextsB);
     s.u16(l.m_nReserved1);

@@ -5,6 +5,7 @@
 #include "database/name_draw.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "newgame/quickstart/world_completion.h"
 #include "world/name_table.h"
 #include "world/personal.h"
 #include "world/staff_departures.h"
@@ -395,7 +396,13 @@ void transferPlayer(Stream& s, CPlayer& p, RecordContext& context, const QList<C
     s.i32(now.nextKey);
     s.u16(p.JuniorStatus);
     s.boolean(p.UnrestrictedAtEnd);
-    s.skipI32();  // development bias: not set
+    {
+        // The development bias (0-5; 99 and 0 not set) lives in the player's spare stored value.
+        int32_t bias = p.StoredValueD;
+        s.i32(bias);
+        if (!s.writing())
+            p.StoredValueD = uint16_t(std::clamp(bias, 0, int32_t(kDevelopmentBiasNotSet)));
+    }
     clubOfVariant(s, opening);
     s.u16(opening.jersey);
     s.boolean(opening.active);

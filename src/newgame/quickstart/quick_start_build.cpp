@@ -140,6 +140,7 @@ void completeImportedWorld(MasterImport& import, QuickStartKind kind, ProgressSi
     g_CurrentManagerIndex = 0;
 
     unlinkPlayersOfInactiveClubs();
+    dressLeagueDefencePairs();
     fillLeagueLevels();
     trace("Generate Attributes");
     settlePlayerRatings(historical, progress);

@@ -6,10 +6,16 @@
 #include <cstdint>
 
 class CLeague;
+class CPerson;
 class CTeam;
+class Region;
 class ProgressSink;
 
 namespace master {
+
+// A player's development bias is 0 to 5; his master record marks one nobody set with 99 (or 0). The player record
+// keeps it in its spare stored value (`CPlayer::StoredValueD`), which nothing else uses.
+constexpr int32_t kDevelopmentBiasNotSet = 99;
 
 // A player whose club or organisation is an inactive club loses both.
 void unlinkPlayersOfInactiveClubs();
@@ -18,8 +24,15 @@ void unlinkPlayersOfInactiveClubs();
 // that group below it (the skill groups' minimum is the first league's own).
 void fillLeagueLevels();
 
-// Every player's position from his position ratings; potentials below his ratings raised past them and his
-// overall rating summed (not on the historical start); his ability and potential ratings.
+// Every league in use dresses two defencemen for each of its defence pairs, seven for three pairs when its
+// rules allow an active roster of 23 or more.
+void dressLeagueDefencePairs();
+
+// Every player in order: what his master record leaves out completed for the league he plays in; his position
+// from his position ratings; except on the historical start his attributes built from his group targets and
+// template (where they are given, else generated afresh), potentials below his ratings raised past them and
+// his overall rating summed; his ability and potential ratings, his junior preference, and a development bias
+// drawn for a player born in 1993 or earlier who has none (not on the historical start).
 void settlePlayerRatings(bool historical, ProgressSink& progress);
 
 // Every club of a playable league gets the players it owns as its franchise roster.
@@ -78,6 +91,14 @@ void clearInactiveParentClubs();
 // club and is not counted.
 void moveFeederPlayersToParents();
 
+// The region a person without club, nation or city is taken to be born in (none when the world lacks it).
+const Region* freeAgentBirthRegion();
+
+// A player's or staff member's birth nation and city: a city of his nation when he has a nation; his city's
+// nation when he has a city; else, with a club, his club's league's nation (or one drawn from its region) and a
+// city of it; else, without a club, a city of `freeAgentRegion` and its nation.
+void settleBirthNationAndCity(CPerson& person, const Region* freeAgentRegion);
+
 // Every player's organisation, the contract he needs, the league rights he has lost by age, his draft history
 // rows of clubs that are gone, his birth nation and city, his reputation and the loan team of his contract.
 void settlePlayerContractsAndOrigins(ProgressSink& progress);
@@ -106,8 +127,8 @@ void payStaffWagesSoFar(bool historical);
 // A playable league whose rules hold player rights but which has neither draft gives them up.
 void dropRightsWithoutDrafts();
 
-// Each club of a playable league has its expiring contracts marked and, except on the historical start, its
-// training assigned.
+// Each club of a playable league has its expiring contracts marked, its plan value set to 1 and, except on the
+// historical start, its training assigned.
 void prepareClubsForSeason(bool historical);
 
 // Every playable league's ticket price becomes the average of its active clubs' prices; a league without

@@ -149,53 +149,6 @@ void dropGoneClubsFromDraftHistory(CPlayer& player)
     }
 }
 
-const Region* freeAgentBirthRegion()
-{
-    for (const Region* region : qAsConst(g_RegionList))
-        if (region && region->name == QLatin1String(kFreeAgentBirthRegion))
-            return region;
-    return nullptr;
-}
-
-void settleBirthplace(CPlayer& player, const Region* freeAgentRegion)
-{
-    if (const Nation* nation = Nation::get(player.nation)) {
-        if (player.birthCity == -1)
-            player.birthCity = nation->PickRandomCity(false);
-        return;
-    }
-    if (const City* city = City::get(player.birthCity)) {
-        const int32_t nation = city->GetNationIndex();
-        if (Nation::get(nation))
-            player.nation = uint16_t(nation);
-        return;
-    }
-    if (int32_t(player.teamId) >= 0) {
-        const CTeam* club = CTeam::get(player.teamId);
-        const CLeague* league = club && club->active ? CLeague::get(club->leagueId) : nullptr;
-        if (!league)
-            return;
-        if (Nation::get(league->GetNationIndex())) {
-            player.nation = league->GetNationIndex();
-        } else if (const Region* region = Region::get(league->GetRegionIndex())) {
-            const int32_t drawn = region->PickRandomNation(false);
-            if (Nation::get(drawn))
-                player.nation = uint16_t(drawn);
-        }
-        if (const Nation* nation = Nation::get(player.nation))
-            player.birthCity = nation->PickRandomCity(false);
-        return;
-    }
-    if (!freeAgentRegion)
-        return;
-    player.birthCity = freeAgentRegion->PickRandomCity(false);
-    if (const City* city = City::get(player.birthCity)) {
-        const int32_t nation = city->GetNationIndex();
-        if (Nation::get(nation))
-            player.nation = uint16_t(nation);
-    }
-}
-
 // A player on loan (playing for a club that is neither his organisation nor its affiliate) has that club on
 // his contract as the club he returns to. Our league records carry no loan code of their own: the code is 0.
 void recordLoanClub(CPlayer& player)
@@ -216,6 +169,53 @@ void recordLoanClub(CPlayer& player)
 
 }  // namespace
 
+const Region* freeAgentBirthRegion()
+{
+    for (const Region* region : qAsConst(g_RegionList))
+        if (region && region->name == QLatin1String(kFreeAgentBirthRegion))
+            return region;
+    return nullptr;
+}
+
+void settleBirthNationAndCity(CPerson& person, const Region* freeAgentRegion)
+{
+    if (const Nation* nation = Nation::get(person.nation)) {
+        if (person.birthCity == -1)
+            person.birthCity = nation->PickRandomCity(false);
+        return;
+    }
+    if (const City* city = City::get(person.birthCity)) {
+        const int32_t nation = city->GetNationIndex();
+        if (Nation::get(nation))
+            person.nation = uint16_t(nation);
+        return;
+    }
+    if (int32_t(person.teamId) >= 0) {
+        const CTeam* club = CTeam::get(person.teamId);
+        const CLeague* league = club && club->active ? CLeague::get(club->leagueId) : nullptr;
+        if (!league)
+            return;
+        if (Nation::get(league->GetNationIndex())) {
+            person.nation = league->GetNationIndex();
+        } else if (const Region* region = Region::get(league->GetRegionIndex())) {
+            const int32_t drawn = region->PickRandomNation(false);
+            if (Nation::get(drawn))
+                person.nation = uint16_t(drawn);
+        }
+        if (const Nation* nation = Nation::get(person.nation))
+            person.birthCity = nation->PickRandomCity(false);
+        return;
+    }
+    if (!freeAgentRegion)
+        return;
+    person.birthCity = freeAgentRegion->PickRandomCity(false);
+    if (const City* city = City::get(person.birthCity)) {
+        const int32_t nation = city->GetNationIndex();
+        if (Nation::get(nation))
+            person.nation = uint16_t(nation);
+    }
+}
+
 void settlePlayerContractsAndOrigins(ProgressSink& progress)
 {
     progress.open(g_PlayerList.size());
@@ -235,7 +235,7 @@ void settlePlayerContractsAndOrigins(ProgressSink& progress)
         }
         releaseRightsPastDraftAge(*player);
         dropGoneClubsFromDraftHistory(*player);
-        settleBirthplace(*player, freeAgentRegion);
+        settleBirthNationAndCity(*player, freeAgentRegion);
         player->InitReputation();
         recordLoanClub(*player);
     }

@@ -1,5 +1,6 @@
-// The player side of completing an imported world: players of inactive clubs unlinked, and every player's
-// position and potentials settled from his ratings before his ratings are summed.
+// The player side of completing an imported world: players of inactive clubs unlinked, the leagues' levels and
+// dressed defencemen, and every player completed, his attributes built, his potentials, ratings, junior
+// preference and development bias settled.
 #include "newgame/quickstart/world_completion.h"
 
 #include "database/database.h"
@@ -7,6 +8,7 @@
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
@@ -30,6 +32,17 @@ void raiseBelow(int32_t& potential, int rating)
         const int k = int(g_Random.randScaled(5.0) + 2.0);
         potential = k * (rating / 100) + rating;
     }
+}
+
+// His group targets and template can build his attributes: a mental target, a template, and the goalie target
+// for a goalie or the physical, offensive and defensive targets for a skater.
+bool targetsFitTemplate(const CPlayer& player)
+{
+    if (player.MentalLevel == 0 || player.TemplateIndex < 0)
+        return false;
+    if (player.Position == POSITION_GOALIE)
+        return player.GoalieLevel != 0;
+    return player.PhysicalLevel != 0 && player.OffenceLevel != 0 && player.DefenceLevel != 0;
 }
 
 }  // namespace
@@ -73,6 +86,19 @@ void fillLeagueLevels()
     }
 }
 
+void dressLeagueDefencePairs()
+{
+    for (CLeague* league : qAsConst(g_LeagueList)) {
+        if (!league || !league->m_bActive)
+            continue;
+        league->m_nRosterDefencemen = uint16_t(2 * league->m_nLines);
+        // Three pairs and a roster with room for it: a seventh defenceman dresses.
+        const LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex);
+        if (league->m_nRosterDefencemen == 6 && rules && rules->ActiveRoster >= 23)
+            league->m_nRosterDefencemen = 7;
+    }
+}
+
 void settlePlayerRatings(bool historical, ProgressSink& progress)
 {
     progress.open(g_PlayerList.size());
@@ -82,11 +108,20 @@ void settlePlayerRatings(bool historical, ProgressSink& progress)
         progress.update(j, text);
         if (!player)
             continue;
+        const CTeam* club = int32_t(player->teamId) >= 0 ? CTeam::get(player->teamId) : nullptr;
+        const int32_t leagueId = club ? club->leagueId : -1;
+        // What the master record leaves out (positions, side, birthplace, body, template, group targets) first.
+        player->CompletePlayerData(CLeague::get(leagueId), false, false, false);
         // The master records carry position ratings, not the position itself.
         const int32_t best = player->GetBestPosition();
         if (best >= 0)
             player->Position = best;
         if (!historical) {
+            if (targetsFitTemplate(*player))
+                player->FitAttributesToLevels();
+            else
+                player->GenerateBaseProfile(1, leagueId == 0 ? -1 : player->Position);
+            // By the position he has now: the generator may have given him another.
             if (player->Position == POSITION_GOALIE) {
                 raiseBelow(player->GoaliePotential, player->GetGoalieRating(false));
             } else {
@@ -97,6 +132,14 @@ void settlePlayerRatings(bool historical, ProgressSink& progress)
         }
         player->UpdateAbilityRating(false);
         player->UpdateAbilityRating(true);
+        player->AssignJuniorStatus();
+        uint16_t& bias = player->StoredValueD;  // his development bias
+        if (bias == kDevelopmentBiasNotSet || bias == 0) {
+            if (player->birthDate.isValid() && player->birthDate.year() <= 1993 && !historical)
+                bias = uint16_t(g_Random.randScaled(6.0));
+            else if (bias == kDevelopmentBiasNotSet)
+                bias = 0;
+        }
     }
     progress.close();
 }

@@ -1,5 +1,5 @@
 // The staff side of completing an imported world: the staff every club must have, the unemployed pool, and
-// each staff member's contract, salary and job history; then the clubs made ready for the first season.
+// each staff member's contract, salary, job history and origin; then the clubs made ready for the first season.
 #include "newgame/quickstart/world_completion.h"
 
 #include "database/database.h"
@@ -80,6 +80,7 @@ void addMissingStaff()
 void completeStaffContracts()
 {
     const QDate date = today();
+    const Region* freeAgentRegion = freeAgentBirthRegion();
     for (CPersonal* staff : qAsConst(g_PersonalList)) {
         if (!staff)
             continue;
@@ -111,6 +112,8 @@ void completeStaffContracts()
             if (staff->job == JOB_GENERAL_MANAGER || staff->job == JOB_GM_HEAD_COACH)
                 team->generalManagerId = staff->id;
         }
+        // Where he comes from, as for the players: the staff pages and the scouts' home states read it.
+        settleBirthNationAndCity(*staff, freeAgentRegion);
         QList<StaffSeasonRecord*> regular;
         staff->CollectSeasonRecords(regular, -1, -1, 1, -1);
         for (StaffSeasonRecord* record : qAsConst(regular))
@@ -151,6 +154,7 @@ void prepareClubsForSeason(bool historical)
         if (!league || !league->m_bPlayable)
             continue;
         team->UpdateExpiringContracts();
+        team->storedValue1 = 1;  // the club's plan value
         if (!historical)
             team->KiAssignTraining(false);
     }
