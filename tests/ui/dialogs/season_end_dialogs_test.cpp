@@ -2,6 +2,7 @@
 // season summary once (score, awards, rating points), a retirement from the MANAGER menu hires successors and keeps
 // the career in "user_stats.dat" and on the start screen's rankings, the achievement popup walks its queues, and
 // the achievement card grids at 0, 3 and 4 cards. On the X server every page is grabbed at both window sizes.
+#include "app/navigation/dialog_request.h"
 #include "app/navigation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
@@ -401,6 +402,11 @@ TEST_F(SeasonEndWindow, ThePopupShowsAChallengeThenEachAchievementOnce)
 TEST_F(SeasonEndWindow, TheCardGridsAtZeroThreeAndFourCards)
 {
     QList<CAchievements*> kept = g_AchievementList;
+    // From the start screen (here the GAME menu's, over the open game): BACK leads there again. From the game's own
+    // pages it leads back to the page (the front office pages' test).
+    base->openDialog(DialogRequest::startScreenFromGame());
+    settle();
+    ASSERT_NE(qobject_cast<StartScreen*>(base->currentScreen()), nullptr);
     for (int count : {0, 3, 4}) {
         SCOPED_TRACE(count);
         QList<CAchievements*> list;
