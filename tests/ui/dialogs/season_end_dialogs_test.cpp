@@ -546,6 +546,24 @@ TEST_P(SeasonEndOnX, EveryPageOfTheSeasonsEnd)
     okOf(base->currentDialog())->click();
     settle();
 
+    // MANAGER > Achievements over the game's page, and its BACK to that page.
+    bar->OpenManagerMenu();
+    settle();
+    auto* menu = bar->findChild<ManagerMenu*>(QStringLiteral("UpperAreaMenu"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->achievementsEntry()->isVisible());
+    grab(menu, QStringLiteral("manager_menu"), false);
+    menu->achievementsEntry()->click();
+    settle();
+    ASSERT_NE(qobject_cast<AchievementsScreen*>(base->currentScreen()), nullptr);
+    grab(base->currentScreen(), QStringLiteral("achievements_from_game"));
+    for (QPushButton* b : base->currentScreen()->findChildren<QPushButton*>(QStringLiteral("action_button")))
+        if (b->text() == QLatin1String("BACK"))
+            b->click();
+    settle();
+    EXPECT_TRUE(bar->isVisible());
+    grab(base->currentScreen(), QStringLiteral("back_from_achievements"), false);
+
     // The GAME menu's road to the start screen over the open game, without the top bar.
     base->openDialog(DialogRequest::startScreenFromGame());
     settle();
