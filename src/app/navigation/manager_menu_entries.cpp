@@ -10,7 +10,8 @@ ManagerMenuEntries managerMenuEntries()
 {
     ManagerMenuEntries entries;
     entries.hallOfFame = league_calendar::gameMode() != 0;
-    entries.retireY = entries.hallOfFame ? 60 : 45;
+    entries.achievementsY = entries.hallOfFame ? 60 : 45;
+    entries.retireY = entries.achievementsY + 15;
     const HumanSide human = findHumanSide();
     entries.ownerConfidence = human.team != nullptr;
     entries.resignFromTeam = human.team != nullptr;

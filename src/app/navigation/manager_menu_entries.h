@@ -3,8 +3,9 @@
 
 struct ManagerMenuEntries
 {
-    bool hallOfFame = false;       // only outside a standard game; "Retire" then moves one row down
-    int retireY = 45;
+    bool hallOfFame = false;       // only outside a standard game; the rows below it then move one row down
+    int achievementsY = 45;        // "Achievements", for every manager, under the export (and the Hall of Fame)
+    int retireY = 60;
     bool ownerConfidence = false;  // with a club
     bool resignFromTeam = false;   // with a club
     bool resignFromNationalTeam = false;  // coaching a national team

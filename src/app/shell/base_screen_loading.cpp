@@ -111,7 +111,8 @@ void BaseScreen::openHomeScreen(bool hist)
         computeContentArea();
         auto* screen = new HomeScreen(this);
         connectScreenCommon(*this, screen);
-        connectStandardRows(this, static_cast<HomeScreen*>(screen), kRowL);
+        // Its boxes' links, and the hover card of a player row in boxes 2 to 7.
+        connectStandardRows(this, static_cast<HomeScreen*>(screen), kRowL | kRowK);
         m_currentScreen = screen;
         screen->show();
         if (m_currentDialog)

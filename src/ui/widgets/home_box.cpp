@@ -303,9 +303,12 @@ void HomescreenLabel::createTable()
         connect(m_table, &Table::itemClicked, this,
                 code == HOME_WAIVERS ? &HomescreenLabel::OpenPlayerWaiverSlot : &HomescreenLabel::OpenPlayerSlot);
     }
-    if (isPlayerList(code))
+    if (isPlayerList(code)) {
         connect(m_table, &Table::itemEntered, this,
                 qOverload<QTreeWidgetItem*, int>(&HomescreenLabel::OpenPlayerPopup));
+        // The pointer leaving the list takes the card with it, as on the other screens' lists.
+        connect(m_table, &Table::ClosePlayerPopup, this, &HomescreenLabel::ClosePlayerPopup);
+    }
     m_table->hide();
 }
 
@@ -627,8 +630,17 @@ void HomescreenLabel::OpenPlayerPopup(QTreeWidgetItem* item, int column)
         return;
     }
     const int player = numberIn(item, kPlayerIdColumn);
-    if (player >= 0)
-        emit OpenPlayerPopup(player, false);
+    if (player < 0)
+        return;
+    // The card's point in this box's terms (the home screen moves it into the page): the pointer where the list
+    // last saw it on the row, else the name's cell of a row entered otherwise; at the row's top.
+    const QPoint viewport = m_table->viewport()->mapTo(this, QPoint());
+    const QRect row = m_table->visualItemRect(item).translated(viewport);
+    QPoint at = g_LastMousePos;
+    if (!row.contains(at))
+        at = QPoint(viewport.x() + m_table->columnViewportPosition(column) + 40, row.center().y());
+    g_PopupAnchor = QPoint(at.x(), row.top());
+    emit OpenPlayerPopup(player, false);
 }
 
 void HomescreenLabel::changeNewsItem(QTreeWidgetItem* item, int column)

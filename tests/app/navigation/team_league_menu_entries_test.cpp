@@ -422,11 +422,11 @@ TEST_F(TeamLeagueMenuEntries, ManagerEntriesFollowTheManagerAndTheGame)
         bool humanGms;
     };
     const Case cases[] = {
-        {"no manager", false, -1, -1, false, 0, false, false, false, 45, false},
-        {"a club in a standard game", true, 0, -1, false, 0, true, false, false, 45, false},
-        {"a national team, no club", true, -1, 3, false, 0, false, true, false, 45, false},
-        {"a club that is gone", true, 99, -1, false, 0, false, false, false, 45, false},
-        {"a historical game", true, 0, -1, true, 2, true, false, true, 60, true},
+        {"no manager", false, -1, -1, false, 0, false, false, false, 60, false},
+        {"a club in a standard game", true, 0, -1, false, 0, true, false, false, 60, false},
+        {"a national team, no club", true, -1, 3, false, 0, false, true, false, 60, false},
+        {"a club that is gone", true, 99, -1, false, 0, false, false, false, 60, false},
+        {"a historical game", true, 0, -1, true, 2, true, false, true, 75, true},
     };
     for (const Case& c : cases) {
         if (manager) {
@@ -445,6 +445,7 @@ TEST_F(TeamLeagueMenuEntries, ManagerEntriesFollowTheManagerAndTheGame)
         EXPECT_EQ(entries.resignFromTeam, c.confidenceAndResign) << c.name;
         EXPECT_EQ(entries.resignFromNationalTeam, c.nationalResign) << c.name;
         EXPECT_EQ(entries.hallOfFame, c.hallOfFame) << c.name;
+        EXPECT_EQ(entries.achievementsY, c.retireY - 15) << c.name;  // right above Retire
         EXPECT_EQ(entries.retireY, c.retireY) << c.name;
         EXPECT_TRUE(entries.retire) << c.name;
         EXPECT_EQ(entries.manageHumanGmsEnabled, c.humanGms) << c.name;

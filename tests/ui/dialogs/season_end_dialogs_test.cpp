@@ -2,6 +2,7 @@
 // season summary once (score, awards, rating points), a retirement from the MANAGER menu hires successors and keeps
 // the career in "user_stats.dat" and on the start screen's rankings, the achievement popup walks its queues, and
 // the achievement card grids at 0, 3 and 4 cards. On the X server every page is grabbed at both window sizes.
+#include "app/navigation/dialog_request.h"
 #include "app/navigation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
@@ -401,6 +402,11 @@ TEST_F(SeasonEndWindow, ThePopupShowsAChallengeThenEachAchievementOnce)
 TEST_F(SeasonEndWindow, TheCardGridsAtZeroThreeAndFourCards)
 {
     QList<CAchievements*> kept = g_AchievementList;
+    // From the start screen (here the GAME menu's, over the open game): BACK leads there again. From the game's own
+    // pages it leads back to the page (the front office pages' test).
+    base->openDialog(DialogRequest::startScreenFromGame());
+    settle();
+    ASSERT_NE(qobject_cast<StartScreen*>(base->currentScreen()), nullptr);
     for (int count : {0, 3, 4}) {
         SCOPED_TRACE(count);
         QList<CAchievements*> list;
@@ -539,6 +545,24 @@ TEST_P(SeasonEndOnX, EveryPageOfTheSeasonsEnd)
     grab(base->currentDialog(), QStringLiteral("end_of_career"));
     okOf(base->currentDialog())->click();
     settle();
+
+    // MANAGER > Achievements over the game's page, and its BACK to that page.
+    bar->OpenManagerMenu();
+    settle();
+    auto* menu = bar->findChild<ManagerMenu*>(QStringLiteral("UpperAreaMenu"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->achievementsEntry()->isVisible());
+    grab(menu, QStringLiteral("manager_menu"), false);
+    menu->achievementsEntry()->click();
+    settle();
+    ASSERT_NE(qobject_cast<AchievementsScreen*>(base->currentScreen()), nullptr);
+    grab(base->currentScreen(), QStringLiteral("achievements_from_game"));
+    for (QPushButton* b : base->currentScreen()->findChildren<QPushButton*>(QStringLiteral("action_button")))
+        if (b->text() == QLatin1String("BACK"))
+            b->click();
+    settle();
+    EXPECT_TRUE(bar->isVisible());
+    grab(base->currentScreen(), QStringLiteral("back_from_achievements"), false);
 
     // The GAME menu's road to the start screen over the open game, without the top bar.
     base->openDialog(DialogRequest::startScreenFromGame());

@@ -74,11 +74,12 @@ protected:
 
 TEST_F(ManagerMenuTest, EntriesFollowTheManagerAndTheGame)
 {
-    // A club in a standard game: no Hall of Fame, Retire in its place; the CSV export shows.
+    // A club in a standard game: no Hall of Fame, the achievements and Retire in its place; the CSV export shows.
     ManagerMenu* menu = openPanel();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->hallOfFameEntry(), nullptr);
-    EXPECT_EQ(menu->retireEntry()->geometry(), QRect(293, 45, 125, 20));
+    EXPECT_EQ(menu->achievementsEntry()->geometry(), QRect(293, 45, 135, 20));
+    EXPECT_EQ(menu->retireEntry()->geometry(), QRect(293, 60, 125, 20));
     EXPECT_FALSE(menu->csvEntry()->isHidden());
     EXPECT_FALSE(menu->confidenceEntry()->isHidden());
     EXPECT_FALSE(menu->resignEntry()->isHidden());
@@ -94,7 +95,8 @@ TEST_F(ManagerMenuTest, EntriesFollowTheManagerAndTheGame)
     menu = openPanel();
     ASSERT_NE(menu->hallOfFameEntry(), nullptr);
     EXPECT_EQ(menu->hallOfFameEntry()->geometry(), QRect(293, 45, 135, 20));
-    EXPECT_EQ(menu->retireEntry()->geometry(), QRect(293, 60, 125, 20));
+    EXPECT_EQ(menu->achievementsEntry()->geometry(), QRect(293, 60, 135, 20));
+    EXPECT_EQ(menu->retireEntry()->geometry(), QRect(293, 75, 125, 20));
     EXPECT_TRUE(menu->confidenceEntry()->isHidden());
     EXPECT_TRUE(menu->resignEntry()->isHidden());
     EXPECT_FALSE(menu->nationalResignEntry()->isHidden());
@@ -129,6 +131,7 @@ TEST_F(ManagerMenuTest, EntriesAskTheTopBarForTheirScreensAndQuestions)
         {"Available Jobs", ScreenRequest::jobOffers().withStrip(), -1},
         {"Owner Confidence", ScreenRequest::boardConfidence().withStrip(), -1},
         {"Hall Of Fame", ScreenRequest::hallOfFame(0).withStrip(), -1},
+        {"Achievements", ScreenRequest::achievements(), -1},
         {"Resign from Team", ScreenRequest(), 7},
         {"Resign from Nat. Team", ScreenRequest(), 18},
         {"Retire", ScreenRequest(), 17},

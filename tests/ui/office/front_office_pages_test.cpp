@@ -1,6 +1,8 @@
-// The front office pages in the running program: TEAM > Finances, MANAGER > Owner Confidence, Available Jobs and
-// Manager Options open their pages; the jobs list's menu leads to the job offer dialog, whose OK moves the manager;
-// an owner's offer page keeps its offer and the top bar's "Accept Offer" takes it once; the club's room under the
+// The front office pages in the running program: TEAM > Finances, MANAGER > Owner Confidence, Available Jobs,
+// Achievements and Manager Options open their pages; the jobs list's menu leads to the job offer dialog, whose OK
+// moves the manager, and to the owner's offer page, whose top bar "Accept Offer" moves him; an owner's offer page
+// keeps its offer and "Accept Offer" takes it once; the achievements cover the window and BACK returns to the page
+// they were opened over; the club's room under the
 // salary cap reads alike on Finances, the home page's finances box, the free-agent centre, the owner's job page, the
 // contract offer and the salary obligations, over a club with a bought-out contract, an injured player and a
 // player on another club's roster, in the off-season (the cap's cushion) and in the regular season (the in-season
@@ -28,6 +30,10 @@
 #include "ui/screens/office/finance_screen.h"
 #include "ui/screens/office/job_offers_screen.h"
 #include "ui/screens/office/manager_options_screen.h"
+#include "app/navigation/dialog_request.h"
+#include "news/achievements.h"
+#include "ui/screens/start/achievements_screen.h"
+#include "ui/widgets/achievement_cards.h"
 #include "ui/screens/world/world_ranking_screen.h"
 #include "ui/screens/world/world_screen.h"
 #include "ui/widgets/buttons.h"
@@ -55,6 +61,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -242,8 +249,9 @@ TEST_F(FrontOfficePages, AnAvailableJobsRowLeadsToTheOfferDialogWhoseOkMovesHim)
         EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::teamHome(club(2)->id)}));
     }
     screen->OpenTeamSlot(row, 1);
-    ASSERT_EQ(screen->menu()->actions().size(), 1);
+    ASSERT_EQ(screen->menu()->actions().size(), 2);
     EXPECT_EQ(screen->menu()->actions().at(0)->text(), QStringLiteral("Apply For Job"));
+    EXPECT_EQ(screen->menu()->actions().at(1)->text(), QStringLiteral("Owner's Offer"));
     // Another club selected while the menu and then the dialog are up (a refresh, a link): the job is still the
     // row's club's.
     g_CurrentTeam = club(1)->id;
@@ -261,6 +269,117 @@ TEST_F(FrontOfficePages, AnAvailableJobsRowLeadsToTheOfferDialogWhoseOkMovesHim)
     EXPECT_EQ(manager()->teamId, club(2)->id);
     EXPECT_EQ(club(2)->generalManagerId, g_CurrentManagerIndex);
     EXPECT_EQ(g_CurrentTeam, club(2)->id);
+}
+
+TEST_F(FrontOfficePages, AnAvailableJobsRowsOwnersOfferOpensHisPageWhoseAcceptOfferMovesHim)
+{
+    rkv_test::ConnectionGuard guard;
+    manager()->teamId = -1;
+    club(0)->generalManagerId = -1;
+    club(0)->headCoachId = -1;
+    club(2)->gmOfferFlag = true;
+    QPushButton* jobs = managerEntry(QStringLiteral("Available Jobs"));
+    ASSERT_NE(jobs, nullptr);
+    jobs->click();
+    settle();
+    JobOffersScreen* list = current<JobOffersScreen>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->table()->topLevelItemCount(), 1);
+    list->setMenuShown(false);
+    list->OpenTeamSlot(list->table()->topLevelItem(0), 3);
+    QAction* offer = nullptr;
+    for (QAction* action : list->menu()->actions())
+        if (action->text() == QStringLiteral("Owner's Offer"))
+            offer = action;
+    ASSERT_NE(offer, nullptr);
+    g_CurrentTeam = club(1)->id;  // moved meanwhile: the page is still the row's club's
+    offer->trigger();
+    settle();
+    ApplyForJobScreen* page = current<ApplyForJobScreen>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(label("_Team"), nullptr);
+    EXPECT_TRUE(label("_Team")->text().contains(QStringLiteral("team#%1 ").arg(club(2)->id)));
+    const int32_t salary = owners.at(2)->offerSalary;
+    ASSERT_GT(salary, 0);
+    EXPECT_TRUE(label("clip_content_background")->text().startsWith(QStringLiteral("Thank you")));
+
+    // The top bar's "Accept Offer" on the page takes the job.
+    QAction* accept = nullptr;
+    for (int i = 0; i < 5 && !accept; ++i) {
+        settle();
+        QTest::qWait(10);
+        for (QAction* action : base->upperArea()->actionMenu()->actions())
+            if (action->text() == QStringLiteral("Accept Offer"))
+                accept = action;
+    }
+    ASSERT_NE(accept, nullptr);
+    accept->trigger();
+    settle();
+    EXPECT_EQ(manager()->teamId, club(2)->id);
+    EXPECT_EQ(manager()->salary, salary);
+    EXPECT_EQ(club(2)->generalManagerId, g_CurrentManagerIndex);
+    ASSERT_NE(base->currentScreen(), nullptr);
+    EXPECT_EQ(base->currentScreen()->screenId(), ScreenId::Home);
+}
+
+// MANAGER > Achievements, and the MANAGER popup's entry: every achievement over the whole window; BACK brings the
+// top bar and the page it was opened over back.
+TEST_F(FrontOfficePages, AchievementsFromTheManagerMenuCoverTheWindowAndBackReturnsToThePage)
+{
+    rkv_test::ConnectionGuard guard;
+    // The program's achievements, as its start defines them; the test's own go with it.
+    const bool defined = g_AchievementList.isEmpty();
+    if (defined)
+        defineAchievements();
+    struct Undefine
+    {
+        bool on;
+        ~Undefine()
+        {
+            if (!on)
+                return;
+            qDeleteAll(g_AchievementList);
+            g_AchievementList.clear();
+        }
+    } undefine{defined};
+    QPushButton* confidence = managerEntry(QStringLiteral("Owner Confidence"));
+    ASSERT_NE(confidence, nullptr);
+    confidence->click();
+    settle();
+    ASSERT_NE(current<BoardConfidenceScreen>(), nullptr);
+    for (int road = 0; road < 2; ++road) {
+        SCOPED_TRACE(road);
+        if (road == 0) {
+            QPushButton* achievements = managerEntry(QStringLiteral("Achievements"));
+            ASSERT_NE(achievements, nullptr);
+            achievements->click();
+        } else {
+            base->openDialog(DialogRequest::popupMenu(3));
+            settle();
+            QPushButton* achievements = nullptr;
+            for (QPushButton* button : base->findChildren<QPushButton*>(QStringLiteral("complex_menu_button")))
+                if (button->text() == QStringLiteral("Achievements"))
+                    achievements = button;
+            ASSERT_NE(achievements, nullptr);
+            achievements->click();
+        }
+        settle();
+        AchievementsScreen* screen = current<AchievementsScreen>();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(base->upperArea()->isHidden());
+        EXPECT_EQ(screen->geometry(), QRect(0, 0, base->width(), base->height()));
+        EXPECT_EQ(screen->findChildren<AchievementInfoLabel*>().size(), 86);
+        QPushButton* back = nullptr;
+        for (QPushButton* button : screen->findChildren<QPushButton*>(QStringLiteral("action_button")))
+            if (button->text() == QStringLiteral("BACK"))
+                back = button;
+        ASSERT_NE(back, nullptr);
+        back->click();
+        settle();
+        EXPECT_FALSE(base->upperArea()->isHidden()) << "the game's top bar again";
+        ASSERT_NE(current<BoardConfidenceScreen>(), nullptr) << "the page it was opened over";
+        EXPECT_EQ(base->currentScreen()->y(), base->upperArea()->height());
+    }
 }
 
 TEST_F(FrontOfficePages, AnOwnersOfferIsKeptUntilAcceptOfferTakesItOnce)

@@ -1,6 +1,8 @@
-// The home screen across the change of season: after a run of the real Continue button, and after the top bar's
-// home button on a home screen already on view, it shows what a freshly built home screen shows of the new season.
+// The home screen in the real shell: across the change of season, after a run of the real Continue button and after
+// the top bar's home button on a home screen already on view, it shows what a freshly built home screen shows of the
+// new season; a player row of a box shows the player's hover card beside the pointer.
 #include "ai/trade_history.h"
+#include "app/home/home_boxes.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"
@@ -17,6 +19,7 @@
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/home/home_screen.h"
 #include "ui/widgets/home_box.h"
+#include "ui/widgets/player_popup_card.h"
 #include "ui/widgets/table.h"
 #include "world/game_settings.h"
 #include "world/leagues/game.h"
@@ -26,8 +29,11 @@
 #include "world/world_state.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -191,6 +197,31 @@ protected:
         EXPECT_TRUE(problems.isEmpty()) << qPrintable(name) << ":\n" << problems.join('\n').toStdString();
     }
 
+    // The box's content chosen from its drop-down, as the user chooses it; its list.
+    static Table* chooseContent(HomescreenLabel* box, int content)
+    {
+        auto* dropDown = box->findChild<QPushButton*>(QStringLiteral("drop_down_home"));
+        QMenu* menu = dropDown ? dropDown->menu() : nullptr;
+        if (!menu)
+            return nullptr;
+        for (QAction* action : menu->actions())
+            if (!action->menu() && action->data().toInt() == content)
+                action->trigger();
+        return box->content() == content ? box->findChild<Table*>() : nullptr;
+    }
+    // The pointer moved onto a cell of a list, as the mouse moves it; where it is in the window.
+    QPoint hover(Table* table, int row, int column)
+    {
+        const QRect rect = table->visualItemRect(table->topLevelItem(row));
+        const QPoint at(table->header()->sectionViewportPosition(column) + 10, rect.center().y());
+        QMouseEvent move(QEvent::MouseMove, at, table->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &move);
+        return table->viewport()->mapTo(window, at);
+    }
+    PlayerPopupLabel* card() const { return base->findChild<PlayerPopupLabel*>(QStringLiteral("PlayerPopupLabel")); }
+    bool cardShown() const { return card() && card()->isVisible(); }
+
     rkv_test::ShellFixture fx;
     Main* window = nullptr;
     BaseScreen* base = nullptr;
@@ -242,13 +273,63 @@ TEST_F(HomeScreenRefresh, TheHomeButtonOnTheHomeScreenShowsTheNewSeason)
 
 TEST_F(HomeScreenRefreshOnX, TheNewSeasonsHomeScreenAtBothSizes)
 {
-    for (const QSize& size : {QSize(1920, 1080), QSize(1440, 900)}) {
+    // The smaller size first: the larger one is the player's chosen size, which the settings file then keeps.
+    for (const QSize& size : {QSize(1440, 900), QSize(1920, 1080)}) {
         SCOPED_TRACE(size.width());
         ASSERT_NO_FATAL_FAILURE(startWindow(size));
+        EXPECT_EQ(window->size(), size);
         ASSERT_NO_FATAL_FAILURE(continueIntoTheNextSeason());
         ASSERT_NO_FATAL_FAILURE(expectLikeAFreshHomeScreen());
         picture(QStringLiteral("home_after_season_change_%1x%2.png").arg(size.width()).arg(size.height()));
+        // A player's card over the lower row's box.
+        Table* leaders = chooseContent(home()->box(3), HOME_TEAM_LEADER_POINTS);
+        ASSERT_TRUE(leaders);
+        ASSERT_GT(leaders->topLevelItemCount(), 2);
+        hover(leaders, 2, 1);
+        ASSERT_TRUE(cardShown());
+        picture(QStringLiteral("home_player_card_%1x%2.png").arg(size.width()).arg(size.height()));
         TearDown();
         window = nullptr;
+    }
+}
+
+// Boxes of the lower row and of the upper row (their shifts into the page differ): the team's point leaders, whose
+// logo cell opens the card of the row's player beside the pointer; another row moves it with the row, the other
+// cells and the pointer leaving the list close it.
+TEST_F(HomeScreenRefresh, APlayerRowOfAHomeBoxShowsHisCardBesideThePointer)
+{
+    ASSERT_NO_FATAL_FAILURE(startWindow());
+    for (int number : {2, 6}) {
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(home());
+        Table* leaders = chooseContent(home()->box(number), HOME_TEAM_LEADER_POINTS);
+        ASSERT_TRUE(leaders);
+        ASSERT_GE(leaders->topLevelItemCount(), 4);
+        const int later = std::min(leaders->topLevelItemCount() - 1, 5);
+        ASSERT_FALSE(cardShown());
+
+        const QPoint pointer = hover(leaders, 0, 1);
+        ASSERT_TRUE(cardShown()) << "the card row reaches the shell's card";
+        EXPECT_EQ(card()->playerId(), leaders->topLevelItem(0)->data(9, Qt::DisplayRole).toInt());
+        const QRect first = card()->geometry();
+        EXPECT_TRUE(window->rect().contains(first));
+        EXPECT_FALSE(first.contains(pointer)) << "beside the pointer, not over it";
+        EXPECT_TRUE(first.adjusted(-60, -60, 60, 60).contains(pointer)) << "at the row hovered, on either side";
+
+        hover(leaders, later, 1);
+        ASSERT_TRUE(cardShown());
+        EXPECT_EQ(card()->playerId(), leaders->topLevelItem(later)->data(9, Qt::DisplayRole).toInt());
+        const int rows = leaders->visualItemRect(leaders->topLevelItem(later)).top() -
+                         leaders->visualItemRect(leaders->topLevelItem(0)).top();
+        EXPECT_EQ(card()->x(), first.x());
+        EXPECT_EQ(card()->y() - first.y(), rows) << "the card follows the row";
+
+        hover(leaders, 0, 3);
+        EXPECT_FALSE(cardShown()) << "the name's cell is not the card's";
+        hover(leaders, 1, 1);
+        ASSERT_TRUE(cardShown());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(leaders, &leave);
+        EXPECT_FALSE(cardShown()) << "the pointer left the list";
     }
 }

@@ -77,6 +77,10 @@ void ManagerMenu::createDialog()
         connect(m_hallOfFameEntry, &QPushButton::clicked, this, &ManagerMenu::openHallOfFameSlot);
         bindScreenRequest(m_hallOfFameEntry, ScreenRequest::hallOfFame(0));
     }
+    // Every achievement of the program with the ones the user has earned, over the whole window.
+    m_achievementsEntry = addEntry(293, entries.achievementsY, 135, 20, tr("Achievements"));
+    connect(m_achievementsEntry, &QPushButton::clicked, this, &ManagerMenu::openAchievementsSlot);
+    bindScreenRequest(m_achievementsEntry, ScreenRequest::achievements());
     m_retireEntry = addEntry(293, entries.retireY, 125, 20, tr("Retire"));
     connect(m_retireEntry, &QPushButton::clicked, this, &ManagerMenu::openRetireSlot);
     bindQuestion(m_retireEntry, kRetireQuestion);
@@ -103,6 +107,7 @@ void ManagerMenu::ManagerOptionsSlot() { openScreen(ScreenRequest::managerOption
 void ManagerMenu::openOwnerConfidenceSlot() { openScreen(ScreenRequest::boardConfidence().withStrip()); }
 void ManagerMenu::openAvailableJobsSlot() { openScreen(ScreenRequest::jobOffers().withStrip()); }
 void ManagerMenu::openHallOfFameSlot() { openScreen(ScreenRequest::hallOfFame(0).withStrip()); }
+void ManagerMenu::openAchievementsSlot() { openScreen(ScreenRequest::achievements()); }
 void ManagerMenu::openGmLeadersSlot() { openScreen(ScreenRequest::gmLeaderboards().withStrip()); }
 void ManagerMenu::openExploreGameWorldSlot() { openScreen(ScreenRequest::world().withStrip()); }
 void ManagerMenu::openWorldRankingSlot() { openScreen(ScreenRequest::worldRanking().withStrip()); }

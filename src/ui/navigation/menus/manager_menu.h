@@ -22,6 +22,7 @@ public slots:
     void openOwnerConfidenceSlot();
     void openAvailableJobsSlot();
     void openHallOfFameSlot();
+    void openAchievementsSlot();
     void openGmLeadersSlot();
     void openExploreGameWorldSlot();
     void openWorldRankingSlot();
@@ -38,6 +39,7 @@ public:
     QPushButton* confidenceEntry() const { return m_confidenceEntry; }
     QPushButton* resignEntry() const { return m_resignEntry; }
     QPushButton* nationalResignEntry() const { return m_nationalResignEntry; }
+    QPushButton* achievementsEntry() const { return m_achievementsEntry; }
     QPushButton* retireEntry() const { return m_retireEntry; }
     QPushButton* humanGmsEntry() const { return m_humanGmsEntry; }
     QPushButton* selectGmEntry() const { return m_selectGmEntry; }
@@ -50,6 +52,7 @@ private:
     QPushButton* m_hallOfFameEntry = nullptr;  // only outside a standard game
     QPushButton* m_resignEntry = nullptr;
     QPushButton* m_nationalResignEntry = nullptr;
+    QPushButton* m_achievementsEntry = nullptr;
     QPushButton* m_retireEntry = nullptr;
     QPushButton* m_selectGmEntry = nullptr;
     QPushButton* m_humanGmsEntry = nullptr;

@@ -244,6 +244,7 @@ void ManagerMenuDialog::createDialog()
     label("complex_menu_header", 266, 55, 189, 20, tr("INFO & TOOLS"));
     entry(241, 76, 214, tr("Hall Of Fame"), &ManagerMenuDialog::openHofScreenSlot);
     entry(241, 97, 214, tr("Explore Game World"), &ManagerMenuDialog::openWorldScreenSlot);
+    entry(241, 118, 214, tr("Achievements"), &ManagerMenuDialog::openAchievementsSlot);
 }
 
 void ManagerMenuDialog::openManagerNewsSlot()
@@ -279,6 +280,11 @@ void ManagerMenuDialog::openWorldScreenSlot()
 {
     emit closeComplexMenu();
     openScreen(ScreenRequest::world());
+}
+void ManagerMenuDialog::openAchievementsSlot()
+{
+    emit closeComplexMenu();
+    openScreen(ScreenRequest::achievements());
 }
 void ManagerMenuDialog::openHofScreenSlot()
 {

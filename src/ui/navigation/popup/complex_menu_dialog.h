@@ -116,6 +116,7 @@ public slots:
     void openHomeScreenSlot();
     void openWorldScreenSlot();
     void openHofScreenSlot();
+    void openAchievementsSlot();
     void openJobOffersSlot();
     void resignSlot();
 };

@@ -1,4 +1,4 @@
-// JobOffersScreen: the table of available jobs from the core's list, its clicks and its one-entry menu.
+// JobOffersScreen: the table of available jobs from the core's list, its clicks and its row menu.
 #include "ui/screens/office/job_offers_screen.h"
 
 #include "app/office/job_market.h"
@@ -126,6 +126,8 @@ void JobOffersScreen::openContextMenu()
         m_menu->addAction(tr("Take Over Team"), this, SLOT(take_over_slot()));
     else
         m_menu->addAction(tr("Apply For Job"), this, SLOT(apply_slot()));
+    // The club's page with its owner's own offer, which the top bar's "Accept Offer" takes.
+    m_menu->addAction(tr("Owner's Offer"), this, SLOT(owner_offer_slot()));
     if (m_runMenu)
         execMenuInWindow(m_menu, QCursor::pos());
 }
@@ -138,4 +140,10 @@ void JobOffersScreen::apply_slot()
 void JobOffersScreen::take_over_slot()
 {
     emit jobAsked(m_menuClub);
+}
+
+void JobOffersScreen::owner_offer_slot()
+{
+    if (m_menuClub >= 0)
+        openScreen(ScreenRequest::applyForJob().ofClub(m_menuClub));
 }

@@ -1,5 +1,5 @@
 // JobOffersScreen: the clubs whose general manager's post the manager in control may take; a club's row leads to
-// its home page (logo) or to the application (the row's menu).
+// its home page (logo) or, by the row's menu, to the application or to the owner's offer on the club's job page.
 #pragma once
 
 #include "app/shell/screen_base.h"
@@ -37,6 +37,8 @@ public slots:
     void openContextMenu();
     void apply_slot();
     void take_over_slot();
+    // The club's job page with its owner's offer.
+    void owner_offer_slot();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

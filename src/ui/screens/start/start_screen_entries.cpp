@@ -7,6 +7,7 @@
 #include "ui/screens/start/achievements_screen.h"
 #include "ui/screens/start/credits_screen.h"
 #include "ui/screens/start/settings_screen.h"
+#include "ui/navigation/upper_area.h"
 
 namespace {
 
@@ -40,13 +41,30 @@ void openCredits(ScreenHost* shell, const ScreenRequest&)
     shell->installScreen(screen);
 }
 
-// Every achievement as a card, without the top bar; no control asks for it today.
+// Every achievement as a card, without the top bar. From an open game (the MANAGER menu) its BACK brings the top
+// bar and the page it was opened over back; otherwise it leads to the start screen.
 void openAchievements(ScreenHost* shell, const ScreenRequest&)
 {
+    const UpperArea* bar = shell->upperArea();
+    const bool fromGame = bar && !bar->isHidden();
+    const ScreenBase* before = shell->currentScreen();
+    ScreenRequest back = ScreenRequest::home();
+    if (before && before->screenId() != ScreenId::Achievements && before->openingRequest().screen != ScreenId::None) {
+        back = before->openingRequest();
+        back.history = false;  // built afresh, whatever the history's cursor says by then
+    }
     shell->closeCurrentScreen();
     shell->showUpperArea(false);
     auto* screen = new AchievementsScreen(shell->widget());
-    QObject::connect(screen, &AchievementsScreen::backAsked, shell->widget(), [shell] { shell->openStartScreen(false); });
+    QObject::connect(screen, &AchievementsScreen::backAsked, shell->widget(), [shell, fromGame, back] {
+        if (!fromGame || !shell->upperArea()) {
+            shell->openStartScreen(false);
+            return;
+        }
+        shell->showUpperArea(true);
+        shell->computeContentArea();
+        shell->openScreen(back);
+    });
     shell->installScreen(screen);
     screen->updateScreen();
 }
