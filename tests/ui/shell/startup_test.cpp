@@ -370,42 +370,179 @@ TEST(ShellStartup, TheStartsMessagesAreReadable)
     keepStartupPicture(picture, QStringLiteral("start_size_warning.png"));
 }
 
+// Each change that makes the start install again restores a data file the user removed and keeps the one he edited
+// (unless its folder went with it), once.
 TEST(ShellStartup, InstallsAgainAfterAChangeAndOnlyOnce)
 {
     struct Case
     {
         const char* what;
         std::function<void(rkv_test::ShellFixture&)> change;  // run while the first start is still up
+        bool editGone;  // the change removed the edited file too
     };
     const Case cases[] = {
         {"another version in app.cfg",
          [](rkv_test::ShellFixture& fx) {
              writeBytes(fx.prefs + QStringLiteral("/app.cfg"), "last_install_version\n\t3.9 Build 12\n");
-         }},
-        {"no app.cfg", [](rkv_test::ShellFixture& fx) { QFile::remove(fx.prefs + QStringLiteral("/app.cfg")); }},
+         },
+         false},
+        {"no app.cfg", [](rkv_test::ShellFixture& fx) { QFile::remove(fx.prefs + QStringLiteral("/app.cfg")); },
+         false},
         {"other version numbers in the settings",
          [](rkv_test::ShellFixture&) {
              g_CSettings->version_build = 34;
              writeSettingsFile();
-         }},
-        {"a new folders file", [](rkv_test::ShellFixture& fx) { writeBytes(fx.app + QStringLiteral("/default_folders.ini"), ""); }},
+         },
+         false},
+        {"a new folders file", [](rkv_test::ShellFixture& fx) { writeBytes(fx.app + QStringLiteral("/default_folders.ini"), ""); },
+         false},
         {"the text folder removed",
-         [](rkv_test::ShellFixture& fx) { QDir(fx.user + QStringLiteral("/text")).removeRecursively(); }},
+         [](rkv_test::ShellFixture& fx) { QDir(fx.user + QStringLiteral("/text")).removeRecursively(); }, true},
     };
     for (const Case& c : cases) {
         rkv_test::ShellFixture fx;
         fx.start();
         writeBytes(fx.user + QStringLiteral("/text/english.xml"), "edited by the user");
+        ASSERT_TRUE(QFile::remove(fx.user + QStringLiteral("/database/penalties.csv")));
         c.change(fx);
         fx.stop();
 
         fx.start();
         EXPECT_TRUE(g_bInstallDefaultData) << c.what;
-        EXPECT_EQ(readTextStartup(fx.user + QStringLiteral("/text/english.xml")), shippedTemplate(fx)) << c.what;
+        EXPECT_EQ(rkv_test::readTestFile(fx.user + QStringLiteral("/database/penalties.csv")),
+                  rkv_test::readTestFile(fx.app + QStringLiteral("/default_data/database/penalties.csv")))
+            << c.what;
+        EXPECT_EQ(readTextStartup(fx.user + QStringLiteral("/text/english.xml")),
+                  c.editGone ? shippedTemplate(fx) : QStringLiteral("edited by the user"))
+            << c.what;
         fx.stop();
 
         fx.start();
         EXPECT_FALSE(g_bInstallDefaultData) << c.what << ": installed a second time";
+    }
+}
+
+namespace {
+
+// The text of the message the start shows, empty without one.
+QString startMessage(const rkv_test::ShellFixture& fx)
+{
+    auto* message = qobject_cast<MessageDialog*>(fx.baseScreen()->currentDialog());
+    if (!message)
+        return QString();
+    auto* text = message->findChild<QLabel*>(QStringLiteral("dialog_text"));
+    return text ? text->text() : QString();
+}
+
+// The program folder's data as its own folder, each entry linked to the built one but the tips file, which is copied.
+void ownTips(rkv_test::ShellFixture& fx)
+{
+    const QString data = fx.app + QStringLiteral("/data");
+    const QDir built(QFileInfo(data).symLinkTarget());
+    ASSERT_TRUE(QFile::remove(data));
+    ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("/misc")));
+    for (const QString& name : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (name != QLatin1String("misc"))
+            ASSERT_TRUE(QFile::link(built.filePath(name), data + QLatin1Char('/') + name));
+    const QDir misc(built.filePath(QStringLiteral("misc")));
+    for (const QString& name : misc.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(misc.filePath(name), data + QStringLiteral("/misc/") + name));
+}
+
+}  // namespace
+
+// A start file damaged each way a player meets it (cut in half, emptied, random bytes, a folder in its place) is told
+// once, by name, and the start goes on with what it reads: the install it may lead to keeps the line the user added
+// to his data, and the next start says nothing more. The program's own tips file, which it never writes, is told at
+// each start while it stays damaged.
+TEST(ShellStartup, ADamagedStartFileIsToldOnceAndCostsNoneOfTheUsersEdits)
+{
+    const QByteArray noise("\xff\x00\x13\x37garbage\x00\xfe\xff\xff\xff\x7f\xc3\x28\x01\x9c", 21);
+    const auto replaceByFolder = [](const QString& path) {
+        QFile::remove(path);
+        return QDir().mkpath(path + QStringLiteral("/inside"));
+    };
+    struct Case
+    {
+        const char* what;
+        const char* named;  // the file the message names
+        std::function<void(rkv_test::ShellFixture&)> damage;
+        bool toldEachStart = false;
+    };
+    const Case cases[] = {
+        {"settings.dat cut in half", "settings.dat",
+         [](rkv_test::ShellFixture& fx) {
+             const QString path = fx.prefs + QStringLiteral("/settings.dat");
+             const QByteArray whole = rkv_test::readTestFile(path);
+             ASSERT_GT(whole.size(), 100);
+             writeBytes(path, whole.left(whole.size() / 2));
+         }},
+        {"settings.dat emptied", "settings.dat",
+         [](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + QStringLiteral("/settings.dat"), QByteArray()); }},
+        {"settings.dat of random bytes", "settings.dat",
+         [&](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + QStringLiteral("/settings.dat"), noise); }},
+        {"settings.dat a folder", "settings.dat",
+         [&](rkv_test::ShellFixture& fx) { ASSERT_TRUE(replaceByFolder(fx.prefs + QStringLiteral("/settings.dat"))); }},
+        {"settings.dat removed", "settings.dat",
+         [](rkv_test::ShellFixture& fx) { ASSERT_TRUE(QFile::remove(fx.prefs + QStringLiteral("/settings.dat"))); }},
+        {"app.cfg of random bytes", "app.cfg",
+         [&](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + QStringLiteral("/app.cfg"), noise); }},
+        {"app.cfg cut in half", "app.cfg",
+         [](rkv_test::ShellFixture& fx) {
+             const QString path = fx.prefs + QStringLiteral("/app.cfg");
+             const QByteArray whole = rkv_test::readTestFile(path);
+             const int cut = whole.indexOf("last_install_version") + 10;
+             ASSERT_GT(cut, 10);
+             writeBytes(path, whole.left(cut));
+         }},
+        {"app.cfg emptied", "app.cfg",
+         [](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + QStringLiteral("/app.cfg"), QByteArray()); }},
+        {"app.cfg a folder", "app.cfg",
+         [&](rkv_test::ShellFixture& fx) { ASSERT_TRUE(replaceByFolder(fx.prefs + QStringLiteral("/app.cfg"))); }},
+        {"load_index.dat of random bytes", "load_index.dat",
+         [&](rkv_test::ShellFixture& fx) {
+             writeBytes(fx.user + QStringLiteral("/saved_games/load_index.dat"), noise);
+         }},
+        {"load_index.dat a folder", "load_index.dat",
+         [&](rkv_test::ShellFixture& fx) {
+             ASSERT_TRUE(replaceByFolder(fx.user + QStringLiteral("/saved_games/load_index.dat")));
+         }},
+        {"hints.txt with a line of random bytes", "hints.txt",
+         [&](rkv_test::ShellFixture& fx) {
+             ownTips(fx);
+             const QString path = fx.app + QStringLiteral("/data/misc/hints.txt");
+             writeBytes(path, rkv_test::readTestFile(path) + noise + "\n");
+         },
+         true},
+    };
+    const QString ethnicities = QStringLiteral("/database/ethnicities.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rkv_test::ShellFixture fx;
+        ASSERT_TRUE(fx.start());
+        fx.stop();
+        const QByteArray edited = rkv_test::readTestFile(fx.user + ethnicities) + "Lakeland\n";
+        writeBytes(fx.user + ethnicities, edited);
+        c.damage(fx);
+
+        ASSERT_TRUE(fx.start());
+        const QString told = startMessage(fx);
+        EXPECT_TRUE(told.contains(QLatin1String(c.named))) << told.toStdString();
+        EXPECT_EQ(rkv_test::readTestFile(fx.user + ethnicities), edited);
+        if (g_bInstallDefaultData)  // the install it led to says what it kept
+            EXPECT_TRUE(told.contains(QStringLiteral("database/ethnicities.txt"))) << told.toStdString();
+        if (&c == &cases[0])
+            keepStartupPicture(fx.window()->grab(), QStringLiteral("start_damaged_settings.png"));
+        fx.stop();
+
+        ASSERT_TRUE(fx.start());
+        if (c.toldEachStart)
+            EXPECT_TRUE(startMessage(fx).contains(QLatin1String(c.named)));
+        else
+            EXPECT_EQ(fx.baseScreen()->currentDialog(), nullptr) << "told again: " << startMessage(fx).toStdString();
+        EXPECT_EQ(rkv_test::readTestFile(fx.user + ethnicities), edited);
+        EXPECT_TRUE(readSettingsFile());
+        fx.stop();
     }
 }
 
