@@ -23,7 +23,7 @@ TEST(PlainText, TextPassesAndBytesNoTextHoldsFail)
     } cases[] = {
         {QByteArray(), true},
         {"Trade offer\nThe body.\r\n\tIndented", true},
-        {"S\xc3\xb6derhamn \xe2\x80\x94 \xf0\x9f\x8f\x92", true},  // two-, three- and four-byte letters
+        {"S\xc3\xb6" "derhamn \xe2\x80\x94 \xf0\x9f\x8f\x92", true},  // two-, three- and four-byte letters
         {QByteArray("a\0b", 3), false},
         {"bell \x07", false},
         {"delete \x7f", false},
