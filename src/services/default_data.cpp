@@ -179,6 +179,19 @@ void tellDamagedStartFiles()
     }
     readConfigValue(QFileInfo(appConfig).absolutePath(), QStringLiteral("app.cfg"),
                     QStringLiteral("last_install_version"), installed);
+    // The program ends each line it writes: a file that does not end so was cut, its last value perhaps with it.
+    // The install it is given writes the file anew.
+    QFile file(appConfig);
+    if (!installed.isEmpty() && file.open(QIODevice::ReadOnly) && file.size() > 0) {
+        file.seek(file.size() - 1);
+        if (file.read(1) != "\n") {
+            addProgramDataNotice(QCoreApplication::translate("DefaultData",
+                                                             "The installation's key file app.cfg was cut short; it "
+                                                             "is written anew."));
+            g_bInstallDefaultData = true;
+            return;
+        }
+    }
     const bool settingsRecordInstall = g_CSettings && !settingsFileWasMissing() && g_CSettings->version_major == kVersionMajor &&
                                        g_CSettings->version_minor == kVersionMinor &&
                                        g_CSettings->version_build == kVersionBuild;

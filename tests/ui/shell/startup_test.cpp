@@ -8,6 +8,7 @@
 #include "foundation/trace_log.h"
 #include "foundation/chelper.h"
 #include "foundation/config_file.h"
+#include "foundation/folder_copy.h"
 #include "foundation/globals.h"
 #include "news/achievements.h"
 #include "support/other_program_lock.h"
@@ -31,6 +32,7 @@
 #include <cmath>
 #include <map>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -451,78 +453,54 @@ void ownTips(rkv_test::ShellFixture& fx)
 
 }  // namespace
 
-// A start file damaged each way a player meets it (cut in half, emptied, random bytes, a folder in its place) is told
-// once, by name, and the start goes on with what it reads: the install it may lead to keeps the line the user added
-// to his data, and the next start says nothing more. The program's own tips file, which it never writes, is told at
-// each start while it stays damaged.
-TEST(ShellStartup, ADamagedStartFileIsToldOnceAndCostsNoneOfTheUsersEdits)
+namespace {
+
+const QByteArray kStartNoise("\xff\x00\x13\x37garbage\x00\xfe\xff\xff\xff\x7f\xc3\x28\x01\x9c", 21);
+
+bool replaceByFolder(const QString& path)
 {
-    const QByteArray noise("\xff\x00\x13\x37garbage\x00\xfe\xff\xff\xff\x7f\xc3\x28\x01\x9c", 21);
-    const auto replaceByFolder = [](const QString& path) {
-        QFile::remove(path);
-        return QDir().mkpath(path + QStringLiteral("/inside"));
-    };
-    struct Case
-    {
-        const char* what;
-        const char* named;  // the file the message names
-        std::function<void(rkv_test::ShellFixture&)> damage;
-        bool toldEachStart = false;
-    };
-    const Case cases[] = {
-        {"settings.dat cut in half", "settings.dat",
-         [](rkv_test::ShellFixture& fx) {
-             const QString path = fx.prefs + QStringLiteral("/settings.dat");
-             const QByteArray whole = rkv_test::readTestFile(path);
-             ASSERT_GT(whole.size(), 100);
-             writeBytes(path, whole.left(whole.size() / 2));
-         }},
-        {"settings.dat emptied", "settings.dat",
-         [](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + QStringLiteral("/settings.dat"), QByteArray()); }},
-        {"settings.dat of random bytes", "settings.dat",
-         [&](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + QStringLiteral("/settings.dat"), noise); }},
-        {"settings.dat a folder", "settings.dat",
-         [&](rkv_test::ShellFixture& fx) { ASSERT_TRUE(replaceByFolder(fx.prefs + QStringLiteral("/settings.dat"))); }},
-        {"settings.dat removed", "settings.dat",
-         [](rkv_test::ShellFixture& fx) { ASSERT_TRUE(QFile::remove(fx.prefs + QStringLiteral("/settings.dat"))); }},
-        {"app.cfg of random bytes", "app.cfg",
-         [&](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + QStringLiteral("/app.cfg"), noise); }},
-        {"app.cfg cut in half", "app.cfg",
-         [](rkv_test::ShellFixture& fx) {
-             const QString path = fx.prefs + QStringLiteral("/app.cfg");
-             const QByteArray whole = rkv_test::readTestFile(path);
-             const int cut = whole.indexOf("last_install_version") + 10;
-             ASSERT_GT(cut, 10);
-             writeBytes(path, whole.left(cut));
-         }},
-        {"app.cfg emptied", "app.cfg",
-         [](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + QStringLiteral("/app.cfg"), QByteArray()); }},
-        {"app.cfg a folder", "app.cfg",
-         [&](rkv_test::ShellFixture& fx) { ASSERT_TRUE(replaceByFolder(fx.prefs + QStringLiteral("/app.cfg"))); }},
-        {"load_index.dat of random bytes", "load_index.dat",
-         [&](rkv_test::ShellFixture& fx) {
-             writeBytes(fx.user + QStringLiteral("/saved_games/load_index.dat"), noise);
-         }},
-        {"load_index.dat a folder", "load_index.dat",
-         [&](rkv_test::ShellFixture& fx) {
-             ASSERT_TRUE(replaceByFolder(fx.user + QStringLiteral("/saved_games/load_index.dat")));
-         }},
-        {"hints.txt with a line of random bytes", "hints.txt",
-         [&](rkv_test::ShellFixture& fx) {
-             ownTips(fx);
-             const QString path = fx.app + QStringLiteral("/data/misc/hints.txt");
-             writeBytes(path, rkv_test::readTestFile(path) + noise + "\n");
-         },
-         true},
-    };
+    QFile::remove(path);
+    return QDir().mkpath(path + QStringLiteral("/inside"));
+}
+
+void cutInHalf(const QString& path)
+{
+    const QByteArray whole = rkv_test::readTestFile(path);
+    ASSERT_GT(whole.size(), 20);
+    writeBytes(path, whole.left(whole.size() / 2));
+}
+
+struct DamagedStartFile
+{
+    const char* what;
+    const char* named;  // the file the message names
+    std::function<void(rkv_test::ShellFixture&)> damage;
+    bool toldEachStart = false;  // the program's own file, which it never writes
+};
+
+// Each case from the same installed folders (one first start, kept and put back): a line the user added to his data,
+// the damage, then a start that tells the damage by name and keeps the line, and one that tells nothing more.
+void checkDamagedStartFiles(const std::vector<DamagedStartFile>& cases, const QString& picture = QString())
+{
+    rkv_test::ShellFixture fx;
+    ASSERT_TRUE(fx.start());
+    fx.stop();
     const QString ethnicities = QStringLiteral("/database/ethnicities.txt");
-    for (const Case& c : cases) {
+    const QByteArray edited = rkv_test::readTestFile(fx.user + ethnicities) + "Lakeland\n";
+    writeBytes(fx.user + ethnicities, edited);
+    const QString keptPrefs = fx.root + QStringLiteral("/kept_prefs");
+    const QString keptUser = fx.root + QStringLiteral("/kept_user");
+    FolderCopyCounts counts;
+    ASSERT_TRUE(QDir().mkpath(keptPrefs) && QDir().mkpath(keptUser));
+    ASSERT_TRUE(copyFolder(fx.prefs, keptPrefs, counts, true, true));
+    ASSERT_TRUE(copyFolder(fx.user, keptUser, counts, true, true));
+    for (const DamagedStartFile& c : cases) {
         SCOPED_TRACE(c.what);
-        rkv_test::ShellFixture fx;
-        ASSERT_TRUE(fx.start());
-        fx.stop();
-        const QByteArray edited = rkv_test::readTestFile(fx.user + ethnicities) + "Lakeland\n";
-        writeBytes(fx.user + ethnicities, edited);
+        for (const auto& kept : {std::make_pair(keptPrefs, fx.prefs), std::make_pair(keptUser, fx.user)}) {
+            QDir(kept.second).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(kept.second));
+            ASSERT_TRUE(copyFolder(kept.first, kept.second, counts, true, true));
+        }
         c.damage(fx);
 
         ASSERT_TRUE(fx.start());
@@ -531,8 +509,8 @@ TEST(ShellStartup, ADamagedStartFileIsToldOnceAndCostsNoneOfTheUsersEdits)
         EXPECT_EQ(rkv_test::readTestFile(fx.user + ethnicities), edited);
         if (g_bInstallDefaultData)  // the install it led to says what it kept
             EXPECT_TRUE(told.contains(QStringLiteral("database/ethnicities.txt"))) << told.toStdString();
-        if (&c == &cases[0])
-            keepStartupPicture(fx.window()->grab(), QStringLiteral("start_damaged_settings.png"));
+        if (&c == &cases.front() && !picture.isEmpty())
+            keepStartupPicture(fx.window()->grab(), picture);
         fx.stop();
 
         ASSERT_TRUE(fx.start());
@@ -544,6 +522,60 @@ TEST(ShellStartup, ADamagedStartFileIsToldOnceAndCostsNoneOfTheUsersEdits)
         EXPECT_TRUE(readSettingsFile());
         fx.stop();
     }
+}
+
+}  // namespace
+
+// A start file damaged each way a player meets it (cut in half, emptied, random bytes, a folder in its place, gone)
+// is told once, by name, and the start goes on with what it reads: the install it may lead to keeps the line the
+// user added to his data, and the next start says nothing more.
+TEST(ShellStartup, ADamagedSettingsFileIsToldOnceAndCostsNoneOfTheUsersEdits)
+{
+    const QString settings = QStringLiteral("/settings.dat");
+    checkDamagedStartFiles(
+        {
+            {"cut in half", "settings.dat", [&](rkv_test::ShellFixture& fx) { cutInHalf(fx.prefs + settings); }},
+            {"emptied", "settings.dat",
+             [&](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + settings, QByteArray()); }},
+            {"random bytes", "settings.dat",
+             [&](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + settings, kStartNoise); }},
+            {"a folder", "settings.dat",
+             [&](rkv_test::ShellFixture& fx) { ASSERT_TRUE(replaceByFolder(fx.prefs + settings)); }},
+            {"removed", "settings.dat",
+             [&](rkv_test::ShellFixture& fx) { ASSERT_TRUE(QFile::remove(fx.prefs + settings)); }},
+        },
+        QStringLiteral("start_damaged_settings.png"));
+}
+
+TEST(ShellStartup, ADamagedAppCfgIsToldOnceAndCostsNoneOfTheUsersEdits)
+{
+    const QString appCfg = QStringLiteral("/app.cfg");
+    checkDamagedStartFiles({
+        {"random bytes", "app.cfg", [&](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + appCfg, kStartNoise); }},
+        {"cut in half", "app.cfg", [&](rkv_test::ShellFixture& fx) { cutInHalf(fx.prefs + appCfg); }},
+        {"emptied", "app.cfg", [&](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + appCfg, QByteArray()); }},
+        {"a folder", "app.cfg", [&](rkv_test::ShellFixture& fx) { ASSERT_TRUE(replaceByFolder(fx.prefs + appCfg)); }},
+    });
+}
+
+// The load index and the tips: the index is written anew from what it held; the program's own tips file, which it
+// never writes, is told at each start while it stays damaged.
+TEST(ShellStartup, ADamagedLoadIndexOrTipsFileIsToldByName)
+{
+    const QString index = QStringLiteral("/saved_games/load_index.dat");
+    checkDamagedStartFiles({
+        {"load index of random bytes", "load_index.dat",
+         [&](rkv_test::ShellFixture& fx) { writeBytes(fx.user + index, kStartNoise); }},
+        {"load index a folder", "load_index.dat",
+         [&](rkv_test::ShellFixture& fx) { ASSERT_TRUE(replaceByFolder(fx.user + index)); }},
+        {"tips with a line of random bytes", "hints.txt",
+         [&](rkv_test::ShellFixture& fx) {
+             ownTips(fx);
+             const QString path = fx.app + QStringLiteral("/data/misc/hints.txt");
+             writeBytes(path, rkv_test::readTestFile(path) + "\n" + kStartNoise + "\n");
+         },
+         true},
+    });
 }
 
 TEST(ShellStartup, AFailedInstallIsReportedAndTriedAgain)
