@@ -539,12 +539,18 @@ TEST(ShellStartup, ADamagedSettingsFileIsToldOnceAndCostsNoneOfTheUsersEdits)
              [&](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + settings, QByteArray()); }},
             {"random bytes", "settings.dat",
              [&](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + settings, kStartNoise); }},
-            {"a folder", "settings.dat",
-             [&](rkv_test::ShellFixture& fx) { ASSERT_TRUE(replaceByFolder(fx.prefs + settings)); }},
-            {"removed", "settings.dat",
-             [&](rkv_test::ShellFixture& fx) { ASSERT_TRUE(QFile::remove(fx.prefs + settings)); }},
         },
         QStringLiteral("start_damaged_settings.png"));
+}
+
+TEST(ShellStartup, ASettingsFileReplacedByAFolderOrRemovedIsToldOnce)
+{
+    const QString settings = QStringLiteral("/settings.dat");
+    checkDamagedStartFiles({
+        {"a folder", "settings.dat",
+         [&](rkv_test::ShellFixture& fx) { ASSERT_TRUE(replaceByFolder(fx.prefs + settings)); }},
+        {"removed", "settings.dat", [&](rkv_test::ShellFixture& fx) { ASSERT_TRUE(QFile::remove(fx.prefs + settings)); }},
+    });
 }
 
 TEST(ShellStartup, ADamagedAppCfgIsToldOnceAndCostsNoneOfTheUsersEdits)
@@ -553,6 +559,13 @@ TEST(ShellStartup, ADamagedAppCfgIsToldOnceAndCostsNoneOfTheUsersEdits)
     checkDamagedStartFiles({
         {"random bytes", "app.cfg", [&](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + appCfg, kStartNoise); }},
         {"cut in half", "app.cfg", [&](rkv_test::ShellFixture& fx) { cutInHalf(fx.prefs + appCfg); }},
+    });
+}
+
+TEST(ShellStartup, AnEmptiedAppCfgOrOneReplacedByAFolderIsToldOnce)
+{
+    const QString appCfg = QStringLiteral("/app.cfg");
+    checkDamagedStartFiles({
         {"emptied", "app.cfg", [&](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + appCfg, QByteArray()); }},
         {"a folder", "app.cfg", [&](rkv_test::ShellFixture& fx) { ASSERT_TRUE(replaceByFolder(fx.prefs + appCfg)); }},
     });
