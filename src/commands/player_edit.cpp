@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "database/name_draw.h"
 #include "foundation/globals.h"
+#include "foundation/text_checks.h"
 #include "world/city.h"
 #include "world/club_members.h"
 #include "world/injury_type.h"
@@ -343,6 +344,12 @@ namespace {
 // that names nothing.
 QString refusal(const PlayerEditRecord& r, const PlayerEditRecord& stored)
 {
+    // A typed name that would show as another.
+    const QString names = personNamesProblem(r.firstName != stored.firstName ? r.firstName : QString(),
+                                             r.lastName != stored.lastName ? r.lastName : QString(),
+                                             r.nickName != stored.nickName ? r.nickName : QString());
+    if (!names.isEmpty())
+        return names + QLatin1Char(' ') + tr("Nothing was saved.");
     for (const PlayerEditField& field : playerEditFields()) {
         const QString key = QLatin1String(field.key);
         const int value = r.values.value(key, stored.values.value(key));

@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "database/name_draw.h"
 #include "foundation/globals.h"
+#include "foundation/text_checks.h"
 #include "world/personal.h"
 #include "world/staff_day_places.h"
 #include "world/teams/team.h"
@@ -213,6 +214,14 @@ EditSaveResult saveStaffEdit(const StaffEditRecord& r)
         return result;
     }
 
+    // A typed name that would show as another is refused before anything is written.
+    const QString names = personNamesProblem(r.firstName != stored.firstName ? r.firstName : QString(),
+                                             r.lastName != stored.lastName ? r.lastName : QString(),
+                                             r.nickName != stored.nickName ? r.nickName : QString());
+    if (!names.isEmpty()) {
+        result.error = names + QLatin1Char(' ') + tr("Nothing was saved.");
+        return result;
+    }
     if (r.firstName != stored.firstName) {
         const QString text = r.firstName.trimmed().isEmpty() ? QStringLiteral("Joe") : r.firstName.trimmed();
         staff->SetFirstName(nameEntryFor(text, &AddFirstName));

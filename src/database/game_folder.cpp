@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "foundation/file_utils.h"
 #include "foundation/folder_copy.h"
+#include "foundation/text_checks.h"
 #include "foundation/trace_log.h"
 #include "platform/durable_files.h"
 #include "platform/folder_lock.h"
@@ -71,6 +72,10 @@ QString nameProblem(const QString& normalised, const NameKind& kind, int maxChar
     for (QChar c : normalised)
         if (c.category() == QChar::Other_Control)
             return leadsOut;
+    // A name the saved-games list would show as another (reversed by a direction control, empty, boxes).
+    const QString shown = nameDisplayProblem(normalised, noun);
+    if (!shown.isEmpty())
+        return invalid + QLatin1Char(' ') + shown;
     if (normalised.contains(QLatin1Char(':')))
         return invalid + QStringLiteral(" A %1 may not contain a colon (:).").arg(noun);
     if (normalised.endsWith(QLatin1Char('.')) || normalised.endsWith(QLatin1Char(' ')))

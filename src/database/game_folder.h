@@ -19,12 +19,13 @@ constexpr int kMaxGameNameLength = 131;
 
 // Empty when the normalised name can name a game folder, else the reason, each saying what is wrong:
 // "Invalid Game Name!" for an empty name; "Invalid Game Name! A game name may not contain / \ .. or control
-// characters."; "... may not contain a colon (:)."; "... may not end in a dot or a blank."; "... may not begin with
-// a dot." (the folder would be hidden); "Invalid Game Name! A game name may have at most 131 characters." for a
-// longer one; "Invalid Game Name! This game name may have at most N characters." when "<name>.lg" holds more than
-// 255 bytes, N counted for this name's letters. Every name it takes gives a folder name that isSafeFolderName
-// takes. The one rule of every road that names a game (a new game, Save As); a game saved under a longer name
-// before still loads, the load asking only isSafeFolderName.
+// characters."; "Invalid Game Name! " and the reason of the rule of typed names (nameDisplayProblem) for a name
+// that would show as another; "... may not contain a colon (:)."; "... may not end in a dot or a blank."; "... may
+// not begin with a dot." (the folder would be hidden); "Invalid Game Name! A game name may have at most 131
+// characters." for a longer one; "Invalid Game Name! This game name may have at most N characters." when
+// "<name>.lg" holds more than 255 bytes, N counted for this name's letters. Every name it takes gives a folder name
+// that isSafeFolderName takes. The one rule of every road that names a game (a new game, Save As); a game saved
+// under a longer name before still loads, the load asking only isSafeFolderName.
 QString checkGameName(const QString& normalised);
 
 // The same rule for a quick start's name and its folder "<name>.quick", in the words "Invalid Quickstart Name!"

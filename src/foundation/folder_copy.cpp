@@ -34,18 +34,19 @@ void countTree(const QDir& folder, int& files, int& folders, QElapsedTimer& time
     keepAlive(timer);
 }
 
-void copyTree(const QDir& source, const QDir& target, FolderCopyCounts& counts, int& reported, bool overwrite,
-              bool recursive, QElapsedTimer& timer)
+void copyTree(const QDir& source, const QDir& target, FolderCopyCounts& counts, int& reported,
+              const ExistingFileRule& existing, bool recursive, QElapsedTimer& timer)
 {
     for (const QString& name : source.entryList(kFiles)) {
         const QString to = target.filePath(name);
         bool ok = true;
         if (QFileInfo::exists(to)) {
-            if (!overwrite) {
+            if (existing(source.filePath(name), to) == ExistingFile::Keep) {
                 ++counts.filesCopied;
                 continue;
             }
-            ok = QFile::remove(to);
+            // The rule may have moved the target aside itself.
+            ok = !QFileInfo::exists(to) || QFile::remove(to);
         }
         ok = ok && QFile::copy(source.filePath(name), to);
         ++(ok ? counts.filesCopied : counts.fileErrors);
@@ -67,7 +68,7 @@ void copyTree(const QDir& source, const QDir& target, FolderCopyCounts& counts, 
             continue;
         }
         ++counts.foldersCopied;
-        copyTree(QDir(source.filePath(child)), next, counts, reported, overwrite, recursive, timer);
+        copyTree(QDir(source.filePath(child)), next, counts, reported, existing, recursive, timer);
     }
 }
 
@@ -88,6 +89,14 @@ bool countFolderContents(const QString& folder, int& files, int& folders)
 bool copyFolder(const QString& source, const QString& target, FolderCopyCounts& counts, bool overwrite,
                 bool recursive)
 {
+    const ExistingFile action = overwrite ? ExistingFile::Replace : ExistingFile::Keep;
+    return copyFolder(source, target, counts, [action](const QString&, const QString&) { return action; },
+                      recursive);
+}
+
+bool copyFolder(const QString& source, const QString& target, FolderCopyCounts& counts,
+                const ExistingFileRule& existing, bool recursive)
+{
     counts = FolderCopyCounts();
     const QDir from(source);
     const QDir to(target);
@@ -96,6 +105,6 @@ bool copyFolder(const QString& source, const QString& target, FolderCopyCounts& 
     QElapsedTimer timer;
     timer.start();
     int reported = 0;
-    copyTree(from, to, counts, reported, overwrite, recursive, timer);
+    copyTree(from, to, counts, reported, existing, recursive, timer);
     return true;
 }

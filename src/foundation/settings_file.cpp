@@ -7,7 +7,10 @@
 #include "foundation/globals.h"
 #include "foundation/settings.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 
@@ -27,21 +30,53 @@ void traceFileError(const char* text, const QString& path)
         writeTraceLine(QString::fromLatin1(text).arg(path, baseFolder(DUDA_PREF_DATA)));
 }
 
+bool g_settingsFileMissing = false;
+
+// The damaged file is kept aside for the user (the next write would replace it), and the user is told.
+void keepDamagedSettings(const QString& path, const QString& why)
+{
+    const QString aside = keepDamagedFile(path, true);
+    if (!aside.isEmpty()) {
+        addProgramDataNotice(QCoreApplication::translate("ProgramData",
+                                                         "The settings file settings.dat %1; it is kept as "
+                                                         "settings.dat.damaged, and the settings it did not hold "
+                                                         "start from their defaults.")
+                                 .arg(why));
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("settings.dat is damaged: kept as %1").arg(aside));
+    } else {
+        addProgramDataNotice(QCoreApplication::translate("ProgramData",
+                                                         "The settings file settings.dat %1, and it could not be put "
+                                                         "aside: the settings start from their defaults and cannot be "
+                                                         "kept until it is removed (%2).")
+                                 .arg(why, QDir::toNativeSeparators(path)));
+    }
+}
 }  // namespace
+
+bool settingsFileWasMissing()
+{
+    return g_settingsFileMissing;
+}
 
 bool readSettingsFile()
 {
+    g_settingsFileMissing = false;
     if (!g_CSettings)
         return false;
     const QString path = settingsFilePath();
     QFile file(path);
-    if (!file.exists()) {
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink()) {
+        g_settingsFileMissing = true;
         traceFileError("Error: settings.dat file does not exist at %1 (g_FolderList[DUDA_PREF_DATA] is %2)", path);
         return false;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         traceFileError("Error: could not open settings.dat file for reading at %1 (g_FolderList[DUDA_PREF_DATA] is %2)",
                        path);
+        keepDamagedSettings(path, QFileInfo(path).isDir()
+                                      ? QCoreApplication::translate("ProgramData", "is a folder, not a file")
+                                      : QCoreApplication::translate("ProgramData", "could not be opened"));
         return false;
     }
     QDataStream in(&file);
@@ -49,17 +84,10 @@ bool readSettingsFile()
     if (!ok && g_trace_mode)
         writeTraceLine(QStringLiteral("Error: could not read settings from settings.dat file!"));
     file.close();
-    if (!ok) {
-        // The damaged file is kept aside for the user (the next write would replace it), and the user is told.
-        const QString aside = keepDamagedFile(path, true);
-        if (!aside.isEmpty()) {
-            addProgramDataNotice(QStringLiteral("The settings file settings.dat could not be read; it is kept as "
-                                                "settings.dat.damaged, and the settings it did not hold start from "
-                                                "their defaults."));
-            if (g_trace_mode)
-                writeTraceLine(QStringLiteral("settings.dat is damaged: kept as %1").arg(aside));
-        }
-    }
+    if (!ok)
+        keepDamagedSettings(path, file.size() == 0
+                                      ? QCoreApplication::translate("ProgramData", "was empty")
+                                      : QCoreApplication::translate("ProgramData", "was cut short or damaged"));
     return ok;
 }
 

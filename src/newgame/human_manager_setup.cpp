@@ -72,7 +72,7 @@ HumanManagerSetup::PasswordResult HumanManagerSetup::saveChanges()
     CPersonal* person = manager();
     if (!person)
         return PasswordResult::Kept;
-    storeManagerNames(*person, entries.firstName, entries.lastName, entries.nickName);
+    m_namesProblem = storeManagerNames(*person, entries.firstName, entries.lastName, entries.nickName);
     person->birthDate = birth.date;
     person->nation = entries.nation;
     person->job = entries.job == 0 ? 0 : 1;

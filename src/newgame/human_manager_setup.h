@@ -58,7 +58,9 @@ public:
     // Copies the entries into the shown manager's record: names, birth date, nationality, job, commissioner,
     // fog of war (a game setting), reputation (the club's league's requirement with a club, else the chosen
     // value), "Cannot be fired" and the password.
+    // Names the rule of typed names refuses are not stored (the rest is): namesProblem() says why.
     PasswordResult saveChanges();
+    const QString& namesProblem() const { return m_namesProblem; }
     // The entries as the shown manager's record holds them; the password fields are emptied.
     void loadEntries();
 
@@ -87,6 +89,7 @@ public:
     static QString passwordProblem();
 
 private:
+    QString m_namesProblem;
     int32_t m_managerIndex = -1;
     int32_t m_teamId = -1;
 };

@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "foundation/text_checks.h"
 #include "database/name_draw.h"
 #include "world/city.h"
 #include "world/game_settings.h"
@@ -34,8 +35,16 @@ NameEntry* lookUpName(const QString& text, NameEntry* (*add)(const QString&), in
 }
 }  // namespace
 
-void storeManagerNames(CPersonal& person, const QString& firstName, const QString& lastName, const QString& nickName)
+QString managerNamesProblem(const QString& firstName, const QString& lastName, const QString& nickName)
 {
+    return personNamesProblem(firstName, lastName, nickName);
+}
+
+QString storeManagerNames(CPersonal& person, const QString& firstName, const QString& lastName, const QString& nickName)
+{
+    const QString problem = managerNamesProblem(firstName, lastName, nickName);
+    if (!problem.isEmpty())
+        return problem;
     const QString last = lastName.isEmpty() ? QStringLiteral("Average") : lastName;
     const QString first = firstName.isEmpty() ? QStringLiteral("Joe") : firstName;
     int32_t id = -1;
@@ -50,6 +59,7 @@ void storeManagerNames(CPersonal& person, const QString& firstName, const QStrin
         person.nickName = lookUpName(nickName, AddNickName, id);
         person.nickNameId = id;
     }
+    return QString();
 }
 
 QList<int> BirthDateChoice::years() const
@@ -151,7 +161,7 @@ void ManagerModel::saveChanges()
     CPersonal* person = manager();
     if (!person)
         return;
-    storeManagerNames(*person, entries.firstName, entries.lastName, entries.nickName);
+    m_namesProblem = storeManagerNames(*person, entries.firstName, entries.lastName, entries.nickName);
     person->birthDate = m_birth.date;
     person->nation = entries.nation;
     person->secondNation = entries.secondNation;
@@ -238,6 +248,8 @@ bool ManagerModel::next()
         loadEntries();
         return false;
     case PersonalPage:
+        if (!m_namesProblem.isEmpty())
+            return false;  // the names are typed again first
         if (expansionClubChosen()) {
             m_page = ExpansionPage;
             return false;

@@ -23,9 +23,14 @@ void setNewJobTeam(CPersonal& person, int32_t teamId);
 // ("General Manager + Head Coach"); the rest keeps the record's defaults.
 CPersonal* appendHumanManager();
 
+// Why the typed names cannot be a manager's: the one rule of typed names (nameDisplayProblem) for each of the
+// three; empty when they can.
+QString managerNamesProblem(const QString& firstName, const QString& lastName, const QString& nickName);
 // Stores the typed names in the record through the name table (a name the table lacks is added once): an empty
-// first or last name becomes "Joe" or "Average", an empty nick name leaves him without one.
-void storeManagerNames(CPersonal& person, const QString& firstName, const QString& lastName, const QString& nickName);
+// first or last name becomes "Joe" or "Average", an empty nick name leaves him without one. Names the rule refuses
+// (managerNamesProblem) leave all three as they were; the reason is returned, empty when they were stored.
+QString storeManagerNames(CPersonal& person, const QString& firstName, const QString& lastName,
+                          const QString& nickName);
 
 // The birth date of the three date combos: years from `latestYear` back 70 years, newest first; a choice whose
 // day does not exist in the new month or year gives the first of that month.
@@ -136,8 +141,10 @@ public:
     // Copies the entries into the record: names looked up in the name table (added when new; empty first and
     // last names become "Joe" and "Average", an empty nick name none), birth date, nationalities, the birth
     // city whose full name matches exactly (else unchanged), reputation 0, the job, human manager, no
-    // commissioner, no password, fog of war off.
+    // commissioner, no password, fog of war off. Names the rule of typed names refuses are not stored: namesProblem()
+    // says why, and next() does not leave the personal page while it does.
     void saveChanges();
+    const QString& namesProblem() const { return m_namesProblem; }
     // The entries as the record holds them (the page's refresh).
     void loadEntries();
 
@@ -238,6 +245,7 @@ public:
     void subscribeNews();
 
 private:
+    QString m_namesProblem;
     void createManager();
     // Whether the personal page leads to the expansion page: the expansion club of a standard game.
     bool expansionClubChosen() const;

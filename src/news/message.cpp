@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
+#include "foundation/text_checks.h"
 #include "world/texts/text_engine.h"
 #include "news/storyline_message.h"
 #include "world/leagues/league.h"
@@ -16,6 +17,7 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
 #include <iterator>
@@ -352,6 +354,8 @@ QString messageTextPath(int32_t id)
     return g_pMessageTextDir ? QStringLiteral("%1/message%2.txt").arg(g_pMessageTextDir->path()).arg(id) : QString();
 }
 
+// A file that holds no text (isPlainText) is damaged: false, with the title "Damaged letter" and a body naming the
+// file, and textDirty cleared, so that the file is kept as it is.
 bool loadMessageText(const Message& message)
 {
     message.textLoaded = true;
@@ -364,9 +368,23 @@ bool loadMessageText(const Message& message)
     // The file holds the title's line and then the body exactly as it was written: the body is read back
     // whole, not line by line, so that a text saved again after a load keeps its bytes (no line break added at
     // its end).
-    const QString text = QString::fromUtf8(file.readAll());
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
+    // A text file that holds no text (random bytes, a cut multi-byte letter) is not shown as the letter: the
+    // letter says its file is damaged, naming it, and the file stays as it is until the letter's text changes.
+    if (!isPlainText(bytes)) {
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("Message"), QStringLiteral("damaged text file %1").arg(file.fileName()));
+        message.title = QCoreApplication::translate("Message", "Damaged letter");
+        message.body = QCoreApplication::translate("Message",
+                                                   "The text of this letter could not be read: its file "
+                                                   "messages/message%1.txt is damaged.")
+                           .arg(message.id);
+        message.textDirty = false;
+        return false;
+    }
+    const QString text = QString::fromUtf8(bytes);
     const int end = text.indexOf(QLatin1Char('\n'));
     message.title = end < 0 ? text : text.left(end);
     if (message.title.endsWith(QLatin1Char('\r')))

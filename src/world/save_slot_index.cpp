@@ -4,6 +4,9 @@
 #include "foundation/trace_log.h"
 #include "world/world_file_frame.h"
 #include "foundation/file_utils.h"
+#include "foundation/program_data_notices.h"
+
+#include <QtCore/QCoreApplication>
 
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
@@ -71,11 +74,24 @@ void SaveSlotIndex::Clear()
 bool SaveSlotIndex::Read(const QString& folder)
 {
     Clear();
+    m_readProblem.clear();
     if (folder.isEmpty())
         return false;
     QFile file(QDir(folder).filePath(kSaveSlotIndexFileName));
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+    const QFileInfo info(file.fileName());
+    if (info.exists() && !info.isFile()) {
+        m_readProblem = QCoreApplication::translate("ProgramData", "is a folder, not a file");
         return false;
+    }
+    if (!info.exists())
+        return false;
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_readProblem = QCoreApplication::translate("ProgramData", "could not be opened");
+        return false;
+    }
+    if (file.size() == 0)
+        return false;
+    bool dropped = false;
     QDataStream in(&file);
     const int32_t count = readCount(in, kMinEntryBytes);
     for (int32_t i = 0; i < count && streamOk(in); ++i) {
@@ -89,6 +105,7 @@ bool SaveSlotIndex::Read(const QString& folder)
                 writeTraceLine(QStringLiteral("%1: entry %2 skipped, its game or folder name is not a plain name")
                                    .arg(kSaveSlotIndexFileName)
                                    .arg(i));
+            dropped = true;
             delete entry;
         } else {
             entries.append(entry);
@@ -97,9 +114,35 @@ bool SaveSlotIndex::Read(const QString& folder)
     if (!streamOk(in)) {
         worldFileFailure(file.fileName(), QStringLiteral("damaged or short index; %1 entries kept")
                                                     .arg(entries.size()));
+        m_readProblem = QCoreApplication::translate("ProgramData", "is damaged or cut short");
         return false;
     }
+    if (dropped)
+        m_readProblem = QCoreApplication::translate("ProgramData", "names games outside the saved-games folder");
     return true;
+}
+
+void SaveSlotIndex::OpenAtStart(const QString& folder)
+{
+    Read(folder);
+    if (!m_readProblem.isEmpty()) {
+        const QString path = QDir(folder).filePath(kSaveSlotIndexFileName);
+        const QString aside = keepDamagedFile(path, true);
+        addProgramDataNotice(
+            aside.isEmpty()
+                ? QCoreApplication::translate("ProgramData",
+                                              "The list of saved games load_index.dat %1 and could not be put aside "
+                                              "(%2): the saved games are listed from their folders.")
+                      .arg(m_readProblem, QDir::toNativeSeparators(path))
+                : QCoreApplication::translate("ProgramData",
+                                              "The list of saved games load_index.dat %1; it is kept as "
+                                              "load_index.dat.damaged, and the saved games are listed from what it "
+                                              "held whole and from their folders.")
+                      .arg(m_readProblem));
+    }
+    Scan(folder);
+    if (!m_readProblem.isEmpty() && !QFileInfo::exists(QDir(folder).filePath(kSaveSlotIndexFileName)))
+        Write(folder);
 }
 
 bool SaveSlotIndex::Write(QList<SaveSlotEntry*>& list, const QString& folder)

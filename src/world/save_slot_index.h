@@ -49,6 +49,13 @@ public:
     // False for a missing or empty file; false with a trace line for a damaged or short file, whose
     // entries read whole before the damage are kept.
     bool Read(const QString& folder);
+    // What the last Read found wrong with the file ("is a folder, not a file", "is damaged or cut short"); empty
+    // when it was read whole or was not there.
+    const QString& ReadProblem() const { return m_readProblem; }
+    // The start's reading of the folder's index: Read, then Scan. A damaged index is told by name (a program-data
+    // notice), kept aside as "load_index.dat.damaged", and written anew from the entries read whole and the game
+    // folders found, so that it is told once.
+    void OpenAtStart(const QString& folder);
     // Removes and deletes the deleted entries of the list, then writes it as "load_index.dat" of the folder.
     static bool Write(QList<SaveSlotEntry*>& list, const QString& folder);
     bool Write(const QString& folder) { return Write(entries, folder); }
@@ -69,6 +76,9 @@ public:
                          const QDate& gameDate, const QString& leagueName);
 
     QList<SaveSlotEntry*> entries;  // owned
+
+private:
+    QString m_readProblem;
 };
 
 // The program's index, created empty by the start-up; null before.

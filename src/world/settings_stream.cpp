@@ -63,49 +63,54 @@ bool CSettings::Load(QDataStream& in)
     if (atEnd(in))
         return false;
 
-    // From here on a short record simply leaves the missing values at zero, false or empty.
-    in >> windowed;
+    // The rest of the record: a value the stream no longer holds keeps the program's default (a cut file is
+    // damaged, not a record of zeros), and the reader reports the record short.
+    readItem(in, windowed);
     for (bool& flag : highlight_filter)
-        in >> flag;
-    in >> last_modified;
-    in >> version_major >> version_minor >> version_build;
+        readItem(in, flag);
+    readItem(in, last_modified);
+    readItem(in, version_major);
+    readItem(in, version_minor);
+    readItem(in, version_build);
 
     bool storedTeamColors = false;
-    in >> storedTeamColors;
+    readItem(in, storedTeamColors);
     team_colors = true;  // team colours are switched on again at every start
 
-    in >> metric_system;
+    readItem(in, metric_system);
     for (uint16_t& box : home_content)
-        in >> box;
-    in >> shader_mode;
-    in >> clock_speed >> pbp_speed >> watch_mode;
-    in >> g_FaceRenderMode;
+        readItem(in, box);
+    readItem(in, shader_mode);
+    readItem(in, clock_speed);
+    readItem(in, pbp_speed);
+    readItem(in, watch_mode);
+    readItem(in, g_FaceRenderMode);
 
     bool storedTrace = false;
-    in >> storedTrace;
+    readItem(in, storedTrace);
     if (!g_trace_mode)  // a command-line switch that turned tracing on keeps it on
         g_trace_mode = storedTrace;
 
-    int32_t logoCacheMode = 0;
-    in >> logoCacheMode;
+    int32_t logoCacheMode = g_LogoCacheMode;
+    readItem(in, logoCacheMode);
     g_LogoCacheMode = (logoCacheMode == 0 || logoCacheMode == 2) ? logoCacheMode : 1;
 
-    in >> spare_flag;
-    in >> always_caps;
+    readItem(in, spare_flag);
+    readItem(in, always_caps);
     bool retiredFlag = false;
-    in >> retiredFlag;
-    in >> enable_facegen;
-    in >> disable_player_popup;
-    in >> tactic_template_folder;
-    in >> photo_folder;
-    in >> photofit_folder;
-    in >> zoom_mode;
-    in >> spare_text;
-    in >> welcome_shown;
-    in >> rolling_saves;
-    in >> rolling_save_slot;
-    in >> home_shortlist;
-    return true;
+    readItem(in, retiredFlag);
+    readItem(in, enable_facegen);
+    readItem(in, disable_player_popup);
+    readItem(in, tactic_template_folder);
+    readItem(in, photo_folder);
+    readItem(in, photofit_folder);
+    readItem(in, zoom_mode);
+    readItem(in, spare_text);
+    readItem(in, welcome_shown);
+    readItem(in, rolling_saves);
+    readItem(in, rolling_save_slot);
+    readItem(in, home_shortlist);
+    return in.status() == QDataStream::Ok;
 }
 
 bool CSettings::Save(QDataStream& out) const

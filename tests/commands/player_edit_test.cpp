@@ -172,6 +172,9 @@ TEST_F(PlayerEdit, RefusedValuesNameTheFieldAndWriteNothing)
              r.injuryDate = g_WorldState->current_date.addDays(3);
          },
          "after today"},
+        // Names that would show as another.
+        {[](PlayerEditRecord& r) { r.lastName = QStringLiteral("Kovac\u202E"); }, "last name may not contain"},
+        {[](PlayerEditRecord& r) { r.nickName = QStringLiteral("\u200B"); }, "nick name must hold"},
     };
     CPlayer* player = skater(1);
     // Rights outside the organisation's league only reach the check when he has none there.

@@ -52,6 +52,21 @@ TEST_F(StaffEdit, AValueOutOfRangeIsRefusedNamingTheField)
     EXPECT_EQ(bytes(*staff), before);
 }
 
+TEST_F(StaffEdit, ANameThatWouldShowAsAnotherIsRefusedAndWritesNothing)
+{
+    CPersonal* staff = CPersonal::get(club(1)->generalManagerId);
+    const QByteArray before = bytes(*staff);
+    for (const QString& typed : {QStringLiteral("Lind\u202Eqvist"), QStringLiteral("\u200B\u2060")}) {
+        StaffEditRecord record = loadStaffEdit(staff->id);
+        record.firstName = typed;
+        record.values[QStringLiteral("_Tactics")] = 17;
+        const EditSaveResult result = saveStaffEdit(record);
+        EXPECT_FALSE(result.saved);
+        EXPECT_TRUE(result.error.startsWith(QLatin1String("A first name "))) << result.error.toStdString();
+        EXPECT_EQ(bytes(*staff), before);
+    }
+}
+
 TEST_F(StaffEdit, AGeneralManagerMovedToAnotherClubReleasesItsGeneralManager)
 {
     CPersonal* mover = CPersonal::get(club(1)->generalManagerId);

@@ -13,6 +13,7 @@
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/teams/team.h"
 #include "world/teams/team_files.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
@@ -376,4 +377,74 @@ TEST_F(DamagedSaveTest, AClosedGameLeavesNoneOfItsWorld)
     g.db->CloseGame(false);
     EXPECT_TRUE(rkv_test::worldListsEmpty());
     EXPECT_TRUE(g_OlympicHostCityList.isEmpty());
+}
+
+// A colour of a club's file whose model byte reads -1 (as a damaged save had it among ten thousand) is refused by the
+// load, naming the file, before any colour holds a model QColor does not know; the same in a uniform colour set.
+TEST_F(DamagedSaveTest, AClubColourOfAnUnknownModelFailsTheLoadNamingTheFile)
+{
+    // A colour whose stream form is found in the file: the model byte (1, RGB), then alpha, red, green, blue, pad.
+    const QColor marked = QColor::fromRgba64(0x1234, 0x5678, 0x9abc, 0xdef0);
+    const QByteArray form = QByteArray::fromHex("01def0123456789abc0000");
+    const std::function<void(CTeam&)> marks[] = {
+        [&](CTeam& team) { team.primaryColour = marked; },
+        [&](CTeam& team) {
+            UniformColours set;
+            set.key = 2031;
+            for (QColor& colour : set.colours)
+                colour = QColor(Qt::white);
+            set.colours[5] = marked;
+            team.uniformColourSets.append(set);
+        },
+    };
+    for (const auto& mark : marks) {
+        rkv_test::restoreFolderFiles(g.gameDir(), saved);
+        ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+        mark(*g_TeamList.first());
+        ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+        // The sound colour comes back as it was written.
+        ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+        const CTeam& back = *g_TeamList.first();
+        EXPECT_TRUE(back.primaryColour == marked ||
+                    (!back.uniformColourSets.isEmpty() && back.uniformColourSets.last().colours[5] == marked));
+
+        const QString path = g.gameDir().filePath(QStringLiteral("teams.dat"));
+        QByteArray bytes = rkv_test::readTestFile(path);
+        const int at = bytes.indexOf(form);
+        ASSERT_GE(at, 0);
+        bytes[at] = char(0xff);
+        g.db->CloseGame(false);
+        ASSERT_TRUE(rkv_test::writeTestFile(path, bytes));
+        EXPECT_FALSE(g.reload());
+        EXPECT_TRUE(g.db->LastError().contains(QStringLiteral("teams.dat"))) << g.db->LastError().toStdString();
+        EXPECT_TRUE(rkv_test::worldListsEmpty());
+    }
+}
+
+// A letter's text file overwritten with random bytes is not shown as the letter: the letter says its file is damaged,
+// naming it, the others read as they were, and a save keeps the damaged file as it is.
+TEST_F(DamagedSaveTest, ALettersTextOfRandomBytesIsShownAsDamagedNamingItsFile)
+{
+    for (const char* title : {"Trade offer", "Contract talks"}) {
+        auto* letter = new Message;
+        letter->StampPersonal(g_PersonalList.first());
+        letter->SetTitle(QLatin1String(title));
+        letter->SetBody(QStringLiteral("The body of %1.").arg(QLatin1String(title)));
+        DeliverMessage(letter, false);
+    }
+    ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+    const QString second = g.gameDir().absoluteFilePath(QStringLiteral("messages/message2.txt"));
+    ASSERT_TRUE(QFileInfo(second).isFile());
+    const QByteArray noise("\x9c\xff\x00\x13\x37\xc3\x28\xfe\x01\x80garbage\xe2\x82", 20);
+    ASSERT_TRUE(rkv_test::writeTestFile(second, noise));
+
+    ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+    ASSERT_EQ(g.db->m_lMessages.size(), 2);
+    EXPECT_EQ(g.db->m_lMessages.at(0)->GetBody(), QStringLiteral("The body of Trade offer."));
+    const Message& damaged = *g.db->m_lMessages.at(1);
+    EXPECT_EQ(damaged.GetTitle(), QStringLiteral("Damaged letter"));
+    EXPECT_TRUE(damaged.GetBody().contains(QStringLiteral("messages/message2.txt"))) << damaged.GetBody().toStdString();
+    EXPECT_FALSE(damaged.GetBody().contains(QStringLiteral("garbage")));
+    ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+    EXPECT_EQ(rkv_test::readTestFile(second), noise);
 }

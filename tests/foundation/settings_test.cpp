@@ -297,15 +297,44 @@ TEST_F(SettingsRecordTest, RecordEndingAfterLastGameFailsAndOneByteMoreLoads)
     EXPECT_EQ(cut.last_game, source.last_game);
     EXPECT_TRUE(cut.windowed);
 
+    // One byte more holds the display mode and nothing after it: the record is short, so it is damaged, and the
+    // items it lacks keep the program's defaults, not zero, false or empty.
     CSettings oneMore;
-    EXPECT_TRUE(load(oneMore, data.left(head + 1)));
+    EXPECT_FALSE(load(oneMore, data.left(head + 1)));
     EXPECT_EQ(oneMore.last_game, source.last_game);
     EXPECT_FALSE(oneMore.windowed);
-    // Items after the end of a record that passed its head come out as zero, false or empty.
-    EXPECT_FALSE(oneMore.highlight_filter[0]);
-    EXPECT_FALSE(oneMore.enable_facegen);
-    EXPECT_EQ(oneMore.rolling_saves, 0);
-    EXPECT_EQ(g_LogoCacheMode, 0);
+    const CSettings defaults;
+    EXPECT_TRUE(oneMore.highlight_filter[0]);
+    EXPECT_TRUE(oneMore.enable_facegen);
+    EXPECT_EQ(oneMore.rolling_saves, defaults.rolling_saves);
+    EXPECT_EQ(oneMore.watch_mode, defaults.watch_mode);
+    EXPECT_EQ(g_LogoCacheMode, 1);
+}
+
+// A record cut anywhere after its head, as a half-written file leaves it, reports damage; what it held is read and
+// the rest keeps the defaults. The whole record loads.
+TEST_F(SettingsRecordTest, RecordCutAfterItsHeadIsDamagedAndKeepsTheDefaultsOfWhatItLacks)
+{
+    CSettings source;
+    fillNonDefault(source);
+    const QByteArray data = saved(source);
+    const int head = headLength(source);
+    const CSettings defaults;
+    for (int length = head + 1; length < data.size(); length += 3) {
+        SCOPED_TRACE(length);
+        CSettings cut;
+        EXPECT_FALSE(load(cut, data.left(length)));
+        EXPECT_EQ(cut.last_game, source.last_game);
+        // The last items of the record are never read from a cut one.
+        EXPECT_EQ(cut.home_shortlist, defaults.home_shortlist);
+        EXPECT_TRUE(cut.rolling_saves == defaults.rolling_saves || cut.rolling_saves == source.rolling_saves);
+        EXPECT_TRUE(cut.zoom_mode == defaults.zoom_mode || cut.zoom_mode == source.zoom_mode);
+        EXPECT_TRUE(cut.watch_mode == defaults.watch_mode || cut.watch_mode == source.watch_mode);
+    }
+    CSettings whole;
+    EXPECT_TRUE(load(whole, data));
+    EXPECT_EQ(whole.home_shortlist, source.home_shortlist);
+    EXPECT_EQ(whole.rolling_saves, source.rolling_saves);
 }
 
 TEST_F(SettingsRecordTest, StoredTeamColoursOffComeBackOn)

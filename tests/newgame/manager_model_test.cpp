@@ -131,6 +131,31 @@ TEST_F(ManagerModelTest, TypedNamesAreAddedOnceAndEmptyOnesFallBack)
     EXPECT_EQ(m->reputation, 0);
 }
 
+// Names that would show as another are not stored, and the personal page is not left until they are mended.
+TEST_F(ManagerModelTest, NamesThatWouldShowAsAnotherAreNotStoredAndThePageStays)
+{
+    ManagerModel model;
+    model.next();
+    ASSERT_EQ(model.page(), ManagerModel::PersonalPage);
+    const CPersonal* m = model.manager();
+    for (const QString& typed : {QStringLiteral("\u202EnotS"), QStringLiteral("\u200B"), QStringLiteral("\uFEFF\u3164")}) {
+        model.entries.firstName = QStringLiteral("Ilkka");
+        model.entries.nickName = typed;
+        model.saveChanges();
+        EXPECT_TRUE(model.namesProblem().startsWith(QStringLiteral("A nick name "))) << model.namesProblem().toStdString();
+        EXPECT_EQ(m->firstName->name, QStringLiteral("Joe")) << "none of the three is stored";
+        EXPECT_EQ(m->nickName, nullptr);
+        model.next();
+        EXPECT_EQ(model.page(), ManagerModel::PersonalPage);
+    }
+    model.entries.nickName = QStringLiteral("Iku");
+    model.saveChanges();
+    EXPECT_TRUE(model.namesProblem().isEmpty());
+    EXPECT_EQ(m->firstName->name, QStringLiteral("Ilkka"));
+    model.next();
+    EXPECT_EQ(model.page(), ManagerModel::NewsPage);
+}
+
 TEST_F(ManagerModelTest, ABirthDateThatDoesNotExistBecomesTheFirstOfTheMonth)
 {
     struct Case

@@ -5,6 +5,7 @@
 #include "foundation/version.h"
 #include "foundation/config_file.h"
 #include "foundation/globals.h"
+#include "foundation/program_data_notices.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
 #include "support/test_files.h"
@@ -167,4 +168,65 @@ TEST_F(DefaultDataInstall, AnInstallThatFailsPartWayIsNotRecordedAndIsTriedAgain
     EXPECT_TRUE(installDefaultData().complete);
     EXPECT_EQ(installed("database/nick_names.txt"), QByteArray("Hawks\n"));
     EXPECT_EQ(installedVersion(), versionText());
+}
+
+// A later install replaces only the program's own unchanged copies: a file the user changed since the install that
+// wrote it stays as he left it, one the program removed is copied again, and each kept file is named to the user.
+TEST_F(DefaultDataInstall, ALaterInstallKeepsTheFilesTheUserChangedAndReplacesOnlyItsOwnCopies)
+{
+    decideDefaultDataInstall();
+    ASSERT_TRUE(installDefaultData().complete);
+    takeProgramDataNotices();
+    userFile("database/penalties.csv", "Roughing,0,2,9999,0,0,0,1,1,1\nMy own penalty,1,2\n");
+    ASSERT_TRUE(QFile::remove(QDir(user).filePath("text/english.xml")));
+    // The next version ships new nick names; the copy in the user's folder is still the program's own.
+    ship("database/nick_names.txt", "Hawks\nOwls\n");
+    ASSERT_TRUE(writeInstallVersion(prefs, "4.0 Build 34"));
+
+    g_bInstallDefaultData = false;
+    decideDefaultDataInstall();
+    ASSERT_TRUE(g_bInstallDefaultData);
+    const DefaultDataInstallResult result = installDefaultData();
+    EXPECT_TRUE(result.complete);
+    EXPECT_EQ(installed("database/penalties.csv"), QByteArray("Roughing,0,2,9999,0,0,0,1,1,1\nMy own penalty,1,2\n"));
+    EXPECT_EQ(installed("database/nick_names.txt"), QByteArray("Hawks\nOwls\n"));
+    EXPECT_EQ(installed("text/english.xml"), QByteArray("<texts/>\n"));
+    EXPECT_EQ(result.keptFiles, QStringList{QStringLiteral("database/penalties.csv")});
+    EXPECT_TRUE(result.keptBeside.isEmpty());
+    const QStringList told = takeProgramDataNotices();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().contains(QStringLiteral("database/penalties.csv"))) << told.first().toStdString();
+
+    // Installed again, the user's file is still his, and still told; the program's copies are left alone.
+    g_bInstallDefaultData = true;
+    EXPECT_EQ(installDefaultData().keptFiles, QStringList{QStringLiteral("database/penalties.csv")});
+    EXPECT_EQ(installed("database/penalties.csv"), QByteArray("Roughing,0,2,9999,0,0,0,1,1,1\nMy own penalty,1,2\n"));
+    takeProgramDataNotices();
+}
+
+// A folder an install without the list left (an older program's) cannot say which differing files are the user's:
+// each is kept beside under a name of its own before the shipped file takes its place, and named to the user.
+TEST_F(DefaultDataInstall, AFolderWithoutTheListKeepsEachDifferingFileBeside)
+{
+    installOlder("3.9 Build 1");
+    userFile("database/penalties.csv.changed", "kept by an earlier install\n");
+    takeProgramDataNotices();
+    decideDefaultDataInstall();
+    const DefaultDataInstallResult result = installDefaultData();
+    EXPECT_TRUE(result.complete);
+    EXPECT_EQ(installed("database/penalties.csv"), QByteArray("Roughing,0,2,9999,0,0,0,1,1,1\n"));
+    EXPECT_EQ(installed("database/penalties.csv.changed2"), QByteArray("old penalties\n"));
+    EXPECT_EQ(installed("database/penalties.csv.changed"), QByteArray("kept by an earlier install\n"));
+    EXPECT_EQ(installed("database/nick_names.txt.changed"), QByteArray("old nicknames\n"));
+    EXPECT_EQ(installed("text/english.xml.changed"), QByteArray("old texts\n"));
+    EXPECT_EQ(result.keptBeside.size(), 3);
+    const QStringList told = takeProgramDataNotices();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().contains(QStringLiteral("database/penalties.csv (penalties.csv.changed2)")))
+        << told.first().toStdString();
+    // The list now vouches for the installed copies: the next install replaces nothing and keeps nothing.
+    g_bInstallDefaultData = true;
+    const DefaultDataInstallResult again = installDefaultData();
+    EXPECT_TRUE(again.keptFiles.isEmpty());
+    EXPECT_TRUE(again.keptBeside.isEmpty());
 }

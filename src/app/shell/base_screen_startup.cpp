@@ -128,10 +128,8 @@ void BaseScreen::startup()
 
     delete g_SaveSlotIndex;
     g_SaveSlotIndex = new SaveSlotIndex;
-    if (!baseFolder(DUDA_SAVEDGAMES).isEmpty()) {
-        g_SaveSlotIndex->Read(baseFolder(DUDA_SAVEDGAMES));
-        g_SaveSlotIndex->Scan(baseFolder(DUDA_SAVEDGAMES));
-    }
+    if (!baseFolder(DUDA_SAVEDGAMES).isEmpty())
+        g_SaveSlotIndex->OpenAtStart(baseFolder(DUDA_SAVEDGAMES));
     startupStep(*this, step);
 
     if (g_CHelper)

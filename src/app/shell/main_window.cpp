@@ -25,6 +25,7 @@
 #include "world/save_slot_index.h"
 #include "foundation/settings.h"
 #include "world/world_state.h"
+#include "ui/widgets/font_glyphs.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTranslator>
@@ -134,6 +135,8 @@ void Main::init()
     QFont font(QStringLiteral("Roboto"), 12);
     font.setBold(true);
     QApplication::setFont(font);
+    // Typed names are checked against the glyphs of this font.
+    installFontGlyphCheck();
 
     m_baseScreen = new BaseScreen(this);
     connect(this, &Main::CloseGame, m_baseScreen, [this] { m_baseScreen->openDialog(DialogRequest::closeGame()); });

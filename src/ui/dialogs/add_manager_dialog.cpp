@@ -178,7 +178,13 @@ bool AddManagerDialog::storePage()
     e.usePassword = usePasswordBox->isChecked();
     e.password1 = findChild<LineEdit*>(QStringLiteral("_Password1"))->text();
     e.password2 = findChild<LineEdit*>(QStringLiteral("_Password2"))->text();
-    if (m_setup->saveChanges() != HumanManagerSetup::PasswordResult::Mismatch)
+    const HumanManagerSetup::PasswordResult password = m_setup->saveChanges();
+    if (!m_setup->namesProblem().isEmpty()) {
+        // The fields stay as typed; the stored names are unchanged.
+        emit openMessageDialogLong(tr("Error!"), m_setup->namesProblem(), tr("OK"), QString(), QString());
+        return false;
+    }
+    if (password != HumanManagerSetup::PasswordResult::Mismatch)
         return true;
     // The fields stay as typed so that the user can correct them; the stored password is unchanged.
     emit openMessageDialogLong(tr("Error!"),

@@ -83,7 +83,8 @@ void CreateManagerDialog::saveChanges(bool updateDialog)
     e.city = findChild<LineEditYellow*>(QStringLiteral("_City"))->text();
     e.job = jobCombo->currentIndex() <= 0 ? 0 : 1;
     m_model->saveChanges();
-    if (updateDialog)
+    // Refused names stay in their fields as typed, to be mended; OK says why.
+    if (updateDialog && m_model->namesProblem().isEmpty())
         this->updateDialog();
 }
 
@@ -153,8 +154,14 @@ void CreateManagerDialog::okReactionSlot()
         return;
     // The personal page's choices reach the record before the flow decides on them (the expansion club, the
     // job that the templates read).
-    if (m_model->page() == ManagerModel::PersonalPage)
+    if (m_model->page() == ManagerModel::PersonalPage) {
         saveChanges(false);
+        // A name that would show as another stays on the page, with its reason.
+        if (!m_model->namesProblem().isEmpty()) {
+            emit openMessageDialogLong(tr("Error!"), m_model->namesProblem(), tr("OK"), QString(), QString());
+            return;
+        }
+    }
     if (m_model->next()) {
         startGame();
         return;

@@ -70,6 +70,41 @@ void fail(QDataStream& in)
         in.setStatus(QDataStream::ReadCorruptData);
 }
 
+// A colour as QColor's stream form holds it: its colour model, then five 16-bit values. The model is checked before
+// the colour takes it (QColor's own reader stores any byte as its model, which no colour may hold): a model past
+// the ones QColor knows is damage. A sound colour is handed to QColor's reader, so that it comes back exactly.
+void readColour(QDataStream& in, QColor& colour)
+{
+    if (in.version() < QDataStream::Qt_4_0) {
+        in >> colour;  // the oldest form is a plain 32-bit value, without a model
+        return;
+    }
+    qint8 spec = 0;
+    quint16 values[5] = {};
+    in >> spec;
+    for (quint16& value : values)
+        in >> value;
+    if (!streamOk(in))
+        return;
+    if (spec < QColor::Invalid || spec > QColor::ExtendedRgb) {
+        fail(in);
+        return;
+    }
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(in.version());
+        out.setByteOrder(in.byteOrder());
+        out << spec;
+        for (quint16 value : values)
+            out << value;
+    }
+    QDataStream back(bytes);
+    back.setVersion(in.version());
+    back.setByteOrder(in.byteOrder());
+    back >> colour;
+}
+
 // A fixed-length list: count then values written in place. A count above the list's length is damage: the
 // writer never produces one.
 void readFixed(QDataStream& in, QVector<int32_t>& list)
@@ -536,9 +571,11 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion, TeamPlayerReferences* p
     readAppended(in, transferAgreements);
     in >> shownByNickname >> calledUpPlayer >> sentDownPlayer >> releasedPlayer >> ownersGoal >> storedValue1
         >> gmOfferFlag >> extensionsOpen;
-    in >> primaryColour >> secondaryColour >> textColour;
+    readColour(in, primaryColour);
+    readColour(in, secondaryColour);
+    readColour(in, textColour);
     for (QColor& colour : defaultUniformColours)
-        in >> colour;
+        readColour(in, colour);
     in >> averageHomeAttendance >> localStaffPreference >> homeRegionId >> injuryDays >> tacticBlockFlag;
     for (int i = 0; i < kTacticSettingCount - kLaterTacticSettingCount; ++i)
         in >> tacticSettings[i];
@@ -608,7 +645,7 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion, TeamPlayerReferences* p
             UniformColours set;
             in >> set.key;
             for (int index : kUniformColourStreamOrder)
-                in >> set.colours[index];
+                readColour(in, set.colours[index]);
             uniformColourSets.append(set);
         }
     }

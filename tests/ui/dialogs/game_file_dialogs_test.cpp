@@ -15,6 +15,7 @@
 #include "ui/dialogs/question_dialog.h"
 #include "ui/dialogs/save_as_dialog.h"
 #include "ui/widgets/table.h"
+#include "ui/widgets/font_glyphs.h"
 #include "ui/widgets/text_inputs.h"
 #include "world/save_slot_index.h"
 
@@ -37,6 +38,11 @@ namespace {
 
 // The reason given for a name that would lead out of the saved-games folder.
 constexpr const char* kLeadsOut = "Invalid Game Name! A game name may not contain / \\ .. or control characters.";
+constexpr const char* kShowsReversed =
+    "Invalid Game Name! A game name may not contain characters that change the direction of the text (such as the "
+    "right-to-left override): the name would show as another.";
+constexpr const char* kShowsNothing = "Invalid Game Name! A game name must hold a character that can be seen: blanks "
+                                      "and invisible characters alone show as nothing.";
 
 void touchGameFileDialogs(const QString& path, const QByteArray& bytes = "x")
 {
@@ -384,7 +390,16 @@ TEST_F(GameFileDialogs, SaveAsRefusesUnusableNamesAndCreatesNothing)
         {QString(131, QChar(0x00e4)), QStringLiteral("Invalid Game Name! This game name may have at most 126 "
                                                      "characters. Letters outside A to Z take more room in a folder "
                                                      "name.")},
+        // Names the list of saved games would show as another: reversed ("Lock1.lg"), empty, or as boxes.
+        {QStringLiteral("Lock\u202Egl.1"), QString::fromLatin1(kShowsReversed)},
+        {QStringLiteral("Season\u2067 2031"), QString::fromLatin1(kShowsReversed)},
+        {QStringLiteral("\u200B"), QString::fromLatin1(kShowsNothing)},
+        {QStringLiteral("\u200B\u2060\uFEFF \u00AD"), QString::fromLatin1(kShowsNothing)},
+        {QStringLiteral("Club \uE000\uE001"), QStringLiteral("Invalid Game Name! A game name may not contain "
+                                                           "characters the program's font cannot show.")},
     };
+    // The window's own answer to which characters its font draws.
+    installFontGlyphCheck();
     const QStringList before = QDir(saved).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const Case& c : cases) {
         SaveAsDialog dialog(host.get(), QStringLiteral("Save Game as ..."), QString(), QStringLiteral("SAVE"),

@@ -770,3 +770,55 @@ TEST_F(ManagerDialogs, TheOkAfterARefusalStartsTheGameAndOneWithoutHandsItOver)
 }
 
 }  // namespace
+
+// A manager's name that would show as another (a right-to-left override, a lone zero-width space) is refused in both
+// set-ups, with its reason: the record keeps the name it had, the field keeps what was typed, and the new game's
+// set-up stays on the personal page until the name is mended.
+TEST_F(ManagerDialogs, AManagersNameThatWouldShowAsAnotherIsRefusedWithItsReason)
+{
+    const QString names[] = {QStringLiteral("Mats\u202E"), QStringLiteral("\u200B")};
+    {
+        CreateManagerDialog* dialog = openCreateManager();
+        QSignalSpy messages(dialog, SIGNAL(openMessageDialogLong(QString, QString, QString, QString, QString)));
+        click(buttonWithText(dialog, QStringLiteral("Yes")));
+        auto* lastName = child<LineEditYellow>(dialog, "_LastName");
+        const CPersonal* manager = dialog->model().manager();
+        ASSERT_NE(manager, nullptr);
+        for (const QString& typed : names) {
+            SCOPED_TRACE(typed.toStdString());
+            lastName->setText(typed);
+            emit lastName->editingFinished();
+            EXPECT_EQ(manager->lastName->name, QStringLiteral("Average"));
+            EXPECT_EQ(lastName->text(), typed) << "the field keeps what was typed";
+            const int before = messages.count();
+            click(buttonWithText(dialog, QStringLiteral("OK")));
+            ASSERT_EQ(messages.count(), before + 1);
+            EXPECT_TRUE(messages.last().at(1).toString().startsWith(QStringLiteral("A last name ")))
+                << messages.last().at(1).toString().toStdString();
+            EXPECT_EQ(dialog->model().page(), ManagerModel::PersonalPage);
+        }
+        lastName->setText(QStringLiteral("Lindqvist"));
+        click(buttonWithText(dialog, QStringLiteral("OK")));
+        EXPECT_EQ(manager->lastName->name, QStringLiteral("Lindqvist"));
+        EXPECT_EQ(dialog->model().page(), ManagerModel::NewsPage);
+    }
+    {
+        AddManagerDialog* dialog = openAddManager();
+        QSignalSpy messages(dialog, SIGNAL(openMessageDialogLong(QString, QString, QString, QString, QString)));
+        auto* firstName = child<LineEdit>(dialog, "_FirstName");
+        const CPersonal* manager = dialog->setup().manager();
+        ASSERT_NE(manager, nullptr);
+        const QString had = manager->firstName->name;
+        for (const QString& typed : names) {
+            SCOPED_TRACE(typed.toStdString());
+            const int before = messages.count();
+            firstName->setText(typed);
+            emit firstName->editingFinished();
+            ASSERT_EQ(messages.count(), before + 1);
+            EXPECT_TRUE(messages.last().at(1).toString().startsWith(QStringLiteral("A first name ")))
+                << messages.last().at(1).toString().toStdString();
+            EXPECT_EQ(manager->firstName->name, had);
+            EXPECT_EQ(firstName->text(), typed);
+        }
+    }
+}

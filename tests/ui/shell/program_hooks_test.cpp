@@ -9,6 +9,7 @@
 #include "database/player_lists.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
+#include "foundation/text_checks.h"
 #include "news/inbox_answers.h"
 #include "services/base_folders.h"
 #include "support/shipped_save.h"
@@ -53,6 +54,7 @@ static_assert(sizeof(StorylineArticleHooks) == 2 * sizeof(AnyPointer), "list the
 static_assert(sizeof(DraftServices) == 1 * sizeof(AnyPointer), "list the new draft service below");
 static_assert(sizeof(TournamentTableServices) == 1 * sizeof(AnyPointer), "list the new tournament service below");
 static_assert(sizeof(FaceSystemServices) == 4 * sizeof(AnyPointer), "list the new face service below");
+static_assert(sizeof(NameTextServices) == 1 * sizeof(AnyPointer), "list the new name service below");
 
 struct HookMember {
     QString object;
@@ -127,6 +129,7 @@ std::vector<HookMember> programHooks()
         RKV_HOOK(g_StorylineArticleHooks, post),
         RKV_HOOK(g_DraftServices, reprotect),
         RKV_HOOK(g_TournamentTableServices, participants),
+        RKV_HOOK(g_NameTextServices, fontDrawsText),
     };
 }
 

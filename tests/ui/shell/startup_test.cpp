@@ -8,6 +8,7 @@
 #include "foundation/trace_log.h"
 #include "foundation/chelper.h"
 #include "foundation/config_file.h"
+#include "foundation/folder_copy.h"
 #include "foundation/globals.h"
 #include "news/achievements.h"
 #include "support/other_program_lock.h"
@@ -31,6 +32,7 @@
 #include <cmath>
 #include <map>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -370,43 +372,223 @@ TEST(ShellStartup, TheStartsMessagesAreReadable)
     keepStartupPicture(picture, QStringLiteral("start_size_warning.png"));
 }
 
+// Each change that makes the start install again restores a data file the user removed and keeps the one he edited
+// (unless its folder went with it), once.
 TEST(ShellStartup, InstallsAgainAfterAChangeAndOnlyOnce)
 {
     struct Case
     {
         const char* what;
         std::function<void(rkv_test::ShellFixture&)> change;  // run while the first start is still up
+        bool editGone;  // the change removed the edited file too
     };
     const Case cases[] = {
         {"another version in app.cfg",
          [](rkv_test::ShellFixture& fx) {
              writeBytes(fx.prefs + QStringLiteral("/app.cfg"), "last_install_version\n\t3.9 Build 12\n");
-         }},
-        {"no app.cfg", [](rkv_test::ShellFixture& fx) { QFile::remove(fx.prefs + QStringLiteral("/app.cfg")); }},
+         },
+         false},
+        {"no app.cfg", [](rkv_test::ShellFixture& fx) { QFile::remove(fx.prefs + QStringLiteral("/app.cfg")); },
+         false},
         {"other version numbers in the settings",
          [](rkv_test::ShellFixture&) {
              g_CSettings->version_build = 34;
              writeSettingsFile();
-         }},
-        {"a new folders file", [](rkv_test::ShellFixture& fx) { writeBytes(fx.app + QStringLiteral("/default_folders.ini"), ""); }},
+         },
+         false},
+        {"a new folders file", [](rkv_test::ShellFixture& fx) { writeBytes(fx.app + QStringLiteral("/default_folders.ini"), ""); },
+         false},
         {"the text folder removed",
-         [](rkv_test::ShellFixture& fx) { QDir(fx.user + QStringLiteral("/text")).removeRecursively(); }},
+         [](rkv_test::ShellFixture& fx) { QDir(fx.user + QStringLiteral("/text")).removeRecursively(); }, true},
     };
     for (const Case& c : cases) {
         rkv_test::ShellFixture fx;
         fx.start();
         writeBytes(fx.user + QStringLiteral("/text/english.xml"), "edited by the user");
+        ASSERT_TRUE(QFile::remove(fx.user + QStringLiteral("/database/penalties.csv")));
         c.change(fx);
         fx.stop();
 
         fx.start();
         EXPECT_TRUE(g_bInstallDefaultData) << c.what;
-        EXPECT_EQ(readTextStartup(fx.user + QStringLiteral("/text/english.xml")), shippedTemplate(fx)) << c.what;
+        EXPECT_EQ(rkv_test::readTestFile(fx.user + QStringLiteral("/database/penalties.csv")),
+                  rkv_test::readTestFile(fx.app + QStringLiteral("/default_data/database/penalties.csv")))
+            << c.what;
+        EXPECT_EQ(readTextStartup(fx.user + QStringLiteral("/text/english.xml")),
+                  c.editGone ? shippedTemplate(fx) : QStringLiteral("edited by the user"))
+            << c.what;
         fx.stop();
 
         fx.start();
         EXPECT_FALSE(g_bInstallDefaultData) << c.what << ": installed a second time";
     }
+}
+
+namespace {
+
+// The text of the message the start shows, empty without one.
+QString startMessage(const rkv_test::ShellFixture& fx)
+{
+    auto* message = qobject_cast<MessageDialog*>(fx.baseScreen()->currentDialog());
+    if (!message)
+        return QString();
+    auto* text = message->findChild<QLabel*>(QStringLiteral("dialog_text"));
+    return text ? text->text() : QString();
+}
+
+// The program folder's data as its own folder, each entry linked to the built one but the tips file, which is copied.
+void ownTips(rkv_test::ShellFixture& fx)
+{
+    const QString data = fx.app + QStringLiteral("/data");
+    const QDir built(QFileInfo(data).symLinkTarget());
+    ASSERT_TRUE(QFile::remove(data));
+    ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("/misc")));
+    for (const QString& name : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (name != QLatin1String("misc"))
+            ASSERT_TRUE(QFile::link(built.filePath(name), data + QLatin1Char('/') + name));
+    const QDir misc(built.filePath(QStringLiteral("misc")));
+    for (const QString& name : misc.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(misc.filePath(name), data + QStringLiteral("/misc/") + name));
+}
+
+}  // namespace
+
+namespace {
+
+const QByteArray kStartNoise("\xff\x00\x13\x37garbage\x00\xfe\xff\xff\xff\x7f\xc3\x28\x01\x9c", 21);
+
+bool replaceByFolder(const QString& path)
+{
+    QFile::remove(path);
+    return QDir().mkpath(path + QStringLiteral("/inside"));
+}
+
+void cutInHalf(const QString& path)
+{
+    const QByteArray whole = rkv_test::readTestFile(path);
+    ASSERT_GT(whole.size(), 20);
+    writeBytes(path, whole.left(whole.size() / 2));
+}
+
+struct DamagedStartFile
+{
+    const char* what;
+    const char* named;  // the file the message names
+    std::function<void(rkv_test::ShellFixture&)> damage;
+    bool toldEachStart = false;  // the program's own file, which it never writes
+};
+
+// Each case from the same installed folders (one first start, kept and put back): a line the user added to his data,
+// the damage, then a start that tells the damage by name and keeps the line, and one that tells nothing more.
+void checkDamagedStartFiles(const std::vector<DamagedStartFile>& cases, const QString& picture = QString())
+{
+    rkv_test::ShellFixture fx;
+    ASSERT_TRUE(fx.start());
+    fx.stop();
+    const QString ethnicities = QStringLiteral("/database/ethnicities.txt");
+    const QByteArray edited = rkv_test::readTestFile(fx.user + ethnicities) + "Lakeland\n";
+    writeBytes(fx.user + ethnicities, edited);
+    const QString keptPrefs = fx.root + QStringLiteral("/kept_prefs");
+    const QString keptUser = fx.root + QStringLiteral("/kept_user");
+    FolderCopyCounts counts;
+    ASSERT_TRUE(QDir().mkpath(keptPrefs) && QDir().mkpath(keptUser));
+    ASSERT_TRUE(copyFolder(fx.prefs, keptPrefs, counts, true, true));
+    ASSERT_TRUE(copyFolder(fx.user, keptUser, counts, true, true));
+    for (const DamagedStartFile& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& kept : {std::make_pair(keptPrefs, fx.prefs), std::make_pair(keptUser, fx.user)}) {
+            QDir(kept.second).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(kept.second));
+            ASSERT_TRUE(copyFolder(kept.first, kept.second, counts, true, true));
+        }
+        c.damage(fx);
+
+        ASSERT_TRUE(fx.start());
+        const QString told = startMessage(fx);
+        EXPECT_TRUE(told.contains(QLatin1String(c.named))) << told.toStdString();
+        EXPECT_EQ(rkv_test::readTestFile(fx.user + ethnicities), edited);
+        if (g_bInstallDefaultData)  // the install it led to says what it kept
+            EXPECT_TRUE(told.contains(QStringLiteral("database/ethnicities.txt"))) << told.toStdString();
+        if (&c == &cases.front() && !picture.isEmpty())
+            keepStartupPicture(fx.window()->grab(), picture);
+        fx.stop();
+
+        ASSERT_TRUE(fx.start());
+        if (c.toldEachStart)
+            EXPECT_TRUE(startMessage(fx).contains(QLatin1String(c.named)));
+        else
+            EXPECT_EQ(fx.baseScreen()->currentDialog(), nullptr) << "told again: " << startMessage(fx).toStdString();
+        EXPECT_EQ(rkv_test::readTestFile(fx.user + ethnicities), edited);
+        EXPECT_TRUE(readSettingsFile());
+        fx.stop();
+    }
+}
+
+}  // namespace
+
+// A start file damaged each way a player meets it (cut in half, emptied, random bytes, a folder in its place, gone)
+// is told once, by name, and the start goes on with what it reads: the install it may lead to keeps the line the
+// user added to his data, and the next start says nothing more.
+TEST(ShellStartup, ADamagedSettingsFileIsToldOnceAndCostsNoneOfTheUsersEdits)
+{
+    const QString settings = QStringLiteral("/settings.dat");
+    checkDamagedStartFiles(
+        {
+            {"cut in half", "settings.dat", [&](rkv_test::ShellFixture& fx) { cutInHalf(fx.prefs + settings); }},
+            {"emptied", "settings.dat",
+             [&](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + settings, QByteArray()); }},
+            {"random bytes", "settings.dat",
+             [&](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + settings, kStartNoise); }},
+        },
+        QStringLiteral("start_damaged_settings.png"));
+}
+
+TEST(ShellStartup, ASettingsFileReplacedByAFolderOrRemovedIsToldOnce)
+{
+    const QString settings = QStringLiteral("/settings.dat");
+    checkDamagedStartFiles({
+        {"a folder", "settings.dat",
+         [&](rkv_test::ShellFixture& fx) { ASSERT_TRUE(replaceByFolder(fx.prefs + settings)); }},
+        {"removed", "settings.dat", [&](rkv_test::ShellFixture& fx) { ASSERT_TRUE(QFile::remove(fx.prefs + settings)); }},
+    });
+}
+
+TEST(ShellStartup, ADamagedAppCfgIsToldOnceAndCostsNoneOfTheUsersEdits)
+{
+    const QString appCfg = QStringLiteral("/app.cfg");
+    checkDamagedStartFiles({
+        {"random bytes", "app.cfg", [&](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + appCfg, kStartNoise); }},
+        {"cut in half", "app.cfg", [&](rkv_test::ShellFixture& fx) { cutInHalf(fx.prefs + appCfg); }},
+    });
+}
+
+TEST(ShellStartup, AnEmptiedAppCfgOrOneReplacedByAFolderIsToldOnce)
+{
+    const QString appCfg = QStringLiteral("/app.cfg");
+    checkDamagedStartFiles({
+        {"emptied", "app.cfg", [&](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + appCfg, QByteArray()); }},
+        {"a folder", "app.cfg", [&](rkv_test::ShellFixture& fx) { ASSERT_TRUE(replaceByFolder(fx.prefs + appCfg)); }},
+    });
+}
+
+// The load index and the tips: the index is written anew from what it held; the program's own tips file, which it
+// never writes, is told at each start while it stays damaged.
+TEST(ShellStartup, ADamagedLoadIndexOrTipsFileIsToldByName)
+{
+    const QString index = QStringLiteral("/saved_games/load_index.dat");
+    checkDamagedStartFiles({
+        {"load index of random bytes", "load_index.dat",
+         [&](rkv_test::ShellFixture& fx) { writeBytes(fx.user + index, kStartNoise); }},
+        {"load index a folder", "load_index.dat",
+         [&](rkv_test::ShellFixture& fx) { ASSERT_TRUE(replaceByFolder(fx.user + index)); }},
+        {"tips with a line of random bytes", "hints.txt",
+         [&](rkv_test::ShellFixture& fx) {
+             ownTips(fx);
+             const QString path = fx.app + QStringLiteral("/data/misc/hints.txt");
+             writeBytes(path, rkv_test::readTestFile(path) + "\n" + kStartNoise + "\n");
+         },
+         true},
+    });
 }
 
 TEST(ShellStartup, AFailedInstallIsReportedAndTriedAgain)
