@@ -1265,14 +1265,19 @@ bool DATABASE::SaveGame(void*)
     }
     bool committed = false;
     QString failedStep;
-    const bool complete = commitGeneration(game, targets, committed, failedStep, replacedFilesFolderOf(game));
-    if (committed) {
-        m_lStagedMessageTexts.clear();  // they belong to the committed messages.dat
-        m_bKeepBackupsOnNextSave = false;  // the folder's own files are whole again
-        // The save stands (an interrupted rename is finished by the next load): the backup takes the previous save.
+    // Once the save's commit record is in place the save stands (an interrupted rename is finished by the next
+    // load): the backup then takes the previous save, before the renames replace the folder's files. A stop before
+    // the backup's own record leaves it as it was.
+    const auto refreshTheBackup = [&]() {
         QString backupStep;
         if (!commitBackupRefresh(game, backup, backupStep) && g_trace_mode)
             writeTraceLine(QStringLiteral("SaveGame"), QStringLiteral("rolling backup not refreshed: %1").arg(backupStep));
+    };
+    const bool complete =
+        commitGeneration(game, targets, committed, failedStep, replacedFilesFolderOf(game), refreshTheBackup);
+    if (committed) {
+        m_lStagedMessageTexts.clear();  // they belong to the committed messages.dat
+        m_bKeepBackupsOnNextSave = false;  // the folder's own files are whole again
         if (backupSlot != 0)
             g_CSettings->rolling_save_slot =
                 backupSlot < g_CSettings->rolling_saves ? uint16_t(backupSlot + 1) : uint16_t(1);

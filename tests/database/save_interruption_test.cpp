@@ -234,8 +234,9 @@ TEST_F(SaveInterruptionTest, EveryStepThatFailsOrStopsLeavesThePreviousOrTheNewS
             }
         }
     }
-    // Most steps come before the commit: each of them failed with every backup kept byte for byte.
-    EXPECT_GT(keptByteForByte, steps / 2);
+    // Dozens of steps come before the commit (every world file's write and sync, the letters' texts, the record):
+    // each of them failed with every backup kept byte for byte.
+    EXPECT_GT(keptByteForByte, 50);
     std::printf("failed saves that kept the game and both backups byte for byte: %d of %d steps\n", keptByteForByte,
                 steps);
 }
