@@ -120,6 +120,41 @@ bool copyInto(const QString& source, const QString& folder, const QString& name,
     return true;
 }
 
+// Gives each game folder's text of the letters `ids` (in rising order) up to `letters` that the generation's folder
+// does not hold of its own (`own`) a second name there, or a copy where the file system will not name a file twice,
+// and syncs the folder. False, with what could not be kept and the error number, when one could not.
+bool keepTexts(const QDir& gameTexts, const platform::FolderFiles& inGame, const QString& folder,
+               const std::vector<int32_t>& own, int32_t letters, const std::vector<int32_t>& ids,
+               std::vector<Kept>* made, QString& what, int& number)
+{
+    number = 0;
+    bool any = false;
+    for (const int32_t id : ids) {
+        if (id > letters)
+            break;
+        if (std::binary_search(own.cbegin(), own.cend(), id))
+            continue;  // the slot's own text already: the game folder's is a later save's
+        const QString name = letterName(id);
+        if (inGame.regularFileSize(name) < 0)
+            continue;  // no text to keep
+        const QString source = gameTexts.absoluteFilePath(name);
+        const QString kept = QDir(folder).absoluteFilePath(name);
+        if (!platform::linkAside(source, kept) && !copyInto(source, folder, name, number)) {
+            what = QCoreApplication::translate("DATABASE", "the text of %1").arg(QStringLiteral("messages/") + name);
+            return false;
+        }
+        if (made)
+            made->push_back({id, kept});
+        any = true;
+    }
+    if (any && !platform::syncFolder(folder)) {
+        what = kFolderName;
+        number = platform::lastStepErrorNumber();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 QString generationFolder(const QDir& slot)
@@ -157,8 +192,13 @@ bool stageNewGeneration(const QDir& slot, QString& folder, QString& failedStep)
 
 void dropStagedGeneration(const QString& folder)
 {
-    if (!folder.isEmpty())
-        QDir().rmdir(folder);  // made empty for the refresh; nothing was kept in it yet
+    if (folder.isEmpty())
+        return;
+    // Only second names or copies of the game folder's texts were kept in it: the game folder's own stay.
+    const QDir kept(folder);
+    for (const QString& name : kept.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        platform::removeFile(kept.absoluteFilePath(name));
+    QDir().rmdir(folder);
 }
 
 void dropOtherGenerations(const QDir& slot)
@@ -228,33 +268,28 @@ bool keepBeforeChange(const QDir& game, const QStringList& backupSlots, const st
             if (folder.isEmpty())
                 return failed(kFolderName, number);
         }
-        const std::vector<int32_t> own = ownTexts(folder);
         if (!inGame)
             inGame.emplace(gameTexts.absolutePath());
-        bool any = false;
-        for (const int32_t id : ids) {
-            if (id > letters)
-                break;
-            if (std::binary_search(own.cbegin(), own.cend(), id))
-                continue;  // the slot's own text already: the game folder's is a later save's
-            const QString name = letterName(id);
-            if (inGame->regularFileSize(name) < 0)
-                continue;  // no text to keep
-            const QString source = gameTexts.absoluteFilePath(name);
-            const QString kept = QDir(folder).absoluteFilePath(name);
-            if (!platform::linkAside(source, kept)) {
-                int number = 0;
-                if (!copyInto(source, folder, name, number))
-                    return failed(QCoreApplication::translate("DATABASE", "the text of %1")
-                                      .arg(QStringLiteral("messages/") + name),
-                                  number);
-            }
-            if (made)
-                made->push_back({id, kept});
-            any = true;
-        }
-        if (any && !platform::syncFolder(folder))
-            return failed(kFolderName, platform::lastStepErrorNumber());
+        QString what;
+        int number = 0;
+        if (!keepTexts(gameTexts, *inGame, folder, ownTexts(folder), letters, ids, made, what, number))
+            return failed(what, number);
+    }
+    return true;
+}
+
+bool keepForNewGeneration(const QDir& game, const QString& folder, int32_t letters, const std::vector<int32_t>& ids,
+                          QString& failedStep)
+{
+    if (ids.empty() || letters <= 0 || ids.front() > letters)
+        return true;
+    const QDir gameTexts(game.absoluteFilePath(QStringLiteral("messages")));
+    const platform::FolderFiles inGame(gameTexts.absolutePath());
+    int number = 0;
+    if (!keepTexts(gameTexts, inGame, folder, {}, letters, ids, nullptr, failedStep, number)) {
+        if (number != 0)
+            failedStep += QStringLiteral(" (%1)").arg(systemReason(number));
+        return false;
     }
     return true;
 }

@@ -25,7 +25,8 @@ QString generationFolder(const QDir& slot);
 // be committed with the new generation's world files (as kGenerationFile); `folder` is the new folder. False, with the
 // failed step, when either could not be made; nothing is left then.
 bool stageNewGeneration(const QDir& slot, QString& folder, QString& failedStep);
-// After a refresh that failed before its commit: the new generation's folder (still empty) goes.
+// After a refresh that failed before its commit: the new generation's folder goes, with the second names of the texts
+// kept in it (keepForNewGeneration).
 void dropStagedGeneration(const QString& folder);
 // After a refresh's commit: the generations' folders the slot no longer names go, with their texts, once the save
 // is over.
@@ -44,6 +45,14 @@ struct Kept {
 };
 bool keepBeforeChange(const QDir& game, const QStringList& backupSlots, const std::vector<int32_t>& ids, QString& error,
                       std::vector<Kept>* made = nullptr);
+
+// A slot's refresh, staged once the save about to be made has staged its own files: the new generation is the game
+// folder's save, whose `letters` letters read their texts from the game folder. Each game folder's text of the
+// letters `ids` (in rising order) that the save replaces takes a second name (or a copy) in the new generation's
+// folder `folder`, so that the generation keeps the texts its letters were written with. False, with the text that
+// could not be kept and the reason in `failedStep`.
+bool keepForNewGeneration(const QDir& game, const QString& folder, int32_t letters, const std::vector<int32_t>& ids,
+                          QString& failedStep);
 
 // The letters whose texts the slot's generation keeps of its own (their numbers, in rising order).
 std::vector<int32_t> ownTexts(const QString& generationFolder);

@@ -55,6 +55,7 @@
 #include "database/load_checks.h"
 #include "database/message_text_check.h"
 #include "platform/folder_files.h"
+#include "platform/folder_lock_refusal.h"
 #include "news/achievements.h"
 #include "news/storyline.h"
 #include "engine/tactic.h"
@@ -559,18 +560,31 @@ bool sameFileBytes(const QString& one, const QString& other)
     return b.atEnd();
 }
 
-// Refreshes a backup slot with a copy of the game folder's files, as one generation: the slot holds either its
-// previous copy or the new one, never a mix. False, with the slot as it was, when a step failed.
-// The files named in `replacedWhole` are the world files the save about to be made replaces whole, by a rename over
-// them, and that nothing writes in place: the slot takes each as a second name of the game folder's file
-// (platform::linkAside) rather than a copy, which the save's rename then leaves to the slot alone. A long career's
-// world files are tens of MiB, and copying and syncing them was most of a save. The others, and any the file system
-// will not name twice, are copied.
-// The letters' texts stay in the game folder: the new generation starts with an empty folder of texts of its own
-// (BackupTexts), which takes only the texts the saves after it replace or remove, and the generation it replaces goes
-// with its texts once the commit is over.
-bool refreshBackup(const QDir& game, const QString& slotName, QString& failedStep, const QSet<QString>& replacedWhole)
+// A backup slot's refresh with a copy of the game folder's files, as one generation: the slot holds either its
+// previous copy or the new one, never a mix. It is staged only once the save about to be made has staged and synced
+// its own files, and committed only once that save's commit record is in place: a save that fails, whatever the
+// step, leaves every backup as it was.
+// The files named in `replacedWhole` are the world files the save replaces whole, by a rename over them, and that
+// nothing writes in place: the slot takes each as a second name of the game folder's file (platform::linkAside)
+// rather than a copy, which the save's rename then leaves to the slot alone. A long career's world files are tens of
+// MiB, and copying and syncing them was most of a save. The others, and any the file system will not name twice, are
+// copied.
+// The letters' texts stay in the game folder: the new generation starts with a folder of texts of its own
+// (BackupTexts) holding the texts the save replaces, and later takes only the texts the saves after it replace or
+// remove; the generation it replaces goes with its texts once the commit is over.
+struct BackupRefresh {
+    QString slotName;
+    QStringList targets;  // the slot's staged files, the lead first; empty: nothing to commit
+    QString textsFolder;  // the new generation's folder of texts
+};
+
+// Stages the refresh of the slot. False, with the slot as it was and the failed step, when a step failed; true with
+// no targets when the game folder holds no save yet.
+bool stageBackupRefresh(const QDir& game, const QString& slotName, const QSet<QString>& replacedWhole,
+                        int32_t letters, const std::vector<int32_t>& replacedTexts, BackupRefresh& refresh,
+                        QString& failedStep)
 {
+    refresh = BackupRefresh{slotName, {}, {}};
     if (!game.exists(slotName) && !game.mkdir(slotName)) {
         failedStep = slotName;
         return false;
@@ -615,19 +629,46 @@ bool refreshBackup(const QDir& game, const QString& slotName, QString& failedSte
         return false;
     }
     names.append(BackupTexts::kGenerationFile);
-    if (!platform::syncFolder(slot.absolutePath())) {
-        failedStep = slotName;
+    if (!BackupTexts::keepForNewGeneration(game, textsFolder, letters, replacedTexts, failedStep) ||
+        !platform::syncFolder(slot.absolutePath())) {
+        if (failedStep.isEmpty())
+            failedStep = slotName;
         removeStaged(names);
         BackupTexts::dropStagedGeneration(textsFolder);
         return false;
     }
+    refresh.targets = names;
+    refresh.textsFolder = textsFolder;
+    return true;
+}
+
+// The staged refresh goes, the slot's previous generation stays (a save that did not commit).
+void dropBackupRefresh(const QDir& game, BackupRefresh& refresh)
+{
+    if (refresh.targets.isEmpty())
+        return;
+    const QDir slot(game.filePath(refresh.slotName));
+    for (auto it = refresh.targets.crbegin(); it != refresh.targets.crend(); ++it)
+        platform::removeFile(slot.absoluteFilePath(stagedPathOf(*it)));
+    BackupTexts::dropStagedGeneration(refresh.textsFolder);
+    refresh.targets.clear();
+}
+
+// Puts the staged refresh in place, once the save's own commit record is: false, with the failed step, when the
+// slot's commit did not go through (the slot keeps its previous generation when its record was not in place).
+bool commitBackupRefresh(const QDir& game, BackupRefresh& refresh, QString& failedStep)
+{
+    if (refresh.targets.isEmpty())
+        return true;
+    const QDir slot(game.filePath(refresh.slotName));
     bool committed = false;
-    const bool complete = commitGeneration(slot, names, committed, failedStep,
-                                           QDir(replacedFilesFolderOf(game)).absoluteFilePath(slotName));
+    const bool complete = commitGeneration(slot, refresh.targets, committed, failedStep,
+                                           QDir(replacedFilesFolderOf(game)).absoluteFilePath(refresh.slotName));
     if (!committed)
-        BackupTexts::dropStagedGeneration(textsFolder);
+        BackupTexts::dropStagedGeneration(refresh.textsFolder);
     if (complete)
         BackupTexts::dropOtherGenerations(slot);
+    refresh.targets.clear();
     return complete;
 }
 
@@ -790,9 +831,18 @@ bool DATABASE::takeGameLock()
     case platform::FolderLock::Outcome::Held: {
         m_bGameHeld = true;
         const QString name = m_sGameFolder.endsWith(QStringLiteral(".lg")) ? m_sGameFolder.chopped(3) : m_sGameFolder;
-        m_sLastError = tr("The game %1 is open in another copy of the program (%2). Close it there first; this copy "
-                          "neither opens nor saves it.")
-                           .arg(name, lock->holder());
+        const QString unchecked = platform::uncheckedLockReason();
+        if (unchecked.isEmpty())
+            m_sLastError = tr("The game %1 is open in another copy of the program (%2). Close it there first; this "
+                              "copy neither opens nor saves it.")
+                               .arg(name, lock->holder());
+        else
+            // The lock stays until the user, who can see whether that copy runs, frees it.
+            m_sLastError = tr("The game %1 may be open in another copy of the program (%2), which this copy cannot "
+                              "check: %3. Close it there first; if no copy has it open, delete the file %4 and open "
+                              "the game again. Until then this copy neither opens nor saves it.")
+                               .arg(name, lock->holder(), unchecked,
+                                    QDir::toNativeSeparators(platform::refusedLockFile()));
         if (g_trace_mode)
             writeTraceLine(QStringLiteral("GameLock"), m_sLastError);
         return false;
@@ -849,32 +899,19 @@ bool DATABASE::SaveGame(void*)
     std::optional<GameSettings> defaults;
     const QList<SaveFile> files = worldFiles(*this, settingsToSave(defaults));
 
-    // Rolling backup of the previous save. A backup that cannot be refreshed keeps its older copy whole and
-    // does not stop the save itself.
+    // The rolling backup slot this save refreshes with the previous save (0: none). The refresh is staged once the
+    // save's own files are, and committed after the save's commit record: a save that fails leaves every backup as
+    // it was. A backup that cannot be refreshed keeps its older copy whole and does not stop the save itself.
+    int backupSlot = 0;
     if (m_bKeepBackupsOnNextSave) {
         // This game was opened from a backup slot: the folder's own files are the damaged ones, and copying them
         // into a slot would replace a good copy.
         if (g_trace_mode)
             writeTraceLine(QStringLiteral("SaveGame"), QStringLiteral("rolling backup left as it is after a load from a backup"));
     } else if (g_CSettings && g_CSettings->rolling_saves != 0) {
-        uint16_t& next = g_CSettings->rolling_save_slot;
-        if (next != 1 && next != 2)
-            next = 1;  // a damaged settings file names no slot folder
-        QString failedStep;
-        // Every world file the save writes is staged and renamed over its target, and every one but the retired
-        // players' first and recent files is written by every save: the slot's second name of it stands alone once
-        // the save is over. Those two stay as they are while their records do, so the slot's copy of each stays a
-        // copy of its own, on blocks of its own.
-        QSet<QString> replacedWhole;
-        for (const SaveFile& f : files)
-            if (keptRetiredFileNamed(f.name) == KeptRetiredFile::None)
-                replacedWhole.insert(f.name);
-        if (!refreshBackup(game, BackupSlots().at(next - 1), failedStep, replacedWhole) &&
-            g_trace_mode)
-            writeTraceLine(QStringLiteral("SaveGame"), QStringLiteral("rolling backup not refreshed: %1").arg(failedStep));
-        next = next < g_CSettings->rolling_saves ? uint16_t(next + 1) : uint16_t(1);
+        const uint16_t next = g_CSettings->rolling_save_slot;
+        backupSlot = next == 1 || next == 2 ? next : 1;  // a damaged settings file names no slot folder
     }
-
     // The retired records this object wrote or read last into the folder it has held since are taken from its file
     // where they have not changed.
     const std::pair<KeptRetiredFile, QString> keptRetired[] = {
@@ -938,6 +975,8 @@ bool DATABASE::SaveGame(void*)
     // first step; otherwise it comes before the letters' file, whose writer writes the texts. (Declared before the
     // thread's future, which waits for the thread as it goes.)
     std::vector<int32_t> changedTexts = lettersWithChangedTexts(*this);
+    // Those the refreshed backup keeps in its new generation (the texts of the previous save the save replaces).
+    const std::vector<int32_t> replacedTexts = backupSlot != 0 ? changedTexts : std::vector<int32_t>();
     std::vector<BackupTexts::Kept> keptTexts;
     std::future<TextsWritten> textsAside;
     // A save that does not go through takes back the second names of the texts it left as they were: those of the
@@ -1205,14 +1244,46 @@ bool DATABASE::SaveGame(void*)
         discard();
         return fail(tr("The game could not be saved: the game folder could not be written."));
     }
+    // The save's own files are staged and on the disk: now the backup slot's refresh is staged beside them. It takes
+    // the folder's files as they stand (the previous save), and only the commit below decides whether it is put in
+    // place.
+    BackupRefresh backup;
+    if (backupSlot != 0) {
+        // Every world file the save writes is staged and renamed over its target, and every one but the retired
+        // players' first and recent files is written by every save: the slot's second name of it stands alone once
+        // the save is over. Those two stay as they are while their records do, so the slot's copy of each stays a
+        // copy of its own, on blocks of its own.
+        QSet<QString> replacedWhole;
+        for (const SaveFile& f : files)
+            if (keptRetiredFileNamed(f.name) == KeptRetiredFile::None)
+                replacedWhole.insert(f.name);
+        QString failedStep;
+        if (!stageBackupRefresh(game, BackupSlots().at(backupSlot - 1), replacedWhole, m_iLettersInFolder,
+                                replacedTexts, backup, failedStep) &&
+            g_trace_mode)
+            writeTraceLine(QStringLiteral("SaveGame"), QStringLiteral("rolling backup not refreshed: %1").arg(failedStep));
+    }
     bool committed = false;
     QString failedStep;
-    const bool complete = commitGeneration(game, targets, committed, failedStep, replacedFilesFolderOf(game));
+    // Once the save's commit record is in place the save stands (an interrupted rename is finished by the next
+    // load): the backup then takes the previous save, before the renames replace the folder's files. A stop before
+    // the backup's own record leaves it as it was.
+    const auto refreshTheBackup = [&]() {
+        QString backupStep;
+        if (!commitBackupRefresh(game, backup, backupStep) && g_trace_mode)
+            writeTraceLine(QStringLiteral("SaveGame"), QStringLiteral("rolling backup not refreshed: %1").arg(backupStep));
+    };
+    const bool complete =
+        commitGeneration(game, targets, committed, failedStep, replacedFilesFolderOf(game), refreshTheBackup);
     if (committed) {
         m_lStagedMessageTexts.clear();  // they belong to the committed messages.dat
         m_bKeepBackupsOnNextSave = false;  // the folder's own files are whole again
+        if (backupSlot != 0)
+            g_CSettings->rolling_save_slot =
+                backupSlot < g_CSettings->rolling_saves ? uint16_t(backupSlot + 1) : uint16_t(1);
     } else {
         const QString message = writeFailure(files.size(), failedStep, 0);
+        dropBackupRefresh(game, backup);
         DiscardStagedMessageTexts();
         takeBackKeptTexts();
         return fail(message);

@@ -259,7 +259,7 @@ QString replacedFilesFolderOf(const QDir& gameFolder)
 }
 
 bool commitGeneration(const QDir& folder, const QStringList& targets, bool& committed, QString& failedStep,
-                      const QString& replacedFilesFolder)
+                      const QString& replacedFilesFolder, const std::function<void()>& onceCommitted)
 {
     committed = false;
     const QString staged = folder.absoluteFilePath(kStagedFilePrefix + kSaveCommitRecordName);
@@ -273,6 +273,8 @@ bool commitGeneration(const QDir& folder, const QStringList& targets, bool& comm
         return false;
     }
     committed = true;
+    if (onceCommitted)
+        onceCommitted();
     // The record is in place: whatever fails now is finished by the next recovery. One retry here mends a
     // passing failure at once.
     return finishCommit(folder, targets, failedStep, replacedFilesFolder) ||

@@ -5,6 +5,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
+
 class QDir;
 
 // The commit record of a folder whose staged files are being put in place.
@@ -34,9 +36,12 @@ QString stagedPathOf(const QString& target);
 // recoverSaveFolder. Then every staged file is renamed over its target (the lead first), the folders are synced and the record
 // is removed. True only when every step succeeded. On a failure before the record was in place the staged
 // files are removed and `committed` is false. With `replacedFilesFolder` the large files the renames replace keep a
-// second name there (replacedFilesFolderOf) until a thread removes it once the commit is over.
+// second name there (replacedFilesFolderOf) until a thread removes it once the commit is over. `onceCommitted`, when
+// given, runs once the record is in place and before the first rename: a step that may only follow a commit that is
+// sure (a backup slot's refresh with the folder's files as they stand).
 bool commitGeneration(const QDir& folder, const QStringList& targets, bool& committed, QString& failedStep,
-                      const QString& replacedFilesFolder = QString());
+                      const QString& replacedFilesFolder = QString(),
+                      const std::function<void()>& onceCommitted = std::function<void()>());
 
 // Brings a folder back to one whole generation: finishes a commit whose record is in place, then removes the
 // staged files of a generation that never got one (in the folder and in the sub-folders named). Without a

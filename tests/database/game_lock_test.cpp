@@ -1,15 +1,20 @@
-// One program to a game: a second copy of the program (a process of its own) neither opens nor saves a game the
-// first holds, and the first's saves stay whole; the lock goes with the close.
+// One program to a game: a second copy of the program (a process of its own, of this account or another) neither
+// opens nor saves a game the first holds, and the first's saves stay whole; the lock goes with the close.
 #include "database/database.h"
 #include "database/save_generation.h"
 #include "support/saved_game_folder.h"
 #include "world/players/player.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDirIterator>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
+#include <QtCore/QSysInfo>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -106,6 +111,100 @@ TEST(GameLock, TwoCopiesOnOneSaveTheSecondIsRefusedAndNothingMixes)
     // Closed, the game is free again: its lock file goes with it.
     g.db->CloseGame(false);
     EXPECT_FALSE(g.gameDir().exists(DATABASE::GameLockFileName()));
+}
+
+const char* const kOtherAccountFolders = "RKV_OTHER_ACCOUNT_FOLDERS";
+const char* const kOtherAccountHolder = "RKV_OTHER_ACCOUNT_HOLDER";
+
+// The copy of another account, run by the test below as a process of another user (or, where the tests do not run as
+// root, of this one with the holder's lock file made read-only) on the first copy's shared folders: it cannot open
+// the holder's lock file for writing, and must still neither open the game nor save over it. Skipped when not run
+// that way.
+TEST(GameLockOtherAccount, OpensAndSavesNothingOfAGameAnotherAccountsCopyHolds)
+{
+    const QByteArray folders = qgetenv(kOtherAccountFolders);
+    if (folders.isEmpty())
+        GTEST_SKIP() << "run as the other account's copy by GameLock.ACopyOfAnotherAccountIsRefusedWithTheHolderNamed";
+    rkv_test::SavedGameFolder g;
+    const QStringList own = g_FolderList;
+    g_FolderList = QString::fromUtf8(folders).split(QLatin1Char('\n'));
+    const bool loaded = g.reload();
+    EXPECT_FALSE(loaded);
+    EXPECT_TRUE(g.db->LastRefusalWasHeldGame());
+    const QString expected = QStringLiteral("The game Season1 is open in another copy of the program (%1).")
+                                 .arg(QString::fromUtf8(qgetenv(kOtherAccountHolder)));
+    EXPECT_TRUE(g.db->LastError().startsWith(expected)) << g.db->LastError().toStdString();
+    g.db->CloseGame(false);
+    rkv_test::buildSavedWorld(*g.db);
+    playADay(90);
+    const bool saved = g.db->SaveGame();
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(g.db->LastRefusalWasHeldGame());
+    std::printf("other account: load %s, save %s\n", loaded ? "done" : "refused", saved ? "done" : "refused");
+    g.db->CloseGame(false);
+    g_FolderList = own;
+}
+
+// Two accounts on one shared folder: the holder's lock file (0644, its own) is one the other account's copy cannot
+// open for writing. That copy is refused all the same, naming the holder, and the holder's game stays as it saved it.
+TEST(GameLock, ACopyOfAnotherAccountIsRefusedWithTheHolderNamed)
+{
+    rkv_test::SavedGameFolder g;
+    ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+    const QString lockFile = g.gameDir().filePath(DATABASE::GameLockFileName());
+    ASSERT_TRUE(QFileInfo(lockFile).isFile());
+    // The folders are shared: every folder is open to both accounts, the holder's lock file its own.
+    const QString root = QFileInfo(g_FolderList.first()).absolutePath();
+    const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(root, open));
+    QDirIterator folders(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (folders.hasNext())
+        ASSERT_TRUE(QFile::setPermissions(folders.next(), open));
+    const bool asRoot = ::getuid() == 0;
+    QString holder = QStringLiteral("process %1 on host %2").arg(qint64(::getpid())).arg(QSysInfo::machineHostName());
+    QString program = QCoreApplication::applicationFilePath();
+    QStringList arguments = {QStringLiteral("--gtest_filter=GameLockOtherAccount.*")};
+    if (asRoot) {
+        // Root opens any file: the other account is the system's "nobody".
+        const struct passwd* self = ::getpwuid(::getuid());
+        ASSERT_NE(self, nullptr);
+        holder = QStringLiteral("process %1 of the user %2 on host %3")
+                     .arg(qint64(::getpid()))
+                     .arg(QString::fromLocal8Bit(self->pw_name), QSysInfo::machineHostName());
+        arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                QStringLiteral("--clear-groups"), QStringLiteral("--"), program} +
+                    arguments;
+        program = QStringLiteral("setpriv");
+    } else {
+        // This account cannot open a file for writing that it made read-only, as the other account cannot open it.
+        ASSERT_TRUE(QFile::setPermissions(lockFile, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                        QFileDevice::ReadOther));
+    }
+    const rkv_test::FolderFiles before = rkv_test::folderFiles(g.gameDir());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kOtherAccountFolders), g_FolderList.join(QLatin1Char('\n')));
+    environment.insert(QLatin1String(kOtherAccountHolder), holder);
+    QProcess other;
+    other.setProcessEnvironment(environment);
+    other.setProcessChannelMode(QProcess::MergedChannels);
+    other.start(program, arguments);
+    ASSERT_TRUE(other.waitForStarted(30000));
+    ASSERT_TRUE(other.waitForFinished(120000));
+    const QByteArray told = other.readAll();
+    EXPECT_EQ(other.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(other.exitCode(), 0) << told.toStdString();
+    EXPECT_TRUE(told.contains("other account: load refused, save refused")) << told.toStdString();
+    EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), before);
+
+    // The holder saves on and its game loads as it saved it.
+    playADay(1);
+    ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+    const rkv_test::WorldSummary played = rkv_test::summarizeWorld();
+    ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+    EXPECT_TRUE(rkv_test::summarizeWorld() == played);
+    EXPECT_TRUE(nothingStaged(g.gameDir()));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <cstring>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -119,6 +120,17 @@ rkv_test::FolderFiles worldFilesOf(const rkv_test::FolderFiles& files, const QSt
     return out;
 }
 
+// Every file of both backup slots, their letters' texts and generation files included, by path.
+rkv_test::FolderFiles backupsOf(const rkv_test::FolderFiles& files)
+{
+    rkv_test::FolderFiles out;
+    for (auto it = files.begin(); it != files.end(); ++it)
+        for (const QString& slot : DATABASE::BackupSlots())
+            if (it.key().startsWith(slot + QLatin1Char('/')))
+                out.insert(it.key(), it.value());
+    return out;
+}
+
 TEST_F(SaveInterruptionTest, EveryStepThatFailsOrStopsLeavesThePreviousOrTheNewSave)
 {
     startOver();
@@ -140,6 +152,11 @@ TEST_F(SaveInterruptionTest, EveryStepThatFailsOrStopsLeavesThePreviousOrTheNewS
     const rkv_test::FolderFiles slotBefore = worldFilesOf(previousFiles, slot);
     const rkv_test::FolderFiles slotRefreshed = worldFilesOf(previousFiles, QString());
 
+    // Every backup as the save found it: both slots, world files, letters' texts and generation files.
+    const rkv_test::FolderFiles backupsBefore = backupsOf(previousFiles);
+    const rkv_test::FolderFiles otherBefore = worldFilesOf(previousFiles, otherSlot + QLatin1Char('/'));
+    ASSERT_NE(slotBefore, slotRefreshed);  // a refresh shows in the slot's bytes
+    int keptByteForByte = 0;
     for (const FileStepOutcome outcome : {FileStepOutcome::Fail, FileStepOutcome::Stop}) {
         for (int k = 0; k < steps; ++k) {
             SCOPED_TRACE(testing::Message() << (outcome == FileStepOutcome::Fail ? "failing" : "stopping")
@@ -150,9 +167,11 @@ TEST_F(SaveInterruptionTest, EveryStepThatFailsOrStopsLeavesThePreviousOrTheNewS
                 StepSeam seam(k, outcome);
                 saved = g.db->SaveGame();
             }
+            const QString told = g.db->LastError();
             if (!saved) {
-                EXPECT_FALSE(g.db->LastError().isEmpty());
+                EXPECT_FALSE(told.isEmpty());
             }
+            const rkv_test::FolderFiles backupsAfter = backupsOf(rkv_test::folderFiles(g.gameDir()));
             ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
             const rkv_test::WorldSummary loaded = rkv_test::summarizeWorld();
             EXPECT_TRUE(loaded == previous || loaded == next);
@@ -162,6 +181,23 @@ TEST_F(SaveInterruptionTest, EveryStepThatFailsOrStopsLeavesThePreviousOrTheNewS
             }
             if (outcome == FileStepOutcome::Stop) {
                 EXPECT_FALSE(saved);
+            }
+            // A save that did not go through left the game folder's save as it was, and a message that says the
+            // previous save is kept is true.
+            const bool keptThePrevious = loaded == previous;
+            if (keptThePrevious) {
+                EXPECT_EQ(worldFilesOf(rkv_test::folderFiles(g.gameDir()), QString()),
+                          worldFilesOf(previousFiles, QString()));
+            }
+            if (told.contains(QStringLiteral("The previous save is kept"))) {
+                EXPECT_TRUE(keptThePrevious) << told.toStdString();
+            }
+            // A failed step that kept the previous save changed no backup at all: every file of both slots holds its
+            // bytes, and nothing was left beside them.
+            if (outcome == FileStepOutcome::Fail && keptThePrevious) {
+                EXPECT_EQ(backupsAfter, backupsBefore);
+                if (backupsAfter == backupsBefore)
+                    ++keptByteForByte;
             }
             // The load finished or rolled back the save: nothing staged is left beside the world files.
             const rkv_test::FolderFiles after = rkv_test::folderFiles(g.gameDir());
@@ -176,6 +212,11 @@ TEST_F(SaveInterruptionTest, EveryStepThatFailsOrStopsLeavesThePreviousOrTheNewS
             ASSERT_TRUE(recoverSaveFolder(QDir(g.gameDir().filePath(slot)), {}, error));
             const rkv_test::FolderFiles slotNow = worldFilesOf(rkv_test::folderFiles(g.gameDir()), slot);
             EXPECT_TRUE(slotNow == slotBefore || slotNow == slotRefreshed);
+            // A stop too: while the game folder holds the previous save, so does every backup as before.
+            if (keptThePrevious) {
+                EXPECT_EQ(slotNow, slotBefore);
+            }
+            EXPECT_EQ(worldFilesOf(rkv_test::folderFiles(g.gameDir()), otherSlot + QLatin1Char('/')), otherBefore);
             // A backup that holds the previous save, the other one or this one refreshed, opens with the letters'
             // texts as they were, whatever the save replaced before it stopped.
             QStringList holdingThePrevious = {otherSlot};
@@ -193,6 +234,89 @@ TEST_F(SaveInterruptionTest, EveryStepThatFailsOrStopsLeavesThePreviousOrTheNewS
             }
         }
     }
+    // Dozens of steps come before the commit (every world file's write and sync, the letters' texts, the record):
+    // each of them failed with every backup kept byte for byte.
+    EXPECT_GT(keptByteForByte, 50);
+    std::printf("failed saves that kept the game and both backups byte for byte: %d of %d steps\n", keptByteForByte,
+                steps);
+}
+
+// Saves that fail twice in a row, in each way a disk fails a save, with two rolling backups: the game folder and both
+// backups keep their bytes, no backup's file becomes a second name of the game folder's, the slot to refresh next
+// stays the same, and the message says the previous save is kept. Once the fault is gone, the next save refreshes
+// that slot with the previous save and leaves the other as it was.
+TEST_F(SaveInterruptionTest, SavesThatFailTwiceChangeNoBackup)
+{
+    const QString game = g.gameDir().absolutePath();
+    struct Case {
+        const char* what;
+        int error;
+        FileStep step;
+        QString path;
+    };
+    const Case cases[] = {
+        {"a full disk at the players' file", ENOSPC, FileStep::Write, game + QStringLiteral("/tmp_players.dat")},
+        {"a read-only folder at the first file", EROFS, FileStep::Write, game + QStringLiteral("/tmp_continents.dat")},
+        {"an I/O error at the clubs' file's sync", EIO, FileStep::Sync, game + QStringLiteral("/tmp_teams.dat")},
+        {"a full disk at the commit record, every file staged", ENOSPC, FileStep::Write,
+         game + QLatin1Char('/') + kStagedFilePrefix + kSaveCommitRecordName},
+    };
+    const QString slot = previousSlot == 1 ? QStringLiteral("rs_one") : QStringLiteral("rs_two");
+    const QString otherSlot = previousSlot == 1 ? QStringLiteral("rs_two") : QStringLiteral("rs_one");
+    const rkv_test::FolderFiles backupsBefore = backupsOf(previousFiles);
+    const auto inodeOf = [](const QString& path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startOver();
+        int met = 0;
+        platform::setSeamFailureErrorNumber(c.error);
+        platform::setFileStepSeam([&c, &met](FileStep step, const QString& path) {
+            if (step != c.step || path != c.path)
+                return FileStepOutcome::Proceed;
+            ++met;
+            return FileStepOutcome::Fail;
+        });
+        bool saved[2] = {true, true};
+        QString told[2];
+        for (int i = 0; i < 2; ++i) {
+            saved[i] = g.db->SaveGame();
+            told[i] = g.db->LastError();
+        }
+        platform::setFileStepSeam(nullptr);
+        platform::setSeamFailureErrorNumber(0);
+        ASSERT_EQ(met, 2);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_FALSE(saved[i]);
+            EXPECT_TRUE(told[i].endsWith(QStringLiteral("The previous save is kept."))) << told[i].toStdString();
+        }
+        const rkv_test::FolderFiles now = rkv_test::folderFiles(g.gameDir());
+        EXPECT_EQ(worldFilesOf(now, QString()), worldFilesOf(previousFiles, QString()));
+        EXPECT_EQ(backupsOf(now), backupsBefore);
+        for (const QString& backup : DATABASE::BackupSlots())
+            for (const QString& name : worldFilesOf(now, backup + QLatin1Char('/')).keys()) {
+                EXPECT_NE(inodeOf(g.gameDir().filePath(backup + QLatin1Char('/') + name)),
+                          inodeOf(g.gameDir().filePath(name)))
+                    << (backup + QLatin1Char('/') + name).toStdString();
+            }
+        EXPECT_EQ(g.settings.settings.rolling_save_slot, previousSlot);
+    }
+
+    ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+    const rkv_test::FolderFiles now = rkv_test::folderFiles(g.gameDir());
+    EXPECT_EQ(worldFilesOf(now, slot + QLatin1Char('/')), worldFilesOf(previousFiles, QString()));
+    EXPECT_EQ(worldFilesOf(now, otherSlot + QLatin1Char('/')), worldFilesOf(previousFiles, otherSlot + QLatin1Char('/')));
+    EXPECT_NE(g.settings.settings.rolling_save_slot, previousSlot);
+    // The refreshed backup opens as the previous save, with its letters' texts as they were.
+    g.db->CloseGame(false);
+    delete g.db;
+    g.open();
+    g.db->SetLoadSlot(slot);
+    ASSERT_TRUE(g.db->LoadGame(false)) << g.db->LastError().toStdString();
+    EXPECT_TRUE(rkv_test::summarizeWorld() == previous);
+    EXPECT_EQ(letters(), previousLetters);
 }
 
 TEST_F(SaveInterruptionTest, AFailedStepBeforeTheCommitLeavesThePreviousSaveByteForByte)

@@ -26,6 +26,7 @@
 #include "foundation/settings.h"
 #include "world/world_state.h"
 #include "ui/widgets/font_glyphs.h"
+#include "platform/folder_lock_refusal.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTranslator>
@@ -74,6 +75,12 @@ void Main::init()
         m_startRefusal = tr("Rinkvale is already running with this user folder (%1). Only one copy may use it at a "
                             "time, so this copy ends without changing anything: switch to the copy that is running.")
                              .arg(m_programLock.holder());
+        if (!platform::uncheckedLockReason().isEmpty())
+            m_startRefusal += QLatin1Char(' ') +
+                              tr("This copy cannot check whether that copy still runs: %1. If none runs, delete the "
+                                 "file %2 and start again.")
+                                  .arg(platform::uncheckedLockReason(),
+                                       QDir::toNativeSeparators(platform::refusedLockFile()));
         traceMessage(QStringLiteral("Startup - refused: ") + m_startRefusal);
         return;
     }

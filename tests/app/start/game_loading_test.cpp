@@ -16,9 +16,14 @@
 #include "world/nation.h"
 #include "world/personal.h"
 #include "foundation/settings.h"
+#include "platform/folder_lock.h"
+#include "platform/folder_lock_refusal.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QSysInfo>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -376,6 +381,78 @@ TEST_F(GameLoading, LettersWhoseTextsAreMissingOrEmptyLoadAndAreToldByNameOnce)
             const bool damaged = c.told.contains(QStringLiteral("messages/message%1.txt").arg(id));
             EXPECT_EQ(g_DATABASE->GetMessage(id)->GetTitle().isEmpty(), damaged) << id;
         }
+    }
+}
+
+// A lock that another account's copy of the program holds (its lock file readable but not writable here) is refused
+// as any other copy's, its holder named; a lock whose holder cannot be checked (a holder on another host, where the
+// folder's file system gives no lock) is refused saying so and naming the file to delete. No backup is offered and
+// nothing of the folder changes; once the holder has ended, or the user has deleted the file, the game opens.
+TEST_F(GameLoading, AGameLockOfAnotherAccountOrWhoseHolderCannotBeCheckedIsRefusedWithHowToFreeIt)
+{
+    dropOpenGame(g);
+    const QString lockFile = g.gameDir().filePath(DATABASE::GameLockFileName());
+    // The tests' account may read and write every file (it may be root): the seam refuses what another account's
+    // file, or a file system without locks, refuses.
+    struct SeamHeld {
+        explicit SeamHeld(const platform::FolderLockTestSeam& seam) { platform::setFolderLockTestSeam(seam); }
+        ~SeamHeld() { platform::setFolderLockTestSeam(platform::FolderLockTestSeam()); }
+    };
+    const QByteArray here = QByteArray("4242\n") + QSysInfo::machineHostName().toUtf8() + "\n12345\n";
+    {
+        SCOPED_TRACE("another account's copy holds the game");
+        rkv_test::OtherProgramLock other(lockFile);
+        ASSERT_TRUE(other.holds());
+        {
+            QFile record(lockFile);
+            ASSERT_TRUE(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            record.write(here);
+        }
+        const rkv_test::FolderFiles before = rkv_test::folderFiles(g.gameDir());
+        const SeamHeld anotherAccount({true, false, 0});
+        BackupOffer offer;
+        EXPECT_EQ(loadSavedGame(QStringLiteral("Season1.lg"), progress, messages, &offer), GameLoadOutcome::ReadFailed);
+        EXPECT_FALSE(offer.valid());
+        EXPECT_EQ(g_DATABASE, nullptr);
+        EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("The game Season1 is open in another copy of the "
+                                                                  "program (process 4242 on host ")))
+            << qPrintable(messages.lastText());
+        EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), before);
+        other.end();
+        ASSERT_EQ(loadSavedGame(QStringLiteral("Season1.lg"), progress, messages), GameLoadOutcome::Loaded)
+            << qPrintable(messages.lastText());
+        g.db = g_DATABASE;
+        dropOpenGame(g);
+    }
+    {
+        SCOPED_TRACE("a holder on another host, no locks on the file system");
+        {
+            QFile record(lockFile);
+            ASSERT_TRUE(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            record.write("4242\nrink-far-away\n12345\n");
+        }
+        const rkv_test::FolderFiles before = rkv_test::folderFiles(g.gameDir());
+        const SeamHeld noLocks({false, false, ENOLCK});
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            BackupOffer offer;
+            EXPECT_EQ(loadSavedGame(QStringLiteral("Season1.lg"), progress, messages, &offer),
+                      GameLoadOutcome::ReadFailed);
+            EXPECT_FALSE(offer.valid());
+            EXPECT_EQ(g_DATABASE, nullptr);
+            const QString told = messages.lastText();
+            EXPECT_TRUE(told.startsWith(QStringLiteral("The game Season1 may be open in another copy of the program "
+                                                       "(process 4242 on host rink-far-away), which this copy cannot "
+                                                       "check: it runs on another computer")))
+                << qPrintable(told);
+            EXPECT_TRUE(told.contains(QStringLiteral("delete the file %1 ")
+                                          .arg(QDir::toNativeSeparators(QFileInfo(lockFile).canonicalFilePath()))))
+                << qPrintable(told);
+            EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), before);
+        }
+        ASSERT_TRUE(QFile::remove(lockFile));
+        ASSERT_EQ(loadSavedGame(QStringLiteral("Season1.lg"), progress, messages), GameLoadOutcome::Loaded)
+            << qPrintable(messages.lastText());
+        g.db = g_DATABASE;
     }
 }
 
