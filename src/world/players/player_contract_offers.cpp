@@ -239,11 +239,15 @@ void CPlayer::ProcessContractOffers()
                         passedOver.append(i);
                 }
             }
-            if (isUserClub(CTeam::get(Contracts.at(best).TeamId)))
-                PostOfferAnswerMessage(this, &Contracts.at(best));
-            else if (waits)
+            // The letter that he chose the club's offer comes while he waits to sign: signed today, the signing's
+            // own letter tells it.
+            if (isUserClub(CTeam::get(Contracts.at(best).TeamId))) {
+                if (waits)
+                    PostOfferAnswerMessage(this, &Contracts.at(best));
+            } else if (waits) {
                 for (int i : passedOver)
                     PostOfferDeclinedMessage(this, &Contracts.at(i));
+            }
         } else if (best >= 0) {
             for (int i = FirstLiveContract(); i < Contracts.size(); ++i) {
                 const Contract& offer = Contracts.at(i);
