@@ -146,7 +146,7 @@ TEST_F(OfferDays, TheHumanClubChosenHearsHeWillSignAndThenWhatHappened)
     EXPECT_EQ(daysUntilSigned(player, QDate(2020, 7, 26)), 0);
     EXPECT_EQ(player->FranchiseId, w.thirdClub->id);
     EXPECT_EQ(w.inboxCount(11), 0);
-    EXPECT_GE(w.inboxCount(15) + w.inboxCount(582), 1) << "the human club is told he went elsewhere";
+    EXPECT_EQ(w.inboxCount(15), 1) << "the human club hears from him that he went elsewhere, once";
 
     // An offer answered at once: only the signing's letter.
     CPlayer* quick = w.addFreeAgent(6.0);
