@@ -1,6 +1,6 @@
 // A season of the shipped historical database begun as NEW HISTORICAL GAME begins it, and its change into the next:
-// the clubs bear the season's abbreviations, the draft page tells the season's draft, and the budgets set at the
-// change of season are of the size of what the clubs pay their players.
+// the clubs bear the season's abbreviations, the draft page tells the season's draft, the calendar holds its dates
+// once, and the budgets and local TV deals are of the size of what the clubs pay their players.
 #include "app/draft/draft_board.h"
 #include "app/start/historical_game_start.h"
 #include "database/base_world_import.h"
@@ -16,12 +16,14 @@
 #include "world/game_settings.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QHash>
 #include <gtest/gtest.h>
 
 #ifndef RKV_HISTORICAL_DIR
@@ -99,26 +101,43 @@ TEST_F(HistoricalSeasonMoney, The1988SeasonShowsItsOwnNamesAndItsBudgetsHoldOver
         EXPECT_EQ(team->GetAbbreviation(), QLatin1String(name.shown)) << name.key;
     }
 
-    // The draft page in the autumn tells of a draft to come, or of none.
+    // The start dialog's default holds no entry draft: the draft page in the autumn says so, and no draft of past
+    // seasons kept with the world passes for the one to come.
     CLeague* top = g_LeagueList.at(0);
+    ASSERT_FALSE(g_GameSettings->hist_draft_rookies);
     g_WorldState->current_date = QDate(1988, 9, 18);
     const DraftBoardContext context = draftBoardContext(top->m_iId, leagueDraftToShow(*top));
+    EXPECT_EQ(context.draft, nullptr);
     const QString info = draftInfoText(context);
-    if (context.draft) {
-        EXPECT_GT(context.draft->GetDate(), g_WorldState->current_date) << qPrintable(info);
-    }
-    EXPECT_FALSE(info.contains(QStringLiteral("1983"))) << qPrintable(info);
+    EXPECT_TRUE(info.contains(QStringLiteral("holds no entry draft in this game"))) << qPrintable(info);
+    for (const Draft* draft : qAsConst(g_DraftList))
+        if (draft && !draft->m_bExpansionDraft) {
+            EXPECT_FALSE(draftHeldNow(*draft)) << qPrintable(draft->GetName());
+        }
+
+    // The calendar holds each of the league's start dates once (the PLAY menu lists them).
+    QHash<int, int> starts;
+    for (const LeagueEvent* event : qAsConst(g_DATABASE->m_lLeagueEvents))
+        if (event && event->league == top->m_iId && (event->type == 12 || event->type == 14))
+            ++starts[event->type];
+    EXPECT_EQ(starts.value(12), 1);
+    EXPECT_EQ(starts.value(14), 1);
 
     // The season's budgets: each club may pay what it pays its players.
     const auto expectBudgetsOfTheEra = [top](const char* when) {
         for (const CTeam* team : qAsConst(g_TeamList)) {
             if (!team || !team->active || team->GetLeagueId() != top->m_iId)
                 continue;
-            EXPECT_GE(int64_t(team->playerBudget), team->GetSeasonSalaries())
-                << when << " " << qPrintable(team->name);
+            EXPECT_GE(team->playerBudget, team->GetPayroll(true, false, false)) << when << " " << qPrintable(team->name);
         }
     };
     expectBudgetsOfTheEra("at the start");
+    // The local TV deals are of the era's money too, not a modern league's.
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team && team->active && team->GetLeagueId() == top->m_iId) {
+            EXPECT_GT(team->localTvRevenue, 0) << qPrintable(team->name);
+            EXPECT_LT(team->localTvRevenue, 6000000) << qPrintable(team->name);
+        }
 
     // Across the top league's day of free agency into 1989.
     g_WorldState->current_date = top->m_FreeAgencyDate.addDays(-1);
@@ -130,3 +149,4 @@ TEST_F(HistoricalSeasonMoney, The1988SeasonShowsItsOwnNamesAndItsBudgetsHoldOver
 }
 
 }  // namespace
+
