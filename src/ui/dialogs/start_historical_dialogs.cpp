@@ -129,7 +129,7 @@ void StartHistoricalDialog::createDialog()
     // What the rookie box means for the seasons to come: without it no entry draft is held at all.
     auto* note = new StandartLabel(m_panel);
     note->setObjectName(QStringLiteral("draft_rookie_note"));
-    note->setGeometry(25, rowTop(7) + 20, w, 56);
+    note->setGeometry(25, rowTop(7) + 30, w, 56);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const auto explain = [note](bool drafted) {
