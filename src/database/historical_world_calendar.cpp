@@ -8,6 +8,7 @@
 #include "world/leagues/award.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
@@ -38,6 +39,18 @@ void addEvent(DATABASE& db, const QDate& date, int32_t type, int32_t league, con
     db.AddLeagueEvent(date, type, league, local.constData(), -1);
 }
 
+// The league's start dates: the schedule made for the season may have set them already, and the calendar holds
+// each of them once.
+void setStartEvent(DATABASE& db, const QDate& date, int32_t type, int32_t league, const QString& text)
+{
+    for (LeagueEvent* event : qAsConst(db.m_lLeagueEvents))
+        if (event && event->league == league && event->type == type && !event->done) {
+            event->date = date;
+            return;
+        }
+    addEvent(db, date, type, league, text);
+}
+
 }  // namespace
 
 void setSeasonCalendar(const Work& work)
@@ -60,9 +73,9 @@ void createLeagueEvents(DATABASE& db, const Work& work)
         LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex);
         if (league->GetGameCount() > 0) {
             const QDate first = league->GetRegularSeasonStart();
-            addEvent(db, first, 14, league->m_iId, tr("Regular Season Start"));
+            setStartEvent(db, first, 14, league->m_iId, tr("Regular Season Start"));
             const QDate preseason = first.addDays(-14);
-            addEvent(db, preseason, 12, league->m_iId, tr("Preseason Start"));
+            setStartEvent(db, preseason, 12, league->m_iId, tr("Preseason Start"));
             const QDate start = preseason.addDays(-3);
             if (league->m_iId == kTopLeague || start < currentDate())
                 setCurrentDate(start);

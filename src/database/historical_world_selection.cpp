@@ -92,6 +92,8 @@ void takeOverTeam(Work& work, CTeam& team, int oldIndex, const TeamSeasonRecord&
     work.teamIds.insert(oldIndex, team.id);
 
     team.abbreviation = record.abbreviation;
+    // The abbreviation the tables and texts show is the season's, not the one the club bears in the file's last season.
+    team.displayAbbreviation = record.abbreviation;
     team.name = record.name;
     team.nickname = record.nickname;
     team.leagueId = record.leagueId;

@@ -70,6 +70,14 @@ const Draft* draftOf(const char* generator, int32_t draftId)
     return draft;
 }
 
+// The draft of the year by name: "2020 Entry Draft" for the "Entry Draft"; a name that carries its year already
+// ("1991 Entry Draft") is not given it twice.
+QString draftOfYear(const Draft& draft, int year)
+{
+    const QString name = draft.GetName();
+    return name.contains(QString::number(year)) ? name : QStringLiteral("%1 %2").arg(year).arg(name);
+}
+
 }  // namespace
 
 void PostDraftPreviewNews(CLeague* league, int32_t draftId, const QList<CPlayer*>& prospects)
@@ -140,22 +148,22 @@ void PostDraftOrderNews(CLeague* league, int32_t draftId, int32_t winner1, int32
     }
     const int year = today().year();
     Message* m = leagueNews(*league, kLeagueNewsLevel);
-    m->SetTitle(QStringLiteral("%1 %2 Draft Order").arg(year).arg(draft->GetName()));
+    const QString named = draftOfYear(*draft, year);
+    m->SetTitle(named + (named.endsWith(QStringLiteral("Draft"), Qt::CaseInsensitive) ? QStringLiteral(" Order")
+                                                                                       : QStringLiteral(" Draft Order")));
     QString body = QStringLiteral("The %1 is on %2!").arg(draft->GetName(), dateText(draft->GetDate(), true));
     const CTeam* first = CTeam::get(winner1);
     const CTeam* second = CTeam::get(winner2);
     const CTeam* third = CTeam::get(winner3);
     if (winner1 != -1 && first) {
         if (winner2 != -1 && winner3 != -1 && second && third) {
-            body += QStringLiteral("<br><br>") + QStringLiteral("The %1, %2 and %3 have won the %4 %5 lottery!")
-                                                     .arg(teamLink(first), teamLink(second), teamLink(third))
-                                                     .arg(year)
-                                                     .arg(draft->GetName());
+            body += QStringLiteral("<br><br>") + QStringLiteral("The %1, %2 and %3 have won the %4 lottery!")
+                                                     .arg(teamLink(first), teamLink(second), teamLink(third), named);
             for (const CTeam* team : {first, second, third})
                 m->AddTeam(team->id);
         } else {
             body += QStringLiteral("<br><br>") +
-                    QStringLiteral("The %1 have won the %2 %3 lottery!").arg(teamLink(first)).arg(year).arg(draft->GetName());
+                    QStringLiteral("The %1 have won the %2 lottery!").arg(teamLink(first)).arg(named);
             m->AddTeam(first->id);
         }
     }

@@ -39,10 +39,13 @@ void postRecoveryLetter(CPlayer* player, CPersonal* manager, int32_t titleCatego
     DeliverMessage(m, false);
 }
 
-// Out for the rest of the season: his injury lasts past the end of his league's season.
-bool outForSeason(const CPlayer& player, const CLeague* league)
+// Out for the rest of the season: his injury lasts past the end of his league's season, and his club has a game
+// of it still to come (a club already out of the playoffs has no rest of the season to miss).
+bool outForSeason(const CPlayer& player, const CLeague* league, const CTeam* side)
 {
     if (!league || !g_WorldState)
+        return false;
+    if (side && !side->GetNextGame())
         return false;
     // A league whose season has ended (or has no schedule) has no rest of the season to miss.
     const QDate today = g_WorldState->current_date;
@@ -59,7 +62,7 @@ void PostInjuryNews(CPlayer* player, CTeam* side, CTeam* opponent, const Game* g
         return;
     CLeague* league = side ? CLeague::get(side->GetLeagueId()) : nullptr;
     const InjuryType* type = InjuryType::get(player->GetInjuryId());
-    const bool seasonOver = outForSeason(*player, league);
+    const bool seasonOver = outForSeason(*player, league, side);
     auto* m = new Message;
     // Injury types marked as minor make routine news.
     m->StampNews(CategoryInjuryNews, DeliverToSubscribers, type && type->flag ? 3 : 2);

@@ -105,7 +105,7 @@ void PostNumbersNeededMessage(CTeam* club, const QString& playerList)
                   "players.) <br><br> If you can't or won't give their preference, they may become upset; however, "
                   "if you take away one of your current players' numbers to give to a new player, that may hurt the "
                   "morale of the player who has that number now, particularly if the player views the new recipient "
-                  "of the number as having less seniority in the league that he does.") +
+                  "of the number as having less seniority in the league than he has.") +
                    QStringLiteral("<br><br>") + playerList);
 }
 

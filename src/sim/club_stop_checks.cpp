@@ -730,12 +730,13 @@ void ClubCheck::calendarDays(const Draft* initialDraft, const Draft* currentDraf
         return;
     }
     // Told once a day; while a pick of his club is still to be made the day waits for him, as on an entry draft's
-    // day: the day's end would make his picks for him.
+    // day: the day's end would make his picks for him. The run ends on the draft's page, where he makes them.
     if (initialDraft && !initialDraft->m_bFinished && managerDrafts && eventToday(kInitialDraftDay, &m_league) &&
         (managerHasPickLeft(*initialDraft) || !eventStopShownToday(EVENT_STOP_INITIAL_DRAFT))) {
         markEventStop(EVENT_STOP_INITIAL_DRAFT);
         stop(managersClubId());
         m_hooks.selectDraft(m_league.m_iInitialDraftIndex);
+        m_hooks.openDraftScreen();
         tell(QObject::tr("The Initial Draft is today. Please finish the draft."), QObject::tr("Initial Draft!"));
         return;
     }
@@ -744,6 +745,7 @@ void ClubCheck::calendarDays(const Draft* initialDraft, const Draft* currentDraf
         markEventStop(EVENT_STOP_EXPANSION_DRAFT);
         stop(managersClubId());
         m_hooks.selectDraft(currentDraft->m_iId);
+        m_hooks.openDraftScreen();
         tell(QObject::tr("The Expansion Draft is today. Please finish the draft."), QObject::tr("Expansion Draft!"));
         return;
     }

@@ -28,6 +28,18 @@ QDate today()
     return g_WorldState ? g_WorldState->current_date : QDate();
 }
 
+// Whether the club took a player in the draft today: the letter about signing the picks goes to such a club only.
+bool draftedToday(const Draft& draft, const CTeam& club)
+{
+    const int year = today().year();
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        for (int row = player ? player->GetDraftHistoryCount() - 1 : -1; row >= 0; --row)
+            if (player->GetDraftHistoryValue(row, 0) == draft.m_iId && player->GetDraftHistoryValue(row, 1) == year &&
+                player->GetDraftHistoryValue(row, 4) == club.id)
+                return true;
+    return false;
+}
+
 }  // namespace
 
 int draftOrderSlot(const Draft& draft, int round, int pick)
@@ -199,7 +211,9 @@ bool concludeDraft(Draft& draft, CLeague& league)
     if (entryDraft)
         leagues << otherLeaguesOfDraft(league, draft.m_iId);
     const HumanSide human = findHumanSide();
-    if (human.team)
+    // The picks of an entry draft are unsigned draftees, whom the letter asks him to sign; an initial or expansion
+    // draft's picks come with their contracts.
+    if (human.team && entryDraft && draftedToday(draft, *human.team))
         for (const CLeague* user : qAsConst(leagues))
             if (user && human.team->GetLeagueId() == user->m_iId) {
                 PostDraftConcludedNews(human.team, draft.m_iId);

@@ -414,7 +414,6 @@ void HistoricalPlayerImport::pointScoutsAndPostNews(const DayContext& day)
         if (staff->job == JOB_SCOUT && staff->hasAssignment > 0 &&
             staff->GetScoutingAssignmentValue(0, kScoutDraftColumn) > -1.0)
             staff->SetScoutingAssignmentValue(kScoutDraftColumn, first ? first->m_iDraftIndex : -1);
-        if (staff->humanManager)
-            PostHistoricalModeNews(first, staff);
+        // The letter that welcomes him to a historical game came with the game's start: not again each season.
     }
 }

@@ -300,6 +300,8 @@ void takeSeasonIdentity(CTeam& club, const CTeam& fileClub, const TeamSeasonReco
     }
     if (club.abbreviation != record.abbreviation)
         club.abbreviation = record.abbreviation;
+    // The shown abbreviation follows the season's, as the name does.
+    club.displayAbbreviation = record.abbreviation;
     takeSeasonColours(club, fileClub, year);
     const historical_world::SeasonPlace place = historical_world::seasonPlaceOf(record);
     const int32_t city = historical_world::cityIndexOf(place.cityId);
@@ -360,6 +362,7 @@ void clubEnters(CTeam& club, const CTeam& fileClub, const TeamSeasonRecord& reco
     club.name = record.name;
     club.nickname = record.nickname;
     club.abbreviation = record.abbreviation;
+    club.displayAbbreviation = record.abbreviation;
     club.active = true;
     club.leagueId = record.leagueId;
     club.generalManagerId = -1;

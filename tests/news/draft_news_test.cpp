@@ -70,10 +70,16 @@ TEST(DraftOrderNews, ListsTheFirstTwoRoundsAndLeavesOutSlotsWithoutAClub)
 
     const Message* news = w.last();
     ASSERT_NE(news, nullptr);
-    EXPECT_EQ(news->GetTitle(), QStringLiteral("2020 Entry Draft Draft Order"));
+    EXPECT_EQ(news->GetTitle(), QStringLiteral("2020 Entry Draft Order"));
     const QString body = news->GetBody();
     EXPECT_TRUE(body.contains(QStringLiteral("have won the 2020 Entry Draft lottery!")));
     EXPECT_FALSE(body.contains(QStringLiteral(" and "))) << "one winner is named when the second is missing";
+    // A draft named with its year is not given the year, nor the word, twice.
+    w.draft->SetName(QStringLiteral("2020 Entry Draft"));
+    PostDraftOrderNews(w.league, 0, w.teams.at(3)->id, -1, -1);
+    ASSERT_NE(w.last(), nullptr);
+    EXPECT_EQ(w.last()->GetTitle(), QStringLiteral("2020 Entry Draft Order"));
+    EXPECT_TRUE(w.last()->GetBody().contains(QStringLiteral("have won the 2020 Entry Draft lottery!")));
     const int following = body.indexOf(QStringLiteral("Following Rounds:"));
     ASSERT_GT(following, 0);
     EXPECT_LT(body.indexOf(QStringLiteral("<br>30. ")), following);

@@ -116,7 +116,7 @@ TEST(RosterAndRuleLetters, EachLetterReachesItsManagerWithItsWords)
     const std::vector<LetterCase> cases = {
         {"numbers needed", [](RosterWorld& w) { PostNumbersNeededMessage(w.club, QStringLiteral("LIST")); },
          "Players Need to be Assigned Numbers",
-         {"The following players do not have uniform numbers assigned to them", "less seniority in the league that he does.<br><br>LIST"},
+         {"The following players do not have uniform numbers assigned to them", "less seniority in the league than he has.<br><br>LIST"},
          clubManager, SenderTeam, clubId, CategoryGeneralNews, -14, true, none},
         {"number requests: every entry after a break, with the number he asks for",
          [](RosterWorld& w) {

@@ -128,6 +128,29 @@ TEST(TextCategoryNews, InjuryNewsReachesSubscribersOfTheClub)
     EXPECT_EQ(m->leagueIds[0], -1);  // an unknown player is no league news
 }
 
+// An injury that lasts past the season's end is told as season-ending only while his club has a game to come: a
+// club whose season is over (out of the playoffs in June) has no rest of the season for him to miss.
+TEST(TextCategoryNews, ASeasonEndingInjuryIsToldOnlyWhileTheClubHasAGameToCome)
+{
+    TextCategoryNewsNewsWorld w;
+    auto* game = new Game;
+    game->m_Date = g_WorldState->current_date.addDays(10);
+    game->m_nHomeTeamId = uint16_t(w.club->id);
+    game->m_nAwayTeamId = uint16_t(w.other->id);
+    game->m_bPlayed = false;
+    w.league->m_lGames.append(game);
+    w.player->InjuryDaysLeft = 400;
+    PostInjuryNews(w.player, w.club, nullptr, nullptr, false, QString());
+    ASSERT_EQ(w.db.m_lMessages.size(), 1);
+    EXPECT_EQ(w.db.m_lMessages.last()->textId, 217);
+    game->m_bPlayed = true;  // his club's last game is behind it
+    PostInjuryNews(w.player, w.club, nullptr, nullptr, false, QString());
+    ASSERT_EQ(w.db.m_lMessages.size(), 2);
+    EXPECT_EQ(w.db.m_lMessages.last()->textId, 212);
+    w.league->m_lGames.clear();
+    delete game;
+}
+
 TEST(TextCategoryNews, AwardNewsOnlyForAwardsWithTexts)
 {
     TextCategoryNewsNewsWorld w;

@@ -1351,7 +1351,8 @@ TEST_F(ClubStopsTest, TheCalendarStopsHoldOneRunOfTheDay)
     const Step steps[] = {
         {today, {QStringLiteral("release"), QStringLiteral("Release Players!|Please select the players you want to release.")}},
         {today, {}},
-        {today.addDays(1), {QStringLiteral("Initial Draft!|The Initial Draft is today. Please finish the draft.")}},
+        {today.addDays(1),
+         {QStringLiteral("draft"), QStringLiteral("Initial Draft!|The Initial Draft is today. Please finish the draft.")}},
         {today.addDays(1), {}},
         {today.addDays(2),
          {QStringLiteral("draft"), QStringLiteral("Attention!|It's draft day in the %1. Please finish the draft.").arg(abbreviation)}},
@@ -1415,7 +1416,8 @@ TEST_P(DraftDayStops, TheDayWaitsWhileAPickOfHisClubIsToComeAndRunsOnOnceItIsMad
         SCOPED_TRACE(run);
         RecordingHooks hooks;
         EXPECT_EQ(runOneDay(hooks).daysSimulated, 0);
-        EXPECT_EQ(hooks.stops(), QStringList{told});
+        // The run ends on the draft's page, not on the simulation screen.
+        EXPECT_EQ(hooks.stops(), (QStringList{QStringLiteral("draft"), told}));
         EXPECT_EQ(g_WorldState->current_date, day);
         EXPECT_FALSE(draft->m_bFinished);
         EXPECT_EQ(draft->m_nPick, 0);

@@ -120,6 +120,43 @@ TEST_F(OfferDays, ABetterOfferOfTheHumanClubIsChosenTheComputerOfferStaysOpenAnd
     EXPECT_EQ(w.humanClub->offeredMoneySum, 0);
 }
 
+// The human club's offer chosen while he waits: the letter says he will sign when his answer is due, not that he
+// has signed, and he stays a free agent. A better offer before that day takes him, and the human club is told; an
+// offer he answers at once gets the signing's letter alone.
+TEST_F(OfferDays, TheHumanClubChosenHearsHeWillSignAndThenWhatHappened)
+{
+    CPlayer* player = w.addFreeAgent(6.0);
+    player->PrefersStrongerLeague = false;
+    w.addOffer(player, w.computerClub, 1000000, 2, 3);
+    w.addOffer(player, w.humanClub, 1300000, 2, 3);
+    w.world.state.current_date = QDate(2020, 7, 25);
+    DayContext first;
+    first.today = w.world.state.current_date;
+    daySecondPlayerPass(first);
+    ASSERT_EQ(w.inboxCount(21), 1);
+    for (const Message* m : qAsConst(w.db.m_lMessages))
+        if (m && m->textId == 21) {
+            EXPECT_FALSE(m->GetBody().contains(QStringLiteral("I have signed"))) << qPrintable(m->GetBody());
+            EXPECT_TRUE(m->GetBody().contains(QStringLiteral("I will sign"))) << qPrintable(m->GetBody());
+        }
+    EXPECT_EQ(player->FranchiseId, -1) << "chosen, not yet signed";
+
+    // A better offer of the computer club comes before his answer is due: he signs there, the human club hears.
+    w.addOffer(player, w.thirdClub, 2000000, 2, 0);
+    EXPECT_EQ(daysUntilSigned(player, QDate(2020, 7, 26)), 0);
+    EXPECT_EQ(player->FranchiseId, w.thirdClub->id);
+    EXPECT_EQ(w.inboxCount(11), 0);
+    EXPECT_EQ(w.inboxCount(15), 1) << "the human club hears from him that he went elsewhere, once";
+
+    // An offer answered at once: only the signing's letter.
+    CPlayer* quick = w.addFreeAgent(6.0);
+    w.addOffer(quick, w.humanClub, 3000000, 2, 3);
+    EXPECT_EQ(daysUntilSigned(quick, QDate(2020, 7, 10)), 0);
+    EXPECT_EQ(quick->FranchiseId, w.humanClub->id);
+    EXPECT_EQ(w.inboxCount(11), 1);
+    EXPECT_EQ(w.inboxCount(21), 1) << "no letter that he chose the offer he signed the same day";
+}
+
 struct AskingCase
 {
     const char* name;

@@ -436,6 +436,31 @@ TEST_F(DraftDays, ADraftItsManagerLeftOpenIsFinishedFromTheSlotHeReachedWhenItsD
     EXPECT_EQ(draftedCount(2021), 13);
 }
 
+// A club whose picks all went elsewhere drafts nobody: the draft ends without the letter asking him to sign his
+// picks.
+TEST_F(DraftDays, AManagersClubWithoutAPickGetsNoLetterToSignItsPicks)
+{
+    CTeam* own = world.teams.at(3);
+    auto* manager = addStaff(JOB_GENERAL_MANAGER, own);
+    manager->humanManager = true;
+    manager->aiDraft = false;
+    own->generalManagerId = manager->id;
+    own->humanTeam = true;
+    g_CurrentManagerIndex = manager->id;
+    advance(kDraftDay.addDays(-1));
+    setDate(kDraftDay);
+    for (int32_t& slot : draft->m_vOrder)
+        if (slot == own->id)
+            slot = world.teams.at(0)->id;
+    const int lettersBefore = m_db->m_lMessages.size();
+    advance(kDraftDay);
+    EXPECT_TRUE(draft->m_bFinished);
+    EXPECT_TRUE(draftedBy(own, 2021).isEmpty());
+    EXPECT_FALSE(draftedBy(world.teams.at(0), 2021).isEmpty());
+    for (int i = lettersBefore; i < m_db->m_lMessages.size(); ++i)
+        EXPECT_FALSE(m_db->m_lMessages.at(i)->GetTitle().contains(QStringLiteral("is concluded")));
+}
+
 // A game begun on the draft day never saw the eve: the day builds the order the eve would have built (the lowest
 // league's, over both leagues' clubs, in reverse standings) and holds the draft, instead of leaving it open for good.
 // Begun there from a start, or from a save of that day loaded again.

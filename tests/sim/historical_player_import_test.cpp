@@ -486,7 +486,8 @@ TEST_F(HistoricalPlayerImportTest, AnUnreadableFileSkipsTheImportWithALetter)
 }
 
 // The scouts on a draft assignment turn to the first league's draft; every human manager gets the mode's letter.
-TEST_F(HistoricalPlayerImportTest, ScoutsWatchTheFirstLeaguesDraftAndManagersGetTheLetter)
+// The manager was welcomed to the historical game at its start: the season's import sends no second welcome.
+TEST_F(HistoricalPlayerImportTest, ScoutsWatchTheFirstLeaguesDraftAndManagersGetNoSecondWelcome)
 {
     world.league->m_iDraftIndex = 7;
     CPersonal* manager = addHumanManager();
@@ -519,7 +520,7 @@ TEST_F(HistoricalPlayerImportTest, ScoutsWatchTheFirstLeaguesDraftAndManagersGet
     int toManager = 0;
     for (int i = before; i < db.m_lMessages.size(); ++i)
         toManager += db.m_lMessages.at(i) ? 1 : 0;
-    EXPECT_EQ(toManager, 1);
+    EXPECT_EQ(toManager, 0);
     (void)manager;
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/number_text.h"
 #include "foundation/trace_log.h"
 #include "sim/draft_runs.h"
+#include "world/game_settings.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
@@ -232,10 +233,27 @@ int32_t leagueDraftToShow(const CLeague& league)
     return first ? league.m_iDraftIndex : -1;
 }
 
+bool draftHeldNow(const Draft& draft)
+{
+    if (draft.m_bExpansionDraft)
+        return true;
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        if (league && (league->m_iDraftIndex == draft.m_iId || league->m_iSecondDraftIndex == draft.m_iId ||
+                       league->m_iInitialDraftIndex == draft.m_iId))
+            return true;
+    return false;
+}
+
 QString draftInfoText(const DraftBoardContext& context)
 {
+    const QString abbreviation = context.league ? context.league->GetAbbreviation() : QString();
+    if (!context.draft && g_WorldState && g_WorldState->game_mode == 2 && g_GameSettings &&
+        !g_GameSettings->hist_draft_rookies)
+        return tr("The %1 holds no entry draft in this game: it was started without \"Draft Rookies\", so each "
+                  "season's new players join their clubs as history had them.")
+            .arg(abbreviation);
     if (!context.draft)
-        return tr("The %1 has no draft.").arg(context.league ? context.league->GetAbbreviation() : QString());
+        return tr("The %1 has no draft.").arg(abbreviation);
     if (context.draft->GetDate() == today())
         return QString();
     return tr("The %1 starts on %2.").arg(context.draft->GetName(), dateText(context.draft->GetDate(), true));

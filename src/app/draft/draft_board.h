@@ -93,7 +93,12 @@ int draftPageCount(int rows);
 // its entry draft, else its second draft; -1 when it has neither.
 int32_t leagueDraftToShow(const CLeague& league);
 
-// "The %1 starts on %2." / "The %1 has no draft."; empty while the draft runs today (the picks show).
+// Whether the draft is one a league holds now (its entry, second or initial draft) or an expansion draft: a draft of
+// past seasons kept with a historical world is none of these, and no page shows it as the one to come.
+bool draftHeldNow(const Draft& draft);
+
+// "The %1 starts on %2." / "The %1 has no draft."; empty while the draft runs today (the picks show). A historical
+// game without its rookie drafts says that the league holds none in this game.
 QString draftInfoText(const DraftBoardContext& context);
 // "Payroll Budget %1 / Spare: %2" of the club on the clock, "-" with none.
 QString draftPayrollText(const CTeam* onTheClock);

@@ -157,7 +157,11 @@ DraftActionResult checkHumanPick(const DraftFlowState& state, const CPlayer* pla
     const DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
     if (!canOfferPick(context, player))
         return result;
-    if (!context.managerTeam->HasProtectedListRoom(1)) {
+    // Rules without a reserve-list limit (0) leave room for every pick, as they do for the computer's clubs.
+    const CLeague* league = flowLeague(context);
+    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
+    const bool limited = rules && rules->PlayerProtectedList != 0;
+    if (limited && !context.managerTeam->HasProtectedListRoom(1)) {
         result.rosterLimitTeam = context.managerTeam->id;
         return result;
     }

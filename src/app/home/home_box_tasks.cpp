@@ -94,7 +94,7 @@ QString homeTasksText(const HomeTaskFacts& facts)
     if (!facts.openingDayLeague.isEmpty())
         addSentence(text, tr("It's the Regular Season Start in the %1. The perfect time to set up your <a "
                              "href=page#%2;-1 style=\"color: #3EC6EF;text-decoration:none;\">roster</a>. Make sure "
-                             "your <a href=page#%3 style=\"color: #3EC6EF;text-decoration:none;\">lineup</a> are all "
+                             "your <a href=page#%3 style=\"color: #3EC6EF;text-decoration:none;\">lines</a> are all "
                              "ready to go. Good luck this season.")
                               .arg(facts.openingDayLeague)
                               .arg(screenNumber(ScreenId::Roster))

@@ -52,7 +52,8 @@ QString emptySlotText(int family, int slot)
     const int position = slot % lineUnitShape(family).slotsPerUnit;
     static const char* const kForwardLine[] = {"LW", "C", "RW"};
     static const char* const kPair[] = {"LD", "RD"};
-    static const char* const kPowerPlay[] = {"LW", "C", "RW", "D", "P"};
+    // The point man (P) under the board's POINT caption, the defender (D) under DEFENDER.
+    static const char* const kPowerPlay[] = {"LW", "C", "RW", "P", "D"};
     static const char* const kFourMen[] = {"F", "F", "LD", "RD"};
     static const char* const kThreeMen[] = {"F", "LD", "RD"};
     // A 3-on-3 unit is two forwards and one defender.

@@ -1,5 +1,6 @@
 // Replacing the open game: its save and close, the read of a saved game, a new game over it, the league menu's nation.
 #include "app/start/game_loading.h"
+#include "foundation/date_text.h"
 
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
@@ -263,7 +264,7 @@ BackupOffer findLoadableBackup(const QString& folderName, const QString& reason)
         static const QString damagedHead = QStringLiteral("The saved game is damaged: ");
         const QString what = reason.startsWith(damagedHead) ? reason.mid(damagedHead.size()) : reason;
         offer.question = tr("The saved game %1 is damaged: %2 Open the backup of %3 instead?")
-                             .arg(gameNameOf(folderName), what, date.toString(QStringLiteral("dd/MM/yyyy")));
+                             .arg(gameNameOf(folderName), what, dateText(date, false));
         return offer;
     }
     return offer;

@@ -1,5 +1,6 @@
 // LoadGameDialog: listing the saved-games index, selecting a row, loading it, and deleting its folder.
 #include "ui/dialogs/load_game_dialog.h"
+#include "foundation/date_text.h"
 
 #include "app/navigation/dialog_request.h"
 #include "database/saved_game_removal.h"
@@ -81,7 +82,7 @@ void LoadGameDialog::fillTable()
         auto* item = new QTreeWidgetItem(m_pSaveTable);
         item->setText(1, entry->game_name);
         item->setText(2, entry->league_name);
-        item->setText(3, entry->game_date.isValid() ? entry->game_date.toString(QStringLiteral("dd/MM/yyyy"))
+        item->setText(3, entry->game_date.isValid() ? numericDateText(entry->game_date)
                                                     : QString());
         item->setData(kEntryColumn, Qt::UserRole, i);
         item->setData(kRowColumn, Qt::DisplayRole, int(m_usRowCount));

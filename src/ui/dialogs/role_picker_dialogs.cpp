@@ -62,15 +62,16 @@ RolePickerDialog::RolePickerDialog(QWidget* parent, bool game)
 void RolePickerDialog::createDialog()
 {
     // The swatches carry the frames of the cards they explain.
-    plain(m_panel, "border_white", QRect(10, 75, 50, 20), QString())
+    // The legend above the explanation, clear of it.
+    plain(m_panel, "border_white", QRect(10, 55, 50, 20), QString())
         ->setStyleSheet(QStringLiteral("QLabel{border: 2px solid white;}"));
-    plain(m_panel, nullptr, QRect(68, 70, 130, 30), tr("Selected Role"));
-    plain(m_panel, "border_green", QRect(218, 75, 50, 20), QString())
+    plain(m_panel, nullptr, QRect(68, 50, 148, 30), tr("Selected Role"));
+    plain(m_panel, "border_green", QRect(218, 55, 50, 20), QString())
         ->setStyleSheet(QStringLiteral("QLabel{border: 1px solid green;}"));
-    plain(m_panel, nullptr, QRect(276, 70, 130, 30), tr("Primary Roles"));
-    plain(m_panel, "border_red", QRect(426, 75, 50, 20), QString())
+    plain(m_panel, nullptr, QRect(276, 50, 148, 30), tr("Primary Roles"));
+    plain(m_panel, "border_red", QRect(426, 55, 50, 20), QString())
         ->setStyleSheet(QStringLiteral("QLabel{border: 1px solid red;}"));
-    plain(m_panel, nullptr, QRect(484, 70, 130, 30), tr("Secondary Roles"));
+    plain(m_panel, nullptr, QRect(484, 50, 148, 30), tr("Secondary Roles"));
 
     m_selectedRole = -1;
     const int tacticType = roleTacticType(kind, offensive);
@@ -89,7 +90,7 @@ void RolePickerDialog::createDialog()
     const int unit = rule.valid ? rule.unit : 1;
     m_maxPoints = roleMaxPoints(unit);
     // Two lines: the explanation is longer than the panel is wide.
-    auto* explanation = header(m_panel, "start_buttons", QRect(5, 86, 1090, 36),
+    auto* explanation = header(m_panel, "start_buttons", QRect(5, 79, 1090, 41),
                                rolePickerExplanation(kind, unit, m_game));
     explanation->setWordWrap(true);
     if (m_game)
@@ -137,11 +138,11 @@ void RolePickerDialog::createDialog()
         if (held[i] != 0) {
             // Both linemates holding one category show the first linemate's message in both columns.
             const bool first = held[i] == 1;
-            auto* message = header(m_content, "start_buttons", QRect(x, 45, width, 60),
+            auto* message = header(m_content, "start_buttons", QRect(x, 45, width, 66),
                                    heldColumnMessage(first ? state.firstMate : state.secondMate,
                                                      first ? state.firstMateRole : state.secondMateRole));
             message->setWordWrap(true);
-            lowest = std::max(lowest, 105);
+            lowest = std::max(lowest, 111);
             continue;
         }
         if (m_game && !m_player) {

@@ -103,7 +103,7 @@ void StartHistoricalDialog::createDialog()
     checkBox(m_panel, "expansion_draft_check", QRect(x, rowTop(1), f, 28), true);
     rowLabel<BoxRowLabel>(m_panel, "rookie_label", QRect(25, rowTop(2), h, 28),
                           tr("Draft Rookies / Generate Rookies at Age 17"));
-    checkBox(m_panel, "draft_rookie_check", QRect(x, rowTop(2), f, 28), false);
+    CheckBoxYellow* rookies = checkBox(m_panel, "draft_rookie_check", QRect(x, rowTop(2), f, 28), false);
     rowLabel<BoxAlternateRowLabel>(m_panel, "development_label", QRect(25, rowTop(3), h, 28),
                                    tr("Player development..."));
     auto* development = new ComboBoxYellow(m_panel);
@@ -125,6 +125,21 @@ void StartHistoricalDialog::createDialog()
     nameEdit->setGeometry(x, rowTop(6) + 20, f, 28);
     connect(nameEdit, &LineEdit::returnPressed, this, &StartHistoricalDialog::okReactionSlot);
     nameEdit->setFocus();
+
+    // What the rookie box means for the seasons to come: without it no entry draft is held at all.
+    auto* note = new StandartLabel(m_panel);
+    note->setObjectName(QStringLiteral("draft_rookie_note"));
+    note->setGeometry(25, rowTop(7) + 30, w, 56);
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const auto explain = [note](bool drafted) {
+        note->setText(drafted ? tr("With \"Draft Rookies\" each season holds its entry draft: the new players of "
+                                   "age 17 enter it and the clubs draft them.")
+                              : tr("Without \"Draft Rookies\" no entry draft is held: each season's new players "
+                                   "join their clubs as history had them."));
+    };
+    explain(rookies->isChecked());
+    connect(rookies, &QCheckBox::toggled, note, explain);
 }
 
 void StartHistoricalDialog::okReactionSlot()

@@ -40,7 +40,9 @@ RoleInfoLabel::RoleInfoLabel(QWidget* parent) : QLabel(parent)
 void RoleInfoLabel::SetRole(CPlayer* p, USHORT role, bool active, CTactic* ta, CTactic* ta_opp, USHORT max)
 {
     const int w = width();
-    m_rating->setGeometry(w - 35, 0, 20, 20);
+    // Room for a rating out of the most, "5/5", right-aligned over the counter bars.
+    m_rating->setGeometry(w - 49, 0, 40, 20);
+    m_rating->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_major->setGeometry(w - 41, 17, 32, 5);
     m_minor->setGeometry(w - 41, 17, 32, 5);
     const PlayerRole* shown = role < g_PlayerRoleList.size() ? g_PlayerRoleList.at(role) : nullptr;
@@ -50,9 +52,9 @@ void RoleInfoLabel::SetRole(CPlayer* p, USHORT role, bool active, CTactic* ta, C
         setStyleSheet(QLatin1String(kPlainCard));
         return;
     }
-    m_title->setGeometry(5, 0, w - 45, 20);
+    m_title->setGeometry(5, 0, w - 57, 20);
     m_title->setText(shown->name);
-    m_text->setGeometry(5, 25, w - 22, 175);
+    m_text->setGeometry(5, 25, w - 22, height() - 30);
     m_text->setText(shown->description + QStringLiteral("\n\n") + tr("ROLE EFFECT:") + QStringLiteral("\n") +
                     shown->effect);
     // A card both selected and taken shows the selection.

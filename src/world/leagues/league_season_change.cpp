@@ -343,6 +343,7 @@ void CLeague::ClearComputerTradingBlock()
 void CLeague::ApplyHistoricalFinancialAdjustments(bool currentSeason)
 {
     const int year = seasonYear() + (currentSeason ? 0 : 1);
+    const int32_t previousAverage = m_iSalaryAnchors[1];
     QFile file(programDataFile(QStringLiteral("database/historicalfinancialadjustments.csv")));
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QTextStream in(&file);
@@ -376,8 +377,16 @@ void CLeague::ApplyHistoricalFinancialAdjustments(bool currentSeason)
     const QList<CTeam*> teams = activeTeamsOf(*this);
     if (teams.isEmpty())
         return;
+    // The clubs' local TV deals are of the era's size: the new world's deals were made for a modern league whose
+    // average salary level is kModernAverageSalary, and each later season moves them as the league's salaries move.
+    constexpr double kModernAverageSalary = 2200000.0;
+    const double base = currentSeason ? kModernAverageSalary : double(previousAverage);
+    const double localTvFactor = base > 0.0 && m_iSalaryAnchors[1] > 0 ? m_iSalaryAnchors[1] / base : 1.0;
     const int32_t share = m_iSharedRevenue / teams.size();
     for (CTeam* team : teams) {
+        if (localTvFactor != 1.0 && team->localTvRevenue > 0)
+            team->localTvRevenue =
+                roundMoney(int32_t(std::min(2147483647.0, std::trunc(team->localTvRevenue * localTvFactor))), true);
         // The shared income is drawn for every club as the generator's order requires, but nothing reads it: a
         // club's television money is its national TV revenue, figured from the league's money and its share.
         const double income = std::trunc(share * team->nationalTvShare) * (1.0 + 0.25 * g_Random.rand());

@@ -229,21 +229,18 @@ void CPlayer::ProcessContractOffers()
 
         if (best >= 0 && best != chosen) {
             Contracts[best].ChosenOffer = true;
-            IndexList passedOver;
             if (chosen < 0) {
                 for (int i = FirstLiveContract(); i < Contracts.size(); ++i) {
                     if (i == best || !isStanding(Contracts.at(i)) || Contracts.at(i).ChosenOffer)
                         continue;
                     dropOffer(i, true);
-                    if (isUserClub(CTeam::get(Contracts.at(i).TeamId)))
-                        passedOver.append(i);
                 }
             }
-            if (isUserClub(CTeam::get(Contracts.at(best).TeamId)))
+            // The letter that he chose the club's offer comes while he waits to sign: signed today, the signing's
+            // own letter tells it. A human club passed over hears of it when he signs elsewhere, not before: until
+            // then nothing has happened that the letter could tell.
+            if (isUserClub(CTeam::get(Contracts.at(best).TeamId)) && waits)
                 PostOfferAnswerMessage(this, &Contracts.at(best));
-            else if (waits)
-                for (int i : passedOver)
-                    PostOfferDeclinedMessage(this, &Contracts.at(i));
         } else if (best >= 0) {
             for (int i = FirstLiveContract(); i < Contracts.size(); ++i) {
                 const Contract& offer = Contracts.at(i);
@@ -251,8 +248,6 @@ void CPlayer::ProcessContractOffers()
                     !isUserClub(CTeam::get(offer.TeamId)))
                     continue;
                 dropOffer(i, false);
-                if (waits)
-                    PostOfferDeclinedMessage(this, &Contracts.at(i));
             }
         }
 
@@ -265,14 +260,10 @@ void CPlayer::ProcessContractOffers()
             } else {
                 Contracts[chosen].ChosenOffer = false;
                 Contracts[chosen].LastResponse = false;
-                const int32_t winnerClub = Contracts.at(best).TeamId;
                 for (int i = FirstLiveContract(); i < Contracts.size(); ++i) {
                     if (i == best || !isStanding(Contracts.at(i)) || Contracts.at(i).ChosenOffer)
                         continue;
                     dropOffer(i, true);
-                    const CTeam* club = CTeam::get(Contracts.at(i).TeamId);
-                    if (waits && isUserClub(club) && club->GetId() != winnerClub)
-                        PostOfferDeclinedMessage(this, &Contracts.at(i));
                 }
             }
         }

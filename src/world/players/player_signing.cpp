@@ -293,8 +293,9 @@ void CPlayer::SignWithTeam(Contract* contract, bool placed, bool news)
         if (other.Status != CONTRACT_STATUS_OFFER || other.ChosenOffer || other.TeamId == club->GetId())
             continue;
         CTeam* offering = CTeam::get(other.TeamId);
-        if (isUserClub(offering))
-            PostFormerPlayerSignedMessage(this, offering, club);
+        // His former club hears of it below; another club hears from him that he turned its offer down.
+        if (isUserClub(offering) && offering != oldOrganisation)
+            PostOfferDeclinedMessage(this, &other);
     }
 
     if (hadCurrent) {

@@ -313,8 +313,10 @@ QString CPlayer::GetInjuryStateText() const
 {
     if (!isInjured(*this))
         return tr("Ok");
+    // In the recovery phase: a torn ligament on its way back is no minor injury, so the phase is named for what
+    // it is.
     if (isMinorInjury(*this))
-        return tr("Minor Injury") + (InjuryStage < 3 ? tr(" (Game Available)") : tr(" (Game Unavailable)"));
+        return tr("Recovering") + (InjuryStage < 3 ? tr(" (Game Available)") : tr(" (Game Unavailable)"));
     return tr("Major Injury") + tr(" (Game Unavailable)");
 }
 
@@ -323,7 +325,7 @@ QString CPlayer::GetInjuryStatusText() const
     if (!isInjured(*this))
         return QString();
     if (isMinorInjury(*this))
-        return tr("Minor, Level %1").arg(InjuryStage);
+        return tr("Recovering, Level %1").arg(InjuryStage);
     if (RosterStatus == 1)
         return tr("Out, %1 days; IRL %2 days left").arg(InjuryDaysLeft).arg(InjuredReserveDaysLeft);
     return tr("Out, %1 days").arg(InjuryDaysLeft);

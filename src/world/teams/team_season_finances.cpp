@@ -195,7 +195,12 @@ void CTeam::CalculateBudgets()
             trace("CTeam::CalculateBudgets", QStringLiteral("team %1 has no league").arg(id));
             return;
         }
-        const int32_t budget = wholeMoney(f * league->m_iFinancialValueB);
+        // The league's figure of the season is far below what its clubs pay their players: as when the club was
+        // set up, the budget is at least the salaries it owes plus a twentieth, or it could sign nobody.
+        int32_t budget = wholeMoney(f * league->m_iFinancialValueB);
+        const double floor = 1.05 * double(GetSeasonSalaries());
+        if (floor > budget)
+            budget = wholeMoney(floor);
         // A club that had no budget gives no ratio to follow: its staff budget keeps its level.
         const double r = ob > 0 ? double(budget) / double(ob) : 1.0;
         int32_t staff = wholeMoney(std::max(r, 0.95) * osb);

@@ -210,7 +210,9 @@ QString homeAwayRecordText(const LeagueRules* rules, uint16_t wins, uint16_t los
     const int32_t soPoints = rules ? rules->PointsLossPenaltys : 0;
     const int32_t tiePoints = rules ? rules->PointsDraw : 0;
     const int w = wins, l = losses, o = overtimeLosses, t = ties;
-    if ((otPoints > 0 || soPoints > 0) && tiePoints > 0)
+    // With ties, the games lost after regulation stand beside the ties only when an overtime loss earns a point
+    // (a league with ties has no shoot-outs): otherwise they are losses, as the points and the standings count them.
+    if (otPoints > 0 && tiePoints > 0)
         return QStringLiteral("%1-%2-%3").arg(w).arg(l).arg(o + t);
     if ((otPoints > 0 || soPoints > 0) && tiePoints == 0)
         return QStringLiteral("%1-%2-%3").arg(w).arg(l + t).arg(o);

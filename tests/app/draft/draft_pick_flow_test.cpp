@@ -118,6 +118,30 @@ TEST(DraftPickFlow, AHumanPickOfTheLastSlotEndsTheDraft)
     EXPECT_EQ(dw.calendar.events.first()->date, FixtureWorld::kToday.addYears(1));
 }
 
+// Rules whose reserve list has no limit (0, as the historical seasons' rules have it) take the manager's pick as
+// they take the computer's, whatever rights his club holds already.
+TEST(DraftPickFlow, ReserveListWithoutALimitTakesTheManagersPick)
+{
+    DraftWorld dw;
+    dw.calendar.addEvent(0, 2, QStringLiteral("Fixture Entry Draft"));
+    dw.calendar.world.rules->PlayerProtectedList = 0;
+    DraftFlowState state = flowOf(dw);
+    CPlayer* chosen = dw.prospects.at(3);
+    const DraftActionResult asked = checkHumanPick(state, chosen);
+    EXPECT_EQ(asked.rosterLimitTeam, -1);
+    EXPECT_EQ(asked.question, int(QUESTION_PICK_PLAYER));
+    EXPECT_TRUE(finalizeHumanPick(state, chosen).changed);
+    EXPECT_EQ(dw.draftedBy(dw.own), QList<CPlayer*>{chosen});
+    // The computer's clubs pick under the same rules.
+    pickUntilHuman(state);
+    EXPECT_EQ(dw.draftedCount(), 4);
+    // A limit the club has reached still asks for room first.
+    dw.calendar.world.rules->PlayerProtectedList = 1;
+    const DraftActionResult full = checkHumanPick(state, dw.draft->m_lPool.first());
+    EXPECT_EQ(full.rosterLimitTeam, dw.own->id);
+    EXPECT_EQ(full.question, -1);
+}
+
 TEST(DraftPickFlow, StopPickingPassesTheManagersPicksAndSlotsOfNoClubPass)
 {
     DraftWorld dw;

@@ -102,6 +102,7 @@ TEST(GameLineupRules, SlotsReadTheSidesUnitsGoaliesAttackersAndShooters)
     EXPECT_EQ(gameSlotPlayer(sim, FAMILY_DEFENSE_LINE, true, 5), nullptr);
 }
 
+// Each empty slot names the place its board caption names: a power play's POINT slot "P", its DEFENDER slot "D".
 TEST(GameLineupRules, EmptySlotAbbreviations)
 {
     const struct {
@@ -109,8 +110,8 @@ TEST(GameLineupRules, EmptySlotAbbreviations)
         int slot;
         const char* text;
     } cases[] = {
-        {FAMILY_OFFENSE_LINE, 7, "C"},       {FAMILY_DEFENSE_LINE, 5, "RD"},    {FAMILY_POWERPLAY_ONE, 8, "D"},
-        {FAMILY_POWERPLAY_TWO, 9, "P"},      {FAMILY_PENALTY_KILLING_ONE, 7, "RD"},
+        {FAMILY_OFFENSE_LINE, 7, "C"},       {FAMILY_DEFENSE_LINE, 5, "RD"},    {FAMILY_POWERPLAY_ONE, 8, "P"},
+        {FAMILY_POWERPLAY_TWO, 9, "D"},      {FAMILY_PENALTY_KILLING_ONE, 7, "RD"},
         {FAMILY_PENALTY_KILLING_TWO, 3, "F"}, {FAMILY_THREE_ON_FOUR, 4, "LD"},  {FAMILY_EVEN_STRENGTH, 1, "F"},
         {FAMILY_FOUR_ON_THREE, 6, "LD"},     {FAMILY_THREE_ON_THREE, 2, "D"},   {FAMILY_THREE_ON_THREE, 4, "F"},
         {FAMILY_GOALIE, 1, "G2"},            {FAMILY_EXTRA_ATTACKER, 0, "EA1"}, {FAMILY_SHOOTOUT, 2, "SO3"},

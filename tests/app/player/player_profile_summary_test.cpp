@@ -192,7 +192,7 @@ TEST_F(ProfileSummaryTest, InjuryStatus)
     }
     player->InjuryRecovering = true;
     player->InjuryStage = 1;
-    EXPECT_EQ(injuryStatusRows(*player).status, "Minor Injury (Game Available)");
+    EXPECT_EQ(injuryStatusRows(*player).status, "Recovering (Game Available)");
 
     // An injury whose type is gone shows no details.
     player->InjuryId = g_InjuryTypeList.size() + 5;

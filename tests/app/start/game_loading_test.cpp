@@ -25,6 +25,7 @@
 #include <QtCore/QSysInfo>
 #include <cerrno>
 #include <functional>
+#include "foundation/date_text.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -251,7 +252,7 @@ TEST_F(GameLoading, ADamagedFolderWhoseBackupLoadsOffersTheBackupAndKeepsTheFold
     EXPECT_EQ(offer.date, first.addDays(1));
     EXPECT_EQ(offer.question, QStringLiteral("The saved game Season1 is damaged: players.dat could not be read. Open "
                                              "the backup of %1 instead?")
-                                  .arg(offer.date.toString(QStringLiteral("dd/MM/yyyy"))));
+                                  .arg(dateText(offer.date, false)));
     EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), damaged) << "asking changes nothing";
 
     // Without an offer to fill, the same folder is told as it always was.

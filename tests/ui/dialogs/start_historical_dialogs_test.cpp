@@ -155,6 +155,17 @@ TEST_F(HistoricalStart, ASeasonOf1925ReachesTheManagerSetUp)
     ASSERT_TRUE(seasons);
     EXPECT_EQ(seasons->count(), 100);
     seasons->setCurrentIndex(seasons->findData(1925));
+    // The rookie box is off by default, and the dialog says that no entry draft is then held; ticked, it tells of
+    // the drafts.
+    auto* rookies = dialog->findChild<CheckBoxYellow*>(QStringLiteral("draft_rookie_check"));
+    auto* note = dialog->findChild<QLabel*>(QStringLiteral("draft_rookie_note"));
+    ASSERT_TRUE(rookies && note);
+    EXPECT_FALSE(rookies->isChecked());
+    EXPECT_TRUE(note->text().contains(QStringLiteral("no entry draft is held"))) << qPrintable(note->text());
+    rookies->click();
+    EXPECT_TRUE(rookies->isChecked());
+    EXPECT_TRUE(note->text().contains(QStringLiteral("holds its entry draft"))) << qPrintable(note->text());
+    rookies->click();
     QTest::keyClicks(dialog->findChild<LineEdit*>(QStringLiteral("game_name_edit")), QStringLiteral("Old Times"));
     clickOk(dialog);
 

@@ -26,6 +26,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QPushButton>
+#include "support/test_environment.h"
+#include "support/widgets/layout_check.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -268,6 +270,29 @@ TEST_F(PickerHost, TheRolePickerShowsTheLinematesSecondPassAndStoresAClick)
     RoleInfoLabel* box = dialog->boxes().at(0);
     EXPECT_EQ(box->objectName(), QStringLiteral("2"));
     EXPECT_EQ(box->x(), 731);
+    // The legend stands clear of the explanation, the explanation of the cards, and the card's rating has room for
+    // a rating out of the most ("5/5").
+    dialog->show();
+    settleTacticPickers();
+    QLabel* explanation = nullptr;
+    for (QLabel* label : dialog->panel()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (label->objectName() == QLatin1String("start_buttons") && label->y() > 60 && label->y() < 120)
+            explanation = label;
+    ASSERT_NE(explanation, nullptr);
+    for (const char* legend : {"Selected Role", "Primary Roles", "Secondary Roles"})
+        for (QLabel* label : dialog->panel()->findChildren<QLabel*>())
+            if (label->text() == QLatin1String(legend)) {
+                EXPECT_LE(label->geometry().bottom(), explanation->geometry().top()) << legend;
+            }
+    auto* area = dialog->panel()->findChild<QWidget*>(QStringLiteral("scheduleArea"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_LT(explanation->geometry().bottom(), area->geometry().top());
+    auto* rating = box->findChild<QLabel*>(QStringLiteral("role_rating"));
+    ASSERT_NE(rating, nullptr);
+    EXPECT_LE(rating->fontMetrics().horizontalAdvance(QStringLiteral("5/5")), rating->width());
+    const QStringList cut = rkv_test::cutTexts(dialog);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    dialog->grab().save(rkv_test::ProgramEnvironment::artefactFolder() + QStringLiteral("/role_picker_dialog.png"));
 
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_EQ(club->GetForwardOffensiveRole(2), 2);

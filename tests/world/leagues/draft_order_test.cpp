@@ -106,7 +106,7 @@ TEST_F(DraftOrder, ReverseStandingsLetTheWorstClubPickFirstInEveryRound)
         EXPECT_EQ(winner, -1);
     const Message* news = lastMessage();
     ASSERT_NE(news, nullptr);
-    EXPECT_EQ(news->GetTitle(), QStringLiteral("2020 Entry Draft Draft Order"));
+    EXPECT_EQ(news->GetTitle(), QStringLiteral("2020 Entry Draft Order"));
     EXPECT_TRUE(news->GetBody().contains(QStringLiteral("First Round:")));
     EXPECT_TRUE(news->GetBody().contains(QStringLiteral("Following Rounds:")));
     EXPECT_FALSE(news->GetBody().contains(QStringLiteral("lottery")));

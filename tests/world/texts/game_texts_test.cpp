@@ -170,7 +170,9 @@ TEST(GameRecordText, ColumnsFollowTheStandingsPoints)
     const struct {
         int ot, so, tie;
         const char* expected;
-    } cases[] = {{1, 0, 1, "40-30-12"}, {0, 1, 1, "40-30-12"}, {1, 1, 0, "40-34-8"},
+    // A league with ties whose overtime losses earn nothing (a shoot-out loss's point never comes to pass there)
+    // counts them as losses, as its standings do.
+    } cases[] = {{1, 0, 1, "40-30-12"}, {0, 1, 1, "40-38-4"}, {1, 1, 0, "40-34-8"},
                  {0, 0, 1, "40-38-4"},  {0, 0, 0, "40-38-4"},  {1, 0, -1, "40-38-4"}};
     for (const auto& c : cases) {
         rules.PointsLossOvertime = c.ot;

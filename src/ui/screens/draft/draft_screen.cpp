@@ -101,6 +101,9 @@ void DraftScreen::takeDraft(int32_t draft)
     m_leagueId = subjectLeague();
     const CLeague* shown = CLeague::get(m_leagueId);
     const Draft* asked = Draft::get(draft);
+    // A draft of past seasons (a stale selection in a historical world) is not the one the page shows.
+    if (asked && !draftHeldNow(*asked))
+        asked = nullptr;
     m_draftId = asked ? draft : -1;
     // The draft's own league when the league on view holds another draft (a stop of the continue driver).
     if (asked && (!shown || (shown->m_iDraftIndex != m_draftId && shown->m_iSecondDraftIndex != m_draftId &&

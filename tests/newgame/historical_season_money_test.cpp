@@ -1,0 +1,152 @@
+// A season of the shipped historical database begun as NEW HISTORICAL GAME begins it, and its change into the next:
+// the clubs bear the season's abbreviations, the draft page tells the season's draft, the calendar holds its dates
+// once, and the budgets and local TV deals are of the size of what the clubs pay their players.
+#include "app/draft/draft_board.h"
+#include "app/start/historical_game_start.h"
+#include "database/base_world_import.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/progress_sink.h"
+#include "foundation/random_generator.h"
+#include "foundation/user_messages.h"
+#include "sim/day_advance.h"
+#include "support/new_game_workplace.h"
+#include "support/opening_season.h"
+#include "support/test_files.h"
+#include "world/game_settings.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QHash>
+#include <gtest/gtest.h>
+
+#ifndef RKV_HISTORICAL_DIR
+#error "RKV_HISTORICAL_DIR names the historical database the world-data tool writes"
+#endif
+#ifndef RKV_HISTORICAL_FINANCES
+#error "RKV_HISTORICAL_FINANCES names the default data's historical money by season"
+#endif
+
+namespace {
+
+CTeam* clubWithKeyOf1988(const QString& key)
+{
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team && team->GetAbbreviationKey() == key)
+            return team;
+    return nullptr;
+}
+
+class HistoricalSeasonMoney : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(rkv_test::copyTestTree(QStringLiteral(RKV_HISTORICAL_DIR), historicalQuickStartFolder()));
+        const QString database = QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("database"));
+        ASSERT_TRUE(QDir().mkpath(database));
+        const QString finances = QDir(database).filePath(QStringLiteral("historicalfinancialadjustments.csv"));
+        QFile::remove(finances);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(RKV_HISTORICAL_FINANCES), finances));
+        g_Random.seed(1988u);
+    }
+
+    // NEW HISTORICAL GAME for the season with the start dialog's defaults, the manager on the club of `key`.
+    CTeam* startSeason(int year, const char* key, QString& error)
+    {
+        HistoricalGameStart start;
+        start.typedName = QStringLiteral("Eighties");
+        start.season = uint16_t(year);
+        const HistoricalGameStarted started = startHistoricalGame(start, progress, messages);
+        if (!started.ok) {
+            error = started.error;
+            return nullptr;
+        }
+        CTeam* club = clubWithKeyOf1988(QLatin1String(key));
+        if (!club || !club->active) {
+            error = QStringLiteral("no active club %1").arg(QLatin1String(key));
+            return nullptr;
+        }
+        if (!rkv_test::enterAsManagerOf(club->id, progress, messages, error))
+            return nullptr;
+        return club;
+    }
+
+    rkv_test::NewGameWorkplace workplace;
+    RecordingProgressSink progress;
+    RecordingUserMessages messages;
+};
+
+TEST_F(HistoricalSeasonMoney, The1988SeasonShowsItsOwnNamesAndItsBudgetsHoldOverTheChangeOfSeason)
+{
+    QString error;
+    CTeam* club = startSeason(1988, "BOS", error);
+    ASSERT_TRUE(club) << qPrintable(error);
+
+    // The clubs that move and take other names years later bear the season's abbreviations.
+    const struct {
+        const char* key;
+        const char* shown;
+    } names[] = {{"CAR", "HFC"}, {"COL", "QUE"}, {"MIN", "MIN"}, {"PHO", "WIN"}};
+    for (const auto& name : names) {
+        const CTeam* team = clubWithKeyOf1988(QLatin1String(name.key));
+        ASSERT_TRUE(team) << name.key;
+        EXPECT_EQ(team->displayAbbreviation, QLatin1String(name.shown)) << name.key;
+        EXPECT_EQ(team->GetAbbreviation(), QLatin1String(name.shown)) << name.key;
+    }
+
+    // The start dialog's default holds no entry draft: the draft page in the autumn says so, and no draft of past
+    // seasons kept with the world passes for the one to come.
+    CLeague* top = g_LeagueList.at(0);
+    ASSERT_FALSE(g_GameSettings->hist_draft_rookies);
+    g_WorldState->current_date = QDate(1988, 9, 18);
+    const DraftBoardContext context = draftBoardContext(top->m_iId, leagueDraftToShow(*top));
+    EXPECT_EQ(context.draft, nullptr);
+    const QString info = draftInfoText(context);
+    EXPECT_TRUE(info.contains(QStringLiteral("holds no entry draft in this game"))) << qPrintable(info);
+    for (const Draft* draft : qAsConst(g_DraftList))
+        if (draft && !draft->m_bExpansionDraft) {
+            EXPECT_FALSE(draftHeldNow(*draft)) << qPrintable(draft->GetName());
+        }
+
+    // The calendar holds each of the league's start dates once (the PLAY menu lists them).
+    QHash<int, int> starts;
+    for (const LeagueEvent* event : qAsConst(g_DATABASE->m_lLeagueEvents))
+        if (event && event->league == top->m_iId && (event->type == 12 || event->type == 14))
+            ++starts[event->type];
+    EXPECT_EQ(starts.value(12), 1);
+    EXPECT_EQ(starts.value(14), 1);
+
+    // The season's budgets: each club may pay what it pays its players.
+    const auto expectBudgetsOfTheEra = [top](const char* when) {
+        for (const CTeam* team : qAsConst(g_TeamList)) {
+            if (!team || !team->active || team->GetLeagueId() != top->m_iId)
+                continue;
+            EXPECT_GE(team->playerBudget, team->GetPayroll(true, false, false)) << when << " " << qPrintable(team->name);
+        }
+    };
+    expectBudgetsOfTheEra("at the start");
+    // The local TV deals are of the era's money too, not a modern league's.
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team && team->active && team->GetLeagueId() == top->m_iId) {
+            EXPECT_GT(team->localTvRevenue, 0) << qPrintable(team->name);
+            EXPECT_LT(team->localTvRevenue, 6000000) << qPrintable(team->name);
+        }
+
+    // Across the top league's day of free agency into 1989.
+    g_WorldState->current_date = top->m_FreeAgencyDate.addDays(-1);
+    AdvanceWorldDate();
+    AdvanceWorldDate();
+    ASSERT_EQ(g_WorldState->current_year, 1989);
+    expectBudgetsOfTheEra("in 1989");
+    EXPECT_GT(club->GetAvailableMoneyFas(true), 0);
+}
+
+}  // namespace
+
