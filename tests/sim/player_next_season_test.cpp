@@ -434,7 +434,7 @@ TEST_F(PlayerNextSeasonTest, AFarewellWrittenBeforeTheArchiveOpensTheRetireesPag
         item->SetTitle(title);
         item->SetBody(QStringLiteral("After many seasons, ") + player->GetLinkHtml(LINK_FULL_NAME) +
                       QStringLiteral(" said goodbye. ") + player->GetLinkHtml(LINK_FULL_NAME | LINK_CAREER));
-        m_db->DeliverMessage(item, 0);
+        g_DATABASE->DeliverMessage(item, 0);
         return item;
     };
     Message* farewell = newsAbout(veteran, QStringLiteral("A farewell"));
