@@ -32,6 +32,7 @@
 #include "world/city.h"
 #include "world/concern.h"
 #include "world/continent.h"
+#include "world/players/archived_player_moves.h"
 #include "world/leagues/award.h"
 #include "world/leagues/draft.h"
 #include "world/face_data.h"
@@ -1073,6 +1074,7 @@ void DATABASE::CloseGame(bool showProgress)
 {
     LeaveGameFolder();
     forgetRetiredFileMemo();  // its records go with the world
+    archivedPlayerMoves().clear();  // its moves name this world's players
     noteWorldClosed();
     auto step = [&](int n, const char* text) {
         if (showProgress)

@@ -9,12 +9,14 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVector>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <utility>
 #include <memory>
 
+struct ArchivedPlayerMove;
 class Arena;
 class CAchievements;
 class CHistChallenges;
@@ -504,6 +506,12 @@ public:
     // trade-offer stop (an offer to a human-run club, his trade break on) or message stop (any other letter,
     // his message break on). Takes ownership; the texts are put in their inbox form first.
     void DeliverMessage(Message* message, uint8_t needsAnswer);
+    // The messages that name an archived player by his place in the active list (his letters' and news items'
+    // player slots, and the player links of their texts) are pointed at his place in the retired list, so that a
+    // new player who takes the active place later is never what a farewell's link opens. Only messages dated on or
+    // before each move are changed, and only those whose player slots name him (their texts are read for nothing
+    // else).
+    void PointMessagesAtArchivedPlayers(const QVector<ArchivedPlayerMove>& moves);
     // The current manager's inbox, newest link first: 2011 the unread messages, 2012-2014 and 2016-2020 one
     // category each, any other code every message. Deleted links and links whose message is gone are left
     // out. Without a current manager the list is left as it was.

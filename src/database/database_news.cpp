@@ -10,9 +10,13 @@
 #include "news/text_category_news.h"
 #include "world/personal.h"
 #include "world/staff_day_places.h"
+#include "world/players/archived_player_moves.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QRegularExpression>
 
 namespace {
 
@@ -147,6 +151,51 @@ void installInboxServices()
         if (player)
             player->ShortenAbsences(days);
     };
+}
+
+void DATABASE::PointMessagesAtArchivedPlayers(const QVector<ArchivedPlayerMove>& moves)
+{
+    if (moves.isEmpty())
+        return;
+    QHash<int32_t, const ArchivedPlayerMove*> byActiveId;
+    for (const ArchivedPlayerMove& move : moves)
+        byActiveId.insert(move.activeId, &move);
+    // The active and career links of a player: "player#<id>" and "player_career#<id>", the id ending the number.
+    static const QRegularExpression activeLink(QStringLiteral("href=player(_career)?#(\\d+)(?!\\d)"));
+    for (Message* message : qAsConst(m_lMessages)) {
+        if (!message)
+            continue;
+        // Only the messages that name one of them in a player slot, and only those written before his move: a
+        // message about the new player in the same place came after it.
+        QHash<int32_t, int32_t> moved;  // active id -> retired id
+        for (int32_t& slot : message->playerIds) {
+            const ArchivedPlayerMove* move = byActiveId.value(slot, nullptr);
+            if (!move || (move->date.isValid() && message->date.isValid() && message->date > move->date))
+                continue;
+            moved.insert(slot, move->retiredId);
+            slot = -(move->retiredId + 2);  // a retired player's slot value
+        }
+        if (moved.isEmpty())
+            continue;
+        const QString body = message->GetBody();
+        QString relinked;
+        int from = 0;
+        QRegularExpressionMatchIterator links = activeLink.globalMatch(body);
+        while (links.hasNext()) {
+            const QRegularExpressionMatch link = links.next();
+            const auto retired = moved.constFind(link.captured(2).toInt());
+            if (retired == moved.constEnd())
+                continue;
+            relinked += body.midRef(from, link.capturedStart() - from);
+            relinked += QStringLiteral("href=player") + link.captured(1) + QStringLiteral("_retired#") +
+                        QString::number(*retired);
+            from = link.capturedEnd();
+        }
+        if (from > 0) {
+            relinked += body.midRef(from);
+            message->SetBody(relinked);
+        }
+    }
 }
 
 void DATABASE::DeliverMessage(Message* message, uint8_t needsAnswer)

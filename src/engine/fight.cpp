@@ -128,8 +128,8 @@ void CSim::creditFightMajor(CPlayer* fighter, int side, int32_t typeId, bool won
 {
     const PenaltyType* type = penaltyTypeAt(typeId);
     statDelta.Clear();
-    // 9999 stands for the kind's default, and a fight is a major: five minutes.
-    statDelta.penaltyMinutes = !type ? 0 : type->pim == 9999 ? uint16_t(5) : type->pim;
+    // The fighting type's credited minutes: five by its kind's standard.
+    statDelta.penaltyMinutes = !type ? 0 : type->CreditedMinutes();
     statDelta.extraCountersC[1] = 1;
     statDelta.fights = 1;
     if (won)

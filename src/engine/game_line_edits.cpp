@@ -3,6 +3,7 @@
 #include "foundation/globals.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
+#include "world/teams/line_slot_rule.h"
 
 namespace {
 
@@ -36,16 +37,13 @@ ListRef unitList(CSim& sim, int side, int list)
     return {vector.data(), int(vector.size())};
 }
 
-// Puts the player into slot i, swapping inside the search range [from, to), and takes him out of the other list.
-void setSlot(CSim& sim, int side, ListRef list, CPlayer* player, int slot, int from, int to, ListRef alsoLeaves)
+// Puts the player into slot i by the club's lines rule (a move inside the list swaps, so a line-3 forward put on
+// line 2 trades places with the man there and stands on one line only), and takes him out of the other list.
+void setSlot(CSim& sim, int side, ListRef list, CPlayer* player, int slot, ListRef alsoLeaves)
 {
     if (!player || slot < 0 || slot >= list.size)
         return;
-    CPlayer* old = list.entries[slot];
-    for (int i = from; i < to && i < list.size; ++i)
-        if (list.entries[i] == player)
-            list.entries[i] = old;
-    list.entries[slot] = player;
+    moveIntoListSlot(list.entries, list.size, player, slot);
     for (int i = 0; i < alsoLeaves.size; ++i)
         if (alsoLeaves.entries[i] == player)
             alsoLeaves.entries[i] = nullptr;
@@ -60,7 +58,7 @@ void setSlot(CSim& sim, int side, ListRef list, CPlayer* player, int slot, int f
 void setSpecialSlot(CSim& sim, int side, int list, int32_t player, uint16_t slot)
 {
     const ListRef target = unitList(sim, side, list);
-    setSlot(sim, side, target, playerAt(player), slot, 0, target.size, {nullptr, 0});
+    setSlot(sim, side, target, playerAt(player), slot, {nullptr, 0});
 }
 
 // The side whose lists hold the player. Before the game starts his side flag still tells his last game, so the
@@ -131,16 +129,14 @@ void CSim::SetGameGoalie(int32_t player, bool backup, bool home, bool beforeStar
 void CSim::SetGameForwardSlot(int32_t player, uint16_t slot, bool home)
 {
     const int side = home ? SIDE_HOME : SIDE_AWAY;
-    const int line = slot / 3;
-    setSlot(*this, side, unitList(*this, side, PLAYERS_FORWARDS), playerAt(player), slot, 3 * line, 3 * line + 3,
+    setSlot(*this, side, unitList(*this, side, PLAYERS_FORWARDS), playerAt(player), slot,
             unitList(*this, side, PLAYERS_DEFENCE));
 }
 
 void CSim::SetGameDefenceSlot(int32_t player, uint16_t slot, bool home)
 {
     const int side = home ? SIDE_HOME : SIDE_AWAY;
-    const int pair = slot / 2;
-    setSlot(*this, side, unitList(*this, side, PLAYERS_DEFENCE), playerAt(player), slot, 2 * pair, 2 * pair + 2,
+    setSlot(*this, side, unitList(*this, side, PLAYERS_DEFENCE), playerAt(player), slot,
             unitList(*this, side, PLAYERS_FORWARDS));
 }
 
@@ -187,11 +183,11 @@ void CSim::SetGamePenaltyKill3on4Slot(int32_t player, uint16_t slot, bool home)
 void CSim::SetGameExtraAttackerSlot(int32_t player, uint16_t slot, bool home)
 {
     const int side = home ? SIDE_HOME : SIDE_AWAY;
-    setSlot(*this, side, {extraAttackers[side], 2}, playerAt(player), slot, 0, 2, {nullptr, 0});
+    setSlot(*this, side, {extraAttackers[side], 2}, playerAt(player), slot, {nullptr, 0});
 }
 
 void CSim::SetGameShootoutSlot(int32_t player, uint16_t slot, bool home)
 {
     const int side = home ? SIDE_HOME : SIDE_AWAY;
-    setSlot(*this, side, {shootoutShooters[side], 5}, playerAt(player), slot, 0, 5, {nullptr, 0});
+    setSlot(*this, side, {shootoutShooters[side], 5}, playerAt(player), slot, {nullptr, 0});
 }

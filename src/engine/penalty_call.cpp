@@ -181,29 +181,26 @@ void CSim::creditPenaltyStats(CPlayer* player, const PenaltyType* type)
 {
     statDelta.Clear();
     if (type) {
-        const uint16_t pim = type->pim;
-        const auto minutes = [pim](uint16_t standard) { return pim == 9999 ? standard : pim; };
-        const uint16_t counted = pim == 0 ? 0 : 1;
+        // The one figure the penalty lists show too.
+        const uint16_t credited = type->CreditedMinutes();
+        const uint16_t counted = type->pim == 0 ? 0 : 1;
         switch (type->kind) {
         case PENALTY_MINOR:
-            statDelta.penaltyMinutes = minutes(2);
-            statDelta.extraCountersC[0] = counted;
-            break;
         case PENALTY_DOUBLE_MINOR:
-            statDelta.penaltyMinutes = minutes(4);
+            statDelta.penaltyMinutes = credited;
             statDelta.extraCountersC[0] = counted;
             break;
         case PENALTY_MAJOR:
-            statDelta.penaltyMinutes = minutes(5);
+            statDelta.penaltyMinutes = credited;
             statDelta.extraCountersC[1] = counted;
             break;
         case PENALTY_MISCONDUCT:
-            statDelta.penaltyMinutes = minutes(10);
+            statDelta.penaltyMinutes = credited;
             statDelta.extraCountersC[2] = counted;
             misconductPlayers.append(player);
             break;
         case PENALTY_GAME:
-            statDelta.penaltyMinutes = minutes(10);
+            statDelta.penaltyMinutes = credited;
             statDelta.extraCountersC[3] = counted;
             gameMisconductPlayers.append(player);
             break;

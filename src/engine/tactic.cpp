@@ -286,3 +286,21 @@ CTactic* CTactic::get(int32_t id)
 {
     return id >= 0 && id < g_TacticList.size() ? g_TacticList.at(id) : nullptr;
 }
+
+int zoneChartTacticKind(int chart)
+{
+    static const int kSource[CHART_COUNT] = {
+        TACTIC_OFFENCE,      TACTIC_OFFENCE,      TACTIC_OFFENCE,      TACTIC_OFFENCE,       // 0-3
+        TACTIC_DEFENCE,      TACTIC_DEFENCE,      TACTIC_DEFENCE,      TACTIC_DEFENCE,       // 4-7
+        TACTIC_OFFENCE,      TACTIC_DEFENCE,      TACTIC_OFFENCE,      TACTIC_DEFENCE,       // 8-11
+        TACTIC_OFFENCE,      TACTIC_DEFENCE,      TACTIC_OFFENCE,      TACTIC_DEFENCE,       // 12-15
+        TACTIC_POWER_PLAY,   TACTIC_POWER_PLAY,   TACTIC_POWER_PLAY,   TACTIC_POWER_PLAY,    // 16-19
+        TACTIC_POWER_PLAY,   TACTIC_POWER_PLAY,   TACTIC_POWER_PLAY,   TACTIC_POWER_PLAY,    // 20-23
+        TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL,  // 24-27
+        TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL,  // 28-31
+        TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL,                                            // 32-33
+        TACTIC_POWER_PLAY,   TACTIC_POWER_PLAY,   TACTIC_POWER_PLAY,   TACTIC_POWER_PLAY,    // 34-37
+        TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL   // 38-41
+    };
+    return chart >= 0 && chart < CHART_COUNT ? kSource[chart] : -1;
+}

@@ -48,6 +48,11 @@ enum ZoneChartGroup : int {
     CHART_COUNT = 42
 };
 
+// The kind of a side's tactic (TacticType) whose chart 0..41 a game copies for the side: the offence tactic's own-puck
+// and the defence tactic's opponent's-puck charts of the even-strength units, the power play's and the penalty
+// kill's charts of their units; -1 outside the charts.
+int zoneChartTacticKind(int chart);
+
 // The built-in default charts, shared by tactics and tactic templates.
 namespace DefaultZoneCharts {
 // Default of tactic chart 0..41.

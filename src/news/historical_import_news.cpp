@@ -20,5 +20,6 @@ void PostHistoricalImportSkippedNews(CPersonal* manager, const QString& import, 
                                            "%1 was skipped at this change of season: %2 The season goes on with "
                                            "the world as it is.")
                    .arg(import, problem));
-    DeliverMessage(m, true);
+    // A notice with nothing to answer: it waits in the inbox without holding up a run.
+    DeliverMessage(m, false);
 }

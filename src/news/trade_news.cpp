@@ -418,5 +418,6 @@ void PostTradeOfferGoneMessage(const TradeOffer* offer, const QString& reason)
     body += tr(" in return.") + QStringLiteral("<br><br>") +
             QCoreApplication::translate("TradeOffer", "This trade offer is canceled!");
     m->SetBody(body);
-    DeliverMessage(m, true);
+    // A closed offer leaves nothing to answer: the letter tells, it never holds up a run.
+    DeliverMessage(m, false);
 }

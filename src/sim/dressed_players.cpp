@@ -18,21 +18,6 @@
 
 namespace {
 
-// Which tactic of a side (TacticType) supplies each of the side's 42 zone charts.
-const int kChartSource[CHART_COUNT] = {
-    TACTIC_OFFENCE,      TACTIC_OFFENCE,      TACTIC_OFFENCE,      TACTIC_OFFENCE,      // 1-4
-    TACTIC_DEFENCE,      TACTIC_DEFENCE,      TACTIC_DEFENCE,      TACTIC_DEFENCE,      // 5-8
-    TACTIC_OFFENCE,      TACTIC_DEFENCE,      TACTIC_OFFENCE,      TACTIC_DEFENCE,      // 9-12
-    TACTIC_OFFENCE,      TACTIC_DEFENCE,      TACTIC_OFFENCE,      TACTIC_DEFENCE,      // 13-16
-    TACTIC_POWER_PLAY,   TACTIC_POWER_PLAY,   TACTIC_POWER_PLAY,   TACTIC_POWER_PLAY,   // 17-20
-    TACTIC_POWER_PLAY,   TACTIC_POWER_PLAY,   TACTIC_POWER_PLAY,   TACTIC_POWER_PLAY,   // 21-24
-    TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL, // 25-28
-    TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL, // 29-32
-    TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL,                                           // 33-34
-    TACTIC_POWER_PLAY,   TACTIC_POWER_PLAY,   TACTIC_POWER_PLAY,   TACTIC_POWER_PLAY,   // 35-38
-    TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL, TACTIC_PENALTY_KILL  // 39-42
-};
-
 // Offence, defence, goalie and physical copies: the values the engine rescales and keeps in a player's row.
 constexpr int kLastRatedValue = GAME_FIGHTING;
 
@@ -100,7 +85,7 @@ void CSim::setUpGamePlayers()
     for (int side : {SIDE_HOME, SIDE_AWAY}) {
         const int base = side == SIDE_HOME ? 0 : CHART_COUNT;
         for (int chart = 0; chart < CHART_COUNT; ++chart) {
-            const CTactic* tactic = gameTactics[side][kChartSource[chart]];
+            const CTactic* tactic = gameTactics[side][zoneChartTacticKind(chart)];
             if (tactic)
                 zoneCharts[base + chart] = tactic->zoneCharts[chart];
         }

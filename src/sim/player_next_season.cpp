@@ -12,6 +12,7 @@
 #include "world/injury_type.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/players/archived_player_moves.h"
 #include "world/players/player.h"
 #include "world/players/player_contract_support.h"
 #include "world/players/retirement_batch.h"
@@ -447,6 +448,14 @@ void setPlayerNextSeason()
         for (int i = 0; i < g_PlayerList.size(); ++i)
             if (CPlayer* player = g_PlayerList.at(i))
                 carryIntoNextSeason(*player);
+    }
+    // The season's letters and news about the men archived (today and on the season's last day) open their
+    // retired pages from now on, not the new players who take their places in the active list.
+    {
+        RKV_TIME_ROUTINE("season change: messages pointed at the archived players");
+        if (g_DATABASE)
+            g_DATABASE->PointMessagesAtArchivedPlayers(archivedPlayerMoves());
+        archivedPlayerMoves().clear();
     }
     // The season's game lines go for the players archived during it too, as every active player's do: kept, each
     // archived record would carry the games of its last season for as long as the world lives.

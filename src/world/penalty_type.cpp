@@ -19,6 +19,21 @@ QString PenaltyType::GetKindText() const
     return QCoreApplication::translate("QObject", texts[kind]);
 }
 
+uint16_t PenaltyType::CreditedMinutes() const
+{
+    if (pim != 9999)
+        return pim;
+    switch (kind) {
+    case PENALTY_MINOR: return 2;
+    case PENALTY_DOUBLE_MINOR: return 4;
+    case PENALTY_MAJOR:
+    case PENALTY_FIGHT: return 5;
+    case PENALTY_MISCONDUCT:
+    case PENALTY_GAME: return 10;
+    default: return minutes;
+    }
+}
+
 bool PenaltyType::Save(QDataStream& out) const
 {
     out << id << name << kind << minutes << firstFlag << secondFlag << thirdFlag << pim << evenWeight

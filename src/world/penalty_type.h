@@ -43,6 +43,11 @@ public:
 
     // Whether a goal against the penalised team may end the penalty early; the first flag of the record.
     bool endsOnGoal() const { return firstFlag; }
+    // The penalty minutes the call credits to the player's and his team's PIM: `pim`, or for 9999 the kind's
+    // standard (2 a minor, 4 a double minor, 5 a major or a fight, 10 a misconduct or a game misconduct; a match
+    // penalty, which credits nothing of its own, its call's minutes). Every list that names the penalty's minutes
+    // shows this figure, so that it reads as the PIM it adds.
+    uint16_t CreditedMinutes() const;
 };
 
 // A league's penalty list inside "leagues.dat": the count of the entries present, then each record.

@@ -678,10 +678,11 @@ TEST_F(LineChangeTest, InGameLineEdits)
     QVector<CPlayer*>& forwards = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
     CPlayer* leftWing1 = forwards[0];
     CPlayer* leftWing3 = forwards[6];
+    // Moved to another line he trades places with the man there, as on the club's stored lines: one line each.
     sim.SetGameForwardSlot(index(leftWing1), 6, true);
-    EXPECT_EQ(forwards[0], leftWing1);  // he plays on both lines
     EXPECT_EQ(forwards[6], leftWing1);
-    EXPECT_EQ(forwards.indexOf(leftWing3), -1);
+    EXPECT_EQ(forwards[0], leftWing3);
+    EXPECT_EQ(forwards.count(leftWing1), 1);
     CPlayer* centre2 = forwards[4];
     CPlayer* leftWing2 = forwards[3];
     sim.SetGameForwardSlot(index(centre2), 3, true);

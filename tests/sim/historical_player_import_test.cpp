@@ -477,12 +477,17 @@ TEST_F(HistoricalPlayerImportTest, AnUnreadableFileSkipsTheImportWithALetter)
         EXPECT_FALSE(listed->retired);
         EXPECT_EQ(lettersTitled(QStringLiteral("Historical Data Not Read")), 1);
         bool toManager = false;
-        for (const Message* m : qAsConst(db.m_lMessages))
-            toManager = toManager || (m && m->GetTitle() == QLatin1String("Historical Data Not Read") &&
-                                      m->GetBody().contains(QLatin1String("players file")));
+        for (const Message* m : qAsConst(db.m_lMessages)) {
+            if (!m || m->GetTitle() != QLatin1String("Historical Data Not Read"))
+                continue;
+            toManager = toManager || m->GetBody().contains(QLatin1String("players file"));
+            // A notice: it asks for no answer, so no run of days stops for it (the mail check reads this flag).
+            const MessageLink* link = db.FindMessageLink(m->id, manager->GetId());
+            ASSERT_NE(link, nullptr);
+            EXPECT_FALSE(link->popUp);
+        }
         EXPECT_TRUE(toManager);
     }
-    (void)manager;
 }
 
 // The scouts on a draft assignment turn to the first league's draft; every human manager gets the mode's letter.

@@ -6,6 +6,7 @@
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "news/message.h"
 #include "sim/day_advance.h"
 #include "engine/sim.h"
 #include "support/fixture_world.h"
@@ -411,6 +412,49 @@ TEST_F(PlayerNextSeasonTest, UnattachedVeteransRetireOnlyWithoutASeasonLineGoali
     EXPECT_NE(g_PlayerList.at(retiredEarlierId), retiredEarlier);
     EXPECT_TRUE(g_PlayerList.at(retiredEarlierId)->IsSlotFree());
     EXPECT_FALSE(g_RetiredPlayerList.contains(skaterIdle)) << "retired today: archived at the next change";
+}
+
+// A letter or news item written about a man who retired during the season (a farewell) names him by his place in
+// the active list; the change of season archives him and a new player may take that place. From then on the item
+// opens the retiree's page: its player slot and its link name his retired record; an item about someone else is
+// left as it was.
+TEST_F(PlayerNextSeasonTest, AFarewellWrittenBeforeTheArchiveOpensTheRetireesPageAfterIt)
+{
+    CPlayer* veteran = addPlayer(nullptr, season - 36);
+    addSkaterLine(*veteran, season, *club(0));
+    veteran->retired = true;  // retired on another day of the season
+    CPlayer* active = addPlayer(club(1), season - 25);
+    addSkaterLine(*active, season, *club(1));
+    const int32_t activePlace = veteran->id;
+    const auto newsAbout = [&](CPlayer* player, const QString& title) {
+        auto* item = new Message;
+        item->delivery = DeliverToAll;
+        item->date = g_WorldState->current_date;
+        item->AddPlayer(player->id);
+        item->SetTitle(title);
+        item->SetBody(QStringLiteral("After many seasons, ") + player->GetLinkHtml(LINK_FULL_NAME) +
+                      QStringLiteral(" said goodbye. ") + player->GetLinkHtml(LINK_FULL_NAME | LINK_CAREER));
+        g_DATABASE->DeliverMessage(item, 0);
+        return item;
+    };
+    Message* farewell = newsAbout(veteran, QStringLiteral("A farewell"));
+    Message* other = newsAbout(active, QStringLiteral("Another story"));
+    const QString otherBody = other->GetBody();
+
+    changeSeason();
+
+    ASSERT_TRUE(g_RetiredPlayerList.contains(veteran));
+    const int32_t retiredPlace = veteran->id;
+    EXPECT_EQ(farewell->playerIds[0], -(retiredPlace + 2)) << "the retired player's slot value";
+    const QString body = farewell->GetBody();
+    EXPECT_FALSE(body.contains(QStringLiteral("href=player#%1 ").arg(activePlace))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("href=player_retired#%1 ").arg(retiredPlace))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("href=player_career_retired#%1 ").arg(retiredPlace)))
+        << body.toStdString();
+    EXPECT_TRUE(body.contains(veteran->GetFullName()));
+    EXPECT_EQ(other->playerIds[0], active->id);
+    EXPECT_EQ(other->GetBody(), otherBody);
+    EXPECT_EQ(CPlayer::getRetired(retiredPlace), veteran) << "what the link opens";
 }
 
 // The change's retirements leave the clubs' stored and draft lists once its players are done, and its archives find

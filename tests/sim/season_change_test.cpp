@@ -1,6 +1,7 @@
 // The world's change of season on the first league's free-agency date: the old mail closes, clubs get owners,
 // old staff retire with their news and their posts are filled, old owners leave, junior clubs are filled up, the
 // national rosters empty and the free staff pool is topped up.
+#include "commands/staff_contract.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "platform/free_memory.h"
@@ -9,6 +10,7 @@
 #include "foundation/slot_pool.h"
 #include "news/achievements.h"
 #include "news/message.h"
+#include "news/text_category_news.h"
 #include "sim/day_advance.h"
 #include "sim/season_change.h"
 #include "engine/sim.h"
@@ -338,6 +340,48 @@ TEST_F(SeasonChangeTest, AtAHumanClubTheStaffWhoseContractEndsLeaveAndTheHeadCoa
         club->humanTeam = false;
         club->generalManagerId = club->headCoachId = -1;
     }
+}
+
+// An assistant renewed from his letter before the change ("Contract Renewed.", two seasons at a new salary) is
+// still on the staff after it, on those terms less the season that ended, and never among the free staff.
+TEST_F(SeasonChangeTest, AnAssistantRenewedFromHisLetterStaysOnTheStaffThroughTheChange)
+{
+    CTeam* club = world.teams.at(0);
+    CPersonal* human = addStaff(JOB_GM_HEAD_COACH, club->id, 45);
+    human->humanManager = true;
+    human->mayBeDismissed = false;
+    g_CurrentManagerIndex = human->id;
+    club->generalManagerId = club->headCoachId = human->id;
+    club->humanTeam = true;
+    g_HumanManagerList.append(human);
+    CPersonal* assistant = addStaff(JOB_ASSISTANT_COACH, club->id, 48);
+    assistant->contractYears = 1;
+    assistant->salary = 150000;
+    // The best assistant of the world, whom a computer club that loses its own at the change looks for first.
+    assistant->reputation = 89;
+    assistant->coachingGoalies = assistant->coachingDefense = assistant->coachingForwards = 20;
+    assistant->offensiveSkills = assistant->defensiveSkills = assistant->physicalTraining = 20;
+    CTeam* computer = world.teams.at(1);
+    computer->generalManagerId = addStaff(JOB_GENERAL_MANAGER, computer->id, 45)->id;
+    for (int post = 0; post < 4; ++post)
+        addStaff(JOB_ASSISTANT_COACH, computer->id, 75);  // of an age to retire at the change
+    // His letter asking for a new contract, answered with the signing dialog's command.
+    g_WorldState->current_date = world.league->m_FreeAgencyDate.addDays(-20);
+    PostStaffExtensionRequestMessage(club, assistant);
+    ASSERT_FALSE(db.m_lMessages.isEmpty());
+    const int32_t letter = db.m_lMessages.last()->id;
+    StaffSigningResult signing;
+    ASSERT_TRUE(commands::signStaff(assistant, club, 200000, 2, letter, &signing));
+    EXPECT_TRUE(signing.renewal);
+    EXPECT_TRUE(signing.messageAnswered);
+
+    g_WorldState->current_date = world.league->m_FreeAgencyDate;
+    for (int day = 0; day < 14; ++day)
+        AdvanceWorldDate();
+    EXPECT_EQ(assistant->teamId, club->id);
+    EXPECT_EQ(assistant->salary, 200000);
+    EXPECT_EQ(assistant->contractYears, 2) << "two seasons from the one that has just begun";
+    g_HumanManagerList.removeAll(human);
 }
 
 // A game of several human managers: a club relegated to a league nobody plays lets its general manager go unless

@@ -16,6 +16,7 @@
 #include "news/inbox_answers.h"
 #include "news/message.h"
 #include "news/trade_news.h"
+#include "sim/continue_driver.h"
 #include "sim/day_advance.h"
 #include "support/fixture_world.h"
 #include "support/news_texts.h"
@@ -428,6 +429,20 @@ TEST(TradeOfferDay, AnOfferWaitingForTheManagerWhosePlayerGoesIsCancelledWithOne
         EXPECT_TRUE(body.contains(player->GetFullName() + QStringLiteral(" ") + QString::fromUtf8(c.reason)))
             << body.toStdString();
         EXPECT_TRUE(body.endsWith(QStringLiteral("This trade offer is canceled!"))) << body.toStdString();
+
+        // Nothing is left to answer: a run of days, read or unread, does not stop for the letter.
+        struct MailStopHooks : ContinueDriverHooks {
+            void showMessage(const QString&, const QString& text, const QString&) override { shown << text; }
+            QStringList shown;
+        } hooks;
+        ContinueRun run;
+        run.mode = PROGRESS_WEEK;
+        run.manager = g_PersonalList.at(g_CurrentManagerIndex);
+        run.team = human;
+        run.league = w.world.league;
+        checkContinueStops(run, hooks);
+        EXPECT_FALSE(hooks.shown.contains(QStringLiteral("You have unanswered mail that needs a response!")))
+            << hooks.shown.join(QLatin1Char('|')).toStdString();
 
         // Once: the following day brings no second letter.
         AdvanceWorldDate();

@@ -85,9 +85,9 @@ HighlightCard highlightCard(const GameEvent& event, const CSim* sim)
     case 3: {
         card.title = cardText("PENALTY");
         const PenaltyType* type = penaltyTypeAt(sim, event.m_nSubKind);
+        const QString minutes = type ? QString::number(type->CreditedMinutes()) : QString();
         card.description = acting && type ? cardText("%1 %2, %3 Min %4")
-                                                .arg(last(acting), type->name, QString::number(type->minutes),
-                                                     type->GetKindText())
+                                                .arg(last(acting), type->name, minutes, type->GetKindText())
                                           : cardText("Penalty");
         break;
     }

@@ -284,7 +284,7 @@ EventCardContent eventCardContent(const EventStep& step, bool injury)
             "QLabel { color: #fab400; font-family: Masque; font-size: 24px; background: transparent; }");
         card.captions = {eventTr("Player"), eventTr("Penalty"), eventTr("Type"), eventTr("Duration")};
         card.values = {nameLink(*player), type->name, type->GetKindText(),
-                       eventTr("%1 Minutes").arg(type->minutes)};
+                       eventTr("%1 Minutes").arg(type->CreditedMinutes())};
     }
     return card;
 }

@@ -515,7 +515,7 @@ void fillSections(BoxScore& box, Game* game, const CLeague* league, const CLeagu
                 }
                 if (type)
                     row.penalty += QStringLiteral(" (") + type->name + QStringLiteral(", ") +
-                                   QString::number(type->minutes) + QStringLiteral(" Minutes)");
+                                   QString::number(type->CreditedMinutes()) + QStringLiteral(" Minutes)");
                 row.powerPlay = givesPowerPlay(type);
                 ++box.penalties[side];
                 if (row.powerPlay)

@@ -71,7 +71,14 @@ public:
     QWidget* widget() override { return this; }
     QWidget* liveGame() const override { return m_gameScreen; }
     void keepLiveGame(QWidget* game) override { m_gameScreen = game; }
-    void showOwnScreen(ScreenBase* page) override { m_currentScreen = page; }
+    void showOwnScreen(ScreenBase* page) override
+    {
+        closeCard();
+        m_currentScreen = page;
+    }
+    void showCard(QWidget* card) override;
+    // Closes the card on view, if any (it deletes itself on close).
+    void closeCard();
 
     // --- Screen framework (base_screen_screens.cpp) ---
     // The road on which a screen is reached and what an opener adds to the common road (screen_host.h).
@@ -228,6 +235,8 @@ private:
     // The start dialog that stays open under its messages: tracked again when a message over it closes.
     QPointer<BaseDialog> m_startDialog;
     ScreenBase* m_currentScreen = nullptr;
+    // The card over the screen on view (showCard); gone once it closes.
+    QPointer<QWidget> m_card;
     QWidget* m_gameScreen = nullptr;
     ProgressDialog* m_progressDialog = nullptr;
     UpperArea* m_upperArea = nullptr;

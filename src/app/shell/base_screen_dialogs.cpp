@@ -38,8 +38,9 @@ void BaseScreen::closeProgressDialog()
 
 void BaseScreen::showDialog(BaseDialog* dialog)
 {
-    // A player's hover card left from the screen below would stand over the dialog's text.
+    // A player's hover card or a club's card left from the screen below would stand over the dialog's text.
     m_playerCard.hide();
+    closeCard();
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
     // The dialog it opens over stays open beneath it and is the current one again once this one closes.

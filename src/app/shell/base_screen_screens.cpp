@@ -74,8 +74,29 @@ void noteOpeningRequest(ScreenBase* screen, const ScreenTableRow& row, const Scr
     screen->setOpeningRequest(requestAsShown(request, row));
 }
 
+void BaseScreen::showCard(QWidget* card)
+{
+    closeCard();
+    if (!card)
+        return;
+    m_card = card;
+    card->show();
+    card->raise();
+    card->setFocus();
+}
+
+void BaseScreen::closeCard()
+{
+    if (QWidget* card = m_card.data()) {
+        m_card = nullptr;
+        card->close();
+    }
+}
+
 void BaseScreen::closeCurrentScreen()
 {
+    // A card stands over the screen it was opened on, never over the next one.
+    closeCard();
     if (!m_currentScreen)
         return;
     ScreenBase* old = m_currentScreen;
@@ -132,6 +153,8 @@ void BaseScreen::fillTopBar(const ScreenTableRow& row, int year, bool retired)
 
 ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
 {
+    // Whatever is asked for, the card over the screen on view has been answered.
+    closeCard();
     const ScreenTableRow* row = screenTableRow(opening.id);
     if (!row || !opening.build)
         return m_currentScreen;

@@ -104,6 +104,10 @@ public:
     // Makes a page of a road of its own (the match day's) the screen on view, without the screens' common rows and
     // without showing it; null leaves none on view.
     virtual void showOwnScreen(ScreenBase* page) = 0;
+    // Shows a card over the screen on view (the club's information card), in place of one shown before. It closes
+    // when another screen or the same one is asked for, when a dialog opens and when the game closes: a card is
+    // never left standing over what comes after it.
+    virtual void showCard(QWidget* card) = 0;
     // Shows or hides the top bar and sets the content area to match.
     virtual void showUpperArea(bool show) = 0;
     // The content-area globals for a screen about to be built.

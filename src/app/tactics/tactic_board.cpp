@@ -2,6 +2,7 @@
 #include "app/tactics/tactic_board.h"
 
 #include "app/tactics/tactic_values.h"
+#include "commands/line_settings.h"
 #include "database/database.h"
 #include "engine/tactic.h"
 #include "engine/tactic_template.h"
@@ -290,6 +291,93 @@ bool setLineChoice(uint16_t settings[123], int row, int line, int value)
         return false;
     settings[kChoices[row].base + line] = uint16_t(value);
     return true;
+}
+
+void clubZoneTable(const CTeam& club, ZoneChart charts[32])
+{
+    const CTactic* tactics[4] = {club.offenceTactic, club.defenceTactic, club.powerPlayTactic,
+                                 club.penaltyKillTactic};
+    for (int layer = 0; layer < TacticTemplate::kChartCount; ++layer) {
+        const int chart = TacticTemplate::TacticChartOf(layer);
+        if (chart < 0) {
+            charts[layer] = DefaultZoneCharts::ThreeSkaters(layer == 12);
+            continue;
+        }
+        const int kind = zoneChartTacticKind(chart);
+        const CTactic* tactic = kind >= 0 && kind < 4 ? tactics[kind] : nullptr;
+        charts[layer] = tactic ? tactic->zoneCharts[chart] : DefaultZoneCharts::ForTacticChart(chart);
+    }
+}
+
+namespace {
+
+// The kind of the club's tactic that gives row 0-3 on the unit, as the game step takes it.
+int choiceTacticKind(int row, int line)
+{
+    if (line >= 4 && line <= 7)
+        return TACTIC_POWER_PLAY;
+    if (line >= 8 && line <= 12)
+        return TACTIC_PENALTY_KILL;
+    return row == 0 || row == 2 ? TACTIC_OFFENCE : TACTIC_DEFENCE;
+}
+
+const CTactic* clubTacticOfKind(const CTeam& club, int kind)
+{
+    switch (kind) {
+    case TACTIC_OFFENCE: return club.offenceTactic;
+    case TACTIC_DEFENCE: return club.defenceTactic;
+    case TACTIC_POWER_PLAY: return club.powerPlayTactic;
+    case TACTIC_PENALTY_KILL: return club.penaltyKillTactic;
+    default: return nullptr;
+    }
+}
+
+QString tacticKindText(int kind)
+{
+    switch (kind) {
+    case TACTIC_OFFENCE: return tr("offensive");
+    case TACTIC_DEFENCE: return tr("defensive");
+    case TACTIC_POWER_PLAY: return tr("power play");
+    default: return tr("penalty killing");
+    }
+}
+
+}  // namespace
+
+ClubLineChoice clubLineChoice(const CTeam& club, int row, int line)
+{
+    ClubLineChoice choice;
+    if (row < 0 || row >= kLineChoiceCount || line < 0 || line >= kTacticUnitCount)
+        return choice;
+    const int items = choiceItemCount(row);
+    if (row >= 4) {
+        choice.settingName = row == 4 ? QStringLiteral("OffRisk") : QStringLiteral("Tempo");
+        const int index = globalTacticSetting(choice.settingName).setting;
+        const int value = index >= 0 ? club.tacticSettings[index] : -1;
+        choice.value = value < items ? value : -1;
+        return choice;
+    }
+    choice.tacticKind = choiceTacticKind(row, line);
+    choice.tactic = clubTacticOfKind(club, choice.tacticKind);
+    if (!choice.tactic)
+        return choice;
+    const uint16_t values[4] = {choice.tactic->shotOrPass, choice.tactic->physical, choice.tactic->zoneEntry,
+                                choice.tactic->forechecking};
+    choice.value = values[row] < items ? values[row] : -1;
+    return choice;
+}
+
+QString clubLineChoiceToolTip(const CTeam& club, int row, int line)
+{
+    const ClubLineChoice choice = clubLineChoice(club, row, line);
+    QString tip = lineChoiceToolTip(row);
+    if (choice.tacticKind < 0)
+        return tip + tr("  The club plays it on every line.");
+    if (!choice.tactic)
+        return tip + tr("  The club has no %1 tactic to give it.").arg(tacticKindText(choice.tacticKind));
+    return tip + tr("  It comes with the club's %1 tactic, %2: choose another tactic by its name in the lines editor "
+                    "to change it.")
+                     .arg(tacticKindText(choice.tacticKind), choice.tactic->name);
 }
 
 int templateForwardsValue(int line)

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 struct ZoneChart;
+class CTactic;
 class CTeam;
 
 inline constexpr int kBoardZoneCount = 24;
@@ -71,6 +72,26 @@ int lineChoiceBase(int row);
 // Stores the choice of the unit into the settings: base + line; false, nothing changed, for a unit outside 0-14, a
 // row outside 0-5 or a value outside the row's items.
 bool setLineChoice(uint16_t settings[123], int row, int line, int value);
+
+// The zone table the club plays by, in the template's 32 layers: each layer holds the chart of the club's current
+// tactic that a game copies for that unit and puck (zoneChartTacticKind), the built-in default where the club has
+// no tactic of the kind or the layer belongs to no unit. The tactics screen shows it; it stores nothing.
+void clubZoneTable(const CTeam& club, ZoneChart charts[32]);
+
+// What the club plays for one tactical choice row of a unit. The first four rows come from the club's current
+// tactic of the unit's situation (at even strength the offence tactic's shoot/pass and zone entry, the defence
+// tactic's physical play and checking; the power play's or the penalty kill's on their units), which only another
+// tactic changes; risk-taking and tempo are the club's own settings, the same for every unit, which the row sets.
+struct ClubLineChoice {
+    int value = -1;                   // the item the row shows; -1 none
+    const CTactic* tactic = nullptr;  // the tactic that gives it; null for the club's own settings
+    int tacticKind = -1;              // that tactic's kind (TacticType), also when the club has none
+    QString settingName;              // the club's setting the row changes ("OffRisk", "Tempo"); empty otherwise
+};
+ClubLineChoice clubLineChoice(const CTeam& club, int row, int line);
+// The row's tooltip on the club's own tactics: the row's own, and for a row its tactic gives, which tactic that is
+// and where another is chosen.
+QString clubLineChoiceToolTip(const CTeam& club, int row, int line);
 
 // The template's ice-time values for a unit: the block's own indexes, and on the 4-on-4 units the forwards pair
 // 31/32 beyond it (no defencemen value there). -1 for none.

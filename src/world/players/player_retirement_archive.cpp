@@ -13,6 +13,7 @@
 #include "world/city.h"
 #include "world/club_members.h"
 #include "world/leagues/award.h"
+#include "world/players/archived_player_moves.h"
 #include "world/personal.h"
 #include "world/players/contract_record.h"
 #include "world/players/player_contract_support.h"
@@ -502,6 +503,9 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
     CareerFirstSeason = oldId;
     id = newId;
     retired = true;
+    // The letters that name him by his active place are pointed at this record at the change of season, before
+    // that place goes to a new player.
+    archivedPlayerMoves().append({oldId, newId, contracts::today()});
     if (staff)
         staff->formerPlayerId = newId;
 

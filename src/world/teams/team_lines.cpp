@@ -3,6 +3,7 @@
 
 #include "foundation/globals.h"
 #include "world/injury_type.h"
+#include "world/teams/line_slot_rule.h"
 #include "world/players/player.h"
 
 #include <QtCore/QCoreApplication>
@@ -49,11 +50,7 @@ void clearPlayerFrom(QVector<int32_t>& list, int32_t playerId)
 void CTeam::MoveIntoSlot(int list, int32_t playerId, uint16_t i, std::initializer_list<int> alsoLeaves)
 {
     QVector<int32_t>& slotList = lines.lists[list];
-    const int32_t old = slotList[i];
-    for (int32_t& slot : slotList)
-        if (slot == playerId)
-            slot = old;
-    slotList[i] = playerId;
+    moveIntoListSlot(slotList.data(), int(slotList.size()), playerId, int(i));
     for (int other : alsoLeaves)
         clearPlayerFrom(lines.lists[other], playerId);
 }

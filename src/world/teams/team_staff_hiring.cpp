@@ -172,6 +172,10 @@ CTeam* CTeam::KiHireAssistantCoach(bool freeOnly, int postType)
             const CLeague* hisLeague = club ? CLeague::get(club->leagueId) : nullptr;
             if (freeOnly || !club || !club->active || !hisLeague)
                 continue;
+            // A human manager's staff keep the contracts he gave them (a renewal among them): the computer hires
+            // them away from no human-run club, as it takes no coach or manager from one.
+            if (club->IsHumanControlled())
+                continue;
             const bool coachFromBelow = job == JOB_HEAD_COACH && hisLeague->m_dLevel < level;
             const bool staffInOffseason = job != JOB_HEAD_COACH && !(level > hisLeague->m_dLevel) &&
                                           hisLeague->m_nSeasonPhase == SEASON_OFFSEASON;

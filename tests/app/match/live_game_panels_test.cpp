@@ -445,6 +445,7 @@ TEST_F(LiveGamePanelsTest, TheEventCardOfAGoalAPenaltyAndAnInjury)
     minor.name = QStringLiteral("Hooking");
     minor.kind = PENALTY_MINOR;
     minor.minutes = 2;
+    minor.pim = 9999;  // the kind's standard, as the shipped list has it
     sim.playDetail = 7;
     sim.playDetail2 = 0;
     sim.penalizedPlayer = hurt;

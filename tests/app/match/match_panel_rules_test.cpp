@@ -254,6 +254,7 @@ protected:
         goalie->GameIsHome = 0;
         penalty.name = QStringLiteral("Hooking");
         penalty.minutes = 2;
+        penalty.pim = 9999;  // the kind's standard, as the shipped list has it
         penalty.kind = PENALTY_MINOR;
         sim.penaltyTypes.append(&penalty);
     }

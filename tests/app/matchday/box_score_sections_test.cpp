@@ -10,6 +10,7 @@
 #include "world/game_settings.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
+#include "world/penalty_type.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
@@ -224,6 +225,33 @@ TEST_F(BoxScoreSectionsTest, GoalNumbersGoOnFromEarlierGamesOfTheSameKind)
     EXPECT_EQ(box.periods.at(0).goals.at(0).scorer, scorer + " (11), ES");
     EXPECT_EQ(box.periods.at(2).goals.at(0).scorer, scorer + " (12), ES");
     EXPECT_EQ(box.periods.at(0).goals.at(0).assists[0], skaters[kHome].at(1)->GetFullName() + " (1)");
+}
+
+// The penalty list names the minutes the call adds to the player's and the team's PIM (the engine credits
+// PenaltyType::CreditedMinutes), however long the call keeps him in the box: the shipped list's misconduct is a
+// five-minute call that counts ten.
+TEST_F(BoxScoreSectionsTest, APenaltysListedMinutesAreThePenaltyMinutesItCredits)
+{
+    struct Case {
+        int type;  // the fixture's types: 0 minor, 6 major, 7 misconduct, 8 game misconduct, 10 double minor
+        uint16_t callMinutes;
+        uint16_t pim;
+        const char* listed;
+    };
+    const Case cases[] = {
+        {7, 5, 9999, " (Misconduct, 10 Minutes)"},    {8, 5, 9999, " (Game Misconduct, 10 Minutes)"},
+        {0, 2, 9999, " (Hooking, 2 Minutes)"},        {6, 5, 9999, " (Boarding, 5 Minutes)"},
+        {10, 4, 9999, " (High-sticking, 4 Minutes)"}, {7, 5, 20, " (Misconduct, 20 Minutes)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listed);
+        PenaltyType* type = world.league->m_lPenaltyTypes.at(c.type);
+        type->minutes = c.callMinutes;
+        type->pim = c.pim;
+        const BoxScore box = boxOf(*handBuilt({{kPenalty, kHome, 1, uint16_t(c.type)}}, 0, 0));
+        ASSERT_EQ(box.periods.at(0).penalties.size(), 1);
+        EXPECT_EQ(box.periods.at(0).penalties.at(0).penalty, skaters[kHome].at(0)->GetFullName() + c.listed);
+    }
 }
 
 TEST_F(BoxScoreSectionsTest, EachSidesOpportunitiesAreTheOtherSidesPowerPlayPenalties)

@@ -11,6 +11,7 @@
 #include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
+#include "commands/lines_commands.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "engine/sim.h"
@@ -37,6 +38,7 @@
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -846,13 +848,24 @@ TEST(GameLineupScreen, TheBoardPlacesPlayersInTheRunningGameByTheGamesRules)
     CPlayer* starter = sim.homeGoalie;
     CPlayer* backup = sim.homeBackupGoalie;
     ASSERT_TRUE(centre && winger && pairTwo && starter && backup);
+    CPlayer* lineTwoWinger = forwards.at(3);
+    CPlayer* pairOne = defence.at(0);
+    ASSERT_TRUE(lineTwoWinger && pairOne);
     const Case cases[] = {
-        {"a centre dragged onto line 3 stands on lines 1 and 3",
-         [&] { dropOn(editor, FAMILY_OFFENSE_LINE, 6, centre->id); },
+        {"a line-3 winger dragged onto line 2 trades places with the man there, as on the club's lines",
+         [&] { dropOn(editor, FAMILY_OFFENSE_LINE, 3, winger->id); },
          [&] {
+             EXPECT_EQ(forwards.at(3), winger);
+             EXPECT_EQ(forwards.at(6), lineTwoWinger);
+             EXPECT_EQ(forwards.count(winger), 1);
              EXPECT_EQ(forwards.at(1), centre);
-             EXPECT_EQ(forwards.at(6), centre);
-             EXPECT_FALSE(forwards.mid(6, 3).contains(winger));
+         }},
+        {"a defenceman of pair 2 dragged onto pair 1 trades places too",
+         [&] { dropOn(editor, FAMILY_DEFENSE_LINE, 0, pairTwo->id); },
+         [&] {
+             EXPECT_EQ(defence.at(0), pairTwo);
+             EXPECT_EQ(defence.at(2), pairOne);
+             EXPECT_EQ(defence.count(pairTwo), 1);
          }},
         {"a defenceman dropped on a forward slot leaves the defence",
          [&] { dropOn(editor, FAMILY_OFFENSE_LINE, 9, pairTwo->id); },
@@ -883,7 +896,7 @@ TEST(GameLineupScreen, TheBoardPlacesPlayersInTheRunningGameByTheGamesRules)
          [&] { emit editor->slotsOf(FAMILY_OFFENSE_LINE).at(6)->clearLabel(6); },
          [&] {
              EXPECT_EQ(forwards.at(6), nullptr);
-             EXPECT_EQ(forwards.at(1), centre);
+             EXPECT_EQ(forwards.at(3), winger);
          }},
     };
     for (const Case& c : cases) {
@@ -896,6 +909,48 @@ TEST(GameLineupScreen, TheBoardPlacesPlayersInTheRunningGameByTheGamesRules)
         EXPECT_EQ(sim.unitPlayers[SIDE_AWAY][PLAYERS_FORWARDS], awayForwards);
     }
     EXPECT_EQ(message.count(), 0);
+}
+
+// During the game a dressed player taken off the lines is put back from the dressed list: a press on his row and a
+// small move start his drag with his id, and his drop on a line's slot places him there.
+TEST(GameLineupScreen, ADressedPlayerIsDraggedFromTheListBackOntoALine)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 752);
+    CSim& sim = game.games.sim;
+    ASSERT_EQ(buildGameLines(sim, sim.homeTeam), GameLinesBuild::Built);
+    QVector<CPlayer*>& forwards = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
+    CPlayer* benched = forwards.at(3);
+    ASSERT_NE(benched, nullptr);
+    ASSERT_TRUE(commands::removeFromGameLines(sim, benched->id));
+    GameLineupScreen* editor = game.open(false);
+    PlayerTable* table = editor->rosterTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->dragEnabled());
+    QTreeWidgetItem* row = nullptr;
+    for (int i = 0; i < table->topLevelItemCount(); ++i)
+        if (table->topLevelItem(i)->data(17, Qt::DisplayRole).toInt() == benched->id)
+            row = table->topLevelItem(i);
+    ASSERT_NE(row, nullptr) << "he is still dressed for the game";
+    QSignalSpy started(table, SIGNAL(dragStarted(int)));
+    QSignalSpy refused(table, SIGNAL(dragRefused(int)));
+    QWidget* viewport = table->viewport();
+    const QPoint at = table->visualItemRect(row).topLeft() + QPoint(table->columnViewportPosition(2) + 5, 5);
+    const auto send = [viewport](QEvent::Type type, const QPoint& pos, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, pos, viewport->mapToGlobal(pos), button, held, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, at + QPoint(1, 0), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at + QPoint(1, 0), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(refused.size(), 0);
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started.at(0).at(0).toInt(), benched->id);
+
+    dropOn(editor, FAMILY_OFFENSE_LINE, 6, benched->id);
+    EXPECT_EQ(forwards.at(6), benched);
+    EXPECT_EQ(forwards.count(benched), 1);
+    EXPECT_EQ(editor->slotsOf(FAMILY_OFFENSE_LINE).at(6)->m_iPlayerId, benched->id);
 }
 
 TEST(GameLineupScreen, TheBackupPutInGoalDuringPlayCountsHisAppearanceOnce)

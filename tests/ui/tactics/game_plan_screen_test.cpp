@@ -162,6 +162,12 @@ TEST_F(GamePlanScreenTest, TheNextGameOfTheDayFollowsThePlanSetOnTheScreen)
 }
 
 #include "ui/screens/tactics/tactics_screen.h"
+#include "app/tactics/tactic_board.h"
+#include "commands/line_settings.h"
+#include "engine/tactic.h"
+#include "ui/screens/tactics/tactic_panel.h"
+#include "ui/widgets/drag_labels.h"
+#include <QtWidgets/QRadioButton>
 #include "ui/widgets/spin_boxes.h"
 #include "ui/dialogs/base_dialog.h"
 
@@ -226,6 +232,88 @@ TEST_F(GamePlanScreenTest, TheTacticsScreenEditsTheOwnClubAndShowsNoInfoForAnoth
     EXPECT_FALSE(screen->editable());
     EXPECT_EQ(visibleNoInfo(screen), 11);
     club->leagueId = leagueId;
+}
+
+// The club's own tactics on the Tactics tab: the board places the unit where the club's current tactics do, with
+// the puck and without it as the radio buttons choose; the four choices its tactics give show their values, closed,
+// with the tactic named in the tooltip; risk-taking and tempo, the club's own, are set there for every unit.
+TEST_F(GamePlanScreenTest, TheTacticsTabShowsTheClubsTacticsOnTheBoardAndSetsItsOwnChoices)
+{
+    rkv_test::ConnectionGuard guard;
+    CTeam* club = game->world->teams.at(0);
+    CTactic offence, defence, powerPlay, penaltyKill;
+    offence.name = QStringLiteral("Left Wing Lock");
+    offence.shotOrPass = 2;
+    offence.zoneEntry = 0;
+    defence.name = QStringLiteral("Trap");
+    defence.physical = 2;
+    defence.forechecking = 4;
+    powerPlay.name = QStringLiteral("Umbrella");
+    powerPlay.shotOrPass = 0;
+    // Line 1's left wing: in the first zone with the puck, in the last without it, wherever the puck is.
+    for (auto& row : offence.zoneCharts[CHART_EVEN_OWN].zones)
+        row[0] = 1;
+    for (auto& row : defence.zoneCharts[CHART_EVEN_OPPONENT].zones)
+        row[0] = 24;
+    CTactic* previous[4] = {club->offenceTactic, club->defenceTactic, club->powerPlayTactic, club->penaltyKillTactic};
+    club->offenceTactic = &offence;
+    club->defenceTactic = &defence;
+    club->powerPlayTactic = &powerPlay;
+    club->penaltyKillTactic = &penaltyKill;
+    const int tempoSetting = globalTacticSetting(QStringLiteral("Tempo")).setting;
+    club->tacticSettings[tempoSetting] = 2;
+
+    TacticsScreen* screen = openTactics(base);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->editable());
+    LineComboBox* choices[kLineChoiceCount] = {};
+    for (int row = 0; row < kLineChoiceCount; ++row) {
+        choices[row] = screen->findChild<LineComboBox*>(QStringLiteral("line_choice_%1").arg(row));
+        ASSERT_NE(choices[row], nullptr);
+        EXPECT_FALSE(choices[row]->isHidden()) << row;
+    }
+    // Shoot/pass and zone entry from the offence tactic, physical and checking from the defence tactic.
+    EXPECT_EQ(choices[0]->currentIndex(), 2);
+    EXPECT_EQ(choices[1]->currentIndex(), 2);
+    EXPECT_EQ(choices[2]->currentIndex(), 0);
+    EXPECT_EQ(choices[3]->currentIndex(), 4);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_FALSE(choices[row]->isEnabled()) << row;
+    EXPECT_TRUE(choices[0]->toolTip().contains(offence.name)) << choices[0]->toolTip().toStdString();
+    EXPECT_TRUE(choices[3]->toolTip().contains(defence.name));
+    EXPECT_EQ(choices[5]->currentIndex(), 2);
+    EXPECT_TRUE(choices[4]->isEnabled());
+    EXPECT_TRUE(choices[5]->isEnabled());
+
+    // The board: line 1's left wing stands in the first zone with the puck and in the last without it.
+    PositionLabel* leftWing = screen->panel()->marker(0);
+    ASSERT_NE(leftWing, nullptr);
+    EXPECT_TRUE(leftWing->isVisibleTo(screen));
+    EXPECT_FALSE(leftWing->m_bDrag) << "the club's charts come with its tactics";
+    EXPECT_TRUE(boardZoneRect(0).contains(leftWing->geometry().topLeft()));
+    auto* defensive = screen->findChild<QRadioButton*>(QStringLiteral("defensive_settings"));
+    ASSERT_NE(defensive, nullptr);
+    defensive->click();
+    EXPECT_FALSE(screen->panel()->offensive());
+    EXPECT_TRUE(boardZoneRect(23).contains(leftWing->geometry().topLeft())) << leftWing->x();
+
+    // Tempo is the club's own: chosen on the row, it is stored and shown on every unit.
+    choices[5]->setCurrentIndex(4);
+    emit choices[5]->activated(4);
+    EXPECT_EQ(club->tacticSettings[tempoSetting], 4);
+    screen->SelectLineSlot(screen->findChild<ComboBox*>(QStringLiteral("line_selector"))->findData(4));
+    EXPECT_EQ(screen->selectedLine(), 4);
+    EXPECT_EQ(choices[5]->currentIndex(), 4);
+    // On a power-play unit shoot/pass is the power play tactic's.
+    EXPECT_EQ(choices[0]->currentIndex(), 0);
+    EXPECT_TRUE(choices[0]->toolTip().contains(powerPlay.name));
+
+    base->closeCurrentScreen();
+    settle();
+    club->offenceTactic = previous[0];
+    club->defenceTactic = previous[1];
+    club->powerPlayTactic = previous[2];
+    club->penaltyKillTactic = previous[3];
 }
 
 TEST_F(GamePlanScreenTest, SavedTemplatesTakeNewIdsAndALoadedOneChangesAllFifteenUnits)

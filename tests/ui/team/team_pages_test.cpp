@@ -36,6 +36,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -304,6 +305,71 @@ TEST_F(TeamPages, AStandingsRowATransactionsClubLinkAndTheClubCardOpenTheRoster)
     EXPECT_EQ(base->findChild<TeamInfoScreen*>(), nullptr);
     EXPECT_NE(current<RosterScreen>(), nullptr);
     EXPECT_EQ(g_CurrentTeam, club(0)->id);
+}
+
+
+// The club's card stands over the roster it was opened on and nowhere else: the next screen asked for (the same one
+// too), a dialog, Escape and a click beside its panel each close it, so it is never painted over what follows.
+TEST_F(TeamPages, TheClubCardClosesWithTheNextScreenADialogEscapeOrAClickBesideIt)
+{
+    rkv_test::ConnectionGuard guard;
+    const auto openCard = [&]() -> TeamInfoScreen* {
+        if (!current<RosterScreen>()) {
+            base->openScreen(ScreenRequest::roster(-1, -1).withStrip());
+            settle();
+        }
+        RosterScreen* roster = current<RosterScreen>();
+        if (!roster)
+            return nullptr;
+        auto* infoButton = roster->findChild<QPushButton*>(QStringLiteral("teamInfoButton"));
+        if (!infoButton)
+            return nullptr;
+        infoButton->click();
+        settle();
+        auto* card = base->findChild<TeamInfoScreen*>();
+        return card && card->isVisible() ? card : nullptr;
+    };
+    const auto cardGone = [&] {
+        settle();
+        return base->findChildren<TeamInfoScreen*>().isEmpty();
+    };
+    struct Case {
+        const char* what;
+        std::function<void(TeamInfoScreen*)> act;
+    };
+    const Case cases[] = {
+        {"another screen", [&](TeamInfoScreen*) { base->openScreen(ScreenRequest::finance().withStrip()); }},
+        {"the roster asked for again", [&](TeamInfoScreen*) { base->openScreen(ScreenRequest::roster(-1, -1)); }},
+        {"a dialog",
+         [&](TeamInfoScreen*) {
+             base->openMessageDialog(QStringLiteral("Attention!"), QStringLiteral("Text"), QStringLiteral("OK"),
+                                     QString(), QString());
+         }},
+        {"Escape", [&](TeamInfoScreen* card) { QTest::keyClick(card, Qt::Key_Escape); }},
+        {"a click beside the panel",
+         [&](TeamInfoScreen* card) {
+             // Right of the panel (1017 wide) or below it (to y 623), where the content area reaches further.
+             const QPoint beside = card->width() > 1025 ? QPoint(card->width() - 3, 300)
+                                                        : QPoint(300, card->height() - 3);
+             ASSERT_TRUE(card->width() > 1025 || card->height() > 630) << "the content area reaches past the panel";
+             QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, beside);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TeamInfoScreen* card = openCard();
+        ASSERT_NE(card, nullptr);
+        c.act(card);
+        EXPECT_TRUE(cardGone());
+        base->closeDialog();
+        settle();
+    }
+    // A click on the panel itself leaves it open.
+    TeamInfoScreen* card = openCard();
+    ASSERT_NE(card, nullptr);
+    QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, QPoint(400, 500));
+    settle();
+    EXPECT_NE(base->findChild<TeamInfoScreen*>(), nullptr);
 }
 
 }  // namespace

@@ -50,15 +50,15 @@ void openRosterLimit(ScreenHost& host, const DialogRequest& r)
     host.showDialog(dialog);
 }
 
-// A club's information card over the screen on view, which stays open; its "Roster" opens the club's roster.
+// A club's information card over the screen on view, which stays open beneath it; its "Roster" opens the club's
+// roster, and the card closes with the next screen or dialog, a click beside its panel or Escape.
 void openTeamCard(ScreenHost& host, const DialogRequest& r)
 {
     if (!host.upperArea())
         return;  // no game open
     auto* card = new TeamInfoScreen(host.widget(), r.value);
     card->setAttribute(Qt::WA_DeleteOnClose);
-    card->show();
-    card->raise();
+    host.showCard(card);
 }
 
 const DialogEntries kDialogs{

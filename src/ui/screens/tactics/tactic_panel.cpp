@@ -152,6 +152,7 @@ TacticPanel::TacticPanel(QWidget* owner, BackgroundLabel* linesBox, BackgroundLa
         label->setText(lineChoiceText(row));
         label->setToolTip(lineChoiceToolTip(row));
         label->setGeometry(x0, y, W - S - 5, 27);
+        m_choiceRows[row] = label;
         noInfo(lines, row % 2 == 0, 1 + row, QRect(x0 + W - S - 5, y, S, 27));
         auto* combo = new LineComboBox(lines);
         combo->setObjectName(QStringLiteral("line_choice_%1").arg(row));
@@ -218,7 +219,7 @@ TacticPanel::TacticPanel(QWidget* owner, BackgroundLabel* linesBox, BackgroundLa
 void TacticPanel::setBlock(uint16_t* values, ZoneChart* charts, const CTeam* team)
 {
     m_values = values;
-    m_charts = templates() ? charts : nullptr;
+    m_charts = charts;
     m_team = team;
 }
 
@@ -244,8 +245,9 @@ void TacticPanel::refresh(bool editable, int regulationMinutes)
         m_defence->setEnabled(false);
     for (QLabel* label : qAsConst(m_noInfo))
         label->setVisible(!m_editable);
+    // Only a template's own table is moved on the board: the club's comes with its tactics.
     for (PositionLabel* marker : m_markers)
-        marker->m_bDrag = m_editable && m_charts;
+        marker->m_bDrag = m_editable && m_charts && templates();
 
     const QSignalBlocker blockForwards(m_forwards);
     const QSignalBlocker blockDefence(m_defence);
@@ -286,11 +288,15 @@ void TacticPanel::refresh(bool editable, int regulationMinutes)
     const int shot = m_values[TacticTemplate::SHOT_TARGETING];
     m_shotTargeting->setCurrentIndex(shot <= 3 ? shot : -1);
     for (int row = 0; row < kLineChoiceCount; ++row) {
-        // The team's own block keeps no per-line choices: its boxes stay empty and closed rather than show a
-        // choice nobody made.
+        // The team's block shows what the club plays: the choices its tactics give, closed (another tactic changes
+        // them, as the row's tooltip says), and its own risk-taking and tempo, open to the manager.
         if (!templates()) {
-            m_choices[row]->setCurrentIndex(-1);
-            m_choices[row]->setEnabled(false);
+            const ClubLineChoice choice = m_team ? clubLineChoice(*m_team, row, m_line) : ClubLineChoice();
+            m_choices[row]->setCurrentIndex(choice.value);
+            m_choices[row]->setEnabled(m_editable && !choice.settingName.isEmpty());
+            const QString tip = m_team ? clubLineChoiceToolTip(*m_team, row, m_line) : lineChoiceToolTip(row);
+            m_choiceRows[row]->setToolTip(tip);
+            m_choices[row]->setToolTip(tip);
             continue;
         }
         const int value = m_values[lineChoiceBase(row) + m_line];
@@ -326,7 +332,7 @@ void TacticPanel::SelectActiveZone(USHORT id)
 void TacticPanel::placeMarkers()
 {
     if (!m_charts) {
-        // The team's own block keeps no zone table: no marker has a place on the board.
+        // No zone table (another club's tactics, or no team): no marker has a place on the board.
         for (PositionLabel* marker : m_markers)
             marker->hide();
         return;
@@ -401,9 +407,16 @@ void TacticPanel::SetShotTargeting(int index)
 
 void TacticPanel::storeChoice(int row, int index)
 {
-    // The team's own block has no per-line choices.
-    if (m_editable && templates())
+    if (!m_editable)
+        return;
+    if (templates()) {
         setLineChoice(m_values, row, m_line, index);
+        return;
+    }
+    // The team's block: only the club's own settings are chosen here; the screen stores them.
+    const ClubLineChoice choice = m_team ? clubLineChoice(*m_team, row, m_line) : ClubLineChoice();
+    if (!choice.settingName.isEmpty())
+        emit clubChoiceChosen(choice.settingName, index);
 }
 
 void TacticPanel::SetShotPass(int index) { storeChoice(0, index); }
@@ -415,7 +428,7 @@ void TacticPanel::SetTempo(int index) { storeChoice(5, index); }
 
 void TacticPanel::MovePositionLabel(USHORT pos, USHORT idTo)
 {
-    if (m_editable && m_charts)
+    if (m_editable && m_charts && templates())
         moveBoardMarker(m_charts, m_line, m_offensive, m_zone, pos, idTo);
     SelectActiveZone(USHORT(m_zone));
 }

@@ -27,14 +27,16 @@ class TacticPanel : public QObject
     Q_OBJECT
 
 public:
-    // The template editor keeps the per-line choices, the 4-on-4 shares and the zone table; the team's own block
-    // has none of them, so there the choices, the markers and their drag store nothing.
+    // The template editor keeps the per-line choices, the 4-on-4 shares and the zone table. The team's own block
+    // has none of them: there the board shows where the club's tactics place the unit and the choices what the
+    // club plays (clubLineChoice); only risk-taking and tempo, the club's own, are set there (clubChoiceChosen).
     enum class Kind { TeamBlock, TemplateSettings };
 
     TacticPanel(QWidget* owner, BackgroundLabel* linesBox, BackgroundLabel* teamBox, Kind kind);
 
-    // The edited values (31 for a team, 123 for a template), the zone table (templates only) and the team whose
-    // players the markers stand for. Nothing is owned.
+    // The edited values (31 for a team, 123 for a template), the zone table (the template's, edited; the club's
+    // tactics' on the team's block, only shown) and the team whose players the markers stand for. Nothing is
+    // owned.
     void setBlock(uint16_t* values, ZoneChart* charts, const CTeam* team);
     // Loads the widgets from the block; `editable` false hides the inputs behind "No Info Available".
     void refresh(bool editable, int regulationMinutes);
@@ -51,6 +53,8 @@ signals:
     void changed();
     void OpenPlayerPopup(int player_id, bool retired);
     void ClosePlayerPopup();
+    // On the team's block: the club's own setting of a choice row (its name, "OffRisk" or "Tempo") was chosen.
+    void clubChoiceChosen(const QString& setting, int index);
 
 public slots:
     void SelectLineSlot(int index);
@@ -84,6 +88,7 @@ private:
     QList<ZoneLabel*> m_zones;
     PositionLabel* m_markers[6] = {};
     LineComboBox* m_choices[6] = {};
+    QLabel* m_choiceRows[6] = {};
     LineComboBox* m_pullOne = nullptr;
     LineComboBox* m_pullTwo = nullptr;
     LineComboBox* m_shotTargeting = nullptr;

@@ -4,9 +4,11 @@
 #include "app/navigation/app_globals.h"
 #include "app/navigation/dialog_request.h"
 #include "app/tactics/game_plan_rules.h"
+#include "app/tactics/tactic_board.h"
 #include "app/tactics/tactic_templates.h"
 #include "app/tactics/tactic_values.h"
 #include "app/lines/lineup_rules.h"
+#include "commands/tactics_commands.h"
 #include "database/database.h"
 #include "engine/tactic_template.h"
 #include "foundation/globals.h"
@@ -126,6 +128,16 @@ void TacticsScreen::build()
         m_players[2 * i + 1] = rating;
     }
     m_panel->setSelection(m_selectedLine, m_selectedZone);
+    connect(m_panel, &TacticPanel::clubChoiceChosen, this, &TacticsScreen::storeClubChoice);
+}
+
+void TacticsScreen::storeClubChoice(const QString& setting, int index)
+{
+    if (!m_team || !m_editable)
+        return;
+    // The row offers only the setting's own items: nothing the command would refuse.
+    (void)commands::setGlobalTactic(*m_team, setting, index);
+    updateScreen();
 }
 
 int TacticsScreen::selectedLine() const
@@ -137,7 +149,12 @@ void TacticsScreen::updateScreen()
 {
     takeCurrentTeam();
 
-    m_panel->setBlock(m_team ? m_team->tacticSettings : nullptr, nullptr, m_team);
+    // The board shows where the club's tactics place its units, for the manager's own club only (another club's
+    // tactics are no information of his).
+    if (m_team && m_editable)
+        clubZoneTable(*m_team, m_clubCharts);
+    m_panel->setBlock(m_team ? m_team->tacticSettings : nullptr, m_team && m_editable ? m_clubCharts : nullptr,
+                      m_team);
     m_panel->refresh(m_editable, m_regulationMinutes);
     m_selectedLine = m_panel->selectedLine();
     m_selectedZone = m_panel->selectedZone();

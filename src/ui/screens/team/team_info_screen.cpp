@@ -7,6 +7,8 @@
 #include "app/navigation/screen_request.h"
 #include "world/teams/team.h"
 
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -24,13 +26,17 @@ QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QS
     return l;
 }
 
+// The card's panel; the rest of the card lets the screen beneath show.
+const QRect kPanel(0, 3, 1017, 620);
+
 }  // namespace
 
 TeamInfoScreen::TeamInfoScreen(QWidget* parent, int club) : QWidget(parent)
 {
     setObjectName(QStringLiteral("StandingsScreen"));
     setGeometry(g_ContentX, g_ContentY, g_ContentWidth, g_ContentHeight);
-    label(this, "popupBG", QRect(0, 3, 1017, 620));
+    setFocusPolicy(Qt::StrongFocus);
+    label(this, "popupBG", kPanel);
     label(this, "boxBlue", QRect(25, 55, 967, 350));
     CTeam* team = CTeam::get(club);
     const TeamInfoCard card = team ? teamInfoCard(*team) : TeamInfoCard();
@@ -99,4 +105,22 @@ void TeamInfoScreen::paintEvent(QPaintEvent*)
     option.initFrom(this);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void TeamInfoScreen::mousePressEvent(QMouseEvent* event)
+{
+    if (!kPanel.contains(event->pos())) {
+        close();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void TeamInfoScreen::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -1,5 +1,5 @@
 // TeamInfoScreen: the card over the current screen that sums up the club on view: league, money, arena and
-// affiliations, with a "Roster" button to that club's roster.
+// affiliations, with a "Roster" button to that club's roster; a click beside its panel or Escape closes it.
 #pragma once
 
 #include <QtWidgets/QWidget>
@@ -17,4 +17,8 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The card covers the content area: a click beside its panel, or Escape, closes it, as the screen beneath
+    // is wanted again.
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
