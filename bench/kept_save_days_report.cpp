@@ -35,7 +35,7 @@
 #include "ai/trade_offer.h"
 #include "app/navigation/app_globals.h"
 #include "database/database.h"
-#include "platform/free_memory.h"
+#include "foundation/free_memory.h"
 #include "foundation/globals.h"
 #include "foundation/routine_clock.h"
 #include "sim/continue_driver.h"

@@ -31,7 +31,7 @@
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/saved_game_folder.h"
 #include "database/database.h"
-#include "platform/free_memory.h"
+#include "foundation/free_memory.h"
 #include "foundation/globals.h"
 #include "news/message.h"
 #include "world/personal.h"

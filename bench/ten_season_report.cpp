@@ -55,7 +55,7 @@
 #include "../tests/support/shipped_signature.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
-#include "platform/free_memory.h"
+#include "foundation/free_memory.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/routine_clock.h"

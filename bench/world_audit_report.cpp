@@ -37,7 +37,7 @@
 #include "ai/trade_offer.h"
 #include "app/navigation/app_globals.h"
 #include "database/database.h"
-#include "platform/free_memory.h"
+#include "foundation/free_memory.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"

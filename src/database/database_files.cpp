@@ -44,7 +44,7 @@
 #include "news/storyline.h"
 #include "news/message_text_bytes.h"
 #include "world/texts/text_engine.h"
-#include "platform/free_memory.h"
+#include "foundation/free_memory.h"
 #include "foundation/file_utils.h"
 #include "foundation/folder_copy.h"
 #include "foundation/program_data_notices.h"

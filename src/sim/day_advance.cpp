@@ -1,6 +1,6 @@
 // The day advance: the human side of the day, the day context and the phases of AdvanceWorldDate in their order.
 #include "sim/day_advance.h"
-#include "platform/free_memory.h"
+#include "foundation/free_memory.h"
 #include "foundation/routine_clock.h"
 
 #include "ai/trade_planner.h"

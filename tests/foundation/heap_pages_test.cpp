@@ -1,6 +1,6 @@
 // The main heap found in a listing of the process's mappings, and the requests to gather it into large pages, at
 // once or beside the program's own work.
-#include "platform/free_memory.h"
+#include "foundation/free_memory.h"
 #include "foundation/routine_clock.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "commands/staff_contract.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
-#include "platform/free_memory.h"
+#include "foundation/free_memory.h"
 #include "foundation/globals.h"
 #include "foundation/routine_clock.h"
 #include "foundation/slot_pool.h"

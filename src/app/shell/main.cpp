@@ -2,7 +2,7 @@
 #include "app/shell/main_window.h"
 #include "app/shell/program_start.h"
 #include "app/shell/start_refusal_box.h"
-#include "platform/free_memory.h"
+#include "foundation/free_memory.h"
 #include "world/world_state.h"
 
 #include <QtWidgets/QApplication>

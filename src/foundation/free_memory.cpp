@@ -1,6 +1,6 @@
 // The allocator's limits for a long-running program, giving its free memory back to the system, gathering its main
 // heap into large pages beside the days, and its growth in large steps during a load.
-#include "platform/free_memory.h"
+#include "foundation/free_memory.h"
 #include "foundation/game_threads.h"
 #include "foundation/routine_clock.h"
 
