@@ -3,7 +3,7 @@
 
 struct ManagerMenuEntries
 {
-    bool hallOfFame = false;       // only outside a standard game; "Retire" then moves one row down
+    bool hallOfFame = false;       // in every game; "Retire" then moves one row down
     int retireY = 45;
     bool ownerConfidence = false;  // with a club
     bool resignFromTeam = false;   // with a club
