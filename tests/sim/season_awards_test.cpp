@@ -409,6 +409,55 @@ TEST_F(SeasonAwardsTest, TheMvpGoesToTheScoringLeaderOverADefencemanOfHighRating
     EXPECT_GT(forward->GetAllStarScore(&league), defenceman->GetAllStarScore(&league));
 }
 
+// A new world's first season has no season before it to improve on, and its computer managers may hold no
+// reputation: the GM of the Year still has his finalists, the managers of the clubs with the most points.
+TEST_F(SeasonAwardsTest, InAWorldsFirstSeasonTheGmOfTheYearGoesByTheSeasonsPoints)
+{
+    g_WorldState->start_year = uint16_t(g_WorldState->current_year);
+    g_Random.seed(58);
+    g_Random.reload();
+    const int32_t season = g_WorldState->current_year;
+    CLeague& league = *g_LeagueList.at(0);
+    QList<CPersonal*> managers;
+    struct Release
+    {
+        QList<CPersonal*>& staff;
+        ~Release()
+        {
+            for (CPersonal* m : qAsConst(staff))
+                g_PersonalList.removeOne(m);
+            qDeleteAll(staff);
+        }
+    } release{managers};
+    for (CTeam* team : qAsConst(g_TeamList)) {
+        if (team->leagueId != league.m_iId)
+            continue;
+        auto* gm = new CPersonal;
+        gm->id = g_PersonalList.size();
+        gm->job = JOB_GENERAL_MANAGER;
+        gm->teamId = team->id;
+        gm->reputation = 0;
+        g_PersonalList.append(gm);
+        team->generalManagerId = gm->id;
+        managers.append(gm);
+    }
+    const QDate end = league.GetRegularSeasonEnd();
+    while (g_WorldState->current_date <= end.addDays(2))
+        simulateOneDay();
+    const Award* gm = awardOf(league, AWARDS_TYPE_BEST_GM);
+    ASSERT_TRUE(gm);
+    ASSERT_EQ(rowsOfSeason(gm->m_lNominees, gm->m_iNomineeRows, season), 3);
+    int best = -1;
+    for (const CPersonal* m : qAsConst(managers))
+        if (const StaffSeasonRecord* r = m->FindSeasonRecord(league.m_iId, -1, m->teamId, season, 1))
+            best = std::max(best, int(r->points));
+    const CPersonal* first = CPersonal::get(gm->GetNomineeValue(0, 2));
+    ASSERT_TRUE(first);
+    const StaffSeasonRecord* record = first->FindSeasonRecord(league.m_iId, -1, first->teamId, season, 1);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(int(record->points), best) << "the manager of the club with the most points first";
+}
+
 TEST_F(SeasonAwardsTest, ComplianceBuyoutsComeToTopLeaguesWithACapOnTheirDateAndTenYearsOn)
 {
     g_Random.seed(59);
