@@ -180,7 +180,8 @@ void PostManagerContractEndedMessage(CTeam* club, CPersonal* manager)
                    .arg(club->GetLinkText(true, false, false, false)));
     if (const CLeague* league = leagueOfClub(club))
         m->AddLeague(league->GetId());
-    DeliverMessage(m, true);
+    // Nothing in it asks for an answer: the run's stop of a released manager opens the inbox on it.
+    DeliverMessage(m, false);
 }
 
 void PostJobOfferMessage(CTeam* club, CPersonal* person)
