@@ -476,8 +476,11 @@ void PostSeasonBoardReview(CPersonal* manager, CTeam* club, uint16_t goal)
     body += QStringLiteral("%1 has specified the following objective for the new season: %2")
                 .arg(ownerLink, club->GetOwnerGoalText()) +
             QStringLiteral("<br><br>");
+    // One payroll in the letter: the cap clause below names the same figure, not the salaries of the players who
+    // happen to play for the club today (a second, different sum beside the first).
+    const QString payroll = moneyToString(club->GetPayroll(true, true, false));
     body += QStringLiteral("Your budget to achieve this is %1 and the current payroll of your team is %2")
-                .arg(moneyToString(club->playerBudget), moneyToString(club->GetPayroll(true, true, false))) +
+                .arg(moneyToString(club->playerBudget), payroll) +
             QStringLiteral("<br><br>");
     if (rules && league) {
         const QString abbreviation = league->GetAbbreviation();
@@ -491,7 +494,7 @@ void PostSeasonBoardReview(CPersonal* manager, CTeam* club, uint16_t goal)
             body += QStringLiteral("The %1 has no trading deadline, ").arg(abbreviation);
         const int32_t cap = rules->GetSalaryCap();
         const int32_t floor = rules->GetSalaryFloor();
-        const QString roster = moneyToString(club->GetPayroll(false, false, false));
+        const QString& roster = payroll;
         if (cap >= 1 && floor >= 1)
             body += QStringLiteral("the Salary Cap is %1, the Salary Floor is %2 and your Active Roster Payroll is %3.<br>")
                         .arg(moneyToString(cap), moneyToString(floor), roster);

@@ -85,7 +85,7 @@ void PostCapReminderMessage(CTeam* team, CPersonal* manager, int32_t salaryCap, 
     postClubLetter(team, manager, SenderTeam, QStringLiteral("Salary Cap Reminder"),
                    QStringLiteral("Reminder - as the start of the season approaches, the 10% offseason cushion to "
                                   "your cap space will end soon. Your cap is going to change from %1 to %2. If "
-                                  "your payroll is above %2, you will need to lower it by %3")
+                                  "your payroll is above %2, you will need to lower it by %3.")
                        .arg(moneyToString(cushioned), moneyToString(salaryCap), dateText(seasonStart, false)));
 }
 

@@ -8,6 +8,8 @@
 #include "world/personal.h"
 #include "world/teams/team.h"
 
+#include <QtCore/QCoreApplication>
+
 namespace {
 
 constexpr int32_t kActionNone = -1;
@@ -160,6 +162,26 @@ void PostManagerExtensionOfferMessage(CTeam* club, CPersonal* manager)
 {
     postClubLetter({"PostManagerExtensionOfferMessage", 159, 160, true, kActionManagerExtensionOffer, true, false},
                    club, manager, manager, SenderTeam, club ? club->GetId() : -1);
+}
+
+void PostManagerContractEndedMessage(CTeam* club, CPersonal* manager)
+{
+    if (!club || !manager) {
+        traceNewsNotSent("PostManagerContractEndedMessage", QStringLiteral("no club or manager"));
+        return;
+    }
+    Message* m = newLetter(*manager, CategoryGeneralNews, SenderTeam, club->GetId(), kActionNone);
+    m->textId = -1;
+    m->SetTitle(QCoreApplication::translate("QObject", "Your contract has run out"));
+    m->SetBody(QCoreApplication::translate(
+                   "QObject", "Your contract with the %1 has run out without an extension, so you are no longer "
+                              "their general manager. Clubs looking for a manager may write to you with an offer; "
+                              "MANAGER > Available Jobs lists the posts open to you.")
+                   .arg(club->GetLinkText(true, false, false, false)));
+    if (const CLeague* league = leagueOfClub(club))
+        m->AddLeague(league->GetId());
+    // Nothing in it asks for an answer: the run's stop of a released manager opens the inbox on it.
+    DeliverMessage(m, false);
 }
 
 void PostJobOfferMessage(CTeam* club, CPersonal* person)

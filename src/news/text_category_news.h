@@ -131,6 +131,9 @@ void PostStaffExtensionRequestMessage(CTeam* club, CPersonal* staff);
 void PostHeadCoachRetiredMessage(CTeam* club);
 // The club offers its human manager an extension.
 void PostManagerExtensionOfferMessage(CTeam* club, CPersonal* manager);
+// The human manager's contract with the club ran out without an extension: the letter that tells him he is out of
+// work and where the open posts are listed.
+void PostManagerContractEndedMessage(CTeam* club, CPersonal* manager);
 // The club offers a human its job.
 void PostJobOfferMessage(CTeam* club, CPersonal* person);
 

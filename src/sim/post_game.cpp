@@ -8,6 +8,7 @@
 #include "news/game_performance_news.h"
 #include "world/leagues/game.h"
 #include "world/personal.h"
+#include "world/stat_lines.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
@@ -72,6 +73,28 @@ int iceTime(const SkaterGameLine& line)
     return line.timeOnIce + line.powerPlayTimeOnIce + line.shorthandedTimeOnIce;
 }
 
+constexpr uint16_t kGoalEvent = 2;
+
+// The scorer of the winner's goal after as many as the loser scored: the goal events of the game in their order (a
+// shoot-out's goals come last, and a game decided by one credits no winning goal).
+CPlayer* gameWinningScorer(const Game& game)
+{
+    const int home = game.m_nHomeGoals;
+    const int away = game.m_nAwayGoals;
+    if (home == away)
+        return nullptr;
+    const uint16_t winner = home > away ? game.m_nHomeTeamId : game.m_nAwayTeamId;
+    const int needed = std::min(home, away) + 1;
+    int goals = 0;
+    for (const GameEvent* event : game.m_lEvents) {
+        if (!event || event->m_nKind != kGoalEvent || event->m_nTeamId != winner)
+            continue;
+        if (++goals == needed)
+            return CPlayer::get(event->m_iPlayer1);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool CSim::creditShutout(int side)
@@ -114,6 +137,9 @@ void CSim::postGameAchievements()
         deciders[i]->AddGoalieGameStats(goalieStatDelta, game, true);
     }
 
+    // The engine names the goal that last broke a tie; the game-winning goal is the one that put the winner ahead
+    // for good: its goal after as many as the loser scored in all (in a 6-3 win the 4th, not the 1-0 goal).
+    winningGoalScorer = gameWinningScorer(*game);
     if (winningGoalScorer && !game->HasShootout()) {
         statDelta = SkaterGameLine();
         statDelta.gameWinningGoals = 1;

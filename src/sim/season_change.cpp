@@ -542,13 +542,22 @@ int retireAndReplaceStaff(const DayContext& day)
     // number grows season by season.
     const int count = g_PersonalList.size();
     const QVector<int> places = staff_day_places::mayWorkPlaces();
-    for (const int i : places) {
+    // A man taken from the pool to fill a retiree's post is not drawn for retirement the day he is hired: the news
+    // named him the club's new head coach and his retirement on the same day.
+    QVector<int32_t> clubBefore(places.size(), -1);
+    for (int k = 0; k < places.size(); ++k)
+        if (const CPersonal* person = g_PersonalList.value(places.at(k), nullptr))
+            clubBefore[k] = person->teamId;
+    for (int k = 0; k < places.size(); ++k) {
+        const int i = places.at(k);
         if (i >= count)
             break;
         CPersonal* person = g_PersonalList.value(i, nullptr);
         if (!person)
             continue;
         progressTick(day);
+        if (person->teamId != clubBefore.at(k))
+            continue;
         if (retireByAge(*person) || ownerLeaves(*person))
             ++gone;
     }

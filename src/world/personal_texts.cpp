@@ -56,7 +56,10 @@ QString CPersonal::GetPatienceText(bool financial) const
         QT_TRANSLATE_NOOP("QObject", "High"),          QT_TRANSLATE_NOOP("QObject", "Very High"),
         QT_TRANSLATE_NOOP("QObject", "Desperate"),     QT_TRANSLATE_NOOP("QObject", "Excessive")};
     const uint16_t value = financial ? financialPatience : patience;
-    return tr(words[qMin(value / 2, 9)]);
+    // "Desperate" stays the key the translations know for 16 and 17; in English a patience that high, a bar nearly
+    // full, reads as what it is.
+    const QString word = tr(words[qMin(value / 2, 9)]);
+    return word == QLatin1String("Desperate") ? QStringLiteral("Extremely High") : word;
 }
 
 QString CPersonal::GetConfidenceText() const

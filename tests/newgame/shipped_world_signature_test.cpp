@@ -111,8 +111,12 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // to check their rosters against the season's cap on the day its regular season starts, a trailing club began
     // to keep its extra attacker for a faceoff in its opponent's half, a shot at four or three a side to meet the
     // open ice and a club with its goalie out for an extra attacker to press as a man more, which the month's roster
-    // moves, overtimes and last minutes follow (0xfc4faf856dd63977 before).
-    EXPECT_EQ(signature, 0x8c712a26ad0d21bdull);
+    // moves, overtimes and last minutes follow (0xfc4faf856dd63977 before); and once when the game-winning goal
+    // began to go to the winner's goal that put it ahead for good, the new world's established players stopped
+    // counting as rookies in its first season (whose single-game records the rookies' books keep apart), and the
+    // opening world's arenas each took a name of their own, which the month's lines, record books and saved arenas
+    // hold (0x8c712a26ad0d21bd before).
+    EXPECT_EQ(signature, 0xa48ce01ab9e025a5ull);
 }
 
 }  // namespace

@@ -167,6 +167,7 @@ TEST_F(BrokenSources, ABadRowStopsTheBuildWithItsFileLineAndRule)
         {"teams.csv", "Baltimore", "31,1,0,0,4347778,Baltimore,Legionnaires,31,", "needs a parent club"},
         {"teams.csv", "Montréal", "2,0,0,0,6077243,Montréal,Crows,0,", "home of another club"},
         {"arenas.csv", "Harbourview Arena", "0,Harbourview Arena,170000000,2", "outside"},
+        {"arenas.csv", "Stonebridge Coliseum", "1,Harbourview Arena,18231,3", "is the name of arena 0"},
         {"league_rules.csv", "60000 250000 600000 1200000",
          "2,22,30,50,60000,60000 250000,-1,-1,3 2 2 1 1 0,4 5 3,5 20", "\"salaries\" needs 4 numbers"},
         {"league_rules.csv", "80000 400000 1200000 3000000",

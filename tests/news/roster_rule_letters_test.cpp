@@ -198,7 +198,7 @@ TEST(RosterAndRuleLetters, EachLetterReachesItsManagerWithItsWords)
          [](RosterWorld& w) { PostCapReminderMessage(w.club, w.manager, 75000000, QDate(2021, 10, 1)); },
          "Salary Cap Reminder",
          {"Your cap is going to change from " + moneyToString(82500000) + " to " + moneyToString(75000000),
-          "you will need to lower it by " + dateText(QDate(2021, 10, 1), false)},
+          "you will need to lower it by " + dateText(QDate(2021, 10, 1), false) + "."},
          clubManager, SenderTeam, clubId, CategoryGeneralNews, -1, false, none},
         {"the cushion's end", [](RosterWorld& w) { PostCapExpandedMessage(w.club, w.manager); }, "Salary Cap Expanded",
          {"temporarily expanded by 10 % during the offseason"}, clubManager, SenderTeam, clubId, CategoryGeneralNews,

@@ -1,7 +1,8 @@
 // The clubs' staff over simulated days: the human-run club's scouts report on the weekday their assignments
 // started, in one letter a day and not in the summer; on 2 September the computer gives the manager's scouts new
 // jobs; an empty general manager's post is filled; a week after the season the owners review their staff; the staff
-// pass passes over the free men.
+// pass passes over the free men; a manager whose contract runs out is told, and the jobs list shows his offers.
+#include "app/office/job_market.h"
 #include "commands/staff_contract.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
@@ -29,6 +30,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QMap>
+#include <QtCore/QSet>
 #include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -717,4 +719,46 @@ TEST_F(ClubStaffDayTest, TheRegularSeasonsStartKeepsALockedClubsWeightsAndRedraw
     manager->aiLineups = true;
     intoTheSeason();
     EXPECT_FALSE(marked());
+}
+
+// A human manager whose contract runs out at the change of season is told by a letter, and the clubs that then write
+// him their offers are the ones the available jobs list, though his reputation falls short of their league's.
+TEST_F(ClubStaffDayTest, AManagerWhoseContractRunsOutIsToldAndTheJobsListShowsTheOffersHeGets)
+{
+    manager->contractYears = 1;
+    world.league->m_FreeAgencyDate = g_WorldState->current_date;
+    AdvanceWorldDate();  // the change of season
+
+    EXPECT_EQ(manager->teamId, -1);
+    EXPECT_EQ(manager->stopSimulation, 2);
+    const auto lettersTo = [this](const CPersonal* person, auto matches) {
+        QList<const Message*> letters;
+        for (const MessageLink* link : qAsConst(m_db->m_lMessageLinks))
+            if (link && !link->deleted && link->personId == person->id)
+                if (const Message* m = m_db->GetMessage(link->messageId); m && matches(*m))
+                    letters.append(m);
+        return letters;
+    };
+    const QList<const Message*> told = lettersTo(
+        manager, [](const Message& m) { return m.GetTitle() == QStringLiteral("Your contract has run out"); });
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first()->GetBody().contains(club->name)) << told.first()->GetBody().toStdString();
+    EXPECT_TRUE(told.first()->GetBody().contains(QStringLiteral("Available Jobs")));
+
+    // The league asks a reputation of 31; his is below it, yet a club that writes him stands on the list.
+    manager->reputation = 20;
+    const auto offers = [&] {
+        return lettersTo(manager, [](const Message& m) { return m.action == -5 && m.senderKind == SenderTeam; });
+    };
+    for (int day = 0; day < 60 && offers().isEmpty(); ++day)
+        AdvanceWorldDate();
+    const QList<const Message*> written = offers();
+    ASSERT_FALSE(written.isEmpty()) << "an unemployed manager hears from a club within two months";
+    QSet<int32_t> offering;
+    for (const Message* m : written)
+        offering.insert(m->senderId);
+    QSet<int32_t> listed;
+    for (const JobOfferRow& row : availableJobs(manager))
+        listed.insert(row.teamId);
+    EXPECT_EQ(listed, offering);
 }

@@ -1,5 +1,6 @@
 // A user's game is recorded once whichever road ends it: the live game's finish, the final score after a game
-// simulated at once, the day simulation; a second recording changes nothing.
+// simulated at once, the day simulation; a second recording changes nothing. The game-winning goal is the one that put
+// the winner ahead for good.
 #include "foundation/random_generator.h"
 #include "engine/sim.h"
 #include "sim/game_recording.h"
@@ -189,6 +190,59 @@ TEST_F(GameRecordingOnceTest, TheDaySimulationRecordsEveryOtherGameOnceAndPasses
     EXPECT_FALSE(sim.recordGameOnce(false));
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(world.teams.at(i)->currentStatLine.GetGamesPlayed(), 1) << "club " << i;
+}
+
+// The game-winning goal is the winner's goal that put it ahead for good, the one after as many as the loser scored
+// in all (in a 6-3 win the 4th), not the last goal that broke a tie (there the 1-0 goal when the loser never drew
+// level).
+TEST_F(GameRecordingOnceTest, TheGameWinningGoalIsTheWinnersGoalThatPutItAheadForGood)
+{
+    const auto winningGoals = [](const CPlayer* player) {
+        int n = 0;
+        for (const SkaterSeasonLine* line : player->SkaterSeasonLines)
+            n += line->gameWinningGoals;
+        return n;
+    };
+    int differsFromTheLastTieBreaker = 0;
+    for (uint32_t seed = 30; seed < 70; ++seed) {
+        Game* game = schedule(int(seed % 2) * 2, int(seed % 2) * 2 + 1);
+        simulateAtOnce(game, seed);
+        if (game->HasShootout() || game->m_nHomeGoals == game->m_nAwayGoals)
+            continue;
+        std::vector<std::pair<const CPlayer*, int>> before;
+        for (const CPlayer* player : game->m_lPlayers)
+            before.emplace_back(player, winningGoals(player));
+        ASSERT_TRUE(sim.recordGameOnce(true));
+        const bool homeWon = game->m_nHomeGoals > game->m_nAwayGoals;
+        const uint16_t winner = uint16_t(homeWon ? game->m_nHomeTeamId : game->m_nAwayTeamId);
+        const int loserGoals = homeWon ? game->m_nAwayGoals : game->m_nHomeGoals;
+        int32_t expected = -1;
+        int32_t lastTieBreaker = -1;
+        int home = 0;
+        int away = 0;
+        int winnerGoals = 0;
+        for (const GameEvent* event : game->GetEventList()) {
+            if (!event || event->m_nKind != 2 || event->m_nPeriod > 4)
+                continue;
+            if (home == away)
+                lastTieBreaker = event->m_iPlayer1;
+            (event->m_nTeamId == game->m_nHomeTeamId ? home : away) += 1;
+            if (event->m_nTeamId == winner && ++winnerGoals == loserGoals + 1)
+                expected = event->m_iPlayer1;
+        }
+        ASSERT_EQ(home, game->m_nHomeGoals) << "seed " << seed;
+        ASSERT_EQ(away, game->m_nAwayGoals) << "seed " << seed;
+        ASSERT_NE(expected, -1);
+        if (expected != lastTieBreaker)
+            ++differsFromTheLastTieBreaker;
+        std::vector<int32_t> credited;
+        for (const auto& [player, count] : before)
+            if (winningGoals(player) != count)
+                credited.push_back(player->GetId());
+        EXPECT_EQ(credited, std::vector<int32_t>{expected})
+            << "seed " << seed << ", " << game->m_nHomeGoals << "-" << game->m_nAwayGoals;
+    }
+    EXPECT_GT(differsFromTheLastTieBreaker, 0) << "some games tell the two rules apart";
 }
 
 TEST_F(GameRecordingOnceTest, WithoutAGameNothingIsRecorded)

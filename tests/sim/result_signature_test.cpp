@@ -32,8 +32,10 @@ TEST(ResultSignatureTest, SeededGamesRecordWhatTheyAlwaysRecorded)
     // power-play or short-handed goals against (0xb421ef38bdd543ac before); and when a trailing club began to keep
     // its extra attacker for a faceoff in its opponent's half, then when a shot at four or three a side began to
     // meet the open ice and a club with its goalie out for an extra attacker to press as a man more
-    // (0x6c179279227c2c96 with the first alone, 0x2a39e38dc283482d before).
-    EXPECT_EQ(rkv_test::resultSignature(12), 0x56ec88c11056ecb8ull);
+    // (0x6c179279227c2c96 with the first alone, 0x2a39e38dc283482d before); and when, the games unchanged, the
+    // game-winning goal began to go to the winner's goal that put it ahead for good rather than to the last goal
+    // that broke a tie, which the scorers' lines hold (0x56ec88c11056ecb8 before).
+    EXPECT_EQ(rkv_test::resultSignature(12), 0xbbba27beff259666ull);
 }
 
 }  // namespace

@@ -90,6 +90,9 @@ protected:
         m_db->CreateGameFolders();
         setLeagueEventCalendar(&m_db->m_lLeagueEvents);
 
+        // A world some seasons old: its players' careers before this season are on record (a new world's first
+        // season counts its established players as no rookies).
+        g_WorldState->start_year = uint16_t(g_WorldState->current_year - 5);
         world.addLeague(kSeasonAwardsClubs);
         for (LeagueRules* rules : qAsConst(g_RulesList)) {
             rules->RegSeasonGames = kSeasonAwardsRounds;
@@ -354,6 +357,105 @@ TEST_F(SeasonAwardsTest, FinalistsAtTheSeasonsEndWinnersAtTheFinalOrAWeekLaterAn
     EXPECT_EQ(winnerCounts(withPlayoffs, season), atFinal);
     EXPECT_EQ(winnerCounts(without, season), withoutWinners);
     EXPECT_EQ(nomineeCounts(withPlayoffs, season), nominees);
+}
+
+// The MVP reads as a hockey fan judges it: the season's scoring leader over a defenceman of half his points whose
+// game ratings ran high; the ratings weigh by their mean, not by their season's total, which counted the games twice
+// and outweighed every point.
+TEST_F(SeasonAwardsTest, TheMvpGoesToTheScoringLeaderOverADefencemanOfHighRatings)
+{
+    g_Random.seed(58);
+    g_Random.reload();
+    const int32_t season = g_WorldState->current_year;
+    CLeague& league = *g_LeagueList.at(0);
+    const QDate end = league.GetRegularSeasonEnd();
+    while (g_WorldState->current_date < end.addDays(2))
+        simulateOneDay();
+    const auto lineOf = [&](CPlayer* p) -> SkaterSeasonLine* {
+        for (SkaterSeasonLine* line : p->SkaterSeasonLines)
+            if (line->year == season && line->leagueId == league.m_iId && line->gameKind == 1 && line->gamesPlayed > 0)
+                return line;
+        return nullptr;
+    };
+    // The forward and the defenceman of the highest ability who played the season.
+    CPlayer* forward = nullptr;
+    CPlayer* defenceman = nullptr;
+    for (CPlayer* p : qAsConst(g_PlayerList)) {
+        if (!p || !lineOf(p) || p->Position == POSITION_GOALIE)
+            continue;
+        CPlayer*& best = p->IsDefenceman() ? defenceman : forward;
+        if (!best || p->Ability > best->Ability)
+            best = p;
+    }
+    ASSERT_TRUE(forward && defenceman);
+    SkaterSeasonLine* f = lineOf(forward);
+    SkaterSeasonLine* d = lineOf(defenceman);
+    // The figures of the complaint: a 120-point leader, a 77-point defenceman whose nights rated higher.
+    f->goals = 50, f->assists = 70, f->gameRating = 55.0 * f->gamesPlayed;
+    d->goals = 17, d->assists = 60, d->gameRating = 75.0 * d->gamesPlayed;
+    // Read by the season's total of the ratings, the defenceman came first.
+    const auto totalRead = [&](const CPlayer* p, const SkaterSeasonLine* line) {
+        return line->gameRating / 20.0 * (line->gamesPlayed / double(kSeasonAwardsRounds)) * p->Ability +
+               (line->goals + line->assists) * (p->IsDefenceman() ? 1.25 : 1.0);
+    };
+    ASSERT_GT(totalRead(defenceman, d), totalRead(forward, f)) << "the case tells the two readings apart";
+
+    simulateOneDay();  // the finalists
+
+    const Award* mvp = awardOf(league, AWARDS_TYPE_MVP);
+    ASSERT_TRUE(mvp);
+    ASSERT_EQ(rowsOfSeason(mvp->m_lNominees, mvp->m_iNomineeRows, season), 3);
+    EXPECT_EQ(mvp->GetNomineeValue(0, 2), forward->GetId()) << "the scoring leader first";
+    EXPECT_GT(forward->GetAllStarScore(&league), defenceman->GetAllStarScore(&league));
+}
+
+// A new world's first season has no season before it to improve on, and its computer managers may hold no
+// reputation: the GM of the Year still has his finalists, the managers of the clubs with the most points.
+TEST_F(SeasonAwardsTest, InAWorldsFirstSeasonTheGmOfTheYearGoesByTheSeasonsPoints)
+{
+    g_WorldState->start_year = uint16_t(g_WorldState->current_year);
+    g_Random.seed(58);
+    g_Random.reload();
+    const int32_t season = g_WorldState->current_year;
+    CLeague& league = *g_LeagueList.at(0);
+    QList<CPersonal*> managers;
+    struct Release
+    {
+        QList<CPersonal*>& staff;
+        ~Release()
+        {
+            for (CPersonal* m : qAsConst(staff))
+                g_PersonalList.removeOne(m);
+            qDeleteAll(staff);
+        }
+    } release{managers};
+    for (CTeam* team : qAsConst(g_TeamList)) {
+        if (team->leagueId != league.m_iId)
+            continue;
+        auto* gm = new CPersonal;
+        gm->id = g_PersonalList.size();
+        gm->job = JOB_GENERAL_MANAGER;
+        gm->teamId = team->id;
+        gm->reputation = 0;
+        g_PersonalList.append(gm);
+        team->generalManagerId = gm->id;
+        managers.append(gm);
+    }
+    const QDate end = league.GetRegularSeasonEnd();
+    while (g_WorldState->current_date <= end.addDays(2))
+        simulateOneDay();
+    const Award* gm = awardOf(league, AWARDS_TYPE_BEST_GM);
+    ASSERT_TRUE(gm);
+    ASSERT_EQ(rowsOfSeason(gm->m_lNominees, gm->m_iNomineeRows, season), 3);
+    int best = -1;
+    for (const CPersonal* m : qAsConst(managers))
+        if (const StaffSeasonRecord* r = m->FindSeasonRecord(league.m_iId, -1, m->teamId, season, 1))
+            best = std::max(best, int(r->points));
+    const CPersonal* first = CPersonal::get(gm->GetNomineeValue(0, 2));
+    ASSERT_TRUE(first);
+    const StaffSeasonRecord* record = first->FindSeasonRecord(league.m_iId, -1, first->teamId, season, 1);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(int(record->points), best) << "the manager of the club with the most points first";
 }
 
 TEST_F(SeasonAwardsTest, ComplianceBuyoutsComeToTopLeaguesWithACapOnTheirDateAndTenYearsOn)

@@ -501,6 +501,30 @@ TEST_F(SeasonChangeTest, PlayersRetiredIntoTheStaffStandInForTheFirstReplacement
     EXPECT_EQ(StaffFromRetiredPlayers, 0);
 }
 
+// A club whose head coach retires takes his successor from the free men; the one it takes is not drawn for his own
+// retirement that day, though his age would retire him: the news would name him head coach and retired at once.
+TEST_F(SeasonChangeTest, AHeadCoachHiredForARetireesPostDoesNotRetireTheSameDay)
+{
+    CTeam* club = world.teams.at(0);
+    CPersonal* leaving = addStaff(JOB_HEAD_COACH, club->id, 70);  // retires by his age's chance of 110 %
+    club->headCoachId = leaving->id;
+    QList<CPersonal*> pool;
+    for (int n = 0; n < 3; ++n)
+        pool.append(addStaff(JOB_HEAD_COACH, -1, 70));  // the free men, as old
+
+    retireAndReplaceStaff(DayContext{});
+
+    EXPECT_TRUE(leaving->staffRetired);
+    const CPersonal* successor = CPersonal::get(club->headCoachId);
+    ASSERT_TRUE(successor);
+    ASSERT_NE(successor, leaving);
+    EXPECT_FALSE(successor->staffRetired) << "hired and retired on one day";
+    EXPECT_EQ(successor->teamId, club->id);
+    for (const CPersonal* free : qAsConst(pool))
+        if (free != successor)
+            EXPECT_TRUE(free->staffRetired) << "the others face their draw";
+}
+
 // The retirements read the kept places of the members who may work: men retired for good between them are passed
 // over, and members who joined since the places were last taken (a retired man still naming his club among them)
 // are read all the same, as a walk over every member reads them.

@@ -59,7 +59,7 @@ TEST_F(PersonalTextsTest, PreferencePatienceAndConfidenceWords)
     struct Word { uint16_t value; const char* word; };
     const Word patience[] = {{0, "Not At All"}, {1, "Not At All"}, {2, "Very Low"},     {5, "Low"},
                              {6, "Below Average"}, {9, "Average"}, {10, "Above Average"}, {13, "High"},
-                             {15, "Very High"},  {16, "Desperate"}, {17, "Desperate"},   {18, "Excessive"},
+                             {15, "Very High"},  {16, "Extremely High"}, {17, "Extremely High"},   {18, "Excessive"},
                              {65535, "Excessive"}};
     for (const Word& w : patience) {
         m_staff.patience = w.value;

@@ -306,6 +306,8 @@ bool readArenas(const QString& folder, SourceProblem& problem)
     SourceRows rows(problem);
     if (!rows.open(folder, QStringLiteral("arenas.csv"), {"id", "name", "capacity", "quality"}))
         return false;
+    // Each arena's name is its own: two clubs of a league would otherwise play in buildings of one name.
+    QHash<QString, int> named;
     for (int r = 0; r < rows.count(); ++r) {
         auto* arena = new Arena;
         g_ArenaList.append(arena);
@@ -313,6 +315,9 @@ bool readArenas(const QString& folder, SourceProblem& problem)
             !rows.field(r, "capacity", 500, 40000, arena->capacity) || !rows.field(r, "quality", 0, 5, arena->quality))
             return false;
         arena->name = rows.text(r, "name");
+        if (named.contains(arena->name))
+            return rows.fail(r, QStringLiteral("\"%1\" is the name of arena %2").arg(arena->name).arg(named.value(arena->name)));
+        named.insert(arena->name, r);
     }
     return true;
 }

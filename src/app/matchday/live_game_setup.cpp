@@ -120,3 +120,19 @@ void storeWatchMode(int mode)
     if (mode <= 5)
         store(&CSettings::watch_mode, mode);
 }
+
+namespace {
+
+bool s_liveGameStoppages = true;
+
+}  // namespace
+
+bool liveGameStoppages()
+{
+    return s_liveGameStoppages;
+}
+
+void storeLiveGameStoppages(bool on)
+{
+    s_liveGameStoppages = on;
+}

@@ -44,3 +44,7 @@ LiveGameSpeeds storedLiveGameSpeeds();
 void storeClockSpeed(int level);
 void storePlayByPlaySpeed(int level);
 void storeWatchMode(int mode);
+// The live game's "Game Stoppages" switch as the user last left it in this run of the program (on at first): each
+// new game starts with it, rather than switched back on.
+bool liveGameStoppages();
+void storeLiveGameStoppages(bool on);

@@ -61,6 +61,10 @@ GlobalKeyStep globalKeyStep(int key, const GlobalInputState& state)
             return step(GlobalKeyAction::NextNews);
         if (key == Qt::Key_PageUp)
             return step(GlobalKeyAction::PrevNews);
+        if (key == Qt::Key_Home && !state.inputHasFocus)
+            return step(GlobalKeyAction::FirstNews);
+        if (key == Qt::Key_End && !state.inputHasFocus)
+            return step(GlobalKeyAction::LastNews);
     }
     if (state.inputHasFocus)
         return step(GlobalKeyAction::PassOn);

@@ -28,6 +28,8 @@ enum class GlobalKeyAction
     DeleteNews,   // the inbox deletes its message
     NextNews,     // the inbox shows the next message
     PrevNews,     // the inbox shows the previous message
+    FirstNews,    // the inbox shows its first message, at the top of the list
+    LastNews,     // the inbox shows its last message, at the bottom of the list
     StopRun,      // the run in progress stops before its next day
     Back,         // the top bar's Back
     Next,         // the top bar's Next

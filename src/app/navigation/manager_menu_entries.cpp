@@ -3,13 +3,13 @@
 
 #include "app/office/human_managers.h"
 #include "sim/day_advance.h"
-#include "world/leagues/league_calendar_support.h"
 #include "world/personal.h"
 
 ManagerMenuEntries managerMenuEntries()
 {
     ManagerMenuEntries entries;
-    entries.hallOfFame = league_calendar::gameMode() != 0;
+    // Every game has its Hall of Fame: a standard game's too, which otherwise was reached only under INTERNATIONAL.
+    entries.hallOfFame = true;
     entries.achievementsY = entries.hallOfFame ? 60 : 45;
     entries.retireY = entries.achievementsY + 15;
     const HumanSide human = findHumanSide();

@@ -3,7 +3,7 @@
 
 struct ManagerMenuEntries
 {
-    bool hallOfFame = false;       // only outside a standard game; the rows below it then move one row down
+    bool hallOfFame = false;       // in every game; the rows below it then move one row down
     int achievementsY = 45;        // "Achievements", for every manager, under the export (and the Hall of Fame)
     int retireY = 60;
     bool ownerConfidence = false;  // with a club

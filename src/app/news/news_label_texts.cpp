@@ -44,7 +44,11 @@ QString newsIconPath(NewsIcon icon)
 QString newsTeamText(const CPerson& person)
 {
     const CTeam* team = CTeam::get(person.GetTeamId());
-    return team ? team->GetFullName() : QCoreApplication::translate("NewsLabels", "Free Agent");
+    if (team)
+        return team->GetFullName();
+    // A farewell's retiree has left the game; he is no free agent.
+    return person.retired ? QCoreApplication::translate("NewsLabels", "Retired")
+                          : QCoreApplication::translate("NewsLabels", "Free Agent");
 }
 
 TeamNewsFacts teamNewsFacts(const CTeam& team)

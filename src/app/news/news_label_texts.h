@@ -17,7 +17,8 @@ NewsIcon newsItemIcon(const Message& message, int32_t managerIndex);
 // The icon's file below the program-data folder ("/skins/default/icons/icon_news_read.png"); empty for none.
 QString newsIconPath(NewsIcon icon);
 
-// The team a person plays or works for, by full name; the translated "Free Agent" without one.
+// The team a person plays or works for, by full name; the translated "Retired" for one retired without a team, else
+// "Free Agent".
 QString newsTeamText(const CPerson& person);
 
 // The team box: a club with a valid league shows league and record, any other team its world rank.

@@ -10,8 +10,10 @@
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/job_application.h"
+#include "news/message.h"
 #include "world/teams/team.h"
 
+#include <QtCore/QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +26,27 @@ bool lessByLeagueThenName(const JobOfferRow& a, const JobOfferRow& b)
     if (a.team != b.team)
         return a.team < b.team;
     return a.teamId < b.teamId;
+}
+
+// The answer code of a club's job offer letter.
+constexpr int32_t kJobOfferAction = -5;
+
+// The clubs whose job offer letters in the manager's inbox still wait for him: a club keeps its post open for him
+// (its open-job flag) while its offer stands, and the list names it whatever his reputation or former club, as the
+// letter does.
+QSet<int32_t> clubsOfferingTheirPost(int32_t managerIndex)
+{
+    QSet<int32_t> clubs;
+    if (!g_DATABASE || managerIndex < 0)
+        return clubs;
+    for (const MessageLink* link : qAsConst(g_DATABASE->m_lMessageLinks)) {
+        if (!link || link->deleted || link->personId != managerIndex)
+            continue;
+        const Message* m = g_DATABASE->GetMessage(link->messageId);
+        if (m && m->action == kJobOfferAction && m->senderKind == SenderTeam)
+            clubs.insert(m->senderId);
+    }
+    return clubs;
 }
 
 int32_t truncMoney(double amount)
@@ -42,6 +65,7 @@ QVector<JobOfferRow> availableJobs(const CPersonal* manager)
     const int32_t managerIndex = g_PersonalList.indexOf(const_cast<CPersonal*>(manager));
     const int history = manager->jobHistory.size() / CPersonal::kJobHistoryRowLength;
     const int32_t lastClub = history > 0 ? manager->GetJobHistoryValue(history - 1, 0) : -1;
+    const QSet<int32_t> offering = manager->commissionerMode ? QSet<int32_t>() : clubsOfferingTheirPost(managerIndex);
     for (const CTeam* team : qAsConst(g_TeamList)) {
         if (!team || !team->IsActive())
             continue;
@@ -50,6 +74,9 @@ QVector<JobOfferRow> availableJobs(const CPersonal* manager)
             continue;
         bool listed = false;
         if (manager->commissionerMode && league->m_bPlayable) {
+            listed = true;
+        } else if (team->gmOfferFlag && league->m_bPlayable && offering.contains(team->id) &&
+                   team->GetGeneralManager() != managerIndex) {
             listed = true;
         } else {
             listed = CPersonal::get(team->GetOwner()) && team->gmOfferFlag &&

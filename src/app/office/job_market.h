@@ -24,7 +24,8 @@ struct JobOfferRow
 // The clubs the manager may apply to, by league name, then club name (both compared case-sensitively). In
 // commissioner mode every active club of a playable league; otherwise the open posts of playable leagues whose
 // required reputation he reaches, leaving out a club without an owner, the club he runs and the club of his
-// latest job. Clubs without a league are never listed; no manager, no rows.
+// latest job; a club whose job offer letter to him waits in his inbox is listed while its post stays open for him,
+// whatever his reputation or former club. Clubs without a league are never listed; no manager, no rows.
 QVector<JobOfferRow> availableJobs(const CPersonal* manager);
 
 // The owner's opening offer. Salary: at the manager's own club his salary raised by the owner's confidence

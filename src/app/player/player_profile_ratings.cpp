@@ -197,7 +197,8 @@ struct PositionRowDef
     const char* starred;
 };
 
-// The plain wing captions are written with a capital I: the translations look them up in that form.
+// The plain wing captions are written with a capital I: the translations look them up in that form, so the key
+// stays and the English shown is mended where no translation answers (positionCaption).
 const PositionRowDef kPositions[] = {
     {"Goalie", QT_TRANSLATE_NOOP("PlayerInfoScreen", "Goalie"), QT_TRANSLATE_NOOP("PlayerInfoScreen", "Goalie *")},
     {"LeftDefense", QT_TRANSLATE_NOOP("PlayerInfoScreen", "Left Defense"),
@@ -210,6 +211,15 @@ const PositionRowDef kPositions[] = {
     {"RightWing", QT_TRANSLATE_NOOP("PlayerInfoScreen", "Right WIng"),
      QT_TRANSLATE_NOOP("PlayerInfoScreen", "Right Wing *")},
 };
+
+// A position's caption: its translation, or the English with the wings' capital I mended where none answers.
+QString positionCaption(const char* key)
+{
+    const QString text = translated(key);
+    if (text == QLatin1String(key) && text.contains(QLatin1String("WIng")))
+        return QString(text).replace(QLatin1String("WIng"), QLatin1String("Wing"));
+    return text;
+}
 
 const char kPositionToolTip[] =
     "The player's ability to play each position.  A rating of 15 is required for the player to be competent enough "
@@ -286,7 +296,7 @@ QVector<ProfileRatingRow> positionRatingRows(const CPlayer& player)
         const PositionRowDef& position = kPositions[p];
         ProfileRatingRow row;
         row.key = QLatin1String(position.key);
-        row.caption = translated(player.Position == p ? position.starred : position.caption);
+        row.caption = positionCaption(player.Position == p ? position.starred : position.caption);
         row.toolTip = QLatin1String(kPositionToolTip);
         row.value = player.GetPositionRating(uint16_t(p), 0);
         row.barName = QStringLiteral("rating_bar_%1").arg(row.value, 2, 10, QLatin1Char('0'));

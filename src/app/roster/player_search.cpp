@@ -90,3 +90,8 @@ QString searchStatusText(int players)
 {
     return QCoreApplication::translate("SearchScreen", "Number of players: %1").arg(players);
 }
+
+QString staffSearchStatusText(int staff)
+{
+    return QCoreApplication::translate("SearchScreen", "Number of staff: %1").arg(staff);
+}

@@ -25,3 +25,5 @@ void runStaffSearch(const QString& text);
 QList<CPlayer*> filteredPlayerHits();
 // "Number of players: %1".
 QString searchStatusText(int players);
+// The footer while the search shows the staff it found.
+QString staffSearchStatusText(int staff);

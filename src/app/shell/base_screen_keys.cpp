@@ -128,6 +128,12 @@ void BaseScreen::keyReleaseEvent(QKeyEvent* event)
     case GlobalKeyAction::PrevNews:
         emit topBarRequests()->prevNews();
         break;
+    case GlobalKeyAction::FirstNews:
+        emit topBarRequests()->firstNews();
+        break;
+    case GlobalKeyAction::LastNews:
+        emit topBarRequests()->lastNews();
+        break;
     case GlobalKeyAction::StopRun:
         requestContinueStop();
         break;

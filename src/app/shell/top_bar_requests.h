@@ -32,4 +32,6 @@ signals:
     void deleteNews();
     void nextNews();
     void prevNews();
+    void firstNews();
+    void lastNews();
 };

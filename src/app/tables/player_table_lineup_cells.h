@@ -46,8 +46,8 @@ QList<PlayerTableColumn> lineupPoolColumns(int kind);
 // dressed players, or any player of a team that is not a club (All-Star and national teams dress anyone).
 bool lineupPoolRowChecks(int kind, const CPlayer& player, bool clubTeam);
 
-// "FIT": an injured player "100%" while his injury lets him play, else "0%"; a skater his condition, a goalie his
-// fitness.
+// "FIT": an injured player "DTD" (day-to-day) while his injury lets him play, else "0%"; a skater his condition, a
+// goalie his fitness.
 QString lineupPoolFitnessText(const CPlayer& player);
 
 // The cells of columns 3 onward (display data, index 0 is column 3). The statistics views read the totals as they

@@ -80,8 +80,8 @@ void CreateManagerDialog::buildChallengePage()
                 "mode and the player editor are disabled. <br> - Certain league rules and setting adjustments are "
                 "also disabled <br> - Certain AI team control settings are disabled <br> - Long-term simulation "
                 "(\"Auto-play until...\") is only available during the offseason <br> - Your achievements and season "
-                "scores will be tracked in your personal RKV online profile (as long as you're logged in), which will "
-                "allow you to compare your career and accolades with those of other RKV players all over the world"),
+                "scores are kept with your career, and with your RKV profile while you are logged in to an online "
+                "service."),
              QRect(25, 318, 715, 140));
     QLabel* question = makeText(challengePage, tr("Are you up to the challenge?"), QRect(25, 453, 715, 30));
     question->setVisible(!challengeSelected);

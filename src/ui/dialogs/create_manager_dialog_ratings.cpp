@@ -80,7 +80,12 @@ void CreateManagerDialog::buildRatingsPage()
         const int y = 298 + 23 * (info.gm ? gmRow++ : coachRow++);
         const int nameX = info.gm ? 55 : 385;
         const int valueX = info.gm ? 215 : 570;
-        QLabel* name = rowLabel(page, tr(info.name), QRect(nameX, y, info.gm ? 150 : 175, 22));
+        // The rating is "Coaching Defense" on every other page of the manager and his staff; the set-up's own key
+        // stays for the translations, its English reads as the others do.
+        QString caption = tr(info.name);
+        if (caption == QLatin1String("Coaching Defencemen"))
+            caption = QStringLiteral("Coaching Defense");
+        QLabel* name = rowLabel(page, caption, QRect(nameX, y, info.gm ? 150 : 175, 22));
         name->setToolTip(tr(info.tooltip));
         rowLabel(page, QString(), QRect(valueX, y, 60, 22), info.objectName)->setAlignment(Qt::AlignCenter);
         auto* minus = new QPushButton(QStringLiteral("-"), page);

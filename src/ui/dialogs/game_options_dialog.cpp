@@ -2,6 +2,7 @@
 #include "ui/dialogs/game_options_dialog.h"
 
 #include "app/match/game_options.h"
+#include "app/matchday/live_game_setup.h"
 #include "engine/sim.h"
 #include "foundation/settings.h"
 #include "ui/drop_shadow.h"
@@ -106,6 +107,7 @@ void GameOptionsDialog::SelectWatchMode(qint32 val)
 
 void GameOptionsDialog::changeBreaksSlot(qint32 val)
 {
+    storeLiveGameStoppages(val != 0);
     if (g_CSim)
         g_CSim->stopAtStoppages = val != 0;
 }

@@ -221,8 +221,13 @@ void nominateStaff(Award& award, CLeague& league)
         if (!record)
             continue;
         const int32_t last = clubSeasonPoints(*club, league.GetId(), year - 1);
-        const double value = coach ? (last > 0 ? 4.0 * record->points - 2.0 * last : 0.0)
-                                   : (last > 0 ? double(record->points) - last : 0.0) + person->reputation;
+        // A new world's first season has no season before it to improve on: its clubs' points this season judge
+        // their managers and coaches, or every one scored nought and (nought never displacing) nobody was named.
+        const bool firstSeason = last <= 0 && g_WorldState && year <= int32_t(g_WorldState->start_year);
+        const double gain = last > 0 ? double(record->points) - last : firstSeason ? double(record->points) : 0.0;
+        const double value = coach ? (last > 0 ? 4.0 * record->points - 2.0 * last
+                                               : firstSeason ? 4.0 * record->points : 0.0)
+                                   : gain + person->reputation;
         top.Offer(person, value);
     }
     for (void* who : top.place)

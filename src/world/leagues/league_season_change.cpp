@@ -139,8 +139,10 @@ void leaveHumanTeam(CPersonal& person, CTeam& team, int32_t personIndex)
             team.headCoachId = -1;
         // A human manager out of work is told by the continue driver's stop of a released manager: left silent,
         // the run would go on into the summer without his club and its games.
-        if (person.humanManager)
+        if (person.humanManager) {
             person.stopSimulation = 2;
+            PostManagerContractEndedMessage(&team, &person);
+        }
     }
 }
 

@@ -38,6 +38,11 @@ double CPlayer::GetAllStarScore(const CLeague* league) const
         }
         // No shot-attempt differential is kept, so the possession term adds nothing.
     }
+    // The rating term is the mean game rating (50 an ordinary night) over 20, weighted by the share of the season
+    // played and the player's ability: a few points for how well he played. Taken from the season's total of the
+    // ratings, it counted the games twice and came to some 1,600 for a regular, beside which 120 points weighed
+    // nothing, and the award went to whoever's game ratings ran highest (defencemen's do) over the scoring leaders.
     const double share = gamesPerTeam > 0.0 ? games / gamesPerTeam : 0.0;
-    return ratings / 20.0 * share * Ability + extra;
+    const double meanRating = games > 0.0 ? ratings / games : 0.0;
+    return meanRating / 20.0 * share * Ability + extra;
 }

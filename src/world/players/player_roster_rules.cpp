@@ -93,6 +93,30 @@ void countEarlierGames(const QList<Line*>& lines, const CLeague& league, int32_t
     }
 }
 
+// The players of a new world come without the seasons they played before it. One who was kOpeningVeteranAge or older
+// on 15 September of the world's first season and played that season in the league or a stronger one was already
+// an established professional there, as the opening rosters are drawn: his career before counts more seasons
+// than a rookie may have. A player who reached the league only later is judged by his lines, as any other.
+constexpr int kOpeningVeteranAge = 22;
+
+template <class Line>
+bool playedFirstSeasonAtLevel(const QList<Line*>& lines, const CLeague& league, int32_t leagueId, int firstSeason)
+{
+    bool played = false;
+    for (const Line* line : lines) {
+        if (!line || line->gameKind != kRegularSeasonLine || line->gamesPlayed == 0)
+            continue;
+        if (int(line->year) < firstSeason)
+            return false;  // a career with its past on record
+        if (int(line->year) != firstSeason)
+            continue;
+        const CLeague* playedIn = leagueAt(line->leagueId);
+        if (int32_t(line->leagueId) == leagueId || (playedIn && playedIn->m_dLevel > league.m_dLevel - 0.1))
+            played = true;
+    }
+    return played;
+}
+
 }  // namespace
 
 bool CPlayer::IsRookie(int32_t leagueId) const
@@ -114,6 +138,12 @@ bool CPlayer::IsRookie(int32_t leagueId) const
         countEarlierGames(GoalieSeasonLines, *league, leagueId, season, games, seasons);
     else
         countEarlierGames(SkaterSeasonLines, *league, leagueId, season, games, seasons);
+    if (g_WorldState && g_WorldState->game_mode != 2 && seasons.size() < 3 &&
+        GetAgeAtSeptember15(g_WorldState->start_year) >= kOpeningVeteranAge &&
+        (Position == POSITION_GOALIE
+             ? playedFirstSeasonAtLevel(GoalieSeasonLines, *league, leagueId, g_WorldState->start_year)
+             : playedFirstSeasonAtLevel(SkaterSeasonLines, *league, leagueId, g_WorldState->start_year)))
+        return false;
     const int gameLimit = rules && rules->GetGamesPerTeam() < 51 ? 15 : 25;
     if (games == 0)
         return true;

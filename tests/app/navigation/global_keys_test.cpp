@@ -74,7 +74,12 @@ TEST(GlobalKeys, TheInboxKeysActOnlyOnTheInboxAndEvenWhileAnInputHasTheFocus)
     EXPECT_EQ(globalKeyStep(Qt::Key_Delete, s).action, GlobalKeyAction::DeleteNews);
     EXPECT_EQ(globalKeyStep(Qt::Key_PageDown, s).action, GlobalKeyAction::NextNews);
     EXPECT_EQ(globalKeyStep(Qt::Key_PageUp, s).action, GlobalKeyAction::PrevNews);
-    // The typing keeps every other key.
+    // The typing keeps every other key, Home and End among them; without it they go to the list's ends.
+    EXPECT_EQ(globalKeyStep(Qt::Key_Home, s).action, GlobalKeyAction::PassOn);
+    EXPECT_EQ(globalKeyStep(Qt::Key_End, s).action, GlobalKeyAction::PassOn);
+    EXPECT_EQ(globalKeyStep(Qt::Key_Home, plain(12)).action, GlobalKeyAction::FirstNews);
+    EXPECT_EQ(globalKeyStep(Qt::Key_End, plain(12)).action, GlobalKeyAction::LastNews);
+    EXPECT_EQ(globalKeyStep(Qt::Key_Home, plain(9)).action, GlobalKeyAction::PassOn);
     EXPECT_EQ(globalKeyStep(Qt::Key_Space, s).action, GlobalKeyAction::PassOn);
     EXPECT_EQ(globalKeyStep(Qt::Key_Left, s).action, GlobalKeyAction::PassOn);
     EXPECT_EQ(globalKeyStep(Qt::Key_PageDown, plain(9)).action, GlobalKeyAction::PassOn);

@@ -422,10 +422,11 @@ TEST_F(TeamLeagueMenuEntries, ManagerEntriesFollowTheManagerAndTheGame)
         bool humanGms;
     };
     const Case cases[] = {
-        {"no manager", false, -1, -1, false, 0, false, false, false, 60, false},
-        {"a club in a standard game", true, 0, -1, false, 0, true, false, false, 60, false},
-        {"a national team, no club", true, -1, 3, false, 0, false, true, false, 60, false},
-        {"a club that is gone", true, 99, -1, false, 0, false, false, false, 60, false},
+        // The Hall of Fame in every game, a standard one's too; the achievements and Retire below it.
+        {"no manager", false, -1, -1, false, 0, false, false, true, 75, false},
+        {"a club in a standard game", true, 0, -1, false, 0, true, false, true, 75, false},
+        {"a national team, no club", true, -1, 3, false, 0, false, true, true, 75, false},
+        {"a club that is gone", true, 99, -1, false, 0, false, false, true, 75, false},
         {"a historical game", true, 0, -1, true, 2, true, false, true, 75, true},
     };
     for (const Case& c : cases) {

@@ -170,7 +170,7 @@ TEST_F(ProfileRatingsTest, PositionRatingsAreStoredValuesWithAStarOnHisPosition)
     const QVector<ProfileRatingRow> rows = positionRatingRows(*skater);
     ASSERT_EQ(rows.size(), 6);
     EXPECT_EQ(positionRatingKeys().join(','), "Goalie,LeftDefense,RightDefense,LeftWing,Center,RightWing");
-    const char* captions[] = {"Goalie", "Left Defense", "Right Defense", "Left Wing *", "Center", "Right WIng"};
+    const char* captions[] = {"Goalie", "Left Defense", "Right Defense", "Left Wing *", "Center", "Right Wing"};
     const char* bars[] = {"rating_bar_00", "rating_bar_09", "rating_bar_10", "rating_bar_20", "rating_bar_14",
                           "rating_bar_03"};
     for (int p = 0; p < 6; ++p) {
@@ -180,7 +180,7 @@ TEST_F(ProfileRatingsTest, PositionRatingsAreStoredValuesWithAStarOnHisPosition)
         EXPECT_TRUE(rows.at(p).toolTip.startsWith(QLatin1String("The player's ability to play each position.")));
     }
     EXPECT_EQ(positionRatingRows(*goalie).at(0).caption, QLatin1String("Goalie *"));
-    EXPECT_EQ(positionRatingRows(*goalie).at(3).caption, QLatin1String("Left WIng"));
+    EXPECT_EQ(positionRatingRows(*goalie).at(3).caption, QLatin1String("Left Wing"));
     skater->Position = -1;
     for (const ProfileRatingRow& r : positionRatingRows(*skater))
         EXPECT_FALSE(r.caption.endsWith('*')) << r.key.toStdString();

@@ -78,6 +78,7 @@ TEST_F(SearchRules, AccentsAndCapitalsAreIgnoredForPlayersOnly)
     runStaffSearch(QStringLiteral("åke sjöström"));
     EXPECT_EQ(g_StaffSearchList, QList<CPersonal*>{coach});
     EXPECT_EQ(searchStatusText(3), QStringLiteral("Number of players: 3"));
+    EXPECT_EQ(staffSearchStatusText(2), QStringLiteral("Number of staff: 2"));
 }
 
 TEST_F(SearchRules, HitsPassTheFilterAndFillPagesOfAHundred)

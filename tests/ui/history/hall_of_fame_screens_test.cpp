@@ -358,8 +358,17 @@ TEST_F(HallOfFameScreens, AnAnswerTheBallotNoLongerTakesIsToldWhy)
 
 TEST_F(HallOfFameScreens, TheManagerMenuOpensTheSkatersAndTheTabsSwitchToTheGoalies)
 {
+    // Before anybody is inducted the tables say so.
+    base->openScreen(ScreenRequest::hallOfFame(0));
+    ASSERT_NE(hofScreen(), nullptr);
+    EXPECT_EQ(hofScreen()->table()->topLevelItemCount(), 0);
+    ASSERT_NE(hofScreen()->emptyNote(), nullptr);
+    EXPECT_TRUE(hofScreen()->emptyNote()->isVisibleTo(hofScreen()));
+    EXPECT_EQ(hofScreen()->emptyNote()->text(), QStringLiteral("No skater has been inducted into the Hall of Fame yet."));
+
     induct({0, 6, 3, 7, 5});
-    g_WorldState->game_mode = 2;  // the entry is offered outside a standard game
+    // The entry is offered in a standard game too, not only under INTERNATIONAL.
+    ASSERT_EQ(g_WorldState->game_mode, 0);
     base->upperArea()->OpenManagerMenu();
     auto* menu = base->upperArea()->findChild<ManagerMenu*>(QStringLiteral("UpperAreaMenu"));
     ASSERT_NE(menu, nullptr);
@@ -373,6 +382,7 @@ TEST_F(HallOfFameScreens, TheManagerMenuOpensTheSkatersAndTheTabsSwitchToTheGoal
     ASSERT_NE(hofScreen(), nullptr);
     Table* table = hofScreen()->table();
     ASSERT_EQ(table->topLevelItemCount(), 3);
+    EXPECT_FALSE(hofScreen()->emptyNote()->isVisibleTo(hofScreen()));
     EXPECT_EQ(table->headerItem()->text(8), QStringLiteral("PTS"));
     // Highest points first: player 5 has the most goals and assists.
     EXPECT_EQ(table->topLevelItem(0)->text(kHofIdColumn), QStringLiteral("5"));
@@ -579,6 +589,9 @@ void HallOfFameScreensOnX::run()
         painter.end();
         g_NationList.at(n)->flag = flag;
     }
+    base->openScreen(ScreenRequest::hallOfFame(0));
+    ASSERT_NE(hofScreen(), nullptr);
+    picture(QStringLiteral("hof_empty_%1.png").arg(size), hofScreen());
     induct({0, 6, 3, 7, 5, 1});
     base->openScreen(ScreenRequest::hallOfFame(0));
     ASSERT_NE(hofScreen(), nullptr);

@@ -9,6 +9,8 @@
 #include "app/navigation/app_globals.h"
 #include "app/match/line_selection_units.h"
 #include "app/match/live_game_panels.h"
+#include "app/matchday/live_game_setup.h"
+#include "ui/dialogs/game_options_dialog.h"
 #include "foundation/settings_file.h"
 #include "services/skin_style.h"
 #include "sim/live_game_pacing.h"
@@ -626,6 +628,51 @@ TEST_F(GameScreenTest, SpeedsAndWatchModeAreStoredAndTheNextScreenReadsThemBack)
     EXPECT_EQ(odd->pacing()->playByPlayInterval, 800);
     EXPECT_EQ(odd->pacing()->clockInterval, 100);
     EXPECT_EQ(odd->pacing()->watchMode, 4);
+}
+
+// The first PLAY of a game starts its clock: the game does not stop again at the opening faceoff, before a second of
+// it has run, so that only the second PLAY would start it.
+TEST_F(GameScreenTest, TheFirstPlayStartsTheClock)
+{
+    // Every watch mode, at the program's own speeds.
+    programSettings.clock_speed = programSettings.pbp_speed = 2;
+    for (int mode = 0; mode <= 5; ++mode) {
+        const uint32_t seed = 17u + uint32_t(mode);
+        SCOPED_TRACE(mode);
+        programSettings.watch_mode = uint8_t(mode);
+        start(0, 1, seed, true);
+        GameScreen* s = build();
+        ASSERT_TRUE(sim.stopAtStoppages);
+        const int periodStart = sim.clockSeconds;
+        s->menuBox()->playButton()->click();
+        runStages();  // to the first pause
+        EXPECT_LT(sim.clockSeconds, periodStart) << "the clock ran before the first pause";
+        screen.reset();
+    }
+}
+
+// "Game Stoppages" switched off in the options stays off in the next game, rather than on again in every new one.
+TEST_F(GameScreenTest, GameStoppagesSwitchedOffStayOffInTheNextGame)
+{
+    start(0, 1, 57, true);
+    build();
+    EXPECT_TRUE(sim.stopAtStoppages) << "on at first";
+    {
+        GameOptionsDialog options(nullptr, QStringLiteral("Options"), QString(), QStringLiteral("OK"), QString());
+        options.createScreen();
+        auto* box = options.findChild<QCheckBox*>(QStringLiteral("game_stoppages"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isChecked());
+        box->setChecked(false);
+    }
+    EXPECT_FALSE(sim.stopAtStoppages);
+    screen.reset();
+    build();
+    EXPECT_FALSE(sim.stopAtStoppages) << "the next game keeps the user's choice";
+    storeLiveGameStoppages(true);
+    screen.reset();
+    build();
+    EXPECT_TRUE(sim.stopAtStoppages);
 }
 
 TEST_F(GameScreenTest, TheCoachsLineChoiceAtABreakGoesOnTheIce)

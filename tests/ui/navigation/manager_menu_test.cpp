@@ -74,12 +74,13 @@ protected:
 
 TEST_F(ManagerMenuTest, EntriesFollowTheManagerAndTheGame)
 {
-    // A club in a standard game: no Hall of Fame, the achievements and Retire in its place; the CSV export shows.
+    // A club in a standard game: the Hall of Fame too, the achievements and Retire below it; the CSV export shows.
     ManagerMenu* menu = openPanel();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->hallOfFameEntry(), nullptr);
-    EXPECT_EQ(menu->achievementsEntry()->geometry(), QRect(293, 45, 135, 20));
-    EXPECT_EQ(menu->retireEntry()->geometry(), QRect(293, 60, 125, 20));
+    ASSERT_NE(menu->hallOfFameEntry(), nullptr);
+    EXPECT_EQ(menu->hallOfFameEntry()->geometry(), QRect(293, 45, 135, 20));
+    EXPECT_EQ(menu->achievementsEntry()->geometry(), QRect(293, 60, 135, 20));
+    EXPECT_EQ(menu->retireEntry()->geometry(), QRect(293, 75, 125, 20));
     EXPECT_FALSE(menu->csvEntry()->isHidden());
     EXPECT_FALSE(menu->confidenceEntry()->isHidden());
     EXPECT_FALSE(menu->resignEntry()->isHidden());

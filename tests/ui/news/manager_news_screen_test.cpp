@@ -35,6 +35,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextBrowser>
+#include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -284,6 +285,24 @@ TEST_F(InboxScreen, TheKeysPageDownPageUpAndDeleteOnTheWindow)
     QTest::keyRelease(base, Qt::Key_Delete);
     EXPECT_EQ(game->offer->status, TRADE_STATUS_REFUSED);
     EXPECT_FALSE(inbox()->listedMessages().contains(game->messages.at(1)));
+}
+
+// Home goes to the newest letter at the top of the list and End to the oldest at its bottom, on the window's keys.
+TEST_F(InboxScreen, HomeGoesToTheTopOfTheListAndEndToItsBottom)
+{
+    ASSERT_NE(inbox(), nullptr);
+    ASSERT_EQ(inbox()->currentMessage(), idOf(2));
+    QTest::keyRelease(base, Qt::Key_Home);
+    EXPECT_EQ(inbox()->currentMessage(), idOf(4));
+    EXPECT_EQ(inbox()->rememberedRow(), 1);
+    auto* table = inbox()->findChild<Table*>(QStringLiteral("news_table"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->verticalScrollBar()->value(), 0) << "the list stands at its top";
+    QTest::keyRelease(base, Qt::Key_End);
+    EXPECT_EQ(inbox()->currentMessage(), idOf(1));
+    EXPECT_EQ(inbox()->rememberedRow(), 6);
+    QTest::keyRelease(base, Qt::Key_Home);
+    EXPECT_EQ(inbox()->currentMessage(), idOf(4));
 }
 
 TEST_F(InboxScreen, AClickOnARowThenPageDownFromTheFirstMessage)

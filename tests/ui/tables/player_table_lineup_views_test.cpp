@@ -249,7 +249,7 @@ TEST_F(PlayerTableLineupViews, StatisticsAreSummedForTheLeagueAndFitnessReadsThe
     skater->InjuryId = 0;
     skater->InjuryRecovering = true;
     skater->InjuryStage = 1;
-    EXPECT_EQ(lineupPoolFitnessText(*skater), QStringLiteral("100%"));
+    EXPECT_EQ(lineupPoolFitnessText(*skater), QStringLiteral("DTD")) << "day-to-day, as the run's stop calls him";
     // Recovering, but at a stage that keeps him out of the lineup: not fit.
     skater->InjuryStage = 3;
     EXPECT_FALSE(skater->IsGameAvailable());

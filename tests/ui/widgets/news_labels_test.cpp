@@ -114,6 +114,10 @@ TEST_F(NewsLabels, ThePlayerBoxNamesAgeTeamAndStarsAndForwardsItsLink)
     CPlayer* freeAgent = world.addFictionalPlayer(nullptr, 0, -1, 5);
     box.SetPlayer(freeAgent);
     EXPECT_EQ(childText(box, "team_val"), QStringLiteral("Free Agent"));
+    // A farewell's retiree has no club and is no free agent.
+    freeAgent->retired = true;
+    box.SetPlayer(freeAgent);
+    EXPECT_EQ(childText(box, "team_val"), QStringLiteral("Retired"));
 }
 
 TEST_F(NewsLabels, TheStaffBoxNamesWithNicknameJobAgeAndTeam)

@@ -112,3 +112,67 @@ TEST(PlayerRookie, NoLeagueNoRookie)
 }
 
 }  // namespace
+
+// A new world's players come without the seasons they played before it: one who played the world's first season in
+// the league (or a league of its level) at 22 or older was already an established professional there and is no
+// rookie, that season or later; a younger one, one who played it in a weaker league, and one who came to the league
+// later are judged by their lines; a historical world's players are judged by their records alone.
+TEST(PlayerRookie, ANewWorldsEstablishedPlayersAreNoRookies)
+{
+    struct OpeningCase
+    {
+        const char* name;
+        uint16_t firstSeason;
+        uint16_t gameMode;
+        int ageOnSeptember15;  // of the season judged, 2019
+        bool goalie;
+        std::vector<EarlierLine> lines;
+        bool rookie;
+    };
+    const OpeningCase cases[] = {
+        {"24 in the first season, playing it", 2019, 0, 24, false, {{2019, 0, 60}}, false},
+        {"a goalie of 24 in the first season", 2019, 0, 24, true, {{2019, 0, 40}}, false},
+        {"21 in the first season", 2019, 0, 21, false, {{2019, 0, 60}}, true},
+        {"22 in the first season, in a league of its level", 2019, 1, 22, false, {{2019, 1, 60}}, false},
+        {"24 in the first season, in a weaker league", 2019, 0, 24, false, {{2019, 2, 60}}, true},
+        {"a season later: 23 then, in a weaker league", 2018, 0, 24, false, {{2018, 2, 60}}, true},
+        {"a season later: 23 then, in the league, few games", 2018, 0, 24, false, {{2018, 0, 10}}, false},
+        {"a season later: 21 then, a full season", 2018, 0, 22, false, {{2018, 0, 80}}, false},
+        {"a season later: 21 then, few games", 2018, 0, 22, false, {{2018, 0, 10}}, true},
+        {"not yet in the league in the first season", 2018, 0, 25, false, {}, true},
+        {"a historical world's records alone", 2019, 2, 24, false, {{2019, 0, 60}}, true},
+    };
+    for (const OpeningCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        rkv_test::LeagueWorld world;
+        world.state.start_year = c.firstSeason;
+        world.state.game_mode = c.gameMode;
+        CLeague* judged = world.addLeague(82);
+        judged->m_iLeagueType = LEAGUE_SENIOR;
+        judged->m_dLevel = 1.0;
+        g_RulesList.last()->AgeRuleValue = 26;
+        world.addLeague()->m_dLevel = 0.95;
+        world.addLeague()->m_dLevel = 0.85;
+        CPlayer* player = world.addPlayer();
+        player->Position = c.goalie ? POSITION_GOALIE : POSITION_CENTRE;
+        player->birthDate = QDate(2019 - c.ageOnSeptember15, 9, 15);
+        for (const EarlierLine& earlier : c.lines) {
+            if (c.goalie) {
+                auto* line = new GoalieSeasonLine;
+                line->year = earlier.year;
+                line->leagueId = uint16_t(earlier.league);
+                line->gameKind = earlier.kind;
+                line->gamesPlayed = earlier.games;
+                player->GoalieSeasonLines.append(line);
+            } else {
+                auto* line = new SkaterSeasonLine;
+                line->year = earlier.year;
+                line->leagueId = uint16_t(earlier.league);
+                line->gameKind = earlier.kind;
+                line->gamesPlayed = earlier.games;
+                player->SkaterSeasonLines.append(line);
+            }
+        }
+        EXPECT_EQ(player->IsRookie(judged->m_iId), c.rookie);
+    }
+}

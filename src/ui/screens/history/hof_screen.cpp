@@ -61,6 +61,14 @@ void HofScreen::buildUi()
     connect(m_table, &Table::NextSlotClicked, this, &HofScreen::NextSlotClicked);
     connect(m_table, &Table::itemClicked, this, &HofScreen::OpenPlayerSlot);
     m_idColumn = 0;
+    // Inside the empty table, under its header.
+    m_emptyNote = new QLabel(m_table->viewport());
+    m_emptyNote->setObjectName(QStringLiteral("hof_empty_note"));
+    m_emptyNote->setAlignment(Qt::AlignCenter);
+    m_emptyNote->setWordWrap(true);
+    m_emptyNote->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_emptyNote->setGeometry(10, 40, w - 40, 60);
+    m_emptyNote->hide();
     updateScreen();
 }
 
@@ -70,6 +78,8 @@ void HofScreen::resizeEvent(QResizeEvent* event)
     placeInContentArea(this);
     if (m_box)
         m_box->setGeometry(5, 5, width() - 10, height() - 10);
+    if (m_emptyNote)
+        m_emptyNote->setGeometry(10, 40, width() - 40, 60);
 }
 
 void HofScreen::updateScreen()
@@ -97,7 +107,12 @@ void HofScreen::updateScreen()
         m_table->setColumnHidden(c, true);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    for (const HofRow& row : hofRows(m_mode)) {
+    const QList<HofRow> rows = hofRows(m_mode);
+    // An empty table says why it is empty.
+    m_emptyNote->setText(m_mode == kHofGoalies ? tr("No goaltender has been inducted into the Hall of Fame yet.")
+                                               : tr("No skater has been inducted into the Hall of Fame yet."));
+    m_emptyNote->setVisible(rows.isEmpty());
+    for (const HofRow& row : rows) {
         auto* item = new TableItem(m_table);
         item->isRetired = 1;
         item->setText(0, row.position);

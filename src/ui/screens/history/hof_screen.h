@@ -5,6 +5,7 @@
 #include "foundation/screen_id.h"
 
 class BackgroundLabel;
+class QLabel;
 class QTreeWidgetItem;
 class Table;
 struct ScreenHistoryEntry;
@@ -25,6 +26,8 @@ public:
     void setMode(int mode) { m_mode = uint16_t(mode); }
     int currentRow() const { return m_currentRow; }
     Table* table() const { return m_table; }
+    // The word over an empty table: nobody of the mode is in the Hall of Fame yet.
+    QLabel* emptyNote() const { return m_emptyNote; }
 
 signals:
 
@@ -43,4 +46,5 @@ private:
     uint16_t m_idColumn = 0;
     int m_currentRow = 0;
     BackgroundLabel* m_box = nullptr;
+    QLabel* m_emptyNote = nullptr;
 };

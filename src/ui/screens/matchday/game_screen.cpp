@@ -41,7 +41,7 @@ GameScreen::GameScreen(QWidget* parent)
     const LiveGameSpeeds speeds = storedLiveGameSpeeds();
     // Without a game to watch the screen shows its buttons and panels, and its slots do nothing.
     if (g_CSim && g_CSim->game) {
-        g_CSim->stopAtStoppages = true;
+        g_CSim->stopAtStoppages = liveGameStoppages();
         // The pacing sets the live-game flag; the game waits for PLAY.
         m_pacing = std::make_unique<LiveGamePacing>(*g_CSim, speeds.clockLevel, speeds.playByPlayLevel,
                                                     speeds.watchMode);

@@ -68,6 +68,9 @@ public slots:
     void newsFilterSlot(int iNumber);
     void nextMessage();
     void prevMessage();
+    // Home and End: the list's first and last message.
+    void firstMessage();
+    void lastMessage();
     void deleteMessage();
     void deleteAllMessages();
     void readAllMessages();

@@ -42,6 +42,16 @@ void ManagerNewsScreen::prevMessage()
     stepToRow(prevInboxMessageRow(m_rows, m_rememberedRow));
 }
 
+void ManagerNewsScreen::firstMessage()
+{
+    stepToRow(nextInboxMessageRow(m_rows, -1));
+}
+
+void ManagerNewsScreen::lastMessage()
+{
+    stepToRow(prevInboxMessageRow(m_rows, m_rows.size()));
+}
+
 void ManagerNewsScreen::stepToRow(int row)
 {
     if (row < 0 || row >= m_rows.size() || m_rows.at(row).isDateRow())

@@ -100,10 +100,12 @@ void openManagerNews(ScreenHost* shell, const ScreenRequest& r)
             QObject::connect(bar, &UpperArea::deleteAllMessages, news, &ManagerNewsScreen::deleteAllMessages);
             QObject::connect(bar, &UpperArea::deleteMessage, news, &ManagerNewsScreen::deleteMessage);
         }
-        // The keys Delete, Page Down and Page Up while the inbox is on view.
+        // The keys Delete, Page Down, Page Up, Home and End while the inbox is on view.
         QObject::connect(shell->topBarRequests(), &TopBarRequests::deleteNews, news, &ManagerNewsScreen::deleteMessage);
         QObject::connect(shell->topBarRequests(), &TopBarRequests::nextNews, news, &ManagerNewsScreen::nextMessage);
         QObject::connect(shell->topBarRequests(), &TopBarRequests::prevNews, news, &ManagerNewsScreen::prevMessage);
+        QObject::connect(shell->topBarRequests(), &TopBarRequests::firstNews, news, &ManagerNewsScreen::firstMessage);
+        QObject::connect(shell->topBarRequests(), &TopBarRequests::lastNews, news, &ManagerNewsScreen::lastMessage);
     };
     shell->openScreen(opening);
 }

@@ -271,6 +271,7 @@ void SearchScreen::showStaff()
     header->setSortIndicator(g_SortColumn, g_SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
     m_staffTable->customSortByColumn(header->sortIndicatorSection());
     m_staffTable->show();
+    m_numberLabel->setText(staffSearchStatusText(shown.size()));
 }
 
 int SearchScreen::rowId(const QTreeWidgetItem* item) const

@@ -86,7 +86,11 @@ TeamInfoScreen::TeamInfoScreen(QWidget* parent, int club) : QWidget(parent)
         {"Affiliation From", 650, 285, 110, 735, card.affiliationFrom},
     };
     for (const auto& r : rows) {
-        label(this, "standartBlueBold", QRect(r.x, r.y, r.w, 25), tr(r.caption))->setAlignment(Qt::AlignLeft);
+        // "Fan Loyality" is the key the translations look the caption up by; the English shown is spelt right.
+        QString caption = tr(r.caption);
+        if (caption == QLatin1String("Fan Loyality"))
+            caption = QStringLiteral("Fan Loyalty");
+        label(this, "standartBlueBold", QRect(r.x, r.y, r.w, 25), caption)->setAlignment(Qt::AlignLeft);
         // The values begin after the widest caption of their section and end with its rule.
         const int x = r.valueX + 25;
         label(this, nullptr, QRect(x, r.y, 200 - 25, 25), r.value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
