@@ -49,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #ifndef RKV_OPENING_DAY_DIR
 #error "RKV_OPENING_DAY_DIR names the quick start the world-data tool writes"
@@ -512,6 +513,45 @@ TEST_F(FictionalRoad, DefaultThreeLevelsPlayRealHockeyInTheirFirstWeek)
     EXPECT_LE(played.goalsPerTeamGame(), 4.5);
     EXPECT_GE(played.shotsPerTeamGame(), 20.0);
     EXPECT_LE(played.shotsPerTeamGame(), 40.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The tactical roles of the lines' first two forward lines and defence pairs that a club's stored lines leave
+// empty.
+int missingRoles(const CTeam& team)
+{
+    int missing = 0;
+    for (const auto& [list, count] : {std::pair<int, int>{TeamLineSet::ForwardOffensiveRoles, 6},
+                                      {TeamLineSet::ForwardDefensiveRoles, 6},
+                                      {TeamLineSet::DefenceOffensiveRoles, 4},
+                                      {TeamLineSet::DefenceDefensiveRoles, 4}})
+        for (int i = 0; i < count; ++i)
+            if (team.lines.lists[list].value(i, -1) < 0)
+                ++missing;
+    return missing;
+}
+
+TEST_F(FictionalRoad, EveryClubOfANewWorldHasCompleteLinesWithTheirRoles)
+{
+    for (const FictionalLevelValues& level : {defaultLevel(), defaultLevel()})
+        ASSERT_NO_FATAL_FAILURE(buildLevel(level));
+    ASSERT_TRUE(m_builder->createGame(QStringLiteral("Fictional")).ok);
+    ASSERT_TRUE(m_builder->finish().ok);
+    int clubs = 0;
+    for (CTeam* team : qAsConst(g_TeamList)) {
+        if (!team || !team->active || team->leagueId != 0)
+            continue;
+        ++clubs;
+        EXPECT_EQ(missingRoles(*team), 0) << qPrintable(team->GetFullName(-1)) << " as the new world made it";
+        // The lines the assistant builds for a manager who takes the club over.
+        team->KiPrepareLineup();
+        EXPECT_EQ(missingRoles(*team), 0) << qPrintable(team->GetFullName(-1)) << " built afresh";
+        EXPECT_TRUE(team->IsLineupComplete()) << qPrintable(team->GetFullName(-1));
+    }
+    EXPECT_GT(clubs, 20);
 }
 
 }  // namespace

@@ -137,8 +137,13 @@ TEST_F(PickerHost, TheClubPickerMakesATacticCurrentAtOnceAndOkClearsOnlyItsRoles
     EXPECT_EQ(club->lines.lists[TeamLineSet::ForwardOffensiveRoles].count(1), 12);  // cleared only by OK
     pressOk(dialog);
     EXPECT_EQ(screen->currentDialog(), nullptr);
-    EXPECT_EQ(club->lines.lists[TeamLineSet::ForwardOffensiveRoles].count(-1), 12);
+    // The old tactic's offensive roles are gone; the assistant gives the players in place their roles under the
+    // new one, so that the lines are ready for a game. The defensive roles stay.
+    EXPECT_LT(club->lines.lists[TeamLineSet::ForwardOffensiveRoles].count(1), 12);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_GE(club->lines.lists[TeamLineSet::ForwardOffensiveRoles].at(i), 0) << i;
     EXPECT_EQ(club->lines.lists[TeamLineSet::ForwardDefensiveRoles].count(2), 12);
+    EXPECT_TRUE(club->IsLineupComplete());
 }
 
 TEST_F(PickerHost, PickingTheTacticAtOpeningAgainClearsNoRole)
