@@ -182,10 +182,15 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     names.teams[3].fans = 0;
     names.teams[3].arenaCapacity = 12345;
     names.teams[3].city = QStringLiteral("no such city");
+    names.teams[3].abbreviation = QStringLiteral("RVT");
     const int32_t cityBefore = g_TeamList.at(3)->cityId;
     ASSERT_TRUE(m_builder->applyNames(names).ok);
     EXPECT_EQ(g_LeagueList.at(0)->m_sName, QStringLiteral("Polar Hockey League"));
     EXPECT_EQ(g_TeamList.at(3)->name, QStringLiteral("Riverton"));
+    // The abbreviation typed is the one the texts, the live game and the bracket show.
+    EXPECT_EQ(g_TeamList.at(3)->GetAbbreviation(), QStringLiteral("RVT"));
+    EXPECT_EQ(g_TeamList.at(3)->GetSeasonAbbreviation(2017), QStringLiteral("RVT"));
+    EXPECT_TRUE(g_TeamList.at(3)->GetAbbreviationLinkText(false, 0).contains(QStringLiteral(">RVT</a>")));
     EXPECT_EQ(g_TeamList.at(3)->market, 5);
     EXPECT_EQ(g_TeamList.at(3)->fans, 0);
     EXPECT_EQ(g_TeamList.at(3)->cityId, cityBefore);

@@ -294,6 +294,10 @@ void StartFictionalGameDialog::buildRulesPage()
             type->addItem(playoffFormatText(code), int(code));
         type->setCurrentIndex(type->count() > 0 ? 0 : -1);
     }
+    // Each level's playoffs are named after its own league on every pass: the field otherwise still held what was
+    // typed for the level before.
+    if (auto* name = content->findChild<LineEdit*>(QStringLiteral("PO_NameVal")))
+        name->setText(m_levelRules.playoffs.name.isEmpty() ? tr("Playoffs") : m_levelRules.playoffs.name);
     int playoffRows = 0;
     for (QWidget* w : content->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (w->objectName().startsWith(QLatin1String("PO_")) || w->objectName() == QLatin1String("_LeagueRulesPOHeader")) {
