@@ -483,9 +483,13 @@ void ClubCheck::readinessAndRules()
             m_club.KiCheckRoster(true);
         else if (activeRosterTooLarge() && !m_rosterByComputer) {
             markEventStop(EVENT_STOP_ACTIVE_ROSTER);
+            // The reserve list is there only for a club without a farm club; one with a farm club sends players
+            // down.
+            const QString move = m_club.GetFarmTeam(1) == -1
+                                     ? QObject::tr("Move players to the reserve list on the roster screen")
+                                     : QObject::tr("Send players down to your farm club on the roster screen");
             rosterStopExplained(QObject::tr("Too many players on the Active Roster") + QStringLiteral("<br><br>") +
-                                QObject::tr("Move players to the reserve list on the roster screen, or continue and "
-                                            "your assistant sets the active roster."));
+                                QObject::tr("%1, or continue and your assistant sets the active roster.").arg(move));
             return;
         } else if (ruleByRosterCheck([this] { return activeRosterTooLarge(); },
                                      QObject::tr("Too many players on the Active Roster")))
@@ -633,9 +637,13 @@ void ClubCheck::injuriesAndMessages()
         injuryStop(QObject::tr("%1 has a day-to-day injury! Please check your lineup."));
         return;
     }
-    if (manager.breakOnInjuryListReturn && m_club.returnedPlayerToReport >= 0 &&
-        !CPlayer::get(m_club.returnedPlayerToReport))
-        m_club.returnedPlayerToReport = -1;  // a player who is no more is not reported
+    if (manager.breakOnInjuryListReturn && m_club.returnedPlayerToReport >= 0) {
+        // A player who is no more is not reported, nor, to a manager who moves his own players, one he has
+        // already taken off the injury list.
+        const CPlayer* returned = CPlayer::get(m_club.returnedPlayerToReport);
+        if (!returned || (!m_rosterByComputer && returned->RosterStatus != 1))
+            m_club.returnedPlayerToReport = -1;
+    }
     if (manager.breakOnInjuryListReturn && m_club.returnedPlayerToReport >= 0) {
         const QString name = playerName(m_club.returnedPlayerToReport, false);
         if (!m_rosterByComputer || !m_linesByComputer) {

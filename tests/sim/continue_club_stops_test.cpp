@@ -666,8 +666,12 @@ const QList<TableRow>& tableRows()
              for (CPlayer* p : t.players(t.club, POSITION_CENTRE))
                  t.club->RemoveFromLines(p->id);
          },
-         {QStringLiteral("roster -1"), QStringLiteral("long Attention!|") + kCheckLineupToHim}, true, false,
-         [](ClubStopsTest& t) { return !t.club->HasIncompleteLines(); }},
+         {QStringLiteral("lineup"),
+          // Every line lost its centre: those the game uses (the fixture's first two) are told, the special
+          // units after them.
+          QStringLiteral("long Attention!|Please check your lineup!<br><br>- Forward line 1 has an empty place<br>- "
+                         "Forward line 2 has an empty place<br>- Power play 5 on 4, unit 1 has an empty place<br>*")},
+         true, false, [](ClubStopsTest& t) { return !t.club->HasIncompleteLines(); }},
         {"second forward line without ice time", true,
          [](ClubStopsTest& t) {
              ASSERT_TRUE(t.club->IsLineupComplete());
@@ -1236,6 +1240,9 @@ TEST_F(ClubStopsTest, TheClubsNewsStopsOnceWithItsScreenAndMessage)
          {QStringLiteral("free agents"), QStringLiteral("Contract Extensions!|It's now possible to extend expiring contracts.")}},
         {"ready to return", PROGRESS_DAY,
          [&] {
+             // Still on the injury list (his stay not quite over, so the list's own check holds back).
+             player->RosterStatus = 1;
+             player->InjuredReserveDaysLeft = 2;
              manager->breakOnInjuryListReturn = true;
              club->returnedPlayerToReport = player->id;
          },
@@ -1295,6 +1302,8 @@ TEST_F(ClubStopsTest, TheClubsNewsStopsOnceWithItsScreenAndMessage)
         manager->breakOnInjuryListReturn = manager->breakOnPersonalMessage = manager->breakOnTradeProposal = false;
         manager->aiRosterMoves = false;
         player->FranchiseId = club->id;
+        player->RosterStatus = 0;
+        player->InjuredReserveDaysLeft = 0;
         c.tell();
         RecordingHooks hooks;
         const ContinueRun run = runOneDay(hooks, c.mode);
@@ -1310,6 +1319,19 @@ TEST_F(ClubStopsTest, TheClubsNewsStopsOnceWithItsScreenAndMessage)
         qDeleteAll(events);
         events.clear();
     }
+}
+
+TEST_F(ClubStopsTest, APlayerAlreadyTakenOffTheInjuryListIsNotReportedReadyToReturn)
+{
+    // The day's pass found him ready; the manager put him back on the active roster before running on.
+    CPlayer* player = players(club).first();
+    manager->breakOnInjuryListReturn = true;
+    club->returnedPlayerToReport = player->id;
+    ASSERT_EQ(player->RosterStatus, 0);
+    RecordingHooks hooks;
+    EXPECT_EQ(runOneDay(hooks, PROGRESS_DAY).daysSimulated, 1);
+    EXPECT_TRUE(hooks.stops().isEmpty()) << qPrintable(hooks.stops().join(QLatin1Char('\n')));
+    EXPECT_EQ(club->returnedPlayerToReport, -1);
 }
 
 TEST_F(ClubStopsTest, AReleasedManagerIsToldBeforeTheNextDay)
