@@ -200,6 +200,7 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     ASSERT_EQ(g_TournamentList.size(), 1);
     EXPECT_EQ(g_TournamentList.at(0)->m_iType, 0);
     EXPECT_EQ(g_TournamentList.at(0)->m_sName, QStringLiteral("Crown Cup Playoffs"));
+    EXPECT_EQ(g_LeagueList.at(0)->GetChampionshipName(), QStringLiteral("Crown Cup")) << "the cup of its playoffs";
 
     // Farm league: 30 clubs whose parents are top-league clubs under their new ids.
     buildLevel(defaultLevel());
@@ -286,6 +287,14 @@ TEST_F(FictionalRoad, CustomLeagueOfTwoConferencesAndFiveDivisionsGetsProspectsF
     EXPECT_EQ(divisionSlots.keys(), (QList<int>{0, 1, 2, 4, 5}));
     EXPECT_EQ(g_TeamList.size(), 20);
     EXPECT_EQ(g_LeagueList.at(0)->GetDivisionName(4), QStringLiteral("Division 1"));
+    // Its playoffs keep the default name, the league's own: the cup keeps the league's.
+    EXPECT_EQ(g_LeagueList.at(0)->GetChampionshipName(), QStringLiteral("MAP Cup"));
+    // Each arena is named after its club's home, not its abbreviation.
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        const Arena* arena = Arena::get(team->arenaId);
+        ASSERT_NE(arena, nullptr);
+        EXPECT_EQ(arena->name, team->name + QStringLiteral(" Arena"));
+    }
 
     // Bad names create nothing and leave the page as it was; the finish then opens the manager dialog directly.
     for (const QString& bad : {QStringLiteral("   "), QStringLiteral("a/b"), QStringLiteral("..")}) {
