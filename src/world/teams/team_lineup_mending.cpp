@@ -107,6 +107,15 @@ bool playsToday(const CTeam& team, const CPlayer* player)
     return player->Dressed || player->GetFranchiseId() != team.id;
 }
 
+// The first role of the list a player of his position may use; -1 when there is none.
+int32_t firstUsableRole(const CPlayer& player)
+{
+    for (const PlayerRole* role : qAsConst(g_PlayerRoleList))
+        if (role && role->IsUsableIn(player.Position))
+            return int32_t(role->id);
+    return -1;
+}
+
 }  // namespace
 
 QStringList lineupFaults(const CTeam& team)
@@ -272,9 +281,13 @@ void fillOpenRoles(CTeam& team)
                 if (team.lines.lists[roles].at(i) >= 0 || !validPlayerSlot(places.at(i)))
                     continue;
                 const int at = built.lists[unit.list].indexOf(places.at(i));
-                const int32_t role = at >= 0 && at < built.lists[roles].size() && built.lists[roles].at(at) >= 0
-                                         ? built.lists[roles].at(at)
-                                         : built.lists[roles].value(i, -1);
+                int32_t role = at >= 0 && at < built.lists[roles].size() && built.lists[roles].at(at) >= 0
+                                   ? built.lists[roles].at(at)
+                                   : built.lists[roles].value(i, -1);
+                // A tactic none of whose categories fits the place leaves the assistant without a role for it:
+                // the first role the player's position may use, so that the lines are ready all the same.
+                if (role < 0)
+                    role = firstUsableRole(*g_PlayerList.at(places.at(i)));
                 team.lines.lists[roles][i] = role;
             }
         }

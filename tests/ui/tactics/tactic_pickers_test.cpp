@@ -111,6 +111,10 @@ protected:
 
 TEST_F(PickerHost, TheClubPickerMakesATacticCurrentAtOnceAndOkClearsOnlyItsRolesAfterAChange)
 {
+    // The club's players in their places, and a new tactic that asks for roles of each of its three units.
+    club->KiDressPlayers(nullptr);
+    club->aiBuildLineup();
+    second->unitCategories[1] = second->unitCategories[2] = second->unitCategories[0];
     club->lines.lists[TeamLineSet::ForwardOffensiveRoles].fill(1);
     club->lines.lists[TeamLineSet::ForwardDefensiveRoles].fill(2);
     screen->openDialog(DialogRequest::tacticPicker(TACTIC_OFFENCE));

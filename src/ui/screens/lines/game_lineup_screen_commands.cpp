@@ -19,8 +19,9 @@ void GameLineupScreen::StartGameSlot()
         return;
     const QString faults = gameLineupFaults(*g_CSim, m_userGameTeam);
     if (faults.isEmpty()) {
-        // The roles he set here stay with his club's lines, for the next game too.
-        commands::keepPregameRoles(*g_CSim, m_userGameTeam);
+        // The roles he set here stay with his club's lines, for the next game too (refused only without a side of
+        // his, which the check above has ruled out).
+        (void)commands::keepPregameRoles(*g_CSim, m_userGameTeam);
         openScreen(ScreenRequest::gamePreview());
     }
     else
