@@ -5,6 +5,7 @@
 #include "commands/line_slots.h"
 #include "engine/sim.h"
 #include "world/game_settings.h"
+#include "world/players/player_role.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
@@ -188,6 +189,47 @@ CommandResult setGoalieRotationLock(CTeam& club, bool locked)
 CommandResult setUseGoalieStartSettings(GameSettings& settings, bool use)
 {
     settings.goalie_start = use;
+    return CommandResult::done();
+}
+
+CommandResult keepPregameRoles(const CSim& sim, CTeam* userTeam)
+{
+    const int side = userTeam && sim.homeTeam == userTeam ? SIDE_HOME : userTeam && sim.awayTeam == userTeam ? SIDE_AWAY : -1;
+    if (side < 0)
+        return CommandResult::refused(tr("You have no side in this game."), kNoGameSide);
+    // The game's unit lists beside the club's: player list and role lists.
+    struct Pair
+    {
+        int gamePlayers, teamPlayers, gameRoles, teamRoles;
+    };
+    static const Pair kPairs[] = {
+        {PLAYERS_FORWARDS, TeamLineSet::Forwards, ROLES_FORWARDS_OFFENSIVE, TeamLineSet::ForwardOffensiveRoles},
+        {PLAYERS_FORWARDS, TeamLineSet::Forwards, ROLES_FORWARDS_DEFENSIVE, TeamLineSet::ForwardDefensiveRoles},
+        {PLAYERS_DEFENCE, TeamLineSet::Defence, ROLES_DEFENCE_OFFENSIVE, TeamLineSet::DefenceOffensiveRoles},
+        {PLAYERS_DEFENCE, TeamLineSet::Defence, ROLES_DEFENCE_DEFENSIVE, TeamLineSet::DefenceDefensiveRoles},
+        {PLAYERS_POWER_PLAY_5_ON_4, TeamLineSet::PowerPlay5on4, ROLES_POWER_PLAY_5_ON_4, TeamLineSet::PowerPlay5on4Roles},
+        {PLAYERS_POWER_PLAY_5_ON_3, TeamLineSet::PowerPlay5on3, ROLES_POWER_PLAY_5_ON_3, TeamLineSet::PowerPlay5on3Roles},
+        {PLAYERS_POWER_PLAY_4_ON_3, TeamLineSet::PowerPlay4on3, ROLES_POWER_PLAY_4_ON_3, TeamLineSet::PowerPlay4on3Roles},
+        {PLAYERS_PENALTY_KILL_4_ON_5, TeamLineSet::PenaltyKill4on5, ROLES_PENALTY_KILL_4_ON_5,
+         TeamLineSet::PenaltyKill4on5Roles},
+        {PLAYERS_PENALTY_KILL_3_ON_5, TeamLineSet::PenaltyKill3on5, ROLES_PENALTY_KILL_3_ON_5,
+         TeamLineSet::PenaltyKill3on5Roles},
+        {PLAYERS_PENALTY_KILL_3_ON_4, TeamLineSet::PenaltyKill3on4, ROLES_PENALTY_KILL_3_ON_4,
+         TeamLineSet::PenaltyKill3on4Roles},
+    };
+    for (const Pair& pair : kPairs) {
+        const QVector<CPlayer*>& players = sim.unitPlayers[side][pair.gamePlayers];
+        const QVector<PlayerRole*>& roles = sim.unitRoles[side][pair.gameRoles];
+        const QVector<int32_t>& clubPlayers = userTeam->lines.lists[pair.teamPlayers];
+        QVector<int32_t>& clubRoles = userTeam->lines.lists[pair.teamRoles];
+        for (int i = 0; i < players.size() && i < roles.size() && i < clubPlayers.size() && i < clubRoles.size(); ++i) {
+            const CPlayer* player = players.at(i);
+            const PlayerRole* role = roles.at(i);
+            if (!player || !role || clubPlayers.at(i) != player->id || clubRoles.at(i) == int32_t(role->id))
+                continue;
+            clubRoles[i] = int32_t(role->id);
+        }
+    }
     return CommandResult::done();
 }
 

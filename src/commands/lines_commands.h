@@ -54,6 +54,11 @@ CommandResult setClubIceTimeTarget(CTeam& club, int box, int value, int gameLeng
 // The same on one side of the running game's copy.
 CommandResult setGameIceTimeTarget(CSim& sim, bool home, int box, int value, int gameLength);
 
+// The pre-game lines' CONTINUE: the tactical roles set on the pre-game screen stay on the club's stored lines, for
+// every place whose player is the club lines' player of that place (the roles of places the pre-game screen filled
+// otherwise belong to this game alone). Refused without a side of the user's (code kNoGameSide).
+CommandResult keepPregameRoles(const CSim& sim, CTeam* userTeam);
+
 // AI LINES of the in-game editor: the engine builds the game lines of the user's side; refused with "Not enough
 // players to create lineup!" (code kNotEnoughPlayers) when the team lacks them, and without a side of the user's
 // (code kNoGameSide), nothing changed.

@@ -125,6 +125,20 @@ void toInjuryList(const RosterMoveContext& c)
     p.Dressed = false;
 }
 
+// A player who joins a club where another player already wears his number takes a free one: two players of a club
+// never share a jersey.
+void keepJerseyNumberFree(CTeam& club, CPlayer& player)
+{
+    if (player.JerseyNumber == 0)
+        return;
+    for (const CPlayer* other : qAsConst(g_PlayerList))
+        if (other && other != &player && !other->retired && !other->IsSlotFree() && other->teamId == club.id &&
+            other->JerseyNumber == player.JerseyNumber) {
+            club.AssignJerseyNumber(&player);
+            return;
+        }
+}
+
 void moveToTarget(const RosterMoveContext& c)
 {
     CPlayer& p = *c.player;
@@ -158,6 +172,7 @@ void moveToTarget(const RosterMoveContext& c)
         p.RosterStatus = 0;
     if (p.GetTeamId() == p.GetFranchiseId())
         p.RemoveLevelHappinessModifier();
+    keepJerseyNumberFree(*target, p);
 }
 
 void placeOnWaivers(const RosterMoveContext& c, int teamId)
@@ -243,6 +258,7 @@ void emergencyCallUp(const RosterMoveContext& c)
         if (waiting && !waiting->InRetiredList && waiting->GetTeamId() == target->id && waiting->RosterStatus == 1 &&
             waiting->InjuryReplacement == -2)
             waiting->InjuryReplacement = p.id;
+    keepJerseyNumberFree(*target, p);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "commands/line_settings.h"
 #include "commands/line_slots.h"
 #include "commands/tactic_slots.h"
+#include "world/teams/team.h"
+#include "world/teams/team_lineup_mending.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -51,6 +53,7 @@ CommandResult clearTeamTacticRoles(CTeam& club, int type)
     if (!tacticType(type))
         return CommandResult::refused(tr("There is no such kind of tactic."));
     clearTeamRolesOfType(club, type);
+    fillOpenRoles(club);
     return CommandResult::done();
 }
 

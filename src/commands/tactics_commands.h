@@ -18,6 +18,8 @@ namespace commands {
 CommandResult setTeamTactic(CTeam& club, int type, CTactic* tactic);
 CommandResult setGameTactic(CSim& sim, bool home, int type, const CTactic* tactic);
 // Clears the role lists tied to the tactic type, of the club or of one side of the running game (refused as above).
+// The club's places that hold a player then get the assistant's roles under the new tactic (fillOpenRoles), so
+// that a change of tactic never leaves the lines without roles for the next game.
 CommandResult clearTeamTacticRoles(CTeam& club, int type);
 CommandResult clearGameTacticRoles(CSim& sim, bool home, int type);
 // Takes the role of one spot of the club's lines away; refused for a spot outside the list.

@@ -134,8 +134,10 @@ FictionalStepResult FictionalWorldBuilder::applyNames(const FictionalNames& valu
             team->name = row.name.simplified();
         if (!row.nickname.trimmed().isEmpty())
             team->nickname = row.nickname.simplified();
+        // The abbreviation typed is the one every text shows: the game texts, the live game's panels and the
+        // bracket read the display abbreviation, which would otherwise keep the base world's.
         if (!row.abbreviation.trimmed().isEmpty())
-            team->abbreviation = row.abbreviation.simplified();
+            team->abbreviation = team->displayAbbreviation = row.abbreviation.simplified();
         if (!row.city.isEmpty())
             for (int c = 0; c < g_CityList.size(); ++c)
                 if (g_CityList.at(c) && g_CityList.at(c)->GetNameWithState() == row.city) {

@@ -494,6 +494,9 @@ FictionalStepResult FictionalWorldBuilder::buildCustomLevel(const FictionalLevel
             arena->id = uint16_t(g_ArenaList.size());
             g_ArenaList.append(arena);
             arena->SetUpForTeam(team->abbreviation, team->averageHomeAttendance, team->market, team->fans, leagueLevel);
+            // Named after the club's home ("Riverton Arena"): the abbreviation's "RIV Arena" reads as a code.
+            if (!team->name.trimmed().isEmpty())
+                arena->name = QStringLiteral("%1 Arena").arg(team->name);
             team->arenaId = arena->id;
         }
     }

@@ -121,6 +121,15 @@ FictionalStepResult FictionalWorldBuilder::applyRules(const FictionalRules& valu
             }
             for (int r = 0; r < 4; ++r)
                 tournament->m_iRoundBreakDays[r] = 3;
+            // The league's championship is the trophy its playoffs are named after ("Frost Cup Playoffs": the
+            // Frost Cup), so that the news and the league's page name the cup he gave.
+            QString cup = tournament->m_sName.simplified();
+            if (cup.endsWith(QLatin1String(" Playoffs"), Qt::CaseInsensitive))
+                cup.chop(9);
+            // The default name, the league's own, keeps the league's cup.
+            if (!cup.isEmpty() && cup.compare(QLatin1String("Playoffs"), Qt::CaseInsensitive) != 0 &&
+                cup != editedLeague->m_sName)
+                editedLeague->m_sChampionshipName = cup;
         }
     }
 

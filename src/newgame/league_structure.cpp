@@ -102,7 +102,7 @@ QVector<StructureGroup> groupLayout(const LeagueStructure& structure)
         }
     } else if (divisions > 0) {
         for (int d = 0; d < divisions; ++d)
-            groups.append(StructureGroup{-1, d, teamsOfGroup(d), QString(), QStringLiteral("Division %1").arg(d)});
+            groups.append(StructureGroup{-1, d, teamsOfGroup(d), QString(), QStringLiteral("Division %1").arg(d + 1)});
     } else {
         groups.append(StructureGroup{-1, -1, teamsOfGroup(0), QString(), QString()});
     }

@@ -47,8 +47,8 @@ struct StructureGroup
 // The groups of a league in the order its teams are created. With conferences, a conference gets
 // numDivisions / numConferences divisions and the first conferences one more each while divisions remain; the
 // k-th division of conference c takes slot c * 4 + k and is named "Division k+1", the conference
-// "Conference c+1". Without conferences, division d takes slot d and is named "Division d" (the first is
-// "Division 0"). Groups whose count is missing from teamsPerGroup get 0 teams.
+// "Conference c+1". Without conferences, division d takes slot d and is named "Division d+1", as its tab in the
+// wizard is. Groups whose count is missing from teamsPerGroup get 0 teams.
 QVector<StructureGroup> groupLayout(const LeagueStructure& structure);
 
 // The codes of the items of the structure combo box "_SelectPreDefinedStructure" (its user-role item data).

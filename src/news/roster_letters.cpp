@@ -138,7 +138,7 @@ void PostNewPlayersReportMessage(CTeam* club, const QList<CPlayer*>& serious, co
         const QList<CPlayer*>* players;
         const char* heading;
     } groups[] = {
-        {&serious, "Serious adjustment issues, may require several more months to adjust :"},
+        {&serious, "Serious adjustment issues, may require several more months to adjust:"},
         {&adjusting, "Still getting used to the new team, will probably be fully adjusted in a few more months:"},
         {&rapid, "Rapidly adjusting, should be comfortable very soon:"},
     };

@@ -350,8 +350,10 @@ void PostTradeReactionMessage(CTeam* answering, CTeam* proposer, const TradeOffe
     }
     const bool accepted = grade >= 6;
     Message* m = newLetter(*recipient, CategoryGeneralNews, SenderTeam, answering->GetId(), offer->id);
-    m->SetTitle(tr("Reaction to Trade Proposal from ") + answering->GetFullName() + QStringLiteral(": ") +
-                (accepted ? tr("ACCEPTED!") : tr("NO WAY!")));
+    // The headline says what the quote below it says: a near miss is no flat refusal.
+    const QString verdict = accepted ? tr("ACCEPTED!") : grade == 5 ? tr("REJECTED, BUT CLOSE") : grade == 4 ? tr("REJECTED")
+                                                                                                          : tr("NO WAY!");
+    m->SetTitle(tr("Reaction to Trade Proposal from ") + answering->GetFullName() + QStringLiteral(": ") + verdict);
     const CPersonal* answeringManager = managerOfClub(answering);
     QString body = tr("You have just been informed by ");
     body += answeringManager ? answeringManager->GetFullName() : tr("the general manager of the ") + nameLink(answering);

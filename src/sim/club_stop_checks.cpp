@@ -17,6 +17,7 @@
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/teams/team_lineup_mending.h"
 #include "world/world_state.h"
 
 #include <QtCore/QObject>
@@ -81,14 +82,14 @@ QString injuredDressedText(bool linesByComputer)
                        "his place.");
 }
 
-QString checkLineupText(bool linesByComputer)
+QString checkLineupText(bool linesByComputer, const QStringList& faults = QStringList())
 {
     const QString text = QStringLiteral("Please check your lineup!");
     if (linesByComputer)
         return text;
-    return text + QStringLiteral("<br><br>") +
-           QObject::tr("Your lines have an empty place. Fill it on the lines screen, or continue and your assistant "
-                       "builds the lines.");
+    return text + QStringLiteral("<br><br>") + faults.join(QStringLiteral("<br>")) + QStringLiteral("<br><br>") +
+           QObject::tr("Set them on the lines screen, or continue and your assistant fills in what is missing, "
+                       "keeping the places and roles you set.");
 }
 
 // Each dressed player of the active roster who cannot play gives his dress and his places in the lines to the best
@@ -193,6 +194,14 @@ private:
     {
         m_club.KiDressPlayers(nullptr);
         m_club.aiBuildLineup();
+    }
+    // The manager's own lines mended by the assistant, what he set kept; only lines that cannot be mended so
+    // are built afresh.
+    void completeOwnLines()
+    {
+        completeLineup(m_club);
+        if (!m_club.IsLineupComplete() || m_club.HasIncompleteLines())
+            dressAndBuild();
     }
     // A calendar stop shows once a day: the next run of the day simulates it.
     bool eventStopShownToday(ContinueEventStop kind) const
@@ -474,36 +483,47 @@ void ClubCheck::readinessAndRules()
             m_club.KiCheckRoster(true);
         else if (activeRosterTooLarge() && !m_rosterByComputer) {
             markEventStop(EVENT_STOP_ACTIVE_ROSTER);
+            // The reserve list is there only for a club without a farm club; one with a farm club sends players
+            // down.
+            const QString move = m_club.GetFarmTeam(1) == -1
+                                     ? QObject::tr("Move players to the reserve list on the roster screen")
+                                     : QObject::tr("Send players down to your farm club on the roster screen");
             rosterStopExplained(QObject::tr("Too many players on the Active Roster") + QStringLiteral("<br><br>") +
-                                QObject::tr("Move players to the reserve list on the roster screen, or continue and "
-                                            "your assistant sets the active roster."));
+                                QObject::tr("%1, or continue and your assistant sets the active roster.").arg(move));
             return;
         } else if (ruleByRosterCheck([this] { return activeRosterTooLarge(); },
                                      QObject::tr("Too many players on the Active Roster")))
             return;
-        // 4. Complete lines; once the computer runs the roster it settles them without a stop.
+        // 4. Complete lines; once the computer runs the roster it settles them without a stop: its moves made,
+        // it fills what they and his own lines leave open, so that the club never plays a game short.
         if (linesIncomplete()) {
             if (m_linesByComputer)
                 dressAndBuild();
             bool fails = linesIncomplete();
             if (fails && m_rosterByComputer) {
                 m_club.KiCheckRoster(true);
+                if (!m_linesByComputer)
+                    completeOwnLines();
                 fails = false;
             }
-            // His own lines with an empty place: told once a day; a run on without mending them lets the
-            // assistant build the lines.
+            // His own lines with something open: told once a day, with what is open; a run on without mending
+            // them lets the assistant fill in what is open, keeping what he set.
             if (fails && !m_linesByComputer && eventStopShownToday(EVENT_STOP_LINEUP)) {
-                dressAndBuild();
+                completeOwnLines();
                 fails = false;
             }
             if (fails) {
                 markEventStop(EVENT_STOP_LINEUP);
                 stop(m_club.id);
-                m_hooks.openRosterScreen(kActiveRoster);
-                if (m_linesByComputer)
+                if (m_linesByComputer) {
+                    m_hooks.openRosterScreen(kActiveRoster);
                     m_hooks.showMessage(QStringLiteral("Attention!"), checkLineupText(true), QStringLiteral("OK"));
-                else
-                    m_hooks.showLongMessage(QStringLiteral("Attention!"), checkLineupText(false), QStringLiteral("OK"));
+                } else {
+                    // The lines editor, where what is open shows.
+                    m_hooks.openLineupScreen();
+                    m_hooks.showLongMessage(QStringLiteral("Attention!"),
+                                            checkLineupText(false, lineupFaults(m_club)), QStringLiteral("OK"));
+                }
                 return;
             }
         }
@@ -617,9 +637,13 @@ void ClubCheck::injuriesAndMessages()
         injuryStop(QObject::tr("%1 has a day-to-day injury! Please check your lineup."));
         return;
     }
-    if (manager.breakOnInjuryListReturn && m_club.returnedPlayerToReport >= 0 &&
-        !CPlayer::get(m_club.returnedPlayerToReport))
-        m_club.returnedPlayerToReport = -1;  // a player who is no more is not reported
+    if (manager.breakOnInjuryListReturn && m_club.returnedPlayerToReport >= 0) {
+        // A player who is no more is not reported, nor, to a manager who moves his own players, one he has
+        // already taken off the injury list.
+        const CPlayer* returned = CPlayer::get(m_club.returnedPlayerToReport);
+        if (!returned || (!m_rosterByComputer && returned->RosterStatus != 1))
+            m_club.returnedPlayerToReport = -1;
+    }
     if (manager.breakOnInjuryListReturn && m_club.returnedPlayerToReport >= 0) {
         const QString name = playerName(m_club.returnedPlayerToReport, false);
         if (!m_rosterByComputer || !m_linesByComputer) {

@@ -283,6 +283,14 @@ void checkOwnGame(ContinueRun& run, ContinueDriverHooks& hooks)
     else
         hooks.openManagerNews();
     run.screenShown = true;
+    // An auto-play asked for on the game day itself ends before its first day: he is told why, and how to let
+    // auto-play simulate his games.
+    if (run.daysSimulated == 0 && run.mode != PROGRESS_CONTINUE && run.mode != PROGRESS_TO_GAME)
+        hooks.showMessage(QObject::tr("Game Day!"),
+                          QObject::tr("Your team plays today: play the game (PLAY GAME) before auto-play goes on. "
+                                      "To have auto-play simulate your games, untick \"Show Games\" in the Manager "
+                                      "Options."),
+                          QObject::tr("Ok"));
 }
 
 // The end of the career is drawn once a year, on the first run of 1 July: a draw at every run of the day would
@@ -501,12 +509,11 @@ ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
     const QDate target = continueTargetDate(mode, today, dayByDay, stored);
     if (target.isValid())
         run.target = target;
-    if (mode == PROGRESS_CONTINUE) {
-        run.ownGameStop = run.manager && run.manager->coachGames;
+    // A manager who coaches his club's games ("Show Games") plays each of them himself: every run stops on its
+    // day, an auto-play as a continue. Without the option his games are simulated on his lines.
+    run.ownGameStop = mode == PROGRESS_TO_GAME || (run.manager && run.manager->coachGames);
+    if (mode == PROGRESS_CONTINUE)
         hooks.closeDropDown();
-    } else {
-        run.ownGameStop = mode == PROGRESS_TO_GAME;
-    }
     hooks.openSimScreen();
     hooks.setTopBarEnabled(false);
     g_SimScreenShown = true;

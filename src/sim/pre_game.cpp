@@ -15,6 +15,7 @@
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/teams/team_lineup_mending.h"
 
 namespace {
 
@@ -109,11 +110,17 @@ void prepareComputerLineup(CTeam* team, const Game* game)
         team->aiBuildLineup();
     };
     if (!team->IsAiControlled(TASK_LINEUPS)) {
-        // The manager's own lineup is his, unless it dresses a player hurt since he set it: he was told so before
-        // the day, and a game the day plays without him at the controls takes nobody hurt onto the ice; the
-        // assistant dresses the fit players instead.
-        if (team->teamType == TEAM_TYPE_CLUB && !team->HasNoInjuredPlayerDressed())
-            dressAndBuild();
+        // The manager's own lineup is his, unless it dresses a player hurt since he set it or leaves a place or
+        // role open: he was told so before the day, and a game the day plays without him at the controls takes
+        // nobody hurt onto the ice. The assistant scratches the hurt and fills what is open, keeping the rest of
+        // what he set; only lines that cannot be mended so are built afresh.
+        if (team->teamType == TEAM_TYPE_CLUB &&
+            (!team->HasNoInjuredPlayerDressed() || !team->IsLineupComplete() || team->HasIncompleteLines())) {
+            team->ScratchInjuredPlayers();
+            completeLineup(*team);
+            if (!team->IsLineupComplete() || team->HasIncompleteLines())
+                dressAndBuild();
+        }
         return;
     }
     const uint16_t type = game ? game->GetType() : uint16_t(GAME_REGULAR_SEASON);

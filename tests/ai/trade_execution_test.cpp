@@ -315,7 +315,7 @@ TEST_F(ExecutionWorld, TheHumansOwnOfferGetsAReactionLetterAndWaitsForHim)
         const char* verdict;
     };
     const Case cases[] = {{"graded 6", 6.0, TRADE_STATUS_AGREED, "ACCEPTED!"},
-                          {"graded 5", 6.0, TRADE_STATUS_REFUSED, "NO WAY!"}};
+                          {"graded 5", 6.0, TRADE_STATUS_REFUSED, "REJECTED, BUT CLOSE"}};
     int round = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

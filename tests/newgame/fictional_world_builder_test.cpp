@@ -49,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #ifndef RKV_OPENING_DAY_DIR
 #error "RKV_OPENING_DAY_DIR names the quick start the world-data tool writes"
@@ -181,10 +182,15 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     names.teams[3].fans = 0;
     names.teams[3].arenaCapacity = 12345;
     names.teams[3].city = QStringLiteral("no such city");
+    names.teams[3].abbreviation = QStringLiteral("RVT");
     const int32_t cityBefore = g_TeamList.at(3)->cityId;
     ASSERT_TRUE(m_builder->applyNames(names).ok);
     EXPECT_EQ(g_LeagueList.at(0)->m_sName, QStringLiteral("Polar Hockey League"));
     EXPECT_EQ(g_TeamList.at(3)->name, QStringLiteral("Riverton"));
+    // The abbreviation typed is the one the texts, the live game and the bracket show.
+    EXPECT_EQ(g_TeamList.at(3)->GetAbbreviation(), QStringLiteral("RVT"));
+    EXPECT_EQ(g_TeamList.at(3)->GetSeasonAbbreviation(2017), QStringLiteral("RVT"));
+    EXPECT_TRUE(g_TeamList.at(3)->GetAbbreviationLinkText(false, 0).contains(QStringLiteral(">RVT</a>")));
     EXPECT_EQ(g_TeamList.at(3)->market, 5);
     EXPECT_EQ(g_TeamList.at(3)->fans, 0);
     EXPECT_EQ(g_TeamList.at(3)->cityId, cityBefore);
@@ -194,6 +200,7 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     ASSERT_EQ(g_TournamentList.size(), 1);
     EXPECT_EQ(g_TournamentList.at(0)->m_iType, 0);
     EXPECT_EQ(g_TournamentList.at(0)->m_sName, QStringLiteral("Crown Cup Playoffs"));
+    EXPECT_EQ(g_LeagueList.at(0)->GetChampionshipName(), QStringLiteral("Crown Cup")) << "the cup of its playoffs";
 
     // Farm league: 30 clubs whose parents are top-league clubs under their new ids.
     buildLevel(defaultLevel());
@@ -280,6 +287,14 @@ TEST_F(FictionalRoad, CustomLeagueOfTwoConferencesAndFiveDivisionsGetsProspectsF
     EXPECT_EQ(divisionSlots.keys(), (QList<int>{0, 1, 2, 4, 5}));
     EXPECT_EQ(g_TeamList.size(), 20);
     EXPECT_EQ(g_LeagueList.at(0)->GetDivisionName(4), QStringLiteral("Division 1"));
+    // Its playoffs keep the default name, the league's own: the cup keeps the league's.
+    EXPECT_EQ(g_LeagueList.at(0)->GetChampionshipName(), QStringLiteral("MAP Cup"));
+    // Each arena is named after its club's home, not its abbreviation.
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        const Arena* arena = Arena::get(team->arenaId);
+        ASSERT_NE(arena, nullptr);
+        EXPECT_EQ(arena->name, team->name + QStringLiteral(" Arena"));
+    }
 
     // Bad names create nothing and leave the page as it was; the finish then opens the manager dialog directly.
     for (const QString& bad : {QStringLiteral("   "), QStringLiteral("a/b"), QStringLiteral("..")}) {
@@ -512,6 +527,45 @@ TEST_F(FictionalRoad, DefaultThreeLevelsPlayRealHockeyInTheirFirstWeek)
     EXPECT_LE(played.goalsPerTeamGame(), 4.5);
     EXPECT_GE(played.shotsPerTeamGame(), 20.0);
     EXPECT_LE(played.shotsPerTeamGame(), 40.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The tactical roles of the lines' first two forward lines and defence pairs that a club's stored lines leave
+// empty.
+int missingRoles(const CTeam& team)
+{
+    int missing = 0;
+    for (const auto& [list, count] : {std::pair<int, int>{TeamLineSet::ForwardOffensiveRoles, 6},
+                                      {TeamLineSet::ForwardDefensiveRoles, 6},
+                                      {TeamLineSet::DefenceOffensiveRoles, 4},
+                                      {TeamLineSet::DefenceDefensiveRoles, 4}})
+        for (int i = 0; i < count; ++i)
+            if (team.lines.lists[list].value(i, -1) < 0)
+                ++missing;
+    return missing;
+}
+
+TEST_F(FictionalRoad, EveryClubOfANewWorldHasCompleteLinesWithTheirRoles)
+{
+    for (const FictionalLevelValues& level : {defaultLevel(), defaultLevel()})
+        ASSERT_NO_FATAL_FAILURE(buildLevel(level));
+    ASSERT_TRUE(m_builder->createGame(QStringLiteral("Fictional")).ok);
+    ASSERT_TRUE(m_builder->finish().ok);
+    int clubs = 0;
+    for (CTeam* team : qAsConst(g_TeamList)) {
+        if (!team || !team->active || team->leagueId != 0)
+            continue;
+        ++clubs;
+        EXPECT_EQ(missingRoles(*team), 0) << qPrintable(team->GetFullName(-1)) << " as the new world made it";
+        // The lines the assistant builds for a manager who takes the club over.
+        team->KiPrepareLineup();
+        EXPECT_EQ(missingRoles(*team), 0) << qPrintable(team->GetFullName(-1)) << " built afresh";
+        EXPECT_TRUE(team->IsLineupComplete()) << qPrintable(team->GetFullName(-1));
+    }
+    EXPECT_GT(clubs, 20);
 }
 
 }  // namespace

@@ -341,9 +341,9 @@ TEST(StructureLayout, GroupsConferencesSlotsAndNames)
          0,
          3,
          {5, 4, 5},
-         {{-1, 0, 5, "", "Division 0"}, {-1, 1, 4, "", "Division 1"}, {-1, 2, 5, "", "Division 2"}}},
+         {{-1, 0, 5, "", "Division 1"}, {-1, 1, 4, "", "Division 2"}, {-1, 2, 5, "", "Division 3"}}},
         {"one group", 0, 0, {12}, {{-1, -1, 12, "", ""}}},
-        {"a missing count gives no teams", 0, 2, {7}, {{-1, 0, 7, "", "Division 0"}, {-1, 1, 0, "", "Division 1"}}},
+        {"a missing count gives no teams", 0, 2, {7}, {{-1, 0, 7, "", "Division 1"}, {-1, 1, 0, "", "Division 2"}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

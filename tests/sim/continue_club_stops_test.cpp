@@ -624,9 +624,13 @@ class ClubTableTest : public ClubStopsTest, public ::testing::WithParamInterface
 const QString kInjuredDressedToHim = QStringLiteral(
     "An injured player is dressed!<br><br>Scratch him on the roster screen, or continue and your assistant dresses a "
     "healthy player in his place.");
-const QString kCheckLineupToHim = QStringLiteral(
-    "Please check your lineup!<br><br>Your lines have an empty place. Fill it on the lines screen, or continue and "
-    "your assistant builds the lines.");
+// ... with what his lines leave open, place by place.
+QString checkLineupToHim(const QString& faults)
+{
+    return QStringLiteral("Please check your lineup!<br><br>") + faults +
+           QStringLiteral("<br><br>Set them on the lines screen, or continue and your assistant fills in what is "
+                          "missing, keeping the places and roles you set.");
+}
 
 const QList<TableRow>& tableRows()
 {
@@ -662,16 +666,22 @@ const QList<TableRow>& tableRows()
              for (CPlayer* p : t.players(t.club, POSITION_CENTRE))
                  t.club->RemoveFromLines(p->id);
          },
-         {QStringLiteral("roster -1"), QStringLiteral("long Attention!|") + kCheckLineupToHim}, true, false,
-         [](ClubStopsTest& t) { return !t.club->HasIncompleteLines(); }},
+         {QStringLiteral("lineup"),
+          // Every line lost its centre: those the game uses (the fixture's first two) are told, the special
+          // units after them.
+          QStringLiteral("long Attention!|Please check your lineup!<br><br>- Forward line 1 has an empty place<br>- "
+                         "Forward line 2 has an empty place<br>- Power play 5 on 4, unit 1 has an empty place<br>*")},
+         true, false, [](ClubStopsTest& t) { return !t.club->HasIncompleteLines(); }},
         {"second forward line without ice time", true,
          [](ClubStopsTest& t) {
              ASSERT_TRUE(t.club->IsLineupComplete());
              t.club->tacticSettings[CTeam::kFirstIceTimeTarget + TARGET_FORWARD_LINES + 1] = 0;
              ASSERT_FALSE(t.club->IsLineupComplete());
          },
-         {QStringLiteral("roster -1"), QStringLiteral("long Attention!|") + kCheckLineupToHim}, true, false,
-         [](ClubStopsTest& t) { return t.club->IsLineupComplete(); }},
+         {QStringLiteral("lineup"),
+          QStringLiteral("long Attention!|") +
+              checkLineupToHim(QStringLiteral("- The first two forward lines and defence pairs need ice time"))},
+         true, false, [](ClubStopsTest& t) { return t.club->IsLineupComplete(); }},
         {"cleared waivers", false, [](ClubStopsTest& t) { t.club->storedPlayerList4 << t.players(t.club).first(); },
          {QStringLiteral("roster -1"), QStringLiteral("roster limit 20 -1")}, false, true,
          [](ClubStopsTest& t) { return t.club->storedPlayerList4.isEmpty(); }},
@@ -739,7 +749,7 @@ TEST_P(ClubTableTest, TheRuleStopsWithItsMessageAndScreen)
         if (expected.at(i).endsWith(QLatin1Char('*')) && told.at(i).startsWith(expected.at(i).chopped(1)))
             told[i] = expected.at(i);
     EXPECT_EQ(run.daysSimulated, 0);
-    EXPECT_EQ(told, expected);
+    EXPECT_EQ(told, expected) << qPrintable(told.join(QLatin1Char('\n')));
     EXPECT_EQ(g_CurrentTeam, club->id);
 }
 
@@ -797,6 +807,83 @@ TEST_F(ClubStopsTest, TheLineupAndActiveRosterStopsAreToldOnceADayAndTheNextRunG
             league->m_lGames.clear();
         }
     }
+}
+
+// His own lines without some tactical roles: the game day's stop names each player whose role is missing and opens
+// the lines editor; the next run lets the assistant fill just those roles, every place and role he set kept.
+TEST_F(ClubStopsTest, MissingRolesAreNamedAndTheAssistantFillsOnlyThem)
+{
+    manager->breakOnInjury = manager->breakOnDayToDayInjury = manager->breakOnInjuryListReturn = false;
+    addGameToday(0, 1);
+    ASSERT_TRUE(club->IsLineupComplete());
+    CPlayer* centre = CPlayer::get(club->lines.lists[TeamLineSet::Forwards][1]);
+    CPlayer* leftDefence = CPlayer::get(club->lines.lists[TeamLineSet::Defence][2]);
+    ASSERT_TRUE(centre && leftDefence);
+    club->lines.lists[TeamLineSet::ForwardOffensiveRoles][1] = -1;
+    club->lines.lists[TeamLineSet::DefenceOffensiveRoles][2] = -1;
+    club->lines.lists[TeamLineSet::DefenceDefensiveRoles][2] = -1;
+    const TeamLineSet set = club->lines;
+
+    RecordingHooks told;
+    EXPECT_EQ(runOneDay(told).daysSimulated, 0);
+    EXPECT_EQ(told.stops(),
+              (QStringList{QStringLiteral("lineup"),
+                           QStringLiteral("long Attention!|") +
+                               checkLineupToHim(QStringLiteral("- %1 (Forward line 1 C) has no offensive role<br>- %2 "
+                                                               "(Defence pair 2 LD) has no tactical roles")
+                                                    .arg(centre->GetFullName(), leftDefence->GetFullName()))}));
+
+    // He runs on without setting them: the day is played, with his places and the roles he set as they were.
+    RecordingHooks again;
+    EXPECT_EQ(runOneDay(again).daysSimulated, 1) << qPrintable(again.stops().join(QLatin1Char('\n')));
+    EXPECT_TRUE(again.stops().isEmpty()) << qPrintable(again.stops().join(QLatin1Char('\n')));
+    EXPECT_GE(club->lines.lists[TeamLineSet::ForwardOffensiveRoles][1], 0);
+    EXPECT_GE(club->lines.lists[TeamLineSet::DefenceOffensiveRoles][2], 0);
+    EXPECT_GE(club->lines.lists[TeamLineSet::DefenceDefensiveRoles][2], 0);
+    for (int list = 0; list < TeamLineSet::ListCount; ++list)
+        for (int i = 0; i < set.lists[list].size(); ++i)
+            if (set.lists[list].at(i) >= 0) {
+                EXPECT_EQ(club->lines.lists[list].at(i), set.lists[list].at(i)) << "list " << list << " place " << i;
+            }
+}
+
+// The roster moves are his assistant's, the lines his own: a move that takes a dressed player out of his lines
+// leaves no place open on game day. The assistant dresses a stand-in and puts him in the place, without a stop,
+// and the rest of the lines stay as he set them.
+TEST_F(ClubStopsTest, TheAssistantWhoRunsTheRosterFillsThePlacesItsMovesEmptied)
+{
+    manager->breakOnInjury = manager->breakOnDayToDayInjury = manager->breakOnInjuryListReturn = false;
+    manager->aiRosterMoves = true;
+    addGameToday(0, 1);
+    const int32_t backupId = club->lines.lists[TeamLineSet::Goalies][1];
+    CPlayer* backup = CPlayer::get(backupId);
+    CPlayer* winger = CPlayer::get(club->lines.lists[TeamLineSet::Forwards][3]);
+    ASSERT_TRUE(backup && winger && backup->Dressed && winger->Dressed);
+    // A third goalie and a spare winger wait undressed; the backup and the winger leave the club's lines (sent
+    // down, as the assistant's moves do).
+    CPlayer* spareGoalie = world.addFictionalPlayer(club, 0, POSITION_GOALIE, 5);
+    spareGoalie->Dressed = false;
+    for (CPlayer* gone : {backup, winger}) {
+        club->RemoveFromLines(gone->id);
+        gone->Dressed = false;
+        gone->RosterStatus = 3;
+    }
+    const TeamLineSet set = club->lines;
+    ASSERT_TRUE(club->HasIncompleteLines());
+
+    RecordingHooks hooks;
+    EXPECT_EQ(runOneDay(hooks).daysSimulated, 1) << qPrintable(hooks.stops().join(QLatin1Char('\n')));
+    EXPECT_TRUE(hooks.stops().isEmpty()) << qPrintable(hooks.stops().join(QLatin1Char('\n')));
+    // The places stay filled for the game (the day's game may take a player out after it).
+    const CPlayer* newBackup = CPlayer::get(club->lines.lists[TeamLineSet::Goalies][1]);
+    ASSERT_NE(newBackup, nullptr) << "a backup goalie in the lines";
+    EXPECT_TRUE(newBackup->Dressed);
+    EXPECT_GE(club->lines.lists[TeamLineSet::Forwards][3], 0) << "the winger's place filled";
+    for (int list = 0; list < TeamLineSet::kPlayerListCount; ++list)
+        for (int i = 0; i < set.lists[list].size(); ++i)
+            if (set.lists[list].at(i) >= 0 && list != TeamLineSet::Goalies) {
+                EXPECT_EQ(club->lines.lists[list].at(i), set.lists[list].at(i)) << "list " << list << " place " << i;
+            }
 }
 
 // His starting goalie out injured, a healthy goalie of his undressed: the second run of the day puts the healthy
@@ -1153,6 +1240,9 @@ TEST_F(ClubStopsTest, TheClubsNewsStopsOnceWithItsScreenAndMessage)
          {QStringLiteral("free agents"), QStringLiteral("Contract Extensions!|It's now possible to extend expiring contracts.")}},
         {"ready to return", PROGRESS_DAY,
          [&] {
+             // Still on the injury list (his stay not quite over, so the list's own check holds back).
+             player->RosterStatus = 1;
+             player->InjuredReserveDaysLeft = 2;
              manager->breakOnInjuryListReturn = true;
              club->returnedPlayerToReport = player->id;
          },
@@ -1212,6 +1302,8 @@ TEST_F(ClubStopsTest, TheClubsNewsStopsOnceWithItsScreenAndMessage)
         manager->breakOnInjuryListReturn = manager->breakOnPersonalMessage = manager->breakOnTradeProposal = false;
         manager->aiRosterMoves = false;
         player->FranchiseId = club->id;
+        player->RosterStatus = 0;
+        player->InjuredReserveDaysLeft = 0;
         c.tell();
         RecordingHooks hooks;
         const ContinueRun run = runOneDay(hooks, c.mode);
@@ -1227,6 +1319,19 @@ TEST_F(ClubStopsTest, TheClubsNewsStopsOnceWithItsScreenAndMessage)
         qDeleteAll(events);
         events.clear();
     }
+}
+
+TEST_F(ClubStopsTest, APlayerAlreadyTakenOffTheInjuryListIsNotReportedReadyToReturn)
+{
+    // The day's pass found him ready; the manager put him back on the active roster before running on.
+    CPlayer* player = players(club).first();
+    manager->breakOnInjuryListReturn = true;
+    club->returnedPlayerToReport = player->id;
+    ASSERT_EQ(player->RosterStatus, 0);
+    RecordingHooks hooks;
+    EXPECT_EQ(runOneDay(hooks, PROGRESS_DAY).daysSimulated, 1);
+    EXPECT_TRUE(hooks.stops().isEmpty()) << qPrintable(hooks.stops().join(QLatin1Char('\n')));
+    EXPECT_EQ(club->returnedPlayerToReport, -1);
 }
 
 TEST_F(ClubStopsTest, AReleasedManagerIsToldBeforeTheNextDay)

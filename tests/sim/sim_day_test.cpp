@@ -530,6 +530,8 @@ struct SimDayRecordingHooks : WindowContinueHooks {
     void openEndOfSeasonDialog(int league) override { endOfSeason.append(league); }
     void openCreateManagerDialog() override { ++createManager; }
     void dayDone(const QDate& date) override { days.append(date); }
+    void showMessage(const QString& title, const QString&, const QString&) override { messages.append(title); }
+    QStringList messages;
     QList<bool> topBar;
     QList<int> endOfSeason;
     QList<QDate> days;
@@ -540,7 +542,7 @@ struct SimDayRecordingHooks : WindowContinueHooks {
 
 TEST_F(SimDayTest, AWeekRunPlaysEachDaysGamesAndStopsOnMonday)
 {
-    addManager();
+    addManager()->coachGames = false;  // the computer coaches: his games are simulated with the others
     g_WorldState->current_date = QDate(2020, 8, 13);  // a Thursday
     QList<Game*> games;
     for (int d = 0; d < 6; ++d)
@@ -558,6 +560,31 @@ TEST_F(SimDayTest, AWeekRunPlaysEachDaysGamesAndStopsOnMonday)
     EXPECT_EQ(hooks.news, 1);
     EXPECT_FALSE(g_SimScreenShown);
     EXPECT_EQ(g_CurrentTeam, world.teams.at(0)->id);
+}
+
+TEST_F(SimDayTest, AnAutoPlayStopsOnTheClubsGameDayWhenHeCoachesHisGames)
+{
+    ASSERT_TRUE(addManager()->coachGames);
+    g_WorldState->current_date = QDate(2020, 8, 13);  // a Thursday
+    Game* others = addLeagueGame(QDate(2020, 8, 13), 2, 3);
+    Game* own = addLeagueGame(QDate(2020, 8, 15), 1, 0);
+    for (const int mode : {int(PROGRESS_WEEK), int(PROGRESS_MONTH), int(PROGRESS_TO_DATE), 14}) {
+        SCOPED_TRACE(mode);
+        g_WorldState->current_date = QDate(2020, 8, 13);
+        g_WorldState->sim_date = QDate(2020, 8, 30);
+        SimDayRecordingHooks hooks;
+        const ContinueRun run = progressWorld(mode, hooks);
+        EXPECT_EQ(g_WorldState->current_date, QDate(2020, 8, 15)) << "the run waits on his game day";
+        EXPECT_EQ(run.daysSimulated, 2);
+        EXPECT_FALSE(own->m_bPlayed);
+        EXPECT_TRUE(hooks.messages.isEmpty()) << "stopping on the way needs no word";
+        // Asked again on the game day, auto-play says why it does not go on.
+        SimDayRecordingHooks again;
+        EXPECT_EQ(progressWorld(mode, again).daysSimulated, 0);
+        EXPECT_EQ(again.messages, QStringList{QStringLiteral("Game Day!")});
+        EXPECT_FALSE(own->m_bPlayed);
+    }
+    EXPECT_TRUE(others->m_bPlayed);
 }
 
 TEST_F(SimDayTest, AnEventRunStopsOnTheDayOfItsLeagueEvent)
@@ -808,7 +835,9 @@ TEST_F(ContinueStopsTest, TheClubsGameStopsTheRunsThatWaitForIt)
         {"until the next own game", PROGRESS_TO_GAME, false, true},
         {"continue with Show Games", PROGRESS_CONTINUE, true, true},
         {"continue without Show Games", PROGRESS_CONTINUE, false, false},
-        {"a week", PROGRESS_WEEK, true, false},
+        // An auto-play waits for the game he coaches as a continue does; without Show Games it simulates it.
+        {"a week with Show Games", PROGRESS_WEEK, true, true},
+        {"a week without Show Games", PROGRESS_WEEK, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -263,8 +263,10 @@ QString draftPayrollText(const CTeam* onTheClock)
 {
     if (!onTheClock)
         return QStringLiteral("-");
-    return tr("Payroll Budget %1 / Spare: %2")
-        .arg(moneyToString(onTheClock->playerBudget), moneyToString(onTheClock->GetAvailableMoneyFas(true)));
+    // The club on the clock is named: the figures are its own, not the manager's club's.
+    return tr("%1: Payroll Budget %2 / Spare: %3")
+        .arg(onTheClock->GetName(),
+             moneyToString(onTheClock->playerBudget), moneyToString(onTheClock->GetAvailableMoneyFas(true)));
 }
 
 QString draftRoundLabel(const Draft& draft)

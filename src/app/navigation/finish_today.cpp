@@ -81,7 +81,7 @@ int unreadMessageCount()
     return unread.size();
 }
 
-FinishTodayChoice chooseFinishToday()
+FinishTodayChoice chooseFinishToday(bool inboxShown)
 {
     FinishTodayChoice choice;
     const CPersonal* manager = g_DATABASE ? CPersonal::get(g_CurrentManagerIndex) : nullptr;
@@ -91,7 +91,7 @@ FinishTodayChoice chooseFinishToday()
 
     FinishTodayFacts facts;
     facts.hasManager = manager != nullptr;
-    facts.unreadMessages = manager ? unreadMessageCount() : 0;
+    facts.unreadMessages = manager && !inboxShown ? unreadMessageCount() : 0;
     facts.hasClub = club != nullptr;
     facts.coaching = manager && manager->coachGames;
     facts.clubPlaysToday = clubGame.game != nullptr;

@@ -52,4 +52,5 @@ struct FinishTodayChoice
     TodaysGame game;
 };
 // The human manager is the staff member at g_CurrentManagerIndex; a club id that names no club counts as no club.
-FinishTodayChoice chooseFinishToday();
+// inboxShown: the inbox is on view, its unread letters already before him, so that they do not hold the day again.
+FinishTodayChoice chooseFinishToday(bool inboxShown = false);

@@ -157,8 +157,10 @@ QVector<StandingsCell> standingsCells(const CTeam& team, const TeamStatLine& s, 
     const int homeWins = s.homeRegulationWins + s.homeOvertimeWins + s.homeShootoutWins;
     const int extraLosses = s.overtimeLosses + s.shootoutLosses;
     const int homeExtraLosses = s.homeOvertimeLosses + s.homeShootoutLosses;
+    // A shoot-out counts as one goal: for its winner and against its loser, so that a league's goals for and
+    // against sum to the same total.
     const int goalsFor = s.statCounters[TeamCounter::Goals] + s.shootoutWins;
-    const int goalsAgainst = s.statCounters[TeamCounter::GoalsAgainst];
+    const int goalsAgainst = s.statCounters[TeamCounter::GoalsAgainst] + s.shootoutLosses;
 
     QVector<StandingsCell> cells;
     cells.reserve(columns.size());

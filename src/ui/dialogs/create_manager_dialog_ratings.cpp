@@ -64,7 +64,7 @@ void CreateManagerDialog::buildRatingsPage()
     connect(coachTemplateCombo, qOverload<int>(&ComboBoxYellow::activated), this,
             &CreateManagerDialog::change_coach_template);
 
-    for (const auto& subject : {std::make_pair(tr("GM / GENERAL RATINGS"), 55), std::make_pair(tr("HEADCOACH RATINGS"), 385)}) {
+    for (const auto& subject : {std::make_pair(tr("GM / GENERAL RATINGS"), 55), std::make_pair(tr("HEAD COACH RATINGS"), 385)}) {
         auto* header = new QLabel(subject.first, page);
         header->setObjectName(QStringLiteral("subject_label"));
         header->setGeometry(subject.second, 234, 300, 22);

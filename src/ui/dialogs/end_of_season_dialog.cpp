@@ -147,7 +147,7 @@ void EndOfSeasonDialog::buildPointsPage()
     auto* left = new QLabel(tr("GM / GENERAL RATINGS"), m_pointsPage);
     left->setObjectName(QStringLiteral("subject_label"));
     left->setGeometry(55, 60, 300, 20);
-    auto* right = new QLabel(tr("HEADCOACH RATINGS"), m_pointsPage);
+    auto* right = new QLabel(tr("HEAD COACH RATINGS"), m_pointsPage);
     right->setObjectName(QStringLiteral("subject_label"));
     right->setGeometry(385, 60, 300, 20);
     for (int r = 0; r < kManagerRatingCount; ++r) {

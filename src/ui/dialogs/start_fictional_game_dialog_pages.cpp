@@ -245,7 +245,7 @@ void StartFictionalGameDialog::buildFormatPage()
     rowLabel(page, "_StartYear", tr("Start Year"), y);
     auto* year = spinBox(page, "_StartYearBox", y, 1900, 2050, 2017);
     y += 24;
-    rowLabel(page, "_UseRealPlayers", tr("Use Real Players"), y);
+    rowLabel(page, "_UseRealPlayers", tr("Use Existing Players"), y);
     auto* real = checkBox(page, "_RealPlayers", y, false);
     real->setGeometry(235, y + 2, 200, 20);
     real->setText(tr("Only with start year 2017"));
@@ -537,7 +537,7 @@ void StartFictionalGameDialog::buildStructurePage()
         named<QLabel>(page, "semi_transparent_black")->setGeometry(0, 343, 1024, 405);
         auto* section = new HeaderLabelDialog(page);
         section->setGeometry(10, 88, 300, 28);
-        section->setText(tr("LEAGUE / TEAM INFORMATIONS"));
+        section->setText(tr("LEAGUE / TEAM INFORMATION"));
 
         // One set of Conference and Division tabs for each League tab, on top of each other.
         for (int set = 0; set < 3; ++set)

@@ -224,7 +224,7 @@ void StartFictionalGameDialog::buildRulesPage()
         auto* type = new ComboBox(content);
         type->setObjectName(QStringLiteral("PO_TypeVal"));
         type->setGeometry(195, y + 1, 250, 21);
-        type->view()->setMinimumHeight(480);
+        // The lists open as tall as their entries: a fixed 480 pixels ran past the window's bottom edge.
         y += 24;
         for (int r = 0; r < 4; ++r) {
             rulesLabel(content, QStringLiteral("PO_Name_%1").arg(QLatin1String(kRoundNames[r])), tr(kRoundTexts[r]), y);
@@ -240,7 +240,6 @@ void StartFictionalGameDialog::buildRulesPage()
             for (int wins = 1; wins <= 4; ++wins)
                 bestOf->addItem(tr("Best of %1").arg(2 * wins - 1), wins);
             bestOf->setCurrentIndex(1);
-            bestOf->view()->setMinimumHeight(480);
             y += 24;
         }
         y += 6;
@@ -294,6 +293,10 @@ void StartFictionalGameDialog::buildRulesPage()
             type->addItem(playoffFormatText(code), int(code));
         type->setCurrentIndex(type->count() > 0 ? 0 : -1);
     }
+    // Each level's playoffs are named after its own league on every pass: the field otherwise still held what was
+    // typed for the level before.
+    if (auto* name = content->findChild<LineEdit*>(QStringLiteral("PO_NameVal")))
+        name->setText(m_levelRules.playoffs.name.isEmpty() ? tr("Playoffs") : m_levelRules.playoffs.name);
     int playoffRows = 0;
     for (QWidget* w : content->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (w->objectName().startsWith(QLatin1String("PO_")) || w->objectName() == QLatin1String("_LeagueRulesPOHeader")) {

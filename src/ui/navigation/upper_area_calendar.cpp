@@ -62,7 +62,9 @@ void UpperArea::FinishTodaySlot()
     // inside the run in progress.
     if (continueRunActive())
         return;
-    const FinishTodayChoice choice = chooseFinishToday();
+    // On the inbox, CONTINUE goes on: the unread letters are before him there, and a press per letter would
+    // only open the next one.
+    const FinishTodayChoice choice = chooseFinishToday(m_menuScreenId == ScreenId::ManagerNews);
     switch (choice.step) {
     case FinishTodayStep::OpenNews:
         openScreen(ScreenRequest::news());

@@ -12,6 +12,8 @@
 #include "world/players/player_contract_support.h"
 #include "world/stat_lines.h"
 
+#include <algorithm>
+
 namespace {
 
 // Text categories of the replies.
@@ -100,9 +102,20 @@ private:
             return QString();
         return kBreak + QStringLiteral("Additionally I want a %1 termination clause.").arg(wantedLeague->GetAbbreviation());
     }
+    // The minor-league salary a two-way offer must reach for him: a twelfth of his demand (up to the next
+    // thousand), or the rules' level that satisfies anyone when it is lower.
+    int32_t wantedMinorSalary() const
+    {
+        const LeagueRules* rules = contracts::rulesOfLeague(league);
+        const int32_t twelfth = int32_t((int64_t(c.Demand) + 11999) / 12000 * 1000);
+        const int32_t level = rules ? rules->ContractAmount3 : 0;
+        return level > 0 ? std::min(twelfth, level) : twelfth;
+    }
     QString minorWish() const
     {
-        return minorShort() ? kBreak + QStringLiteral("Additionally I need a higher minor league salary!") : QString();
+        return minorShort() ? kBreak + QStringLiteral("Additionally I need a minor league salary of at least %1!")
+                                           .arg(moneyToString(wantedMinorSalary()))
+                            : QString();
     }
     QString roleWish() const;
     QString anyClauseWish() const
@@ -123,7 +136,10 @@ private:
     }
     QString bridge() const;
     QString opening() const { return c.BridgeContract ? bridge() : category(kProgressCategory) + kBreak; }
-    QString higherMinorSalary() const { return QStringLiteral("I need a higher minor league salary!"); }
+    QString higherMinorSalary() const
+    {
+        return QStringLiteral("I need a minor league salary of at least %1!").arg(moneyToString(wantedMinorSalary()));
+    }
     bool everythingSatisfied() const;
 
     QString extensionTalks();

@@ -62,10 +62,13 @@ QList<CTeam*> sixAndTwo(const CTournament& tournament)
     return seeds + second;
 }
 
+// The bracket's pairs; the better record of each has home ice (the whole league's table).
 void fixedSemiFinals(CTournament& tournament, const QList<CTeam*>& winners)
 {
-    pairRound(NewRound(tournament, ROUND_SEMI_FINALS),
-              {{at(winners, 0), at(winners, 1)}, {at(winners, 2), at(winners, 3)}});
+    CalculateScopeStandings(BracketLeague(tournament.m_iLeagueId), StandingsScope::WholeLeague, 0);
+    QList<TournamentSeries>* round = NewRound(tournament, ROUND_SEMI_FINALS);
+    SetSeriesBetterPlacedFirst(round, 0, at(winners, 0), at(winners, 1));
+    SetSeriesBetterPlacedFirst(round, 1, at(winners, 2), at(winners, 3));
 }
 
 // The winners ranked again by the standings of the scope: first against fourth, second against third.
@@ -81,7 +84,9 @@ void reseededSemiFinals(CTournament& tournament, QList<CTeam*> winners, Standing
 void final(CTournament& tournament, bool thirdPlace, bool upsetCheck)
 {
     if (!thirdPlace) {
+        // The better record of the two finalists has home ice.
         BuildFinal(tournament, upsetCheck);
+        FinalistsBetterPlacedFirst(tournament, 0);
         return;
     }
     CTeam* winners[2] = {nullptr, nullptr};
@@ -97,8 +102,12 @@ void final(CTournament& tournament, bool thirdPlace, bool upsetCheck)
         if (upsetCheck && winners[i]->IsHumanControlled())
             winners[i]->CheckUpsetAchievement(losers[i]);
     }
-    pairRound(NewRound(tournament, ROUND_FINAL), {{winners[0], winners[1]}});
-    pairRound(NewRound(tournament, ROUND_FINAL), {{losers[0], losers[1]}});
+    // Each series gives home ice to its better record.
+    CalculateScopeStandings(BracketLeague(tournament.m_iLeagueId), StandingsScope::WholeLeague, 0);
+    for (CTeam* const* pair : {winners, losers}) {
+        QList<TournamentSeries>* round = NewRound(tournament, ROUND_FINAL);
+        SetSeriesBetterPlacedFirst(round, round->size() - 1, pair[0], pair[1]);
+    }
 }
 
 // The quarter-final winners decided on the goals of all played games: the second team goes on unless the

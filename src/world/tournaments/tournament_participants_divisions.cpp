@@ -60,15 +60,34 @@ bool takeGroupParticipants(CTournament& tournament, const char* routine, Bracket
     return true;
 }
 
+// A round after the first pairs the winners as the bracket says, and the better record of each pair has home ice:
+// the team placed higher in the whole league's table goes first in its series.
+void pairRoundBetterPlacedFirst(CTournament& tournament, uint16_t round, const QList<CTeam*>& teams, Pairs pairs)
+{
+    CalculateScopeStandings(BracketLeague(tournament.m_iLeagueId), StandingsScope::WholeLeague, 0);
+    QList<TournamentSeries>* series = NewRound(tournament, round);
+    int index = 0;
+    for (const auto& pair : pairs)
+        SetSeriesBetterPlacedFirst(series, index++, BracketTeam(teams, pair.first), BracketTeam(teams, pair.second));
+}
+
+// The final: the better record of the two finalists has home ice.
+void buildFinalBetterPlacedFirst(CTournament& tournament, bool upsetCheck = true)
+{
+    BuildFinal(tournament, upsetCheck);
+    FinalistsBetterPlacedFirst(tournament, 0);
+}
+
 // The semi-finals and the final of the eight- and sixteen-team formats: winners paired in series order.
 bool buildLaterRound(CTournament& tournament, uint16_t round)
 {
     switch (round) {
     case ROUND_SEMI_FINALS:
-        pairRound(tournament, ROUND_SEMI_FINALS, AdvanceSeriesWinners(tournament.m_lRound2), {{0, 1}, {2, 3}});
+        pairRoundBetterPlacedFirst(tournament, ROUND_SEMI_FINALS, AdvanceSeriesWinners(tournament.m_lRound2),
+                                   {{0, 1}, {2, 3}});
         return true;
     case ROUND_FINAL:
-        BuildFinal(tournament);
+        buildFinalBetterPlacedFirst(tournament);
         return true;
     default:
         return false;
@@ -106,7 +125,7 @@ void buildSixTeamRound(CTournament& tournament, const char* routine, bool byeSer
             if (quarters.at(k).m_pTeam1)
                 x.append(BracketTeam(winners, k));
     }
-    pairRound(tournament, ROUND_SEMI_FINALS, x, {{0, 1}, {2, 3}});
+    pairRoundBetterPlacedFirst(tournament, ROUND_SEMI_FINALS, x, {{0, 1}, {2, 3}});
 }
 
 // The eight-team formats: two groups of four, the quarter-final pairings given, then winners in series order.
@@ -142,7 +161,7 @@ void CTournament::CalculateParticipants_ConferenceFour()
         if (takeGroupParticipants(*this, "CalculateParticipants_ConferenceFour", BracketGroup::Conference, 4))
             pairRound(*this, ROUND_SEMI_FINALS, m_lParticipants, {{0, 1}, {2, 3}});
     } else if (m_iCurrentRound == ROUND_FINAL) {
-        BuildFinal(*this, false);
+        buildFinalBetterPlacedFirst(*this, false);
     }
 }
 
@@ -156,22 +175,25 @@ void CTournament::CalculateParticipants_DivisionSix()
     buildSixTeamRound(*this, "CalculateParticipants_DivisionSix", true);
 }
 
+// Each division's four seeded by record: its 1st meets its 4th and its 2nd its 3rd.
+constexpr Pairs kDivisionEightFirstRound = {{0, 3}, {1, 2}, {4, 7}, {5, 6}};
+
 void CTournament::CalculateParticipants_DivisionEightInner()
 {
     buildEightTeamRound(*this, "CalculateParticipants_DivisionEightInner", BracketGroup::Division,
-                        {{0, 2}, {1, 3}, {4, 6}, {5, 7}});
+                        kDivisionEightFirstRound);
 }
 
 void CTournament::CalculateParticipants_DivisionEightReseeded()
 {
     if (m_iCurrentRound != ROUND_SEMI_FINALS) {
         buildEightTeamRound(*this, "CalculateParticipants_DivisionEightReseeded", BracketGroup::Division,
-                            {{0, 2}, {1, 3}, {4, 6}, {5, 7}});
+                            kDivisionEightFirstRound);
         return;
     }
     QList<CTeam*> x = AdvanceSeriesWinners(m_lRound2);
     Reseed(BracketLeague(m_iLeagueId), x, StandingsScope::PerDivision, 1);
-    pairRound(*this, ROUND_SEMI_FINALS, x, {{0, 3}, {2, 1}});
+    pairRoundBetterPlacedFirst(*this, ROUND_SEMI_FINALS, x, {{0, 3}, {2, 1}});
 }
 
 void CTournament::CalculateParticipants_DivisionEightCross()
@@ -195,7 +217,8 @@ void CTournament::CalculateParticipants_ConferenceSixteen()
             pairRound(*this, ROUND_EIGHTH_FINALS, m_lParticipants, kConferenceSixteenFirstRound);
         break;
     case ROUND_QUARTER_FINALS:
-        pairRound(*this, ROUND_QUARTER_FINALS, AdvanceSeriesWinners(m_lRound3), {{0, 3}, {1, 2}, {4, 7}, {5, 6}});
+        pairRoundBetterPlacedFirst(*this, ROUND_QUARTER_FINALS, AdvanceSeriesWinners(m_lRound3),
+                                   {{0, 3}, {1, 2}, {4, 7}, {5, 6}});
         break;
     default:
         buildLaterRound(*this, m_iCurrentRound);
@@ -245,7 +268,8 @@ void CTournament::CalculateParticipants_DivisionSixteen()
                   {{0, 3}, {1, 2}, {4, 7}, {5, 6}, {8, 11}, {9, 10}, {12, 15}, {13, 14}});
         break;
     case ROUND_QUARTER_FINALS:
-        pairRound(*this, ROUND_QUARTER_FINALS, AdvanceSeriesWinners(m_lRound3), {{0, 1}, {2, 3}, {4, 5}, {6, 7}});
+        pairRoundBetterPlacedFirst(*this, ROUND_QUARTER_FINALS, AdvanceSeriesWinners(m_lRound3),
+                                   {{0, 1}, {2, 3}, {4, 5}, {6, 7}});
         break;
     default:
         if (!buildLaterRound(*this, m_iCurrentRound))

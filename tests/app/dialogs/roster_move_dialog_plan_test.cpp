@@ -286,3 +286,25 @@ TEST_F(RosterMoveDialogWorld, ClearedWaiversAsksWithoutChangingAnything)
 }
 
 }  // namespace
+
+namespace {
+
+// A player moved to a club where another wears his number takes a free one; a number nobody there wears stays.
+TEST_F(RosterMoveDialogWorld, AMovedPlayerNeverSharesAJerseyWithAPlayerOfHisNewClub)
+{
+    CPlayer* wearer = world->addFictionalPlayer(other, 0, POSITION_CENTRE, 5, 26);
+    wearer->JerseyNumber = 17;
+    player->JerseyNumber = 17;
+    EXPECT_TRUE(ok(4, other->id).changed);
+    ASSERT_EQ(player->GetTeamId(), other->id);
+    EXPECT_NE(player->JerseyNumber, 17);
+    EXPECT_NE(player->JerseyNumber, 0);
+    EXPECT_EQ(wearer->JerseyNumber, 17) << "the wearer keeps his";
+
+    // Back to his club, where nobody wears his new number: he keeps it.
+    const uint16_t kept = player->JerseyNumber;
+    EXPECT_TRUE(ok(4, club->id).changed);
+    EXPECT_EQ(player->JerseyNumber, kept);
+}
+
+}  // namespace

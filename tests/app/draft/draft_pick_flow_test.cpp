@@ -282,6 +282,12 @@ TEST(DraftPickFlow, NoDraftBeforeItsDayAndABadDraftIdShowsTheInfoText)
     state.draftId = 42;
     EXPECT_FALSE(nextPick(state).changed);
     EXPECT_FALSE(finalizeHumanPick(state, dw.prospects.first()).changed);
+
+    // The payroll header names the club on the clock whose figures it gives.
+    const CTeam* club = dw.own;
+    EXPECT_TRUE(draftPayrollText(club).startsWith(club->GetName() + QStringLiteral(": Payroll Budget ")))
+        << draftPayrollText(club).toStdString();
+    EXPECT_EQ(draftPayrollText(nullptr), QStringLiteral("-"));
 }
 
 TEST(DraftPickFlow, PositionWindowsOfTheRounds)

@@ -81,6 +81,7 @@ protected:
         manager->humanManager = true;
         manager->aiLineups = manager->aiRosterMoves = manager->aiTransactions = manager->aiTrades = true;
         manager->aiDraft = true;
+        manager->coachGames = false;  // the computer coaches his club's games too: the runs play them
         manager->mayBeDismissed = false;
         world.teams.at(0)->generalManagerId = manager->id;
         g_HumanManagerList.append(manager);

@@ -224,8 +224,8 @@ TEST_F(StandingsLeague, EveryColumnFollowsTheRulesOfItsHeader)
         EXPECT_EQ(cell(b, 0, "T"), QString::fromLatin1(c.t));
         EXPECT_EQ(cell(b, 0, "PTS"), QStringLiteral("39"));
         EXPECT_EQ(cell(b, 0, "GF"), QStringLiteral("53"));  // the shootout wins count as goals
-        EXPECT_EQ(cell(b, 0, "GA"), QStringLiteral("41"));
-        EXPECT_EQ(cell(b, 0, "DIFF"), QStringLiteral("12"));
+        EXPECT_EQ(cell(b, 0, "GA"), QStringLiteral("43"));  // and the shootout losses as goals against
+        EXPECT_EQ(cell(b, 0, "DIFF"), QStringLiteral("10"));
         EXPECT_EQ(cell(b, 0, "S/O"), QStringLiteral("3-2"));
         EXPECT_EQ(b.rows.first().cells.at(columnStandingsRows(b, "GF")).value, QVariant(53));
     }

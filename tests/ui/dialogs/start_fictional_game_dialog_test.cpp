@@ -575,6 +575,9 @@ TEST_F(FictionalWizard, ACustomLeagueOfTwoConferencesOfTwoDivisionsOffersItsPlay
     for (int i = 0; i < formats->count(); ++i)
         codes << formats->itemData(i).toInt();
     EXPECT_EQ(codes, (QList<int>{76, 9, 77, 72, 89, 26, 91, 19, 18, 2}));
+    // The playoffs are named after the league typed on the first page.
+    ASSERT_TRUE(shown<LineEdit>(wizard, QStringLiteral("PO_NameVal")));
+    EXPECT_EQ(shown<LineEdit>(wizard, QStringLiteral("PO_NameVal"))->text(), QStringLiteral("Maple Shield League Playoffs"));
     EXPECT_EQ(formats->itemText(codes.size() - 1), QStringLiteral("16 Teams, 4 per Div"));
     choose(formats, codes.indexOf(18));
     click(wizard, "dialog_button_ok");
@@ -595,6 +598,14 @@ TEST_F(FictionalWizard, ACustomLeagueOfTwoConferencesOfTwoDivisionsOffersItsPlay
     QLabel* hint = shown<QLabel>(wizard, QStringLiteral("_MinorTeamInfo"));
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->text(), QStringLiteral("Please assign a total number of 16 teams."));
+
+    // The farm league of the 16-club format: its playoffs take its own name, not the main league's typed before.
+    choose(structure, 1);
+    shown<LineEdit>(wizard, QStringLiteral("_LeagueName"))->setText(QStringLiteral("Birch Valley League"));
+    for (int step = 0; step < 3 && !shown<LineEdit>(wizard, QStringLiteral("PO_NameVal")); ++step)
+        click(wizard, "dialog_button_ok");
+    ASSERT_TRUE(shown<LineEdit>(wizard, QStringLiteral("PO_NameVal"))) << qPrintable(title(wizard));
+    EXPECT_EQ(shown<LineEdit>(wizard, QStringLiteral("PO_NameVal"))->text(), QStringLiteral("Birch Valley League Playoffs"));
 }
 
 // A user who clicks the bottom-left button of every page starts a fictional game: that button is always the step

@@ -20,6 +20,7 @@
 #include "support/scoped_globals.h"
 #include "support/widgets/built_skin.h"
 #include "support/widgets/connection_guard.h"
+#include "support/test_environment.h"
 #include "ui/screens/lines/slot_board_widgets.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/drag_labels.h"
@@ -756,6 +757,46 @@ TEST(LineupScreen, RoleBoxesShowTheRoleAndTheUsersRatingAndSelectRoleWithoutOne)
     rated->SetRole(centre, 6, club.team, nullptr, 0, false, POSITION_CENTRE);
     EXPECT_EQ(rated->ratingLabel()->text(),
               roleRatingText(centre, 6, POSITION_CENTRE, club.team->offenceTactic, roleRatingLeague(), 5));
+}
+
+// What the lines leave open for a game shows under the board, naming the place and the player, until it is set;
+// the pictures at both window sizes are kept.
+TEST(LineupScreen, WhatTheLinesLeaveOpenShowsUnderTheBoardUntilItIsSet)
+{
+    LineupClub club;
+    ASSERT_TRUE(club.team->IsLineupComplete());
+    LineupScreen* screen = club.open(0, 1920, 1080);
+    auto* faults = club.child<QLabel>(QStringLiteral("_LineupFaults"));
+    ASSERT_TRUE(faults);
+    EXPECT_TRUE(faults->isHidden()) << "complete lines: nothing to say";
+
+    CPlayer* centre = teamSlotPlayer(*club.team, FAMILY_OFFENSE_LINE, 1);
+    ASSERT_NE(centre, nullptr);
+    const int32_t role = club.team->lines.lists[TeamLineSet::ForwardOffensiveRoles][1];
+    club.team->lines.lists[TeamLineSet::ForwardOffensiveRoles][1] = -1;
+    club.team->RemoveFromLines(teamSlotPlayer(*club.team, FAMILY_OFFENSE_LINE, 8)->id);
+    for (const QSize size : {QSize(1920, 1080), QSize(1440, 900)}) {
+        screen = club.open(0, size.width(), size.height());
+        faults = club.child<QLabel>(QStringLiteral("_LineupFaults"));
+        ASSERT_TRUE(faults);
+        EXPECT_FALSE(faults->isHidden());
+        EXPECT_TRUE(faults->text().contains(centre->GetFullName() + QStringLiteral(" (Forward line 1 C) has no offensive role")))
+            << faults->text().toStdString();
+        EXPECT_TRUE(faults->text().contains(QStringLiteral("Forward line 3 has an empty place")))
+            << faults->text().toStdString();
+        // Below the board's panels, inside the screen.
+        EXPECT_GE(faults->geometry().top(), 530);
+        EXPECT_LE(faults->geometry().bottom(), screen->height());
+        club.host->show();
+        const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                             QStringLiteral("/lines_editor_open_places_%1x%2.png").arg(size.width()).arg(size.height());
+        EXPECT_TRUE(club.host->grab().save(path)) << path.toStdString();
+    }
+    // The role set again: the open place alone is told.
+    club.team->lines.lists[TeamLineSet::ForwardOffensiveRoles][1] = role;
+    screen->updateScreen();
+    EXPECT_FALSE(faults->text().contains(QStringLiteral("has no offensive role")));
+    EXPECT_TRUE(faults->text().contains(QStringLiteral("Forward line 3 has an empty place")));
 }
 
 TEST(LineupScreen, TheAssistantNeedsAnAssistantCoachAndThenBuildsTheLines)

@@ -208,6 +208,31 @@ TEST_F(GlobalKeys, WithUnreadMailSpaceOpensTheNewsEvenOnAGameDay)
     delete message;
 }
 
+// Unread letters open the inbox once: on the inbox itself, CONTINUE goes on instead of opening the next letter.
+TEST_F(GlobalKeys, OnTheInboxWithUnreadMailSpaceGoesOn)
+{
+    auto* message = new Message;
+    g_DATABASE->m_lMessages.append(message);
+    auto* link = new MessageLink;
+    link->messageId = g_DATABASE->m_lMessages.size();
+    link->personId = manager->GetId();
+    link->linkId = g_DATABASE->m_lMessageLinks.size() + 1;
+    g_DATABASE->m_lMessageLinks.append(link);
+    RecordingScreenNavigator navigator;
+    QSignalSpy runs(bar, SIGNAL(progressWorld(int)));
+
+    release(Qt::Key_Space);
+    EXPECT_EQ(navigator.count(ScreenRequest::news().screen), 1);
+    EXPECT_EQ(runs.count(), 0);
+
+    bar->updateActionMenu(ScreenId::ManagerNews, -1);  // the inbox is on view
+    release(Qt::Key_Space);
+    EXPECT_EQ(navigator.count(ScreenRequest::news().screen), 1) << "not opened again";
+    EXPECT_EQ(runs.count(), 1);
+    g_DATABASE->m_lMessages.removeAll(message);
+    delete message;
+}
+
 TEST_F(GlobalKeys, EscapeStopsOnlyARunOrOnTheSimulationScreen)
 {
     manager->stopSimulation = 0;

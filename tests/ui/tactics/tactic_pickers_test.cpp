@@ -113,6 +113,10 @@ protected:
 
 TEST_F(PickerHost, TheClubPickerMakesATacticCurrentAtOnceAndOkClearsOnlyItsRolesAfterAChange)
 {
+    // The club's players in their places, and a new tactic that asks for roles of each of its three units.
+    club->KiDressPlayers(nullptr);
+    club->aiBuildLineup();
+    second->unitCategories[1] = second->unitCategories[2] = second->unitCategories[0];
     club->lines.lists[TeamLineSet::ForwardOffensiveRoles].fill(1);
     club->lines.lists[TeamLineSet::ForwardDefensiveRoles].fill(2);
     screen->openDialog(DialogRequest::tacticPicker(TACTIC_OFFENCE));
@@ -139,8 +143,13 @@ TEST_F(PickerHost, TheClubPickerMakesATacticCurrentAtOnceAndOkClearsOnlyItsRoles
     EXPECT_EQ(club->lines.lists[TeamLineSet::ForwardOffensiveRoles].count(1), 12);  // cleared only by OK
     pressOk(dialog);
     EXPECT_EQ(screen->currentDialog(), nullptr);
-    EXPECT_EQ(club->lines.lists[TeamLineSet::ForwardOffensiveRoles].count(-1), 12);
+    // The old tactic's offensive roles are gone; the assistant gives the players in place their roles under the
+    // new one, so that the lines are ready for a game. The defensive roles stay.
+    EXPECT_LT(club->lines.lists[TeamLineSet::ForwardOffensiveRoles].count(1), 12);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_GE(club->lines.lists[TeamLineSet::ForwardOffensiveRoles].at(i), 0) << i;
     EXPECT_EQ(club->lines.lists[TeamLineSet::ForwardDefensiveRoles].count(2), 12);
+    EXPECT_TRUE(club->IsLineupComplete());
 }
 
 TEST_F(PickerHost, PickingTheTacticAtOpeningAgainClearsNoRole)

@@ -10,6 +10,7 @@
 
 #include <QtCore/QLocale>
 #include <QtGui/QFocusEvent>
+#include <QtGui/QWheelEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -256,4 +258,36 @@ TEST(InputWidgets, MoneyInTheProgramsMoneyTextAndHoverSignals)
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&button, &leave);
     EXPECT_EQ(removed.count(), 1);
+}
+
+// A page scrolled with the wheel over its number fields leaves their values alone; once clicked into, a field
+// takes the wheel.
+TEST(InputWidgets, TheWheelTurnsANumberFieldOnlyOnceItHasTheFocus)
+{
+    rkv_test::ConnectionGuard guard;
+    QWidget page;
+    page.resize(200, 200);
+    std::vector<std::pair<QAbstractSpinBox*, std::function<double()>>> fields;
+    auto* spin = new SpinBox(&page);
+    auto* money = new MoneySpinBox(&page);
+    auto* yellow = new DoubleSpinBoxYellow(&page);
+    spin->setRange(0, 100);
+    spin->setValue(50);
+    money->setRange(0, 1000000);
+    money->setValue(500000);
+    yellow->setRange(0.0, 10.0);
+    yellow->setValue(5.0);
+    fields.emplace_back(spin, [spin] { return double(spin->value()); });
+    fields.emplace_back(money, [money] { return double(money->value()); });
+    fields.emplace_back(yellow, [yellow] { return yellow->value(); });
+    page.show();
+    for (auto& [field, value] : fields) {
+        EXPECT_EQ(field->focusPolicy(), Qt::StrongFocus) << "the wheel gives no focus";
+        const double before = value();
+        const QPointF at(5, 5);
+        QWheelEvent passing(at, field->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(field, &passing);
+        EXPECT_EQ(value(), before) << field->metaObject()->className();
+    }
 }

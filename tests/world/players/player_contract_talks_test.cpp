@@ -512,7 +512,7 @@ TEST(NegotiationReplies, TheReplyFollowsTheStateOfTheTalks)
              c.WantsNoTradeClause = true;
          },
          QStringLiteral("[cat 18]<br>") + dem + QStringLiteral("<br>Additionally I want a TL1 termination clause.") +
-             QStringLiteral("<br>Additionally I need a higher minor league salary!") + noTradeClause,
+             QStringLiteral("<br>Additionally I need a minor league salary of at least $84,000!") + noTradeClause,
          CONTRACT_STATUS_OFFER, 0},
         {"first reply to a two-way offer he refuses",
          [](TalksWorld& w, Contract& c) {
@@ -628,7 +628,8 @@ TEST(NegotiationReplies, TheReplyFollowsTheStateOfTheTalks)
         const int index = w.addOffer(w.club, {950000, 950000, 950000});
         k.setup(w, w.offer(index));
 
-        EXPECT_EQ(negotiationReply(w.player, index), k.text);
+        const QString reply = negotiationReply(w.player, index);
+        EXPECT_EQ(reply, k.text) << reply.toStdString();
         EXPECT_EQ(w.offer(index).Status, k.status);
         EXPECT_EQ(w.offer(index).LastAnsweredAverage, k.lastAnsweredAverage);
     }

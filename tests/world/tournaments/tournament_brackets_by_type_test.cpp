@@ -38,11 +38,12 @@ TEST(PlayoffBrackets, EightClubFormatsFromQuarterFinalsToTheFinal)
         const char* final;  // semi-finals won by their first team
     };
     const Case cases[] = {
-        {15, &CTournament::CalculateParticipants_Type15, "7-1 2-4", "7-2"},
-        {36, &CTournament::CalculateParticipants_Type36, "7-1 2-4", "7-2"},
+        // The fixed semi-finals pair 7-1 and 2-4, each with the better record at home first.
+        {15, &CTournament::CalculateParticipants_Type15, "1-7 2-4", "1-2"},
+        {36, &CTournament::CalculateParticipants_Type36, "1-7 2-4", "1-2"},
         {84, &CTournament::CalculateParticipants_Type84, "1-7 2-4", "1-2"},  // re-seeded: 1st v 4th, 2nd v 3rd
         {98, &CTournament::CalculateParticipants_Type84, "1-7 2-4", "1-2"},
-        {35, &CTournament::CalculateParticipants_Type35, "7-1 2-4", "7-2 1-4"},  // with a third-place series
+        {35, &CTournament::CalculateParticipants_Type35, "1-7 2-4", "1-2 4-7"},  // with a third-place series
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);

@@ -157,34 +157,38 @@ INSTANTIATE_TEST_SUITE_P(
     DivisionAndConferenceFormats, BracketTest,
     ::testing::Values(
         // Each conference's top two meet in a semi-final.
+        // The final's home ice goes to the better record (4, 65 points, over 1, 60).
         BracketCase{"ConferenceFour", 72, &CTournament::CalculateParticipants_ConferenceFour, 1,
-                    {{0, 0, {50, 60, 40}}, {1, 4, {55, 65, 45}}}, {}, "1 0 4 3", {"1v0 4v3", "1v4"}},
+                    {{0, 0, {50, 60, 40}}, {1, 4, {55, 65, 45}}}, {}, "1 0 4 3", {"1v0 4v3", "4v1"}},
         // Group winners wait; the 2nd and 3rd cross groups; the winners meet in a semi-final.
         BracketCase{"DivisionSixByes", 12, &CTournament::CalculateParticipants_DivisionSixByes, 2, kSixTeamDivisions,
                     {6}, "3 1 0 5 4 6", {"-v- 1v4 -v- 0v6", "3v5 1v6", "3v6"}},
         // Group winners hold byes; the 2nd and 3rd stay in their group and the winner meets its bye team.
         BracketCase{"DivisionSix", 79, &CTournament::CalculateParticipants_DivisionSix, 2, kSixTeamDivisions, {6},
                     "3 1 0 5 4 6", {"-v3 1v0 -v5 4v6", "3v1 5v6", "3v6"}},
+        // Each division's first meets its fourth and its second its third; later rounds give home ice to the
+        // better record (9, 75 points, over 3, 70).
         BracketCase{"DivisionEightInner", 7, &CTournament::CalculateParticipants_DivisionEightInner, 2, kTwoDivisions,
-                    {}, "3 1 0 2 9 6 5 7", {"3v0 1v2 9v5 6v7", "3v1 9v6", "3v9"}},
-        // Winners 3 2 5 6 hold division places 1 4 3 2: S0 best v worst, S1 third v second.
+                    {}, "3 1 0 2 9 6 5 7", {"3v2 1v0 9v7 6v5", "3v1 9v6", "9v3"}},
+        // Winners 2 1 9 5 hold division places 4 2 1 3: S0 best v worst, S1 third v second, each better record
+        // first.
         BracketCase{"DivisionEightReseeded", 90, &CTournament::CalculateParticipants_DivisionEightReseeded, 2,
-                    kTwoDivisions, {2, 5}, "3 1 0 2 9 6 5 7", {"3v0 1v2 9v5 6v7", "3v2 5v6", "2v5"}},
+                    kTwoDivisions, {2, 5}, "3 1 0 2 9 6 5 7", {"3v2 1v0 9v7 6v5", "9v2 1v5", "5v2"}},
         BracketCase{"DivisionEightCross", 6, &CTournament::CalculateParticipants_DivisionEightCross, 2, kTwoDivisions,
-                    {}, "3 1 0 2 9 6 5 7", {"3v2 6v5 9v7 1v0", "3v6 9v1", "3v9"}},
+                    {}, "3 1 0 2 9 6 5 7", {"3v2 6v5 9v7 1v0", "3v6 9v1", "9v3"}},
         BracketCase{"ConferenceEightCross", 91, &CTournament::CalculateParticipants_ConferenceEightCross, 2,
                     kTwoConferences, {0}, "3 1 0 2 9 6 5 7", {"3v2 6v5 9v7 1v0", "3v6 9v0", "3v0"}},
-        // The fixed bracket keeps 1-8 / 4-5 and 2-7 / 3-6 halves.
+        // The fixed bracket keeps 1-8 / 4-5 and 2-7 / 3-6 halves; the better record of each pair has home ice.
         BracketCase{"ConferenceSixteen", 19, &CTournament::CalculateParticipants_ConferenceSixteen, 3,
                     kSixteenConferences, {6, 14}, "0 1 2 3 4 5 6 7 9 10 11 12 13 14 15 16",
-                    {"0v7 1v6 2v5 3v4 9v16 10v15 11v14 12v13", "0v3 6v2 9v12 10v14", "0v6 9v14", "6v14"}},
+                    {"0v7 1v6 2v5 3v4 9v16 10v15 11v14 12v13", "0v3 2v6 9v12 10v14", "0v6 9v14", "14v6"}},
         // Reseeded: each conference's best remaining team meets its worst.
         BracketCase{"ConferenceSixteenReseeded", 1, &CTournament::CalculateParticipants_ConferenceSixteenReseeded, 3,
                     kSixteenConferences, {6, 14}, "0 1 2 3 4 5 6 7 9 10 11 12 13 14 15 16",
-                    {"0v7 1v6 2v5 3v4 9v16 10v15 11v14 12v13", "0v6 2v3 9v14 10v12", "6v2 14v10", "6v14"}},
+                    {"0v7 1v6 2v5 3v4 9v16 10v15 11v14 12v13", "0v6 2v3 9v14 10v12", "2v6 10v14", "14v6"}},
         BracketCase{"DivisionSixteen", 2, &CTournament::CalculateParticipants_DivisionSixteen, 3, kFourDivisions, {},
                     "3 2 1 0 7 6 5 4 11 10 9 8 15 14 13 12",
-                    {"3v0 2v1 7v4 6v5 11v8 10v9 15v12 14v13", "3v2 7v6 11v10 15v14", "3v7 11v15", "3v11"}},
+                    {"3v0 2v1 7v4 6v5 11v8 10v9 15v12 14v13", "3v2 7v6 11v10 15v14", "7v3 15v11", "15v7"}},
         // Wild cards 8 and 3 (conference 0), 18 and 19 (conference 1); 3 (seed 4) goes second against 1
         // (seed 2); semi-finals and final put the better league place first.
         BracketCase{"WildCardSixteen", 0, &CTournament::CalculateParticipants_WildCardSixteen, 3, kWildCardLeague,
@@ -260,7 +264,7 @@ TEST(DivisionPlayoffTest, ShortDivisionLeavesPlacesOpenInTheFirstRound)
     PlayoffWorld world(7, 2, {{0, 0, {50, 60, 40}}});
     world.tournament->CalculateParticipants_DivisionEightInner();
     EXPECT_EQ(participantsText(world.tournament->m_lParticipants), "1 0 2");
-    EXPECT_EQ(roundText(&world.tournament->m_lRound2), "1v2 0v- -v- -v-");
+    EXPECT_EQ(roundText(&world.tournament->m_lRound2), "1v- 0v2 -v- -v-");
 }
 
 TEST(DivisionPlayoffTest, ByeTeamsReachTheSemiFinalsWhateverTheirSeriesSays)
@@ -276,11 +280,11 @@ TEST(DivisionPlayoffTest, ByeTeamsReachTheSemiFinalsWhateverTheirSeriesSays)
 
 TEST(DivisionPlayoffTest, FourDivisionsShareAnEightTeamBracketTwoEach)
 {
-    // Quota two: the inner pairing then brings the two division winners and the two runners-up together.
+    // Quota two: each division's winner then meets the other division's runner-up of its half.
     PlayoffWorld world(7, 2, {{0, 0, {10, 20, 30}}, {0, 1, {11, 21, 31}}, {0, 2, {12, 22}}, {0, 3, {13, 23}}});
     world.tournament->CalculateParticipants_DivisionEightInner();
     EXPECT_EQ(participantsText(world.tournament->m_lParticipants), "2 1 5 4 7 6 9 8");
-    EXPECT_EQ(roundText(&world.tournament->m_lRound2), "2v5 1v4 7v9 6v8");
+    EXPECT_EQ(roundText(&world.tournament->m_lRound2), "2v4 1v5 7v8 6v9");
 }
 
 TEST(DivisionPlayoffTest, EqualWinsSendTeamTwoOn)

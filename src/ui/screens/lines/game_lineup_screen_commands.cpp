@@ -18,8 +18,12 @@ void GameLineupScreen::StartGameSlot()
     if (!g_CSim || gameSideOf(*g_CSim, m_userGameTeam) < 0)
         return;
     const QString faults = gameLineupFaults(*g_CSim, m_userGameTeam);
-    if (faults.isEmpty())
+    if (faults.isEmpty()) {
+        // The roles he set here stay with his club's lines, for the next game too (refused only without a side of
+        // his, which the check above has ruled out).
+        (void)commands::keepPregameRoles(*g_CSim, m_userGameTeam);
         openScreen(ScreenRequest::gamePreview());
+    }
     else
         showLongMessageDialog(QStringLiteral("Attention!"), faults, tr("OK"));
 }

@@ -157,6 +157,14 @@ void LineupScreen::buildPages(int width, int height)
     m_goalieStartsBox =
         slotBoardPanel(m_pages[kGoalieStartsPage], QStringLiteral("GOALIE STARTS"), QRect(0, 0, wd, 375),
                        "lines_unit_panel");
+    // Below every page's panels: what the lines still leave open for a game.
+    m_faults = new QLabel(this);
+    m_faults->setObjectName(QStringLiteral("_LineupFaults"));
+    m_faults->setGeometry(left + 15, 5 + 530, wd - 10, std::max(40, height - 535));
+    m_faults->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_faults->setWordWrap(true);
+    m_faults->setStyleSheet(QStringLiteral("QLabel { color: #B00000; font-weight: bold; }"));
+    m_faults->hide();
 }
 
 void LineupScreen::setPage(USHORT page)

@@ -85,6 +85,8 @@ public slots:
     void SetLineupLabel();
     void ShowPlayer();
     void ShowRoles();
+    // What the club's lines leave open for a game (an empty place, a role, the ice time), under the board.
+    void ShowLineupFaults();
     void RemoveRoleSlot();
     void OpenRoleDialog();
     void SelectIcetime();
@@ -158,6 +160,7 @@ private:
     QWidget* m_pages[5] = {};
     BackgroundLabel* m_unitPanels[SLOT_BOARD_PANEL_COUNT] = {};
     BackgroundLabel* m_goalieStartsBox = nullptr;
+    QLabel* m_faults = nullptr;
     PlayerTable* m_table = nullptr;
     QString m_dragHint;
     ComboBox* m_contentCombo = nullptr;

@@ -14,6 +14,7 @@
 #include "world/players/player.h"
 #include "world/players/player_role.h"
 #include "world/teams/team.h"
+#include "world/teams/team_lineup_mending.h"
 
 #include <QtWidgets/QCheckBox>
 
@@ -68,6 +69,18 @@ void LineupScreen::connectBoard()
         connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &LineupScreen::SelectIcetime);
 }
 
+void LineupScreen::ShowLineupFaults()
+{
+    if (!m_faults)
+        return;
+    // Only the lines the manager sets himself: the assistant's are his to mend.
+    const QStringList faults = m_team && m_editable ? lineupFaults(*m_team) : QStringList();
+    m_faults->setText(faults.isEmpty() ? QString()
+                                       : tr("Not ready for a game:") + QStringLiteral("<br>") +
+                                             faults.join(QStringLiteral("<br>")));
+    m_faults->setVisible(!faults.isEmpty());
+}
+
 void LineupScreen::ShowPlayer()
 {
     static const QString kNormal = slotStyle("#000000");
@@ -99,6 +112,7 @@ void LineupScreen::ShowPlayer()
                 slot->ShowHeatLevel();
         }
     }
+    ShowLineupFaults();
 }
 
 void LineupScreen::ShowRoles()
@@ -113,6 +127,7 @@ void LineupScreen::ShowRoles()
             const PlayerRole* role = teamSlotRole(team, kind, slot, offensive);
             return role ? int(role->id) : -1;
         });
+    ShowLineupFaults();
 }
 
 void LineupScreen::RemoveRoleSlot()
@@ -215,6 +230,7 @@ void LineupScreen::ShowIcetime()
         box->setSpecialValueText(m_team ? QString() : QStringLiteral("-"));
         box->setValue(targets[box->index]);
     }
+    ShowLineupFaults();
 }
 
 void LineupScreen::OpenRoleDialog()
