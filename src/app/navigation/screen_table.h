@@ -10,6 +10,7 @@
 enum class SameScreenAction : uint8_t
 {
     Refresh,  // store the arguments the opener stores, then the screen's updateScreen
+    Keep,     // the screen on view is left as it is (its top bar is filled again)
     Main,     // the main-screen refresh, which refreshes the screen on view
     Nothing,  // return at once, the top bar is not touched either
     Custom,   // the opener's own same-screen steps

@@ -54,6 +54,7 @@ void runSameScreenAction(const ScreenTableRow& row, const BaseScreen::ScreenOpen
             screen->updateScreen();
         }
         break;
+    case SameScreenAction::Keep:
     case SameScreenAction::Nothing:
         break;
     }
@@ -182,6 +183,7 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
         switch (row->same) {
         case SameScreenAction::Nothing:
             return nullptr;
+        case SameScreenAction::Keep:
         case SameScreenAction::Main:
         case SameScreenAction::Refresh:
         case SameScreenAction::Custom:

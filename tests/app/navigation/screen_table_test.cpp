@@ -45,7 +45,7 @@ TEST(ScreenTable, RowsSayWhatTheirOpenersDo)
     };
     const Case cases[] = {
         {0, "RosterScreen", OpenRoad::Common, SameScreenAction::Custom, TopBarKind::Team, 5},
-        {2, "TacticsScreen", OpenRoad::Common, SameScreenAction::Main, TopBarKind::Team, 0},
+        {2, "TacticsScreen", OpenRoad::Common, SameScreenAction::Keep, TopBarKind::Team, 0},
         {6, "FinanceScreen", OpenRoad::Common, SameScreenAction::Refresh, TopBarKind::Team, -1},
         {9, "StandingsScreen", OpenRoad::Common, SameScreenAction::Refresh, TopBarKind::Special, 5},
         {19, "TradeOfferScreen", OpenRoad::Common, SameScreenAction::Nothing, TopBarKind::Team, -1},

@@ -557,6 +557,8 @@ TEST_F(ManagerRoads, AComputerClubsProposalKeepsItsAnswersAfterDiscussTradeAndIs
 TEST_F(ManagerRoads, NextMonthWithHisOwnLinesAndAnInjuredPlayerDressedRunsToTheMonthsEnd)
 {
     manager->aiLineups = false;
+    // His games are simulated (Show Games off): a run that waits for the games he coaches is the game day's road.
+    manager->coachGames = false;
     ASSERT_FALSE(club->IsAiControlled(0));
     // Every player of his wears a number: the letter about players without one, and its daily return, are the
     // numbers' own road, not this one's.
@@ -600,6 +602,7 @@ TEST_F(ManagerRoads, NumberLettersStopNextMonthOnceEachAndAreAnsweredFromTheLett
 {
     manager->aiRosterMoves = false;
     manager->aiLineups = true;
+    manager->coachGames = false;  // his games simulated: the run's stops are the letters' alone
     ASSERT_FALSE(club->IsAiControlled(1));
     club->AssignTeamJerseyNumbers();
     QList<CPlayer*> own;

@@ -164,12 +164,12 @@ TEST_F(ScreenFramework, TheScreenOnViewTakesItsSameScreenRoad)
     EXPECT_EQ(asPage(finance)->page, 5);
     EXPECT_EQ(asPage(finance)->refreshes, refreshes + 1);
 
-    // Main: the screen on view reads the world again, its stored arguments left as they are.
+    // Keep: the screen on view is left as it is, neither rebuilt nor refreshed.
     ScreenBase* schedule = open(42, false, 1);
     processDeletes();
     const int scheduleRefreshes = asPage(schedule)->refreshes;
     EXPECT_EQ(open(42, false, 7, &stored), schedule);
-    EXPECT_EQ(asPage(schedule)->refreshes, scheduleRefreshes + 1);
+    EXPECT_EQ(asPage(schedule)->refreshes, scheduleRefreshes);
     EXPECT_EQ(asPage(schedule)->page, 1);
 
     // Nothing: the trade screen asked for again stays exactly as it is.

@@ -192,6 +192,19 @@ void DraftScreen::buildUi()
     updateScreen();
 }
 
+namespace {
+
+// The round's and the payroll's labels in the tool bar's free stretch: the payroll's (which names the club on the
+// clock) as wide as its text needs, at least 420 pixels, ending where the tool bar's choices begin.
+void placeHeaderLabels(QLabel& payroll, QLabel& round, int width)
+{
+    const int payrollWidth = std::max(420, payroll.fontMetrics().horizontalAdvance(payroll.text()) + 12);
+    payroll.setGeometry(std::max(310, width - 480 - payrollWidth), 5, payrollWidth, 23);
+    round.setGeometry(310, 5, std::max(0, payroll.x() - 320), 23);
+}
+
+}  // namespace
+
 void DraftScreen::placeWidgets()
 {
     const int W = width();
@@ -207,8 +220,7 @@ void DraftScreen::placeWidgets()
             title->setGeometry(0, 5, box->width(), 20);
     const int PW = m_topBox->width();
     m_toolBar->place(0, 0, PW);
-    m_payrollLabel->setGeometry(std::max(310, PW - 900), 5, 420, 23);
-    m_roundLabel->setGeometry(310, 5, std::max(0, m_payrollLabel->x() - 320), 23);
+    placeHeaderLabels(*m_payrollLabel, *m_roundLabel, PW);
     m_table->setGeometry(0, 35, PW, T - 38);
     m_orderTable->setGeometry(0, 32, m_rightBox->width(), m_rightBox->height() - 35);
     m_picksTable->setGeometry(0, 32, m_leftBox->width(), m_leftBox->height() - 35);
@@ -270,6 +282,7 @@ void DraftScreen::updateScreen()
     if (context.runsToday) {
         m_payrollLabel->setText(draftPayrollText(context.onTheClock));
         m_roundLabel->setText(context.onTheClock && context.draft ? draftRoundLabel(*context.draft) : QString());
+        placeHeaderLabels(*m_payrollLabel, *m_roundLabel, m_topBox->width());
     }
     m_payrollLabel->setVisible(!m_payrollLabel->text().isEmpty());
     m_roundLabel->setVisible(!m_roundLabel->text().isEmpty());
