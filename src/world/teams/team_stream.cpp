@@ -79,14 +79,14 @@ void readColour(QDataStream& in, QColor& colour)
         in >> colour;  // the oldest form is a plain 32-bit value, without a model
         return;
     }
-    qint8 spec = 0;
+    qint8 model = 0;
     quint16 values[5] = {};
-    in >> spec;
+    in >> model;
     for (quint16& value : values)
         in >> value;
     if (!streamOk(in))
         return;
-    if (spec < QColor::Invalid || spec > QColor::ExtendedRgb) {
+    if (model < QColor::Invalid || model > QColor::ExtendedRgb) {
         fail(in);
         return;
     }
@@ -95,7 +95,7 @@ void readColour(QDataStream& in, QColor& colour)
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setVersion(in.version());
         out.setByteOrder(in.byteOrder());
-        out << spec;
+        out << model;
         for (quint16 value : values)
             out << value;
     }
