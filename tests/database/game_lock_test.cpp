@@ -9,6 +9,7 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QSysInfo>
 #include <cstdio>
@@ -167,7 +168,20 @@ TEST(GameLock, ACopyOfAnotherAccountIsRefusedWithTheHolderNamed)
     QString program = QCoreApplication::applicationFilePath();
     QStringList arguments = {QStringLiteral("--gtest_filter=GameLockOtherAccount.*")};
     if (asRoot) {
-        // Root opens any file: the other account is the system's "nobody".
+        // Root opens any file: the other account is the system's "nobody", who must reach the test program and the
+        // game's folders through every folder above them.
+        const auto othersReach = [](const QString& path) {
+            for (QDir dir = QFileInfo(path).absoluteDir();; ) {
+                if (!(QFileInfo(dir.absolutePath()).permissions() & QFileDevice::ExeOther))
+                    return false;
+                if (dir.isRoot() || !dir.cdUp())
+                    return true;
+            }
+        };
+        if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty() || !othersReach(program) ||
+            !othersReach(root))
+            GTEST_SKIP() << "another account cannot run the test program here (no setpriv, or a closed folder above "
+                            "the build or the game's folders)";
         const struct passwd* self = ::getpwuid(::getuid());
         ASSERT_NE(self, nullptr);
         holder = QStringLiteral("process %1 of the user %2 on host %3")
