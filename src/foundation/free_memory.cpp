@@ -3,21 +3,13 @@
 #include "foundation/free_memory.h"
 #include "foundation/game_threads.h"
 #include "foundation/routine_clock.h"
+#include "platform/heap_controls.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-#if defined(__linux__)
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -33,45 +25,29 @@ constexpr int kDefaultStepBytes = 128 << 10;
 // Holders at once (a load and a test's own load may overlap only on one thread, but the count keeps it plain).
 std::atomic<int> g_largeStepHolders{0};
 
-void setGrowthStep(int bytes)
-{
-#if defined(__GLIBC__)
-    mallopt(M_TOP_PAD, bytes);
-#else
-    (void)bytes;
-#endif
-}
-
 }  // namespace
 
 void setUpAllocator()
 {
-#if defined(__GLIBC__)
     // A fixed mapping threshold stops both limits from sliding.
-    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
-    mallopt(M_ARENA_MAX, kMostArenas);
-#endif
+    heap_controls::setLimits(4 * 1024 * 1024, kMostArenas);
 }
 
 bool giveBackFreeMemory()
 {
-#if defined(__GLIBC__)
-    return malloc_trim(0) != 0;
-#else
-    return false;
-#endif
+    return heap_controls::trimFreeMemory();
 }
 
 HeapGrowthInLargeSteps::HeapGrowthInLargeSteps()
 {
     if (g_largeStepHolders.fetch_add(1) == 0)
-        setGrowthStep(kStepBytes);
+        heap_controls::setGrowthStep(kStepBytes);
 }
 
 HeapGrowthInLargeSteps::~HeapGrowthInLargeSteps()
 {
     if (g_largeStepHolders.fetch_sub(1) == 1)
-        setGrowthStep(kDefaultStepBytes);
+        heap_controls::setGrowthStep(kDefaultStepBytes);
 }
 
 std::vector<AddressRange> mainHeapRanges(const std::string& maps)
@@ -99,59 +75,12 @@ std::vector<AddressRange> mainHeapRanges(const std::string& maps)
     return ranges;
 }
 
-namespace {
-
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-std::string readOwnMaps()
-{
-    std::string maps;
-    const int file = open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
-    if (file < 0)
-        return maps;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = read(file, buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        maps.append(buffer, size_t(got));
-    }
-    close(file);
-    return maps;
-}
-
-#if defined(MADV_COLLAPSE)
-constexpr int kCollapse = MADV_COLLAPSE;
-#else
-constexpr int kCollapse = 25;  // older headers lack the name; an older system refuses the request
-#endif
-
-// Asks for large pages over [from, to) and gathers its whole large pages now; the bytes gathered.
-size_t gatherRange(uintptr_t from, uintptr_t to)
-{
-    // Only whole large pages inside the mapping can be gathered.
-    const uintptr_t large = uintptr_t(2) << 20;
-    const uintptr_t first = (from + large - 1) & ~(large - 1);
-    const uintptr_t last = to & ~(large - 1);
-    if (last <= first)
-        return 0;
-    if (madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0)
-        return 0;
-    return madvise(reinterpret_cast<void*>(first), last - first, kCollapse) == 0 ? last - first : 0;
-}
-#endif
-
-}  // namespace
-
 size_t gatherMainHeapIntoLargePages()
 {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
     size_t gathered = 0;
-    for (const AddressRange& range : mainHeapRanges(readOwnMaps()))
-        gathered += gatherRange(range.from, range.to);
+    for (const AddressRange& range : mainHeapRanges(heap_controls::ownMappings()))
+        gathered += heap_controls::gatherIntoLargePages(range.from, range.to);
     return gathered;
-#else
-    return 0;
-#endif
 }
 
 namespace {

@@ -254,96 +254,15 @@ ScreenRequest ScreenRequest::achievements() { return make(ScreenId::Achievements
 
 ScreenRequest ScreenRequest::forHistorySlot(ScreenId screen, bool retiredPlayer)
 {
-    ScreenRequest r;
-    switch (screen) {
-    // Rebuilt with the strip of their family.
-    case ScreenId::Roster: r = roster(); break;
-    case ScreenId::Tactics: r = tactics(); break;
-    case ScreenId::TacticDepthCharts: r = tacticDepthCharts(); break;
-    case ScreenId::TacticTemplates: r = tacticTemplates(); break;
-    case ScreenId::Finance: r = finance(); break;
-    case ScreenId::Lineup: r = lineup(0); break;
-    case ScreenId::Standings: r = standings(-1); break;
-    case ScreenId::Schedule: r = schedule(false); break;
-    case ScreenId::PlayerInfo: r = playerInfo(-1, retiredPlayer, -1); break;
-    case ScreenId::LeagueEdit: r = leagueEdit(0); break;
-    case ScreenId::TeamEdit: r = teamEdit(); break;
-    case ScreenId::TradeOffer: r = tradeOffer(); break;
-    case ScreenId::Search: r = search(0); break;
-    case ScreenId::TeamStaff: r = teamStaff(); break;
-    case ScreenId::StaffFreeAgents: r = staffFreeAgents(); break;
-    case ScreenId::Scouting: r = scouting(); break;
-    case ScreenId::LeagueInfo: r = leagueInfo(); break;
-    case ScreenId::StaffInfo: r = staffInfo(); break;
-    case ScreenId::ManagerOptions: r = managerOptions(); break;
-    case ScreenId::LeagueRoster: r = leagueRoster(0); break;
-    case ScreenId::ProtectPlayers: r = protectPlayers(); break;
-    case ScreenId::SalaryObligations: r = salaryObligations(false); break;
-    case ScreenId::TeamSchedule: r = teamSchedule(); break;
-    case ScreenId::PossibleFreeAgents: r = possibleFreeAgents(); break;
-    case ScreenId::LeagueStats: r = leagueStats(0); break;
-    case ScreenId::UnsignedDraftees: r = unsignedDraftees(); break;
-    case ScreenId::ActiveScouting: r = activeScouting(); break;
-    case ScreenId::DraftLog: r = draftLog(); break;
-    case ScreenId::LeagueSettings: r = leagueSettings(); break;
-    case ScreenId::World: r = world(); break;
-    case ScreenId::WorldRanking: r = worldRanking(); break;
-    case ScreenId::TransferCenter: r = transferCenter(false); break;
-    case ScreenId::TransferSummary: r = transferSummary(); break;
-    case ScreenId::JobOffers: r = jobOffers(); break;
-    case ScreenId::TeamTransactions: r = teamTransactions(); break;
-    case ScreenId::Settings: r = gameSettings(0); break;
-    case ScreenId::MilestoneWatch: r = milestoneWatch(0); break;
-    case ScreenId::Hof: r = hallOfFame(0); break;
-    case ScreenId::BoardConfidence: r = boardConfidence(); break;
-    case ScreenId::TeamHistoryCareer: r = teamHistoryCareer(); break;
-    case ScreenId::TeamHistorySeason: r = teamHistorySeason(-1); break;
-    case ScreenId::TeamHistoryLeaderboards: r = teamHistoryLeaderboards(); break;
-    case ScreenId::TeamHistoryLeaderboardsCareer: r = teamHistoryLeaderboardsCareer(-1); break;
-    case ScreenId::TeamHistoryLeaderboardsSeason: r = teamHistoryLeaderboardsSeason(-1); break;
-    case ScreenId::TeamHistoryPlayerindex: r = teamHistoryPlayerIndex(); break;
-    case ScreenId::TeamHistoryStaffindex: r = teamHistoryStaffIndex(); break;
-    case ScreenId::LeagueHistoryCareer: r = leagueHistoryCareer(); break;
-    case ScreenId::LeagueHistoryAllstar: r = leagueHistoryAllstar(); break;
-    case ScreenId::LeagueHistoryLeaderboards: r = leagueHistoryLeaderboards(); break;
-    case ScreenId::LeagueHistoryGameRecords: r = leagueHistoryGameRecords(); break;
-    case ScreenId::LeagueHistoryGameRecordsRookie: r = leagueHistoryGameRecordsRookie(); break;
-    case ScreenId::LeagueHistoryLeaderboardsCareer: r = leagueHistoryLeaderboardsCareer(-1); break;
-    case ScreenId::LeagueHistoryLeaderboardsSeason: r = leagueHistoryLeaderboardsSeason(-1); break;
-    case ScreenId::LeagueHistoryPlayerindex: r = leagueHistoryPlayerIndex(); break;
-    case ScreenId::LeagueHistoryStaffindex: r = leagueHistoryStaffIndex(); break;
-    case ScreenId::LeagueHistoryAwards: r = leagueHistoryAwards(0); break;
-    case ScreenId::LeagueHistorySeason: r = leagueHistorySeason(-1); break;
-    case ScreenId::LeagueHistorySeasonDraft: r = leagueHistorySeasonDraft(-1, -1); break;
-    case ScreenId::LeagueHistorySeasonStandings: r = leagueHistorySeasonStandings(-1); break;
-    case ScreenId::LeagueHistorySeasonPlayoffs: r = leagueHistorySeasonPlayoffs(-1, 0); break;
-    case ScreenId::TeamHistorySeasonDraft: r = teamHistorySeasonDraft(-1); break;
-    case ScreenId::TeamHistoryGameRecords: r = teamHistoryGameRecords(false, false); break;
-    case ScreenId::CentralScouting: r = centralScouting(0); break;
-    case ScreenId::DepthCharts: r = depthCharts(); break;
-    case ScreenId::TeamHistoryAlumni: r = teamHistoryAlumni(); break;
-    case ScreenId::TeamData: r = teamData(); break;
-    case ScreenId::LeagueData: r = leagueData(); break;
-    case ScreenId::TeamHistoryJerseyNumbers: r = teamHistoryJerseyNumbers(); break;
-    // Rebuilt under the strip as it is.
-    case ScreenId::Home: return home().fromHistory();
-    case ScreenId::GameTactics: return make(ScreenId::GameTactics).fromHistory();
-    case ScreenId::ManagerNews: return news(-1, -1, -1).fromHistory();
-    case ScreenId::PlayerEdit: return playerEdit(-1, false, 0).fromHistory();
-    case ScreenId::PersonalEdit: return personalEdit().fromHistory();
-    case ScreenId::Draft: return draft().fromHistory();
-    case ScreenId::ContractOffer: return contractOffer().fromHistory();
-    case ScreenId::RemovePlayers: return removePlayers().fromHistory();
-    case ScreenId::LeagueHome: return make(ScreenId::LeagueHome).fromHistory();
-    case ScreenId::TeamHome: return make(ScreenId::TeamHome).fromHistory();
-    case ScreenId::Boxscore: return boxscore(false).fromHistory();
-    case ScreenId::ApplyForJob: return applyForJob().fromHistory();
-    case ScreenId::GameStats: return gameStats().fromHistory();
-    case ScreenId::GmLeaderboards: return gmLeaderboards().fromHistory();
-    // A screen whose family's entry brings its own row is rebuilt under the strip as it is.
-    default: return screenTableRowAdded(screen) ? byId(screen).fromHistory() : ScreenRequest();
-    }
-    return r.fromHistory().withStrip();
+    // The screen's row says how (its family's entry wrote it): the table lists no screen itself.
+    const ScreenTableRow* row = screenTableRow(screen);
+    if (!row || row->historyRoad == HistoryRoad::None)
+        return ScreenRequest();
+    ScreenRequest r = row->history ? row->history(retiredPlayer) : byId(screen);
+    r.fromHistory();
+    if (row->historyRoad == HistoryRoad::WithStrip)
+        r.withStrip();
+    return r;
 }
 
 ScreenNavigator* installScreenNavigator(ScreenNavigator* navigator)

@@ -1,10 +1,16 @@
-// The table of every screen: its id and class, and what its opener does beyond the common opening
-// road (the action when the screen is already on view, the strip tab it marks, how it fills the top bar).
+// The table of every screen: its id and class, and what its opener does beyond the common opening road (the action
+// when the screen is already on view, the strip tab it marks, how it fills the top bar, how the history rebuilds it,
+// the strip of its family). Each screen family registers its screens' rows with its entries
+// (app/shell/screen_entries.h, written with app/navigation/screen_row.h): the table lists no screen itself.
 #pragma once
 
 #include "foundation/screen_id.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+struct ScreenRequest;
 
 // What a request for the screen already on view does.
 enum class SameScreenAction : uint8_t
@@ -73,6 +79,45 @@ enum TopBarCall : uint8_t
     kCallsAlsoBeforeFill = 16,     // the calls are made before the fill as well
 };
 
+// How the Back and Next commands rebuild the screen from its history slot.
+enum class HistoryRoad : uint8_t
+{
+    None,       // the history cannot rebuild it (the match day, the start menu, the simulation)
+    WithStrip,  // rebuilt with the strip of its family
+    AsIs,       // rebuilt under the strip as it is
+};
+
+// The request a history slot's screen is rebuilt from (given whether the slot shows a retired player).
+using HistoryMaker = ScreenRequest (*)(bool retiredPlayer);
+
+// What the top bar does beyond building the strip, for a request that asks for the strip of its family.
+enum class StripStep : uint8_t
+{
+    None,
+    ReloadTeamMenu,   // the team menu is built again once the screen is open (the roster)
+    StandingsTabs,    // the standings' division, conference and league tabs coloured, the page made the view's
+    FirstAwardGroup,  // the strip's awards tab opens the first award group
+    FeedYear,         // the strip follows the top bar's year, starting at the request's
+    StripYear,        // the strip shows the request's year
+    NewsFamily,       // the inbox of a club or a league has the strip of its family, the manager's own none
+    SalaryView,       // the salary view as the league's cap allows it
+    RetiredPlayer,    // the player's strip as a retired player's when the request says so
+    SeasonBoxscore,   // no strip; the top bar asks for the season's box score, never the All-Star game's
+};
+
+// The strip a screen's request builds when it asks for its family's strip: none (type -1) closes the strip on view.
+struct StripRow
+{
+    static constexpr int kMaxRoutes = 8;
+    int8_t type = -1;
+    // The screens the strip's tabs open under it, and those that have the top bar build their strip again.
+    uint8_t keepCount = 0;
+    uint8_t rebuildCount = 0;
+    ScreenId keep[kMaxRoutes] = {};
+    ScreenId rebuild[kMaxRoutes] = {};
+    StripStep step = StripStep::None;
+};
+
 struct ScreenTableRow
 {
     ScreenId id = ScreenId::None;
@@ -97,17 +142,22 @@ struct ScreenTableRow
     // tournament, which the team alone does not name.
     bool tournamentPage = false;
     uint8_t calls = 0;              // TopBarCall flags
+    HistoryRoad historyRoad = HistoryRoad::None;
+    HistoryMaker history = nullptr;  // null: the plain request of the id
+    StripRow strip;
 };
 
-// The row of a screen id, null for an id that names no screen (unused ids, negative, too large).
+// The row of a screen id, null for an id that no family registered (an unused number, negative, unknown).
 const ScreenTableRow* screenTableRow(ScreenId id);
-// Adds the row of a screen that the table's own rows do not list: a screen whose family's entry brings its row
-// along (app/shell/screen_entries.h). A row for a screen that has one already changes nothing.
-void addScreenTableRow(const ScreenTableRow& row);
-// Whether the screen's row is one an entry added.
-bool screenTableRowAdded(ScreenId id);
-// Every row, in id order; `count` gets their number.
-const ScreenTableRow* screenTableRows(int& count);
+// Registers the row of a screen (its family's entries do, app/shell/screen_entries.h). A second row for the same
+// screen, or a row of no screen, is a programming fault: it changes nothing, is noted for
+// screenTableRegistrationFaults and answers false.
+bool addScreenTableRow(const ScreenTableRow& row);
+// Every registered row, in id order.
+std::vector<const ScreenTableRow*> screenTableRows();
+// The registrations that were refused, one line each naming the screen ("TradeOfferScreen (19) registered twice");
+// empty when every family registered each of its screens once. The screen-entries test fails on any.
+std::vector<std::string> screenTableRegistrationFaults();
 
 // The tab a row marks, given the value the screen holds for rows whose tab is a screen value; -1 for none.
 int screenTableTab(const ScreenTableRow& row, int screenValue);

@@ -1,53 +1,30 @@
 // BaseScreen as the window's screen navigator: a request's subject made the selection, the strip of its family
-// built when the request asks for it, and the screen opened by the opener of its row.
+// built when the request asks for it, and the screen opened by its family's entry (the shell's own two below).
 #include "app/shell/base_screen.h"
 
 #include "app/navigation/screen_request.h"
+#include "app/navigation/screen_row.h"
 #include "app/shell/screen_entries.h"
 #include "ui/navigation/upper_area.h"
 
 namespace {
 
-using R = ScreenRequest;
+using namespace screen_rows;
 
-// The opener of one screen table row.
-struct RowOpener
-{
-    ScreenId id;
-    void (*open)(BaseScreen& s, const R& r);
+// The screens the shell opens by roads of its own: the home screen and the simulation.
+const ScreenEntries kShellEntries{
+    {[](ScreenHost* shell, const ScreenRequest& r) { static_cast<BaseScreen*>(shell)->openHomeScreen(r.history); },
+     Row(ScreenId::Home, "HomeScreen", S::Keep, T::Special).special().rebuiltAsIs().r},
+    {[](ScreenHost* shell, const ScreenRequest&) { static_cast<BaseScreen*>(shell)->openSimScreen(); },
+     own(ScreenId::Sim, "SimScreen").r},
 };
-
-const RowOpener kOpeners[] = {
-    {ScreenId::Home, [](BaseScreen& s, const R& r) { s.openHomeScreen(r.history); }},
-    {ScreenId::Sim, [](BaseScreen& s, const R&) { s.openSimScreen(); }},
-};
-
-// The shell's own opener of a row, for the screens that open by a road of the shell's (the home screen, the
-// simulation); null for a row whose family registered an entry, or for no row.
-const RowOpener* openerOf(ScreenId id)
-{
-    if (!screenTableRow(id))
-        return nullptr;
-    for (const RowOpener& o : kOpeners) {
-        if (o.id == id)
-            return &o;
-    }
-    return nullptr;
-}
-
-// The family's registered entry of a row, or null.
-const ScreenEntry* entryOf(ScreenId id)
-{
-    return screenTableRow(id) ? screenEntry(id) : nullptr;
-}
 
 }  // namespace
 
 void BaseScreen::navigate(const ScreenRequest& request)
 {
-    const ScreenEntry* entry = entryOf(request.screen);
-    const RowOpener* opener = entry ? nullptr : openerOf(request.screen);
-    if (!entry && !opener)
+    const ScreenEntry* entry = screenEntry(request.screen);
+    if (!entry)
         return;
     // The subject becomes the selection the opener and the top bar read.
     selectScreenSubject(request);
@@ -59,14 +36,11 @@ void BaseScreen::navigate(const ScreenRequest& request)
     // The opener's screen takes the request as the one it is on view for (noteOpeningRequest).
     const ScreenRequest outer = m_navigating;
     m_navigating = request;
-    if (entry)
-        entry->open(this, request);
-    else
-        opener->open(*this, request);
+    entry->open(this, request);
     m_navigating = outer;
 }
 
 bool BaseScreen::canOpen(ScreenId screen) const
 {
-    return entryOf(screen) != nullptr || openerOf(screen) != nullptr;
+    return screenEntry(screen) != nullptr;
 }

@@ -23,7 +23,7 @@ std::vector<DialogEntry>& registeredDialogs()
 const ScreenEntry* screenEntry(ScreenId id)
 {
     for (const ScreenEntry& entry : registered()) {
-        if (entry.id == id)
+        if (entry.row.id == id)
             return &entry;
     }
     return nullptr;
@@ -32,11 +32,8 @@ const ScreenEntry* screenEntry(ScreenId id)
 ScreenEntries::ScreenEntries(std::initializer_list<ScreenEntry> entries)
 {
     for (const ScreenEntry& entry : entries) {
-        if (entry.id == ScreenId::None || !entry.open || screenEntry(entry.id))
-            continue;
-        if (entry.row && entry.row->id == entry.id)
-            addScreenTableRow(*entry.row);
-        registered().push_back(entry);
+        if (addScreenTableRow(entry.row) && entry.open)
+            registered().push_back(entry);
     }
 }
 

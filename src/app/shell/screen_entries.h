@@ -16,18 +16,19 @@ using ScreenOpener = void (*)(ScreenHost* shell, const ScreenRequest& request);
 
 struct ScreenEntry
 {
-    ScreenId id = ScreenId::None;
+    // Null for a screen that no request opens (it opens by a road of its own): its row is registered all the same.
     ScreenOpener open = nullptr;
-    // The screen's row (same-screen action, strip tab, top bar kind, refresh), for a screen that the screen
-    // table does not list itself; null for the screens it lists.
-    const ScreenTableRow* row = nullptr;
+    // The screen's row in the screen table: its id and class, same-screen action, strip tab, top bar kind, refresh,
+    // how the history rebuilds it and the strip of its family (written with app/navigation/screen_row.h).
+    ScreenTableRow row;
 };
 
-// The entry registered for a screen, null when no family registered one.
+// The entry registered for a screen, null when no family registered an opener for it.
 const ScreenEntry* screenEntry(ScreenId id);
 
-// A family's registration: one static object of this class in the family's entries file adds its screens when the
-// program starts. A second entry for the same screen is a programming fault and replaces nothing.
+// A family's registration: one static object of this class in the family's entries file adds its screens' rows and
+// openers when the program starts. A second entry for the same screen is a programming fault: it replaces nothing
+// and is noted (screenTableRegistrationFaults), which fails the screen-entries test naming it.
 class ScreenEntries
 {
 public:

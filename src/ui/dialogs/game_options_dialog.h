@@ -21,7 +21,6 @@ signals:
     void setPbPSpeed(qint32 val);
     void setClockSpeed(qint32 val);
     void setWatchMode(qint32 val);
-    void setGameStoppage(qint32 val);
     void changeBreakGoals(qint32 val);
     void changeBreakPenalties(qint32 val);
     void changeBreakInjuries(qint32 val);

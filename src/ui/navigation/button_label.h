@@ -45,7 +45,7 @@ public:
     bool askTab(const QString& objectName);
     // The screens the strip's tabs open under it (`keep`) and those that have the top bar build their strip
     // again (`rebuild`); the top bar sets them when it builds the strip.
-    void setRoutes(std::initializer_list<ScreenId> keep, std::initializer_list<ScreenId> rebuild);
+    void setRoutes(const QList<ScreenId>& keep, const QList<ScreenId>& rebuild);
 
 public slots:
     // Builds the tabs of the strip type; called once, by the constructor.

@@ -102,9 +102,9 @@ void ButtonLabel::request(const ScreenRequest& request)
         openScreen(ScreenRequest(request).withStrip());
 }
 
-void ButtonLabel::setRoutes(std::initializer_list<ScreenId> keep, std::initializer_list<ScreenId> rebuild)
+void ButtonLabel::setRoutes(const QList<ScreenId>& keep, const QList<ScreenId>& rebuild)
 {
     m_routed = true;
-    m_keep = QList<ScreenId>(keep);
-    m_rebuild = QList<ScreenId>(rebuild);
+    m_keep = keep;
+    m_rebuild = rebuild;
 }

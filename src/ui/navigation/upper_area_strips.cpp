@@ -4,6 +4,7 @@
 #include "ui/navigation/upper_area.h"
 
 #include "app/navigation/screen_request.h"
+#include "app/navigation/screen_table.h"
 #include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
 #include "ui/navigation/button_label.h"
@@ -11,14 +12,6 @@
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-
-namespace {
-
-// The tabs of the league-history and team-history strips open their family's pages under the same strip.
-const std::initializer_list<ScreenId> kLeagueHistoryPages = {ScreenId::LeagueHistoryCareer, ScreenId::LeagueHistoryPlayerindex, ScreenId::LeagueHistoryStaffindex, ScreenId::LeagueHistoryAwards, ScreenId::LeagueHistoryLeaderboards, ScreenId::LeagueHistoryAllstar, ScreenId::LeagueHistoryGameRecords, ScreenId::LeagueHistoryGameRecordsRookie};
-const std::initializer_list<ScreenId> kTeamHistoryPages = {ScreenId::TeamHistoryCareer, ScreenId::TeamHistoryLeaderboards, ScreenId::TeamHistoryPlayerindex, ScreenId::TeamHistoryStaffindex, ScreenId::TeamHistoryAlumni, ScreenId::TeamHistoryJerseyNumbers, ScreenId::TeamHistoryGameRecords};
-
-}  // namespace
 
 void UpperArea::closeSubMenuStrip()
 {
@@ -42,7 +35,7 @@ ButtonLabel* UpperArea::openSubMenuStrip(int type, bool retired)
 void UpperArea::showStrip(int type, std::initializer_list<ScreenId> keep, std::initializer_list<ScreenId> rebuild, bool retired)
 {
     openSubMenuStrip(type, retired);
-    subMenuStrip->setRoutes(keep, rebuild);
+    subMenuStrip->setRoutes(QList<ScreenId>(keep), QList<ScreenId>(rebuild));
     subMenuStrip->show();
 }
 
@@ -77,122 +70,46 @@ void UpperArea::paintStandingsTabs(ScreenRequest& request)
 void UpperArea::openWithStrip(ScreenRequest request)
 {
     request.strip = false;
-    bool reloadTeamMenu = false;
-    switch (request.screen) {
-    // Roster, lines and tactics.
-    case ScreenId::Roster:
-        showStrip(0, {ScreenId::Roster});
-        reloadTeamMenu = true;
-        break;
-    case ScreenId::Lineup: showStrip(1, {ScreenId::Lineup}); break;
-    case ScreenId::Tactics:
-    case ScreenId::TacticDepthCharts:
-    case ScreenId::TacticTemplates: showStrip(35, {ScreenId::Tactics, ScreenId::TacticDepthCharts, ScreenId::TacticTemplates}); break;
-    // League pages.
-    case ScreenId::Standings:
-        showStrip(2, {ScreenId::Standings});
-        paintStandingsTabs(request);
-        break;
-    case ScreenId::LeagueStats: showStrip(3, {ScreenId::LeagueStats}); break;
-    case ScreenId::LeagueRoster: showStrip(8, {ScreenId::LeagueRoster}); break;
-    case ScreenId::MilestoneWatch: showStrip(9, {ScreenId::MilestoneWatch}); break;
-    case ScreenId::LeagueEdit: showStrip(10, {ScreenId::LeagueEdit}); break;
-    case ScreenId::Hof: showStrip(11, {ScreenId::Hof}); break;
-    case ScreenId::CentralScouting: showStrip(37, {ScreenId::CentralScouting}); break;
-    case ScreenId::LeagueHome: showStrip(44, {}); break;
-    case ScreenId::LeagueData: showStrip(47, {}); break;
-    // League history.
-    case ScreenId::LeagueHistoryCareer: showStrip(15, kLeagueHistoryPages); break;
-    case ScreenId::LeagueHistoryPlayerindex:
-    case ScreenId::LeagueHistoryStaffindex: showStrip(16, kLeagueHistoryPages); break;
-    case ScreenId::LeagueHistoryLeaderboards:
-    case ScreenId::LeagueHistoryLeaderboardsCareer:
-    case ScreenId::LeagueHistoryLeaderboardsSeason: showStrip(18, kLeagueHistoryPages); break;
-    case ScreenId::LeagueHistoryAwards:
-        // The strip's awards tab opens the first award group.
-        showStrip(19, kLeagueHistoryPages);
-        request.page = 0;
-        break;
-    case ScreenId::LeagueHistoryAllstar: showStrip(36, kLeagueHistoryPages); break;
-    case ScreenId::LeagueHistoryGameRecords: showStrip(40, kLeagueHistoryPages); break;
-    case ScreenId::LeagueHistoryGameRecordsRookie: showStrip(41, kLeagueHistoryPages); break;
-    case ScreenId::LeagueHistorySeason:
-        showStrip(20, {}, {ScreenId::LeagueHistorySeasonDraft, ScreenId::LeagueHistorySeasonStandings, ScreenId::LeagueHistorySeasonPlayoffs, ScreenId::LeagueHistoryCareer});
-        feedStripYear(request.year);
-        break;
-    case ScreenId::LeagueHistorySeasonDraft:
-        showStrip(21, {}, {ScreenId::LeagueHistorySeason, ScreenId::LeagueHistorySeasonStandings, ScreenId::LeagueHistoryCareer, ScreenId::LeagueHistorySeasonPlayoffs});
-        feedStripYear(request.year);
-        break;
-    case ScreenId::LeagueHistorySeasonStandings:
-        showStrip(22, {}, {ScreenId::LeagueHistorySeason, ScreenId::LeagueHistorySeasonDraft, ScreenId::LeagueHistoryCareer, ScreenId::LeagueHistorySeasonPlayoffs});
-        subMenuStrip->year = request.year;
-        break;
-    case ScreenId::LeagueHistorySeasonPlayoffs:
-        showStrip(23, {}, {ScreenId::LeagueHistorySeason, ScreenId::LeagueHistorySeasonDraft, ScreenId::LeagueHistoryCareer, ScreenId::LeagueHistorySeasonStandings, ScreenId::LeagueHistorySeasonPlayoffs});
-        subMenuStrip->year = request.year;
-        break;
-    // Team history.
-    case ScreenId::TeamHistoryCareer: showStrip(26, kTeamHistoryPages); break;
-    case ScreenId::TeamHistoryLeaderboards:
-    case ScreenId::TeamHistoryLeaderboardsCareer:
-    case ScreenId::TeamHistoryLeaderboardsSeason: showStrip(27, kTeamHistoryPages); break;
-    case ScreenId::TeamHistoryPlayerindex: showStrip(28, kTeamHistoryPages); break;
-    case ScreenId::TeamHistoryStaffindex: showStrip(29, kTeamHistoryPages); break;
-    case ScreenId::TeamHistoryAlumni: showStrip(38, kTeamHistoryPages); break;
-    case ScreenId::TeamHistoryJerseyNumbers: showStrip(39, kTeamHistoryPages); break;
-    case ScreenId::TeamHistoryGameRecords: showStrip(42, kTeamHistoryPages); break;
-    case ScreenId::TeamHistorySeason:
-        showStrip(24, {}, {ScreenId::TeamHistorySeason, ScreenId::TeamHistorySeasonDraft, ScreenId::TeamHistoryCareer});
-        feedStripYear(request.year);
-        break;
-    case ScreenId::TeamHistorySeasonDraft:
-        showStrip(25, {}, {ScreenId::TeamHistorySeason, ScreenId::TeamHistoryCareer});
-        feedStripYear(request.year);
-        break;
-    // Team, office and transfers.
-    case ScreenId::TeamHome: showStrip(43, {}); break;
-    case ScreenId::TeamData: showStrip(48, {}); break;
-    case ScreenId::ManagerNews: {
-        // The inbox of a club or a league has the strip of its family; the manager's own inbox has none.
+    // The strip is the screen's row's (its family's entry wrote it): no list of screens here.
+    const ScreenTableRow* row = screenTableRow(request.screen);
+    const StripRow strip = row ? row->strip : StripRow();
+    if (strip.type < 0) {
         closeSubMenuStrip();
+    } else {
+        openSubMenuStrip(strip.type, strip.step == StripStep::RetiredPlayer && request.flag);
+        QList<ScreenId> keep, rebuild;
+        for (int i = 0; i < strip.keepCount; ++i)
+            keep << strip.keep[i];
+        for (int i = 0; i < strip.rebuildCount; ++i)
+            rebuild << strip.rebuild[i];
+        subMenuStrip->setRoutes(keep, rebuild);
+        subMenuStrip->show();
+    }
+    switch (strip.step) {
+    case StripStep::None:
+    case StripStep::ReloadTeamMenu:
+        break;
+    case StripStep::StandingsTabs: paintStandingsTabs(request); break;
+    case StripStep::FirstAwardGroup: request.page = 0; break;
+    case StripStep::FeedYear: feedStripYear(request.year); break;
+    case StripStep::StripYear: subMenuStrip->year = request.year; break;
+    case StripStep::NewsFamily: {
         const int type = newsStripType(request.page, request.year);
         if (type >= 0)
             showStrip(type, {});
         request.item = -1;
         break;
     }
-    case ScreenId::SalaryObligations: {
-        showStrip(6, {ScreenId::SalaryObligations});
+    case StripStep::SalaryView: {
         int cap = 0;
         const bool capKnown = currentSalaryCap(cap);
         request.flag = salaryRelayView(request.flag, capKnown, cap);
         break;
     }
-    case ScreenId::TransferCenter: showStrip(4, {ScreenId::TransferCenter, ScreenId::TransferSummary}); break;
-    case ScreenId::TransferSummary: showStrip(5, {ScreenId::TransferCenter, ScreenId::TransferSummary}); break;
-    case ScreenId::TeamStaff: showStrip(30, {ScreenId::TeamStaff, ScreenId::StaffFreeAgents}); break;
-    case ScreenId::StaffFreeAgents: showStrip(31, {ScreenId::TeamStaff, ScreenId::StaffFreeAgents}); break;
-    case ScreenId::Scouting: showStrip(33, {ScreenId::Scouting, ScreenId::ActiveScouting}); break;
-    case ScreenId::ActiveScouting: showStrip(34, {ScreenId::Scouting, ScreenId::ActiveScouting}); break;
-    case ScreenId::StaffInfo: showStrip(14, {ScreenId::StaffInfo, ScreenId::PersonalEdit}); break;
-    case ScreenId::PlayerInfo:
-        showStrip(12, {ScreenId::PlayerInfo, ScreenId::PlayerEdit}, {}, request.flag);
-        subMenuStrip->retiredPlayer = request.flag;
-        break;
-    case ScreenId::Settings: showStrip(32, {ScreenId::Settings}); break;
-    case ScreenId::Search: showStrip(7, {ScreenId::Search}); break;
-    case ScreenId::Boxscore:
-        // The top bar asks for the season's box score, never the All-Star game's.
-        closeSubMenuStrip();
-        request.flag = false;
-        break;
-    default:
-        // The screens without a strip of their own.
-        closeSubMenuStrip();
-        break;
+    case StripStep::RetiredPlayer: subMenuStrip->retiredPlayer = request.flag; break;
+    case StripStep::SeasonBoxscore: request.flag = false; break;
     }
     openScreen(request);
-    if (reloadTeamMenu)
+    if (strip.step == StripStep::ReloadTeamMenu)
         emit ReloadTeamLeaueMenu();
 }

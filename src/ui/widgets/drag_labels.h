@@ -87,10 +87,9 @@ public:
 
 signals:
     void labelClicked(USHORT label);
-    // A player arrived; the editor reads m_iPlayerId.
+    // A player arrived (from a table or another slot: every drag the program starts is a plain arrival); the
+    // editor reads m_iPlayerId.
     void playerDroped(USHORT label);
-    // Kept for the editors' connections: every drag the program starts is a plain arrival.
-    void playerDropedChange(USHORT label, USHORT labelOld);
     void clearLabel(USHORT label);
     void BackSlotClicked();
     void NextSlotClicked();

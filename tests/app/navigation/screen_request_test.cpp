@@ -1,7 +1,6 @@
-// Screen requests: their makers, the subject the navigator selects, and the requests the history replays.
+// Screen requests: their makers and the subject the navigator selects.
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_request.h"
-#include "app/navigation/screen_table.h"
 #include "support/program_state.h"
 #include "support/screen_requests.h"
 
@@ -33,7 +32,6 @@ TEST(ScreenRequest, MakersNameTheirRowAndCarryTheirPage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.request.describe().toStdString());
         EXPECT_EQ(c.request.screen, c.screen);
-        EXPECT_NE(screenTableRow(c.request.screen), nullptr);
         EXPECT_EQ(c.request.page, c.page);
         EXPECT_EQ(c.request.year, c.year);
         EXPECT_EQ(c.request.item, c.item);
@@ -123,31 +121,4 @@ TEST(ScreenRequest, RequestsGoToTheInstalledNavigatorAndNowhereWithoutOne)
         EXPECT_NE(recorder.last(), ScreenRequest::roster(-3, -1).fromHistory());
     }
     EXPECT_EQ(screenNavigator(), nullptr);
-}
-
-TEST(ScreenRequest, TheHistoryReplaysEveryRebuildableScreenFromItsSlot)
-{
-    int count = 0;
-    const ScreenTableRow* rows = screenTableRows(count);
-    int replayed = 0;
-    for (int i = 0; i < count; ++i) {
-        const ScreenRequest r = ScreenRequest::forHistorySlot(rows[i].id, false);
-        if (r.screen == ScreenId::None)
-            continue;
-        SCOPED_TRACE(r.describe().toStdString());
-        ++replayed;
-        EXPECT_EQ(r.screen, rows[i].id);
-        EXPECT_TRUE(r.history);
-        EXPECT_EQ(r.league, -1);  // the slot itself says what it shows
-        EXPECT_EQ(r.club, -1);
-        EXPECT_EQ(r.player, -1);
-    }
-    EXPECT_GT(replayed, 75);
-    // The screens with a road of their own are never rebuilt from a slot; unused ids name nothing.
-    for (int id : {screenNumber(ScreenId::Sim), screenNumber(ScreenId::Start), screenNumber(ScreenId::Credits), 11, -1, 1000})
-        EXPECT_EQ(ScreenRequest::forHistorySlot(screenIdOfNumber(id), false).screen, ScreenId::None) << id;
-    // The profile's strip is built for the slot's list: the retired one when the slot's player is retired.
-    EXPECT_TRUE(ScreenRequest::forHistorySlot(ScreenId::PlayerInfo, true).flag);
-    EXPECT_TRUE(ScreenRequest::forHistorySlot(ScreenId::PlayerInfo, true).strip);
-    EXPECT_FALSE(ScreenRequest::forHistorySlot(ScreenId::ManagerNews, false).strip);  // the inbox comes without a strip
 }

@@ -1,4 +1,5 @@
-// The table of screens and the selection values the openers pass to the top bar.
+// The selection values the screens' openers pass to the top bar (the screens' rows are the widget tests'
+// ScreenRows, as the families register them).
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_opening.h"
 #include "app/navigation/screen_table.h"
@@ -10,66 +11,6 @@
 
 #include <QtCore/QSet>
 #include <gtest/gtest.h>
-
-TEST(ScreenTable, EveryIdHasOneRowInOrderAndTheUnusedIdsNone)
-{
-    int count = 0;
-    const ScreenTableRow* rows = screenTableRows(count);
-    const QSet<int> unused{11, 14, 25, 33, 34, 35};
-    EXPECT_EQ(count, screenNumber(ScreenId::Last) + 1 - unused.size());
-    QSet<QString> classes;
-    for (int i = 0; i < count; ++i) {
-        if (i > 0) {
-            EXPECT_LT(screenNumber(rows[i - 1].id), screenNumber(rows[i].id));
-        }
-        EXPECT_EQ(screenTableRow(rows[i].id), &rows[i]);
-        classes.insert(QString::fromLatin1(rows[i].screen));
-    }
-    EXPECT_EQ(classes.size(), count);  // one class per screen
-    for (int id : unused)
-        EXPECT_EQ(screenTableRow(screenIdOfNumber(id)), nullptr) << id;
-    for (int id : {-1, screenNumber(ScreenId::Last) + 1, 1000})
-        EXPECT_EQ(screenTableRow(screenIdOfNumber(id)), nullptr) << id;
-}
-
-TEST(ScreenTable, RowsSayWhatTheirOpenersDo)
-{
-    struct Case
-    {
-        int id;
-        const char* screen;
-        OpenRoad road;
-        SameScreenAction same;
-        TopBarKind topBar;
-        int tab;  // for a screen value of 5
-    };
-    const Case cases[] = {
-        {0, "RosterScreen", OpenRoad::Common, SameScreenAction::Custom, TopBarKind::Team, 5},
-        {2, "TacticsScreen", OpenRoad::Common, SameScreenAction::Keep, TopBarKind::Team, 0},
-        {6, "FinanceScreen", OpenRoad::Common, SameScreenAction::Refresh, TopBarKind::Team, -1},
-        {9, "StandingsScreen", OpenRoad::Common, SameScreenAction::Refresh, TopBarKind::Special, 5},
-        {19, "TradeOfferScreen", OpenRoad::Common, SameScreenAction::Nothing, TopBarKind::Team, -1},
-        {40, "TeamHomeScreen", OpenRoad::Common, SameScreenAction::Main, TopBarKind::Team, 0},
-        {50, "SimScreen", OpenRoad::Own, SameScreenAction::Nothing, TopBarKind::None, -1},
-        {59, "SettingsScreen", OpenRoad::Common, SameScreenAction::Refresh, TopBarKind::Settings, 5},
-        {85, "LeagueHistorySeasonStandingsScreen", OpenRoad::Common, SameScreenAction::Refresh, TopBarKind::League, 1},
-        {90, "StartScreen", OpenRoad::Own, SameScreenAction::Nothing, TopBarKind::None, -1},
-    };
-    for (const Case& c : cases) {
-        const ScreenTableRow* row = screenTableRow(screenIdOfNumber(c.id));
-        ASSERT_NE(row, nullptr) << c.id;
-        EXPECT_STREQ(row->screen, c.screen);
-        EXPECT_EQ(row->road, c.road) << c.id;
-        EXPECT_EQ(row->same, c.same) << c.id;
-        EXPECT_EQ(row->topBar, c.topBar) << c.id;
-        EXPECT_EQ(screenTableTab(*row, 5), c.tab) << c.id;
-    }
-    EXPECT_TRUE(screenTableRow(ScreenId::LeagueHistorySeasonStandings)->yearRule && screenTableRow(ScreenId::LeagueHistorySeasonStandings)->topBarYear);
-    EXPECT_EQ(screenTableRow(ScreenId::LeagueHome)->tabRoads, TabRoads::BuiltOnly);
-    EXPECT_EQ(screenTableRow(ScreenId::Tactics)->tabRoads, TabRoads::Every);
-    EXPECT_TRUE(screenTableRow(ScreenId::WorldRanking)->stateless);
-    EXPECT_EQ(screenTableRow(ScreenId::Draft)->refresh, BuildRefresh::AfterTopBar);
-}
 
 namespace {
 

@@ -82,7 +82,7 @@ TEST(SubMenuTabs, TypesWithoutTabsAndTheCountOfTheOthers)
         EXPECT_EQ(tabsOnly(c.type, c.state).size(), c.tabs) << "type " << c.type;
 }
 
-TEST(SubMenuTabs, EveryTabHasAUniqueNameALabelAndAScreenRequest)
+TEST(SubMenuTabs, EveryTabHasAUniqueNameALabelAndAWidth)
 {
     for (int type = 0; type < SUB_MENU_TYPE_COUNT; ++type) {
         for (bool nationalView : {false, true}) {
@@ -95,8 +95,6 @@ TEST(SubMenuTabs, EveryTabHasAUniqueNameALabelAndAScreenRequest)
             for (const SubMenuTab& t : tabs) {
                 EXPECT_TRUE(QByteArray(t.objectName).startsWith('_')) << t.objectName;
                 EXPECT_TRUE(t.label && *t.label) << t.objectName;
-                EXPECT_TRUE(screenTableRow(t.request.screen))
-                    << t.objectName << " " << t.request.describe().toStdString();
                 EXPECT_GT(t.width, 0);
             }
         }

@@ -22,6 +22,7 @@
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/person.h"
 #include "world/personal.h"
 #include "world/players/player.h"

@@ -4,6 +4,7 @@
 #include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
+#include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "support/screen_requests.h"
 #include "support/widgets/connection_guard.h"

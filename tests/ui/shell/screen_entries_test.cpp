@@ -2,6 +2,7 @@
 // subject, a screen built for a subject shows it whatever the window has selected, and a screen whose entry brings
 // its own row opens, and comes back through the history, without the shell or the screen table naming it.
 #include "app/navigation/app_globals.h"
+#include "support/interim_screen_ids.h"
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_table.h"
 #include "app/shell/base_screen.h"
@@ -64,8 +65,8 @@ public:
     void saveHistoryState() override { pushScreenHistory({subjectClub()}, kProbeId); }
     void updateScreen() override { ++refreshes; }
 
-    // An id no screen of the program takes (the gap after the schedule).
-    static constexpr ScreenId kProbeId = ScreenId(11);
+    // An id past every screen of the program's: a new screen needs no bound raised.
+    static constexpr ScreenId kProbeId = ScreenId(120);
     int refreshes = 0;
 };
 
@@ -87,6 +88,7 @@ ScreenTableRow probeRow()
     row.same = SameScreenAction::Refresh;
     row.topBar = TopBarKind::Team;
     row.refresh = BuildRefresh::AfterShow;
+    row.historyRoad = HistoryRoad::AsIs;
     return row;
 }
 
@@ -119,31 +121,32 @@ TEST_F(ScreenEntriesTest, EveryRegisteredScreenOpensFromItsRequestForTheRequests
     const int player = roster.first()->id;
     ASSERT_NE(g_CurrentTeam, other->id);
 
-    int count = 0;
-    const ScreenTableRow* rows = screenTableRows(count);
     int registered = 0;
     QStringList notOpened;
-    for (int i = 0; i < count; ++i) {
-        const ScreenId id = rows[i].id;
+    for (const ScreenId id : kScreenIds) {
+        const ScreenTableRow* row = screenTableRow(id);
+        ASSERT_NE(row, nullptr) << "no family registered screen " << screenNumber(id);
         if (!screenEntry(id))
-            continue;
-        // The match day's pages are built over a game being played, which this world has not: their own tests
-        // (MatchDayFlow) open each of them from its request.
-        if (matchDayPageOfScreenEntries(id))
-            continue;
+            continue;  // a screen of a road of its own (the start menu, the live game's panel)
         ++registered;
+        // The match day's pages are built over a game being played, which this world has not: their own tests
+        // (MatchDayFlow) open each of them from its request. The shell's own two (the home screen, the simulation)
+        // show the manager's club and the days played, and have tests of their own.
+        if (matchDayPageOfScreenEntries(id) || id == ScreenId::Home || id == ScreenId::Sim)
+            continue;
         base->openScreen(ScreenRequest::byId(id).ofLeague(league).ofClub(other->id).ofPlayer(player));
         settle();
         ScreenBase* shown = base->currentScreen();
         if (!shown || shown->screenId() != id) {
-            notOpened << QString::fromLatin1(rows[i].screen);
+            notOpened << QString::fromLatin1(row->screen);
             continue;
         }
-        EXPECT_EQ(shown->subjectClub(), other->id) << rows[i].screen;
-        EXPECT_EQ(int(shown->subjectLeague()), league) << rows[i].screen;
-        EXPECT_EQ(shown->subjectPlayer(), player) << rows[i].screen;
+        EXPECT_EQ(shown->subjectClub(), other->id) << row->screen;
+        EXPECT_EQ(int(shown->subjectLeague()), league) << row->screen;
+        EXPECT_EQ(shown->subjectPlayer(), player) << row->screen;
     }
-    EXPECT_GE(registered, 80);
+    // Every screen but the two that open by roads of their own has an opener.
+    EXPECT_EQ(registered, int(std::size(kScreenIds)) - 2);
     EXPECT_TRUE(notOpened.isEmpty()) << notOpened.join(QStringLiteral(", ")).toStdString();
 }
 
@@ -184,8 +187,7 @@ TEST_F(ScreenEntriesTest, AScreenWhoseEntryBringsItsRowOpensAndComesBackThroughT
 {
     ASSERT_EQ(screenTableRow(EntryProbeScreen::kProbeId), nullptr);
     ASSERT_FALSE(base->canOpen(EntryProbeScreen::kProbeId));
-    static const ScreenTableRow row = probeRow();
-    const ScreenEntries entries{{EntryProbeScreen::kProbeId, &openProbe, &row}};
+    const ScreenEntries entries{{&openProbe, probeRow()}};
     ASSERT_NE(screenTableRow(EntryProbeScreen::kProbeId), nullptr);
     EXPECT_TRUE(base->canOpen(EntryProbeScreen::kProbeId));
 

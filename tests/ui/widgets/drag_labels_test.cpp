@@ -170,7 +170,6 @@ TEST_F(DragLabels, ASlotTakesPlayersFromTablesAndSlotsAsPlainArrivals)
     slot.m_iPlayerId = 3;
     EXPECT_TRUE(slot.acceptDrops());
     QSignalSpy arrived(&slot, SIGNAL(playerDroped(USHORT)));
-    QSignalSpy changed(&slot, SIGNAL(playerDropedChange(USHORT,USHORT)));
 
     std::unique_ptr<QMimeData> fromTable(plain(QStringLiteral("0/5")));
     EXPECT_TRUE(offer(&slot, *fromTable));
@@ -182,7 +181,7 @@ TEST_F(DragLabels, ASlotTakesPlayersFromTablesAndSlotsAsPlainArrivals)
     EXPECT_EQ(slot.m_iPlayerId, 6);
     ASSERT_EQ(arrived.count(), 2);
     EXPECT_EQ(arrived.at(1).at(0).value<USHORT>(), USHORT(2));
-    EXPECT_EQ(changed.count(), 0) << "a drag between slots is a plain arrival";
+    EXPECT_EQ(arrived.at(0).at(0).value<USHORT>(), USHORT(2)) << "a drag between slots is a plain arrival";
 }
 
 TEST_F(DragLabels, ForeignTextAndOtherDataChangeNothingOnASlotOrAZone)
@@ -194,7 +193,6 @@ TEST_F(DragLabels, ForeignTextAndOtherDataChangeNothingOnASlotOrAZone)
     ExposedZone zone(host.get());
     zone.m_usLabel = 9;
     QSignalSpy arrived(&slot, SIGNAL(playerDroped(USHORT)));
-    QSignalSpy changed(&slot, SIGNAL(playerDropedChange(USHORT,USHORT)));
     QSignalSpy placed(&zone, SIGNAL(posDroped(USHORT,USHORT)));
 
     const QString beyond = QStringLiteral("0/%1").arg(g_PlayerList.size());
@@ -219,7 +217,7 @@ TEST_F(DragLabels, ForeignTextAndOtherDataChangeNothingOnASlotOrAZone)
     EXPECT_EQ(slot.m_iPlayerId, 3);
     EXPECT_EQ(slot.m_iPlayerIdOld, 8);
     EXPECT_EQ(slot.m_usLabelOld, USHORT(1));
-    EXPECT_EQ(arrived.count() + changed.count() + placed.count(), 0);
+    EXPECT_EQ(arrived.count() + placed.count(), 0);
 }
 
 TEST_F(DragLabels, AZoneReportsTheDroppedPositionAndItsClicks)

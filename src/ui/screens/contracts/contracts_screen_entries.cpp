@@ -2,6 +2,7 @@
 #include "app/shell/screen_host.h"
 #include "app/shell/dialog_answers.h"
 #include "app/shell/page_opening.h"
+#include "app/navigation/screen_row.h"
 #include "app/shell/screen_entries.h"
 
 #include "app/navigation/screen_history.h"
@@ -14,6 +15,8 @@
 #include "ui/screens/contracts/transfer_center_screen.h"
 
 namespace {
+
+using namespace screen_rows;
 
 // The talks with the screen's player, unless they are on view; fresh or from the
 // history slot under the cursor. The top bar's five negotiation commands reach the screen's slots.
@@ -144,13 +147,22 @@ void openRemovePlayers(ScreenHost* shell, const ScreenRequest& r)
 }
 
 const ScreenEntries kEntries{
-    {ScreenId::ContractOffer, &openContractOffer},
-    {ScreenId::PossibleFreeAgents, &openPossibleFreeAgents},
-    {ScreenId::UnsignedDraftees, &openUnsignedDraftees},
-    {ScreenId::TransferCenter, &openTransferCenter},
-    {ScreenId::TransferSummary, &openTransferSummary},
-    {ScreenId::ProtectPlayers, &openProtectPlayers},
-    {ScreenId::RemovePlayers, &openRemovePlayers},
+    {&openContractOffer, Row(ScreenId::ContractOffer, "ContractOfferScreen", S::Nothing, T::Player).refresh(B::AfterTopBar).calls(kAm)
+            .rebuiltAsIs([](bool) { return ScreenRequest::contractOffer(); }).r},
+    {&openPossibleFreeAgents, Row(ScreenId::PossibleFreeAgents, "PossibleFreeAgentsScreen", S::Refresh, T::Team)
+            .rebuilt().r},
+    {&openUnsignedDraftees, Row(ScreenId::UnsignedDraftees, "UnsignedDrafteesScreen", S::Refresh, T::Team)
+            .rebuilt().r},
+    {&openTransferCenter, Row(ScreenId::TransferCenter, "TransferCenterScreen", S::Refresh, T::Team).special().tab(0)
+            .rebuilt([](bool) { return ScreenRequest::transferCenter(false); })
+            .strip(4, {ScreenId::TransferCenter, ScreenId::TransferSummary}).r},
+    {&openTransferSummary, Row(ScreenId::TransferSummary, "TransferSummaryScreen", S::Refresh, T::Team).tab(1)
+            .rebuilt()
+            .strip(5, {ScreenId::TransferCenter, ScreenId::TransferSummary}).r},
+    {&openProtectPlayers, Row(ScreenId::ProtectPlayers, "ProtectPlayersScreen", S::Refresh, T::League).raise().calls(kAm)
+            .rebuilt().r},
+    {&openRemovePlayers, Row(ScreenId::RemovePlayers, "RemovePlayersScreen", S::Refresh, T::League).raise()
+            .rebuiltAsIs().r},
 };
 
 }  // namespace

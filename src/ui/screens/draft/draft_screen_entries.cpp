@@ -1,6 +1,7 @@
 // The draft pages' entries: the draft itself, with the top bar's draft commands, and the log of past drafts.
 #include "app/shell/screen_host.h"
 #include "app/shell/dialog_answers.h"
+#include "app/navigation/screen_row.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -10,6 +11,8 @@
 #include "ui/screens/draft/draft_screen.h"
 
 namespace {
+
+using namespace screen_rows;
 
 // The request's draft (the league's draft of today when it names none); fresh, from the history, or the page on
 // view turned to the draft asked for. The top bar's draft commands and the pick question's Yes reach the screen's
@@ -79,8 +82,10 @@ void openDraftLog(ScreenHost* shell, const ScreenRequest& r)
 }
 
 const ScreenEntries kEntries{
-    {ScreenId::Draft, &openDraft},
-    {ScreenId::DraftLog, &openDraftLog},
+    {&openDraft, Row(ScreenId::Draft, "DraftScreen", S::Keep, T::League).refresh(B::AfterTopBar).raise().calls(kAm).sameAfterTopBar()
+            .rebuiltAsIs([](bool) { return ScreenRequest::draft(); }).r},
+    {&openDraftLog, Row(ScreenId::DraftLog, "DraftLogScreen", S::Refresh, T::League)
+            .rebuilt([](bool) { return ScreenRequest::draftLog(); }).r},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The history pages' entries: the league's and the club's history, records, lists and the Hall of Fame.
 #include "app/shell/screen_host.h"
+#include "app/navigation/screen_row.h"
 #include "app/shell/screen_entries.h"
 
 #include "app/navigation/app_globals.h"
@@ -14,6 +15,8 @@
 #include "ui/screens/league/league_data_screen.h"
 
 namespace {
+
+using namespace screen_rows;
 
 // The seasons of the selected league or, in the national-teams view, the editions of the tournament.
 void openLeagueHistoryCareer(ScreenHost* shell, const ScreenRequest& r)
@@ -368,35 +371,98 @@ void openLeagueHistoryAllstar(ScreenHost* shell, const ScreenRequest& r)
     shell->openScreen(opening);
 }
 
+// The tabs of the league-history and team-history strips open their family's pages under the same strip.
+const std::initializer_list<ScreenId> kLeagueHistoryPages = {ScreenId::LeagueHistoryCareer, ScreenId::LeagueHistoryPlayerindex,
+    ScreenId::LeagueHistoryStaffindex, ScreenId::LeagueHistoryAwards, ScreenId::LeagueHistoryLeaderboards,
+    ScreenId::LeagueHistoryAllstar, ScreenId::LeagueHistoryGameRecords, ScreenId::LeagueHistoryGameRecordsRookie};
+const std::initializer_list<ScreenId> kTeamHistoryPages = {ScreenId::TeamHistoryCareer, ScreenId::TeamHistoryLeaderboards,
+    ScreenId::TeamHistoryPlayerindex, ScreenId::TeamHistoryStaffindex, ScreenId::TeamHistoryAlumni,
+    ScreenId::TeamHistoryJerseyNumbers, ScreenId::TeamHistoryGameRecords};
+
 const ScreenEntries kEntries{
-    {ScreenId::LeagueHistoryCareer, &openLeagueHistoryCareer},
-    {ScreenId::LeagueHistorySeason, &openLeagueHistorySeason},
-    {ScreenId::Hof, &openHof},
-    {ScreenId::LeagueHistoryAwards, &openLeagueHistoryAwards},
-    {ScreenId::LeagueHistorySeasonStandings, &openLeagueHistorySeasonStandings},
-    {ScreenId::LeagueHistorySeasonPlayoffs, &openLeagueHistorySeasonPlayoffs},
-    {ScreenId::TeamHistoryCareer, &openTeamHistoryCareer},
-    {ScreenId::TeamHistorySeason, &openTeamHistorySeason},
-    {ScreenId::TeamHistoryLeaderboards, &openTeamHistoryLeaderboards},
-    {ScreenId::TeamHistoryLeaderboardsCareer, &openTeamHistoryLeaderboardsCareer},
-    {ScreenId::TeamHistoryLeaderboardsSeason, &openTeamHistoryLeaderboardsSeason},
-    {ScreenId::TeamHistoryPlayerindex, &openTeamHistoryPlayerindex},
-    {ScreenId::TeamHistoryStaffindex, &openTeamHistoryStaffindex},
-    {ScreenId::TeamHistorySeasonDraft, &openTeamHistorySeasonDraft},
-    {ScreenId::TeamHistoryGameRecords, &openTeamHistoryGameRecords},
-    {ScreenId::TeamHistoryAlumni, &openTeamHistoryAlumni},
-    {ScreenId::TeamHistoryJerseyNumbers, &openTeamHistoryJerseyNumbers},
-    {ScreenId::LeagueHistoryLeaderboards, &openLeagueHistoryLeaderboards},
-    {ScreenId::LeagueHistoryLeaderboardsCareer, &openLeagueHistoryLeaderboardsCareer},
-    {ScreenId::LeagueHistoryLeaderboardsSeason, &openLeagueHistoryLeaderboardsSeason},
-    {ScreenId::LeagueHistorySeasonDraft, &openLeagueHistorySeasonDraft},
-    {ScreenId::LeagueHistoryPlayerindex, &openLeagueHistoryPlayerindex},
-    {ScreenId::LeagueHistoryStaffindex, &openLeagueHistoryStaffindex},
-    {ScreenId::GmLeaderboards, &openGmLeaderboards},
-    {ScreenId::MilestoneWatch, &openMilestoneWatch},
-    {ScreenId::LeagueHistoryGameRecords, &openLeagueHistoryGameRecords},
-    {ScreenId::LeagueHistoryGameRecordsRookie, &openLeagueHistoryGameRecordsRookie},
-    {ScreenId::LeagueHistoryAllstar, &openLeagueHistoryAllstar},
+    {&openLeagueHistoryCareer, Row(ScreenId::LeagueHistoryCareer, "LeagueHistoryCareerScreen", S::Refresh, T::Own).leaguePage().tab(0).refresh(B::BeforeShow)
+            .rebuilt()
+            .strip(15, kLeagueHistoryPages).r},
+    {&openLeagueHistorySeason, Row(ScreenId::LeagueHistorySeason, "LeagueHistorySeasonScreen", S::Refresh, T::Own).leaguePage().tab(0).refresh(B::BeforeShow).yearRule()
+            .rebuilt([](bool) { return ScreenRequest::leagueHistorySeason(-1); })
+            .strip(20, {}, {ScreenId::LeagueHistorySeasonDraft, ScreenId::LeagueHistorySeasonStandings, ScreenId::LeagueHistorySeasonPlayoffs, ScreenId::LeagueHistoryCareer}, StripStep::FeedYear).r},
+    {&openHof, Row(ScreenId::Hof, "HofScreen", S::Refresh, T::Team).valueTab()
+            .rebuilt([](bool) { return ScreenRequest::hallOfFame(0); })
+            .strip(11, {ScreenId::Hof}).r},
+    {&openLeagueHistoryAwards, Row(ScreenId::LeagueHistoryAwards, "LeagueHistoryAwardsScreen", S::Refresh, T::League).tab(3)
+            .rebuilt([](bool) { return ScreenRequest::leagueHistoryAwards(0); })
+            .strip(19, kLeagueHistoryPages, {}, StripStep::FirstAwardGroup).r},
+    {&openLeagueHistorySeasonStandings, Row(ScreenId::LeagueHistorySeasonStandings, "LeagueHistorySeasonStandingsScreen", S::Refresh, T::League).tab(1).year().yearRule()
+            .rebuilt([](bool) { return ScreenRequest::leagueHistorySeasonStandings(-1); })
+            .strip(22, {}, {ScreenId::LeagueHistorySeason, ScreenId::LeagueHistorySeasonDraft, ScreenId::LeagueHistoryCareer, ScreenId::LeagueHistorySeasonPlayoffs}, StripStep::StripYear).r},
+    {&openLeagueHistorySeasonPlayoffs, Row(ScreenId::LeagueHistorySeasonPlayoffs, "LeagueHistorySeasonPlayoffsScreen", S::Refresh, T::Own).leaguePage().valueTab().refresh(B::BeforeShow).yearRule()
+            .rebuilt([](bool) { return ScreenRequest::leagueHistorySeasonPlayoffs(-1, 0); })
+            .strip(23, {}, {ScreenId::LeagueHistorySeason, ScreenId::LeagueHistorySeasonDraft, ScreenId::LeagueHistoryCareer, ScreenId::LeagueHistorySeasonStandings, ScreenId::LeagueHistorySeasonPlayoffs}, StripStep::StripYear).r},
+    {&openTeamHistoryCareer, Row(ScreenId::TeamHistoryCareer, "TeamHistoryCareerScreen", S::Refresh, T::Team).tab(0).refresh(B::BeforeShow)
+            .rebuilt()
+            .strip(26, kTeamHistoryPages).r},
+    {&openTeamHistorySeason, Row(ScreenId::TeamHistorySeason, "TeamHistorySeasonScreen", S::Refresh, T::Own).clubPage().tournamentPage().tab(0).refresh(B::BeforeShow).yearRule()
+            .rebuilt([](bool) { return ScreenRequest::teamHistorySeason(-1); })
+            .strip(24, {}, {ScreenId::TeamHistorySeason, ScreenId::TeamHistorySeasonDraft, ScreenId::TeamHistoryCareer}, StripStep::FeedYear).r},
+    {&openTeamHistoryLeaderboards, Row(ScreenId::TeamHistoryLeaderboards, "TeamHistoryLeaderboardsScreen", S::Refresh, T::Team).tab(3).refresh(B::BeforeShow)
+            .rebuilt()
+            .strip(27, kTeamHistoryPages).r},
+    {&openTeamHistoryLeaderboardsCareer, Row(ScreenId::TeamHistoryLeaderboardsCareer, "TeamHistoryLeaderboardsCareerScreen", S::Refresh, T::Team).tab(3).refresh(B::BeforeShow)
+            .rebuilt([](bool) { return ScreenRequest::teamHistoryLeaderboardsCareer(-1); })
+            .strip(27, kTeamHistoryPages).r},
+    {&openTeamHistoryLeaderboardsSeason, Row(ScreenId::TeamHistoryLeaderboardsSeason, "TeamHistoryLeaderboardsSeasonScreen", S::Refresh, T::Team).tab(3).refresh(B::BeforeShow)
+            .rebuilt([](bool) { return ScreenRequest::teamHistoryLeaderboardsSeason(-1); })
+            .strip(27, kTeamHistoryPages).r},
+    {&openTeamHistoryPlayerindex, Row(ScreenId::TeamHistoryPlayerindex, "TeamHistoryPlayerindexScreen", S::Refresh, T::Team).tab(1)
+            .rebuilt()
+            .strip(28, kTeamHistoryPages).r},
+    {&openTeamHistoryStaffindex, Row(ScreenId::TeamHistoryStaffindex, "TeamHistoryStaffindexScreen", S::Refresh, T::Team).tab(2)
+            .rebuilt()
+            .strip(29, kTeamHistoryPages).r},
+    {&openTeamHistorySeasonDraft, Row(ScreenId::TeamHistorySeasonDraft, "TeamHistorySeasonDraftScreen", S::Refresh, T::Team).tab(1).year().yearRule()
+            .rebuilt([](bool) { return ScreenRequest::teamHistorySeasonDraft(-1); })
+            .strip(25, {}, {ScreenId::TeamHistorySeason, ScreenId::TeamHistoryCareer}, StripStep::FeedYear).r},
+    {&openTeamHistoryGameRecords, Row(ScreenId::TeamHistoryGameRecords, "TeamHistoryGameRecordsScreen", S::Refresh, T::Team).valueTab().refresh(B::BeforeShow)
+            .rebuilt([](bool) { return ScreenRequest::teamHistoryGameRecords(false, false); })
+            .strip(42, kTeamHistoryPages).r},
+    {&openTeamHistoryAlumni, Row(ScreenId::TeamHistoryAlumni, "TeamHistoryAlumniScreen", S::Refresh, T::Team).tab(4)
+            .rebuilt()
+            .strip(38, kTeamHistoryPages).r},
+    {&openTeamHistoryJerseyNumbers, Row(ScreenId::TeamHistoryJerseyNumbers, "TeamHistoryJerseyNumbersScreen", S::Refresh, T::Team).tab(5)
+            .rebuilt()
+            .strip(39, kTeamHistoryPages).r},
+    {&openLeagueHistoryLeaderboards, Row(ScreenId::LeagueHistoryLeaderboards, "LeagueHistoryLeaderboardsScreen", S::Refresh, T::Own).leaguePage().tab(4).refresh(B::BeforeShow)
+            .rebuilt()
+            .strip(18, kLeagueHistoryPages).r},
+    {&openLeagueHistoryLeaderboardsCareer, Row(ScreenId::LeagueHistoryLeaderboardsCareer, "LeagueHistoryLeaderboardsCareerScreen", S::Refresh, T::Own).leaguePage().tab(4).refresh(B::BeforeShow)
+            .rebuilt([](bool) { return ScreenRequest::leagueHistoryLeaderboardsCareer(-1); })
+            .strip(18, kLeagueHistoryPages).r},
+    {&openLeagueHistoryLeaderboardsSeason, Row(ScreenId::LeagueHistoryLeaderboardsSeason, "LeagueHistoryLeaderboardsSeasonScreen", S::Refresh, T::Own).leaguePage().tab(4).refresh(B::BeforeShow)
+            .rebuilt([](bool) { return ScreenRequest::leagueHistoryLeaderboardsSeason(-1); })
+            .strip(18, kLeagueHistoryPages).r},
+    {&openLeagueHistorySeasonDraft, Row(ScreenId::LeagueHistorySeasonDraft, "LeagueHistorySeasonDraftScreen", S::Refresh, T::League).tab(2).year().yearRule()
+            .rebuilt([](bool) { return ScreenRequest::leagueHistorySeasonDraft(-1, -1); })
+            .strip(21, {}, {ScreenId::LeagueHistorySeason, ScreenId::LeagueHistorySeasonStandings, ScreenId::LeagueHistoryCareer, ScreenId::LeagueHistorySeasonPlayoffs}, StripStep::FeedYear).r},
+    {&openLeagueHistoryPlayerindex, Row(ScreenId::LeagueHistoryPlayerindex, "LeagueHistoryPlayerindexScreen", S::Refresh, T::Own).leaguePage().tab(1).refresh(B::BeforeShow)
+            .rebuilt()
+            .strip(16, kLeagueHistoryPages).r},
+    {&openLeagueHistoryStaffindex, Row(ScreenId::LeagueHistoryStaffindex, "LeagueHistoryStaffindexScreen", S::Refresh, T::League).tab(2)
+            .rebuilt()
+            .strip(16, kLeagueHistoryPages).r},
+    {&openGmLeaderboards, Row(ScreenId::GmLeaderboards, "GmLeaderboardsScreen", S::Refresh, T::League)
+            .rebuiltAsIs().r},
+    {&openMilestoneWatch, Row(ScreenId::MilestoneWatch, "MilestoneWatchScreen", S::Refresh, T::League).valueTab().refresh(B::BeforeShow)
+            .rebuilt([](bool) { return ScreenRequest::milestoneWatch(0); })
+            .strip(9, {ScreenId::MilestoneWatch}).r},
+    {&openLeagueHistoryGameRecords, Row(ScreenId::LeagueHistoryGameRecords, "LeagueHistoryGameRecordsScreen", S::Refresh, T::Own).leaguePage().tab(6).refresh(B::BeforeShow)
+            .rebuilt()
+            .strip(40, kLeagueHistoryPages).r},
+    {&openLeagueHistoryGameRecordsRookie, Row(ScreenId::LeagueHistoryGameRecordsRookie, "LeagueHistoryGameRecordsRookieScreen", S::Refresh, T::Own).leaguePage().tab(7).refresh(B::BeforeShow)
+            .rebuilt()
+            .strip(41, kLeagueHistoryPages).r},
+    {&openLeagueHistoryAllstar, Row(ScreenId::LeagueHistoryAllstar, "LeagueHistoryAllstarScreen", S::Refresh, T::League).tab(5)
+            .rebuilt()
+            .strip(36, kLeagueHistoryPages).r},
 };
 
 }  // namespace

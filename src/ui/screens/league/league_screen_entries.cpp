@@ -1,6 +1,7 @@
 // The league pages' entries: front page, events, information, player lists, statistics, fact sheet, commissioner.
 #include "app/shell/screen_host.h"
 #include "app/shell/dialog_answers.h"
+#include "app/navigation/screen_row.h"
 #include "app/shell/screen_entries.h"
 
 #include "app/navigation/screen_history.h"
@@ -28,6 +29,8 @@
 #include "world/teams/team.h"
 
 namespace {
+
+using namespace screen_rows;
 
 // The rules editor's expansion of its league: not while another dialog or the progress bar is open. The expansion
 // refused (the season has begun) still shows the rows, with the reason; OK then says it again.
@@ -212,15 +215,27 @@ void openNextSeason(ScreenHost* shell, const ScreenRequest& r)
 }
 
 const ScreenEntries kEntries{
-    {ScreenId::LeagueHome, &openLeagueHome},
-    {ScreenId::LeagueEvents, &openLeagueEvents},
-    {ScreenId::LeagueInfo, &openLeagueInfo},
-    {ScreenId::LeagueRoster, &openLeagueRoster},
-    {ScreenId::LeagueStats, &openLeagueStats},
-    {ScreenId::LeagueData, &openLeagueData},
-    {ScreenId::LeagueEdit, &openLeagueEdit},
-    {ScreenId::LeagueSettings, &openLeagueSettings},
-    {ScreenId::NextSeason, &openNextSeason},
+    {&openLeagueHome, Row(ScreenId::LeagueHome, "LeagueHomeScreen", S::Keep, T::League).tab(0, TabRoads::BuiltOnly)
+            .rebuiltAsIs()
+            .strip(44, {}).r},
+    {&openLeagueEvents, Row(ScreenId::LeagueEvents, "LeagueEventsScreen", S::Refresh, T::League).r},
+    {&openLeagueInfo, Row(ScreenId::LeagueInfo, "LeagueInfoScreen", S::Refresh, T::League)
+            .rebuilt().r},
+    {&openLeagueRoster, Row(ScreenId::LeagueRoster, "LeagueRosterScreen", S::Refresh, T::League).valueTab()
+            .rebuilt([](bool) { return ScreenRequest::leagueRoster(0); })
+            .strip(8, {ScreenId::LeagueRoster}).r},
+    {&openLeagueStats, Row(ScreenId::LeagueStats, "LeagueStatsScreen", S::Refresh, T::Own).leaguePage().valueTab().refresh(B::BeforeShow)
+            .rebuilt([](bool) { return ScreenRequest::leagueStats(0); })
+            .strip(3, {ScreenId::LeagueStats}).r},
+    {&openLeagueData, Row(ScreenId::LeagueData, "LeagueDataScreen", S::Main, T::League).tab(2, TabRoads::BuiltOnly)
+            .rebuilt()
+            .strip(47, {}).r},
+    {&openLeagueEdit, Row(ScreenId::LeagueEdit, "LeagueEditScreen", S::Refresh, T::League).valueTab()
+            .rebuilt([](bool) { return ScreenRequest::leagueEdit(0); })
+            .strip(10, {ScreenId::LeagueEdit}).r},
+    {&openLeagueSettings, Row(ScreenId::LeagueSettings, "LeagueSettingsScreen", S::Refresh, T::League)
+            .rebuilt().r},
+    {&openNextSeason, Row(ScreenId::NextSeason, "NextSeasonScreen", S::Keep, T::Special).special().stateless().r},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The lines editor's entry: the current club's lines on a page.
 #include "app/shell/screen_host.h"
 #include "app/shell/top_bar_requests.h"
+#include "app/navigation/screen_row.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -8,6 +9,8 @@
 #include "ui/screens/lines/lineup_screen.h"
 
 namespace {
+
+using namespace screen_rows;
 
 // The lines editor of the current team on a page (0 even strength, 1 power play, 2 penalty kill,
 // 3 4 on 4 and 3 on 3, any other value the goalie starts), fresh or from the history slot under the cursor. On
@@ -44,7 +47,9 @@ void openLineup(ScreenHost* shell, const ScreenRequest& r)
 }
 
 const ScreenEntries kEntries{
-    {ScreenId::Lineup, &openLineup},
+    {&openLineup, Row(ScreenId::Lineup, "LineupScreen", S::Refresh, T::Team).valueTab().raise().calls(kAm)
+            .rebuilt([](bool) { return ScreenRequest::lineup(0); })
+            .strip(1, {ScreenId::Lineup}).r},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/shell/link_dispatcher.h"
 #include "app/shell/player_card_host.h"
 #include "app/shell/live_game_relay.h"
+#include "app/navigation/screen_row.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -17,6 +18,8 @@
 #include "ui/screens/matchday/game_stats_screen.h"
 
 namespace {
+
+using namespace screen_rows;
 
 // The top bar goes while the match day is on view; without a top bar there is nothing to hide.
 void hideTopBar(ScreenHost* shell)
@@ -197,13 +200,18 @@ void openBoxscore(ScreenHost* shell, const ScreenRequest& r)
 }
 
 const ScreenEntries kEntries{
-    {ScreenId::Boxscore, &openBoxscore},
-    {ScreenId::GameLineup, &openGameLineup},
-    {ScreenId::GamePreview, &openGamePreview},
-    {ScreenId::Game, &openGame},
-    {ScreenId::GameFinal, &openGameFinal},
-    {ScreenId::GameStats, &openGameStats},
-    {ScreenId::GameReport, &openGameReport},
+    {&openBoxscore, Row(ScreenId::Boxscore, "BoxscoreScreen", S::Keep, T::League)
+            .rebuiltAsIs([](bool) { return ScreenRequest::boxscore(false); })
+            .stripStep(StripStep::SeasonBoxscore).r},
+    {&openGameLineup, own(ScreenId::GameLineup, "GameLineupScreen").r},
+    {&openGamePreview, own(ScreenId::GamePreview, "GamePreviewScreen").r},
+    {&openGame, own(ScreenId::Game, "GameScreen").r},
+    {&openGameFinal, own(ScreenId::GameFinal, "GameFinalScreen").r},
+    {&openGameStats, own(ScreenId::GameStats, "GameStatsScreen")
+            .rebuiltAsIs().r},
+    {&openGameReport, own(ScreenId::GameReport, "GameReportScreen").r},
+    // A number the history keeps: the live game's tactics are a panel of the game screen, which no request opens.
+    {nullptr, own(ScreenId::GameTactics, "GameTacticsScreen").rebuiltAsIs().r},
 };
 
 }  // namespace

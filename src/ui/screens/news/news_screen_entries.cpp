@@ -2,6 +2,7 @@
 #include "app/shell/screen_host.h"
 #include "app/shell/link_dispatcher.h"
 #include "app/shell/top_bar_requests.h"
+#include "app/navigation/screen_row.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -17,6 +18,8 @@
 #include "world/teams/team.h"
 
 namespace {
+
+using namespace screen_rows;
 
 // The team or league whose news the screen shows: the screen's own club or league for a value of 0 or more.
 void applyNewsMode(ManagerNewsScreen* screen, int teamValue, int leagueValue)
@@ -111,7 +114,9 @@ void openManagerNews(ScreenHost* shell, const ScreenRequest& r)
 }
 
 const ScreenEntries kEntries{
-    {ScreenId::ManagerNews, &openManagerNews},
+    {&openManagerNews, Row(ScreenId::ManagerNews, "ManagerNewsScreen", S::Custom, T::Special).special().tab(1, TabRoads::BuiltOnly).refresh(B::BeforeShow).raise()
+            .rebuiltAsIs([](bool) { return ScreenRequest::news(-1, -1, -1); })
+            .stripStep(StripStep::NewsFamily).r},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The front office pages' entries: finances, the owner's confidence, the jobs on offer and the manager's options.
 #include "app/shell/screen_host.h"
+#include "app/navigation/screen_row.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -20,6 +21,8 @@
 #include "world/tournaments/tournament.h"
 
 namespace {
+
+using namespace screen_rows;
 
 // The manager's news subscriptions: a new one of a kind (0 club, 1 league, 2 tournament), and the categories of
 // the one subscription of the league, club or tournament given.
@@ -126,11 +129,16 @@ void openManagerOptions(ScreenHost* shell, const ScreenRequest& r)
 }
 
 const ScreenEntries kEntries{
-    {ScreenId::Finance, &openFinance},
-    {ScreenId::BoardConfidence, &openBoardConfidence},
-    {ScreenId::JobOffers, &openJobOffers},
-    {ScreenId::ApplyForJob, &openApplyForJob},
-    {ScreenId::ManagerOptions, &openManagerOptions},
+    {&openFinance, Row(ScreenId::Finance, "FinanceScreen", S::Refresh, T::Team)
+            .rebuilt().r},
+    {&openBoardConfidence, Row(ScreenId::BoardConfidence, "BoardConfidenceScreen", S::Refresh, T::Manager)
+            .rebuilt().r},
+    {&openJobOffers, Row(ScreenId::JobOffers, "JobOffersScreen", S::Refresh, T::Manager).stateless()
+            .rebuilt().r},
+    {&openApplyForJob, Row(ScreenId::ApplyForJob, "ApplyForJobScreen", S::Refresh, T::None).refresh(B::BeforeShow)
+            .rebuiltAsIs().r},
+    {&openManagerOptions, Row(ScreenId::ManagerOptions, "ManagerOptionsScreen", S::Refresh, T::Manager)
+            .rebuilt().r},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The player pages' entries: the profile and the player and staff editors.
 #include "app/shell/screen_host.h"
 #include "app/shell/screen_base.h"
+#include "app/navigation/screen_row.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -17,6 +18,8 @@
 #include "ui/screens/team/team_edit_screen.h"
 
 namespace {
+
+using namespace screen_rows;
 
 // The profile of the request's player on a page (0 to 7; another value opens page 0), of the retired
 // list with `retired`; with `hist` rebuilt from the history slot under the cursor, whose player becomes the
@@ -133,9 +136,13 @@ void openPersonalEdit(ScreenHost* shell, const ScreenRequest& r)
 }
 
 const ScreenEntries kEntries{
-    {ScreenId::PlayerInfo, &openPlayerInfo},
-    {ScreenId::PlayerEdit, &openPlayerEdit},
-    {ScreenId::PersonalEdit, &openPersonalEdit},
+    {&openPlayerInfo, Row(ScreenId::PlayerInfo, "PlayerInfoScreen", S::Refresh, T::Player).special().valueTab().calls(kAm | kPm)
+            .rebuilt([](bool retired) { return ScreenRequest::playerInfo(-1, retired, -1); })
+            .strip(12, {ScreenId::PlayerInfo, ScreenId::PlayerEdit}, {}, StripStep::RetiredPlayer).r},
+    {&openPlayerEdit, Row(ScreenId::PlayerEdit, "PlayerEditScreen", S::Refresh, T::Player).tab(8)
+            .rebuiltAsIs([](bool) { return ScreenRequest::playerEdit(-1, false, 0); }).r},
+    {&openPersonalEdit, Row(ScreenId::PersonalEdit, "PersonalEditScreen", S::Refresh, T::Staff).tab(1)
+            .rebuiltAsIs([](bool) { return ScreenRequest::personalEdit(); }).r},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The roster pages' entries: the club's roster, the search and the salary obligations.
 #include "app/shell/screen_host.h"
 #include "app/shell/dialog_answers.h"
+#include "app/navigation/screen_row.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -15,6 +16,8 @@
 #include "ui/screens/trades/trade_offer_screen.h"
 
 namespace {
+
+using namespace screen_rows;
 
 // The roster of the team on view in a view (a roster list code, or a farm team's id) and, for the
 // shortlist view, the manager's shortlist at the index. On view already: the view, its column set and the
@@ -114,9 +117,15 @@ void openSalaryObligations(ScreenHost* shell, const ScreenRequest& r)
 }
 
 const ScreenEntries kEntries{
-    {ScreenId::Roster, &openRoster},
-    {ScreenId::Search, &openSearch},
-    {ScreenId::SalaryObligations, &openSalaryObligations},
+    {&openRoster, Row(ScreenId::Roster, "RosterScreen", S::Custom, T::Team).valueTab().refresh(B::BeforeShow).raise().calls(kAm)
+            .rebuilt([](bool) { return ScreenRequest::roster(); })
+            .strip(0, {ScreenId::Roster}, {}, StripStep::ReloadTeamMenu).r},
+    {&openSearch, Row(ScreenId::Search, "SearchScreen", S::Custom, T::None).special().valueTab()
+            .rebuilt([](bool) { return ScreenRequest::search(0); })
+            .strip(7, {ScreenId::Search}).r},
+    {&openSalaryObligations, Row(ScreenId::SalaryObligations, "SalaryObligationsScreen", S::Refresh, T::Team).valueTab()
+            .rebuilt([](bool) { return ScreenRequest::salaryObligations(false); })
+            .strip(6, {ScreenId::SalaryObligations}, {}, StripStep::SalaryView).r},
 };
 
 }  // namespace

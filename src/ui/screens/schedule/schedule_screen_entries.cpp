@@ -1,5 +1,6 @@
 // The schedule pages' entries: the league's day of games and the club's schedule.
 #include "app/shell/screen_host.h"
+#include "app/navigation/screen_row.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -12,6 +13,8 @@
 #include "world/teams/team.h"
 
 namespace {
+
+using namespace screen_rows;
 
 // One date of the selected league's games, or with nat_tournament of the selected national-team tournament's;
 // a fresh screen shows the world's current date. On view already: left as it is.
@@ -64,8 +67,10 @@ void openTeamSchedule(ScreenHost* shell, const ScreenRequest& r)
 }
 
 const ScreenEntries kEntries{
-    {ScreenId::Schedule, &openSchedule},
-    {ScreenId::TeamSchedule, &openTeamSchedule},
+    {&openSchedule, Row(ScreenId::Schedule, "ScheduleScreen", S::Keep, T::Special).leaguePage().refresh(B::BeforeShow)
+            .rebuilt([](bool) { return ScreenRequest::schedule(false); }).r},
+    {&openTeamSchedule, Row(ScreenId::TeamSchedule, "TeamScheduleScreen", S::Keep, T::Team)
+            .rebuilt().r},
 };
 
 }  // namespace

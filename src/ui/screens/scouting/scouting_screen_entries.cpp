@@ -1,6 +1,7 @@
 // The staff and scouting pages' entries: the club's staff, free staff, scouts, staff profiles and scouting lists.
 #include "app/shell/screen_host.h"
 #include "app/shell/page_opening.h"
+#include "app/navigation/screen_row.h"
 #include "app/shell/screen_entries.h"
 
 #include "app/navigation/screen_history.h"
@@ -15,6 +16,8 @@
 #include "ui/screens/scouting/team_staff_screen.h"
 
 namespace {
+
+using namespace screen_rows;
 
 // The staff of the club on view, the free staff who would join it, its scouts and the profile of
 // the staff member the request names (else the selected one); fresh, from the history, or the one on view refreshed.
@@ -135,12 +138,24 @@ void openActiveScouting(ScreenHost* shell, const ScreenRequest& r)
 }
 
 const ScreenEntries kEntries{
-    {ScreenId::TeamStaff, &openTeamStaff},
-    {ScreenId::StaffFreeAgents, &openStaffFreeAgents},
-    {ScreenId::Scouting, &openScouting},
-    {ScreenId::StaffInfo, &openStaffInfo},
-    {ScreenId::CentralScouting, &openCentralScouting},
-    {ScreenId::ActiveScouting, &openActiveScouting},
+    {&openTeamStaff, Row(ScreenId::TeamStaff, "TeamStaffScreen", S::Refresh, T::Team).tab(0)
+            .rebuilt()
+            .strip(30, {ScreenId::TeamStaff, ScreenId::StaffFreeAgents}).r},
+    {&openStaffFreeAgents, Row(ScreenId::StaffFreeAgents, "StaffFreeAgentsScreen", S::Refresh, T::Team).tab(1)
+            .rebuilt()
+            .strip(31, {ScreenId::TeamStaff, ScreenId::StaffFreeAgents}).r},
+    {&openScouting, Row(ScreenId::Scouting, "ScoutingScreen", S::Refresh, T::Team).tab(0).calls(kAm)
+            .rebuilt()
+            .strip(33, {ScreenId::Scouting, ScreenId::ActiveScouting}).r},
+    {&openStaffInfo, Row(ScreenId::StaffInfo, "StaffInfoScreen", S::Refresh, T::Staff).tab(0).calls(kAm | kPm)
+            .rebuilt([](bool) { return ScreenRequest::staffInfo(); })
+            .strip(14, {ScreenId::StaffInfo, ScreenId::PersonalEdit}).r},
+    {&openCentralScouting, Row(ScreenId::CentralScouting, "CentralScoutingScreen", S::Refresh, T::League).valueTab().refresh(B::BeforeShow)
+            .rebuilt([](bool) { return ScreenRequest::centralScouting(0); })
+            .strip(37, {ScreenId::CentralScouting}).r},
+    {&openActiveScouting, Row(ScreenId::ActiveScouting, "ActiveScoutingScreen", S::Refresh, T::Team).tab(1)
+            .rebuilt()
+            .strip(34, {ScreenId::Scouting, ScreenId::ActiveScouting}).r},
 };
 
 }  // namespace

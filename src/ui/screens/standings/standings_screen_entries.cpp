@@ -1,5 +1,6 @@
 // The standings' entry, with the strip's page tabs and the top bar of the league or tournament.
 #include "app/shell/screen_host.h"
+#include "app/navigation/screen_row.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -12,6 +13,8 @@
 #include "world/teams/team.h"
 
 namespace {
+
+using namespace screen_rows;
 
 // The standings of the selected league (page 9: of the selected tournament). A screen just built takes the
 // pages the menus ask for (0, 1, 2, 3 and 9), the screen on view any page (0 to 9); other values keep its page.
@@ -55,7 +58,9 @@ void openStandings(ScreenHost* shell, const ScreenRequest& r)
 }
 
 const ScreenEntries kEntries{
-    {ScreenId::Standings, &openStandings},
+    {&openStandings, Row(ScreenId::Standings, "StandingsScreen", S::Refresh, T::Special).leaguePage().valueTab().refresh(B::BeforeShow)
+            .rebuilt([](bool) { return ScreenRequest::standings(-1); })
+            .strip(2, {ScreenId::Standings}, {}, StripStep::StandingsTabs).r},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The start family's screens: the open game's settings and its faces and pictures page, the credits and the
 // achievements' cards.
 #include "app/shell/screen_host.h"
+#include "app/navigation/screen_row.h"
 #include "app/shell/screen_entries.h"
 
 #include "app/navigation/screen_history.h"
@@ -10,6 +11,8 @@
 #include "ui/navigation/upper_area.h"
 
 namespace {
+
+using namespace screen_rows;
 
 // The open game's settings on its page 0 (game settings) or 1 (faces and pictures); on view already, the
 // page changes. The one-argument form opens page 0.
@@ -70,9 +73,13 @@ void openAchievements(ScreenHost* shell, const ScreenRequest&)
 }
 
 const ScreenEntries kEntries{
-    {ScreenId::Settings, &openSettings},
-    {ScreenId::Credits, &openCredits},
-    {ScreenId::Achievements, &openAchievements},
+    {&openSettings, Row(ScreenId::Settings, "SettingsScreen", S::Refresh, T::Settings).valueTab()
+            .rebuilt([](bool) { return ScreenRequest::gameSettings(0); })
+            .strip(32, {ScreenId::Settings}).r},
+    {&openCredits, own(ScreenId::Credits, "CreditsScreen").r},
+    {&openAchievements, own(ScreenId::Achievements, "AchievementsScreen").r},
+    // The start menu is opened by the program's start and by closing a game, never from a request.
+    {nullptr, own(ScreenId::Start, "StartScreen").r},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The tactics pages' entries: tactics, game plan and tactic templates, with the top bar's template commands.
 #include "app/shell/screen_host.h"
 #include "app/shell/top_bar_requests.h"
+#include "app/navigation/screen_row.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -12,6 +13,8 @@
 #include "ui/screens/tactics/tactics_screen.h"
 
 namespace {
+
+using namespace screen_rows;
 
 // The tactics screen and the game plan screen of the team on view.
 void openTactics(ScreenHost* shell, const ScreenRequest& r)
@@ -86,9 +89,15 @@ void openTacticTemplates(ScreenHost* shell, const ScreenRequest& r)
 }
 
 const ScreenEntries kEntries{
-    {ScreenId::Tactics, &openTactics},
-    {ScreenId::TacticDepthCharts, &openTacticDepthCharts},
-    {ScreenId::TacticTemplates, &openTacticTemplates},
+    {&openTactics, Row(ScreenId::Tactics, "TacticsScreen", S::Keep, T::Team).tab(0, TabRoads::Every).calls(kAm | kTm | kTemplateMenuRule)
+            .rebuilt()
+            .strip(35, {ScreenId::Tactics, ScreenId::TacticDepthCharts, ScreenId::TacticTemplates}).r},
+    {&openTacticDepthCharts, Row(ScreenId::TacticDepthCharts, "TacticDepthChartsScreen", S::Keep, T::Team).tab(1, TabRoads::Every).calls(kAm | kTm | kCallsAlsoBeforeFill)
+            .rebuilt()
+            .strip(35, {ScreenId::Tactics, ScreenId::TacticDepthCharts, ScreenId::TacticTemplates}).r},
+    {&openTacticTemplates, Row(ScreenId::TacticTemplates, "TacticTemplatesScreen", S::Keep, T::Team).tab(2, TabRoads::Every).calls(kAm | kTm | kTemplateMenuRule)
+            .rebuilt()
+            .strip(35, {ScreenId::Tactics, ScreenId::TacticDepthCharts, ScreenId::TacticTemplates}).r},
 };
 
 }  // namespace

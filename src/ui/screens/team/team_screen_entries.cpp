@@ -1,6 +1,7 @@
 // The team pages' entries: the club's home page, data sheet, transaction log and depth chart, opened from their requests.
 #include "app/shell/screen_host.h"
 #include "app/shell/dialog_answers.h"
+#include "app/navigation/screen_row.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -17,6 +18,8 @@
 #include "ui/screens/team/team_transactions_screen.h"
 
 namespace {
+
+using namespace screen_rows;
 
 // The home page, the data sheet, the transaction log and the depth chart of the
 // club on view; fresh or from the history slot under the cursor.
@@ -94,11 +97,18 @@ void openTeamEdit(ScreenHost* shell, const ScreenRequest& r)
 }
 
 const ScreenEntries kEntries{
-    {ScreenId::TeamEdit, &openTeamEdit},
-    {ScreenId::TeamHome, &openTeamHome},
-    {ScreenId::TeamData, &openTeamData},
-    {ScreenId::TeamTransactions, &openTeamTransactions},
-    {ScreenId::DepthCharts, &openDepthCharts},
+    {&openTeamEdit, Row(ScreenId::TeamEdit, "TeamEditScreen", S::Refresh, T::Team)
+            .rebuilt().r},
+    {&openTeamHome, Row(ScreenId::TeamHome, "TeamHomeScreen", S::Main, T::Team).tab(0, TabRoads::BuiltOnly)
+            .rebuiltAsIs()
+            .strip(43, {}).r},
+    {&openTeamData, Row(ScreenId::TeamData, "TeamDataScreen", S::Main, T::Team).tab(2, TabRoads::BuiltOnly)
+            .rebuilt()
+            .strip(48, {}).r},
+    {&openTeamTransactions, Row(ScreenId::TeamTransactions, "TeamTransactionsScreen", S::Refresh, T::Team).refresh(B::AfterShow)
+            .rebuilt().r},
+    {&openDepthCharts, Row(ScreenId::DepthCharts, "DepthChartsScreen", S::Refresh, T::Team)
+            .rebuilt().r},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The trade offer screen's entry, with the top bar's trade commands.
 #include "app/shell/screen_host.h"
+#include "app/navigation/screen_row.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -12,6 +13,8 @@
 #include "ui/screens/trades/trade_offer_screen.h"
 
 namespace {
+
+using namespace screen_rows;
 
 // The trade offer screen on the request's offer (-1: a new offer); on view already nothing changes. From the
 // history it reopens the offer its slot names, and a slot whose offer is gone, closed or given to other clubs
@@ -49,7 +52,8 @@ void openTradeOffer(ScreenHost* shell, const ScreenRequest& r)
 }
 
 const ScreenEntries kEntries{
-    {ScreenId::TradeOffer, &openTradeOffer},
+    {&openTradeOffer, Row(ScreenId::TradeOffer, "TradeOfferScreen", S::Nothing, T::Team).calls(kAm)
+            .rebuilt([](bool) { return ScreenRequest::tradeOffer(); }).r},
 };
 
 }  // namespace

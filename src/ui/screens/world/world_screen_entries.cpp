@@ -1,5 +1,6 @@
 // The world pages' entries: the nations of the world and the national teams' ranking.
 #include "app/shell/screen_host.h"
+#include "app/navigation/screen_row.h"
 #include "app/shell/screen_entries.h"
 
 #include "app/navigation/screen_history.h"
@@ -19,6 +20,8 @@
 #include "world/tournaments/tournament.h"
 
 namespace {
+
+using namespace screen_rows;
 
 // The world ranking of the national-team nations.
 void openWorldRanking(ScreenHost* shell, const ScreenRequest& r)
@@ -45,8 +48,10 @@ void openWorld(ScreenHost* shell, const ScreenRequest& r)
 }
 
 const ScreenEntries kEntries{
-    {ScreenId::WorldRanking, &openWorldRanking},
-    {ScreenId::World, &openWorld},
+    {&openWorldRanking, Row(ScreenId::WorldRanking, "WorldRankingScreen", S::Refresh, T::Team).stateless()
+            .rebuilt().r},
+    {&openWorld, Row(ScreenId::World, "WorldScreen", S::Refresh, T::Team)
+            .rebuilt().r},
 };
 
 }  // namespace
