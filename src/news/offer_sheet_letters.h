@@ -2,6 +2,8 @@
 // compensation, and both clubs learn what changed hands. Built in code, without text categories.
 #pragma once
 
+#include "news/inbox_answer_kinds.h"
+
 #include <QtCore/QString>
 #include <cstdint>
 
@@ -9,10 +11,6 @@ class Contract;
 class CPersonal;
 class CPlayer;
 class CTeam;
-
-// Answer codes of the letters that wait for the manager's decision.
-constexpr int32_t ActionOfferSheetReceived = -4;
-constexpr int32_t ActionCompensationDue = -8;
 
 // From the player to the manager of the club that holds his rights in the offering club's league: he accepted
 // the offer sheet of that club, with its terms season by season.
