@@ -378,11 +378,10 @@ InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, InboxAnswerCode code)
     case A::WithdrawOfferSheet: {
         static const char* const replies[4] = {"<br><br>Offersheet matched.", "<br><br>Offersheet not matched.",
                                                "<br><br>Offersheet payed.", "<br><br>Offersheet withdrawn."};
-        const int32_t number = answerNumber(code);
         if (haveMessage && g_InboxServices.offerSheetAnswer)
-            g_InboxServices.offerSheetAnswer(number, message, managerTeam);
+            g_InboxServices.offerSheetAnswer(code, message, managerTeam);
         out.answered = out.append = true;
-        out.reply += tr(replies[number - answerNumber(A::MatchOfferSheet)]);
+        out.reply += tr(replies[answerNumber(code) - answerNumber(A::MatchOfferSheet)]);
         break;
     }
     case A::NegotiateJobOffer:

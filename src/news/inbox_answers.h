@@ -57,8 +57,8 @@ struct InboxServices
     std::function<void(CPlayer* player, CTeam* team)> postPublicCriticismNews;
     std::function<void(CPlayer* player, int32_t event, int32_t days)> addHappinessModifier;
     std::function<void(CPlayer* player, int32_t days)> shortenStatusEntries;
-    // The offer-sheet answers (match, don't match, pay compensation, withdraw; their numbers 7 to 10) for the message.
-    std::function<void(int32_t code, const InboxMessageInfo& message, CTeam* managerTeam)> offerSheetAnswer;
+    // The offer-sheet answers (match, don't match, pay compensation, withdraw) for the message.
+    std::function<void(InboxAnswerCode code, const InboxMessageInfo& message, CTeam* managerTeam)> offerSheetAnswer;
 };
 extern InboxServices g_InboxServices;
 

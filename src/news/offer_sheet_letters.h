@@ -24,10 +24,10 @@ void PostCompensationPaidMessage(CPlayer* player, CTeam* formerClub, CPersonal* 
 // To the signing club's manager: the compensation his accepted offer sheet costs, to pay or withdraw.
 void PostCompensationDueMessage(CPlayer* player, CPersonal* recipient, CTeam* formerClub);
 
-// The manager's answer to an offer-sheet letter (7 match, 8 do not match: from the rights holder; 9 pay the
-// compensation, 10 withdraw: from the signing club) for the player the letter names. False, with nothing changed,
-// when the player, the club or an accepted offer sheet to answer is missing.
-bool AnswerOfferSheetLetter(int32_t code, int32_t playerId, CTeam* managerTeam);
+// The manager's answer to an offer-sheet letter (match or do not match: from the rights holder; pay the
+// compensation or withdraw: from the signing club) for the player the letter names. False, with nothing changed,
+// for any other answer and when the player, the club or an accepted offer sheet to answer is missing.
+bool AnswerOfferSheetLetter(InboxAnswerCode code, int32_t playerId, CTeam* managerTeam);
 
 // The holder of the player's rights matches the accepted offer sheet, as the computer's holders and the user's
 // answers do: the matched news, the take-over and signing, and the player's lasting reaction to being kept.
