@@ -138,10 +138,10 @@ void installInboxServices()
         const TradeCompletion completion = completeTradeOffer(index);
         return completion.done ? QString() : completion.message;
     };
-    // The answers to an off-ice incident: the criticism's news, the player's mood and his time out of shape.
-    g_InboxServices.offerSheetAnswer = [](int32_t code, const InboxMessageInfo& message, CTeam* managerTeam) {
+    g_InboxServices.offerSheetAnswer = [](InboxAnswerCode code, const InboxMessageInfo& message, CTeam* managerTeam) {
         AnswerOfferSheetLetter(code, message.senderId, managerTeam);
     };
+    // The answers to an off-ice incident: the criticism's news, the player's mood and his time out of shape.
     g_InboxServices.postPublicCriticismNews = [](CPlayer* player, CTeam* team) { PostPublicCriticismNews(player, team); };
     g_InboxServices.addHappinessModifier = [](CPlayer* player, int32_t event, int32_t days) {
         if (player && event >= 0 && event <= UINT16_MAX)

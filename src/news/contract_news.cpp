@@ -1,6 +1,7 @@
 // The news and letters of contract signings and offer sheets, built from text categories.
 #include "database/database.h"
 #include "world/texts/text_engine.h"
+#include "news/inbox_answer_kinds.h"
 #include "news/message.h"
 #include "news/news_frame.h"
 #include "news/news_tags.h"
@@ -12,9 +13,6 @@
 #include "world/teams/team.h"
 
 namespace {
-
-constexpr int32_t kActionNone = -1;
-constexpr int32_t kActionOfferDeclined = -6;
 
 const char* const kBodyEnd = "<br><br>";
 
@@ -68,7 +66,8 @@ void postPlayerLeftLetter(const char* generator, CPlayer* player, CTeam* signing
         traceNewsNotSent(generator, QStringLiteral("no player, signing club or manager of his organisation"));
         return;
     }
-    Message* m = newLetter(*manager, CategoryTransactions, SenderTeam, signingClub->GetId(), kActionNone);
+    Message* m = newLetter(*manager, CategoryTransactions, SenderTeam, signingClub->GetId(),
+                           letterAction(InboxAnswerKind::None));
     setCategoryTexts(*m, title, body,
                      TextObjects().add(player, TEXT_KIND_PERSON).add(signingClub, TEXT_KIND_TEAM), false);
     DeliverMessage(m, false);
@@ -178,7 +177,7 @@ void PostAutoContractMessage(CPlayer* player, CTeam* club)
         traceNewsNotSent("PostAutoContractMessage", QStringLiteral("no player or no general manager of the club"));
         return;
     }
-    Message* m = newLetter(*manager, CategoryContracts, -1, -1, kActionNone);
+    Message* m = newLetter(*manager, CategoryContracts, -1, -1, letterAction(InboxAnswerKind::None));
     setCategoryTexts(*m, 246, 247,
                      TextObjects()
                          .add(player, TEXT_KIND_PERSON)
@@ -197,22 +196,23 @@ void PostFormerPlayerSignedMessage(CPlayer* player, CTeam* formerClub, CTeam* ne
         traceNewsNotSent("PostFormerPlayerSignedMessage", QStringLiteral("no player or no manager of his former club"));
         return;
     }
-    Message* m = newLetter(*manager, CategoryContracts, SenderTeam, formerClub->GetId(), kActionNone);
+    Message* m = newLetter(*manager, CategoryContracts, SenderTeam, formerClub->GetId(),
+                           letterAction(InboxAnswerKind::None));
     setCategoryTexts(*m, 581, 582, TextObjects().add(player, TEXT_KIND_PERSON).add(newClub, TEXT_KIND_TEAM), false);
     DeliverMessage(m, false);
 }
 
 void PostOfferAcceptedMessage(CPlayer* player, const Contract* offer)
 {
-    postOfferLetter("PostOfferAcceptedMessage", player, offer, 12, 11, kActionNone);
+    postOfferLetter("PostOfferAcceptedMessage", player, offer, 12, 11, letterAction(InboxAnswerKind::None));
 }
 
 void PostOfferDeclinedMessage(CPlayer* player, const Contract* offer)
 {
-    postOfferLetter("PostOfferDeclinedMessage", player, offer, 16, 15, kActionOfferDeclined);
+    postOfferLetter("PostOfferDeclinedMessage", player, offer, 16, 15, letterAction(InboxAnswerKind::OfferDeclined));
 }
 
 void PostOfferAnswerMessage(CPlayer* player, const Contract* offer)
 {
-    postOfferLetter("PostOfferAnswerMessage", player, offer, 22, 21, kActionNone);
+    postOfferLetter("PostOfferAnswerMessage", player, offer, 22, 21, letterAction(InboxAnswerKind::None));
 }

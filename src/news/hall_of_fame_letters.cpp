@@ -57,7 +57,7 @@ void postHofNominationMessage(CPersonal* manager)
                        "consider:<br><br>") +
         retiredLinks(h.m_lSuggestions, 2) + QStringLiteral("<br><br>") +
         QStringLiteral("Please let us know which one of them you would like to add.");
-    postLetter("postHofNominationMessage", manager, ActionHofNomination,
+    postLetter("postHofNominationMessage", manager, letterAction(InboxAnswerKind::HofNomination),
                QStringLiteral("Select a Hall of Fame Nominee"), body);
 }
 
@@ -72,7 +72,8 @@ void postHofBallotMessage(CPersonal* manager)
         retiredLinks(h.m_lCandidates, 3) + QStringLiteral("<br><br>") +
         QStringLiteral("You can select up to 4 players, or none at all.") + QStringLiteral("<br><br>") +
         QLatin1String(kCommitteeSentence) + QStringLiteral("<br><br>");
-    postLetter("postHofBallotMessage", manager, ActionHofVote, QStringLiteral("Hall of Fame Vote"), body);
+    postLetter("postHofBallotMessage", manager,
+               letterAction(InboxAnswerKind::HofVote), QStringLiteral("Hall of Fame Vote"), body);
 }
 
 void postHofRunoffMessage(CPersonal* manager)
@@ -86,5 +87,6 @@ void postHofRunoffMessage(CPersonal* manager)
         retiredLinks(h.m_lCandidates, 3) + QStringLiteral("<br><br>") +
         QStringLiteral("You can select up to %1 players, or none at all.").arg(h.OpenPlaces()) +
         QStringLiteral("<br><br>") + QLatin1String(kCommitteeSentence) + QStringLiteral("<br><br>");
-    postLetter("postHofRunoffMessage", manager, ActionHofVote, QStringLiteral("Hall of Fame Runoff"), body);
+    postLetter("postHofRunoffMessage", manager,
+               letterAction(InboxAnswerKind::HofVote), QStringLiteral("Hall of Fame Runoff"), body);
 }

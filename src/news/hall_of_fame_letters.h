@@ -1,12 +1,11 @@
 // The Hall of Fame's letters to the human manager: the nomination, the first ballot and the runoffs.
 #pragma once
 
+#include "news/inbox_answer_kinds.h"
+
 #include <cstdint>
 
 class CPersonal;
-
-constexpr int32_t ActionHofNomination = -12;
-constexpr int32_t ActionHofVote = -13;
 
 // "Select a Hall of Fame Nominee": this year's nominees and the research committee's suggestions. Nothing
 // without a manager or while the suggestion list is empty.

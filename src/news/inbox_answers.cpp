@@ -10,6 +10,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -87,73 +88,80 @@ const QString& GetStorylineAnswerLinks(int32_t messageId, const QList<StorylineA
 
 QVector<InboxAnswer> inboxAnswers(int32_t messageId)
 {
+    using K = InboxAnswerKind;
+    using A = InboxAnswerCode;
     QVector<InboxAnswer> out;
     const CPersonal* manager = currentManager();
     InboxMessageInfo message;
     InboxLinkInfo link;
     if (!manager || !findMessage(messageId, message) || !findLink(messageId, manager->id, link))
         return out;
-    auto add = [&out](int32_t code, const char* label) { out.append(InboxAnswer{code, label}); };
+    auto add = [&out](InboxAnswerCode code, const char* label) { out.append(InboxAnswer{code, label}); };
 
+    const K kind = inboxAnswerKind(message.answerKind);
     if (!link.answerRequested || link.answered) {
-        if (message.answerKind == -6)
-            add(17, "Negotiate Offer");
+        if (kind == K::OfferDeclined)
+            add(A::NegotiateAgain, "Negotiate Offer");
         return out;
     }
 
     if (message.textId == 522) {
-        add(0, "Criticize him publicly");
-        add(1, "Criticize him internally");
-        add(2, "Ignore the incident");
+        add(A::CriticizePublicly, "Criticize him publicly");
+        add(A::CriticizeInternally, "Criticize him internally");
+        add(A::IgnoreIncident, "Ignore the incident");
         return out;
     }
 
-    if (message.answerKind < 0) {
-        switch (message.answerKind) {
-        case -4:
-            add(7, "Match Offer");
-            add(8, "Don't Match Offer");
+    if (!isTradeOfferAction(message.answerKind)) {
+        // Some decisions stand only on the day after the letter, or in the season it names.
+        const bool yesterday = datedYesterday(message.date);
+        const bool nextYear = datedNextYear(message.date);
+        switch (kind) {
+        case K::OfferSheetReceived:
+            add(A::MatchOfferSheet, "Match Offer");
+            add(A::DontMatchOfferSheet, "Don't Match Offer");
             break;
-        case -5:
-            if (datedYesterday(message.date)) {
-                add(11, "Negotiate Offer");
-                add(12, "Reject Offer");
+        case K::JobOffer:
+            if (yesterday) {
+                add(A::NegotiateJobOffer, "Negotiate Offer");
+                add(A::RejectJobOffer, "Reject Offer");
             }
             break;
-        case -7: add(18, "Assign new scouting job"); break;
-        case -8:
-            add(9, "Pay Compensation");
-            add(10, "Withdraw Offer");
+        case K::ScoutingDone: add(A::AssignScoutingJob, "Assign new scouting job"); break;
+        case K::CompensationDue:
+            add(A::PayCompensation, "Pay Compensation");
+            add(A::WithdrawOfferSheet, "Withdraw Offer");
             break;
-        case -9:
-            if (datedNextYear(message.date)) {
-                add(15, "Negotiate");
-                add(16, "Reject");
+        case K::StaffExtensionRequest:
+            if (nextYear) {
+                add(A::NegotiateStaffContract, "Negotiate");
+                add(A::RejectStaffContract, "Reject");
             }
             break;
-        case -10:
-            if (datedNextYear(message.date)) {
-                add(13, "Negotiate Offer");
-                add(14, "Reject Offer");
+        case K::ManagerExtensionOffer:
+            if (nextYear) {
+                add(A::NegotiateExtension, "Negotiate Offer");
+                add(A::RejectExtension, "Reject Offer");
             }
             break;
-        case -11:
-            if (datedYesterday(message.date)) {
-                add(19, "Accept Offer");
-                add(20, "Reject Offer");
+        case K::NationalTeamOffer:
+            if (yesterday) {
+                add(A::AcceptNationalTeam, "Accept Offer");
+                add(A::RejectNationalTeam, "Reject Offer");
             }
             break;
-        case -12:
-            if (datedYesterday(message.date))
-                add(21, "Nominate Player");
+        case K::HofNomination:
+            if (yesterday)
+                add(A::NominatePlayer, "Nominate Player");
             break;
-        case -13:
-            if (datedYesterday(message.date))
-                add(22, "Submit Vote");
+        case K::HofVote:
+            if (yesterday)
+                add(A::SubmitVote, "Submit Vote");
             break;
-        case -14: add(23, "Assign Numbers"); break;
-        case -15: add(24, "Review Changes"); break;
-        default: break;
+        case K::AssignNumbers: add(A::AssignNumbers, "Assign Numbers"); break;
+        case K::NumberRequests: add(A::ReviewNumberChanges, "Review Changes"); break;
+        case K::None:
+        case K::OfferDeclined: break;
         }
         return out;
     }
@@ -169,21 +177,27 @@ QVector<InboxAnswer> inboxAnswers(int32_t messageId)
     // An offer made after the message was written is another offer in the message's slot.
     if (offer.date.isValid() && message.date.isValid() && offer.date > message.date)
         return out;
+    const auto addCarryOut = [&] {
+        if (offer.trade)
+            add(A::CompleteTrade, "Complete Trade");
+        else
+            add(A::FinalizeOffer, "Finalize Offer");
+    };
     if (offer.partnerTeamId == managerTeamId) {
         // A received offer that was refused is settled: an old link must not carry it out after all.
         if (offer.status == 3)
             return out;
         if (offer.status != 0)
-            add(offer.trade ? 3 : 4, offer.trade ? "Complete Trade" : "Finalize Offer");
-        add(5, "Reject Trade");
+            addCarryOut();
+        add(A::RejectTrade, "Reject Trade");
         if (offer.trade)
-            add(6, "Discuss Trade");
+            add(A::DiscussTrade, "Discuss Trade");
     } else if (offer.proposingTeamId == managerTeamId) {
         if (offer.status == 5) {
-            add(offer.trade ? 3 : 4, offer.trade ? "Complete Trade" : "Finalize Offer");
-            add(5, "Reject Trade");
+            addCarryOut();
+            add(A::RejectTrade, "Reject Trade");
         }
-        add(6, "Discuss Trade Again");
+        add(A::DiscussTrade, "Discuss Trade Again");
     }
     return out;
 }
@@ -195,179 +209,206 @@ const QString& GetInboxAnswerLinks(int32_t messageId)
     QString& text = nextRingString(ring, next);
     text.clear();
     for (const InboxAnswer& answer : inboxAnswers(messageId))
-        appendAnswerLink(text, messageId, answer.code, answer.label);
+        appendAnswerLink(text, messageId, answerNumber(answer.code), answer.label);
     return text;
 }
 
-InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, int32_t answerCode)
+namespace {
+
+// The answers that do no more than close the letter with their reply line (none for a line left out).
+struct PlainAnswer
 {
+    InboxAnswerCode code;
+    const char* reply;
+};
+const PlainAnswer kPlainAnswers[] = {
+    {InboxAnswerCode::IgnoreIncident, QT_TRANSLATE_NOOP("QObject", "<br><br>You have ignored the incident.")},
+    {InboxAnswerCode::RejectJobOffer, QT_TRANSLATE_NOOP("QObject", "<br><br>You have rejected the offer.")},
+    {InboxAnswerCode::RejectStaffContract, QT_TRANSLATE_NOOP("QObject", "<br><br>Offer rejected.")},
+    {InboxAnswerCode::RejectNationalTeam, QT_TRANSLATE_NOOP("QObject", "<br><br>Offer rejected.")},
+    {InboxAnswerCode::AcceptNationalTeam, QT_TRANSLATE_NOOP("QObject", "<br><br>You have accepted the offer.")},
+    // The follow-up dialog or screen does the work; the letter is answered.
+    {InboxAnswerCode::AssignScoutingJob, nullptr},
+    {InboxAnswerCode::NominatePlayer, nullptr},
+    {InboxAnswerCode::SubmitVote, nullptr},
+    {InboxAnswerCode::AssignNumbers, nullptr},
+    {InboxAnswerCode::ReviewNumberChanges, nullptr},
+};
+
+const PlainAnswer* plainAnswer(InboxAnswerCode code)
+{
+    for (const PlainAnswer& row : kPlainAnswers)
+        if (row.code == code)
+            return &row;
+    return nullptr;
+}
+
+// What carrying out an answer leaves to do with the letter.
+struct AnswerOutcome
+{
+    bool answered = false;  // the manager's link is marked answered
+    bool append = false;    // the reply line goes under the letter
+    QString reply;
+};
+
+// The public or internal criticism of a player out of shape (the letter of text 522).
+void criticize(bool publicly, CPlayer* player, CTeam* managerTeam, AnswerOutcome& out)
+{
+    out.reply += publicly ? tr("<br><br>You have criticized him publicly.")
+                          : tr("<br><br>You have criticized him internally.");
+    if (!player || !managerTeam)
+        return;
+    const auto happiness = [player](int32_t event) {
+        if (g_InboxServices.addHappinessModifier)
+            g_InboxServices.addHappinessModifier(player, event, 9999);
+    };
+    const auto shorten = [player](int32_t days) {
+        if (g_InboxServices.shortenStatusEntries)
+            g_InboxServices.shortenStatusEntries(player, days);
+    };
+    if (publicly && g_InboxServices.postPublicCriticismNews)
+        g_InboxServices.postPublicCriticismNews(player, managerTeam);
+    if (g_Random.rand() <= 0.5) {
+        happiness(publicly ? 30 : 29);
+        out.reply += publicly
+            ? tr("<br><br>He thinks you are exaggerating and he is really dissapointed by your criticism.")
+            : tr("<br><br>He thinks your are exaggerating and he is a little disappointed by your criticism.");
+    } else if (publicly) {
+        shorten(30);
+        happiness(29);
+        out.reply += tr("<br><br>He promises to work real hard to get in shape but he is a little dissapointed "
+                        "that you have criticized him publicly.");
+    } else {
+        shorten(20);
+        out.reply += tr("<br><br>He accepts your criticism and promises to work hard to get in shape.");
+    }
+}
+
+// "Complete Trade" / "Finalize Offer": the offer by the checked road.
+void carryOutOffer(InboxAnswerCode code, const InboxMessageInfo& message, bool haveOffer, AnswerOutcome& out)
+{
+    QString refusal;
+    if (haveOffer && g_InboxServices.executeTradeOffer)
+        refusal = g_InboxServices.executeTradeOffer(message.answerKind);
+    out.append = true;
+    // A refusal that leaves the offer waiting (his club would go over the cap) keeps the letter's answers, for when
+    // he has made room.
+    TradeOfferInfo after;
+    out.answered = refusal.isEmpty() || !g_InboxServices.findTradeOffer ||
+                   !g_InboxServices.findTradeOffer(message.answerKind, after) || after.status == 2 || after.status == 3;
+    if (!refusal.isEmpty())
+        out.reply += QStringLiteral("<br><br>") + refusal.toHtmlEscaped();
+    else
+        out.reply += code == InboxAnswerCode::CompleteTrade ? tr("<br><br>You have accepted this trade.")
+                                                            : tr("<br><br>You have accepted this transfer.");
+}
+
+// The manager turns down his club's new contract: its owner's confidence in him drops.
+void lowerOwnerConfidence(int32_t clubId)
+{
+    const CTeam* club = teamAt(g_TeamList, clubId);
+    const int32_t ownerIndex = club ? club->GetOwner() : -1;
+    CPersonal* owner = ownerIndex >= 0 && ownerIndex < g_PersonalList.size() ? g_PersonalList.at(ownerIndex) : nullptr;
+    if (owner && owner->confidence > 25)
+        owner->confidence -= 25;
+}
+
+}  // namespace
+
+InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, int32_t answer)
+{
+    InboxAnswerCode code;
+    return inboxAnswerCode(answer, code) ? ProcessInboxAnswer(messageId, code) : InboxAnswerSubject{};
+}
+
+InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, InboxAnswerCode code)
+{
+    using A = InboxAnswerCode;
     InboxAnswerSubject subject;
     CPersonal* manager = currentManager();
     if (!manager || manager->retired)
         return subject;
     // Only an answer the message offers now: a second click on an old link, or a link of an offer that was
     // closed, refused or replaced in its slot since, must not act again.
-    bool offered = false;
-    for (const InboxAnswer& answer : inboxAnswers(messageId))
-        offered = offered || answer.code == answerCode;
-    if (!offered)
+    const QVector<InboxAnswer> offered = inboxAnswers(messageId);
+    if (std::none_of(offered.begin(), offered.end(), [code](const InboxAnswer& a) { return a.code == code; }))
         return subject;
     InboxMessageInfo message;
     const bool haveMessage = findMessage(messageId, message);
     InboxLinkInfo link;
     const bool haveLink = haveMessage && findLink(messageId, manager->id, link);
     TradeOfferInfo offer;
-    const bool haveOffer = haveMessage && message.answerKind >= 0 && g_InboxServices.findTradeOffer
+    const bool haveOffer = haveMessage && isTradeOfferAction(message.answerKind) && g_InboxServices.findTradeOffer
         && g_InboxServices.findTradeOffer(message.answerKind, offer);
     CTeam* managerTeam = teamAt(g_TeamList, manager->teamId);
     CPlayer* player = haveMessage && message.firstPlayerId >= 0 && message.firstPlayerId < g_PlayerList.size()
         ? g_PlayerList.at(message.firstPlayerId)
         : nullptr;
 
-    QString reply = QStringLiteral("<br>_________________________________________________");
-    bool answer = false;
-    bool append = false;
-    auto happiness = [&](int32_t event) {
-        if (g_InboxServices.addHappinessModifier)
-            g_InboxServices.addHappinessModifier(player, event, 9999);
-    };
-    auto shorten = [&](int32_t days) {
-        if (g_InboxServices.shortenStatusEntries)
-            g_InboxServices.shortenStatusEntries(player, days);
-    };
-
-    switch (answerCode) {
-    case 0:
-        answer = append = true;
-        reply += tr("<br><br>You have criticized him publicly.");
-        if (player && managerTeam) {
-            if (g_InboxServices.postPublicCriticismNews)
-                g_InboxServices.postPublicCriticismNews(player, managerTeam);
-            if (g_Random.rand() <= 0.5) {
-                happiness(30);
-                reply += tr("<br><br>He thinks you are exaggerating and he is really dissapointed by your criticism.");
-            } else {
-                shorten(30);
-                happiness(29);
-                reply += tr("<br><br>He promises to work real hard to get in shape but he is a little dissapointed "
-                            "that you have criticized him publicly.");
-            }
-        }
-        break;
-    case 1:
-        answer = append = true;
-        reply += tr("<br><br>You have criticized him internally.");
-        if (player && managerTeam) {
-            if (g_Random.rand() <= 0.5) {
-                happiness(29);
-                reply += tr("<br><br>He thinks your are exaggerating and he is a little disappointed by your "
-                            "criticism.");
-            } else {
-                shorten(20);
-                reply += tr("<br><br>He accepts your criticism and promises to work hard to get in shape.");
-            }
-        }
-        break;
-    case 2:
-        answer = append = true;
-        reply += tr("<br><br>You have ignored the incident.");
-        break;
-    case 3:
-    case 4:
-    {
-        QString refusal;
-        if (haveOffer && g_InboxServices.executeTradeOffer)
-            refusal = g_InboxServices.executeTradeOffer(message.answerKind);
-        append = true;
-        // A refusal that leaves the offer waiting (his club would go over the cap) keeps the letter's answers, for
-        // when he has made room.
-        TradeOfferInfo after;
-        answer = refusal.isEmpty() || !g_InboxServices.findTradeOffer ||
-                 !g_InboxServices.findTradeOffer(message.answerKind, after) || after.status == 2 || after.status == 3;
-        if (!refusal.isEmpty())
-            reply += QStringLiteral("<br><br>") + refusal.toHtmlEscaped();
-        else
-            reply += answerCode == 3 ? tr("<br><br>You have accepted this trade.")
-                                     : tr("<br><br>You have accepted this transfer.");
+    AnswerOutcome out;
+    out.reply = QStringLiteral("<br>_________________________________________________");
+    if (const PlainAnswer* plain = plainAnswer(code)) {
+        out.answered = true;
+        out.append = plain->reply != nullptr;
+        if (plain->reply)
+            out.reply += tr(plain->reply);
     }
+    switch (code) {
+    case A::CriticizePublicly:
+    case A::CriticizeInternally:
+        out.answered = out.append = true;
+        criticize(code == A::CriticizePublicly, player, managerTeam, out);
         break;
-    case 5:
+    case A::CompleteTrade:
+    case A::FinalizeOffer: carryOutOffer(code, message, haveOffer, out); break;
+    case A::RejectTrade:
         if (haveOffer && g_InboxServices.setTradeOfferStatus)
             g_InboxServices.setTradeOfferStatus(message.answerKind, 3);
-        answer = append = true;
-        reply += tr("<br><br>You have rejected this trade.");
+        out.answered = out.append = true;
+        out.reply += tr("<br><br>You have rejected this trade.");
         break;
-    case 6:
+    case A::DiscussTrade:
         // "Discuss Trade": the trade screen opens on this offer; the message waits for the decision made there.
         if (haveOffer)
             subject.tradeOfferId = message.answerKind;
         break;
-    case 7:
-    case 8:
-    case 9:
-    case 10: {
+    case A::MatchOfferSheet:
+    case A::DontMatchOfferSheet:
+    case A::PayCompensation:
+    case A::WithdrawOfferSheet: {
         static const char* const replies[4] = {"<br><br>Offersheet matched.", "<br><br>Offersheet not matched.",
                                                "<br><br>Offersheet payed.", "<br><br>Offersheet withdrawn."};
         if (haveMessage && g_InboxServices.offerSheetAnswer)
-            g_InboxServices.offerSheetAnswer(answerCode, message, managerTeam);
-        answer = append = true;
-        reply += tr(replies[answerCode - 7]);
+            g_InboxServices.offerSheetAnswer(code, message, managerTeam);
+        out.answered = out.append = true;
+        out.reply += tr(replies[answerNumber(code) - answerNumber(A::MatchOfferSheet)]);
         break;
     }
-    case 11:
-    case 13:
+    case A::NegotiateJobOffer:
+    case A::NegotiateExtension:
         if (haveMessage)
             subject.teamId = message.senderId;
         break;
-    case 12:
-        answer = append = true;
-        reply += tr("<br><br>You have rejected the offer.");
+    case A::RejectExtension:
+        if (haveMessage)
+            lowerOwnerConfidence(message.senderId);
+        out.answered = out.append = true;
+        out.reply += tr("<br><br>Offer rejected.");
         break;
-    case 14:
-        if (haveMessage) {
-            if (const CTeam* sender = teamAt(g_TeamList, message.senderId)) {
-                const int32_t ownerIndex = sender->GetOwner();
-                if (ownerIndex >= 0 && ownerIndex < g_PersonalList.size()) {
-                    CPersonal* owner = g_PersonalList.at(ownerIndex);
-                    if (owner && owner->confidence > 25)
-                        owner->confidence -= 25;
-                }
-            }
-        }
-        answer = append = true;
-        reply += tr("<br><br>Offer rejected.");
-        break;
-    case 15:
+    case A::NegotiateStaffContract:
         if (haveMessage)
             subject.staffId = message.senderId;
         break;
-    case 17:
+    case A::NegotiateAgain:
         if (haveMessage)
             subject.playerId = message.senderId;
         break;
-    case 16:
-    case 20:
-        answer = append = true;
-        reply += tr("<br><br>Offer rejected.");
-        break;
-    case 19:
-        answer = append = true;
-        reply += tr("<br><br>You have accepted the offer.");
-        break;
-    case 18:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-        answer = true;
-        break;
-    default:
-        break;
+    default: break;  // the plain answers, done above
     }
 
-    if (answer && haveLink && g_InboxServices.setAnswered)
+    if (out.answered && haveLink && g_InboxServices.setAnswered)
         g_InboxServices.setAnswered(messageId, manager->id);
-    if (append && haveMessage && g_InboxServices.appendToBody)
-        g_InboxServices.appendToBody(messageId, reply);
+    if (out.append && haveMessage && g_InboxServices.appendToBody)
+        g_InboxServices.appendToBody(messageId, out.reply);
     return subject;
 }

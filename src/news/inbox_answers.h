@@ -1,6 +1,8 @@
 // Inbox answer links: the answer links under an inbox message and the handling of the manager's answers.
 #pragma once
 
+#include "news/inbox_answer_kinds.h"
+
 #include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -18,7 +20,7 @@ struct InboxMessageInfo
     int32_t id = 0;  // 1-based
     int32_t firstPlayerId = -1;
     int32_t senderId = -1;
-    int32_t answerKind = -1;  // 0 or more: a trade offer index; negative: a decision kind
+    int32_t answerKind = -1;  // the letter's action: 0 or more a trade offer index, else an InboxAnswerKind
     int32_t textId = 0;
     QDate date;
 };
@@ -55,8 +57,8 @@ struct InboxServices
     std::function<void(CPlayer* player, CTeam* team)> postPublicCriticismNews;
     std::function<void(CPlayer* player, int32_t event, int32_t days)> addHappinessModifier;
     std::function<void(CPlayer* player, int32_t days)> shortenStatusEntries;
-    // The offer-sheet answers 7 to 10 (match, don't match, pay compensation, withdraw) for the message.
-    std::function<void(int32_t code, const InboxMessageInfo& message, CTeam* managerTeam)> offerSheetAnswer;
+    // The offer-sheet answers (match, don't match, pay compensation, withdraw) for the message.
+    std::function<void(InboxAnswerCode code, const InboxMessageInfo& message, CTeam* managerTeam)> offerSheetAnswer;
 };
 extern InboxServices g_InboxServices;
 
@@ -74,13 +76,13 @@ const QString& GetInboxAnswerLinks(int32_t messageId);
 // One answer that a message offers the human manager now: its answer code and its label (untranslated).
 struct InboxAnswer
 {
-    int32_t code = 0;
+    InboxAnswerCode code = InboxAnswerCode::CriticizePublicly;
     const char* label = "";
 };
 // The answers the message offers now, in the order its links show them; empty for a message without a link of
-// the manager, an answered one (kind -6 then offers "Negotiate Offer"), or a trade offer that is closed, that no
-// longer names the message's offer, or that does not await the manager's side. The links and the action menu are
-// both made from it.
+// the manager, an answered one (an OfferDeclined letter then offers "Negotiate Offer"), or a trade offer that is
+// closed, that no longer names the message's offer, or that does not await the manager's side. The links and the
+// action menu are both made from it.
 QVector<InboxAnswer> inboxAnswers(int32_t messageId);
 // Carries out the manager's answer, marks the message answered and appends the reply line to its body. Only an
 // answer that the message offers at this moment acts: an old link of a message already answered, or of an offer
@@ -93,5 +95,7 @@ struct InboxAnswerSubject {
     std::optional<int32_t> playerId;
     std::optional<int32_t> tradeOfferId;
 };
-InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, int32_t answerCode);
+InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, InboxAnswerCode answer);
+// The answer by the number its link carries; a number of no answer does nothing.
+InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, int32_t answer);
 

@@ -1,4 +1,5 @@
 // The letters of national-team coaching offers to human managers, built from text categories.
+#include "news/inbox_answer_kinds.h"
 #include "news/message.h"
 #include "news/news_frame.h"
 #include "news/text_category_news.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t kActionNationalTeamOffer = -11;
 constexpr uint8_t kNationalTeamList = 2;
 
 // A letter from the national federation to the manager about the national team; the team is looked up in the
@@ -23,7 +23,7 @@ Message* nationalTeamLetter(const char* generator, const CPersonal* manager, con
         return nullptr;
     }
     Message* m = newLetter(*manager, CategoryGeneralNews, SenderWorld, nationalTeam->GetId(),
-                           kActionNationalTeamOffer);
+                           letterAction(InboxAnswerKind::NationalTeamOffer));
     m->teamListKind = kNationalTeamList;
     return m;
 }

@@ -48,14 +48,15 @@ void MatchOfferSheetAndTell(CTeam* holder, CPlayer* player, Contract* offer)
     player->AddHappinessModifier(kOfferSheetMatchedEvent, kOfferSheetMatchedDays);
 }
 
-bool AnswerOfferSheetLetter(int32_t code, int32_t playerId, CTeam* managerTeam)
+bool AnswerOfferSheetLetter(InboxAnswerCode code, int32_t playerId, CTeam* managerTeam)
 {
     CPlayer* player = CPlayer::get(playerId);
     if (!player || !managerTeam) {
         trace("AnswerOfferSheetLetter - player or club -> NULL");
         return false;
     }
-    const bool holderAnswers = code == 7 || code == 8;
+    const bool holderAnswers =
+        code == InboxAnswerCode::MatchOfferSheet || code == InboxAnswerCode::DontMatchOfferSheet;
     if (holderAnswers && player->GetLeagueRightsTeam(managerTeam->GetLeagueId()) != managerTeam->id)
         return false;
     Contract* sheet = acceptedSheet(*player, *managerTeam, !holderAnswers);
@@ -65,11 +66,11 @@ bool AnswerOfferSheetLetter(int32_t code, int32_t playerId, CTeam* managerTeam)
     }
     CTeam* offering = CTeam::get(sheet->TeamId);
     switch (code) {
-    case 7:
+    case InboxAnswerCode::MatchOfferSheet:
         MatchOfferSheetAndTell(managerTeam, player, sheet);
         break;
-    case 8:
-    case 9: {
+    case InboxAnswerCode::DontMatchOfferSheet:
+    case InboxAnswerCode::PayCompensation: {
         if (!offering)
             return false;
         const CLeague* league = CLeague::get(offering->GetLeagueId());
@@ -80,7 +81,7 @@ bool AnswerOfferSheetLetter(int32_t code, int32_t playerId, CTeam* managerTeam)
             ++offering->foreignerCount;
         break;
     }
-    case 10:
+    case InboxAnswerCode::WithdrawOfferSheet:
         managerTeam->offeredMoneySum -= std::max<int32_t>(0, sheet->GetSalary(sheet->CurrentSeason, 0));
         sheet->Status = CONTRACT_STATUS_WITHDRAWN;
         sheet->WillSign = false;

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int32_t kActionNone = -1;
-
 QString teamLink(const CTeam* club)
 {
     return club ? club->GetLinkText(true, false, false, false) : QString();
@@ -42,7 +40,8 @@ void PostOfferSheetAcceptedMessage(CTeam* offeringClub, CPlayer* player, const C
         traceNewsNotSent("PostOfferSheetAcceptedMessage", QStringLiteral("nobody manages the holder of his rights"));
         return;
     }
-    Message* m = newLetter(*manager, CategoryContracts, SenderPlayer, player->GetId(), ActionOfferSheetReceived);
+    Message* m = newLetter(*manager, CategoryContracts, SenderPlayer, player->GetId(),
+                           letterAction(InboxAnswerKind::OfferSheetReceived));
     m->SetTitle(QStringLiteral("%1 %2: Offer Sheets Update").arg(player->GetPositionShort(false), player->GetFullName()));
     const int years = offer->GetYearsLeft();
     QString body = QStringLiteral("I have decided to accept an offer sheet from the %1!<br>").arg(teamLink(offeringClub));
@@ -74,7 +73,8 @@ void PostSigningCompensationNews(CTeam* signingClub, CPlayer* player, CPersonal*
         traceNewsNotSent("PostSigningCompensationNews", QStringLiteral("no signing club, player or recipient"));
         return;
     }
-    Message* m = newLetter(*recipient, CategoryTransactions, SenderTeam, signingClub->GetId(), kActionNone);
+    Message* m = newLetter(*recipient, CategoryTransactions, SenderTeam, signingClub->GetId(),
+                           letterAction(InboxAnswerKind::None));
     m->SetTitle(QStringLiteral("Compensation For Signing of ") + player->GetShortName() + QStringLiteral(" Received!"));
     m->SetBody(QStringLiteral("You have just been informed by the Office of the Commissioner that your player ") +
                playerLinkText(player) + QStringLiteral(" has signed with the ") + teamLink(signingClub) +
@@ -90,7 +90,8 @@ void PostCompensationPaidMessage(CPlayer* player, CTeam* formerClub, CPersonal* 
         traceNewsNotSent("PostCompensationPaidMessage", QStringLiteral("no player, former club or recipient"));
         return;
     }
-    Message* m = newLetter(*recipient, CategoryTransactions, SenderTeam, formerClub->GetId(), kActionNone);
+    Message* m = newLetter(*recipient, CategoryTransactions, SenderTeam, formerClub->GetId(),
+                           letterAction(InboxAnswerKind::None));
     m->SetTitle(QStringLiteral("Compensation For Signing of ") + player->GetShortName());
     m->SetBody(QStringLiteral("You have just been informed by the Office of the Commissioner that the signing of ") +
                playerLinkText(player) + QStringLiteral(" results in a compensation for his former team, the ") +
@@ -106,7 +107,8 @@ void PostCompensationDueMessage(CPlayer* player, CPersonal* recipient, CTeam* fo
         traceNewsNotSent("PostCompensationDueMessage", QStringLiteral("no player, manager, signing club or former club"));
         return;
     }
-    Message* m = newLetter(*recipient, CategoryGeneralNews, SenderPlayer, player->GetId(), ActionCompensationDue);
+    Message* m = newLetter(*recipient, CategoryGeneralNews, SenderPlayer, player->GetId(),
+                           letterAction(InboxAnswerKind::CompensationDue));
     m->SetTitle(QStringLiteral("Offer Sheet Compensation for ") + player->GetShortName());
     m->SetBody(QStringLiteral("You have to pay an compensation for ") + playerLinkText(player) +
                QStringLiteral(" to his former team, the ") + teamLink(formerClub) + QStringLiteral(" of: ") +

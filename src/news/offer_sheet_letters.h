@@ -2,6 +2,8 @@
 // compensation, and both clubs learn what changed hands. Built in code, without text categories.
 #pragma once
 
+#include "news/inbox_answer_kinds.h"
+
 #include <QtCore/QString>
 #include <cstdint>
 
@@ -9,10 +11,6 @@ class Contract;
 class CPersonal;
 class CPlayer;
 class CTeam;
-
-// Answer codes of the letters that wait for the manager's decision.
-constexpr int32_t ActionOfferSheetReceived = -4;
-constexpr int32_t ActionCompensationDue = -8;
 
 // From the player to the manager of the club that holds his rights in the offering club's league: he accepted
 // the offer sheet of that club, with its terms season by season.
@@ -26,10 +24,10 @@ void PostCompensationPaidMessage(CPlayer* player, CTeam* formerClub, CPersonal* 
 // To the signing club's manager: the compensation his accepted offer sheet costs, to pay or withdraw.
 void PostCompensationDueMessage(CPlayer* player, CPersonal* recipient, CTeam* formerClub);
 
-// The manager's answer to an offer-sheet letter (7 match, 8 do not match: from the rights holder; 9 pay the
-// compensation, 10 withdraw: from the signing club) for the player the letter names. False, with nothing changed,
-// when the player, the club or an accepted offer sheet to answer is missing.
-bool AnswerOfferSheetLetter(int32_t code, int32_t playerId, CTeam* managerTeam);
+// The manager's answer to an offer-sheet letter (match or do not match: from the rights holder; pay the
+// compensation or withdraw: from the signing club) for the player the letter names. False, with nothing changed,
+// for any other answer and when the player, the club or an accepted offer sheet to answer is missing.
+bool AnswerOfferSheetLetter(InboxAnswerCode code, int32_t playerId, CTeam* managerTeam);
 
 // The holder of the player's rights matches the accepted offer sheet, as the computer's holders and the user's
 // answers do: the matched news, the take-over and signing, and the player's lasting reaction to being kept.

@@ -45,7 +45,7 @@ void forWaitingClubLetters(const CTeam* club, int32_t action, Visit visit)
 
 void LapseNumberRequestsLetters(const CTeam* club)
 {
-    forWaitingClubLetters(club, ActionNumberRequests, [](MessageLink& link) {
+    forWaitingClubLetters(club, letterAction(InboxAnswerKind::NumberRequests), [](MessageLink& link) {
         link.done = true;
         return true;
     });
@@ -54,7 +54,7 @@ void LapseNumberRequestsLetters(const CTeam* club)
 bool NumbersNeededLetterWaits(const CTeam* club)
 {
     bool waits = false;
-    forWaitingClubLetters(club, ActionAssignNumbers, [&waits](MessageLink&) {
+    forWaitingClubLetters(club, letterAction(InboxAnswerKind::AssignNumbers), [&waits](MessageLink&) {
         waits = true;
         return false;
     });
@@ -63,7 +63,7 @@ bool NumbersNeededLetterWaits(const CTeam* club)
 
 void SettleNumbersNeededLetters(const CTeam* club)
 {
-    forWaitingClubLetters(club, ActionAssignNumbers, [](MessageLink& link) {
+    forWaitingClubLetters(club, letterAction(InboxAnswerKind::AssignNumbers), [](MessageLink& link) {
         link.done = true;
         return true;
     });
@@ -98,7 +98,7 @@ void PostNumbersNeededMessage(CTeam* club, const QString& playerList)
     if (!club)
         return;
     postLetter("PostNumbersNeededMessage", managerOfClub(club), CategoryGeneralNews, SenderTeam, club->GetId(),
-               ActionAssignNumbers, tr("Players Need to be Assigned Numbers"),
+               letterAction(InboxAnswerKind::AssignNumbers), tr("Players Need to be Assigned Numbers"),
                tr("The following players do not have uniform numbers assigned to them; please choose a number for "
                   "them. <br><br>They'll indicate which number they prefer (which may include numbers already "
                   "assigned to one of your players, or honoured numbers that you don't normally give to active "
@@ -123,7 +123,7 @@ void PostNumberRequestsMessage(CTeam* club, const QList<CPlayer*>& players)
             body += QStringLiteral("<br>") +
                     QStringLiteral("%1 %2").arg(player->GetLinkHtml(0)).arg(player->NumberProposal);
     postLetter("PostNumberRequestsMessage", managerOfClub(club), CategoryGeneralNews, SenderTeam, club->GetId(),
-               ActionNumberRequests, tr("Players Ask to Change Their Numbers"), body);
+               letterAction(InboxAnswerKind::NumberRequests), tr("Players Ask to Change Their Numbers"), body);
 }
 
 void PostNewPlayersReportMessage(CTeam* club, const QList<CPlayer*>& serious, const QList<CPlayer*>& adjusting,

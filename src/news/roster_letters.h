@@ -1,6 +1,8 @@
 // The manager's roster letters: jersey numbers, newly arrived players, development, cleared waivers and captains.
 #pragma once
 
+#include "news/inbox_answer_kinds.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -10,10 +12,6 @@ class CLeague;
 class CPersonal;
 class CPlayer;
 class CTeam;
-
-// Answer codes of the numbering letters.
-constexpr int32_t ActionAssignNumbers = -14;
-constexpr int32_t ActionNumberRequests = -15;
 
 // To the club's manager (in a game of several human managers, not whoever is in control): players of the club have
 // no jersey number (the list text is the club's own).

@@ -84,7 +84,7 @@ void PostScoutingReports(const QList<CPersonal*>& scouts, const QList<CPlayer*>&
     }
     std::stable_sort(reported.begin(), reported.end(), LessByPosition);
 
-    Message* m = newLetter(*manager, 0, 0, club->id, ActionScoutingDone);
+    Message* m = newLetter(*manager, 0, 0, club->id, letterAction(InboxAnswerKind::ScoutingDone));
     m->SetTitle(tr("Scouting Reports"));
     QString body;
     QString footnotes;

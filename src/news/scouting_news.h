@@ -1,14 +1,13 @@
 // The weekly "Scouting Reports" letter to the manager of a human-run club.
 #pragma once
 
+#include "news/inbox_answer_kinds.h"
+
 #include <QtCore/QList>
 #include <cstdint>
 
 class CPersonal;
 class CPlayer;
-
-// The letter's answer code: the inbox offers a new scouting assignment.
-constexpr int32_t ActionScoutingDone = -7;
 
 // The scouts of one club who did their weekly step today (staff-list order) and, for each, the player his
 // step singled out (null for none). The manager of the first scout's club gets one letter listing the reported

@@ -1,6 +1,7 @@
 // The news and letters of a club's management built from text categories: hirings, retirements, dismissals,
 // resignations, notices, extensions and job offers.
 #include "world/texts/text_engine.h"
+#include "news/inbox_answer_kinds.h"
 #include "news/message.h"
 #include "news/news_frame.h"
 #include "news/text_category_news.h"
@@ -11,11 +12,6 @@
 #include <QtCore/QCoreApplication>
 
 namespace {
-
-constexpr int32_t kActionNone = -1;
-constexpr int32_t kActionJobOffer = -5;
-constexpr int32_t kActionStaffExtensionRequest = -9;
-constexpr int32_t kActionManagerExtensionOffer = -10;
 
 // Club news about one of its staff: sent by the club, (club, person) the text objects unless the caller hands
 // others, tagged with the league (the club's unless given) and the club.
@@ -138,7 +134,8 @@ void PostLosingStreakNews(CTeam* club, CPersonal* headCoach, CPersonal* generalM
 
 void PostGeneralManagerFiredNews(CTeam* club, CPersonal* manager)
 {
-    postClubLetter({"PostGeneralManagerFiredNews", 154, 155, true, kActionNone, false, false}, club, manager, manager,
+    postClubLetter({"PostGeneralManagerFiredNews", 154, 155, true,
+                    letterAction(InboxAnswerKind::None), false, false}, club, manager, manager,
                    SenderTeam, club ? club->GetId() : -1);
 }
 
@@ -148,19 +145,22 @@ void PostStaffExtensionRequestMessage(CTeam* club, CPersonal* staff)
         traceNewsNotSent("PostStaffExtensionRequestMessage", QStringLiteral("no staff member"));
         return;
     }
-    postClubLetter({"PostStaffExtensionRequestMessage", 317, 318, true, kActionStaffExtensionRequest, true, true},
+    postClubLetter({"PostStaffExtensionRequestMessage", 317, 318, true,
+                    letterAction(InboxAnswerKind::StaffExtensionRequest), true, true},
                    club, managerOfClub(club), staff, SenderStaff, staff->GetId());
 }
 
 void PostHeadCoachRetiredMessage(CTeam* club)
 {
-    postClubLetter({"PostHeadCoachRetiredMessage", 583, 584, false, kActionNone, false, true}, club,
+    postClubLetter({"PostHeadCoachRetiredMessage", 583, 584, false,
+                    letterAction(InboxAnswerKind::None), false, true}, club,
                    managerOfClub(club), nullptr, SenderTeam, club ? club->GetId() : -1);
 }
 
 void PostManagerExtensionOfferMessage(CTeam* club, CPersonal* manager)
 {
-    postClubLetter({"PostManagerExtensionOfferMessage", 159, 160, true, kActionManagerExtensionOffer, true, false},
+    postClubLetter({"PostManagerExtensionOfferMessage", 159, 160, true,
+                    letterAction(InboxAnswerKind::ManagerExtensionOffer), true, false},
                    club, manager, manager, SenderTeam, club ? club->GetId() : -1);
 }
 
@@ -170,7 +170,8 @@ void PostManagerContractEndedMessage(CTeam* club, CPersonal* manager)
         traceNewsNotSent("PostManagerContractEndedMessage", QStringLiteral("no club or manager"));
         return;
     }
-    Message* m = newLetter(*manager, CategoryGeneralNews, SenderTeam, club->GetId(), kActionNone);
+    Message* m = newLetter(*manager, CategoryGeneralNews, SenderTeam, club->GetId(),
+                           letterAction(InboxAnswerKind::None));
     m->textId = -1;
     m->SetTitle(QCoreApplication::translate("QObject", "Your contract has run out"));
     m->SetBody(QCoreApplication::translate(
@@ -186,6 +187,7 @@ void PostManagerContractEndedMessage(CTeam* club, CPersonal* manager)
 
 void PostJobOfferMessage(CTeam* club, CPersonal* person)
 {
-    postClubLetter({"PostJobOfferMessage", 305, 306, true, kActionJobOffer, true, false}, club, person, person,
+    postClubLetter({"PostJobOfferMessage", 305, 306, true,
+                    letterAction(InboxAnswerKind::JobOffer), true, false}, club, person, person,
                    SenderTeam, club ? club->GetId() : -1);
 }

@@ -9,6 +9,7 @@
 #include "foundation/globals.h"
 #include "database/database.h"
 #include "news/achievements.h"
+#include "news/inbox_answer_kinds.h"
 #include "news/message.h"
 #include "sim/club_stop_checks.h"
 #include "sim/day_advance.h"
@@ -185,17 +186,20 @@ namespace {
 constexpr int32_t kWholeInbox = 0;
 constexpr int kAnswerOnReadAction = 155;
 
-// Action codes of letters that wait for the manager's answer whether he has read them or not.
+// The letters that wait for the manager's answer whether he has read them or not.
 bool alwaysNeedsAnswer(int32_t action)
 {
-    switch (action) {
-    case -4:
-    case -8:
-    case -10:
-    case -12:
-    case -13:
-    case -14:
-    case -15:
+    using K = InboxAnswerKind;
+    if (isTradeOfferAction(action))
+        return false;
+    switch (inboxAnswerKind(action)) {
+    case K::OfferSheetReceived:
+    case K::CompensationDue:
+    case K::ManagerExtensionOffer:
+    case K::HofNomination:
+    case K::HofVote:
+    case K::AssignNumbers:
+    case K::NumberRequests:
         return true;
     default:
         return false;
@@ -207,9 +211,10 @@ bool mailNeedsTheManager(const Message& message, const MessageLink& link, const 
 {
     if (!link.popUp || link.done || manager.doNotDisturb)
         return false;
-    if (manager.breakOnPersonalMessage && (message.action == -5 || message.action == -11))
+    if (manager.breakOnPersonalMessage && (inboxAnswerKind(message.action) == InboxAnswerKind::JobOffer ||
+                                            inboxAnswerKind(message.action) == InboxAnswerKind::NationalTeamOffer))
         return true;
-    if (!link.read && (message.action == kAnswerOnReadAction || message.action == -1))
+    if (!link.read && (message.action == kAnswerOnReadAction || message.action == letterAction(InboxAnswerKind::None)))
         return true;
     return alwaysNeedsAnswer(message.action);
 }

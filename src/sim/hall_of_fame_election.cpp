@@ -376,7 +376,7 @@ void runHallOfFameBallot(bool firstRound)
     h.m_lSuggestions.clear();
     h.m_nSuggestionCount = 0;
     if (firstRound)
-        closeLetters(ActionHofNomination);  // nominations end with the first ballot
+        closeLetters(letterAction(InboxAnswerKind::HofNomination));  // nominations end with the first ballot
     h.m_nBallotRound = firstRound ? 1 : uint16_t(std::max<int>(1, h.m_nBallotRound) + 1);
     QList<CPlayer*> voting;
     for (int i = 0; i + 2 < h.m_lCandidates.size(); i += 3)
@@ -423,7 +423,7 @@ void countHallOfFameVotes()
     HallOfFame& h = g_HallOfFame;
     // A counted ballot takes no more votes, and its letters wait for nobody.
     h.m_nManagerVoteRound = h.m_nBallotRound;
-    closeLetters(ActionHofVote);
+    closeLetters(letterAction(InboxAnswerKind::HofVote));
     struct Standing {
         CPlayer* player;
         int32_t votes;

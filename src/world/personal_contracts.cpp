@@ -7,6 +7,7 @@
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"
+#include "news/inbox_answer_kinds.h"
 #include "news/message.h"
 #include "world/leagues/league.h"
 #include "world/person_services.h"
@@ -47,9 +48,6 @@ int32_t reputationStep(uint16_t reputation, bool coach)
     const int band = std::min<int>(reputation / 10, 9);
     return coach ? kCoach[band] : kScout[band];
 }
-
-// Messages kept with the open game: the job offers the staff member received.
-constexpr int32_t kJobOfferAction = -5;
 
 // A talk round's values that mean "no demand yet", out of reach of any real demand.
 constexpr int32_t kNoDemandSalary = 10000001;
@@ -230,7 +228,7 @@ void CPersonal::AcknowledgeHiredMessages()
     if (myId < 0)
         return;
     for (const Message* message : qAsConst(g_DATABASE->m_lMessages)) {
-        if (!message || message->action != kJobOfferAction)
+        if (!message || message->action != letterAction(InboxAnswerKind::JobOffer))
             continue;
         if (g_MessageRecordHooks.isDeleted && g_MessageRecordHooks.isDeleted(*message))
             continue;

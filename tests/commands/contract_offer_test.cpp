@@ -516,18 +516,20 @@ TEST_F(OfferSheetAnswers, ASheetNoLongerStandingWhenMatchIsAskedIsNotMatched)
 
 TEST_F(OfferSheetAnswers, TheInboxsAnswersMatchOrLetHimGo)
 {
-    EXPECT_FALSE(AnswerOfferSheetLetter(7, player->id, offering)) << "only the rights holder matches";
-    ASSERT_TRUE(AnswerOfferSheetLetter(7, player->id, club));
+    EXPECT_FALSE(AnswerOfferSheetLetter(InboxAnswerCode::MatchOfferSheet, player->id, offering))
+        << "only the rights holder matches";
+    ASSERT_TRUE(AnswerOfferSheetLetter(InboxAnswerCode::MatchOfferSheet, player->id, club));
     EXPECT_EQ(player->FranchiseId, club->id);
     EXPECT_FALSE(player->AwaitingAnswer);
-    EXPECT_FALSE(AnswerOfferSheetLetter(7, player->id, club)) << "nothing left to answer";
+    EXPECT_FALSE(AnswerOfferSheetLetter(InboxAnswerCode::MatchOfferSheet, player->id, club))
+        << "nothing left to answer";
 }
 
 TEST_F(OfferSheetAnswers, NotMatchedHeSignsWithTheOfferingClub)
 {
-    ASSERT_TRUE(AnswerOfferSheetLetter(8, player->id, club));
+    ASSERT_TRUE(AnswerOfferSheetLetter(InboxAnswerCode::DontMatchOfferSheet, player->id, club));
     EXPECT_EQ(player->FranchiseId, offering->id);
-    EXPECT_FALSE(AnswerOfferSheetLetter(8, 999999, club)) << "a sender who is gone";
+    EXPECT_FALSE(AnswerOfferSheetLetter(InboxAnswerCode::DontMatchOfferSheet, 999999, club)) << "a sender who is gone";
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST(OfferSheetLetters, TheRightsHolderReadsTheSheetSeasonBySeason)
     EXPECT_EQ(m->recipientId, w.formerManager->id);
     EXPECT_EQ(m->senderKind, SenderPlayer);
     EXPECT_EQ(m->senderId, w.player->id);
-    EXPECT_EQ(m->action, ActionOfferSheetReceived);
+    EXPECT_EQ(m->action, letterAction(InboxAnswerKind::OfferSheetReceived));
     EXPECT_EQ(m->category, CategoryContracts);
     EXPECT_EQ(m->textId, -1);
     EXPECT_TRUE(w.important(m));
@@ -174,7 +174,7 @@ TEST(OfferSheetLetters, TheSettlementLettersNameTheCompensation)
              return QStringLiteral("You have to pay an compensation for ") + playerLinkText(w.player) +
                     QStringLiteral(" to his former team, the ") + w.link(w.former) + QStringLiteral(" of: <br>");
          },
-         0, SenderPlayer, -1, CategoryGeneralNews, ActionCompensationDue, true},
+         0, SenderPlayer, -1, CategoryGeneralNews, letterAction(InboxAnswerKind::CompensationDue), true},
     };
     for (const Case& k : cases) {
         for (const bool withText : {true, false}) {
@@ -186,7 +186,8 @@ TEST(OfferSheetLetters, TheSettlementLettersNameTheCompensation)
             const Message* m = w.db.m_lMessages.first();
             EXPECT_EQ(m->GetTitle(), k.title);
             // The due letter always reads the accepted sheet's compensation itself.
-            const QString expectedText = k.action == ActionCompensationDue || withText ? text : QString();
+            const bool due = k.action == letterAction(InboxAnswerKind::CompensationDue);
+            const QString expectedText = due || withText ? text : QString();
             EXPECT_EQ(m->GetBody(), k.bodyStart(w) + expectedText);
             EXPECT_EQ(m->recipientId, k.recipient == 0 ? w.signingManager->id : w.formerManager->id);
             EXPECT_EQ(m->senderKind, k.senderKind);
@@ -194,7 +195,8 @@ TEST(OfferSheetLetters, TheSettlementLettersNameTheCompensation)
             EXPECT_EQ(m->category, k.category);
             EXPECT_EQ(m->action, k.action);
             EXPECT_EQ(w.important(m), k.important);
-            EXPECT_EQ(m->leagueIds[0], k.action == ActionCompensationDue ? w.league->m_iId : -1);
+            EXPECT_EQ(m->leagueIds[0],
+                      k.action == letterAction(InboxAnswerKind::CompensationDue) ? w.league->m_iId : -1);
         }
     }
 }

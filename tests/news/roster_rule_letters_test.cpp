@@ -299,7 +299,7 @@ TEST(RosterAndRuleLetters, NumberRequestsOfASeasonAreAskedOnceAndLapseWithTheirL
         ASSERT_EQ(w.db.m_lMessages.size(), row.letters);
         if (row.letters == 1) {
             const Message* m = w.db.m_lMessages.first();
-            EXPECT_EQ(m->action, ActionNumberRequests);
+            EXPECT_EQ(m->action, letterAction(InboxAnswerKind::NumberRequests));
             const int asked = w.player->NumberProposal;
             ASSERT_GT(asked, 0);
             EXPECT_TRUE(m->GetBody().endsWith(QStringLiteral("</a> %1").arg(asked))) << m->GetBody().toStdString();
@@ -329,7 +329,7 @@ TEST(RosterAndRuleLetters, OneLetterAboutPlayersWithoutANumberWaitsAtATime)
         int count = 0;
         for (const Message* m : qAsConst(w.db.m_lMessages)) {
             const MessageLink* link = w.db.FindMessageLink(m->id, w.manager->id);
-            count += m->action == ActionAssignNumbers && link && !link->done;
+            count += m->action == letterAction(InboxAnswerKind::AssignNumbers) && link && !link->done;
         }
         return count;
     };

@@ -99,7 +99,7 @@ TEST(ScoutingReportsLetter, QuantityScoutHandsOverTheFirstPlayersOfHisQueue)
     ASSERT_EQ(letters.size(), 1);
     const Message* letter = letters.first();
     EXPECT_EQ(letter->GetTitle(), QStringLiteral("Scouting Reports"));
-    EXPECT_EQ(letter->action, ActionScoutingDone);
+    EXPECT_EQ(letter->action, letterAction(InboxAnswerKind::ScoutingDone));
     EXPECT_EQ(letter->recipientId, w.manager->GetId());
     EXPECT_EQ(scout->scoutCandidates, (QList<int32_t>{w.players[3]->id, w.players[4]->id}));
     EXPECT_EQ(scout->scoutingPosition, 0);

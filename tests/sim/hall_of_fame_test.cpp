@@ -365,7 +365,7 @@ TEST_F(HallOfFameTest, AYearOfSelectionBallotCountAndInductionThroughTheDayAdvan
     EXPECT_EQ(lettersTitled(QStringLiteral("Select a Hall of Fame Nominee")), 1);
     const Message* nomination = lastLetterTitled(QStringLiteral("Select a Hall of Fame Nominee"));
     ASSERT_NE(nomination, nullptr);
-    EXPECT_EQ(nomination->action, ActionHofNomination);
+    EXPECT_EQ(nomination->action, letterAction(InboxAnswerKind::HofNomination));
     EXPECT_TRUE(nomination->GetBody().contains(QStringLiteral("<a href=player_retired#%1 ").arg(stars[0])));
 
     // The manager nominates one suggestion; it stands once, and he nominates once.

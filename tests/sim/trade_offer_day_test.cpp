@@ -521,7 +521,8 @@ TEST(TradeOfferDay, AnOfferSentAgainAfterAChangeLeavesTheFirstAnswersLetterNamin
 
     EXPECT_TRUE(inboxAnswers(first->id).isEmpty());
     const QVector<InboxAnswer> answers = inboxAnswers(second->id);
-    EXPECT_TRUE(std::any_of(answers.begin(), answers.end(), [](const InboxAnswer& a) { return a.code == 3; }));
+    EXPECT_TRUE(std::any_of(answers.begin(), answers.end(),
+                            [](const InboxAnswer& a) { return a.code == InboxAnswerCode::CompleteTrade; }));
     const int history = g_TradeHistoryList.size();
     ProcessInboxAnswer(first->id, 3);
     EXPECT_EQ(offer->status, TRADE_STATUS_AGREED);

@@ -3,11 +3,11 @@
 // has overtaken (a claim already made, a player who left, an answered message) does nothing.
 #include "app/navigation/action_menu_support.h"
 
-#include "ai/trade_completion.h"
 #include "ai/trade_offer.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "app/roster/roster_view.h"
+#include "app/trades/bought_transfer.h"
 #include "commands/player_commands.h"
 #include "commands/roster_commands.h"
 #include "commands/staff_commands.h"
@@ -212,31 +212,26 @@ ActionRequests dispatchPlayer(int code)
     }
 }
 
-// "Finalize Trade" and "Force Trade": the offer is carried out once, by the one road that checks again that every
-// item still belongs to its side; a refusal is told and moves nothing.
+// "Finalize Trade" and "Force Trade": the offer is carried out once, by the trade command that checks again that
+// every item still belongs to its side; a refusal is told and moves nothing.
 ActionRequests dispatchTrade(int code)
 {
     if (code == 0)
         return {command(C::OfferTrade)};
-    TradeOffer* offer = TradeOffer::get(g_CurrentTradeOfferId);
+    const TradeOffer* offer = TradeOffer::get(g_CurrentTradeOfferId);
     // "Force Trade", a commissioner's command, carries out any offer still at hand, a refused one too.
     if (!offer || offer->status == TRADE_STATUS_CLOSED || (code != 2 && !offer->IsOpen()))
         return {screen(ScreenRequest::home())};
-    const bool transfer = !offer->isTrade;
-    const int32_t mainPlayer = offer->mainPlayerId;
-    const CTeam* proposer = CTeam::get(offer->proposerTeamId);
-    const TradeCompletion completion = completeTradeOffer(g_CurrentTradeOfferId);
-    if (!completion.done) {
+    const CommandResult finalized = commands::finalizeTrade(g_CurrentTradeOfferId);
+    if (!finalized) {
         ActionRequest refusal = request(ActionRequest::Message);
         refusal.texts[0] = QStringLiteral("Trade Offer");
-        refusal.texts[1] = completion.message;
+        refusal.texts[1] = finalized.reason;
         refusal.texts[2] = QStringLiteral("OK");
         return {refusal, screen(ScreenRequest::home())};
     }
-    if (transfer && proposer && proposer->IsHumanControlled() && CPlayer::get(mainPlayer)) {
-        g_SelectedPlayerId = mainPlayer;
-        return {screen(ScreenRequest::contractOffer())};
-    }
+    if (const std::optional<ScreenRequest> contract = contractAfterBoughtTransfer(g_CurrentTradeOfferId))
+        return {screen(*contract)};
     return {screen(ScreenRequest::home())};
 }
 
@@ -248,10 +243,10 @@ ActionRequests dispatchInbox(int code, int32_t messageId)
     case 2: return {command(C::DeleteMessage)};
     default: break;
     }
-    const int answer = inboxAnswerForMenuCode(code, messageId);
-    if (answer < 0)
+    const std::optional<InboxAnswerCode> answer = inboxAnswerForMenuCode(code, messageId);
+    if (!answer)
         return {refresh()};
-    return {request(ActionRequest::InboxAnswer, messageId, answer)};
+    return {request(ActionRequest::InboxAnswer, messageId, answerNumber(*answer))};
 }
 
 }  // namespace

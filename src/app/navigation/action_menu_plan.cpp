@@ -272,16 +272,22 @@ void planProtection(ActionMenuPlan& plan)
                        CTeam::get(g_CurrentTeam);
 }
 
-// The inbox's menu codes by the message answers of the same meaning; the job offers of kinds -5 and -10 share
-// their menu codes.
+// The inbox's menu codes by the message answers of the same meaning; the two kinds of job offer share their menu
+// codes, as "Complete Trade" and "Finalize Offer" do.
 struct InboxCode
 {
     int menu;
-    int answer;
+    InboxAnswerCode answer;
 };
 const InboxCode kInboxCodes[] = {
-    {3, 3},   {3, 4},   {4, 5},   {5, 6},   {7, 7},   {8, 8},   {9, 11},  {10, 12}, {9, 13},
-    {10, 14}, {11, 17}, {12, 18}, {13, 9},  {14, 10}, {15, 15}, {16, 16},
+    {3, InboxAnswerCode::CompleteTrade},       {3, InboxAnswerCode::FinalizeOffer},
+    {4, InboxAnswerCode::RejectTrade},         {5, InboxAnswerCode::DiscussTrade},
+    {7, InboxAnswerCode::MatchOfferSheet},     {8, InboxAnswerCode::DontMatchOfferSheet},
+    {9, InboxAnswerCode::NegotiateJobOffer},   {10, InboxAnswerCode::RejectJobOffer},
+    {9, InboxAnswerCode::NegotiateExtension},  {10, InboxAnswerCode::RejectExtension},
+    {11, InboxAnswerCode::NegotiateAgain},     {12, InboxAnswerCode::AssignScoutingJob},
+    {13, InboxAnswerCode::PayCompensation},    {14, InboxAnswerCode::WithdrawOfferSheet},
+    {15, InboxAnswerCode::NegotiateStaffContract}, {16, InboxAnswerCode::RejectStaffContract},
 };
 
 void planInbox(ActionMenuPlan& plan, int32_t message)
@@ -300,9 +306,9 @@ void planInbox(ActionMenuPlan& plan, int32_t message)
         if (code < 0)
             continue;
         QString label = QString::fromLatin1(answer.label);
-        if (answer.code == 12 || answer.code == 14)
+        if (answer.code == InboxAnswerCode::RejectJobOffer || answer.code == InboxAnswerCode::RejectExtension)
             label = QStringLiteral("Reject Offer");
-        else if (answer.code == 18)
+        else if (answer.code == InboxAnswerCode::AssignScoutingJob)
             label = QStringLiteral("New Assignment");
         plan.entries.append(entry(code, label));
     }
@@ -310,23 +316,22 @@ void planInbox(ActionMenuPlan& plan, int32_t message)
 
 }  // namespace
 
-int inboxMenuCodeForAnswer(int32_t answerCode)
+int inboxMenuCodeForAnswer(InboxAnswerCode answer)
 {
     for (const InboxCode& c : kInboxCodes)
-        if (c.answer == answerCode)
+        if (c.answer == answer)
             return c.menu;
     return -1;
 }
 
-int inboxAnswerForMenuCode(int menuCode, int32_t messageId)
+std::optional<InboxAnswerCode> inboxAnswerForMenuCode(int menuCode, int32_t messageId)
 {
     // The first answer the message offers now whose menu code it is: "Complete Trade" and "Finalize Offer", or
     // the two kinds of job offer, share a menu code.
     for (const InboxAnswer& answer : inboxAnswers(messageId))
-        for (const InboxCode& c : kInboxCodes)
-            if (c.menu == menuCode && c.answer == answer.code)
-                return answer.code;
-    return -1;
+        if (inboxMenuCodeForAnswer(answer.code) == menuCode)
+            return answer.code;
+    return std::nullopt;
 }
 
 ActionMenuPlan planActionMenu(ScreenId screenId, int32_t currentMessage, bool retired)

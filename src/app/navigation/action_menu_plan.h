@@ -3,11 +3,13 @@
 #pragma once
 
 #include "app/navigation/screen_request.h"
+#include "news/inbox_answer_kinds.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QVector>
 #include <cstdint>
+#include <optional>
 
 // The commands whose entries are connected to a handler of their own instead of carrying an action code.
 enum class ActionSlot {
@@ -131,9 +133,9 @@ struct ActionMenuPlan
 ActionMenuPlan planActionMenu(ScreenId screenId, int32_t currentMessage, bool retired);
 
 // The inbox's menu code of a message answer and back: the menu numbers its answers by its own table and carries
-// them out through the message's answer of the same meaning. -1 where the menu has no such answer.
-int inboxMenuCodeForAnswer(int32_t answerCode);
-int inboxAnswerForMenuCode(int menuCode, int32_t messageId);
+// them out through the message's answer of the same meaning. -1 (none) where the menu has no such answer.
+int inboxMenuCodeForAnswer(InboxAnswerCode answer);
+std::optional<InboxAnswerCode> inboxAnswerForMenuCode(int menuCode, int32_t messageId);
 
 // What the top bar does after an entry: each request is one emitted signal or a step of its own.
 struct ActionRequest

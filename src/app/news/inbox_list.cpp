@@ -7,6 +7,7 @@
 #include "news/message.h"
 #include "news/storyline.h"
 #include "app/navigation/app_globals.h"
+#include "app/trades/bought_transfer.h"
 #include "commands/news_commands.h"
 #include "commands/trade_commands.h"
 #include "world/leagues/league.h"
@@ -379,43 +380,82 @@ bool answerInboxStoryline(int messageId, int replyIndex)
     return true;
 }
 
-InboxFollowUpRequest inboxAnswerFollowUp(int messageId, int code)
+namespace {
+
+const Message* answeredLetter(int messageId)
+{
+    return g_DATABASE && messageId >= 1 ? g_DATABASE->GetMessage(messageId) : nullptr;
+}
+
+// What each answer opens once it is carried out; an answer without a row leaves the inbox on view. The club that
+// offers the job and the staff member who asks for a contract are the letter's sender.
+struct FollowUpRow
+{
+    InboxAnswerCode answer;
+    void (*follow)(InboxFollowUpRequest& next, int messageId);
+};
+const FollowUpRow kFollowUps[] = {
+    {InboxAnswerCode::FinalizeOffer,
+     [](InboxFollowUpRequest& next, int messageId) {
+         const Message* message = answeredLetter(messageId);
+         if (message)
+             if (const std::optional<ScreenRequest> contract = contractAfterBoughtTransfer(message->action))
+                 next.screen = *contract;
+     }},
+    // "Discuss Trade": the trade page on the offer the letter was written about.
+    {InboxAnswerCode::DiscussTrade,
+     [](InboxFollowUpRequest& next, int messageId) {
+         const Message* message = answeredLetter(messageId);
+         next.screen = ScreenRequest::tradeOffer(message ? message->action : -1);
+     }},
+    {InboxAnswerCode::NegotiateJobOffer,
+     [](InboxFollowUpRequest& next, int messageId) {
+         next.dialog = DialogRequest::applyForJob(messageId, letterSender(messageId));
+     }},
+    {InboxAnswerCode::NegotiateExtension,
+     [](InboxFollowUpRequest& next, int messageId) {
+         next.dialog = DialogRequest::applyForJob(messageId, letterSender(messageId));
+     }},
+    {InboxAnswerCode::NegotiateStaffContract,
+     [](InboxFollowUpRequest& next, int messageId) {
+         next.dialog = DialogRequest::signStaff(messageId, letterSender(messageId));
+     }},
+    {InboxAnswerCode::NegotiateAgain,
+     [](InboxFollowUpRequest& next, int) { next.screen = ScreenRequest::contractOffer(); }},
+    {InboxAnswerCode::AssignScoutingJob,
+     [](InboxFollowUpRequest& next, int) { next.screen = ScreenRequest::scouting(); }},
+    {InboxAnswerCode::NominatePlayer,
+     [](InboxFollowUpRequest& next, int messageId) { next.dialog = DialogRequest::nominateForHof(messageId); }},
+    {InboxAnswerCode::SubmitVote,
+     [](InboxFollowUpRequest& next, int messageId) { next.dialog = DialogRequest::voteForHof(messageId); }},
+    {InboxAnswerCode::AssignNumbers,
+     [](InboxFollowUpRequest& next, int messageId) { next.dialog = DialogRequest::assignNumbers(messageId); }},
+    {InboxAnswerCode::ReviewNumberChanges,
+     [](InboxFollowUpRequest& next, int messageId) { next.dialog = DialogRequest::changeNumbers(messageId); }},
+};
+
+}  // namespace
+
+InboxFollowUpRequest inboxAnswerFollowUp(int messageId, InboxAnswerCode answer)
 {
     InboxFollowUpRequest next;
     next.message = messageId;
     next.screen = ScreenRequest::news(messageId, -1, -1);
     // The follow-ups open their screens without a strip of their own, so the sub-menu strip on view stays.
-    switch (code) {
-    case 4: {
-        const Message* message = g_DATABASE && messageId >= 1 ? g_DATABASE->GetMessage(messageId) : nullptr;
-        const TradeOffer* offer = message && message->action >= 0 ? TradeOffer::get(message->action) : nullptr;
-        const CPlayer* player = offer ? CPlayer::get(offer->mainPlayerId) : nullptr;
-        // A human buyer's accepted transfer leaves him an agreement: he signs the player on the contract screen.
-        const CTeam* buyer = offer ? CTeam::get(offer->proposerTeamId) : nullptr;
-        if (!player || !buyer || !buyer->humanTeam)
-            break;
-        g_SelectedPlayerId = offer->mainPlayerId;
-        next.screen = ScreenRequest::contractOffer();
-        break;
-    }
-    case 6: {
-        // "Discuss Trade": the trade page on the offer the letter was written about.
-        const Message* message = g_DATABASE && messageId >= 1 ? g_DATABASE->GetMessage(messageId) : nullptr;
-        next.screen = ScreenRequest::tradeOffer(message ? message->action : -1);
-        break;
-    }
-    // The club that offers the job and the staff member who asks for a contract are the letter's sender.
-    case 11:
-    case 13: next.dialog = DialogRequest::applyForJob(messageId, letterSender(messageId)); break;
-    case 15: next.dialog = DialogRequest::signStaff(messageId, letterSender(messageId)); break;
-    case 17: next.screen = ScreenRequest::contractOffer(); break;
-    case 18: next.screen = ScreenRequest::scouting(); break;
-    case 21: next.dialog = DialogRequest::nominateForHof(messageId); break;
-    case 22: next.dialog = DialogRequest::voteForHof(messageId); break;
-    case 23: next.dialog = DialogRequest::assignNumbers(messageId); break;
-    case 24: next.dialog = DialogRequest::changeNumbers(messageId); break;
-    default: break;
-    }
+    for (const FollowUpRow& row : kFollowUps)
+        if (row.answer == answer)
+            row.follow(next, messageId);
+    return next;
+}
+
+InboxFollowUpRequest inboxAnswerFollowUp(int messageId, int answerNumber)
+{
+    InboxAnswerCode answer;
+    if (inboxAnswerCode(answerNumber, answer))
+        return inboxAnswerFollowUp(messageId, answer);
+    InboxFollowUpRequest next;
+    next.message = messageId;
+    next.screen = ScreenRequest::news(messageId, -1, -1);
     return next;
 }
 

@@ -137,7 +137,9 @@ struct InboxFollowUpRequest
     }
 };
 
-// The follow-up of an answer code to the message `messageId`. "Finalize Offer" (4) leads to the contract of the
-// offer's player only when his club is run by a human manager; then it selects him. "Discuss Trade" (6) asks
-// for the trade page on the letter's offer.
-InboxFollowUpRequest inboxAnswerFollowUp(int messageId, int code);
+// The follow-up of an answer to the message `messageId`, by one table of the answers that open something.
+// "Finalize Offer" leads to the contract of the offer's player only when a human manager's club bought him; then it
+// selects him. "Discuss Trade" asks for the trade page on the letter's offer.
+InboxFollowUpRequest inboxAnswerFollowUp(int messageId, InboxAnswerCode answer);
+// The same by the number the answer link carries; a number of no answer leaves the inbox on view.
+InboxFollowUpRequest inboxAnswerFollowUp(int messageId, int answerNumber);

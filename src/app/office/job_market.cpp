@@ -10,6 +10,7 @@
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/job_application.h"
+#include "news/inbox_answer_kinds.h"
 #include "news/message.h"
 #include "world/teams/team.h"
 
@@ -28,9 +29,6 @@ bool lessByLeagueThenName(const JobOfferRow& a, const JobOfferRow& b)
     return a.teamId < b.teamId;
 }
 
-// The answer code of a club's job offer letter.
-constexpr int32_t kJobOfferAction = -5;
-
 // The clubs whose job offer letters in the manager's inbox still wait for him: a club keeps its post open for him
 // (its open-job flag) while its offer stands, and the list names it whatever his reputation or former club, as the
 // letter does.
@@ -43,7 +41,7 @@ QSet<int32_t> clubsOfferingTheirPost(int32_t managerIndex)
         if (!link || link->deleted || link->personId != managerIndex)
             continue;
         const Message* m = g_DATABASE->GetMessage(link->messageId);
-        if (m && m->action == kJobOfferAction && m->senderKind == SenderTeam)
+        if (m && m->action == letterAction(InboxAnswerKind::JobOffer) && m->senderKind == SenderTeam)
             clubs.insert(m->senderId);
     }
     return clubs;

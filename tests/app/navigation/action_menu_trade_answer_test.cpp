@@ -106,6 +106,33 @@ TEST_F(ActionMenuTrades, FinalizeTradeOnTheTradeScreenCarriesItOutOnce)
     EXPECT_EQ(dispatchActionMenu(ScreenId::TradeOffer, 1, -1).at(0).screen, ScreenRequest::home());
 }
 
+// A transfer the manager's club bought goes on to the bought player's contract, with him selected; the transfer a
+// computer club bought from him goes home, as a trade does.
+TEST_F(ActionMenuTrades, AFinalizedTransferTheManagersClubBoughtOpensThePlayersContract)
+{
+    TradeOffer* bought = offer(human, other, ours, theirs);
+    bought->isTrade = false;
+    bought->proposerPlayers.clear();
+    bought->mainPlayerId = theirs->id;
+    g_CurrentTradeOfferId = bought->id;
+    g_SelectedPlayerId = -1;
+    const ActionRequests done = dispatchActionMenu(ScreenId::TradeOffer, 1, -1);
+    ASSERT_EQ(done.size(), 1) << qPrintable(done.at(0).texts[1]);
+    EXPECT_EQ(done.at(0).screen, ScreenRequest::contractOffer());
+    EXPECT_EQ(g_SelectedPlayerId, theirs->id);
+
+    TradeOffer* sold = offer(other, human, theirs, ours);
+    sold->isTrade = false;
+    sold->proposerPlayers.clear();
+    sold->mainPlayerId = ours->id;
+    g_CurrentTradeOfferId = sold->id;
+    g_SelectedPlayerId = -1;
+    const ActionRequests home = dispatchActionMenu(ScreenId::TradeOffer, 1, -1);
+    ASSERT_EQ(home.size(), 1) << qPrintable(home.at(0).texts[1]);
+    EXPECT_EQ(home.at(0).screen, ScreenRequest::home());
+    EXPECT_EQ(g_SelectedPlayerId, -1);
+}
+
 // The commissioner's "Force Trade" on a new offer that holds nothing yet: told that it gives nothing, not shown as
 // a trade made; the offer stays open to be filled and no history is written.
 TEST_F(ActionMenuTrades, ForceTradeOfAnEmptyOfferIsRefusedAndKeepsTheOffer)
@@ -212,7 +239,8 @@ TEST(ActionMenuTradeCap, ATradeThatTakesTheManagersClubOverTheCapIsRefusedAndWai
             EXPECT_TRUE(g_TradeHistoryList.isEmpty());
             if (road == Inbox) {
                 const QVector<InboxAnswer> answers = inboxAnswers(letter->id);
-                EXPECT_TRUE(std::any_of(answers.begin(), answers.end(), [](const InboxAnswer& a) { return a.code == 3; }))
+                EXPECT_TRUE(std::any_of(answers.begin(), answers.end(),
+                                        [](const InboxAnswer& a) { return a.code == InboxAnswerCode::CompleteTrade; }))
                     << "the letter keeps its answers";
             }
             // Room made (the cap raised for the season): the same road carries it out.

@@ -350,6 +350,7 @@ TEST_F(InboxList, TheFollowUpOfAnAnswer)
     auto* offer = new TradeOffer;
     offer->id = 0;
     offer->mainPlayerId = player->id;
+    offer->isTrade = false;  // "Finalize Offer" answers a transfer
     offer->proposerTeamId = world.teams.at(2)->id;
     offer->partnerTeamId = world.teams.at(1)->id;
     g_TradeOfferList.append(offer);

@@ -629,7 +629,8 @@ TEST_F(ManagerRoads, NumberLettersStopNextMonthOnceEachAndAreAnsweredFromTheLett
 
     const QDate start = g_WorldState->current_date;
     ASSERT_TRUE(continueUntil([&] { return g_WorldState->current_date >= start.addDays(3); }, 20));
-    EXPECT_EQ(waitingLetters(ActionAssignNumbers), 1) << "one letter about the numbers waits, however many days";
+    EXPECT_EQ(waitingLetters(letterAction(InboxAnswerKind::AssignNumbers)), 1)
+        << "one letter about the numbers waits, however many days";
     // His request, as the season's start writes it.
     asking->NumberProposal = wanted;
     PostNumberRequestsMessage(club, {asking});
@@ -658,8 +659,8 @@ TEST_F(ManagerRoads, NumberLettersStopNextMonthOnceEachAndAreAnsweredFromTheLett
     EXPECT_GE(letterStops.size(), 2) << qPrintable(told.join(QLatin1Char('\n')));
     EXPECT_NE(newcomer->JerseyNumber, 0);
     EXPECT_EQ(asking->JerseyNumber, wanted);
-    EXPECT_EQ(waitingLetters(ActionAssignNumbers), 0);
-    EXPECT_EQ(waitingLetters(ActionNumberRequests), 0);
+    EXPECT_EQ(waitingLetters(letterAction(InboxAnswerKind::AssignNumbers)), 0);
+    EXPECT_EQ(waitingLetters(letterAction(InboxAnswerKind::NumberRequests)), 0);
 }
 
 // Draft day with "Draft Players" his: "Next Month" stops on the day with the draft screen open and drafts nothing

@@ -264,8 +264,11 @@ TEST_F(TradeScreens, FinalizeCarriesOutAnAcceptedOfferOnceAndRefusesOneThatNoLon
     EXPECT_EQ(screen->offer(), offer);
     EXPECT_EQ(screen->summaryText(), QStringLiteral("This offer is accepted!"));
     {
+        QAction* finalize = actionEntry(QStringLiteral("Finalize Trade"));
+        ASSERT_NE(finalize, nullptr);
+        ASSERT_TRUE(finalize->isEnabled());
         PassingScreenNavigator home;
-        screen->FinalizeTradeSlot();
+        finalize->trigger();
         EXPECT_EQ(mine->FranchiseId, club(1)->id);
         EXPECT_EQ(theirs->FranchiseId, club(0)->id);
         EXPECT_EQ(g_TradeHistoryList.size(), 1);
@@ -285,9 +288,11 @@ TEST_F(TradeScreens, FinalizeCarriesOutAnAcceptedOfferOnceAndRefusesOneThatNoLon
     screen = current<TradeOfferScreen>();
     ASSERT_NE(screen, nullptr);
     second->FranchiseId = club(2)->id;
+    QAction* finalize = actionEntry(QStringLiteral("Finalize Trade"));
+    ASSERT_NE(finalize, nullptr);
     RecordingDialogHost host;
     const QList<MessageRequest>& message = host.messages;
-    screen->FinalizeTradeSlot();
+    finalize->trigger();
     ASSERT_EQ(message.count(), 1);
     EXPECT_TRUE(message.first().text.contains(QStringLiteral("no longer under contract")));
     EXPECT_EQ(stale->status, TRADE_STATUS_CLOSED);
@@ -428,7 +433,9 @@ TEST_F(TradeScreens, BackToACarriedOutOfferShowsTheHistoryErrorAndStartsNoOffer)
     ASSERT_NE(offer, nullptr);
     ASSERT_EQ(screen->browseTeamId(), club(1)->id);
     agree(screen, given);
-    screen->FinalizeTradeSlot();
+    QAction* finalize = actionEntry(QStringLiteral("Finalize Trade"));
+    ASSERT_NE(finalize, nullptr);
+    finalize->trigger();
     settle();
     ASSERT_EQ(wanted->FranchiseId, club(0)->id);
     ASSERT_EQ(current<TradeOfferScreen>(), nullptr);

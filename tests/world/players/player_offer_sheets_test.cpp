@@ -140,8 +140,8 @@ TEST_F(PlayerOfferSheets, TheRightsHolderMatchesOrLetsHimGoForTheBracketsPicks)
         const int32_t holderMoneyBefore = holder->offeredMoneySum;
         const int matchedNews = w.inboxCount(55);
         const int notMatchedNews = w.inboxCount(53);
-        const int holderLetters = lettersWithAction(ActionOfferSheetReceived);
-        const int offeringLetters = lettersWithAction(ActionCompensationDue);
+        const int holderLetters = lettersWithAction(letterAction(InboxAnswerKind::OfferSheetReceived));
+        const int offeringLetters = lettersWithAction(letterAction(InboxAnswerKind::CompensationDue));
 
         // The second day shows that a decision still waiting is not asked for again.
         player->ProcessContractOffers();
@@ -178,9 +178,9 @@ TEST_F(PlayerOfferSheets, TheRightsHolderMatchesOrLetsHimGoForTheBracketsPicks)
             EXPECT_TRUE(sheet.OfferSheet);
             EXPECT_TRUE(player->AwaitingAnswer);
             EXPECT_EQ(offering->offeredMoneySum, k.salary) << "the offer still stands";
-            EXPECT_EQ(lettersWithAction(ActionOfferSheetReceived),
+            EXPECT_EQ(lettersWithAction(letterAction(InboxAnswerKind::OfferSheetReceived)),
                       holderLetters + (k.outcome == Outcome::HolderIsAsked ? 1 : 0));
-            EXPECT_EQ(lettersWithAction(ActionCompensationDue),
+            EXPECT_EQ(lettersWithAction(letterAction(InboxAnswerKind::CompensationDue)),
                       offeringLetters + (k.outcome == Outcome::OfferingIsAsked ? 1 : 0));
             break;
         case Outcome::Refused:
@@ -192,8 +192,8 @@ TEST_F(PlayerOfferSheets, TheRightsHolderMatchesOrLetsHimGoForTheBracketsPicks)
             break;
         }
         if (!waits) {
-            EXPECT_EQ(lettersWithAction(ActionOfferSheetReceived), holderLetters);
-            EXPECT_EQ(lettersWithAction(ActionCompensationDue), offeringLetters);
+            EXPECT_EQ(lettersWithAction(letterAction(InboxAnswerKind::OfferSheetReceived)), holderLetters);
+            EXPECT_EQ(lettersWithAction(letterAction(InboxAnswerKind::CompensationDue)), offeringLetters);
         }
 
         std::set<Pick> gone = picksGone(offering);

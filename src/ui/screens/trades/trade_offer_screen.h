@@ -74,11 +74,6 @@ public slots:
     void updateScreen() override;
     // "Offer Trade": proposes the offer (graded at once, or sent and answered after some days).
     void OfferTradeSlot();
-    // "Finalize Trade" and "Force Trade": the offer is checked against today's world and carried out once
-    // (completeTradeOffer); a refusal says why and closes it. Then the home screen opens (the contract offer screen
-    // for a transfer the user's club bought).
-    void FinalizeTradeSlot();
-    void ForceTradeSlot();
 
     void IniNewTrade();
     void UpdateCombos();
@@ -120,7 +115,6 @@ private:
     void addItem(int kind);
     void openSideRow(int side, QTreeWidgetItem* item, int button);
     void removeFrom(int side);
-    void finalize();
     // The offer on view from now on, which the top bar's trade commands act on (g_CurrentTradeOfferId).
     void holdOffer(int32_t offerId);
 
