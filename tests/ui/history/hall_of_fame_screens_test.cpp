@@ -402,6 +402,40 @@ TEST_F(HallOfFameScreens, TheManagerMenuOpensTheSkatersAndTheTabsSwitchToTheGoal
     EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::playerInfo(6, true, 0).withStrip()}));
 }
 
+// The Hall of Fame and the search are of the whole world: the bar names them, not the club whose page was on view
+// before (nor a national team and a season), and Back to either names it again.
+TEST_F(HallOfFameScreens, TheHallOfFameAndTheSearchNameThemselvesInTheBar)
+{
+    QLabel* headline = base->upperArea()->headlineLabel();
+    const CTeam* club = CTeam::get(game->manager->GetTeamId());
+    ASSERT_NE(club, nullptr);
+    const QString clubName = club->GetFullName(-1).toUpper();
+    base->openScreen(ScreenRequest::teamHome(club->GetId()).withStrip());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(headline->text().contains(clubName)) << headline->text().toStdString();
+    resetScreenHistory();
+
+    base->openScreen(ScreenRequest::hallOfFame(0).withStrip());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(hofScreen(), nullptr);
+    EXPECT_EQ(headline->text(), QStringLiteral("HALL OF FAME"));
+    base->openScreen(ScreenRequest::hallOfFame(1));  // the goalies' tab keeps it
+    EXPECT_EQ(headline->text(), QStringLiteral("HALL OF FAME"));
+
+    base->openScreen(ScreenRequest::search(0).withStrip());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(base->currentScreen()->screenId(), ScreenId::Search);
+    EXPECT_EQ(headline->text(), QStringLiteral("SEARCH"));
+
+    base->upperArea()->BackSlot();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(hofScreen(), nullptr);
+    EXPECT_EQ(headline->text(), QStringLiteral("HALL OF FAME"));
+    base->openScreen(ScreenRequest::teamHome(club->GetId()).withStrip());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(headline->text().contains(clubName)) << "a club's page names its club again";
+}
+
 TEST_F(HallOfFameScreens, TheLineUnderARetiredPlayersNameCallsHimRetiredNotAFreeAgent)
 {
     // A Hall of Fame row's profile of a retired player, and an active player without a club.

@@ -52,6 +52,11 @@ void openHof(ScreenHost* shell, const ScreenRequest& r)
             static_cast<HofScreen*>(screen)->setMode(mode & 0xFFFF);
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<HofScreen*>(screen)->mode(); };
+    // The Hall of Fame is the whole world's: the bar names it, not the club or national team selected.
+    opening.topBar = [shell](ScreenBase*) {
+        if (UpperArea* bar = shell->upperArea())
+            bar->showPageTitle(HofScreen::tr("HALL OF FAME"));
+    };
     shell->openScreen(opening);
 }
 

@@ -86,6 +86,11 @@ void openSearch(ScreenHost* shell, const ScreenRequest& r)
             search->updateScreen();
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<SearchScreen*>(screen)->tab(); };
+    // The search is of the whole world: the bar names it, not the page left or the last player found.
+    opening.topBar = [shell](ScreenBase*) {
+        if (UpperArea* bar = shell->upperArea())
+            bar->showPageTitle(SearchScreen::tr("SEARCH"));
+    };
     opening.connect = [shell](ScreenBase* screen) {
         connectStandardRows(shell, static_cast<SearchScreen*>(screen), ScreenHost::kRowK);
     };
