@@ -110,6 +110,9 @@ void UpperArea::clearPictures()
 void UpperArea::showTitleHeadline(const QString& title)
 {
     clearPictures();
+    // The logo box keeps the badge of the club whose colours the bar wears, rather than standing empty.
+    if (CTeam* team = currentTeam())
+        showPicture(m_bigLogo, team->GetLogo());
     m_headline->setText(title);
     m_headline->setStyleSheet(QStringLiteral("QLabel { color: %1; font-family: Roboto; font-size: 30px; }")
                                   .arg(QStringLiteral("#FEFEF4")));

@@ -403,12 +403,20 @@ TEST_F(HallOfFameScreens, TheManagerMenuOpensTheSkatersAndTheTabsSwitchToTheGoal
 }
 
 // The Hall of Fame and the search are of the whole world: the bar names them, not the club whose page was on view
-// before (nor a national team and a season), and Back to either names it again.
+// before (nor a national team and a season), and Back to either names it again. Beside such a title, as beside the
+// game settings' "GAME SETUP", the logo box shows the badge of the club whose colours the bar wears, not an empty box.
 TEST_F(HallOfFameScreens, TheHallOfFameAndTheSearchNameThemselvesInTheBar)
 {
     QLabel* headline = base->upperArea()->headlineLabel();
-    const CTeam* club = CTeam::get(game->manager->GetTeamId());
+    QLabel* logo = base->upperArea()->bigLogoLabel();
+    CTeam* club = CTeam::get(game->manager->GetTeamId());
     ASSERT_NE(club, nullptr);
+    QImage badge(90, 90, QImage::Format_ARGB32);
+    badge.fill(QColor(200, 30, 40));
+    club->logo = std::make_unique<QImage>(badge);
+    const auto badgeShown = [&] {
+        return logo->isVisibleTo(base->upperArea()) && logo->pixmap(Qt::ReturnByValue).toImage().size() == badge.size();
+    };
     const QString clubName = club->GetFullName(-1).toUpper();
     base->openScreen(ScreenRequest::teamHome(club->GetId()).withStrip());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -419,6 +427,7 @@ TEST_F(HallOfFameScreens, TheHallOfFameAndTheSearchNameThemselvesInTheBar)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(hofScreen(), nullptr);
     EXPECT_EQ(headline->text(), QStringLiteral("HALL OF FAME"));
+    EXPECT_TRUE(badgeShown());
     base->openScreen(ScreenRequest::hallOfFame(1));  // the goalies' tab keeps it
     EXPECT_EQ(headline->text(), QStringLiteral("HALL OF FAME"));
 
@@ -426,6 +435,15 @@ TEST_F(HallOfFameScreens, TheHallOfFameAndTheSearchNameThemselvesInTheBar)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(base->currentScreen()->screenId(), ScreenId::Search);
     EXPECT_EQ(headline->text(), QStringLiteral("SEARCH"));
+    EXPECT_TRUE(badgeShown());
+    base->openScreen(ScreenRequest::gameSettings(0).withStrip());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(base->currentScreen()->screenId(), ScreenId::Settings);
+    EXPECT_EQ(headline->text(), QStringLiteral("GAME SETUP"));
+    EXPECT_TRUE(badgeShown()) << "the logo box of the game settings stands empty";
+    base->upperArea()->BackSlot();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(base->currentScreen()->screenId(), ScreenId::Search);
 
     base->upperArea()->BackSlot();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
