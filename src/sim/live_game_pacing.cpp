@@ -364,7 +364,13 @@ const PacingOutput& LiveGamePacing::simStepStart()
         currentRecord.lines += pendingLines;
         pendingLines.erase(pendingLines.begin(), pendingLines.end());
     }
-    if (breakDecision() == BreakDecision::Continue) {
+    // Nothing of a period (or shoot-out) about to start has been played: the engine's codes are still those of the
+    // play that ended the period before, or of another game the engine played before this one, and were decided on
+    // there. Read again, a stoppage among them would stop play before its first second at every PLAY, the line
+    // choice shown and no clock run (for ever where the stale kind is itself a stoppage).
+    const bool nothingPlayed = m_sim.gameState == GAME_STATE_NONE || m_sim.gameState == GAME_STATE_PERIOD_START ||
+                               m_sim.gameState == GAME_STATE_SHOOTOUT_DUE;
+    if (nothingPlayed || breakDecision() == BreakDecision::Continue) {
         m_sim.playDetail = m_sim.playDetail2 = 0;
         if (running)
             start(PacingTimer::Step, stepInterval);

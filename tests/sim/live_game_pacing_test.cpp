@@ -11,6 +11,7 @@
 #include "world/game_settings.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 #include "world/players/player.h"
@@ -191,6 +192,37 @@ TEST_F(LiveGamePacingTest, AGameWatchedInFullPausesAtItsPeriodsAndEndsOnce)
     EXPECT_EQ(pacing.startStopSim().timer, PacingTimer::None);
     EXPECT_TRUE(pacing.finishGame().closeMatch);
     EXPECT_FALSE(sim.liveGameShown);
+}
+
+// With the stoppages on, PLAY at the start of the game and of every period runs its clock at once: the engine's
+// codes left by the play that ended the period before (or by another game it played first, here a goal after an
+// icing) are no stoppage of the new period, which would stop play before its first second at every press.
+TEST_F(LiveGamePacingTest, PlayAtAPeriodStartRunsTheClockWhateverThePlayBeforeLeft)
+{
+    startGame(41, true);
+    LiveGamePacing pacing(sim, 4, 4, 0);
+    ASSERT_TRUE(pacing.gameStoppages);
+    sim.currentActionKind = 14;
+    sim.playDetail = 5;
+    sim.playDetail2 = 25;
+    Run run;
+    int periodStarts = 0;
+    for (int presses = 0; run.gameOvers == 0; ++presses) {
+        ASSERT_LT(presses, 5000) << "play does not go on";
+        const int fullPeriod =
+            sim.leagueRules && sim.leagueRules->PeriodLength > 0 ? int(sim.leagueRules->PeriodLength) * 60 : 1200;
+        const bool periodStart = (sim.gameState == GAME_STATE_NONE || sim.gameState == GAME_STATE_PERIOD_START) &&
+                                 sim.clockSeconds == fullPeriod;
+        const int clock = sim.clockSeconds;
+        runUntilIdle(pacing, pacing.startStopSim(), run);
+        if (periodStart) {
+            ++periodStarts;
+            EXPECT_TRUE(sim.clockSeconds < clock || sim.clockSeconds == -1)
+                << "PLAY at the start of period " << sim.periodIndex + 1 << " ran no clock";
+        }
+    }
+    EXPECT_GE(periodStarts, 3) << "the game and its second and third periods";
+    EXPECT_EQ(sim.clockSeconds, -1);
 }
 
 TEST_F(LiveGamePacingTest, SimulatingToThePeriodEndRunsWithoutDelaysAndRestoresTheSpeeds)

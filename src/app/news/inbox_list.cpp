@@ -108,18 +108,9 @@ QList<Message*> inboxListedMessages(InboxMode mode, int teamId, int leagueId, in
     return list;
 }
 
-int firstInboxMessageId(const QList<Message*>& messages, InboxMode mode, int32_t managerId)
+int firstInboxMessageId(const QList<Message*>& messages)
 {
-    if (messages.isEmpty())
-        return -1;
-    if (mode != InboxMode::Inbox)
-        return messages.first()->id;
-    for (int i = 0; i < messages.size(); ++i) {
-        const MessageLink* link = g_DATABASE ? g_DATABASE->FindMessageLink(messages.at(i)->id, managerId) : nullptr;
-        if (link && link->read)
-            return messages.at(std::max(0, i - 1))->id;
-    }
-    return messages.last()->id;
+    return messages.isEmpty() ? -1 : messages.first()->id;
 }
 
 QVector<InboxRow> inboxRows(const QList<Message*>& messages)

@@ -44,9 +44,10 @@ void sortInboxNewestFirst(QList<Message*>& messages);
 // Empty without an open game.
 QList<Message*> inboxListedMessages(InboxMode mode, int teamId, int leagueId, int filterCode);
 
-// The message opened when none is chosen: in the inbox the one just above the first read message (the first
-// itself when it is read), the oldest when none is read; in team and league news the first. -1 for an empty list.
-int firstInboxMessageId(const QList<Message*>& messages, InboxMode mode, int32_t managerId);
+// The message opened when none is chosen: the newest, at the top of the list, whatever is read or unread (a list
+// opened on its oldest unread letter stands halfway down, the newer letters above it out of sight), in the inbox
+// as in team and league news. -1 for an empty list.
+int firstInboxMessageId(const QList<Message*>& messages);
 
 // One row of the list: a date row (message null) or a message row.
 struct InboxRow

@@ -195,6 +195,8 @@ public slots:
     void UpdateUpperArea();
     void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal, int gameMenu = -1,
                              bool retired = false, bool hnn = false, int year = -1, int tournament = -1);
+    // A page of no club, league or person (the Hall of Fame, the search) named in the headline alone.
+    void showPageTitle(const QString& title);
     void updateGameLabel(QDate date, USHORT day);
     void updateSubBackAndForthSlot(bool active);
     void updateTeamLeagueMenu();
@@ -314,6 +316,11 @@ private:
     void computeTabStyles(const CTeam* team);
     void emitBackground(CTeam* t, CLeague* l);
     void clearPictures();
+    // The headline alone, as a page of no club, league or person shows it; the default background behind it.
+    void showTitleHeadline(const QString& title);
+    // UpdateUpperAreaInfo's fill; a `title` is shown alone where no club, league or person is given.
+    void fillUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal, int gameMenu, bool retired,
+                           bool hnn, int year, int tournament, const QString& title);
     // The picture menu's person on view again, with the menu's marks (upper_area_pictures.cpp).
     void refreshPictureMenuPerson();
     void setPictureFaceValue(int value, QAction* action);

@@ -107,8 +107,34 @@ void UpperArea::clearPictures()
     }
 }
 
+void UpperArea::showTitleHeadline(const QString& title)
+{
+    clearPictures();
+    // The logo box keeps the badge of the club whose colours the bar wears, rather than standing empty.
+    if (CTeam* team = currentTeam())
+        showPicture(m_bigLogo, team->GetLogo());
+    m_headline->setText(title);
+    m_headline->setStyleSheet(QStringLiteral("QLabel { color: %1; font-family: Roboto; font-size: 30px; }")
+                                  .arg(QStringLiteral("#FEFEF4")));
+    m_headline->adjustSize();
+    m_subLine->clear();
+    if (g_BackgroundTeamId >= 0 || g_BackgroundLeagueId >= 0)
+        emitBackground(nullptr, nullptr);
+}
+
 void UpperArea::UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal, int gameMenu,
                                     bool retired, bool hnn, int year, int tournament)
+{
+    fillUpperAreaInfo(nation, league, t, player, personal, gameMenu, retired, hnn, year, tournament, QString());
+}
+
+void UpperArea::showPageTitle(const QString& title)
+{
+    fillUpperAreaInfo(-1, -1, nullptr, -1, -1, -1, false, false, -1, -1, title);
+}
+
+void UpperArea::fillUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal, int gameMenu,
+                                  bool retired, bool hnn, int year, int tournament, const QString& title)
 {
     for (QPushButton* button : {m_actionButton, m_pictureButton, m_templateButton, m_subscriptionsButton,
                                 m_deleteButton, m_deleteAllButton, m_readAllButton})
@@ -229,6 +255,10 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player
         } else if (!defaultBackgroundShown) {
             emitBackground(nullptr, nullptr);
         }
+    } else if (!title.isEmpty()) {
+        // A page of the whole world (the Hall of Fame, the search) names itself, not the club or league selected.
+        showTitleHeadline(title);
+        styleCurrentTeamAfter = true;
     } else if (gameMenu != 0 && hnn) {
         clearPictures();
         m_headline->setText(tr("HOCKEY NEWS NETWORK"));
@@ -240,14 +270,7 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player
     } else if (gameMenu != 0) {
         // A game menu without the news network keeps what the bar shows.
     } else {
-        clearPictures();
-        m_headline->setText(tr("GAME SETUP"));
-        m_headline->setStyleSheet(QStringLiteral("QLabel { color: %1; font-family: Roboto; font-size: 30px; }")
-                                      .arg(QStringLiteral("#FEFEF4")));
-        m_headline->adjustSize();
-        m_subLine->clear();
-        if (ownBackgroundShown)
-            emitBackground(nullptr, nullptr);
+        showTitleHeadline(tr("GAME SETUP"));
         styleCurrentTeamAfter = true;
     }
     if (styleCurrentTeamAfter)

@@ -78,31 +78,31 @@ private:
 
 }  // namespace
 
-TEST_F(InboxList, TheMessageOpenedFirstIsTheOneAboveTheFirstRead)
+TEST_F(InboxList, TheMessageOpenedFirstIsTheNewestWhateverIsRead)
 {
-    // Newest first: A (today), B (yesterday), C (two days ago).
+    // Newest first: A (today), B (yesterday), C (two days ago); the top letter opens whichever of them are read.
     struct Case
     {
         bool readA, readB, readC;
-        int opened;  // 0 A, 1 B, 2 C
     };
     const Case cases[] = {
-        {false, false, true, 1},  // unread, unread, read: the one above the read
-        {true, true, true, 0},    // all read: the newest
-        {false, false, false, 2}, // none read: the oldest
-        {true, false, false, 0},  // the first is read: itself
+        {false, false, true},
+        {true, true, true},
+        {false, false, false},
+        {true, false, false},
+        {true, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.opened);
+        SCOPED_TRACE(testing::Message() << c.readA << c.readB << c.readC);
         Message* ms[] = {letter(2, c.readC), letter(0, c.readA), letter(1, c.readB)};
         const QList<Message*> list = inbox();
         ASSERT_EQ(list.size(), 3);
         EXPECT_EQ(list.at(0), ms[1]);
         EXPECT_EQ(list.at(2), ms[0]);
-        EXPECT_EQ(firstInboxMessageId(list, InboxMode::Inbox, manager->GetId()), list.at(c.opened)->id);
+        EXPECT_EQ(firstInboxMessageId(list), ms[1]->id);
         db.ClearMessages();  // the links as well
     }
-    EXPECT_EQ(firstInboxMessageId({}, InboxMode::Inbox, manager->GetId()), -1);
+    EXPECT_EQ(firstInboxMessageId({}), -1);
 }
 
 TEST_F(InboxList, OneDateRowPerDayAndTheHigherIdFirstWithinADay)
@@ -217,7 +217,7 @@ TEST_F(InboxList, DeleteAllDeclinesEveryListedOfferAndCountsTheUnread)
     EXPECT_EQ(manager->unreadMessages, 0);
     EXPECT_EQ(offer->status, TRADE_STATUS_REFUSED);
     EXPECT_TRUE(inbox().isEmpty());
-    EXPECT_EQ(firstInboxMessageId(inbox(), InboxMode::Inbox, manager->GetId()), -1);
+    EXPECT_EQ(firstInboxMessageId(inbox()), -1);
 }
 
 TEST_F(InboxList, FactBoxesByPriorityAndNoneForObjectsThatAreGone)

@@ -402,6 +402,58 @@ TEST_F(HallOfFameScreens, TheManagerMenuOpensTheSkatersAndTheTabsSwitchToTheGoal
     EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::playerInfo(6, true, 0).withStrip()}));
 }
 
+// The Hall of Fame and the search are of the whole world: the bar names them, not the club whose page was on view
+// before (nor a national team and a season), and Back to either names it again. Beside such a title, as beside the
+// game settings' "GAME SETUP", the logo box shows the badge of the club whose colours the bar wears, not an empty box.
+TEST_F(HallOfFameScreens, TheHallOfFameAndTheSearchNameThemselvesInTheBar)
+{
+    QLabel* headline = base->upperArea()->headlineLabel();
+    QLabel* logo = base->upperArea()->bigLogoLabel();
+    CTeam* club = CTeam::get(game->manager->GetTeamId());
+    ASSERT_NE(club, nullptr);
+    QImage badge(90, 90, QImage::Format_ARGB32);
+    badge.fill(QColor(200, 30, 40));
+    club->logo = std::make_unique<QImage>(badge);
+    const auto badgeShown = [&] {
+        return logo->isVisibleTo(base->upperArea()) && logo->pixmap(Qt::ReturnByValue).toImage().size() == badge.size();
+    };
+    const QString clubName = club->GetFullName(-1).toUpper();
+    base->openScreen(ScreenRequest::teamHome(club->GetId()).withStrip());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(headline->text().contains(clubName)) << headline->text().toStdString();
+    resetScreenHistory();
+
+    base->openScreen(ScreenRequest::hallOfFame(0).withStrip());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(hofScreen(), nullptr);
+    EXPECT_EQ(headline->text(), QStringLiteral("HALL OF FAME"));
+    EXPECT_TRUE(badgeShown());
+    base->openScreen(ScreenRequest::hallOfFame(1));  // the goalies' tab keeps it
+    EXPECT_EQ(headline->text(), QStringLiteral("HALL OF FAME"));
+
+    base->openScreen(ScreenRequest::search(0).withStrip());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(base->currentScreen()->screenId(), ScreenId::Search);
+    EXPECT_EQ(headline->text(), QStringLiteral("SEARCH"));
+    EXPECT_TRUE(badgeShown());
+    base->openScreen(ScreenRequest::gameSettings(0).withStrip());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(base->currentScreen()->screenId(), ScreenId::Settings);
+    EXPECT_EQ(headline->text(), QStringLiteral("GAME SETUP"));
+    EXPECT_TRUE(badgeShown()) << "the logo box of the game settings stands empty";
+    base->upperArea()->BackSlot();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(base->currentScreen()->screenId(), ScreenId::Search);
+
+    base->upperArea()->BackSlot();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(hofScreen(), nullptr);
+    EXPECT_EQ(headline->text(), QStringLiteral("HALL OF FAME"));
+    base->openScreen(ScreenRequest::teamHome(club->GetId()).withStrip());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(headline->text().contains(clubName)) << "a club's page names its club again";
+}
+
 TEST_F(HallOfFameScreens, TheLineUnderARetiredPlayersNameCallsHimRetiredNotAFreeAgent)
 {
     // A Hall of Fame row's profile of a retired player, and an active player without a club.

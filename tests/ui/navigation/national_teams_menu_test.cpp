@@ -329,8 +329,10 @@ TEST_F(NationalTeamsPanel, TheWorldEntriesKeepTheNationalTeamOnViewInTheTopBar)
         settle();
         ASSERT_NE(base->currentScreen(), nullptr) << row.entry;
         EXPECT_EQ(base->currentScreen()->screenId(), row.screenId) << row.entry;
-        // The club whose id is Sweden's index is not the team on view.
-        EXPECT_TRUE(headline().contains(QLatin1String("SWEDEN"))) << row.entry << ": " << qPrintable(headline());
+        // The club whose id is Sweden's index is not the team on view; the Hall of Fame, the whole world's, names
+        // itself rather than a nation and a season.
+        const QString expected = row.screenId == ScreenId::Hof ? QStringLiteral("HALL OF FAME") : QStringLiteral("SWEDEN");
+        EXPECT_TRUE(headline().contains(expected)) << row.entry << ": " << qPrintable(headline());
         EXPECT_FALSE(headline().contains(club->GetFullName(-1).toUpper())) << row.entry;
     }
 }

@@ -640,7 +640,16 @@ TEST_F(RefreshTest, ClubLeagueAndSetupHeadlinesWithTheirPicturesAndBackground)
 
     bar->UpdateUpperAreaInfo(-1, -1, nullptr, -1, -1, 0);
     EXPECT_EQ(bar->headlineLabel()->text(), QStringLiteral("GAME SETUP"));
-    EXPECT_TRUE(bar->bigLogoLabel()->isHidden());
+    // With a club selected, its badge stands in the logo box beside the title rather than an empty box.
+    QImage badge(90, 90, QImage::Format_ARGB32);
+    badge.fill(QColor(20, 120, 200));
+    club->logo = std::make_unique<QImage>(badge);
+    g_CurrentTeam = club->GetId();
+    bar->UpdateUpperAreaInfo(-1, -1, nullptr, -1, -1, 0);
+    EXPECT_EQ(bar->headlineLabel()->text(), QStringLiteral("GAME SETUP"));
+    EXPECT_FALSE(bar->bigLogoLabel()->isHidden());
+    EXPECT_EQ(bar->bigLogoLabel()->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32), badge);
+    g_CurrentTeam = -1;
     EXPECT_EQ(bar->loadedGameLabel()->text(), QStringLiteral("Top Bar Evenings I..."));
 }
 

@@ -180,7 +180,8 @@ protected:
         base->showUpperArea(true);
         base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
-        base->openScreen(ScreenRequest::news(-1, -1, -1));
+        // Most tests start on the trade proposal, asked for as a stop of the day's run asks for its letter.
+        base->openScreen(ScreenRequest::news(game->messages.at(1)->id, -1, -1));
     }
     void TearDown() override
     {
@@ -209,7 +210,38 @@ protected:
 
 }  // namespace
 
-TEST_F(InboxScreen, OpensOnTheMessageAboveTheFirstReadWithItsAnswersAndTwoClubBoxes)
+// Opened without a letter asked for, the inbox shows its newest letter, at the top of the list, which stands at its
+// top: not the oldest unread one, many rows down with the newer letters above it out of sight.
+TEST_F(InboxScreen, OpensOnTheNewestLetterWithTheListAtItsTop)
+{
+    base->openHomeScreen(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(inbox(), nullptr);
+    game->linkOf(1)->read = false;
+    ++game->manager->unreadMessages;
+    // A day's run leaves many unread letters, newer than the ones the inbox held.
+    for (int i = 0; i < 15; ++i)
+        game->letter(rkv_test::FixtureWorld::kToday, false, CategoryGeneralNews, "League notice",
+                     QStringLiteral("Notice %1.").arg(i));
+    const int newest = game->messages.last()->id;
+    base->openScreen(ScreenRequest::news(-1, -1, -1));
+    ASSERT_NE(inbox(), nullptr);
+    EXPECT_EQ(inbox()->currentMessage(), newest);
+    EXPECT_EQ(shownId(), newest);
+    EXPECT_EQ(inbox()->rememberedRow(), 1);  // under today's date row
+    EXPECT_TRUE(game->database.FindMessageLink(newest, game->manager->GetId())->read);
+    EXPECT_FALSE(game->linkOf(1)->read) << "the older letters stay unread";
+    auto* table = inbox()->findChild<Table*>(QStringLiteral("news_table"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_GT(table->verticalScrollBar()->maximum(), 0) << "the list is longer than it shows";
+    EXPECT_EQ(table->verticalScrollBar()->value(), 0) << "the list stands at its top";
+    EXPECT_TRUE(table->viewport()->rect().contains(table->visualItemRect(table->topLevelItem(1)).center()));
+    // Page Down goes on to the next letter below it.
+    emit base->topBarRequests()->nextNews();
+    EXPECT_EQ(inbox()->currentMessage(), game->messages.at(game->messages.size() - 2)->id);
+}
+
+TEST_F(InboxScreen, ALetterAskedForOpensWithItsAnswersAndTwoClubBoxes)
 {
     ASSERT_NE(inbox(), nullptr);
     EXPECT_EQ(inbox()->mode(), InboxMode::Inbox);
@@ -303,6 +335,34 @@ TEST_F(InboxScreen, HomeGoesToTheTopOfTheListAndEndToItsBottom)
     EXPECT_EQ(inbox()->rememberedRow(), 6);
     QTest::keyRelease(base, Qt::Key_Home);
     EXPECT_EQ(inbox()->currentMessage(), idOf(4));
+}
+
+// The manager's own inbox shows no strip: the tactics' strip left on by the screen before goes when F10 opens the
+// inbox, and the roster's when Back returns to it.
+TEST_F(InboxScreen, NoStripOfTheScreenLeftStaysOverTheInbox)
+{
+    ASSERT_NE(inbox(), nullptr);
+    resetScreenHistory();
+    base->openScreen(ScreenRequest::tactics().withStrip());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(base->currentScreen(), nullptr);
+    ASSERT_EQ(base->currentScreen()->screenId(), ScreenId::Tactics);
+    ASSERT_NE(base->upperArea()->subMenuStrip, nullptr);
+    game->database.m_bGameLoaded = true;  // the club keys act in an open game
+    QTest::keyRelease(base, Qt::Key_F10);
+    game->database.m_bGameLoaded = false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(inbox(), nullptr);
+    EXPECT_EQ(base->upperArea()->subMenuStrip, nullptr) << "the tactics' strip stays over the inbox";
+
+    base->openScreen(ScreenRequest::roster(-1, -1).withStrip());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(base->currentScreen()->screenId(), ScreenId::Roster);
+    ASSERT_NE(base->upperArea()->subMenuStrip, nullptr);
+    base->upperArea()->BackSlot();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(inbox(), nullptr);
+    EXPECT_EQ(base->upperArea()->subMenuStrip, nullptr) << "the roster's strip stays over the inbox";
 }
 
 TEST_F(InboxScreen, AClickOnARowThenPageDownFromTheFirstMessage)

@@ -23,6 +23,7 @@
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/lines/game_lineup_screen.h"
 #include "ui/screens/match/panels/game_menu_box.h"
+#include "ui/screens/match/panels/play_by_play_box.h"
 #include "ui/screens/matchday/boxscore_screen.h"
 #include "ui/screens/matchday/game_final_screen.h"
 #include "ui/screens/matchday/game_preview_screen.h"
@@ -438,6 +439,85 @@ TEST_F(MatchDayFlow, StatsOpensTheComparisonAndReturnToGameContinuesTheSameGameA
         QMetaObject::invokeMethod(live, "simStep", Qt::DirectConnection);
     EXPECT_LT(g_CSim->clockSeconds, clock) << "the game goes on";
     EXPECT_FALSE(own->m_bPlayed);
+}
+
+// The live highlights column over a whole game watched on the real road, with the statistics page looked at in
+// every period: the cards follow the game's time, period after period, each below the one before, and no card
+// of an earlier period comes back among a later one's.
+TEST_F(MatchDayFlow, TheLiveHighlightsFollowTheGamePeriodAfterPeriodWithoutOverlapping)
+{
+    GameScreen* live = toLiveGame();
+    ASSERT_NE(live, nullptr);
+    const QList<QTimer*> timers = live->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(timers.size(), 5);
+    static const char* const kSlots[] = {"updateClock", "updateGoalText", "simStep", "simStepStart", "updatePbpSlot"};
+    const auto runStages = [&] {
+        for (int calls = 0; calls < 3000000; ++calls) {
+            int started = -1;
+            for (int i = 0; i < timers.size() && started < 0; ++i)
+                if (timers.at(i)->isActive())
+                    started = i;
+            if (started < 0)
+                return;
+            QMetaObject::invokeMethod(live, kSlots[started], Qt::DirectConnection);
+        }
+    };
+    int statsVisitedInPeriod = 0;
+    for (int pauses = 0; g_CSim->clockSeconds != -1 && pauses < 20000; ++pauses) {
+        if (g_CSim->periodIndex + 1 > statsVisitedInPeriod && !live->pacing()->running) {
+            statsVisitedInPeriod = g_CSim->periodIndex + 1;
+            QPushButton* stats = shownButton(live, "STATS");
+            ASSERT_NE(stats, nullptr);
+            stats->click();
+            settle();
+            auto* page = current<GameStatsScreen>();
+            ASSERT_NE(page, nullptr);
+            QPushButton* back = shownButton(page, "RETURN TO GAME");
+            ASSERT_NE(back, nullptr);
+            back->click();
+            settle();
+            ASSERT_EQ(liveScreens(), QList<GameScreen*>{live});
+        }
+        live->menuBox()->playButton()->click();
+        runStages();
+    }
+    ASSERT_EQ(g_CSim->clockSeconds, -1) << "the game ran to its end";
+    PlayByPlayBox* column = live->playByPlayBox();
+    QLabel* content = column->content();
+    ASSERT_NE(content, nullptr);
+    QList<QLabel*> rows = content->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    std::sort(rows.begin(), rows.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+    int cards = 0;
+    int bottom = 0;
+    int lastPeriod = 0;
+    int lastSeconds = -1;
+    const QStringList periods = {QStringLiteral("1st"), QStringLiteral("2nd"), QStringLiteral("3rd"),
+                                 QStringLiteral("OT"), QStringLiteral("Shootout")};
+    for (QLabel* row : rows) {
+        EXPECT_GE(row->y(), bottom) << "a card overlaps the one above it";
+        bottom = row->geometry().bottom() + 1;
+        if (!qobject_cast<GamePbPLabel*>(row))
+            continue;
+        ++cards;
+        auto* period = row->findChild<QLabel*>(QStringLiteral("pbp_period"));
+        auto* time = row->findChild<QLabel*>(QStringLiteral("pbp_time"));
+        ASSERT_NE(period, nullptr);
+        const int p = periods.indexOf(period->text()) + 1;
+        ASSERT_GT(p, 0) << period->text().toStdString();
+        EXPECT_GE(p, lastPeriod) << "a card of period " << p << " after one of period " << lastPeriod;
+        const QStringList mmss = time ? time->text().split(QLatin1Char(':')) : QStringList();
+        const int seconds = mmss.size() == 2 ? mmss.at(0).toInt() * 60 + mmss.at(1).toInt() : -1;
+        if (p != lastPeriod)
+            lastSeconds = -1;
+        if (seconds >= 0) {
+            // The card's time is the time played in its period.
+            EXPECT_GE(seconds, lastSeconds) << "period " << p << ": " << time->text().toStdString();
+            lastSeconds = seconds;
+        }
+        lastPeriod = p;
+    }
+    EXPECT_EQ(cards, own->m_lEvents.size()) << "every event of the game once";
+    EXPECT_EQ(column->eventsShown(), own->m_lEvents.size());
 }
 
 TEST_F(MatchDayFlow, OptionsOpensTheGameOptionsWhoseChangesReachTheLiveGame)
@@ -1195,6 +1275,39 @@ TEST_P(MatchDayFlowOnX, TheQuitQuestionOverTheFinalScoreOfAWatchedGame)
     ASSERT_NE(question, nullptr);
     save(question, "quit_over_final_score");
     base->closeDialog();
+}
+
+// Clubs of the longest names the shipped world holds: the final score tells them whole, over the goalies and the
+// star players and in the injury lines.
+TEST_P(MatchDayFlowOnX, TheFinalScoreShowsLongClubNamesWhole)
+{
+    own->m_iLeagueId = game->world->league->m_iId;
+    own->m_nType = GAME_REGULAR_SEASON;
+    CTeam* away = game->world->teams.at(0);
+    CTeam* home = game->world->teams.at(1);
+    away->name = QStringLiteral("Salaberry-de-Valleyfield");
+    away->nickname = QStringLiteral("Waves");
+    home->name = QStringLiteral("Oklahoma City");
+    home->nickname = QStringLiteral("Centurions");
+    GameScreen* live = toLiveGame();
+    ASSERT_NE(live, nullptr);
+    live->menuBox()->playButton()->click();
+    live->simToEnd();
+    live->menuBox()->endGameButton()->click();
+    settle();
+    GameFinalScreen* final = current<GameFinalScreen>();
+    ASSERT_NE(final, nullptr);
+    save(final, "final_score_long_names");
+    const QStringList cut = rkv_test::cutTexts(final);
+    for (const QString& line : cut)
+        EXPECT_FALSE(line.contains(away->nickname) || line.contains(home->nickname)) << qPrintable(line);
+    for (const char* name : {"goalie_away_header", "goalie_home_header", "captain_away_header", "captain_home_header"}) {
+        QLabel* header = final->findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(header, nullptr) << name;
+        EXPECT_TRUE(header->text() == away->GetFullName(-1) || header->text() == home->GetFullName(-1))
+            << name << ": " << header->text().toStdString();
+        EXPECT_TRUE(header->toolTip().isEmpty()) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoWindowSizes, MatchDayFlowOnX, ::testing::Values(QSize(1440, 900), QSize(1920, 1080)));

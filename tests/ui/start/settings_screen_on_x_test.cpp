@@ -10,8 +10,11 @@
 #include "support/widgets/shell_fixture.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/start/settings_screen.h"
+#include "app/navigation/app_globals.h"
+#include "world/teams/team.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -40,6 +43,18 @@ protected:
             resetScreenHistory();
             base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
+            // The selected club wears a badge, as every club of a played world does: the bar shows it beside the
+            // page's title.
+            if (CTeam* club = CTeam::get(g_CurrentTeam)) {
+                QImage badge(120, 120, QImage::Format_ARGB32);
+                badge.fill(Qt::transparent);
+                QPainter painter(&badge);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setBrush(club->GetPrimaryColor());
+                painter.setPen(QPen(club->GetSecondaryColor(), 8));
+                painter.drawEllipse(6, 6, 108, 108);
+                club->logo = std::make_unique<QImage>(badge);
+            }
             base->openScreen(ScreenRequest::gameSettings(0));
             settle();
             check(window, base->currentScreen(), "game_settings", size);

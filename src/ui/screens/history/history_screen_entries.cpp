@@ -55,6 +55,11 @@ void openHof(ScreenHost* shell, const ScreenRequest& r)
             static_cast<HofScreen*>(screen)->setMode(mode & 0xFFFF);
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<HofScreen*>(screen)->mode(); };
+    // The Hall of Fame is the whole world's: the bar names it, not the club or national team selected.
+    opening.topBar = [shell](ScreenBase*) {
+        if (UpperArea* bar = shell->upperArea())
+            bar->showPageTitle(HofScreen::tr("HALL OF FAME"));
+    };
     shell->openScreen(opening);
 }
 
@@ -386,7 +391,7 @@ const ScreenEntries kEntries{
     {&openLeagueHistorySeason, Row(ScreenId::LeagueHistorySeason, "LeagueHistorySeasonScreen", S::Refresh, T::Own).leaguePage().tab(0).refresh(B::BeforeShow).yearRule()
             .rebuilt([](bool) { return ScreenRequest::leagueHistorySeason(-1); })
             .strip(20, {}, {ScreenId::LeagueHistorySeasonDraft, ScreenId::LeagueHistorySeasonStandings, ScreenId::LeagueHistorySeasonPlayoffs, ScreenId::LeagueHistoryCareer}, StripStep::FeedYear).r},
-    {&openHof, Row(ScreenId::Hof, "HofScreen", S::Refresh, T::Team).valueTab()
+    {&openHof, Row(ScreenId::Hof, "HofScreen", S::Refresh, T::Special).valueTab()
             .rebuilt([](bool) { return ScreenRequest::hallOfFame(0); })
             .strip(11, {ScreenId::Hof}).r},
     {&openLeagueHistoryAwards, Row(ScreenId::LeagueHistoryAwards, "LeagueHistoryAwardsScreen", S::Refresh, T::League).tab(3)

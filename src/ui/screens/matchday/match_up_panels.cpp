@@ -16,6 +16,8 @@
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 QString tr(const char* text)
@@ -68,6 +70,34 @@ void setShownText(QLabel* label, const QString& text)
         return;
     label->setText(text);
     label->setVisible(!text.isEmpty());
+}
+
+// A club's or player's name over his side's 150-pixel column of a player box: a name wider than the column takes
+// the room beside it, towards the box's middle, up to half the box, and stays centred over the column where the
+// box's edge lets it; one wider still is shortened with an ellipsis and told whole in its tooltip.
+void fitOverColumn(QLabel* label, int columnX, bool home)
+{
+    if (!label || !label->parentWidget())
+        return;
+    constexpr int kColumn = 150;
+    const int boxWidth = label->parentWidget()->width();
+    const QString text = label->toolTip().isEmpty() ? label->text() : label->toolTip();
+    label->ensurePolished();
+    const int needed = label->fontMetrics().horizontalAdvance(text) + 8;
+    const int room = std::max(kColumn, boxWidth / 2 - 8);
+    const int width = std::min(std::max(kColumn, needed), room);
+    int x = columnX + kColumn / 2 - width / 2;
+    x = home ? std::max(boxWidth - boxWidth / 2 + 4, std::min(x, boxWidth - 2 - width))
+             : std::min(boxWidth / 2 - 4 - width, std::max(2, x));
+    label->setGeometry(needed <= kColumn ? columnX : x, label->y(), needed <= kColumn ? kColumn : width,
+                       label->height());
+    if (needed > width) {
+        label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width - 8));
+        label->setToolTip(text);
+    } else {
+        label->setText(text);
+        label->setToolTip(QString());
+    }
 }
 
 void setShownPicture(QLabel* label, const QImage& image)
@@ -276,9 +306,20 @@ void MatchUpPanels::fillPlayerSide(PlayerBox box, bool home, const MatchUpPlayer
 {
     const QString base = (box == GOALIES ? QStringLiteral("goalie_") : QStringLiteral("captain_")) +
                          (home ? QStringLiteral("home") : QStringLiteral("away"));
-    setShownText(label(base + QStringLiteral("_header")), side.header);
+    QLabel* header = label(base + QStringLiteral("_header"));
+    QLabel* name = label(base);
+    for (QLabel* l : {header, name})
+        if (l)
+            l->setToolTip(QString());
+    setShownText(header, side.header);
     setShownPicture(label(base + QStringLiteral("_pic")), side.player ? side.player->GetPortrait() : QImage());
-    setShownText(label(base), side.player ? side.name : QString());
+    setShownText(name, side.player ? side.name : QString());
+    // The club's and the player's names whole over the side's column (the column's x as the box was built).
+    if (header && header->parentWidget()) {
+        const int columnX = home ? header->parentWidget()->width() - 155 : 5;
+        fitOverColumn(header, columnX, home);
+        fitOverColumn(name, columnX, home);
+    }
     const int rows = box == GOALIES ? 4 : 5;
     for (int r = 0; r < rows; ++r) {
         const QString name = base + QLatin1Char('_') + QLatin1String(box == GOALIES ? kGoalieValues[r] : kStarValues[r]);
@@ -311,6 +352,27 @@ void MatchUpPanels::fillInjuries(const MatchUpInjuries& injuries) const
     setShownText(label(QStringLiteral("out_home_val")), injuries.outHome);
     setShownText(label(QStringLiteral("dtd_home")), injuries.dayToDayHomeCaption);
     setShownText(label(QStringLiteral("dtd_home_val")), injuries.dayToDayHome);
+    // The captions name the clubs: the values begin after the widest of them, so that no club name is cut.
+    const char* const captions[] = {"out_away", "dtd_away", "out_home", "dtd_home"};
+    QLabel* first = label(QLatin1String(captions[0]));
+    if (!first || !first->parentWidget())
+        return;
+    const int boxWidth = first->parentWidget()->width();
+    int captionWidth = 220;
+    for (const char* caption : captions)
+        if (QLabel* l = label(QLatin1String(caption))) {
+            l->ensurePolished();
+            captionWidth = std::max(captionWidth, l->sizeHint().width() + 8);  // the style's padding included
+        }
+    captionWidth = std::min(captionWidth, boxWidth / 2);
+    for (const char* caption : captions) {
+        QLabel* l = label(QLatin1String(caption));
+        QLabel* value = label(QLatin1String(caption) + QStringLiteral("_val"));
+        if (l)
+            l->resize(captionWidth, l->height());
+        if (value)
+            value->setGeometry(captionWidth, value->y(), std::max(0, boxWidth - captionWidth - 5), value->height());
+    }
 }
 
 void MatchUpPanels::appendNotes(const QStringList& paragraphs) const

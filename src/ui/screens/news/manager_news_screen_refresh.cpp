@@ -61,7 +61,7 @@ void ManagerNewsScreen::fillList()
     if (m_currentMessage >= 1 && !(g_DATABASE && g_DATABASE->GetMessage(m_currentMessage)))
         m_currentMessage = -1;
     if (m_currentMessage == -1 && !m_messages.isEmpty())
-        m_currentMessage = firstInboxMessageId(m_messages, mode(), manager ? manager->GetId() : -1);
+        m_currentMessage = firstInboxMessageId(m_messages);
     if (mode() != InboxMode::Inbox)
         return;
     // Opening the inbox answers the club's reminder of unread mail, on which the day advance stops.

@@ -81,6 +81,10 @@ void openManagerNews(ScreenHost* shell, const ScreenRequest& r)
             shell->upperArea()->UpdateUpperAreaInfo(info.nation, info.league, topBarTeam(info), info.player,
                                              info.personal, info.gameMenu, info.retired, info.hnn, info.year,
                                              info.tournament);
+        // The manager's own inbox has no strip, on whatever road it opens (F10, a stop of the day's run, Back): the
+        // strip of the screen left (the tactics' or the roster's) would offer its tabs over the letters.
+        if (news && news->mode() == InboxMode::Inbox)
+            shell->upperArea()->closeSubMenuStrip();
         // The fill hid the bottom action row; the inbox's buttons come back, also without a screen on view.
         shell->upperArea()->showInboxButtons();
         // The action menu answers the message on view; the screen's own fill came before the bar's refresh.

@@ -89,6 +89,11 @@ void openSearch(ScreenHost* shell, const ScreenRequest& r)
             search->updateScreen();
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<SearchScreen*>(screen)->tab(); };
+    // The search is of the whole world: the bar names it, not the page left or the last player found.
+    opening.topBar = [shell](ScreenBase*) {
+        if (UpperArea* bar = shell->upperArea())
+            bar->showPageTitle(SearchScreen::tr("SEARCH"));
+    };
     opening.connect = [shell](ScreenBase* screen) {
         connectStandardRows(shell, static_cast<SearchScreen*>(screen), ScreenHost::kRowK);
     };
@@ -120,7 +125,7 @@ const ScreenEntries kEntries{
     {&openRoster, Row(ScreenId::Roster, "RosterScreen", S::Custom, T::Team).valueTab().refresh(B::BeforeShow).raise().calls(kAm)
             .rebuilt([](bool) { return ScreenRequest::roster(); })
             .strip(0, {ScreenId::Roster}, {}, StripStep::ReloadTeamMenu).r},
-    {&openSearch, Row(ScreenId::Search, "SearchScreen", S::Custom, T::None).special().valueTab()
+    {&openSearch, Row(ScreenId::Search, "SearchScreen", S::Custom, T::Special).special().valueTab()
             .rebuilt([](bool) { return ScreenRequest::search(0); })
             .strip(7, {ScreenId::Search}).r},
     {&openSalaryObligations, Row(ScreenId::SalaryObligations, "SalaryObligationsScreen", S::Refresh, T::Team).valueTab()
