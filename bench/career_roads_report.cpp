@@ -1,0 +1,297 @@
+// Career roads report: the three careers a new user starts, each played by CONTINUE as he plays it (his answers to
+// the driver's stops, his own games simulated from the match day, his free-agent signings after the change of
+// season), the game saved at each milestone and the save kept, so that screen_tour_report --shots shows its screens
+// as he sees them:
+//   shipped     the shipped world's save, his lineups and roster moves left to the assistant, three seasons, the
+//               game saved and loaded again at each milestone;
+//   fictional   a world of three levels built as NEW CUSTOM GAME builds it, two clubs renamed, the manager also
+//               the coach, a season, its draft and change of season and a month of the next;
+//   historical  the 1988-89 season as manager and coach, with its rookies drafted, into a month of the next.
+// Per milestone it prints the date, his club's record and place, the stops he met (each kind once, with its count),
+// the players he signed and the save kept.
+//
+//   career_roads_report --road shipped|fictional|historical --keep DIR [--seed S]
+#include "../tests/support/new_game_workplace.h"
+#include "../tests/support/new_user_play.h"
+#include "../tests/support/opening_season.h"
+#include "../tests/support/shipped_save.h"
+#include "../tests/support/test_files.h"
+#include "bench_application.h"
+#include "app/start/game_loading.h"
+#include "app/start/historical_game_start.h"
+#include "app/navigation/upper_area_texts.h"
+#include "database/base_world_import.h"
+#include "database/database.h"
+#include "foundation/folder_copy.h"
+#include "foundation/globals.h"
+#include "foundation/progress_sink.h"
+#include "foundation/random_generator.h"
+#include "foundation/user_messages.h"
+#include "newgame/fictional_world_builder.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QMap>
+#include <QtCore/QRegularExpression>
+#include <cstdio>
+#include <cstring>
+
+#ifndef RKV_OPENING_DAY_DIR
+#error "RKV_OPENING_DAY_DIR names the opening world the world-data tool writes"
+#endif
+#ifndef RKV_HISTORICAL_DIR
+#error "RKV_HISTORICAL_DIR names the historical database the world-data tool writes"
+#endif
+#ifndef RKV_HISTORICAL_FINANCES
+#error "RKV_HISTORICAL_FINANCES names the default data's historical money by season"
+#endif
+
+namespace {
+
+struct Road
+{
+    QString name;
+    QString keep;
+    CTeam* club = nullptr;
+    rkv_test::NewUserPlay* user = nullptr;
+    int stopsBefore = 0;
+    int signedBefore = 0;
+};
+
+// The top bar's record of the club ("15-16-5, 34 Points") and its league.
+QString recordOf(const CTeam* club)
+{
+    const CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
+    if (!league)
+        return QStringLiteral("no league");
+    QString record = teamRecordLinkText(*club);
+    record.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return QStringLiteral("%1 (%2) %3").arg(club->name, league->m_sName, record);
+}
+
+// Each kind of stop once (its first line), with how often it came.
+void printStops(const QStringList& stops)
+{
+    QMap<QString, int> kinds;
+    for (const QString& told : stops)
+        ++kinds[told.section(QLatin1Char('\n'), 0, 0).left(110)];
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
+        std::printf("    %4d x %s\n", it.value(), qPrintable(it.key()));
+}
+
+bool keepSave(Road& road, const QString& milestone)
+{
+    if (!g_DATABASE->SaveGame()) {
+        std::printf("  the save at %s failed\n", qPrintable(milestone));
+        return false;
+    }
+    const QString from = QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(g_DATABASE->m_sGameFolder);
+    const QString to = QDir(road.keep).filePath(milestone);
+    QDir(to).removeRecursively();
+    QDir().mkpath(to);
+    FolderCopyCounts counts;
+    const bool copied = copyFolder(from, to, counts, true, true);
+    std::printf("  kept %s (%s)\n", qPrintable(to), copied ? "copied" : "NOT copied");
+    return copied;
+}
+
+bool playTo(Road& road, const QDate& until, const QString& milestone)
+{
+    rkv_test::UserScreens screens;
+    QString error;
+    const bool ok = road.user->continueUntil(until, screens, error);
+    std::printf("%s %s: %s\n", qPrintable(road.name), qPrintable(g_WorldState->current_date.toString(Qt::ISODate)),
+                qPrintable(recordOf(road.club)));
+    const QStringList stops = road.user->stopsTold.mid(road.stopsBefore);
+    std::printf("  %d stops since the last milestone, %d free agents signed\n", int(stops.size()),
+                road.user->freeAgentsSigned - road.signedBefore);
+    printStops(stops);
+    road.stopsBefore = road.user->stopsTold.size();
+    road.signedBefore = road.user->freeAgentsSigned;
+    if (!ok) {
+        std::printf("  STOPPED: %s\n", qPrintable(error));
+        return false;
+    }
+    return keepSave(road, milestone);
+}
+
+// The manager's club again after a load, by its id.
+bool reload(Road& road)
+{
+    const QString folder = g_DATABASE->m_sGameFolder;
+    const int32_t club = road.club->id;
+    rkv_test::closeOpenGame();
+    if (loadSavedGame(folder, nullProgressSink(), nullUserMessages()) != GameLoadOutcome::Loaded) {
+        std::printf("  the save %s does not load\n", qPrintable(folder));
+        return false;
+    }
+    road.club = CTeam::get(club);
+    return road.club != nullptr;
+}
+
+void setCoaching(bool coaches, bool assistantLines)
+{
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    if (!manager)
+        return;
+    manager->coachGames = coaches;
+    manager->aiLineups = assistantLines;
+    manager->aiRosterMoves = assistantLines;
+}
+
+int shippedRoad(Road& road)
+{
+    const rkv_test::OpeningGame game = rkv_test::openShippedSave(nullProgressSink(), nullUserMessages());
+    if (!game.club) {
+        std::printf("%s\n", qPrintable(game.error));
+        return 1;
+    }
+    road.club = game.club;
+    setCoaching(true, true);
+    const int first = g_WorldState->current_date.year();
+    for (int season = 0; season < 3; ++season) {
+        for (const QDate& until : {QDate(first + season, 12, 1), QDate(first + season + 1, 7, 5),
+                                   QDate(first + season + 1, 9, 1)}) {
+            rkv_test::NewUserPlay user(road.club);
+            road.user = &user;
+            road.stopsBefore = road.signedBefore = 0;
+            if (!playTo(road, until, until.toString(Qt::ISODate)) || !reload(road))
+                return 1;
+            setCoaching(true, true);
+        }
+    }
+    return 0;
+}
+
+int fictionalRoad(Road& road, rkv_test::NewGameWorkplace& workplace)
+{
+    QString error;
+    if (!rkv_test::copyTestTree(QStringLiteral(RKV_OPENING_DAY_DIR), workplace.quickStartFolder())) {
+        std::printf("the opening world cannot be placed\n");
+        return 1;
+    }
+    const QString quickStart = workplace.quickStartFolder();
+    if (!importBaseWorld(quickStart, nullProgressSink()).ok) {
+        std::printf("the base world is not read\n");
+        return 1;
+    }
+    FictionalWorldBuilder builder(quickStart, baseFolder(DUDA_SAVEDGAMES), nullProgressSink(), nullUserMessages());
+    bool ok = true;
+    for (uint16_t level = 0; level < 3 && ok; ++level) {
+        FictionalLevelValues values;
+        values.useRealPlayers = false;
+        values.leagues[0].numConferences = level == 2 ? 0 : 2;
+        values.leagues[0].numDivisions = level == 2 ? 0 : 4;
+        ok = (level == 0 || builder.addLevel().ok) && builder.createLevel(values).ok;
+        FictionalNames names;
+        if (ok && level == 0) {
+            // Two clubs of the top league renamed, as the user types them in the names step.
+            int renamed = 0;
+            for (int i = 0; i < g_TeamList.size() && renamed < 2; ++i) {
+                const CTeam* team = g_TeamList.at(i);
+                if (!team || !team->active)
+                    continue;
+                FictionalTeamRow row;
+                row.name = renamed == 0 ? QStringLiteral("Harbour Lynx") : QStringLiteral("Ridgeview Comets");
+                row.nickname = renamed == 0 ? QStringLiteral("Lynx") : QStringLiteral("Comets");
+                row.abbreviation = renamed == 0 ? QStringLiteral("HLX") : QStringLiteral("RVC");
+                names.teams.insert(i, row);
+                std::printf("renamed %s to %s\n", qPrintable(team->name), qPrintable(row.name));
+                ++renamed;
+            }
+        }
+        ok = ok && builder.applyNames(names).ok &&
+             (builder.currentStep != 2 || builder.applyParents(FictionalParents()).ok) &&
+             builder.applyRules(builder.currentRules()).ok;
+    }
+    ok = ok && builder.createGame(QStringLiteral("Three Levels")).ok && builder.finish().ok;
+    const int32_t clubId = ok ? rkv_test::firstTopLeagueClub() : -1;
+    if (!ok || clubId < 0 || !rkv_test::enterAsManagerOf(clubId, nullProgressSink(), nullUserMessages(), error)) {
+        std::printf("the fictional road did not reach a game: %s\n", qPrintable(error));
+        return 1;
+    }
+    road.club = CTeam::get(clubId);
+    setCoaching(true, false);
+    rkv_test::NewUserPlay user(road.club);
+    road.user = &user;
+    const int first = g_WorldState->current_date.year();
+    for (const QDate& until : {QDate(first, 12, 1), QDate(first + 1, 4, 20), QDate(first + 1, 7, 5),
+                               QDate(first + 1, 11, 1)}) {
+        if (!playTo(road, until, until.toString(Qt::ISODate)))
+            return 1;
+    }
+    return 0;
+}
+
+int historicalRoad(Road& road)
+{
+    if (!rkv_test::copyTestTree(QStringLiteral(RKV_HISTORICAL_DIR), historicalQuickStartFolder())) {
+        std::printf("the historical database cannot be placed\n");
+        return 1;
+    }
+    const QString database = QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("database"));
+    QDir().mkpath(database);
+    const QString finances = QDir(database).filePath(QStringLiteral("historicalfinancialadjustments.csv"));
+    QFile::remove(finances);
+    QFile::copy(QStringLiteral(RKV_HISTORICAL_FINANCES), finances);
+    HistoricalGameStart start;
+    start.typedName = QStringLiteral("Eighty Eight");
+    start.season = 1988;
+    start.draftRookies = true;
+    RecordingProgressSink progress;
+    RecordingUserMessages messages;
+    const HistoricalGameStarted started = startHistoricalGame(start, progress, messages);
+    QString error;
+    const int32_t clubId = started.ok ? rkv_test::firstTopLeagueClub() : -1;
+    if (clubId < 0 || !rkv_test::enterAsManagerOf(clubId, progress, messages, error)) {
+        std::printf("the historical road did not reach a game: %s %s\n", qPrintable(started.error),
+                    qPrintable(error));
+        return 1;
+    }
+    road.club = CTeam::get(clubId);
+    std::printf("historical 1988-89 as manager and coach of %s\n", qPrintable(road.club->name));
+    setCoaching(true, false);
+    rkv_test::NewUserPlay user(road.club);
+    road.user = &user;
+    for (const QDate& until : {QDate(1988, 12, 1), QDate(1989, 4, 20), QDate(1989, 7, 5), QDate(1989, 11, 1)}) {
+        if (!playTo(road, until, until.toString(Qt::ISODate)))
+            return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    rkv_bench::application();
+    Road road;
+    uint32_t seed = 20170815;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--road") == 0)
+            road.name = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--keep") == 0)
+            road.keep = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--seed") == 0)
+            seed = uint32_t(std::strtoul(argv[++i], nullptr, 10));
+    }
+    if (road.keep.isEmpty() || road.name.isEmpty()) {
+        std::printf("career_roads_report --road shipped|fictional|historical --keep DIR [--seed S]\n");
+        return 2;
+    }
+    QDir().mkpath(road.keep);
+    g_Random.seed(seed);
+    rkv_test::NewGameWorkplace workplace;
+    if (road.name == QLatin1String("shipped"))
+        return shippedRoad(road);
+    if (road.name == QLatin1String("fictional"))
+        return fictionalRoad(road, workplace);
+    if (road.name == QLatin1String("historical"))
+        return historicalRoad(road);
+    std::printf("no road %s\n", qPrintable(road.name));
+    return 2;
+}
