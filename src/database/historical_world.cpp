@@ -83,6 +83,17 @@ int draftYearOf(const Draft& draft)
     return draft.m_nSeasonYear;
 }
 
+Draft* nextYearsDraft(const Draft& draft)
+{
+    if (draft.m_bExpansionDraft || draft.m_bInitialDraft || draft.m_nSeasonYear == 0)
+        return nullptr;
+    for (Draft* other : qAsConst(g_DraftList))
+        if (other && other != &draft && !other->m_bExpansionDraft && !other->m_bInitialDraft &&
+            draftLeagueOf(*other) == draftLeagueOf(draft) && draftYearOf(*other) == draftYearOf(draft) + 1)
+            return other;
+    return nullptr;
+}
+
 }  // namespace historical_world
 
 namespace {

@@ -55,6 +55,9 @@ void placeInSeasonStructure(CTeam& team, const TeamSeasonRecord& record);
 // A draft's league and year as the historical database keeps them.
 int32_t draftLeagueOf(const Draft& draft);
 int draftYearOf(const Draft& draft);
+// The entry draft of the same league a year later (each year has a draft of its own); null when there is none or
+// the draft is an expansion draft.
+Draft* nextYearsDraft(const Draft& draft);
 
 // What the selection keeps between its phases; discarded at the end.
 struct Work

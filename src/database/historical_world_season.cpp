@@ -264,9 +264,16 @@ void createContracts(const Work& work)
             contract->SetSalary(slot, 0, rules->MinimumSalary);
     }
 
+    // The drafts are held on 3 July, after the change of season; a league's own draft is the one that closes
+    // this season, in the next year.
     for (Draft* draft : qAsConst(g_DraftList))
         if (draft)
             draft->m_Date = QDate(work.year, 7, 3);
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        if (league)
+            for (int32_t index : {league->m_iDraftIndex, league->m_iSecondDraftIndex})
+                if (Draft* draft = Draft::get(index))
+                    draft->m_Date = QDate(work.year + 1, 7, 3);
     for (CLeague* league : qAsConst(g_LeagueList))
         if (league && league->m_bActive)
             if (CTournament* playoffs = league->GetPlayoffTournament())

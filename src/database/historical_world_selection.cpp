@@ -377,13 +377,16 @@ void linkCurrentDrafts(const Work& work)
         league->m_iDraftIndex = -1;
         if (!withDrafts)
             continue;
+        // The season's own draft is the one held once it is over, early in July of the next year (the change
+        // of season fills its class with the players who start in the next season): the draft of the year after.
+        // The draft of the season's own year was held before the season began.
         int bestYear = -1;
         for (int d = 0; d < g_DraftList.size(); ++d) {
             const Draft* draft = g_DraftList.at(d);
             if (!draft || draft->m_bExpansionDraft || draftLeagueOf(*draft) != i)
                 continue;
             const int year = draftYearOf(*draft);
-            if (year <= work.year && year > bestYear) {
+            if (year <= work.year + 1 && year > bestYear) {
                 bestYear = year;
                 league->m_iDraftIndex = d;
             }

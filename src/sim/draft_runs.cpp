@@ -4,6 +4,7 @@
 
 #include "ai/trade_offer.h"
 #include "database/database.h"
+#include "database/historical_world.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "news/draft_news.h"
@@ -11,6 +12,7 @@
 #include "sim/draft_days.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
 #include "world/players/player.h"
 #include "world/teams/draft_pick.h"
 #include "world/teams/team.h"
@@ -22,6 +24,7 @@ namespace {
 
 constexpr int32_t kFirstDraftEvent = 2;
 constexpr int32_t kSecondDraftEvent = 23;
+constexpr int kHistoricalMode = 2;
 
 QDate today()
 {
@@ -38,6 +41,24 @@ bool draftedToday(const Draft& draft, const CTeam& club)
                 player->GetDraftHistoryValue(row, 4) == club.id)
                 return true;
     return false;
+}
+
+// A historical game's drafts are one a year: once this one is held, the league's calendar and draft page name the
+// next year's, held on the same day a year on (the change of season makes it the league's own draft).
+void dateNextHistoricalDraft(const Draft& held, const QList<CLeague*>& leagues)
+{
+    Draft* next = historical_world::nextYearsDraft(held);
+    if (!next || !held.GetDate().isValid())
+        return;
+    next->m_Date = held.GetDate().addYears(1);
+    QList<LeagueEvent*>* events = leagueEventCalendar();
+    if (!events)
+        return;
+    for (const CLeague* user : leagues)
+        if (user && !isSecondDraftOf(held, *user))
+            if (LeagueEvent* event = findLeagueEvent(*events, kFirstDraftEvent, user->m_iId, -1))
+                if (event->date == next->m_Date)
+                    event->text = next->GetName();
 }
 
 }  // namespace
@@ -231,6 +252,8 @@ bool concludeDraft(Draft& draft, CLeague& league)
             if (user)
                 CancelTradeOffersWithRolledPicks(user->m_iId, isSecondDraftOf(draft, *user));
     draft.Finish();
+    if (entryDraft && g_WorldState && g_WorldState->game_mode == kHistoricalMode)
+        dateNextHistoricalDraft(draft, leagues);
     if (draft.m_bExpansionDraft)
         for (CTeam* team : qAsConst(g_TeamList)) {
             if (!team || !team->active || team->GetLeagueId() != league.m_iId)

@@ -574,6 +574,38 @@ TEST_F(HistoricalWorld, TheInitialDraftReleasesTheTopLeaguesPlayers)
     EXPECT_NE(db->FindLeagueEvent(9, 0, -1), nullptr);
 }
 
+// With "Draft Rookies" the season's own entry draft is the one held once it is over, on 3 July of the next year
+// (the change of season fills it with the players who start in the next season): not the draft of the season's
+// own year, held before the season began, which the draft page then named as still to come on a passed date.
+TEST_F(HistoricalWorld, TheTopLeaguesDraftIsTheOneThatClosesTheSeason)
+{
+    gameSettings.hist_draft_rookies = true;
+    QList<Draft*> drafts;
+    for (int year : {1974, 1975, 1976, 1977}) {
+        auto* draft = new Draft;
+        draft->m_iId = g_DraftList.size();
+        draft->m_sName = QStringLiteral("%1 Entry Draft").arg(year);
+        draft->m_Date = QDate(year, 6, 12);
+        draft->m_nRounds = 4;
+        draft->m_iExpansionLeagueId = 0;
+        draft->m_nSeasonYear = uint16_t(year);
+        g_DraftList.append(draft);
+        drafts.append(draft);
+    }
+    create(1975);
+    ASSERT_FALSE(failed);
+    const CLeague* top = g_LeagueList.first();
+    const Draft* own = Draft::get(top->m_iDraftIndex);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own, drafts.at(2)) << qPrintable(own->GetName());
+    EXPECT_EQ(own->GetDate(), QDate(1976, 7, 3));
+    EXPECT_GT(own->GetDate(), g_WorldState->current_date) << "still to come";
+    const LeagueEvent* event = db->FindLeagueEvent(2, 0, -1);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->date, QDate(1976, 7, 3));
+    EXPECT_EQ(event->text, QStringLiteral("1976 Entry Draft"));
+}
+
 TEST_F(HistoricalWorld, AFolderThatCannotBeMadeStopsClearsTheWorldAndRemovesTheFolder)
 {
     const QString folder = savedGames.filePath(QStringLiteral("Blocked.lg"));

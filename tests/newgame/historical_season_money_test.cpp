@@ -5,6 +5,7 @@
 #include "app/start/historical_game_start.h"
 #include "database/base_world_import.h"
 #include "database/database.h"
+#include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
@@ -58,11 +59,12 @@ protected:
     }
 
     // NEW HISTORICAL GAME for the season with the start dialog's defaults, the manager on the club of `key`.
-    CTeam* startSeason(int year, const char* key, QString& error)
+    CTeam* startSeason(int year, const char* key, QString& error, bool draftRookies = false)
     {
         HistoricalGameStart start;
         start.typedName = QStringLiteral("Eighties");
         start.season = uint16_t(year);
+        start.draftRookies = draftRookies;
         const HistoricalGameStarted started = startHistoricalGame(start, progress, messages);
         if (!started.ok) {
             error = started.error;
@@ -146,6 +148,60 @@ TEST_F(HistoricalSeasonMoney, The1988SeasonShowsItsOwnNamesAndItsBudgetsHoldOver
     ASSERT_EQ(g_WorldState->current_year, 1989);
     expectBudgetsOfTheEra("in 1989");
     EXPECT_GT(club->GetAvailableMoneyFas(true), 0);
+}
+
+
+class HistoricalSeasonDrafts : public HistoricalSeasonMoney
+{
+};
+
+// With "Draft Rookies" ticked the draft page of the season played names the draft held once the season is over, its
+// date still to come and its order as the standings stand; once that draft is held (in the days after the change of
+// season), the next year's. Before, the page named a draft of a past year, "starts on" a passed date, with no order.
+TEST_F(HistoricalSeasonDrafts, TheDraftPageNamesTheComingDraftWithItsDateAndOrderThroughTheChangeOfSeason)
+{
+    QString error;
+    CTeam* club = startSeason(1988, "BOS", error, true);
+    ASSERT_TRUE(club) << qPrintable(error);
+    ASSERT_TRUE(g_GameSettings->hist_draft_rookies);
+    CLeague* top = g_LeagueList.at(0);
+    int clubs = 0;
+    for (const CTeam* team : qAsConst(g_TeamList))
+        clubs += team && team->active && team->GetLeagueId() == top->m_iId;
+    ASSERT_GT(clubs, 0);
+    const auto expectComingDraft = [&](const char* when, int year) {
+        SCOPED_TRACE(when);
+        const DraftBoardContext context = draftBoardContext(top->m_iId, leagueDraftToShow(*top));
+        ASSERT_NE(context.draft, nullptr);
+        EXPECT_EQ(context.draft->GetName(), QStringLiteral("%1 Entry Draft").arg(year));
+        EXPECT_EQ(context.draft->GetDate(), QDate(year, 7, 3));
+        EXPECT_GT(context.draft->GetDate(), g_WorldState->current_date);
+        const QString info = draftInfoText(context);
+        EXPECT_TRUE(info.startsWith(QStringLiteral("The %1 Entry Draft starts on %2.")
+                                        .arg(year)
+                                        .arg(dateText(QDate(year, 7, 3), true))))
+            << qPrintable(info);
+        const QList<DraftOrderRow> rows = draftOrderRows(*context.draft, top);
+        ASSERT_EQ(rows.size(), int(context.draft->m_nRounds) * clubs) << "every pick of every round";
+        for (const DraftOrderRow& row : rows)
+            EXPECT_FALSE(row.team.isEmpty()) << row.pick;
+    };
+    g_WorldState->current_date = QDate(1988, 9, 18);
+    expectComingDraft("in the autumn of 1988", 1989);
+
+    // Across the top league's day of free agency into 1989, and on over the draft's day.
+    g_WorldState->current_date = top->m_FreeAgencyDate.addDays(-1);
+    AdvanceWorldDate();
+    AdvanceWorldDate();
+    ASSERT_EQ(g_WorldState->current_year, 1989);
+    Draft* held = Draft::get(top->m_iDraftIndex);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->GetName(), QStringLiteral("1989 Entry Draft"));
+    EXPECT_GT(held->GetOrderCount(), 0) << "its order drawn at the change of season";
+    for (int day = 0; day < 5 && g_WorldState->current_date <= QDate(1989, 7, 3); ++day)
+        AdvanceWorldDate();
+    EXPECT_TRUE(held->m_bFinished) << "held on its day";
+    expectComingDraft("after the 1989 draft", 1990);
 }
 
 }  // namespace

@@ -883,21 +883,36 @@ bool writeHistoricalGraphics(const QString& graphicsFolder, QString* error)
     struct Identity {
         QString name, nickname, abbreviation;
         int season;
+        int seasons;  // how many seasons the club plays under the name
     };
     QList<QList<Identity>> identities;
     int rounds = 0;
     for (const CTeam* team : qAsConst(g_TeamList)) {
         QList<Identity> list;
         for (const TeamSeasonRecord* record : team->seasonRecords) {
-            const bool known = std::any_of(list.cbegin(), list.cend(), [&](const Identity& i) {
+            const auto known = std::find_if(list.begin(), list.end(), [&](const Identity& i) {
                 return i.name == record->name && i.nickname == record->nickname;
             });
-            if (!known)
-                list.append({record->name, record->nickname, record->abbreviation, record->seasonYear});
+            if (known == list.end())
+                list.append({record->name, record->nickname, record->abbreviation, record->seasonYear, 1});
+            else
+                ++known->seasons;
         }
         rounds = std::max(rounds, int(list.size()));
         identities.append(list);
     }
+    // A name two clubs bear in different eras (a league's club and a later one of the same city) has one set of
+    // pictures: the club that plays the most seasons under it draws them, the other clubs show them too. Drawn by
+    // each club in turn, the last round's club kept the file and a club of seven seasons stood in the longer one's
+    // place.
+    QHash<QString, QPair<int, int>> owner;  // name and nickname -> club, seasons
+    for (int t = 0; t < identities.size(); ++t)
+        for (const Identity& i : identities.at(t)) {
+            const QString key = i.name + QLatin1Char('\n') + i.nickname;
+            const auto held = owner.constFind(key);
+            if (held == owner.cend() || held->second < i.seasons)
+                owner.insert(key, qMakePair(t, i.seasons));
+        }
     const auto wear = [&](int round) {
         for (int t = 0; t < g_TeamList.size(); ++t) {
             const QList<Identity>& list = identities.at(t);
@@ -914,7 +929,17 @@ bool writeHistoricalGraphics(const QString& graphicsFolder, QString* error)
     bool written = true;
     for (int round = 0; round < rounds && written; ++round) {
         wear(round);
-        written = world_pictures::writeWorldGraphics(graphicsFolder, error);
+        // Each round draws the names first worn in it, each by the club that owns it.
+        QList<CTeam*> drawing;
+        for (int t = 0; t < g_TeamList.size(); ++t) {
+            const QList<Identity>& list = identities.at(t);
+            if (round >= list.size())
+                continue;
+            const Identity& i = list.at(round);
+            if (owner.value(i.name + QLatin1Char('\n') + i.nickname).first == t)
+                drawing.append(g_TeamList.at(t));
+        }
+        written = world_pictures::writeWorldGraphics(graphicsFolder, error, drawing);
     }
     // The start screen's challenge cards show a challenge's club before any world is open: they find its logo by
     // the club's abbreviation key, the code the challenges name it by.

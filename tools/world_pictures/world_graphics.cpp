@@ -158,12 +158,17 @@ private:
 
 bool writeWorldGraphics(const QString& graphicsFolder, QString* error)
 {
+    return writeWorldGraphics(graphicsFolder, error, g_TeamList);
+}
+
+bool writeWorldGraphics(const QString& graphicsFolder, QString* error, const QList<CTeam*>& clubs)
+{
     QDir root(graphicsFolder);
     if (graphicsFolder.isEmpty() || !root.mkpath(QStringLiteral(".")))
         return fail(error, QStringLiteral("Cannot make the graphics folder %1").arg(graphicsFolder));
     GraphicsWriter writer(root, error);
     // Clubs first, then the national and All-Star teams: a name two teams share keeps the club's pictures.
-    return writer.makeFolders() && writer.leagues() && writer.awards() && writer.teams(g_TeamList) &&
+    return writer.makeFolders() && writer.leagues() && writer.awards() && writer.teams(clubs) &&
            writer.teams(g_NationalTeamList) && writer.teams(g_AllStarTeamList);
 }
 

@@ -1,7 +1,10 @@
 // The world's pictures drawn by our own generator: logo templates, nation flags and the open world's graphics.
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QString>
+
+class CTeam;
 
 // Every picture here is deterministic: the same input gives the same bytes (no time stamps, any variation
 // seeded from names rather than from the program-wide generator, unless the game's own routine draws from it).
@@ -25,5 +28,7 @@ bool writeDefaultPortraits(const QString& folder, QString* error);
 // Writes the open world's pictures (the DATABASE globals) under the graphics folder: league and club logos,
 // uniforms (jerseys, jackets, caps, helmets), trophies and awards, each in its own sub folder.
 bool writeWorldGraphics(const QString& graphicsFolder, QString* error);
+// The same with only the clubs named (in their order) among the clubs: the national and All-Star teams as above.
+bool writeWorldGraphics(const QString& graphicsFolder, QString* error, const QList<CTeam*>& clubs);
 
 }  // namespace world_pictures

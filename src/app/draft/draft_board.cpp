@@ -6,6 +6,7 @@
 #include "database/csv_export.h"
 
 #include "database/database.h"
+#include "database/historical_world.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
@@ -14,9 +15,11 @@
 #include "world/game_settings.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/leagues/standings_order.h"
 #include "world/nation.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/teams/draft_pick.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -134,8 +137,47 @@ DraftActionStates draftActionStates(const DraftBoardContext& context, bool prote
     return states;
 }
 
+bool draftOrderStillToCome(const Draft& draft, const CLeague* league)
+{
+    return !draft.m_bFinished && !draft.m_bExpansionDraft && !draft.m_bInitialDraft && draft.GetOrderCount() == 0 &&
+           draft.m_nRounds > 0 && leagueOfDraft(draft, league) != nullptr;
+}
+
+namespace {
+
+QList<DraftOrderRow> projectedDraftOrderRows(const Draft& draft, const CLeague& league)
+{
+    QList<DraftOrderRow> rows;
+    QList<CTeam*> clubs;
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team && team->active && team->GetLeagueId() == league.GetId())
+            clubs.append(team);
+    // The standings as they stand, the last club first, as the order is drawn at the season's end (without its
+    // lottery, which is drawn then).
+    std::sort(clubs.begin(), clubs.end(), GetStandingsOrder(league, false));
+    std::reverse(clubs.begin(), clubs.end());
+    for (int round = 0; round < int(draft.m_nRounds); ++round)
+        for (int pick = 0; pick < clubs.size(); ++pick) {
+            const CTeam* slotClub = clubs.at(pick);
+            // A pick traded away is made by the club that holds it while it plays in the league.
+            const CTeam* holder = CTeam::get(slotClub->GetDraftPicks(round, DraftPick::Owner));
+            if (!holder || !holder->active || holder->GetLeagueId() != slotClub->GetLeagueId())
+                holder = slotClub;
+            DraftOrderRow row;
+            row.pick = round * int(clubs.size()) + pick + 1;
+            row.current = rows.isEmpty();
+            row.team = holder->GetFullName();
+            rows.append(row);
+        }
+    return rows;
+}
+
+}  // namespace
+
 QList<DraftOrderRow> draftOrderRows(const Draft& draft, const CLeague* league)
 {
+    if (draftOrderStillToCome(draft, league))
+        return projectedDraftOrderRows(draft, *leagueOfDraft(draft, league));
     QList<DraftOrderRow> rows;
     const CLeague* owner = leagueOfDraft(draft, league);
     const int perRound = std::max(1, int(draft.m_nPicksPerRound));
@@ -230,6 +272,12 @@ int32_t leagueDraftToShow(const CLeague& league)
         return league.m_iSecondDraftIndex;
     if (second && second->GetDate() == today() && !(first && first->GetDate() == today()))
         return league.m_iSecondDraftIndex;
+    // A historical game holds a draft of its own each year: once this season's is over, the page shows the next
+    // one, which the change of season makes the league's own.
+    if (first && first->m_bFinished && first->GetDate() < today() && g_WorldState && g_WorldState->game_mode == 2)
+        if (const Draft* next = historical_world::nextYearsDraft(*first))
+            if (next->GetDate() > today())
+                return next->m_iId;
     return first ? league.m_iDraftIndex : -1;
 }
 
@@ -256,7 +304,12 @@ QString draftInfoText(const DraftBoardContext& context)
         return tr("The %1 has no draft.").arg(abbreviation);
     if (context.draft->GetDate() == today())
         return QString();
-    return tr("The %1 starts on %2.").arg(context.draft->GetName(), dateText(context.draft->GetDate(), true));
+    const QString starts =
+        tr("The %1 starts on %2.").arg(context.draft->GetName(), dateText(context.draft->GetDate(), true));
+    if (draftOrderStillToCome(*context.draft, context.league))
+        return starts + QLatin1Char(' ') +
+               tr("Its order is not drawn yet: the list shows it as the standings stand today.");
+    return starts;
 }
 
 QString draftPayrollText(const CTeam* onTheClock)

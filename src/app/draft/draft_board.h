@@ -64,7 +64,11 @@ struct DraftOrderRow
     bool current = false;
 };
 // From the current slot to the end of the order. An entry draft's round of a slot is slot / the league's clubs.
+// An entry draft whose order is not drawn yet shows the order of the standings as they stand: the last club first,
+// each pick in the hands of the club that holds it.
 QList<DraftOrderRow> draftOrderRows(const Draft& draft, const CLeague* league);
+// An entry draft of a league whose order is still to be drawn (none yet, not held).
+bool draftOrderStillToCome(const Draft& draft, const CLeague* league);
 
 struct DraftPickRow
 {

@@ -224,6 +224,9 @@ int infoViewCompetition(int kind, int statsScope, const CLeague* contextLeague)
 
 QString infoViewMoneyText(const CPlayer& player, const PlayerTableContext& context)
 {
+    // A retired player (the search finds them by name too) holds no contract and is no free agent either.
+    if (player.retired || player.InRetiredList)
+        return tr("Retired");
     const Contract* contract = shownContract(player);
     if (!contract)
         return QStringLiteral("-");

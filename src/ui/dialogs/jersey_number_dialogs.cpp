@@ -3,6 +3,7 @@
 
 #include "app/dialogs/dialog_geometry.h"
 #include "app/navigation/app_globals.h"
+#include "app/widgets/player_menu_plan.h"
 #include "commands/jersey_numbers.h"
 #include "commands/player_commands.h"
 #include "database/database.h"
@@ -44,6 +45,28 @@ QAction* numberAction(QMenu* menu, uint16_t number, bool desired)
     QAction* action = menu->addAction(jerseyNumberLabel(number, desired));
     action->setData(int(number));
     return action;
+}
+
+// The numbers ten to a submenu: the whole list would run off the window. A choice in a group reaches the triggered
+// signal of the menu the group hangs from.
+template <class Numbers>
+void addNumberGroups(QMenu* menu, const Numbers& numbers)
+{
+    QVector<int> free;
+    for (const auto number : numbers)
+        free.append(int(number));
+    for (const JerseyNumberGroup& group : jerseyNumberGroups(free)) {
+        QMenu* groupMenu = menu->addMenu(group.label);
+        for (int number : group.numbers)
+            numberAction(groupMenu, uint16_t(number), false);
+    }
+}
+
+// Empties a menu of number groups, the groups' menus with it.
+void clearNumberGroups(QMenu* menu)
+{
+    menu->clear();
+    qDeleteAll(menu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 }  // namespace
@@ -90,8 +113,8 @@ void AssignNumbersDialog::updateDialog()
 {
     m_holderButton->hide();
     m_numberMenu->clear();
-    m_otherMenu->clear();
-    m_holderMenu->clear();
+    clearNumberGroups(m_otherMenu);
+    clearNumberGroups(m_holderMenu);
     m_numberButton->setText(tr("Choose Number"));
     QPushButton* ok = okButton();
     if (!m_team || m_pending.isEmpty()) {
@@ -119,8 +142,7 @@ void AssignNumbersDialog::updateDialog()
         m_numberMenu->addSeparator();
     }
     m_numberMenu->addMenu(m_otherMenu);
-    for (uint16_t number : qAsConst(m_view.otherNumbers))
-        numberAction(m_otherMenu, number, false);
+    addNumberGroups(m_otherMenu, m_view.otherNumbers);
     fitToContent();
 }
 
@@ -170,9 +192,8 @@ void AssignNumbersDialog::showReaction()
     if (gaveDesired && holder) {
         m_numberButton->setEnabled(false);
         if (reaction.holderChooses) {
-            m_holderMenu->clear();
-            for (uint16_t number : reaction.holderNumbers)
-                numberAction(m_holderMenu, number, false);
+            clearNumberGroups(m_holderMenu);
+            addNumberGroups(m_holderMenu, reaction.holderNumbers);
             m_holderButton->setText(tr("Choose Number"));
             m_holderButton->show();
             if (QPushButton* ok = okButton())

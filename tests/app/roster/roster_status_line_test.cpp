@@ -9,6 +9,7 @@
 #include "support/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
@@ -130,13 +131,34 @@ protected:
 
 }  // namespace
 
+// Without a cap the payroll is the sum of the season's salaries the lists show, on any day: not what the club has
+// still to pay this season (in August, a season's salaries less the weeks before the season's first month).
 TEST_F(RosterStatusValuesTest, WithoutCapTheLineShowsNoneAndThePayrollOfSalaries)
 {
+    // Three of the club's players under contract with it, a fourth on a tryout (which no list counts).
+    for (int i = 0; i < 4; ++i) {
+        CPlayer* p = roster.at(i);
+        Contract contract;
+        contract.Status = CONTRACT_STATUS_CURRENT;
+        contract.TeamId = club->GetId();
+        contract.Type = i == 3 ? CONTRACT_TYPE_TRYOUT : CONTRACT_TYPE_STANDARD;
+        contract.SetSalary(0, 0, 1000000 * (i + 1));
+        contract.SetSalary(1, 0, 1000000 * (i + 1));
+        p->Contracts.clear();
+        p->Contracts.append(contract);
+        p->FranchiseId = club->GetId();
+    }
+    int64_t salaries = 0;
+    for (const CPlayer* p : qAsConst(g_PlayerList))
+        if (p && p->GetFranchiseId() == club->GetId() && p->GetContract(false, false) && !p->HasTryoutContract())
+            salaries += p->GetCurrentSalary(false, false);
+    ASSERT_EQ(salaries, 6000000);
+    ASSERT_NE(salaries, club->GetPayroll(true, false, false)) << "the day tells the season's expenses apart";
     const RosterStatusValues v = values(ROSTER_VIEW_ACTIVE);
     EXPECT_EQ(v.kind, RosterStatusValues::Active);
     EXPECT_EQ(v.cap, QStringLiteral("None"));
     EXPECT_EQ(v.floor, QStringLiteral("None"));
-    EXPECT_EQ(v.payroll, moneyToString(club->GetPayroll(true, false, false) + club->CurrentCapPenalty()));
+    EXPECT_EQ(v.payroll, moneyToString(int32_t(salaries + club->CurrentCapPenalty())));
     EXPECT_EQ(v.rosterMax, QStringLiteral("23"));
     EXPECT_EQ(v.dressedMax, QStringLiteral("20"));
     EXPECT_EQ(v.activeRoster, club->GetActiveRosterCount());

@@ -272,6 +272,7 @@ TEST_F(PlayerTableCells, TheMoneyColumnBySituation)
         bool cap;
         bool tryout;
         QString money;
+        bool retired = false;
     };
     const Case cases[] = {
         {"no contract", -1, 0, 0, true, false, "-"},
@@ -283,20 +284,24 @@ TEST_F(PlayerTableCells, TheMoneyColumnBySituation)
         {"own player without a cap", 0, 0, 0, false, false, salary},
         {"our prospect with another club's contract, the manager's organisation", 1, 1, 0, true, false, salary},
         {"playing for us with another organisation's contract", 1, 0, 2, true, false, minimum},
+        // A retired player among a name search's hits is no free agent to be signed.
+        {"retired, without club or contract", -1, -1, -1, false, false, "Retired", true},
     };
     for (const Case& c : cases) {
         world.rules->SalaryCap = c.cap ? 80000000 : 0;
         CPlayer* player = placed(c.team, c.organisation);
+        player->retired = c.retired;
         if (c.contractClub >= 0)
             sign(player, club(c.contractClub)->GetId(), 2000000, c.tryout ? CONTRACT_TYPE_TRYOUT : CONTRACT_TYPE_STANDARD);
         const PlayerTableContext shown = context();
         EXPECT_EQ(infoViewMoneyText(*player, shown), c.money) << c.situation;
         const QString length = infoViewLengthText(*player);
-        if (c.money == QLatin1String("-")) {
+        if (c.money == QLatin1String("-") || c.retired) {
             EXPECT_EQ(length, QStringLiteral("-")) << c.situation;
         } else {
             EXPECT_EQ(length, player->GetContract(false, false)->GetYearsLeftText(true, player)) << c.situation;
         }
+        player->retired = false;
     }
 }
 

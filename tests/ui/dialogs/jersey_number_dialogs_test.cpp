@@ -21,6 +21,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -72,12 +74,27 @@ protected:
     {
         return dialog->panel()->findChild<QPushButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     }
+    // The number's entry in the menu or in one of its groups of ten.
     QAction* numberAction(QMenu* menu, int number)
     {
-        for (QAction* action : menu->actions())
-            if (action->data().toInt() == number && !action->menu())
+        for (QAction* action : menu->actions()) {
+            if (action->menu()) {
+                if (QAction* inGroup = numberAction(action->menu(), number))
+                    return inGroup;
+            } else if (action->data().toInt() == number) {
                 return action;
+            }
+        }
         return nullptr;
+    }
+    // The longest list of entries the menu or one of its submenus opens: a long list runs off the window.
+    static int longestList(const QMenu* menu)
+    {
+        int longest = menu->actions().size();
+        for (const QAction* action : menu->actions())
+            if (action->menu())
+                longest = std::max(longest, longestList(action->menu()));
+        return longest;
     }
 
     rkv_test::ShellFixture fx;
@@ -113,6 +130,8 @@ TEST_F(JerseyNumberDialogs, ANewcomerTakesAWornNumberAndTheHolderChoosesAnother)
     EXPECT_EQ(numberAction(dialog->otherMenu(), 63), nullptr);
     EXPECT_EQ(numberAction(dialog->otherMenu(), 8), nullptr);
     EXPECT_NE(numberAction(dialog->otherMenu(), 7), nullptr);
+    // Some ninety free numbers, ten to a group.
+    EXPECT_LE(longestList(dialog->otherMenu()), 10);
     QPushButton* ok = button(dialog, "dialog_button_ok");
     ASSERT_NE(ok, nullptr);
     EXPECT_FALSE(ok->isVisible());
@@ -128,6 +147,7 @@ TEST_F(JerseyNumberDialogs, ANewcomerTakesAWornNumberAndTheHolderChoosesAnother)
     EXPECT_FALSE(ok->isEnabled());
     QAction* holderPick = numberAction(dialog->holderMenu(), 7);
     ASSERT_NE(holderPick, nullptr);
+    EXPECT_LE(longestList(dialog->holderMenu()), 10);
     holderPick->trigger();
     EXPECT_EQ(holder->JerseyNumber, 7);
     EXPECT_TRUE(ok->isEnabled());

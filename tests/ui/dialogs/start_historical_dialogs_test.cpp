@@ -29,7 +29,9 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
+#include <QtGui/QColor>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -225,6 +227,13 @@ TEST_F(HistoricalStart, AChosenChallengeStartsItsSeason)
     EXPECT_EQ(dialog->selectedChallenge, 1);
     EXPECT_EQ(dialog->challengeCards.at(1)->objectName(), QStringLiteral("selected"));
     EXPECT_EQ(dialog->challengeCards.at(0)->objectName(), QStringLiteral("normal"));
+    // The choice is seen: the chosen card's frame is drawn in the skin's colour, the others' is not.
+    const QImage chosen = dialog->challengeCards.at(1)->grab().toImage();
+    const QImage other = dialog->challengeCards.at(0)->grab().toImage();
+    ASSERT_EQ(chosen.size(), other.size());
+    const QPoint frame(0, chosen.height() / 2);
+    EXPECT_EQ(QColor(chosen.pixel(frame)).name(), QStringLiteral("#3ec6ef"));
+    EXPECT_NE(chosen.pixel(frame), other.pixel(frame));
     QTest::keyClicks(dialog->nameEdit, QStringLiteral("Challenge Run"));
     clickOk(dialog);
 

@@ -9,9 +9,11 @@
 #include "app/shell/base_screen.h"
 #include "app/navigation/screen_history.h"
 #include "database/database.h"
+#include "database/historical_world.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
 #include "app/navigation/app_globals.h"
+#include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "news/message.h"
 #include "sim/continue_driver.h"
@@ -35,6 +37,7 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
+#include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/shortlist.h"
@@ -603,6 +606,75 @@ TEST_F(DraftScreenRun, TheInboxsDraftPageIsTheManagersLeaguesAndADraftLinkTurnsT
     settle();
     back();
     expectPage("back to the page", other, second);
+}
+
+
+// A historical game holds a draft of its own each year. Once the season's draft is held, the draft page names the
+// next year's, a year on, and lists its order as the standings stand (the last club first): not the draft just held
+// as if it were still to come, nor an empty order.
+TEST_F(DraftScreenRun, AHistoricalGamesPageShowsTheNextYearsDraftWithTheStandingsOrder)
+{
+    rkv_test::ConnectionGuard guard;
+    UpperArea* bar = base->upperArea();
+    CLeague* league = game->world->league;
+    Draft* held = draft->draft;
+    const int previousMode = g_WorldState->game_mode;
+    g_WorldState->game_mode = 2;
+    held->m_sName = QStringLiteral("2020 Fixture Entry Draft");
+    held->m_iExpansionLeagueId = league->m_iId;
+    held->m_nSeasonYear = 2020;
+    held->m_Date = FixtureWorld::kToday;
+    LeagueEvent* event = findLeagueEvent(g_DATABASE->m_lLeagueEvents, 2, league->m_iId, -1);
+    ASSERT_NE(event, nullptr);
+    event->date = held->m_Date;
+    auto* next = new Draft;
+    next->m_iId = g_DraftList.size();
+    next->m_sName = QStringLiteral("2021 Fixture Entry Draft");
+    next->m_nRounds = 2;
+    next->m_Date = QDate(2019, 7, 3);  // as the world was made: dated in its first year
+    next->m_iExpansionLeagueId = league->m_iId;
+    next->m_nSeasonYear = 2021;
+    g_DraftList << next;
+    otherDrafts << next;
+    // Distinct standings, the first club of the list the best.
+    g_RulesList.at(league->m_nRulesIndex)->StandingsByPercentage = false;
+    const QList<CTeam*>& clubs = game->world->teams;
+    for (int i = 0; i < clubs.size(); ++i)
+        clubs.at(i)->currentStatLine.points = uint16_t(2 * (clubs.size() - i));
+
+    base->links()->open(QStringLiteral("page#%1").arg(screenNumber(ScreenId::Draft)));
+    settle();
+    ASSERT_NE(screen(), nullptr);
+    ASSERT_EQ(screen()->draftId(), held->m_iId);
+    emit bar->kiFinishDraft();
+    settle();
+    base->closeDialog();
+    settle();
+    ASSERT_TRUE(held->m_bFinished);
+    EXPECT_EQ(next->GetDate(), held->GetDate().addYears(1)) << "held on the same day a year on";
+    EXPECT_EQ(event->date, next->GetDate());
+    EXPECT_EQ(event->text, next->GetName()) << "the calendar names the next draft";
+
+    g_WorldState->current_date = g_WorldState->current_date.addDays(1);
+    EXPECT_EQ(historical_world::nextYearsDraft(*held), next);
+    EXPECT_EQ(league->m_iDraftIndex, held->m_iId);
+    EXPECT_EQ(leagueDraftToShow(*league), next->m_iId) << "the page's draft";
+    base->openHomeScreen(false);
+    settle();
+    base->links()->open(QStringLiteral("page#%1").arg(screenNumber(ScreenId::Draft)));
+    settle();
+    DraftScreen* page = screen();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->draftId(), next->m_iId);
+    EXPECT_TRUE(page->infoLabel()->text().startsWith(
+        QStringLiteral("The 2021 Fixture Entry Draft starts on %1.").arg(dateText(next->GetDate(), true))))
+        << qPrintable(page->infoLabel()->text());
+    Table* order = page->orderTable();
+    ASSERT_EQ(order->topLevelItemCount(), 2 * clubs.size()) << "every pick of both rounds";
+    EXPECT_EQ(order->topLevelItem(0)->text(1), clubs.last()->GetFullName()) << "the last club picks first";
+    EXPECT_EQ(order->topLevelItem(clubs.size() - 1)->text(1), clubs.first()->GetFullName());
+    EXPECT_EQ(order->topLevelItem(clubs.size())->text(1), clubs.last()->GetFullName()) << "the second round";
+    g_WorldState->game_mode = previousMode;
 }
 
 }  // namespace

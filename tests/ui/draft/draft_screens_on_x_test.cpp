@@ -68,8 +68,15 @@ protected:
             base->upperArea()->UpdateUpperArea();
             UpperArea* bar = base->upperArea();
 
-            // Before its day: the info text and the order.
+            // Before its day, its order not drawn yet: the text that says so and the order of the standings.
             setup.draft->m_Date = g_WorldState->current_date.addDays(10);
+            const auto drawn = setup.draft->m_vOrder;
+            setup.draft->m_vOrder.clear();
+            openScreen(ScreenRequest::draft().withStrip());
+            settle();
+            check(window, base, "draft_order_to_come", size);
+            setup.draft->m_vOrder = drawn;
+            // Before its day: the info text and the order.
             openScreen(ScreenRequest::draft().withStrip());
             settle();
             check(window, base, "draft_before_its_day", size);

@@ -76,6 +76,7 @@ DraftScreen::DraftScreen(const ScreenHistoryEntry& entry, QWidget* parent) : Scr
     m_leagueId = historyInt(entry, 0, subjectLeague());
     m_columnSet = historyInt(entry, 1, 27);
     m_draftId = historyInt(entry, 2, g_SelectedDraftId);
+    followComingDraft();
     m_seasonPart = historyInt(entry, 3, 1) == 5 ? 5 : 1;
     g_SortColumn = std::max(0, historyInt(entry, 4, 3));
     g_SortAscending = historyInt(entry, 5, 1) != 0 ? 1 : 0;
@@ -94,6 +95,18 @@ void DraftScreen::saveHistoryState()
     pushScreenHistory({int(m_leagueId), m_columnSet, int(m_draftId), m_seasonPart, int(g_SortColumn),
                        int(g_SortAscending), m_page, m_keepSort ? 1 : 0, m_protectionDone ? 1 : 0, m_content},
                       screenId());
+}
+
+void DraftScreen::followComingDraft()
+{
+    // A historical game's draft of the season, once held, gives the page to the league's next one (the selection
+    // and the history still name the one held).
+    const CLeague* own = CLeague::get(m_leagueId);
+    if (!own || own->m_iDraftIndex != m_draftId || m_draftId < 0)
+        return;
+    const int32_t coming = leagueDraftToShow(*own);
+    if (coming >= 0 && coming != own->m_iDraftIndex && coming != own->m_iSecondDraftIndex)
+        m_draftId = coming;
 }
 
 void DraftScreen::takeDraft(int32_t draft)
@@ -116,6 +129,7 @@ void DraftScreen::takeDraft(int32_t draft)
         if (m_draftId < 0)
             m_draftId = leagueDraftToShow(*shown);
     }
+    followComingDraft();
     // The window's selected draft follows the page: the pick question and the table's sort read it.
     g_SelectedDraftId = m_draftId;
 }

@@ -104,6 +104,8 @@ private:
     void buildUi();
     // The draft and its league, as the fresh page and showDraft take them.
     void takeDraft(int32_t draft);
+    // The league's next draft in place of the season's once that is held (a historical game's drafts are yearly).
+    void followComingDraft();
     void placeWidgets();
     DraftFlowState flowState();
     // Shows what an action answered and refreshes with the sort kept when something moved.
