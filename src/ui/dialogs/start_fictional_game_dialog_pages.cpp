@@ -572,14 +572,13 @@ void StartFictionalGameDialog::buildStructurePage()
         }
         const char* headers[9] = {"TEAM NAME", "TEAM NICKNAME", "ABB", "NATION", "CITY",
                                   "MARKET", "FANS", "ARENA", "CAP"};
-        const int headerWidths[9] = {135, 135, 50, 170, 140, 80, 90, 90, 95};
-        int x = 10;
+        // Each title stands over its column of the table below.
+        const auto& columns = teamTableColumns();
         for (int c = 0; c < 9; ++c) {
             auto* header = new TransparentHeaderLabel(page);
             header->setObjectName(QStringLiteral("small"));
             header->setText(tr(headers[c]));
-            header->setGeometry(x, 353, headerWidths[c], 20);
-            x += headerWidths[c] + 2;
+            header->setGeometry(columns[size_t(c)].x, 353, columns[size_t(c)].width, 20);
         }
     }
     if (auto* content = page->findChild<QTextEdit*>(QStringLiteral("speech_bubble_content")))
