@@ -150,7 +150,7 @@ BaseWorldImport importBaseWorld(const QString& quickStartFolder, ProgressSink& p
          }},
         {QStringLiteral("regions.dat"), 7, "Load Regions ...", [](QDataStream& i) { return readRegionsFile(i, g_RegionList, &g_iRegionFileVersion); }},
         {QStringLiteral("template.dat"), 8, "Load Templates ...", [](QDataStream& i) { return readPlayerTemplatesFile(i, g_PlayerTemplateList, &g_iTemplateFileVersion); }},
-        {QStringLiteral("tactic_templates.dat"), 8, "Load Tactice Templates ...", [](QDataStream& i) { return readTacticTemplatesFile(i, g_TacticTemplateList); }},
+        {QStringLiteral("tactic_templates.dat"), 8, "Load Tactic Templates ...", [](QDataStream& i) { return readTacticTemplatesFile(i, g_TacticTemplateList); }},
         {QStringLiteral("tactics.dat"), 9, "Load Tactics ...", [](QDataStream& i) { return readTacticsFile(i, g_TacticList); }},
         {QStringLiteral("player_roles.dat"), 10, "Load Player Roles ...", [](QDataStream& i) { return readPlayerRolesFile(i, g_PlayerRoleList, &g_iPlayerRoleFileVersion); }},
         {QStringLiteral("injuries.dat"), 10, "Load Injuries ...", [](QDataStream& i) { return readInjuryTypes(i, g_InjuryTypeList, &g_iInjuryFileVersion); }},

@@ -1,5 +1,9 @@
-// The colours that rate a value on the screens, and a colour as a style sheet's rgba() text.
+// The colours that rate a value on the screens, a colour as a style sheet's rgba() text, and readable text and
+// fills on the skin's dark strips.
 #include "foundation/colour_rules.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -45,4 +49,48 @@ QString ratingColorName(int rating)
 QString rgbaText(const QColor& colour)
 {
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(colour.red()).arg(colour.green()).arg(colour.blue()).arg(colour.alpha());
+}
+
+namespace {
+
+double channel(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& colour)
+{
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * channel(rgb.red()) + 0.7152 * channel(rgb.green()) + 0.0722 * channel(rgb.blue());
+}
+
+}  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableTextOn(const QColor& background, const QColor& preferred)
+{
+    if (preferred.isValid() && contrastRatio(background, preferred) >= 3.0)
+        return preferred;
+    const QColor white(255, 255, 255);
+    const QColor black(0, 0, 0);
+    return contrastRatio(background, white) >= contrastRatio(background, black) ? white : black;
+}
+
+QColor tabFillOnDarkStrip(const QColor& colour)
+{
+    // The strips are about #1c232c: a fill whose brightest channel stays under 64 reads as one of them.
+    constexpr int kNearBlack = 64;
+    constexpr int kLifted = 112;
+    const QColor hsv = colour.toHsv();
+    if (hsv.value() >= kNearBlack)
+        return colour;
+    const int hue = hsv.hsvHue() < 0 ? 0 : hsv.hsvHue();
+    return QColor::fromHsv(hue, hsv.hsvSaturation(), kLifted).toRgb();
 }

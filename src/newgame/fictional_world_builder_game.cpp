@@ -28,6 +28,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
+#include "world/distinct_person_names.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -490,6 +492,8 @@ FictionalStepResult FictionalWorldBuilder::createGame(const QString& typedName)
     FictionalStepResult result = makeGameFolderAndDatabase(typedName);
     if (!result.ok)
         return result;
+    // The world's people are made with full names of their own where the name lists allow it.
+    const DistinctPersonNames distinctNames;
     result = createStaffAndPlayers();
     if (!result.ok) {
         m_progress.close();
@@ -507,6 +511,7 @@ FictionalStepResult FictionalWorldBuilder::finish(HandOver* handOver)
 {
     if (currentStep < 6)
         return FictionalStepResult::failure(tr("The game has not been created yet."));
+    const DistinctPersonNames distinctNames;
     // Players of the farm and junior leagues may join the top league only in the signing window.
     if (CLeague* top = CLeague::get(0)) {
         for (int32_t other : {1, 2})

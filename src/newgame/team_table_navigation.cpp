@@ -39,8 +39,9 @@ const std::array<TeamTableColumn, 9>& teamTableColumns()
         {"_TeamNickName%1_%2", 147, 135},
         {"_TeamAbb%1_%2", 284, 50},
         {"_TeamNation%1_%2", 336, 170},
-        {"_TeamCity%1_%2", 508, 140},
-        {"_TeamMarket%1_%2", 650, 80},
+        {"_TeamCity%1_%2", 508, 120},
+        // The market list is as wide as its longest word, "Very Small", with the list's arrow.
+        {"_TeamMarket%1_%2", 630, 100},
         {"_TeamFans%1_%2", 732, 90},
         {"_TeamArena%1_%2", 824, 90},
         {"_TeamArenaCap%1_%2", 916, 90},

@@ -27,6 +27,7 @@
 #include "sim/historical_world_import.h"
 #include "engine/sim.h"
 #include "world/club_members.h"
+#include "world/distinct_person_names.h"
 #include "world/game_settings.h"
 #include "world/leagues/league_calendar_support.h"
 #include "world/leagues/league.h"
@@ -104,6 +105,8 @@ int advanceWorldDateCount()
 
 bool AdvanceWorldDate()
 {
+    // The people the day makes (draft classes, staff, owners) avoid the full names the world's people hold.
+    const DistinctPersonNames distinctNames;
     DayContext day;
     day.today = g_WorldState ? g_WorldState->current_date : QDate();
 

@@ -7,6 +7,7 @@
 #include "foundation/random_generator.h"
 #include "foundation/stream_utils.h"
 #include "world/city.h"
+#include "world/distinct_person_names.h"
 #include "world/nation.h"
 #include "world/person.h"
 #include "world/person_services.h"
@@ -252,5 +253,18 @@ void GenerateWorldPersonName(CPerson* person)
         origin.birthStateMix = {&state->ethnicMix, state->ethnicPairCount};
     origin.nationCount = g_NationList.size();
     origin.nationMix = &mixOfNation;
-    GeneratePersonName(person, origin);
+    if (!DistinctPersonNames::active()) {
+        GeneratePersonName(person, origin);
+        return;
+    }
+    // A full name someone already holds is drawn again, a few times at most: a small name list keeps its
+    // repeats rather than draw on and on. A draw that meets no holder takes the same numbers as before.
+    constexpr int kDraws = 6;
+    DistinctPersonNames::readWorld();
+    for (int draw = 0; draw < kDraws; ++draw) {
+        GeneratePersonName(person, origin);
+        if (!DistinctPersonNames::taken(*person))
+            break;
+    }
+    DistinctPersonNames::note(*person);
 }

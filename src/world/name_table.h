@@ -68,7 +68,8 @@ struct NameOrigin {
 // Gives the person a first and last name fitting his origin and, when the ethnicity is known, a face group.
 void GeneratePersonName(CPerson* person, const NameOrigin& origin);
 // GeneratePersonName with the origin the open world gives the person: his birth state's mix, else his
-// nations' (historical games: the mix of the state named "Prince Edward Island").
+// nations' (historical games: the mix of the state named "Prince Edward Island"). While a DistinctPersonNames
+// scope is open, a full name another person holds is drawn again where a few more draws avoid it.
 void GenerateWorldPersonName(CPerson* person);
 // The face group (1-5) drawn from a row of g_EthnicityList; 0 when the draw exceeds the row's weights.
 int32_t drawFaceGroup(int32_t ethnicity);

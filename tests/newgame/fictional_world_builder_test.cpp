@@ -2,6 +2,7 @@
 // loads and plays, a custom world built by hand, and the checks of bad values and game names.
 #include "newgame/fictional_world_builder.h"
 
+#include "app/tactics/tactic_board.h"
 #include "database/base_world_import.h"
 #include "database/database.h"
 #include "database/game_folder.h"
@@ -46,8 +47,10 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -77,6 +80,22 @@ bool inOrder(const QStringList& texts, const QStringList& wanted)
         if (at < wanted.size() && text == wanted.at(at))
             ++at;
     return at == wanted.size();
+}
+
+// The full names more than one of the world's players and staff hold, each with its count.
+QStringList repeatedFullNames()
+{
+    QHash<QString, int> held;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        ++held[player->GetFullName()];
+    for (const CPersonal* staff : qAsConst(g_PersonalList))
+        ++held[staff->GetFullName()];
+    QStringList repeated;
+    for (auto it = held.cbegin(); it != held.cend(); ++it)
+        if (it.value() > 1)
+            repeated << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
+    repeated.sort();
+    return repeated;
 }
 
 class FictionalRoad : public ::testing::Test
@@ -244,6 +263,9 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     ASSERT_TRUE(m_builder->finish(&handOver).ok);
     EXPECT_EQ(handOver, FictionalWorldBuilder::HandOver::CloseStartDialog);
     EXPECT_TRUE(m_messages.entries.empty());
+    // The name lists hold enough names for a world whose players and staff each have a full name of their own.
+    const QStringList repeated = repeatedFullNames();
+    EXPECT_TRUE(repeated.isEmpty()) << repeated.size() << " repeated: " << qPrintable(repeated.mid(0, 10).join(", "));
     for (const CTeam* team : qAsConst(g_TeamList)) {
         EXPECT_NE(CPersonal::get(team->generalManagerId), nullptr);
         EXPECT_NE(CPersonal::get(team->headCoachId), nullptr);
@@ -268,6 +290,18 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     ASSERT_TRUE(g_DATABASE->LoadGame(false)) << qPrintable(g_DATABASE->LastError());
     EXPECT_EQ(g_TeamList.size(), teams);
     EXPECT_EQ(g_PlayerList.size(), players);
+    // The tactics screen's LOAD TEMPLATE offers the game's templates of the current version.
+    EXPECT_TRUE(std::any_of(g_TacticTemplateList.cbegin(), g_TacticTemplateList.cend(),
+                            [](const TacticTemplate* t) { return t && t->IsCurrentVersion(); }));
+    // The tactics screen's lists show what each club plays: its four tactics give every choice a value.
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        if (!team || !team->active || team->leagueId != 0)
+            continue;
+        for (int line : {0, 4, 8})
+            for (int row = 0; row < kLineChoiceCount; ++row)
+                EXPECT_GE(clubLineChoice(*team, row, line).value, 0)
+                    << qPrintable(team->GetFullName(-1)) << " line " << line << " row " << row;
+    }
     const QDate start = m_state.current_date;
     for (int day = 0; day < 7; ++day)
         AdvanceWorldDate();

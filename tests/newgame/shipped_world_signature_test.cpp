@@ -115,8 +115,10 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // began to go to the winner's goal that put it ahead for good, the new world's established players stopped
     // counting as rookies in its first season (whose single-game records the rookies' books keep apart), and the
     // opening world's arenas each took a name of their own, which the month's lines, record books and saved arenas
-    // hold (0x8c712a26ad0d21bd before).
-    EXPECT_EQ(signature, 0xa48ce01ab9e025a5ull);
+    // hold (0x8c712a26ad0d21bd before); and once when a person the day makes began to draw his name again where
+    // another player or staff member already held the full name drawn, which the month's new players and staff
+    // and every draw after them follow (0xa48ce01ab9e025a5 before).
+    EXPECT_EQ(signature, 0x1a676b81c10c2115ull);
 }
 
 }  // namespace

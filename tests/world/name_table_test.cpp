@@ -1,9 +1,12 @@
-// Tests of the name table file, the ethnicity draws and GeneratePersonName.
+// Tests of the name table file, the ethnicity draws, GeneratePersonName and the world's distinct full names.
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "world/distinct_person_names.h"
 #include "world/name_table.h"
 #include "world/person.h"
+#include "world/personal.h"
+#include "world/players/player.h"
 
 #include <QtCore/QDataStream>
 #include "support/scoped_globals.h"
@@ -311,4 +314,73 @@ TEST_F(NameTableTest, FaceGroupZeroWritesTheTraceLine)
     GeneratePersonName(&p, origin);
     EXPECT_EQ(p.faceEthnicity, 0);
     EXPECT_EQ(pendingTraceLineCount(), before + 1);
+}
+
+TEST_F(NameTableTest, WorldDrawsAvoidFullNamesTheWorldHoldsAndKeepTheirNumbersWhereNoneClashes)
+{
+    ASSERT_TRUE(g_NationList.isEmpty() && g_CityList.isEmpty()) << "the draw takes names of every kind here";
+    addNameEntry(QStringLiteral("Zero"), 0, 1, true, true);
+    NameEntry* owen = addNameEntry(QStringLiteral("Owen"), 1, 1, true);
+    NameEntry* liam = addNameEntry(QStringLiteral("Liam"), 1, 1, true);
+    NameEntry* roy = addNameEntry(QStringLiteral("Roy"), 1, 1, false);
+    const auto draw = [](CPerson& p) {
+        p.nation = 60000;
+        p.secondNation = 60000;
+        p.birthCity = -1;
+        GenerateWorldPersonName(&p);
+        return p.GetFullName();
+    };
+
+    // Two people drawn one after the other, seed by seed: outside a scope as before, inside one apart.
+    int apartBefore = 0, apartInScope = 0;
+    for (uint32_t s = 1; s <= 30; ++s) {
+        g_Random.seed(s);
+        g_Random.reload();
+        CPerson a, b;
+        const QString first = draw(a);
+        const QString second = draw(b);
+        apartBefore += first != second;
+        const double next = g_Random.rand();
+
+        g_Random.seed(s);
+        g_Random.reload();
+        const DistinctPersonNames scope;
+        CPerson c, d;
+        EXPECT_EQ(draw(c), first) << "nobody holds the first name: the same numbers";
+        const QString scoped = draw(d);
+        apartInScope += scoped != first;
+        if (second != first) {
+            EXPECT_EQ(scoped, second) << s;
+            EXPECT_EQ(g_Random.rand(), next) << "no clash, no extra draw";
+        }
+    }
+    EXPECT_LT(apartBefore, 25);
+    EXPECT_EQ(apartInScope, 30);
+
+    // The world's players and staff count; where every name is held the draw stops after a few tries.
+    auto* player = new CPlayer;
+    player->SetFirstName(owen);
+    player->SetLastName(roy);
+    auto* coach = new CPersonal;
+    g_PlayerList.append(player);
+    g_PersonalList.append(coach);
+    for (uint32_t s = 1; s <= 10; ++s) {
+        g_Random.seed(s);
+        g_Random.reload();
+        const DistinctPersonNames scope;
+        CPerson p;
+        EXPECT_EQ(draw(p), QStringLiteral("Liam Roy")) << s;
+    }
+    coach->SetFirstName(liam);
+    coach->SetLastName(roy);
+    {
+        const DistinctPersonNames scope;
+        CPerson p;
+        const QString name = draw(p);
+        EXPECT_TRUE(name == QStringLiteral("Owen Roy") || name == QStringLiteral("Liam Roy")) << qPrintable(name);
+    }
+    g_PlayerList.removeOne(player);
+    g_PersonalList.removeOne(coach);
+    delete player;
+    delete coach;
 }

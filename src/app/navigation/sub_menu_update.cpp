@@ -6,6 +6,7 @@
 #include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "database/player_lists.h"
+#include "foundation/colour_rules.h"
 #include "foundation/globals.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
@@ -26,9 +27,13 @@ QString translate(const char* text)
     return QCoreApplication::translate("ButtonLabel", text);
 }
 
+// The marked tab and the hovered one take the shade as their fill: lifted where it is as dark as the strip, and
+// written in the team's text colour only where that reads on it.
 SubMenuSheets colourSheets(QString normal, QString active, const QString& disabled, const QColor& primary,
-                           const QColor& hover, const QColor& text)
+                           const QColor& shade, const QColor& teamText)
 {
+    const QColor hover = tabFillOnDarkStrip(shade);
+    const QColor text = readableTextOn(hover, teamText);
     normal.replace(QLatin1String("[PRIMARY_COLOR]"), primary.name(), Qt::CaseSensitive);
     normal.replace(QLatin1String("[PRIMARY_COLOR_HOVER]"), hover.name(), Qt::CaseSensitive);
     normal.replace(QLatin1String("[TEXTCOLOR]"), text.name(), Qt::CaseSensitive);

@@ -525,14 +525,15 @@ void StartFictionalGameDialog::buildStructurePage()
            "will determine which cities are available to be selected in the City field. <br><br>The Market setting "
            "refers to the number of hockey fans in the local market, ranging from none (Very Small) to a major "
            "market (Huge), while Fans refers to fan loyalty: the tendency of fan support to remain strong "
-           "regardless of the success (or lack of it) the team. <br><br>Arena Capacity includes all seats, including "
+           "regardless of the success (or lack of it) of the team. <br><br>Arena Capacity includes all seats, including "
            "standing room and luxury boxes.");
 
     if (!m_leagueButtons[0]) {
         makeGuide(page, "wizard_assistant_step_2", 624);
-        named<QLabel>(page, "speech_bubble_alt")->setGeometry(365, 69, 385, 195);
+        // The bubble is as tall as its whole text, down to the club table's band: a shorter one cut its last lines.
+        named<QLabel>(page, "speech_bubble_alt")->setGeometry(365, 69, 385, 268);
         auto* content = named<QTextEdit>(page, "speech_bubble_content");
-        content->setGeometry(377, 75, 355, 178);
+        content->setGeometry(377, 75, 355, 252);
         content->setReadOnly(true);
         named<QLabel>(page, "semi_transparent_black")->setGeometry(0, 343, 1024, 405);
         auto* section = new HeaderLabelDialog(page);
@@ -572,14 +573,13 @@ void StartFictionalGameDialog::buildStructurePage()
         }
         const char* headers[9] = {"TEAM NAME", "TEAM NICKNAME", "ABB", "NATION", "CITY",
                                   "MARKET", "FANS", "ARENA", "CAP"};
-        const int headerWidths[9] = {135, 135, 50, 170, 140, 80, 90, 90, 95};
-        int x = 10;
+        // Each title stands over its column of the table below.
+        const auto& columns = teamTableColumns();
         for (int c = 0; c < 9; ++c) {
             auto* header = new TransparentHeaderLabel(page);
             header->setObjectName(QStringLiteral("small"));
             header->setText(tr(headers[c]));
-            header->setGeometry(x, 353, headerWidths[c], 20);
-            x += headerWidths[c] + 2;
+            header->setGeometry(columns[size_t(c)].x, 353, columns[size_t(c)].width, 20);
         }
     }
     if (auto* content = page->findChild<QTextEdit*>(QStringLiteral("speech_bubble_content")))

@@ -2,6 +2,7 @@
 #include "ui/navigation/upper_area.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
 #include "app/navigation/screen_request.h"
 #include "foundation/globals.h"
 #include "app/navigation/upper_area_texts.h"
@@ -195,8 +196,7 @@ void UpperArea::buildWidgets()
 
     m_templateButton =
         makeButton(this, "action_menu_button", W - actionWidth - 150, H - 25, 155, 24, QStringLiteral("LOAD TEMPLATE"));
-    m_templateButton->setToolTip(
-        QStringLiteral("This button will allow you to load a template with settings for each of your lines.<br>"));
+    m_templateButton->setToolTip(templateButtonTip(true));
     connect(m_templateButton, &QPushButton::clicked, this, &UpperArea::openTacticTemplateMenu);
     m_templateButton->hide();
     m_templateMenu = new QMenu(this);
@@ -252,16 +252,25 @@ void UpperArea::paintEvent(QPaintEvent*)
 }
 
 // The button follows its menu, so that a club the manager may not edit offers no popup of dead entries.
+// A closed button says why in its tooltip, which shows on a disabled button too.
 void UpperArea::enableTacticTemplateMenuSlot()
 {
     m_templateMenu->setEnabled(true);
     m_templateButton->setEnabled(true);
+    m_templateButton->setToolTip(templateButtonTip(true));
 }
 
 void UpperArea::disableTacticTemplateMenuSlot()
 {
     m_templateMenu->setEnabled(false);
     m_templateButton->setEnabled(false);
+    m_templateButton->setToolTip(templateButtonTip(false));
+}
+
+QString UpperArea::templateButtonTip(bool open)
+{
+    return open ? tr("This button will allow you to load a template with settings for each of your lines.<br>")
+                : tr("A template loads only into the tactics of a club whose lines you set.");
 }
 
 
@@ -280,6 +289,14 @@ void UpperArea::playerBackSlot()
 // The tactic template menu: the game's templates of the current version, each entry carrying its template's id.
 void UpperArea::openTacticTemplateMenu()
 {
+    // An empty menu would open as nothing: the press says where templates come from instead.
+    if (m_templateMenu->isEmpty()) {
+        showMessageDialog(tr("Attention!"),
+                          tr("There is no tactic template to load yet. Make one on the Templates page: its Action "
+                             "Menu creates a new template or copies the club's tactics into one, and saves it."),
+                          tr("OK"));
+        return;
+    }
     execMenuInWindow(m_templateMenu, m_templateButton->mapToGlobal(QPoint(m_pictureMenuOffset, 27)));
 }
 

@@ -283,6 +283,8 @@ public slots:
     void openTacticTemplateMenu();
     void SetTacticTemplateSlot(QAction* action);
     void updateTacticTemplateMenu(ScreenId screen_id, int current_message = -1);
+    // The LOAD TEMPLATE button's tooltip, open or closed.
+    static QString templateButtonTip(bool open);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,7 @@
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_table.h"
 #include "app/navigation/sub_menu_buttons.h"
+#include "foundation/colour_rules.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
@@ -308,6 +309,38 @@ TEST_F(SubMenuSheetsTest, TeamColoursFillThePlaceholdersOnlyWhenOn)
     sheets = playerSubMenuSheets(&s.settings, &team);
     EXPECT_EQ(sheets.normal, QString("n"));
     EXPECT_EQ(sheets.active, QString("a"));
+}
+
+TEST_F(SubMenuSheetsTest, AMarkedTabInDarkTeamColoursStandsOutFromTheStripAndItsTextReads)
+{
+    s.settings.team_colors = true;
+    s.settings.style_active = "[PRIMARY_COLOR]|[TEXTCOLOR]";
+    const QColor strip(0x1c, 0x23, 0x2c);
+    struct Case {
+        QColor secondary;
+        QColor text;
+    };
+    // Black, a near-black navy and a dark grey club colour, with text colours that vanish on them or read.
+    const Case cases[] = {{QColor(0, 0, 0), QColor(0, 0, 0)},
+                          {QColor(10, 20, 60), QColor(20, 20, 40)},
+                          {QColor(40, 40, 40), QColor(255, 255, 255)},
+                          {QColor(0, 48, 135), QColor(0, 0, 0)}};
+    for (const Case& c : cases) {
+        team.secondaryColour = c.secondary;
+        team.textColour = c.text;
+        const QStringList parts = subMenuSheets(&s.settings, &team).active.split('|');
+        ASSERT_EQ(parts.size(), 2);
+        const QColor fill(parts.at(0));
+        const QColor text(parts.at(1));
+        SCOPED_TRACE(qPrintable(c.secondary.name() + " / " + c.text.name() + " -> " + parts.join(" on ")));
+        EXPECT_GE(fill.toHsv().value(), 64) << "the marked tab is no near-black like the others";
+        EXPECT_GE(contrastRatio(fill, text), 3.0) << "its caption reads";
+        EXPECT_NE(fill, strip);
+    }
+    // A colour that reads keeps the team's own text colour.
+    team.secondaryColour = QColor(0, 48, 135);
+    team.textColour = QColor(254, 254, 244);
+    EXPECT_EQ(subMenuSheets(&s.settings, &team).active.split('|').at(1), team.textColour.name());
 }
 
 TEST_F(SubMenuSheetsTest, NoTeamOrNoTemplatesGiveThePlainOrEmptySheets)

@@ -16,6 +16,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +93,13 @@ TEST_F(FictionalWizardOnX, EveryPageReadsWholeAtBothWindowSizes)
         look(window, wizard, QStringLiteral("wizard_format") + suffix);
         next(wizard);
         look(window, wizard, QStringLiteral("wizard_structure") + suffix);
+        // The guide's bubble shows its whole text, with nothing to scroll to.
+        QTextEdit* guide = nullptr;
+        for (QTextEdit* edit : wizard->findChildren<QTextEdit*>(QStringLiteral("speech_bubble_content")))
+            if (edit->isVisibleTo(wizard))
+                guide = edit;
+        ASSERT_TRUE(guide);
+        EXPECT_EQ(guide->verticalScrollBar()->maximum(), 0) << "the bubble cuts its last lines";
         next(wizard);
         look(window, wizard, QStringLiteral("wizard_rules") + suffix);
         next(wizard);

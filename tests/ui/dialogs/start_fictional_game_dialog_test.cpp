@@ -14,6 +14,7 @@
 #include "sim/continue_driver.h"
 #include "support/played_games.h"
 #include "support/widgets/dialog_controls.h"
+#include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/create_manager_dialog.h"
 #include "ui/dialogs/close_game_dialog.h"
@@ -250,6 +251,18 @@ TEST_F(FictionalWizard, ThreeLevelsFromTheShippedLeaguesReachTheHomeScreenWithWh
     city->setText(newCity);
     auto* market = shown<ComboBox>(wizard, QStringLiteral("_TeamMarket") + key);
     ASSERT_TRUE(market);
+    // Every word of the market and fan lists reads whole in its box ("Very Small" and "Very Loyal" the longest).
+    auto* fans = shown<ComboBox>(wizard, QStringLiteral("_TeamFans") + key);
+    ASSERT_TRUE(fans);
+    for (ComboBox* box : {market, fans}) {
+        const int kept = box->currentIndex();
+        for (int i = 0; i < box->count(); ++i) {
+            box->setCurrentIndex(i);
+            const QStringList cut = rkv_test::cutTexts(box);
+            EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join('\n'));
+        }
+        box->setCurrentIndex(kept);
+    }
     market->setCurrentIndex(5);
     auto* capacity = shown<SpinBox>(wizard, QStringLiteral("_TeamArenaCap") + key);
     ASSERT_TRUE(capacity);

@@ -463,7 +463,7 @@ TEST_F(ButtonLabelTest, SkinDrawsTheStripInTheTeamColours)
     };
     const Case cases[] = {
         {true, QColor(0, 48, 135).darker(120), "sub_menu_strip_team_colours.png"},
-        {false, QColor(0x22, 0x2a, 0x34), "sub_menu_strip_plain.png"},
+        {false, QColor(0x1f, 0x4a, 0x63), "sub_menu_strip_plain.png"},
     };
     for (const Case& c : cases) {
         settings.settings.team_colors = c.teamColours;

@@ -24,6 +24,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -643,6 +644,8 @@ TEST_F(GamePlanScreenTest, TheLoadTemplateMenuListsTheTemplatesAndItsChoiceLoads
     settle();
     EXPECT_FALSE(menu->isEnabled());
     EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->toolTip(), QStringLiteral("A template loads only into the tactics of a club whose lines you set."))
+        << "the closed button says why";
     g_CurrentTeam = club->id;
     base->closeCurrentScreen();
     settle();
@@ -653,4 +656,14 @@ TEST_F(GamePlanScreenTest, TheLoadTemplateMenuListsTheTemplatesAndItsChoiceLoads
     EXPECT_TRUE(button->isVisibleTo(base->upperArea()));
     EXPECT_TRUE(menu->actions().isEmpty());
     EXPECT_TRUE(menu->isEnabled());
+    EXPECT_TRUE(button->toolTip().startsWith(QStringLiteral("This button will allow you to load a template")));
+    // A press with nothing to load says where templates come from instead of opening an empty menu.
+    base->closeDialog();
+    QTest::mouseClick(button, Qt::LeftButton);
+    settle();
+    const QStringList texts = dialogTexts(base);
+    EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(), [](const QString& t) {
+        return t.startsWith(QStringLiteral("There is no tactic template to load yet."));
+    })) << qPrintable(texts.join(" | "));
+    base->closeDialog();
 }
