@@ -115,8 +115,10 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // began to go to the winner's goal that put it ahead for good, the new world's established players stopped
     // counting as rookies in its first season (whose single-game records the rookies' books keep apart), and the
     // opening world's arenas each took a name of their own, which the month's lines, record books and saved arenas
-    // hold (0x8c712a26ad0d21bd before).
-    EXPECT_EQ(signature, 0xa48ce01ab9e025a5ull);
+    // hold (0x8c712a26ad0d21bd before); and once when, the games unchanged, a club's power-play chances and times
+    // short-handed began to be counted from each recorded game's penalty events by the box score's rule, which the
+    // clubs' totals hold (0xa48ce01ab9e025a5 before).
+    EXPECT_EQ(signature, 0x7b8df0d83f51e771ull);
 }
 
 }  // namespace

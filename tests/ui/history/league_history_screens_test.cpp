@@ -541,7 +541,7 @@ TEST_F(LeagueHistoryScreens, APageRefreshedByItsOwnSelectorKeepsTheLeagueOrTourn
         {"a league's season", ScreenRequest::leagueHistorySeason(2019), "year_box", 0, false},
         {"a league's leaderboards", ScreenRequest::leagueHistoryLeaderboards(), "kind_box", 1, false},
         {"a league's staff index", ScreenRequest::leagueHistoryStaffIndex(), "staff_kind_box", 1, false},
-        {"a league's awards", ScreenRequest::leagueHistoryAwards(0), nullptr, 1, false},
+        {"a league's awards", ScreenRequest::leagueHistoryAwards(0), nullptr, 0, false},  // one group offered
         {"a tournament's season", ScreenRequest::leagueHistorySeason(2018), "year_box", 1, true},
         {"a tournament's leaderboards", ScreenRequest::leagueHistoryLeaderboards(), "kind_box", 1, true},
         {"a tournament's staff index", ScreenRequest::leagueHistoryStaffIndex(), "staff_kind_box", 1, true},
