@@ -1,12 +1,10 @@
-// CSim: the penalty box: waiting penalties entering it, the strength situation derived at stoppages, power-play
-// opportunities and the extra attacker taken off when a team goes short-handed.
+// CSim: the penalty box: waiting penalties entering it, the strength situation derived at stoppages and the extra
+// attacker taken off when a team goes short-handed.
 #include "engine/penalty_clock.h"
 #include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/penalty_type.h"
 #include "world/players/player.h"
-#include "world/leagues/standings_order.h"
-#include "world/teams/team.h"
 
 namespace {
 
@@ -18,11 +16,6 @@ int& minorsInBox(CSim& sim, int side)
 int& majorsInBox(CSim& sim, int side)
 {
     return side == SIDE_HOME ? sim.homeMajorsInBox : sim.awayMajorsInBox;
-}
-
-bool isRegularSeason(const Game* game)
-{
-    return game && game->GetType() == GAME_REGULAR_SEASON;
 }
 
 }  // namespace
@@ -124,19 +117,10 @@ void CSim::putPenaltiesInBox(int side)
     }
 }
 
-void CSim::penaltyPowerPlayStarts(int shortHandedSide, int32_t situationBefore)
+void CSim::penaltyPowerPlayStarts(int shortHandedSide, int32_t /*situationBefore*/)
 {
-    const int powerPlaySide = 1 - shortHandedSide;
-    const bool wasListed = shortHandedSide == SIDE_AWAY
-                               ? situationBefore <= STRENGTH_5_ON_3 || situationBefore == STRENGTH_4_ON_3
-                               : isEvenStrength(situationBefore) || situationBefore == STRENGTH_4_ON_5 ||
-                                     situationBefore == STRENGTH_3_ON_5 || situationBefore == STRENGTH_3_ON_4;
-    if (penaltyCalled && isRegularSeason(game) && wasListed) {
-        if (CTeam* team = teamOf(powerPlaySide))
-            ++team->currentStatLine.statCounters[TeamCounter::PowerPlayChances];
-        if (CTeam* team = teamOf(shortHandedSide))
-            ++team->currentStatLine.statCounters[TeamCounter::TimesShorthanded];
-    }
+    // The power-play chances are not counted here: the game's recording counts them from its penalty events, by
+    // the rule the box score reads too (world/leagues/power_play_chances.h).
     // A trailing short-handed team only loses a pull it has not made yet; otherwise the goalie comes back.
     const int own = game ? (shortHandedSide == SIDE_HOME ? game->m_nHomeGoals : game->m_nAwayGoals) : 0;
     const int other = game ? (shortHandedSide == SIDE_HOME ? game->m_nAwayGoals : game->m_nHomeGoals) : 0;

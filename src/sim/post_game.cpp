@@ -1,12 +1,14 @@
 // The post-game pass: goalie decisions and shutouts, the game-winning goal, career milestones, three stars, line
 // chemistry, and for every player his statistics, ice-time and hot-streak counters, record books and team
-// statistics.
+// statistics with the game's power plays.
 #include "engine/sim.h"
 
 #include "database/database.h"
 #include "foundation/random_generator.h"
 #include "news/game_performance_news.h"
 #include "world/leagues/game.h"
+#include "world/leagues/power_play_chances.h"
+#include "world/leagues/standings_order.h"
 #include "world/personal.h"
 #include "world/stat_lines.h"
 #include "world/players/player.h"
@@ -333,6 +335,21 @@ void CSim::postGameAchievements()
         p->GameSkaterSeasonLine = nullptr;
         p->GameGoalieLine = nullptr;
         p->GameGoalieSeasonLine = nullptr;
+    }
+
+    // The season's power plays, by the rule the box score reads: its stoppages' penalties.
+    if (regularSeason) {
+        const GamePowerPlayChances chances = gamePowerPlayChances(*game);
+        for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
+            CTeam* team = teamOf(side);
+            if (!team)
+                continue;
+            uint16_t* c = team->currentStatLine.statCounters;
+            const int own = side == SIDE_HOME ? chances.home : chances.away;
+            const int other = side == SIDE_HOME ? chances.away : chances.home;
+            c[TeamCounter::PowerPlayChances] = uint16_t(c[TeamCounter::PowerPlayChances] + own);
+            c[TeamCounter::TimesShorthanded] = uint16_t(c[TeamCounter::TimesShorthanded] + other);
+        }
     }
 
     learnLinedUpPositions(*this);

@@ -315,7 +315,7 @@ void CSim::updateCareerLeaderboard(RecordBoardEntry* board, CPlayer* player, int
         bool isOwn(const RecordHolder& h) const { return h.player == player; }
         RecordHolder make(int32_t v) const { return RecordHolder{player, club, v}; }
     };
-    offerToBoard(*board, player, Traits{player, club}, 101,
+    offerToBoard(*board, player, Traits{player, club}, kCareerAverageBoardGames,
                  [&] { sumForScope(player, scope, true); });
 }
 
@@ -333,7 +333,7 @@ void CSim::updateSeasonLeaderboard(RecordBoardEntry2* board, CPlayer* player, in
         bool isOwn(const RecordHolder2& h) const { return h.player == player && h.value_a == season; }
         RecordHolder2 make(int32_t v) const { return RecordHolder2{player, club, season, v}; }
     };
-    offerToBoard(*board, player, Traits{player, club, currentSeason()}, 16,
+    offerToBoard(*board, player, Traits{player, club, currentSeason()}, kSeasonAverageBoardGames,
                  [&] { sumForScope(player, scope, false); });
 }
 

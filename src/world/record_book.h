@@ -86,6 +86,10 @@ constexpr int kGoalsAgainstAverageBoardKind = 13;
 constexpr int32_t kNoGoalsAgainstAverage = 100000;
 // Board kind 14, the save percentage (x 10000), ranks the larger value first like every other kind.
 constexpr int kSavePercentageBoardKind = 14;
+// The games a goalie needs to enter the averages' boards (kinds 13 and 14): more than 100 in the career books,
+// more than 15 in a season's.
+constexpr int kCareerAverageBoardGames = 101;
+constexpr int kSeasonAverageBoardGames = 16;
 // The value of a leaderboard place that nobody takes.
 constexpr int32_t emptyBoardValue(int kind)
 {

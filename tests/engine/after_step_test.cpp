@@ -111,20 +111,20 @@ TEST_F(AfterStepTest, TheSecondHalfOfADoubleMinorIsTheSamePowerPlay)
     }
 }
 
-// A penalty called at a stoppage, then played out in steps of play until its box is empty: the call counts the
-// chance, and neither the second half of a double minor nor a penalty that ends counts another.
-TEST_F(AfterStepTest, APenaltyCountsOneChanceFromItsCallToItsEnd)
+// A penalty called at a stoppage, then played out in steps of play until its box is empty: neither the call, nor
+// the second half of a double minor, nor a penalty that ends counts a chance there. The game's recording counts
+// them from its penalty events, by the box score's rule.
+TEST_F(AfterStepTest, ThePenaltyBoxCountsNoChanceFromACallToItsEnd)
 {
     struct Case {
         const char* what;
         std::vector<int> home;  // penalties called on home skaters at the one stoppage
         int32_t before;
-        int awayChances;
     } cases[] = {
-        {"a minor", {MINOR}, STRENGTH_5_ON_5, 1},
-        {"a double minor", {DOUBLE_MINOR}, STRENGTH_5_ON_5, 1},
-        {"a major", {MAJOR}, STRENGTH_5_ON_5, 1},
-        {"two minors at once, the second ends into a five on four", {MINOR, DOUBLE_MINOR}, STRENGTH_5_ON_5, 1},
+        {"a minor", {MINOR}, STRENGTH_5_ON_5},
+        {"a double minor", {DOUBLE_MINOR}, STRENGTH_5_ON_5},
+        {"a major", {MAJOR}, STRENGTH_5_ON_5},
+        {"two minors at once, the second ends into a five on four", {MINOR, DOUBLE_MINOR}, STRENGTH_5_ON_5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,7 +141,7 @@ TEST_F(AfterStepTest, APenaltyCountsOneChanceFromItsCallToItsEnd)
         sim.penaltySituation();
         sim.penaltyCalled = false;
         ASSERT_GT(sim.homeMinorsInBox + sim.homeMajorsInBox, 0);
-        EXPECT_EQ(teamCounter(away, TeamCounter::PowerPlayChances), c.awayChances);
+        EXPECT_EQ(teamCounter(away, TeamCounter::PowerPlayChances), 0);
         for (int i = 0; i < 200 && !sim.homePenalties.isEmpty(); ++i) {
             step(5);
             if (i % 10 == 9) {
@@ -152,8 +152,8 @@ TEST_F(AfterStepTest, APenaltyCountsOneChanceFromItsCallToItsEnd)
         }
         EXPECT_TRUE(sim.homePenalties.isEmpty()) << "every penalty was served";
         EXPECT_EQ(sim.strengthSituation, STRENGTH_5_ON_5);
-        EXPECT_EQ(teamCounter(away, TeamCounter::PowerPlayChances), c.awayChances);
-        EXPECT_EQ(teamCounter(home, TeamCounter::TimesShorthanded), c.awayChances);
+        EXPECT_EQ(teamCounter(away, TeamCounter::PowerPlayChances), 0);
+        EXPECT_EQ(teamCounter(home, TeamCounter::TimesShorthanded), 0);
         EXPECT_EQ(teamCounter(home, TeamCounter::PowerPlayChances), 0);
         TearDown();
     }

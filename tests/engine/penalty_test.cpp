@@ -184,40 +184,37 @@ TEST_F(PenaltyTest, StoppageDerivesTheStrengthSituationFromThePenaltiesInTheBox)
         uint16_t gameType;
         int32_t expected;
         int homeMinors, homeMajors, awayMinors, awayMajors;
-        int homeChances, awayChances;
     } cases[] = {
-        {"coincidental minors", {TRIPPING}, {HOLDING}, 0, 5, 0, GAME_REGULAR_SEASON, STRENGTH_4_ON_4, 1, 0, 1, 0, 0, 0},
-        {"an away major", {}, {BOARDING}, 1, 5, 0, GAME_REGULAR_SEASON, STRENGTH_5_ON_4, 0, 0, 0, 1, 1, 0},
-        {"a home minor", {TRIPPING}, {}, 0, 5, 0, GAME_REGULAR_SEASON, STRENGTH_4_ON_5, 1, 0, 0, 0, 0, 1},
+        {"coincidental minors", {TRIPPING}, {HOLDING}, 0, 5, 0, GAME_REGULAR_SEASON, STRENGTH_4_ON_4, 1, 0, 1, 0},
+        {"an away major", {}, {BOARDING}, 1, 5, 0, GAME_REGULAR_SEASON, STRENGTH_5_ON_4, 0, 0, 0, 1},
+        {"a home minor", {TRIPPING}, {}, 0, 5, 0, GAME_REGULAR_SEASON, STRENGTH_4_ON_5, 1, 0, 0, 0},
         {"two away men in the box", {}, {TRIPPING, HOLDING}, 2, 5, 0, GAME_REGULAR_SEASON, STRENGTH_5_ON_3, 0, 0, 2,
-         0, 1, 0},
-        {"two home men, one a major", {BOARDING, TRIPPING}, {}, 0, 5, 0, GAME_REGULAR_SEASON, STRENGTH_3_ON_5, 1, 1, 0,
-         0, 0, 1},
-        {"a third penalty waits", {}, {TRIPPING, HOLDING, HI_STICKING}, 0, 5, 0, GAME_REGULAR_SEASON,
-         STRENGTH_5_ON_3, 0, 0, 2, 0, 1, 0},
-        {"only the difference counts", {TRIPPING}, {TRIPPING, HOLDING}, 0, 5, 0, GAME_REGULAR_SEASON,
-         STRENGTH_5_ON_4, 1, 0, 2, 0, 1, 0},
-        {"two each", {TRIPPING, HOLDING}, {TRIPPING, BOARDING}, 0, 5, 0, GAME_REGULAR_SEASON, STRENGTH_3_ON_3, 2, 0,
-         1, 1, 0, 0},
-        {"fights change nothing", {FIGHTING}, {FIGHTING}, 0, 5, 0, GAME_REGULAR_SEASON, STRENGTH_5_ON_5, 0, 0, 0, 0, 0,
          0},
+        {"two home men, one a major", {BOARDING, TRIPPING}, {}, 0, 5, 0, GAME_REGULAR_SEASON, STRENGTH_3_ON_5, 1, 1, 0,
+         0},
+        {"a third penalty waits", {}, {TRIPPING, HOLDING, HI_STICKING}, 0, 5, 0, GAME_REGULAR_SEASON,
+         STRENGTH_5_ON_3, 0, 0, 2, 0},
+        {"only the difference counts", {TRIPPING}, {TRIPPING, HOLDING}, 0, 5, 0, GAME_REGULAR_SEASON,
+         STRENGTH_5_ON_4, 1, 0, 2, 0},
+        {"two each", {TRIPPING, HOLDING}, {TRIPPING, BOARDING}, 0, 5, 0, GAME_REGULAR_SEASON, STRENGTH_3_ON_3, 2, 0,
+         1, 1},
+        {"fights change nothing", {FIGHTING}, {FIGHTING}, 0, 5, 0, GAME_REGULAR_SEASON, STRENGTH_5_ON_5, 0, 0, 0, 0},
         {"misconducts never enter", {MISCONDUCT}, {GAME_MISCONDUCT}, 0, 5, 0, GAME_REGULAR_SEASON, STRENGTH_5_ON_5, 0,
-         0, 0, 0, 0, 0},
-        {"overtime four a side", {}, {}, 3, 4, 0, GAME_REGULAR_SEASON, STRENGTH_4_ON_4, 0, 0, 0, 0, 0, 0},
+         0, 0, 0},
+        {"overtime four a side", {}, {}, 3, 4, 0, GAME_REGULAR_SEASON, STRENGTH_4_ON_4, 0, 0, 0, 0},
         {"overtime three a side, one each", {TRIPPING}, {HOLDING}, 3, 3, 0, GAME_REGULAR_SEASON, STRENGTH_3_ON_3, 1,
-         0, 1, 0, 0, 0},
-        {"overtime four a side, away minor", {}, {TRIPPING}, 3, 4, 1, GAME_REGULAR_SEASON, STRENGTH_4_ON_3, 0, 0, 1,
          0, 1, 0},
+        {"overtime four a side, away minor", {}, {TRIPPING}, 3, 4, 1, GAME_REGULAR_SEASON, STRENGTH_4_ON_3, 0, 0, 1,
+         0},
         {"overtime three a side, home minor", {TRIPPING}, {}, 3, 3, 2, GAME_REGULAR_SEASON, STRENGTH_3_ON_4, 1, 0, 0,
-         0, 0, 1},
+         0},
         {"overtime five a side, home minor", {TRIPPING}, {}, 3, 5, 0, GAME_REGULAR_SEASON, STRENGTH_4_ON_5, 1, 0, 0,
-         0, 0, 1},
-        {"no chances outside the regular season", {}, {TRIPPING}, 0, 5, 0, GAME_PLAYOFFS, STRENGTH_5_ON_4, 0, 0, 1, 0,
-         0, 0},
-        {"a running power play is no new chance", {}, {TRIPPING}, 0, 5, STRENGTH_4_ON_5, GAME_REGULAR_SEASON,
-         STRENGTH_5_ON_4, 0, 0, 1, 0, 0, 0},
+         0},
+        {"a playoff game", {}, {TRIPPING}, 0, 5, 0, GAME_PLAYOFFS, STRENGTH_5_ON_4, 0, 0, 1, 0},
+        {"a penalty against the side on the power play", {}, {TRIPPING}, 0, 5, STRENGTH_4_ON_5, GAME_REGULAR_SEASON,
+         STRENGTH_5_ON_4, 0, 0, 1, 0},
         {"the shoot-out keeps the situation", {}, {TRIPPING}, 4, 5, STRENGTH_5_ON_5, GAME_REGULAR_SEASON,
-         STRENGTH_5_ON_5, 0, 0, 1, 0, 1, 0},
+         STRENGTH_5_ON_5, 0, 0, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,10 +235,8 @@ TEST_F(PenaltyTest, StoppageDerivesTheStrengthSituationFromThePenaltiesInTheBox)
         EXPECT_EQ(sim.homeMajorsInBox, c.homeMajors);
         EXPECT_EQ(sim.awayMinorsInBox, c.awayMinors);
         EXPECT_EQ(sim.awayMajorsInBox, c.awayMajors);
-        EXPECT_EQ(ppChances(home), c.homeChances);
-        EXPECT_EQ(timesShortHanded(away), c.homeChances);
-        EXPECT_EQ(ppChances(away), c.awayChances);
-        EXPECT_EQ(timesShortHanded(home), c.awayChances);
+        // The stoppage counts no power play: the game's recording counts them from its penalty events.
+        EXPECT_EQ(ppChances(home) + ppChances(away) + timesShortHanded(home) + timesShortHanded(away), 0);
         bool seated = false;
         for (const PendingPenalty& p : sim.homePenalties + sim.awayPenalties)
             seated = seated || p.inBox == 1;
@@ -300,7 +295,7 @@ TEST_F(PenaltyTest, APowerPlayGoalEndingTheMinorGivesEvenStrengthAtTheNextStoppa
     sim.penaltySituation();
     EXPECT_EQ(sim.strengthSituation, STRENGTH_5_ON_5);
     EXPECT_TRUE(sim.fullChangeDue);
-    EXPECT_EQ(ppChances(away), 1) << "the goal opens no new chance";
+    EXPECT_EQ(ppChances(away), 0) << "the box counts no chance: the game's recording does";
 }
 
 TEST_F(PenaltyTest, DuringPlayAPenaltyCallSeatsThePlayerButLeavesTheSituationForTheStoppage)

@@ -115,9 +115,12 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // began to go to the winner's goal that put it ahead for good, the new world's established players stopped
     // counting as rookies in its first season (whose single-game records the rookies' books keep apart), and the
     // opening world's arenas each took a name of their own, which the month's lines, record books and saved arenas
-    // hold (0x8c712a26ad0d21bd before); and once when a person the day makes began to draw his name again where
+    // hold (0x8c712a26ad0d21bd before); once when a person the day makes began to draw his name again where
     // another player or staff member already held the full name drawn, which the month's new players and staff
-    // and every draw after them follow (0xa48ce01ab9e025a5 before).
+    // and every draw after them follow (0xa48ce01ab9e025a5 before, 0x1a676b81c10c2115 after alone); and once when,
+    // the games unchanged, a club's power-play chances and times short-handed began to be counted from each
+    // recorded game's penalty events by the box score's rule, which the clubs' totals hold (0x7b8df0d83f51e771 after
+    // that alone).
     EXPECT_EQ(signature, 0x1a676b81c10c2115ull);
 }
 

@@ -34,8 +34,11 @@ TEST(ResultSignatureTest, SeededGamesRecordWhatTheyAlwaysRecorded)
     // meet the open ice and a club with its goalie out for an extra attacker to press as a man more
     // (0x6c179279227c2c96 with the first alone, 0x2a39e38dc283482d before); and when, the games unchanged, the
     // game-winning goal began to go to the winner's goal that put it ahead for good rather than to the last goal
-    // that broke a tie, which the scorers' lines hold (0x56ec88c11056ecb8 before).
-    EXPECT_EQ(rkv_test::resultSignature(12), 0xbbba27beff259666ull);
+    // that broke a tie, which the scorers' lines hold (0x56ec88c11056ecb8 before); and when, the games unchanged,
+    // a club's power-play chances and times short-handed began to be counted from the game's penalty events once
+    // it is recorded, by the box score's rule: coincident penalties give none, a penalty taken on the power play
+    // one to the other side (0xbbba27beff259666 before).
+    EXPECT_EQ(rkv_test::resultSignature(12), 0x2df086f7bd72c6b4ull);
 }
 
 }  // namespace

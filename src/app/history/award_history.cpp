@@ -165,6 +165,37 @@ const char* awardGroupName(int group)
     return group >= 0 && group < kAwardGroupCount ? names[group] : "";
 }
 
+QVector<int> awardGroupsOffered(const CLeague* league)
+{
+    QVector<int> withWinners, given;
+    if (league)
+        for (int g = 0; g < kAwardGroupCount; ++g) {
+            bool won = false, gives = false;
+            for (const Column& column : columnsOf(g))
+                for (const Award* award : league->m_lAwards) {
+                    if (!award || award->m_nType != column.type)
+                        continue;
+                    won = won || award->m_iWinnerRows > 0;
+                    gives = gives || award->m_bEnabled;
+                }
+            if (won)
+                withWinners.append(g);
+            if (gives)
+                given.append(g);
+        }
+    if (!withWinners.isEmpty())
+        return withWinners;
+    if (!given.isEmpty())
+        return given;
+    return {0};
+}
+
+int offeredAwardGroup(const CLeague* league, int group)
+{
+    const QVector<int> offered = awardGroupsOffered(league);
+    return offered.contains(group) ? group : offered.first();
+}
+
 AwardHistoryTable awardHistoryTable(const CLeague* league, const CTournament* tournament, int group)
 {
     AwardHistoryTable table;

@@ -31,6 +31,13 @@ struct AwardHistoryTable
     QList<AwardHistoryRow> rows;    // ascending seasons; only seasons in which some award of the list has a winner
 };
 
+// The groups the league's award history offers, ascending: those with a winner of one of their awards in some
+// season; while no award of the league has a winner yet, those with an award the league gives; group 0 when
+// neither names one (no page of empty columns is offered beside a page of winners).
+QVector<int> awardGroupsOffered(const CLeague* league);
+// The group a page asked for shows, or the first offered one when the league offers it not.
+int offeredAwardGroup(const CLeague* league, int group);
+
 // The table of the league's group, or (league null) of the tournament's awards. The winners' totals are summed in
 // their player objects, as the career screens do.
 AwardHistoryTable awardHistoryTable(const CLeague* league, const CTournament* tournament, int group);

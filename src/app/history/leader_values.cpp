@@ -5,6 +5,8 @@
 #include "world/players/player.h"
 #include "world/players/player_totals.h"
 
+#include <QtCore/QCoreApplication>
+
 namespace leaderValues {
 
 bool goalieCode(int code)
@@ -46,6 +48,21 @@ QString valueText(double value, int code)
     if (code == 605)
         return numberText(2, value);
     return QString::number(qint64(value));
+}
+
+bool averageCode(int code)
+{
+    return code == 605 || code == 606;
+}
+
+QString averageMinimumText(int minimumGames)
+{
+    return QCoreApplication::translate("LeagueHistoryLeaderboardsScreen", "min. %1 GP").arg(minimumGames);
+}
+
+QString averageNobodyText(int minimumGames)
+{
+    return QCoreApplication::translate("LeagueHistoryLeaderboardsScreen", "No goalie with %1 GP yet").arg(minimumGames);
 }
 
 bool better(double a, double b, int code)

@@ -18,6 +18,14 @@ double valueOf(const CPlayer& player, int code);
 // The save percentage as a fraction, the goals-against average with two decimals, the counts whole.
 QString valueText(double value, int code);
 
+// Whether the code is an average of the goalies' boards (goals-against average, save percentage), which take only
+// goalies with enough games.
+bool averageCode(int code);
+// What an average's empty board place says: the games a goalie needs, "min. 101 GP".
+QString averageMinimumText(int minimumGames);
+// What an average's empty leaders box says in its first row: "No goalie with 101 GP yet".
+QString averageNobodyText(int minimumGames);
+
 // Whether `a` leads `b`: the lower goals-against average leads, otherwise the higher value.
 bool better(double a, double b, int code);
 

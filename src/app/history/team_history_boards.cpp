@@ -150,6 +150,15 @@ QVector<TeamHistoryBoardRow> teamHistoryBoards(const CTeam* team, int view)
         rows[r].careerHolder = top.player;
         rows[r].careerValue = bookValueText(entry->kind, top.value);
     }
+    // An average's board that nobody holds yet says how many games a goalie needs for it.
+    for (TeamHistoryBoardRow& row : rows) {
+        if (!leaderValues::averageCode(row.code))
+            continue;
+        if (!row.seasonHolder)
+            row.seasonValue = leaderValues::averageMinimumText(kSeasonAverageBoardGames);
+        if (!row.careerHolder)
+            row.careerValue = leaderValues::averageMinimumText(kCareerAverageBoardGames);
+    }
     return rows;
 }
 
@@ -259,6 +268,12 @@ QVector<TeamHistoryLeaderBox> careerLeaderBoxes(int book, const char* context, O
                 ++r;
             }
             break;
+        }
+        // The averages' books take only goalies with enough career games: an empty box says so.
+        if (!box.leader && (b.kind == kGoalsAgainstAverageBoardKind || b.kind == kSavePercentageBoardKind)) {
+            box.rows[0].name = leaderValues::averageNobodyText(kCareerAverageBoardGames);
+            box.rows[0].value.clear();
+            box.rows[1].name = box.rows[1].value = box.rows[2].name = box.rows[2].value = QString();
         }
         boxes.append(box);
     }

@@ -171,8 +171,7 @@ struct TeamStatRow {
     int away = 0;
     int home = 0;
 };
-// Power plays of each side: a penalty (kind 3) in periods 1-3, or in overtime numbers 0 to 5; shoot-out penalties
-// do not count. A home penalty is an away power play.
+// Power plays of each side, by the rule of the box score and the season's counters (gamePowerPlayChances).
 void countPowerPlays(const Game& game, uint16_t homeTeamId, int& homePowerPlays, int& awayPowerPlays);
 // The thirteen rows from the game's record and its players' game lines.
 QVector<TeamStatRow> teamStatRows(const Game& game);

@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "world/leagues/game.h"
+#include "world/leagues/power_play_chances.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
@@ -188,20 +189,11 @@ QString markerStyle(const QString& templ, const CTeam* team, bool goal)
 
 void countPowerPlays(const Game& game, uint16_t homeTeamId, int& homePowerPlays, int& awayPowerPlays)
 {
-    homePowerPlays = awayPowerPlays = 0;
-    // One pass over the events: a penalty counts for the period p it falls in (1-3, or 4 + overtime number up to 5).
-    for (const GameEvent* event : game.m_lEvents) {
-        if (!event || event->m_nKind != 3)
-            continue;
-        const bool counted = (event->m_nPeriod >= 1 && event->m_nPeriod <= 3) ||
-                             (event->m_nPeriod == 4 && event->m_nSituation <= 5);
-        if (!counted)
-            continue;
-        if (event->m_nTeamId == homeTeamId)
-            ++awayPowerPlays;
-        else
-            ++homePowerPlays;
-    }
+    // The rule of the box score and the season's counters: coincident penalties give no power play.
+    const GamePowerPlayChances chances = gamePowerPlayChances(game);
+    const bool homeIsHome = homeTeamId == game.m_nHomeTeamId;
+    homePowerPlays = homeIsHome ? chances.home : chances.away;
+    awayPowerPlays = homeIsHome ? chances.away : chances.home;
 }
 
 QVector<TeamStatRow> teamStatRows(const Game& game)

@@ -13,6 +13,7 @@
 #include "world/city.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
+#include "world/leagues/power_play_chances.h"
 #include "world/penalty_type.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -121,11 +122,6 @@ QString goalSituation(uint16_t code)
     case 5: return tr(", ES, ENG");
     default: return tr(", ES");
     }
-}
-
-bool givesPowerPlay(const PenaltyType* type)
-{
-    return type && (type->kind == PENALTY_MINOR || type->kind == PENALTY_DOUBLE_MINOR || type->kind == PENALTY_MAJOR);
 }
 
 // The goal and assist numbers of the players of one game: earlier games plus this game's ordinal so far.
@@ -463,7 +459,6 @@ void fillSections(BoxScore& box, Game* game, const CLeague* league, const CLeagu
     // Period summaries.
     ScoringNumbers numbers(*game);
     int running[2] = {};
-    int powerPlayPenalties[2] = {};
     // Three periods and six overtimes always; a longer game gets a summary for each further overtime with events.
     int periodBoxes = kPeriodBoxes;
     for (const GameEvent* event : game->m_lEvents)
@@ -516,10 +511,8 @@ void fillSections(BoxScore& box, Game* game, const CLeague* league, const CLeagu
                 if (type)
                     row.penalty += QStringLiteral(" (") + type->name + QStringLiteral(", ") +
                                    QString::number(type->CreditedMinutes()) + QStringLiteral(" Minutes)");
-                row.powerPlay = givesPowerPlay(type);
+                row.powerPlay = penaltyGivesPowerPlay(type);
                 ++box.penalties[side];
-                if (row.powerPlay)
-                    ++powerPlayPenalties[side];
                 summary.penalties.append(row);
             }
         }
@@ -603,8 +596,11 @@ void fillSections(BoxScore& box, Game* game, const CLeague* league, const CLeagu
         for (int value : {sums.shots, sums.penaltyMinutes, sums.hits, sums.giveaways, sums.takeaways, sums.faceoffsWon})
             box.teamStatistics[side] << QStringLiteral("%1: %2").arg(abbreviation).arg(value);
         box.powerPlayGoals[side] = sums.powerPlayGoals;
-        box.powerPlayOpportunities[side] = powerPlayPenalties[1 - side];
     }
+    // The power plays by the rule the season's counters are kept by: coincident penalties give none.
+    const GamePowerPlayChances chances = gamePowerPlayChances(*game);
+    box.powerPlayOpportunities[kBoxScoreAway] = chances.away;
+    box.powerPlayOpportunities[kBoxScoreHome] = chances.home;
     }
 
 }  // namespace

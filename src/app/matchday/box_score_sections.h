@@ -63,7 +63,7 @@ struct BoxScorePenaltyRow
     QString time;
     int side = kBoxScoreAway;
     QString penalty;            // the player's full name and " (name, minutes Minutes)" with a known type
-    bool powerPlay = false;     // a minor, double minor or major: the other side got a power play
+    bool powerPlay = false;     // a minor, double minor or major: one that may give the other side a power play
     int32_t playerId = -1;
 };
 

@@ -221,6 +221,12 @@ TEST_F(LeagueHistoryRecords, BoardsReadTheLeaguesBooksAndLeaveEmptyBoardsWithout
     EXPECT_EQ(goalies.at(5).careerValue, QStringLiteral("2.42"));
     EXPECT_EQ(goalies.at(4).careerHolder, nullptr);
     EXPECT_TRUE(goalies.at(4).careerValue.isEmpty());
+    // The averages' boards nobody holds yet name the games a goalie needs for them.
+    EXPECT_EQ(goalies.at(2).code, 606);
+    EXPECT_EQ(goalies.at(2).careerValue, QStringLiteral("min. 101 GP"));
+    EXPECT_EQ(goalies.at(2).seasonValue, QStringLiteral("min. 16 GP"));
+    EXPECT_EQ(goalies.at(5).seasonValue, QStringLiteral("min. 16 GP"));
+    EXPECT_TRUE(goalies.at(4).seasonValue.isEmpty()) << "games played needs no minimum";
 
     EXPECT_EQ(leagueHistoryBoards(nullptr, nullptr, 1).size(), 6);
     EXPECT_TRUE(leagueHistoryBoards(league(), nullptr, 2).isEmpty());

@@ -290,31 +290,41 @@ TEST(RinkMarkers, MirroringActiveZoneAndFaceoffSpots)
     EXPECT_EQ(zoneMarker(-1, false, true, false, 11, 0, false, false, false, false).position, QPoint(0, 224));
 }
 
-TEST(TeamStatistics, PowerPlaysByPeriodWithoutPenaltiesInOvertimeAndInTheShootOut)
+// The live game's team statistics count the power plays as the box score and the season's counters do: by the
+// stoppages' penalties of the game's league types.
+TEST(TeamStatistics, PowerPlaysAreTheChancesTheGamesPenaltiesGive)
 {
+    rkv_test::FixtureWorld world(2);
+    world.readyForGames();  // the fixture's types: 0 hooking, 5 roughing, 6 boarding (major), 9 fighting
     Game game;
-    game.m_nHomeTeamId = 3;
-    game.m_nAwayTeamId = 4;
+    game.m_iLeagueId = world.league->m_iId;
+    game.m_nHomeTeamId = 0;
+    game.m_nAwayTeamId = 1;
     int home = -1;
     int away = -1;
-    countPowerPlays(game, 3, home, away);
+    countPowerPlays(game, 0, home, away);
     EXPECT_EQ(home, 0);
     EXPECT_EQ(away, 0);
 
-    auto penalty = [&game](uint16_t team, uint16_t period, uint16_t overtime) {
+    auto penalty = [&game](uint16_t team, uint16_t type, uint16_t period, uint16_t time, uint16_t overtime = 0) {
         auto* e = new GameEvent;
         e->m_nKind = 3;
         e->m_nTeamId = team;
+        e->m_nSubKind = type;
         e->m_nPeriod = period;
+        e->m_nTime = time;
         e->m_nSituation = overtime;
         game.m_lEvents.append(e);
     };
-    penalty(3, 1, 0);  // a home penalty: an away power play
-    penalty(4, 3, 0);
-    penalty(4, 4, 0);  // overtime, counted
-    penalty(3, 5, 0);  // shoot-out, not counted
-    penalty(3, 4, 6);  // overtime number beyond 5, not counted
-    countPowerPlays(game, 3, home, away);
+    penalty(0, 0, 1, 100);  // a home minor: an away power play
+    penalty(1, 5, 2, 200);  // coincident roughing minors: none
+    penalty(0, 5, 2, 200);
+    penalty(1, 9, 2, 500);  // fighting majors: none
+    penalty(0, 9, 2, 500);
+    penalty(1, 6, 3, 50);  // an away major
+    penalty(1, 0, 4, 30, 7);  // a long playoff overtime counts too
+    penalty(0, 0, 5, 0);  // shoot-out, not counted
+    countPowerPlays(game, 0, home, away);
     EXPECT_EQ(home, 2);
     EXPECT_EQ(away, 1);
     const QVector<TeamStatRow> rows = teamStatRows(game);

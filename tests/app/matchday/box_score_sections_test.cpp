@@ -10,6 +10,7 @@
 #include "world/game_settings.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
+#include "world/leagues/standings_order.h"
 #include "world/penalty_type.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
@@ -276,6 +277,19 @@ TEST_F(BoxScoreSectionsTest, EachSidesOpportunitiesAreTheOtherSidesPowerPlayPena
     EXPECT_TRUE(box.periods.at(3).shown) << "an overtime with a penalty is shown";
 }
 
+// Roughing minors to both sides at one stoppage put nobody on a power play: three penalty rows, one chance.
+TEST_F(BoxScoreSectionsTest, CoincidentPenaltiesGiveNoPowerPlay)
+{
+    // Fixture types: 0 hooking, 5 roughing; the hand-built events of one period share the clock.
+    const BoxScore box = boxOf(*handBuilt({{kPenalty, kHome, 1, 0}, {kPenalty, kHome, 2, 5}, {kPenalty, kAway, 2, 5}},
+                                          0, 0));
+    EXPECT_EQ(box.penalties[kHome], 2);
+    EXPECT_EQ(box.penalties[kAway], 1);
+    EXPECT_TRUE(box.periods.at(1).penalties.at(0).powerPlay) << "a minor, offset or not";
+    EXPECT_EQ(box.powerPlayOpportunities[kAway], 1) << "the hooking minor";
+    EXPECT_EQ(box.powerPlayOpportunities[kHome], 0);
+}
+
 TEST_F(BoxScoreSectionsTest, GoalieWithoutShotsShowsZeroSavePercentage)
 {
     Game* game = handBuilt({}, 0, 0);
@@ -361,8 +375,15 @@ TEST_F(BoxScoreSectionsTest, PlayedGameAgreesWithItsRecord)
         for (const BoxScorePenaltyRow& row : period.penalties)
             powerPlayPenalties[row.side] += row.powerPlay ? 1 : 0;
     }
-    EXPECT_EQ(box.powerPlayOpportunities[kAway], powerPlayPenalties[kHome]);
-    EXPECT_EQ(box.powerPlayOpportunities[kHome], powerPlayPenalties[kAway]);
+    // The box score's power plays are the ones the recording added to the clubs' season counters, never more
+    // than the other side's penalties that can give one.
+    for (int side : {kAway, kHome}) {
+        const uint16_t* counters = team(side)->currentStatLine.statCounters;
+        EXPECT_EQ(box.powerPlayOpportunities[side], counters[TeamCounter::PowerPlayChances]);
+        EXPECT_EQ(box.powerPlayOpportunities[1 - side], counters[TeamCounter::TimesShorthanded]);
+        EXPECT_LE(box.powerPlayOpportunities[side], powerPlayPenalties[1 - side]);
+    }
+    EXPECT_GT(box.powerPlayOpportunities[kAway] + box.powerPlayOpportunities[kHome], 0) << "the seed's game has some";
     const int shootoutWinner = box.shootoutShown ? 1 : 0;
     EXPECT_EQ(listedGoals + shootoutWinner, game->m_nAwayGoals + game->m_nHomeGoals);
     EXPECT_EQ(box.scoring.cells[kAway].last(), game->m_nAwayGoals);

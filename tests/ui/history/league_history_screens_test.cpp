@@ -28,6 +28,7 @@
 #include "ui/widgets/playoff_bracket_box.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
+#include "world/leagues/award.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
@@ -369,6 +370,80 @@ TEST_F(LeagueHistoryScreens, TheAwardsStaffSlotOpensNoProfileFromARowWithoutASta
     EXPECT_EQ(g_SelectedStaffId, -1);
 }
 
+// A young league's goalies have not played the career games its averages' books ask for: the two boxes say so in
+// words instead of showing dashes, and the leaderboards name the games a goalie needs.
+TEST_F(LeagueHistoryScreens, TheAveragesBoxesOfAYoungLeagueSayHowManyGamesAGoalieNeeds)
+{
+    LeagueHistoryCareerScreen* seasons = openFromMenu();
+    ASSERT_NE(seasons, nullptr);
+    for (const char* name : {"leaders_box_3", "leaders_box_5"}) {
+        SCOPED_TRACE(name);
+        auto* box = seasons->findChild<TeamHistoryLeadersBox*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr);
+        QStringList shown;
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            if (label->isVisibleTo(box) && !label->text().isEmpty())
+                shown << label->text();
+        EXPECT_TRUE(shown.contains(QStringLiteral("No goalie with 101 GP yet"))) << qPrintable(shown.join('|'));
+        EXPECT_FALSE(shown.contains(QStringLiteral("-"))) << "no row of dashes beside the words";
+    }
+    base->openScreen(ScreenRequest::leagueHistoryLeaderboards());
+    settle();
+    ScreenBase* boards = base->currentScreen();
+    ASSERT_NE(boards, nullptr);
+    auto* kind = boards->findChild<ComboBox*>(QStringLiteral("kind_box"));
+    ASSERT_NE(kind, nullptr);
+    kind->setCurrentIndex(1);
+    emit kind->activated(1);
+    settle();
+    Table* table = boards->findChild<Table*>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->topLevelItemCount(), 6);
+    for (int row : {2, 5})  // save percentage, goals-against average
+        EXPECT_EQ(table->topLevelItem(row)->text(7), QStringLiteral("min. 101 GP")) << row;
+    EXPECT_TRUE(table->topLevelItem(4)->text(7).isEmpty()) << "games played needs no minimum";
+}
+
+// The group box offers only the award groups the league's awards fill: the league with winners of its goalie
+// award alone offers that page, and a link asking for another page shows it.
+TEST_F(LeagueHistoryScreens, TheAwardsGroupBoxOffersOnlyTheGroupsWithWinners)
+{
+    CLeague* league = game->world->league;
+    const QList<Award*> before = league->m_lAwards;
+    league->m_lAwards.clear();
+    auto* goalie = new Award;
+    goalie->m_nType = AWARDS_TYPE_BEST_GOALIE;
+    goalie->m_sName = QStringLiteral("Goalie of the Year");
+    goalie->AddWinner(2019, 0);
+    auto* leadership = new Award;  // given by the league, never won yet
+    leadership->m_nType = AWARDS_TYPE_LEADERSHIP;
+    league->m_lAwards = {goalie, leadership};
+    g_CurrentLeagueId = uint16_t(league->m_iId);
+    base->openScreen(ScreenRequest::leagueHistoryAwards(3));
+    settle();
+    auto* awards = current<LeagueHistoryAwardsScreen>();
+    ASSERT_NE(awards, nullptr);
+    ComboBox* groups = awards->groupBox();
+    ASSERT_EQ(groups->count(), 1);
+    EXPECT_EQ(groups->itemText(0), QStringLiteral("Goalie Awards"));
+    EXPECT_EQ(awards->awardGroup(), 1) << "the page asked for is not offered: the first one is shown";
+    EXPECT_EQ(awards->table()->headerItem()->text(1), QStringLiteral("GOALIE OF THE YEAR"));
+
+    // Before any award has a winner, the groups of the awards the league gives are offered.
+    goalie->m_iWinnerRows = 0;
+    awards->updateScreen();
+    ASSERT_EQ(groups->count(), 2);
+    EXPECT_EQ(groups->itemText(1), QStringLiteral("Misc Awards 2"));
+    groups->setCurrentIndex(1);
+    emit groups->activated(1);
+    settle();
+    EXPECT_EQ(awards->awardGroup(), 3);
+    base->closeCurrentScreen();
+    settle();
+    qDeleteAll(league->m_lAwards);
+    league->m_lAwards = before;
+}
+
 TEST_F(LeagueHistoryScreens, ALeagueOutOfRangeGivesEmptyTablesAndDashes)
 {
     g_CurrentLeagueId = 4711;
@@ -466,7 +541,7 @@ TEST_F(LeagueHistoryScreens, APageRefreshedByItsOwnSelectorKeepsTheLeagueOrTourn
         {"a league's season", ScreenRequest::leagueHistorySeason(2019), "year_box", 0, false},
         {"a league's leaderboards", ScreenRequest::leagueHistoryLeaderboards(), "kind_box", 1, false},
         {"a league's staff index", ScreenRequest::leagueHistoryStaffIndex(), "staff_kind_box", 1, false},
-        {"a league's awards", ScreenRequest::leagueHistoryAwards(0), nullptr, 1, false},
+        {"a league's awards", ScreenRequest::leagueHistoryAwards(0), nullptr, 0, false},  // one group offered
         {"a tournament's season", ScreenRequest::leagueHistorySeason(2018), "year_box", 1, true},
         {"a tournament's leaderboards", ScreenRequest::leagueHistoryLeaderboards(), "kind_box", 1, true},
         {"a tournament's staff index", ScreenRequest::leagueHistoryStaffIndex(), "staff_kind_box", 1, true},
@@ -915,6 +990,17 @@ protected:
         openScreen(ScreenRequest::leagueData().withStrip());
         settle();
         picture(QStringLiteral("league_data_%1.png").arg(size));
+        openScreen(ScreenRequest::leagueHistoryAwards(0).withStrip());
+        settle();
+        picture(QStringLiteral("league_history_awards_%1.png").arg(size));
+        openScreen(ScreenRequest::leagueHistoryLeaderboards().withStrip());
+        settle();
+        if (auto* kind = base->currentScreen()->findChild<ComboBox*>(QStringLiteral("kind_box"))) {
+            kind->setCurrentIndex(1);
+            emit kind->activated(1);
+            settle();
+        }
+        picture(QStringLiteral("league_history_goalie_boards_%1.png").arg(size));
     }
     bool full = false;
 };

@@ -22,6 +22,8 @@
 #include <QtCore/QVariant>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
+
 namespace {
 
 // The description row: first whichever way a column is sorted.
@@ -103,9 +105,6 @@ void LeagueHistoryAwardsScreen::buildUi()
     m_groupBox = new ComboBox(m_box);
     m_groupBox->setGeometry(m_table->width() - 185, 5, 180, 25);
     m_groupBox->view()->setMinimumHeight(34);
-    for (int g = 0; g < kAwardGroupCount; ++g)
-        m_groupBox->addItem(tr(awardGroupName(g)));
-    m_groupBox->setCurrentIndex(m_awardGroup >= 0 && m_awardGroup < kAwardGroupCount ? m_awardGroup : 0);
     connect(m_groupBox, qOverload<int>(&ComboBox::activated), this, &LeagueHistoryAwardsScreen::TableContentSlot);
     updateScreen();
 }
@@ -120,7 +119,10 @@ void LeagueHistoryAwardsScreen::resizeEvent(QResizeEvent* event)
 
 void LeagueHistoryAwardsScreen::TableContentSlot(int index)
 {
-    m_awardGroup = index;
+    const QVariant group = m_groupBox->itemData(index);
+    if (!group.isValid())
+        return;
+    m_awardGroup = group.toInt();
     updateScreen();
 }
 
@@ -142,8 +144,12 @@ void LeagueHistoryAwardsScreen::updateScreen()
         m_tournament = nullptr;
         emit updateUpperAreaInfo(-1, int(subjectLeague()), nullptr, -1, -1, -1, false, false, -1, -1);
         m_groupBox->show();
-        if (m_awardGroup >= 0 && m_awardGroup < kAwardGroupCount)
-            m_groupBox->setCurrentIndex(m_awardGroup);
+        // Only the groups the league's awards fill are offered: a page asked for that it has not shows the first.
+        m_awardGroup = offeredAwardGroup(m_league, m_awardGroup);
+        m_groupBox->clear();
+        for (int group : awardGroupsOffered(m_league))
+            m_groupBox->addItem(tr(awardGroupName(group)), group);
+        m_groupBox->setCurrentIndex(std::max(0, m_groupBox->findData(m_awardGroup)));
     }
     // The table starts under the group box, or at the box's top when there is no group to choose: no empty band
     // above its header.
