@@ -203,7 +203,14 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     names.teams[3].city = QStringLiteral("no such city");
     names.teams[3].abbreviation = QStringLiteral("RVT");
     const int32_t cityBefore = g_TeamList.at(3)->cityId;
+    QString logoBefore;
+    g_TeamList.at(3)->GetLogoFileName(logoBefore, true);
+    ASSERT_TRUE(g_DATABASE->m_pTeamLogoDir && g_DATABASE->m_pTeamLogoDir->exists(logoBefore)) << qPrintable(logoBefore);
     ASSERT_TRUE(m_builder->applyNames(names).ok);
+    QString logoAfter;
+    g_TeamList.at(3)->GetLogoFileName(logoAfter, true);
+    EXPECT_NE(logoAfter, logoBefore);
+    EXPECT_TRUE(g_DATABASE->m_pTeamLogoDir->exists(logoAfter)) << "a renamed club keeps its logo";
     EXPECT_EQ(g_LeagueList.at(0)->m_sName, QStringLiteral("Polar Hockey League"));
     EXPECT_EQ(g_TeamList.at(3)->name, QStringLiteral("Riverton"));
     // The abbreviation typed is the one the texts, the live game and the bracket show.
