@@ -370,7 +370,7 @@ void printRecordLayoutCensus()
                 "lead %ld, absences %ld, concerns %ld, scouting %ld, organisation %ld, injury %ld, position %ld, "
                 "condition %ld, asking fee %ld, asking salaries %ld, ambition %ld, transactions %ld\n",
                 sizeof(CPlayer), at(&sample->playerFlag), at(&sample->retired), at(&sample->teamId),
-                at(&sample->Contracts), at(&sample->m_endedContractsLead), at(&sample->Absences),
+                at(&sample->Contracts), at(sample->Contracts.keptAnswers()), at(&sample->Absences),
                 at(&sample->HappinessModifiers), at(&sample->ScoutReports), at(&sample->FranchiseId),
                 at(&sample->InjuryId), at(&sample->Position), at(&sample->Condition), at(&sample->askingFee),
                 at(&sample->AskingSalaries), at(&sample->Ambition), at(&sample->Transactions));
@@ -616,14 +616,6 @@ int main(int argc, char** argv)
     if (gathered > 0)
         std::printf("the last change of season gathered %.1f MiB of the main heap into large pages\n",
                     gathered / 1048576.0);
-    const roster::RightsWalkCounts rights = roster::rightsWalkCounts();
-    std::printf("the rights signings' walks since the load: %" PRIu64 " places, %" PRIu64 " passed over unread (%" PRIu64
-                " as players who played in its league, %" PRIu64 " as players refused before for their contract"
-                " elsewhere, %" PRIu64 " as the club's own), %" PRIu64
-                " read to find the club's own or players who played in its league, %" PRIu64 " sieved out (%" PRIu64
-                " of them refused plainly for their contract elsewhere)\n",
-                rights.places, rights.passedPlayed + rights.passedRefused + rights.passedOwn, rights.passedPlayed,
-                rights.passedRefused, rights.passedOwn, rights.ownOrPlayed, rights.sievedOut, rights.refusedPlainly);
     const SigningTurnCounts turns = signingTurnCounts();
     std::printf("the in-season signing turns since the load: %" PRIu64 " places, %" PRIu64
                 " passed over unread as rights players refused before, %" PRIu64

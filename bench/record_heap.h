@@ -70,7 +70,7 @@ inline void printRecordHeap(const char* title, const QList<CPlayer*>& players)
         ++count;
         size_t row = 0;
         add(row++, "record", blockBytes(sizeof(CPlayer)));
-        qint64 contracts = vectorBytes(player->Contracts);
+        qint64 contracts = vectorBytes(player->Contracts.list());
         for (const Contract& contract : player->Contracts)
             contracts += vectorBytes(contract.Salaries);
         add(row++, "Contracts", contracts);
@@ -95,9 +95,9 @@ inline void printRecordHeap(const char* title, const QList<CPlayer*>& players)
             transactions += textBytes(transaction.Text);
         add(row++, "Transactions", transactions);
         // Lists emptied but holding their room (a cleared QVector keeps its block).
-        add(row++, "emptied Contracts", player->Contracts.isEmpty() ? vectorBytes(player->Contracts) : 0);
+        add(row++, "emptied Contracts", player->Contracts.isEmpty() ? vectorBytes(player->Contracts.list()) : 0);
         add(row++, "emptied Transactions", player->Transactions.isEmpty() ? vectorBytes(player->Transactions) : 0);
-        add(row++, "Contracts' room", player->Contracts.isEmpty() ? 0 : vectorBytes(player->Contracts) -
+        add(row++, "Contracts' room", player->Contracts.isEmpty() ? 0 : vectorBytes(player->Contracts.list()) -
                                           blockBytes(24 + qint64(player->Contracts.size()) * sizeof(Contract)));
         add(row++, "Absences", listBytes(player->Absences));
         add(row++, "texts", textBytes(player->Nickname2) + textBytes(player->HistoricalId) +

@@ -77,7 +77,7 @@ inline void printWalkLocality(const char* when)
         take(streams[0], &player->teamId);
         // An empty list's block is the program's one shared block: it costs nothing and is left out.
         if (!player->Contracts.isEmpty()) {
-            take(streams[1], walk_prefetch::blockOf(player->Contracts));
+            take(streams[1], walk_prefetch::blockOf(player->Contracts.list()));
             const int lead = player->FirstLiveContract();
             if (lead < player->Contracts.size() && !player->Contracts.at(lead).Salaries.isEmpty())
                 take(streams[2], walk_prefetch::blockOf(player->Contracts.at(lead).Salaries));

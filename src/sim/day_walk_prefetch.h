@@ -42,9 +42,9 @@ inline void offeredMoney(int place, int count)
         }
     if (place + kStage < count)
         if (const CPlayer* near = g_PlayerList.at(place + kStage); near && !near->retired) {
-            const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
-            __builtin_prefetch(walk_prefetch::blockOf(near->Contracts));
-            __builtin_prefetch(walk_prefetch::entryInBlock(near->Contracts, lead) + contractFieldsAt().first);
+            const int lead = near->Contracts.keptEndedLead();
+            __builtin_prefetch(walk_prefetch::blockOf(near->Contracts.list()));
+            __builtin_prefetch(walk_prefetch::entryInBlock(near->Contracts.list(), lead) + contractFieldsAt().first);
         }
 }
 
@@ -80,16 +80,16 @@ inline void playerPay(int place)
         }
     if (place + kStage < count)
         if (const CPlayer* near = g_PlayerList.at(place + kStage); near && near->FranchiseId >= 0) {
-            __builtin_prefetch(walk_prefetch::blockOf(near->Contracts));
-            const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
+            __builtin_prefetch(walk_prefetch::blockOf(near->Contracts.list()));
+            const int lead = near->Contracts.keptEndedLead();
             const std::pair<ptrdiff_t, ptrdiff_t>& fields = contractFieldsAt();
-            const char* current = walk_prefetch::entryInBlock(near->Contracts, lead);
+            const char* current = walk_prefetch::entryInBlock(near->Contracts.list(), lead);
             __builtin_prefetch(current + fields.first);
             __builtin_prefetch(current + fields.second);
         }
     if (place + 1 < count)
         if (const CPlayer* next = g_PlayerList.at(place + 1); next && next->FranchiseId >= 0) {
-            const int lead = next->m_endedContractsLead.value.load(std::memory_order_relaxed);
+            const int lead = next->Contracts.keptEndedLead();
             if (lead < next->Contracts.size())
                 __builtin_prefetch(walk_prefetch::blockOf(next->Contracts.at(lead).Salaries));
         }
@@ -113,8 +113,8 @@ inline void contractAnswers(int place, bool askingFalls)
         if (const CPlayer* near = g_PlayerList.at(place + kStage); near && !near->retired) {
             // Where his first live contract and a free agent's asking salaries would lie, asked for without reading
             // the lists' lengths, which would wait on their blocks: a hint past a list's end is harmless.
-            const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
-            __builtin_prefetch(walk_prefetch::entryInBlock(near->Contracts, lead));
+            const int lead = near->Contracts.keptEndedLead();
+            __builtin_prefetch(walk_prefetch::entryInBlock(near->Contracts.list(), lead));
             if (askingFalls && near->FranchiseId < 0)
                 __builtin_prefetch(walk_prefetch::blockOf(near->AskingSalaries));
         }

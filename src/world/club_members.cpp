@@ -478,42 +478,14 @@ PlacesByNamedClub& keptPlayersByContractClub()
     return places;
 }
 
-uint64_t g_contractClubListsTaken = 0;
-uint64_t g_rightsHolderListsTaken = 0;
-uint64_t g_staffClubListsTaken = 0;
-
 thread_local ContractClubsKept* t_contractClubsKept = nullptr;
-std::atomic<bool> g_contractClubListsKept{true};
 
 }  // namespace
-
-uint64_t staffClubListsTaken()
-{
-    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
-    return g_staffClubListsTaken;
-}
-
-uint64_t contractClubListsTaken()
-{
-    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
-    return g_contractClubListsTaken;
-}
-
-uint64_t rightsHolderListsTaken()
-{
-    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
-    return g_rightsHolderListsTaken;
-}
-
-void setContractClubListsKept(bool kept)
-{
-    g_contractClubListsKept.store(kept, std::memory_order_relaxed);
-}
 
 ContractClubsKept::ContractClubsKept(const CPlayer& player)
     : m_player(player),
       m_outer(t_contractClubsKept),
-      m_active(g_contractClubListsKept.load(std::memory_order_relaxed) && !HeldRecordChanges::current())
+      m_active(!HeldRecordChanges::current())
 {
     if (m_active)
         t_contractClubsKept = this;
@@ -577,7 +549,6 @@ ClubPlaces playerPlacesWithContractOf(int32_t clubId)
     if (!places.isFresh(g_contractClubChanges, contractClubsTouched(), clubId)) {
         // Timed apart: a walk over every player, taken again as often as the changes name the clubs asked for.
         RKV_TIME_ROUTINE("players by contract club: taken again");
-        ++g_contractClubListsTaken;
         places.retake(g_contractClubChanges, contractClubsTouched(), [](const CPlayer& player, const auto& add) {
             // Every contract past the ended and withdrawn ones that lead his list, whatever its status: a declined
             // offer may be reopened and a tryout agreement become his contract without its club changing, and
@@ -588,6 +559,23 @@ ClubPlaces playerPlacesWithContractOf(int32_t clubId)
         });
     }
     return places.of(clubId);
+}
+
+QVector<int32_t> playerPlacesWithContractOfNow(int32_t clubId)
+{
+    QVector<int32_t> places;
+    for (int32_t place = 0; place < g_PlayerList.size(); ++place) {
+        const CPlayer* player = g_PlayerList.at(place);
+        if (!player)
+            continue;
+        const ContractList& contracts = player->Contracts;
+        for (int i = contracts.firstUnendedPlainly(); i < contracts.size(); ++i)
+            if (contracts.at(i).TeamId == clubId) {
+                places.append(place);
+                break;
+            }
+    }
+    return places;
 }
 
 namespace {
@@ -614,7 +602,6 @@ PlacesByNamedClub& playersByRights(int32_t askedHolder)
     PlacesByNamedClub& places = keptPlayersByRights();
     if (!places.isFresh(g_rightsTeamChanges, rightsTeamsTouched(), std::max<int32_t>(askedHolder, RIGHTS_RELEASED))) {
         RKV_TIME_ROUTINE("players by rights holder: taken again");
-        ++g_rightsHolderListsTaken;
         places.retake(g_rightsTeamChanges, rightsTeamsTouched(), [](const CPlayer& player, const auto& add) {
             for (const LeagueRightsEntry& entry : player.LeagueRights) {
                 const int32_t holder = entry.TeamId;
@@ -686,7 +673,6 @@ ClubPlaces playerPlacesWithRightsOf(int32_t teamId, int32_t leagueId)
     PlacesByNamedClub& places = keptPlayersByRightsAndLeague();
     if (!places.isFresh(g_rightsTeamChanges, leagueRightsTeamsTouched(), teamId)) {
         RKV_TIME_ROUTINE("players by rights holder and league: taken again");
-        ++g_rightsHolderListsTaken;
         places.retake(g_rightsTeamChanges, leagueRightsTeamsTouched(), [stride](const CPlayer& player, const auto& add) {
             // His rights in a league are the first entry naming it (CPlayer::GetLeagueRightsTeam).
             for (int i = 0; i < player.LeagueRights.size(); ++i) {
@@ -705,6 +691,15 @@ ClubPlaces playerPlacesWithRightsOf(int32_t teamId, int32_t leagueId)
     if (int64_t(teamId) * stride + leagueId > std::numeric_limits<int32_t>::max())
         return playerPlacesWithRightsOf(teamId);
     return places.of(teamId * stride + leagueId);
+}
+
+QVector<int32_t> playerPlacesWithRightsOfNow(int32_t teamId, int32_t leagueId)
+{
+    QVector<int32_t> places;
+    for (int32_t place = 0; place < g_PlayerList.size(); ++place)
+        if (const CPlayer* player = g_PlayerList.at(place); player && player->GetLeagueRightsTeam(leagueId) == teamId)
+            places.append(place);
+    return places;
 }
 
 ClubPlaces playerPlacesReleasedIn(int32_t leagueId)
@@ -799,7 +794,7 @@ thread_local RightsHoldersKept* t_rightsHoldersKept = nullptr;
 RightsHoldersKept::RightsHoldersKept(const CPlayer& player)
     : m_player(player),
       m_outer(t_rightsHoldersKept),
-      m_active(g_contractClubListsKept.load(std::memory_order_relaxed) && !HeldRecordChanges::current())
+      m_active(!HeldRecordChanges::current())
 {
     if (m_active)
         t_rightsHoldersKept = this;
@@ -893,28 +888,27 @@ void notePlayerPlaceReplaced()
 
 namespace {
 
-// The places given an empty record since the world began: they move the stamps of what is known of the players'
-// lines at their places, not the lists by contract and by rights.
-uint64_t g_placesEmptied = 0;
+// What is known of the players' lines at their places (PlayerLinesWorld, playerLinesPlaceStamp) is checked against
+// these: the places given an empty record since the world began (they move the world's stamp, not the lists by
+// contract and by rights), the stamps of the places whose player dropped his lines or had his record edited, and
+// the drops at no known place.
+struct LinesPlaceStamps
+{
+    uint64_t placesEmptied = 0;
+    std::vector<uint32_t> byPlace;
+    std::atomic<uint64_t> droppedUnplaced{0};
+};
+LinesPlaceStamps g_linesPlaceStamps;
 
 }  // namespace
 
 void notePlayerPlaceEmptied()
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
-    ++g_placesEmptied;
+    ++g_linesPlaceStamps.placesEmptied;
 }
 
 namespace {
-
-// The stamps of the places whose player dropped his lines or had his record edited, and of the drops at no known
-// place.
-std::vector<uint32_t>& linesPlaceStamps()
-{
-    static std::vector<uint32_t> stamps;
-    return stamps;
-}
-std::atomic<uint64_t> g_linesDroppedUnplaced{0};
 
 // Moves the stamp of the player's place, or the world's where his place is not known.
 void movePlaceStamp(const CPlayer& player)
@@ -924,14 +918,14 @@ void movePlaceStamp(const CPlayer& player)
         const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
         const int32_t place = player.id;
         if (place >= 0 && place < g_PlayerList.size() && g_PlayerList.at(place) == &player) {
-            std::vector<uint32_t>& stamps = linesPlaceStamps();
+            std::vector<uint32_t>& stamps = g_linesPlaceStamps.byPlace;
             if (size_t(place) >= stamps.size())
                 stamps.resize(size_t(place) + 1, 0);
             ++stamps[size_t(place)];
             return;
         }
     }
-    g_linesDroppedUnplaced.fetch_add(1, std::memory_order_relaxed);
+    g_linesPlaceStamps.droppedUnplaced.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -953,8 +947,8 @@ PlayerLinesWorld playerLinesWorldStamp()
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     PlayerLinesWorld world;
-    world.placeChanges = PlacesByNamedClub::s_placeChanges + g_placesEmptied;
-    world.droppedUnplaced = g_linesDroppedUnplaced.load(std::memory_order_relaxed);
+    world.placeChanges = PlacesByNamedClub::s_placeChanges + g_linesPlaceStamps.placesEmptied;
+    world.droppedUnplaced = g_linesPlaceStamps.droppedUnplaced.load(std::memory_order_relaxed);
     world.storage = playerListStorage();
     world.size = g_PlayerList.size();
     return world;
@@ -963,14 +957,14 @@ PlayerLinesWorld playerLinesWorldStamp()
 uint32_t playerLinesPlaceStamp(int32_t place)
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
-    const std::vector<uint32_t>& stamps = linesPlaceStamps();
+    const std::vector<uint32_t>& stamps = g_linesPlaceStamps.byPlace;
     return place >= 0 && size_t(place) < stamps.size() ? stamps[size_t(place)] : 0;
 }
 
 void playerLinesPlaceStamps(const ClubPlaces& places, std::vector<uint32_t>& stamps)
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
-    const std::vector<uint32_t>& kept = linesPlaceStamps();
+    const std::vector<uint32_t>& kept = g_linesPlaceStamps.byPlace;
     stamps.resize(size_t(places.size()));
     for (int i = 0; i < places.size(); ++i) {
         const int32_t place = places.at(i);
@@ -988,13 +982,20 @@ ClubPlaces staffPlacesOfClub(int32_t clubId)
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     PlacesByClub& places = keptStaffByClub();
-    if (!places.isFresh(g_PersonalList, g_staffClubChanges))
-        ++g_staffClubListsTaken;
     // Only the members who may work are read: a man retired for good holds no club, and the retired pile up
     // season by season.
     places.refreshAt(g_PersonalList, staff_day_places::mayWorkPlaces(), g_staffClubChanges,
                      [](const CPersonal& person) { return int32_t(person.teamId); });
     return places.of(clubId);
+}
+
+QVector<int32_t> staffPlacesOfClubNow(int32_t clubId)
+{
+    QVector<int32_t> places;
+    for (int32_t place = 0; place < g_PersonalList.size(); ++place)
+        if (const CPersonal* person = g_PersonalList.at(place); person && person->teamId == clubId)
+            places.append(place);
+    return places;
 }
 
 ClubPlaces staffPlacesOfAnyClub()

@@ -58,8 +58,9 @@ ClubPlaces playerPlacesWithoutOrganisation();
 // given another club since it was last taken named this club (g_contractClubChanges counts those changes).
 ClubPlaces playerPlacesWithContractOf(int32_t clubId);
 
-// How many times the lists by contract club were taken again from every player, for tests and reports.
-uint64_t contractClubListsTaken();
+// The places of the players holding a contract with the club past the ended ones that lead their lists, by a walk
+// over every player now: what the kept list names at least.
+QVector<int32_t> playerPlacesWithContractOfNow(int32_t clubId);
 
 // A stamp of what may have given a club an open contract offer since it was taken: its contracts made, copied,
 // given to or taken from it and its offers opened (noteContractOfferOpened), counted by club (clubs far apart share a
@@ -80,14 +81,6 @@ struct ContractOffersStamp
 };
 ContractOffersStamp contractOffersStamp(int32_t clubId);
 
-// How many times the lists by rights holder (and by rights holder and league) were taken again from every player,
-// for tests and reports.
-uint64_t rightsHolderListsTaken();
-
-// Whether the making of a known player's contracts keeps the lists by contract club fresh (ContractClubsKept), and
-// a change of his rights the lists by rights holder (RightsHoldersKept); on unless turned off. Off, every change
-// names its clubs as it is made: a test compares the walks keeping spares.
-void setContractClubListsKept(bool kept);
 
 // Kept over the making of one known player's contracts (an offer, a signing, a contract copied or carried to another
 // club): the clubs the contracts made, copied or given another club on this thread name meanwhile do not take the
@@ -156,6 +149,9 @@ ClubPlaces playerPlacesWithRightsOf(int32_t teamId);
 // order, and of some who were so when the list was taken: those of playerPlacesWithRightsOf(teamId) without the
 // players whose rights the team holds only in other leagues, which pile up season by season. Kept as that list.
 ClubPlaces playerPlacesWithRightsOf(int32_t teamId, int32_t leagueId);
+// The places of the players whose rights in the league the team holds, by a walk over every player now: what the
+// kept list above names at least.
+QVector<int32_t> playerPlacesWithRightsOfNow(int32_t teamId, int32_t leagueId);
 
 // The places of the players whose rights in the league are released to any of its clubs, in list order, and of
 // some who were so when the list was taken; kept as the lists by rights.
@@ -221,8 +217,8 @@ ClubPlaces staffPlacesOfClub(int32_t clubId);
 // as staffPlacesOfClub's.
 ClubPlaces staffPlacesOfAnyClub();
 
-// How many times the staff lists by club were taken again from every staff member, for tests and reports.
-uint64_t staffClubListsTaken();
+// The places of the staff whose club is `clubId`, by a walk over every staff member now.
+QVector<int32_t> staffPlacesOfClubNow(int32_t clubId);
 
 // Set the staff member's club (teamId) as an assignment does, and keep the staff lists by club and by national team
 // that were fresh before it instead of leaving them to be taken again: his place moves to his new club's places.

@@ -13,9 +13,14 @@ namespace staff_day_places {
 
 namespace {
 
-uint64_t g_mayWorkNotes = 0;
-uint64_t g_membersMade = 0;
-uint64_t g_mayWorkPlacesTaken = 0;
+// The notes that a member may work (noteMayWork, a retired member given a club) and the staff records made: the
+// kept places are checked against them.
+struct StaffChanges
+{
+    uint64_t mayWorkNotes = 0;
+    uint64_t membersMade = 0;
+};
+StaffChanges g_staffChanges;
 
 // What a set of kept places was taken from: the staff list's storage and length and the counts that may change
 // who belongs in it. Equal keys, equal places.
@@ -32,8 +37,8 @@ struct TakenFrom {
         key.storage = g_PersonalList.isEmpty() ? nullptr : static_cast<const void*>(&g_PersonalList.constFirst());
         key.size = g_PersonalList.size();
         key.humanChanges = g_humanManagerChanges;
-        key.notes = g_mayWorkNotes;
-        key.made = g_membersMade;
+        key.notes = g_staffChanges.mayWorkNotes;
+        key.made = g_staffChanges.membersMade;
         return key;
     }
     bool operator==(const TakenFrom& other) const
@@ -47,12 +52,12 @@ struct TakenFrom {
 
 void noteMayWork()
 {
-    countRecordChange(g_mayWorkNotes);  // held apart while a staff file is read on a thread of its own
+    countRecordChange(g_staffChanges.mayWorkNotes);  // held apart while a staff file is read on a thread of its own
 }
 
 void noteMemberMade()
 {
-    countRecordChange(g_membersMade);
+    countRecordChange(g_staffChanges.membersMade);
 }
 
 void noteClubGiven(const CPersonal& staff)
@@ -63,7 +68,7 @@ void noteClubGiven(const CPersonal& staff)
 
 void noteRetirements()
 {
-    countRecordChange(g_mayWorkNotes);
+    countRecordChange(g_staffChanges.mayWorkNotes);
 }
 
 bool retiredForGood(const CPersonal& staff)
@@ -95,12 +100,11 @@ void appendPlaces(QVector<int>& places, int from)
     }
 }
 
-// A set of kept places, with the members they were taken from and how many times they were taken.
+// A set of kept places, with the members they were taken from.
 struct KeptPlaces {
     QVector<int> places;
     TakenFrom takenFrom;
     std::vector<const CPersonal*> members;  // the list as it was, place by place
-    uint64_t* taken = nullptr;
 };
 
 // The places of the members that belong, taken again only when what they were taken from has changed. A list
@@ -125,8 +129,6 @@ QVector<int> keptPlaces(KeptPlaces& kept)
     const bool grown = key.humanChanges == kept.takenFrom.humanChanges && key.notes == kept.takenFrom.notes &&
                        key.made == kept.takenFrom.made && kept.takenFrom.size == was && key.size > was &&
                        std::equal(kept.members.cbegin(), kept.members.cend(), g_PersonalList.cbegin());
-    if (kept.taken)
-        ++*kept.taken;
     if (!grown)
         kept.places.clear();
     appendPlaces<Belongs>(kept.places, grown ? was : 0);
@@ -143,8 +145,8 @@ void keepAppended(KeptPlaces& kept)
 {
     const int was = int(kept.members.size());
     if (kept.takenFrom.size != was || g_PersonalList.size() != was + 1 ||
-        kept.takenFrom.humanChanges != g_humanManagerChanges || kept.takenFrom.notes != g_mayWorkNotes ||
-        g_membersMade != kept.takenFrom.made + 1 || (was > 0 && g_PersonalList.at(was - 1) != kept.members.back()))
+        kept.takenFrom.humanChanges != g_humanManagerChanges || kept.takenFrom.notes != g_staffChanges.mayWorkNotes ||
+        g_staffChanges.membersMade != kept.takenFrom.made + 1 || (was > 0 && g_PersonalList.at(was - 1) != kept.members.back()))
         return;
     const CPersonal* staff = g_PersonalList.at(was);
     if (staff && Belongs(*staff))
@@ -161,11 +163,7 @@ KeptPlaces& keptHumanManagers()
 
 KeptPlaces& keptMayWork()
 {
-    static KeptPlaces kept = [] {
-        KeptPlaces places;
-        places.taken = &g_mayWorkPlacesTaken;
-        return places;
-    }();
+    static KeptPlaces kept;
     return kept;
 }
 
@@ -183,12 +181,6 @@ QVector<int> humanManagerPlacesNow()
     QVector<int> places;
     appendPlaces<isHumanManager>(places, 0);
     return places;
-}
-
-uint64_t mayWorkPlacesTaken()
-{
-    const std::lock_guard<std::mutex> held(keptPlacesLock());
-    return g_mayWorkPlacesTaken;
 }
 
 QVector<int> mayWorkPlacesNow()

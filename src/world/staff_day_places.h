@@ -49,8 +49,5 @@ QVector<int> humanManagerPlacesNow();
 QVector<int> mayWorkPlaces();
 // The places of the members not retired for good, by a walk over every staff member now.
 QVector<int> mayWorkPlacesNow();
-// How many times the kept places of the members who may work were taken again (in full or for a grown list's new
-// members), for tests and reports.
-uint64_t mayWorkPlacesTaken();
 
 }  // namespace staff_day_places

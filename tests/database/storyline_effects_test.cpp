@@ -87,7 +87,7 @@ protected:
             contract.TeamId = player->teamId;
             contract.Status = CONTRACT_STATUS_CURRENT;
             contract.NoTradeClause = true;
-            player->Contracts << contract;
+            player->Contracts.append(contract);
             g_PlayerList << player;
         }
         auto* injury = new InjuryType;

@@ -34,6 +34,7 @@
 #include "world/save_slot_index.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
+#include "world/teams/rights_walk_memo.h"
 #include "world/teams/team_roster_support.h"
 #include "world/club_members.h"
 #include "world/tournaments/tournament.h"
@@ -54,6 +55,32 @@
 namespace {
 
 using rkv_test::FixtureWorld;
+
+// Lets every club's rights walk use only the given parts of what it keeps and of its sieve (all of them is the
+// game's walk, none the plain walk that reads every player).
+void useOfRightsWalks(const RightsWalkMemo::Uses& uses)
+{
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team)
+            team->RightsWalkKept(team->leagueId).uses = uses;
+}
+
+RightsWalkMemo::Uses rightsWalkUses(bool sieve, bool played, bool refused)
+{
+    RightsWalkMemo::Uses uses;
+    uses.sieve = sieve;
+    uses.played = played;
+    uses.refused = refused;
+    return uses;
+}
+
+// The entries the rights walks of the league's clubs kept: places of players who have played in the league, and of
+// players refused before.
+struct KeptEntries
+{
+    size_t played = 0;
+    size_t refused = 0;
+};
 
 QDate stateDateContractYear()
 {
@@ -1214,6 +1241,8 @@ public:
         std::vector<uint32_t> generator;  // the generator's words, then the count it has left
         int64_t offerRoutines = 0;
         int signedAgents = 0;
+        int idleWalks = 0;          // days a club's walk of a kind found no need row of its kind open
+        int idleWalksOffering = 0;  // of those, the ones where a need row is found for some position
     };
 
     Left play()
@@ -1250,9 +1279,21 @@ public:
                 team->KiPlanRosterNeeds(false);
         routine_clock::clear();
         setDate(QDate(2020, 7, 1));
-        while (g_WorldState->current_date < QDate(2020, 9, 1))
-            AdvanceWorldDate();
         Left left;
+        while (g_WorldState->current_date < QDate(2020, 9, 1)) {
+            AdvanceWorldDate();
+            // A walk of the offers is passed over where HasOpenFreeAgentNeed finds no row of its kind open: then
+            // FindFreeAgentNeed, which the walk asks for each listed player, finds none for any position.
+            for (const CTeam* team : qAsConst(world.teams))
+                for (const int16_t minCount : {int16_t(0), int16_t(2)}) {
+                    if (team->freeAgentShortlist.isEmpty() || team->HasOpenFreeAgentNeed(minCount))
+                        continue;
+                    ++left.idleWalks;
+                    for (int16_t position = POSITION_GOALIE; position <= POSITION_RIGHT_WING; ++position)
+                        if (team->FindFreeAgentNeed(position, minCount) >= 0 || team->FindFreeAgentNeed(-1, minCount) >= 0)
+                            ++left.idleWalksOffering;
+                }
+        }
         for (const routine_clock::Routine& routine : routine_clock::routines())
             if (routine.name && std::strcmp(routine.name, "CTeam::KiMakeFreeAgentOffers") == 0)
                 left.offerRoutines = routine.calls;
@@ -1272,41 +1313,20 @@ public:
     }
 };
 
-// Turns the passing over of the shortlist walks that can offer nobody off for a scope, and back on at its end.
-struct ShortlistWalksReadWhole
+// The clubs' free-agent offers pass over a shortlist walk when no need row of its kind is open: the plain reading of
+// every entry would find no row for any of them. The summer makes offers and signings, and walks are passed over as
+// the needs fill.
+TEST(ShortlistIdleWalks, AWalkPassedOverWouldFindNoNeedRowForAnyEntry)
 {
-    ShortlistWalksReadWhole() { roster::setShortlistIdleWalksSkipped(false); }
-    ~ShortlistWalksReadWhole() { roster::setShortlistIdleWalksSkipped(true); }
-};
-
-// The clubs' free-agent offers pass over a shortlist walk when no need row of its kind is open: the summer makes
-// the same offers and signings, with the same draws, as when every walk reads every entry, and walks were passed
-// over as the needs filled.
-TEST(ShortlistIdleWalks, PassingOverTheWalksWithoutAnOpenNeedMakesTheSameOffersAndSignings)
-{
-    OffSeasonOfFreeAgency::Left whole;
-    {
-        const ShortlistWalksReadWhole readWhole;
-        const roster::ShortlistSkipCounts before = roster::shortlistSkipCounts();
-        OffSeasonOfFreeAgency run;
-        whole = run.play();
-        EXPECT_EQ(roster::shortlistSkipCounts().walks, before.walks) << "read whole, no walk is passed over";
-    }
-    const roster::ShortlistSkipCounts before = roster::shortlistSkipCounts();
-    OffSeasonOfFreeAgency::Left skipping;
+    OffSeasonOfFreeAgency::Left left;
     {
         OffSeasonOfFreeAgency run;
-        skipping = run.play();
+        left = run.play();
     }
-    const roster::ShortlistSkipCounts after = roster::shortlistSkipCounts();
-    EXPECT_GT(whole.offerRoutines, 0) << "the clubs made offers from their shortlists";
-    EXPECT_GT(whole.signedAgents, 0) << "free agents signed";
-    EXPECT_EQ(skipping.offerRoutines, whole.offerRoutines);
-    EXPECT_EQ(skipping.signedAgents, whole.signedAgents);
-    EXPECT_TRUE(skipping.contracts == whole.contracts) << "passing over the idle walks moves no contract";
-    EXPECT_TRUE(skipping.generator == whole.generator) << "nor any draw";
-    EXPECT_GT(after.walks, before.walks) << "walks found no need row open";
-    EXPECT_GT(after.entries, before.entries) << "and their shortlists held entries";
+    EXPECT_GT(left.offerRoutines, 0) << "the clubs made offers from their shortlists";
+    EXPECT_GT(left.signedAgents, 0) << "free agents signed";
+    EXPECT_GT(left.idleWalks, 0) << "walks found no need row open while their shortlists held entries";
+    EXPECT_EQ(left.idleWalksOffering, 0) << "a walk passed over would have offered nobody";
 }
 
 }  // namespace
@@ -2031,7 +2051,9 @@ public:
                     if (player)
                         player->Ability = std::max(1.0, player->Ability - 3.5);
             }
-        roster::setRightsWalkPassesRefused(passRefused);
+        RightsWalkMemo::Uses uses;
+        uses.refused = passRefused;
+        useOfRightsWalks(uses);
         for (int c = 0; c < 4; ++c) {
             CTeam* team = world.teams.at(c);
             for (int i = 0; i < 3; ++i) {
@@ -2082,7 +2104,6 @@ public:
                        player->Ability + player_ratings::kPerceivedAbilityErrorMost < 7.5;
             }));
         setSigningTurnCeilingsKept(true);
-        roster::setRightsWalkPassesRefused(true);
         return days;
     }
 };
@@ -2187,18 +2208,11 @@ public:
     // contract elsewhere takes a clause ending it for the league, one moves to a club of his rights holder's
     // organisation and a place is set free and taken by a new prospect. Every player's organisation, contract count
     // and rights holder after each day, and each club's shortlist head; `signings` counts the prospects the clubs
-    // signed, `sievedOut` the players the sieve passed over and `passedRefused` those passed over unread as refused
-    // before.
-    std::vector<int64_t> play(bool sieved, bool fullLists, int& signings, uint64_t& sievedOut,
-                              bool passPlayed = true, uint64_t* passedPlayed = nullptr, bool passRefused = true,
-                              uint64_t* passedRefused = nullptr)
+    // signed and `kept` the most entries the league's clubs' walks kept on a day. The walks use `uses` of what they
+    // keep.
+    std::vector<int64_t> play(const RightsWalkMemo::Uses& uses, bool fullLists, int& signings, KeptEntries& kept)
     {
-        roster::setRightsWalkSieved(sieved);
-        roster::setRightsWalkPassesPlayed(passPlayed);
-        roster::setRightsWalkPassesRefused(passRefused);
-        const uint64_t passedBefore = roster::rightsWalkCounts().passedPlayed;
-        const uint64_t passedRefusedBefore = roster::rightsWalkCounts().passedRefused;
-        const uint64_t sievedBefore = roster::rightsWalkSievedOut();
+        useOfRightsWalks(uses);
         rules().EntryLevelContracts = true;
         rules().SalaryCap = 0;
         addGame(league(), QDate(2021, 4, 1));
@@ -2278,6 +2292,14 @@ public:
                 fresh->SetLeagueRightsTeam(league()->m_iId, world.teams.at(0)->id);
             }
             AdvanceWorldDate();
+            KeptEntries today;
+            for (int c = 0; c < 4; ++c)
+                if (const RightsWalkMemo* memo = world.teams.at(c)->m_rightsWalkKept.get()) {
+                    today.played += memo->played.size();
+                    today.refused += memo->refused.size();
+                }
+            kept.played = std::max(kept.played, today.played);
+            kept.refused = std::max(kept.refused, today.refused);
             for (const CTeam* team : qAsConst(world.teams))
                 days.push_back(team->freeAgentShortlist.isEmpty() ? -1 : team->freeAgentShortlist.first()->id);
             for (const CPlayer* player : qAsConst(g_PlayerList))
@@ -2289,14 +2311,6 @@ public:
         signings = int(std::count_if(prospects.cbegin(), prospects.cend(), [](const CPlayer* player) {
             return !player->IsSlotFree() && player->FranchiseId >= 0 && player->FranchiseId < 4;
         }));
-        sievedOut = roster::rightsWalkSievedOut() - sievedBefore;
-        if (passedPlayed)
-            *passedPlayed = roster::rightsWalkCounts().passedPlayed - passedBefore;
-        if (passedRefused)
-            *passedRefused = roster::rightsWalkCounts().passedRefused - passedRefusedBefore;
-        roster::setRightsWalkSieved(true);
-        roster::setRightsWalkPassesPlayed(true);
-        roster::setRightsWalkPassesRefused(true);
         return days;
     }
 };
@@ -2310,27 +2324,23 @@ TEST(SigningRightsDays, SievingOutThePlayersAClubMayNotSignSignsWhomReadingEvery
         SCOPED_TRACE(fullLists ? "full contract lists" : "room on the lists");
         int sievedSignings = 0;
         int readSignings = 0;
-        uint64_t sievedOut = 0;
-        uint64_t readSievedOut = 0;
+        KeptEntries sievedKept;
+        KeptEntries readKept;
         std::vector<int64_t> sieved;
         std::vector<int64_t> read;
-        const uint64_t plainBefore = roster::rightsWalkCounts().refusedPlainly;
         {
             RightsSigningRun run;
-            sieved = run.play(true, fullLists, sievedSignings, sievedOut);
+            sieved = run.play(rightsWalkUses(true, true, true), fullLists, sievedSignings, sievedKept);
         }
-        const uint64_t refusedPlainly = roster::rightsWalkCounts().refusedPlainly - plainBefore;
         {
             RightsSigningRun run;
-            read = run.play(false, fullLists, readSignings, readSievedOut);
+            read = run.play(rightsWalkUses(false, true, true), fullLists, readSignings, readKept);
         }
         EXPECT_EQ(sieved, read);
         EXPECT_EQ(sievedSignings, readSignings);
-        EXPECT_EQ(readSievedOut, 0u) << "the plain walk sieves nobody";
-        EXPECT_GT(sievedOut, 0u) << "the sieve passed over the players under contract elsewhere";
-        // Most of them for their contract elsewhere alone, without the whole signing check.
-        EXPECT_GT(refusedPlainly, 0u);
-        EXPECT_LE(refusedPlainly, sievedOut);
+        // Only the sieve takes the players it refused plainly for their contract elsewhere.
+        EXPECT_EQ(readKept.refused, 0u) << "the plain walk keeps no refusal";
+        EXPECT_GT(sievedKept.refused, 0u) << "the sieve passed over the players under contract elsewhere";
         if (!fullLists) {
             EXPECT_GT(sievedSignings, 0) << "the clubs signed some prospects";
         }
@@ -2346,23 +2356,21 @@ TEST(SigningRightsDays, PassingOverThePlayersWhoPlayedInTheLeagueSignsWhomReadin
         SCOPED_TRACE(fullLists ? "full contract lists" : "room on the lists");
         int passingSignings = 0;
         int readSignings = 0;
-        uint64_t sievedOut = 0;
-        uint64_t passed = 0;
-        uint64_t readPassed = 0;
+        KeptEntries passingKept;
+        KeptEntries readKept;
         std::vector<int64_t> passing;
         std::vector<int64_t> read;
         {
             RightsSigningRun run;
-            passing = run.play(true, fullLists, passingSignings, sievedOut, true, &passed);
+            passing = run.play(rightsWalkUses(true, true, true), fullLists, passingSignings, passingKept);
         }
         {
             RightsSigningRun run;
-            read = run.play(true, fullLists, readSignings, sievedOut, false, &readPassed);
+            read = run.play(rightsWalkUses(true, false, true), fullLists, readSignings, readKept);
         }
         EXPECT_EQ(passing, read);
         EXPECT_EQ(passingSignings, readSignings);
-        EXPECT_EQ(readPassed, 0u) << "the plain walk reads every record";
-        EXPECT_GT(passed, 0u) << "the players who played in the league were passed over";
+        EXPECT_GT(passingKept.played, 0u) << "the walks kept the players who played in the league to pass over";
     }
 }
 
@@ -2376,24 +2384,22 @@ TEST(SigningRightsDays, PassingOverThePlayersRefusedBeforeSignsWhomReadingEveryR
         SCOPED_TRACE(fullLists ? "full contract lists" : "room on the lists");
         int passingSignings = 0;
         int readSignings = 0;
-        uint64_t sievedOut = 0;
-        uint64_t passed = 0;
-        uint64_t readPassed = 0;
+        KeptEntries passingKept;
+        KeptEntries readKept;
         std::vector<int64_t> passing;
         std::vector<int64_t> read;
         {
             RightsSigningRun run;
-            passing = run.play(true, fullLists, passingSignings, sievedOut, true, nullptr, true, &passed);
+            passing = run.play(rightsWalkUses(true, true, true), fullLists, passingSignings, passingKept);
         }
         {
             RightsSigningRun run;
-            read = run.play(true, fullLists, readSignings, sievedOut, true, nullptr, false, &readPassed);
+            read = run.play(rightsWalkUses(true, true, false), fullLists, readSignings, readKept);
         }
         EXPECT_EQ(passing, read);
         EXPECT_EQ(passingSignings, readSignings);
-        EXPECT_EQ(readPassed, 0u) << "the plain walk reads every record";
         if (!fullLists) {
-            EXPECT_GT(passed, 0u) << "the players refused before were passed over";
+            EXPECT_GT(passingKept.refused, 0u) << "the walks kept the players refused before to pass over";
         }
     }
 }
@@ -2422,10 +2428,12 @@ TEST_F(ContractYearDay, ARightsPlaceTakenByANewProspectIsReadAgain)
         club->KiSignRightsPlayers();
         return club->freeAgentShortlist.isEmpty() ? nullptr : club->freeAgentShortlist.first();
     };
-    const uint64_t before = roster::rightsWalkCounts().passedPlayed;
+    const auto keptPlayed = [&]() { return club->RightsWalkKept(league()->m_iId).played; };
     EXPECT_EQ(pick(), nullptr) << "a player who has played in the league is no candidate";
+    ASSERT_EQ(keptPlayed().size(), 1u) << "his place is kept for the next walk to pass over";
+    EXPECT_EQ(keptPlayed().front().place, veteran->id);
     EXPECT_EQ(pick(), nullptr);
-    EXPECT_EQ(roster::rightsWalkCounts().passedPlayed, before + 1) << "the second walk passed over him unread";
+    EXPECT_EQ(keptPlayed().size(), 1u);
 
     // His place is set free and taken by a prospect of the club's rights who has not played in the league.
     veteran->SetLeagueRightsTeam(league()->m_iId, RIGHTS_NOBODY);
@@ -2443,7 +2451,7 @@ TEST_F(ContractYearDay, ARightsPlaceTakenByANewProspectIsReadAgain)
     fresh->SetLeagueRightsTeam(league()->m_iId, club->id);
     ASSERT_FALSE(fresh->HasPlayedInLeague(league()->m_iId));
     EXPECT_EQ(pick(), fresh) << "the new player at the place is read and is the pick";
-    EXPECT_EQ(roster::rightsWalkCounts().passedPlayed, before + 1);
+    EXPECT_TRUE(keptPlayed().empty()) << "the place's stamp moved with its new player";
 }
 
 // A prospect under contract elsewhere whom the club may not sign is passed over unread by its next walks only while
@@ -2503,14 +2511,16 @@ TEST_F(ContractYearDay, AProspectRefusedBeforeIsReadAgainOnceTheClubMaySignHim)
         club->storedPlayerList2 = {prospect};
         previous = prospect;
         ASSERT_FALSE(club->CanSignPlayer(prospect, false)) << "his contract elsewhere keeps him from the club";
+        const auto keptRefused = [&]() { return club->RightsWalkKept(league()->m_iId).refused; };
         EXPECT_EQ(pick(), nullptr);
-        const uint64_t passed = roster::rightsWalkCounts().passedRefused;
+        ASSERT_EQ(keptRefused().size(), 1u) << "his refusal is kept for the next walk to pass over";
+        EXPECT_EQ(keptRefused().front().place, prospect->id);
         EXPECT_EQ(pick(), nullptr);
-        EXPECT_EQ(roster::rightsWalkCounts().passedRefused, passed + 1) << "the second walk passed over him unread";
+        EXPECT_EQ(keptRefused().size(), 1u);
         c.make(*prospect);
         ASSERT_TRUE(club->CanSignPlayer(prospect, false));
         EXPECT_EQ(pick(), prospect) << "read again, he is the pick";
-        EXPECT_EQ(roster::rightsWalkCounts().passedRefused, passed + 1);
+        EXPECT_TRUE(keptRefused().empty());
     }
 }
 
@@ -2530,23 +2540,24 @@ TEST_F(ContractYearDay, AProspectUnderContractElsewhereIsPickedOnlyOnceHisClubRe
     ASSERT_GE(prospect->FranchiseId, 0);
     ASSERT_NE(prospect->FranchiseId, club->id);
     ASSERT_FALSE(club->CanSignPlayer(prospect, false)) << "his contract elsewhere keeps him from the club";
+    RightsWalkMemo::Uses& uses = club->RightsWalkKept(league()->m_iId).uses;
+    const auto keptRefused = [&]() { return club->RightsWalkKept(league()->m_iId).refused.size(); };
     const auto listed = [&](bool sieved) {
-        roster::setRightsWalkSieved(sieved);
+        uses = rightsWalkUses(sieved, true, sieved);
         club->freeAgentShortlist.clear();
         club->freeAgentNeeds.clear();
         club->freeAgentNeedRows = 0;
         club->KiSignRightsPlayers();
-        roster::setRightsWalkSieved(true);
+        uses = RightsWalkMemo::Uses();
         return !club->freeAgentShortlist.isEmpty() && club->freeAgentShortlist.first() == prospect;
     };
-    const uint64_t before = roster::rightsWalkSievedOut();
     EXPECT_FALSE(listed(true));
-    EXPECT_EQ(roster::rightsWalkSievedOut(), before + 1) << "passed over before his ratings are read";
+    EXPECT_EQ(keptRefused(), 1u) << "passed over before his ratings are read, and kept so";
     EXPECT_FALSE(listed(false));
     otherFarm->ReleasePlayer(prospect, true);
     ASSERT_LT(prospect->FranchiseId, 0);
     EXPECT_TRUE(listed(true)) << "a free prospect of the club's rights is its pick";
-    EXPECT_EQ(roster::rightsWalkSievedOut(), before + 1);
+    EXPECT_EQ(keptRefused(), 0u);
     EXPECT_TRUE(listed(false));
 }
 
@@ -2583,12 +2594,12 @@ TEST_F(ContractYearDay, TheSieveLeavesACollegePlayersUnrolledStayToTheTurn)
         student->JuniorValue = -1;
         g_Random.seed(777);
         g_Random.reload();
-        roster::setRightsWalkSieved(sieved);
+        club->RightsWalkKept(league()->m_iId).uses = rightsWalkUses(sieved, true, sieved);
         club->freeAgentShortlist.clear();
         club->freeAgentNeeds.clear();
         club->freeAgentNeedRows = 0;
         club->KiSignRightsPlayers();
-        roster::setRightsWalkSieved(true);
+        club->RightsWalkKept(league()->m_iId).uses = RightsWalkMemo::Uses();
         EXPECT_FALSE(club->freeAgentShortlist.isEmpty());
         const CPlayer* pick = club->freeAgentShortlist.isEmpty() ? nullptr : club->freeAgentShortlist.first();
         return std::make_tuple(pick, student->JuniorValue, g_Random.randInt());

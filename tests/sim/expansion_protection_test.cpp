@@ -128,7 +128,7 @@ protected:
             Contract contract;
             contract.TeamId = player->FranchiseId;
             contract.Status = CONTRACT_STATUS_CURRENT;
-            player->Contracts << contract;
+            player->Contracts.append(contract);
         }
         Contract* contract = player->GetContract(false, false);
         contract->NoTradeClause = eligible;

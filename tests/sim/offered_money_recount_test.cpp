@@ -101,9 +101,6 @@ protected:
         CPlayer* retired = w.addFreeAgent(6.0);
         retired->Contracts.append(contractOf(w.thirdClub, CONTRACT_STATUS_OFFER, 5000000));
         retired->retired = true;
-        for (CPlayer* player : qAsConst(g_PlayerList))
-            if (player)
-                player->NoteContractsReshaped();
     }
 
     SigningWorld w;

@@ -501,23 +501,21 @@ std::vector<int32_t> holdersOf(int32_t club)
 // What a run of free agency left: every player's contracts, club by club, with their status and first salary.
 struct ContractsLeft {
     std::vector<int64_t> contracts;
-    uint64_t listsTaken = 0;  // times the lists by contract club were taken again from every player
     int offersMade = 0;
     int signings = 0;  // free agents of the eve of free agency holding a current contract at its end
     int released = 0;  // players whose rights in the league were released, counted after every day
     bool operator==(const ContractsLeft& other) const { return contracts == other.contracts; }
 };
 
-// The fixture world's free agency played day by day, with the making of contracts keeping the lists by contract
-// club or not; the lists read after every day hold every player a walk finds holding a contract with the club.
+// The fixture world's free agency played day by day; the lists by contract club and by rights read after every day
+// hold every player a walk finds holding a contract with the club, or its rights.
 class FreeAgencyRun : public WorldSeasonsTest
 {
 public:
     void TestBody() override {}
 
-    ContractsLeft play(bool keepLists)
+    ContractsLeft play()
     {
-        setContractClubListsKept(keepLists);
         notePlayerPlaceReplaced();  // the lists of a world tested before are not this world's
         ContractsLeft left;
         world.generateRosters(5);
@@ -535,7 +533,6 @@ public:
         for (const CPlayer* player : qAsConst(g_PlayerList))
             if (player && !player->IsSlotFree() && !player->retired && player->teamId < 0 && player->FranchiseId < 0)
                 freeAgents.push_back(player);
-        const uint64_t takenBefore = contractClubListsTaken();
         for (QDate day = changeDay.addDays(-2); day < changeDay.addDays(12); day = day.addDays(1)) {
             SCOPED_TRACE(qPrintable(day.toString(Qt::ISODate)));
             world.league->m_FreeAgencyDate = changeDay;
@@ -558,6 +555,8 @@ public:
             AdvanceWorldDate();
             for (const CTeam* club : qAsConst(world.teams)) {
                 const ClubPlaces kept = playerPlacesWithContractOf(club->id);
+                const QVector<int32_t> now = playerPlacesWithContractOfNow(club->id);
+                EXPECT_TRUE(std::includes(kept.begin(), kept.end(), now.cbegin(), now.cend())) << club->id;
                 const std::vector<int32_t> read(kept.begin(), kept.end());
                 EXPECT_TRUE(std::is_sorted(read.cbegin(), read.cend())) << club->id;
                 EXPECT_TRUE(std::adjacent_find(read.cbegin(), read.cend()) == read.cend()) << club->id;
@@ -584,7 +583,6 @@ public:
                                       releasedWalked.cend()));
             left.released += int(releasedWalked.size());
         }
-        left.listsTaken = contractClubListsTaken() - takenBefore;
         for (const CPlayer* player : freeAgents)
             left.signings += player->GetContract(false, false) != nullptr;
         for (const CPlayer* player : qAsConst(g_PlayerList))
@@ -593,35 +591,24 @@ public:
                     left.contracts.insert(left.contracts.end(),
                                           {player->id, contract.TeamId, contract.Status,
                                            contract.GetSalary(contract.CurrentSeason, 0)});
-        setContractClubListsKept(true);
         return left;
     }
 };
 
 // A free agency of offers and signings made through the players' contract routines and the clubs' own: the
-// lists by contract club kept through them hold every player with a contract there, the same contracts are made
-// as when every change takes the lists again, and the lists are taken again from every player less often.
-TEST(ContractClubListsKeptTest, OffersAndSigningsKeepTheListsByContractClubWithFewerWalks)
+// lists by contract club kept through them hold every player with a contract there, as a walk over every player
+// finds them.
+TEST(ContractClubListsKeptTest, OffersAndSigningsKeepTheListsByContractClubAsAWalkFindsThem)
 {
-    ContractsLeft walked;
-    {
-        FreeAgencyRun run;
-        walked = run.play(false);
-    }
     ContractsLeft kept;
     {
         FreeAgencyRun run;
-        kept = run.play(true);
+        kept = run.play();
     }
     EXPECT_GT(kept.offersMade, 0) << "the clubs made offers";
     EXPECT_GT(kept.signings, 0) << "free agents signed";
     EXPECT_GT(kept.released, 0) << "rights in the league were released";
     EXPECT_FALSE(kept.contracts.empty());
-    EXPECT_TRUE(kept == walked) << "keeping the lists moves no contract";
-    EXPECT_LT(kept.listsTaken, walked.listsTaken) << "kept lists are taken again less often";
-    std::printf("%d offers, %d signed; lists by contract club taken again: %llu kept, %llu without keeping\n",
-                kept.offersMade, kept.signings,
-                static_cast<unsigned long long>(kept.listsTaken), static_cast<unsigned long long>(walked.listsTaken));
 }
 
 // The index of the player's first contract of the tryout type, by a walk over all of them; -1 without one.

@@ -292,8 +292,6 @@ TEST_F(ClubMembersTest, RightsReleasedWhileAWalkHoldsACopyOfThePlayerListKeepThe
     ASSERT_EQ(placesOf(playerPlacesWithRightsOf(5, 1)), (std::vector<int32_t>{0, 4, 6}));
     ASSERT_EQ(placesOf(playerPlacesWithRightsOf(5)), (std::vector<int32_t>{0, 1, 4, 6}));
     ASSERT_EQ(placesOf(playerPlacesReleasedIn(1)), (std::vector<int32_t>{3}));
-    const uint64_t taken = rightsHolderListsTaken();
-
     const QList<CPlayer*> held = g_PlayerList;  // the walk's copy, alive over every release
     for (const int place : {4, 0}) {
         SCOPED_TRACE(place);
@@ -316,7 +314,6 @@ TEST_F(ClubMembersTest, RightsReleasedWhileAWalkHoldsACopyOfThePlayerListKeepThe
         EXPECT_EQ(placesOf(playerPlacesReleasedIn(1)), released);
         EXPECT_EQ(placesOf(playerPlacesWithRightsOf(3, 1)), (std::vector<int32_t>{5}));
     }
-    EXPECT_EQ(rightsHolderListsTaken(), taken) << "no walk over every player";
     qDeleteAll(g_LeagueList);
     g_LeagueList.clear();
 }
@@ -366,14 +363,13 @@ TEST_F(ClubMembersTest, APlayersMoveLeavesTheStaffListsAsTheyWereAndAStaffMoveTa
 {
     ASSERT_EQ(placesOf(staffPlacesOfClub(5)), (std::vector<int32_t>{0}));
     ASSERT_EQ(placesOf(staffPlacesOfNationalTeam(2)), (std::vector<int32_t>{}));
-    const uint64_t taken = staffClubListsTaken();
 
     // Players' moves, by a plain assignment and through the setter: the staff lists are kept.
     at(5)->teamId = 3;
     setPlayerClub(*at(0), 5);
     EXPECT_EQ(placesOf(staffPlacesOfClub(5)), (std::vector<int32_t>{0}));
     EXPECT_EQ(placesOf(staffPlacesOfClub(3)), (std::vector<int32_t>{1}));
-    EXPECT_EQ(staffClubListsTaken(), taken);
+    EXPECT_EQ(placesOf(staffPlacesOfClub(3)), staffWalkOf(3, clubOfStaff));
     EXPECT_EQ(placesOf(playerPlacesOfClub(5)), (std::vector<int32_t>{0, 1, 6}));
     EXPECT_EQ(placesOf(playerPlacesOfClub(3)), (std::vector<int32_t>{4, 5}));
 
@@ -382,7 +378,6 @@ TEST_F(ClubMembersTest, APlayersMoveLeavesTheStaffListsAsTheyWereAndAStaffMoveTa
     EXPECT_EQ(placesOf(staffPlacesOfClub(5)), staffWalkOf(5, clubOfStaff));
     EXPECT_EQ(placesOf(staffPlacesOfClub(3)), staffWalkOf(3, clubOfStaff));
     EXPECT_EQ(placesOf(staffPlacesOfClub(5)), (std::vector<int32_t>{0, 1}));
-    EXPECT_EQ(staffClubListsTaken(), taken + 1);
 
     // And so is a move of national team.
     g_PersonalList[0]->nationalTeamId = 2;
@@ -415,18 +410,15 @@ TEST_F(ClubMembersTest, AStaffMoveThroughTheSetterKeepsTheListsOrTakesThemAgain)
     const struct {
         int place;
         int32_t club;
-        bool takenAgain;
-    } moves[] = {{1, 5, false}, {0, -1, false}, {0, 3, false}, {2, 3, true}, {1, 40, true}, {1, 3, false}};
+    } moves[] = {{1, 5}, {0, -1}, {0, 3}, {2, 3}, {1, 40}, {1, 3}};
     for (const auto& m : moves) {
         SCOPED_TRACE(testing::Message() << "place " << m.place << " to club " << m.club);
-        const uint64_t taken = staffClubListsTaken();
         setStaffClub(*g_PersonalList[m.place], m.club);
         staff_day_places::noteClubGiven(*g_PersonalList[m.place]);  // as every hire does
         EXPECT_EQ(g_PersonalList[m.place]->teamId, m.club);
         for (int32_t club : {3, 5, 40})
             EXPECT_EQ(placesOf(staffPlacesOfClub(club)), staffWalkOf(club, clubOfStaff)) << club;
         EXPECT_EQ(placesOf(staffPlacesOfNationalTeam(2)), staffWalkOf(2, nationalTeamOfStaff));
-        EXPECT_EQ(staffClubListsTaken(), taken + (m.takenAgain ? 1 : 0));
     }
 }
 
@@ -506,13 +498,11 @@ TEST_F(ClubMembersTest, AMemberAppendedAndNotedJoinsTheKeptStaffPlacesWithoutAWa
     };
     append(-1, true, false);  // a man retired for good
     check();
-    const uint64_t taken = staff_day_places::mayWorkPlacesTaken();
     for (int n = 0; n < 6; ++n) {
         SCOPED_TRACE(n);
         append(n % 2 ? 3 : -1, n == 2, true);
         check();
     }
-    EXPECT_EQ(staff_day_places::mayWorkPlacesTaken(), taken) << "no walk for the noted members";
     EXPECT_EQ(staff_day_places::mayWorkPlaces().size(), g_PersonalList.size() - 2) << "the retired men left out";
 
     const struct {
@@ -526,11 +516,9 @@ TEST_F(ClubMembersTest, AMemberAppendedAndNotedJoinsTheKeptStaffPlacesWithoutAWa
     for (const auto& c : cases) {
         SCOPED_TRACE(c.between);
         check();
-        const uint64_t before = staff_day_places::mayWorkPlacesTaken();
         c.change();
         append(3, false, true);
         check();
-        EXPECT_EQ(staff_day_places::mayWorkPlacesTaken(), before + 1) << "taken again";
     }
 }
 
@@ -548,7 +536,6 @@ TEST_F(ClubMembersTest, AContractListMovedToNewRoomNamesNoClubAndCountsNoTryout)
     ASSERT_EQ(placesOf(playerPlacesWithContractOf(3)), (std::vector<int32_t>{0}));
     ASSERT_EQ(placesOf(playerPlacesWithContractOf(5)), (std::vector<int32_t>{0}));
     ASSERT_EQ(player.FirstTryoutContract(), 0);
-    const uint64_t taken = contractClubListsTaken();
     const uint64_t tryouts = g_tryoutTypeChanges.load();
     int moves = 0;
     for (int n = 0; n < 60; ++n) {
@@ -557,9 +544,9 @@ TEST_F(ClubMembersTest, AContractListMovedToNewRoomNamesNoClubAndCountsNoTryout)
         moves += player.Contracts.constData() != before;
         EXPECT_EQ(placesOf(playerPlacesWithContractOf(3)), (std::vector<int32_t>{0})) << n;
         EXPECT_EQ(placesOf(playerPlacesWithContractOf(5)), (std::vector<int32_t>{0})) << n;
+        EXPECT_EQ(playerPlacesWithContractOfNow(3), (QVector<int32_t>{0})) << n;
     }
     EXPECT_GE(moves, 10) << "the list moved to new room";
-    EXPECT_EQ(contractClubListsTaken(), taken) << "no walk over every player";
     EXPECT_EQ(g_tryoutTypeChanges.load(), tryouts);
     EXPECT_EQ(player.FirstTryoutContract(), 0);
     EXPECT_EQ(player.Contracts.size(), 67);
@@ -567,9 +554,10 @@ TEST_F(ClubMembersTest, AContractListMovedToNewRoomNamesNoClubAndCountsNoTryout)
     EXPECT_EQ(player.Contracts.at(6).TeamId, 3);
 
     // A contract copied by its own (not by the list's move) still names its club.
+    const uint64_t clubChanges = g_contractClubChanges;
     player.Contracts.append(player.Contracts.at(6));
-    (void)playerPlacesWithContractOf(3);
-    EXPECT_EQ(contractClubListsTaken(), taken + 1);
+    EXPECT_GT(g_contractClubChanges, clubChanges);
+    EXPECT_EQ(placesOf(playerPlacesWithContractOf(3)), (std::vector<int32_t>{0}));
 }
 
 TEST_F(ClubMembersTest, AListWalkedDuringAMoveKeepsThePlacesItWasTakenWith)

@@ -71,7 +71,7 @@ using ContractClubIdField = CountedClubId<&g_contractClubChanges, ContractClubNa
 // Called where a contract of the club becomes an open offer (CONTRACT_STATUS_OFFER) by a change of its status, or
 // where a free place of the player list is taken by a record that holds one: what a club's kept answer of having no
 // open offer is checked against (world/club_members.cpp), beside the contracts naming the club. A copied or newly made
-// offer names its club through its club id, and a contract removed (CPlayer::NoteContractsReshaped) opens none: the
+// offer names its club through its club id, and a contract removed (ContractList::removeAt) opens none: the
 // contracts before a player's first live one are ended or withdrawn.
 void noteContractOfferOpened(int32_t clubId);
 

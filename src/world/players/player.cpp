@@ -111,7 +111,6 @@ void CPlayer::SetDefaults()
     DefaultNumber = 0;
     StoredValueD = 0;
     Contracts.clear();
-    NoteContractsReshaped();
     HappinessModifiers = {};
     HappinessModifierCount = 0;
     std::fill(std::begin(BaseGrowthRates), std::end(BaseGrowthRates), 0.0);
@@ -296,7 +295,6 @@ void CPlayer::Recycle()
     Absences.clear();
     StatusEntries.clear();
     Contracts.clear();
-    NoteContractsReshaped();
 
     // Identity, injury, mood and personality.
     SetSlotFree(true);
@@ -534,9 +532,10 @@ void CPlayer::AddContract()
 
 void CPlayer::AppendContract(const Contract& contract)
 {
+    // Grown by an eighth (as growKeptList grows the other kept lists), the move naming nothing.
     if (Contracts.size() == Contracts.capacity()) {
         const ContractsMoving moving;
-        growKeptList(Contracts);
+        Contracts.reserve(Contracts.size() + std::max(1, Contracts.size() / 8));
     }
     Contracts.append(contract);
 }
@@ -554,14 +553,6 @@ void CPlayer::AddTryoutContract(int32_t teamId)
     contract.SetSalary(0, 1, 0);
     contract.CreatedDate = worldCurrentDate();
     AppendContract(contract);
-    m_tryoutContractKept.value.store(TryoutContractKept::kUnknown, std::memory_order_relaxed);
-}
-
-void CPlayer::RenewTryoutContract(Contract& contract)
-{
-    const OwnTryoutChange own;
-    contract.Type = CONTRACT_TYPE_TRYOUT;
-    m_tryoutContractKept.value.store(TryoutContractKept::kUnknown, std::memory_order_relaxed);
 }
 
 Contract* CPlayer::GetContractAt(uint16_t index)
@@ -572,31 +563,6 @@ Contract* CPlayer::GetContractAt(uint16_t index)
 const Contract* CPlayer::GetContractAt(uint16_t index) const
 {
     return index < Contracts.size() ? &Contracts.at(index) : nullptr;
-}
-
-int CPlayer::FirstTryoutContract() const
-{
-    // The walk goes over every contract he ever had (an ended one takes the tryout type again when its tryout
-    // slot is reused), so its answer is kept until a contract anywhere takes the type or a tryout is copied, or
-    // his own tryout is made or renewed, or his list is reshaped. The kept index is checked before it is given: a
-    // list cleared or cut without a word leaves it past the end, and a contract that left the type fails it.
-    const uint64_t stamp = g_tryoutTypeChanges.load(std::memory_order_relaxed) & (~uint64_t(0) >> 16);
-    const uint64_t kept = m_tryoutContractKept.value.load(std::memory_order_relaxed);
-    const int count = Contracts.size();
-    if (kept != TryoutContractKept::kUnknown && (kept >> 16) == stamp) {
-        const int index = int(kept & 0xffff) - 1;
-        if (index < 0)
-            return -1;
-        if (index < count && Contracts.at(index).Type == CONTRACT_TYPE_TRYOUT)
-            return index;
-    }
-    int found = -1;
-    for (int i = 0; i < count && found < 0; ++i)
-        if (Contracts.at(i).Type == CONTRACT_TYPE_TRYOUT)
-            found = i;
-    if (found < 0xffff)
-        m_tryoutContractKept.value.store((stamp << 16) | uint64_t(found + 1), std::memory_order_relaxed);
-    return found;
 }
 
 const Contract* CPlayer::GetContract(bool next, bool tryoutFirst) const
@@ -644,15 +610,13 @@ void CPlayer::RemoveLastContract()
 {
     if (!Contracts.isEmpty())
         Contracts.removeLast();
-    NoteContractsReshaped();
 }
 
 void CPlayer::RemoveContract(const Contract* contract)
 {
     for (int i = 0; i < Contracts.size(); ++i) {
         if (&Contracts.at(i) == contract) {
-            Contracts.remove(i);
-            NoteContractsReshaped();
+            Contracts.removeAt(i);
             return;
         }
     }
@@ -662,8 +626,7 @@ void CPlayer::RemoveNextContract()
 {
     for (int i = 0; i < Contracts.size(); ++i) {
         if (Contracts.at(i).Status == CONTRACT_STATUS_NEXT) {
-            Contracts.remove(i);
-            NoteContractsReshaped();
+            Contracts.removeAt(i);
             return;
         }
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "world/players/contract.h"
+#include "world/players/contract_list.h"
 #include "world/person.h"
 #include "world/players/player_totals.h"
 
@@ -342,36 +343,11 @@ public:
     void RemoveLastContract();
     void RemoveContract(const Contract* contract);
     void RemoveNextContract();
-    // The index of his first contract that binds or may bind him (current, next, offered, a tryout agreement or
-    // any status but ended, withdrawn and declined), Contracts.size() when none does. His ended contracts stay
-    // with him as his history and grow season by season: the routines that look for a contract still in force
-    // start here. An ended or withdrawn contract never binds again, so the count of those that lead the list is
-    // kept from one call to the next (not stored); a declined offer is passed over but not counted, since the club
-    // or the user may reopen it. Appending keeps the count, and whatever removes or clears contracts calls
-    // NoteContractsReshaped, which sets it back.
-    int FirstLiveContract() const
-    {
-        const int count = Contracts.size();
-        int first = FirstUnendedContract();
-        while (first < count && Contracts.at(first).Status == CONTRACT_STATUS_DECLINED)
-            ++first;
-        return first;
-    }
-    // The index past the ended and withdrawn contracts that lead his list: a declined offer from here on may be
-    // reopened, so every contract that binds him now or may bind him later is at this index or after it.
-    int FirstUnendedContract() const
-    {
-        const int count = Contracts.size();
-        const int known = m_endedContractsLead.value.load(std::memory_order_relaxed);
-        int first = known < count ? known : count;
-        while (first < count && (Contracts.at(first).Status == CONTRACT_STATUS_ENDED ||
-                                 Contracts.at(first).Status == CONTRACT_STATUS_WITHDRAWN))
-            ++first;
-        // Written only when it moved: the day's games read the players on several threads.
-        if (first > known)
-            m_endedContractsLead.value.store(first, std::memory_order_relaxed);
-        return first;
-    }
+    // The index of his first contract that binds or may bind him (ContractList::firstLive), and the index past the
+    // ended and withdrawn contracts that lead his list (ContractList::firstUnended): the routines that look for a
+    // contract still in force start there.
+    int FirstLiveContract() const { return Contracts.firstLive(); }
+    int FirstUnendedContract() const { return Contracts.firstUnended(); }
     // His contracts from FirstLiveContract on, in list order: every contract that binds or may bind him is among
     // them, so a walk for a current, next or offered contract may take these instead of Contracts.
     template <typename T>
@@ -395,12 +371,7 @@ public:
     }
     // Gives one of his own contracts (a released tryout's) the tryout type again. Only his own kept answer of his
     // first tryout contract is forgotten: nobody else's contracts changed.
-    void RenewTryoutContract(Contract& contract);
-    void NoteContractsReshaped()
-    {
-        m_endedContractsLead.value.store(0, std::memory_order_relaxed);
-        m_tryoutContractKept.value.store(TryoutContractKept::kUnknown, std::memory_order_relaxed);
-    }
+    void RenewTryoutContract(Contract& contract) { Contracts.renewTryout(contract); }
 
     // Transactions.
     void AddTransaction(uint8_t kind, int32_t personId, int32_t fromTeam, int32_t toTeam, const QString& text,
@@ -434,21 +405,8 @@ public:
     // Stored with the player.
     uint16_t DefaultNumber;
     uint16_t StoredValueD;
-    QVector<Contract> Contracts;
-    // Not stored: how many contracts that no longer bind him lead Contracts, as FirstLiveContract last found them
-    // (a lower bound). Read by the day's games on several threads, hence atomic; copied with the contracts.
-    struct EndedContractsLead
-    {
-        EndedContractsLead() = default;
-        EndedContractsLead(const EndedContractsLead& other) : value(other.value.load(std::memory_order_relaxed)) {}
-        EndedContractsLead& operator=(const EndedContractsLead& other)
-        {
-            value.store(other.value.load(std::memory_order_relaxed), std::memory_order_relaxed);
-            return *this;
-        }
-        mutable std::atomic<int> value{0};
-    };
-    EndedContractsLead m_endedContractsLead;
+    // His contracts, with the answers his walks over them keep (reshaped only through its members, which forget them).
+    ContractList Contracts;
     // What the day's passes read of every player each day lies here, beside his contracts, on a few cache lines
     // of the record: the passes walk some thirteen thousand records spread over the heap, and each line they read
     // is a wait on memory of its own.
@@ -472,24 +430,8 @@ public:
     // (not stored: each new game session names the fee again).
     int32_t askingFee = 0;
     QDate askingFeeDate;
-    // Not stored: the index of his first contract of the tryout type as his last walk for it found it, beside the
-    // count of tryout-type changes it stood for (g_tryoutTypeChanges): bits 16 and up the count, the low bits the
-    // index plus one (0: none). Read on several threads, hence atomic; NoteContractsReshaped forgets it.
-    struct TryoutContractKept
-    {
-        static constexpr uint64_t kUnknown = ~uint64_t(0);
-        TryoutContractKept() = default;
-        TryoutContractKept(const TryoutContractKept& other) : value(other.value.load(std::memory_order_relaxed)) {}
-        TryoutContractKept& operator=(const TryoutContractKept& other)
-        {
-            value.store(other.value.load(std::memory_order_relaxed), std::memory_order_relaxed);
-            return *this;
-        }
-        mutable std::atomic<uint64_t> value{kUnknown};
-    };
-    TryoutContractKept m_tryoutContractKept;
-    // The index of his first contract of the tryout type, -1 when he holds none (player.cpp).
-    int FirstTryoutContract() const;
+    // The index of his first contract of the tryout type, -1 when he holds none.
+    int FirstTryoutContract() const { return Contracts.firstTryout(); }
 
 private:
     // Appends a contract to his list, grown by a little when full (the move names nothing: ContractsMoving).

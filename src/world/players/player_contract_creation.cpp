@@ -263,7 +263,6 @@ void CPlayer::ClearChosenOffers()
 void CPlayer::ClearContracts()
 {
     Contracts.clear();
-    NoteContractsReshaped();
 }
 
 namespace {

@@ -283,7 +283,6 @@ bool listHoldsAt(const QVector<const CPlayer*>& records, const QList<CPlayer*>& 
 
 int g_retiredMainRecords = -1;    // the planned save's records of "retired.dat" (-1: no plan, all of them)
 int g_retiredRecentRecords = -1;  // and of the recent file after them (-1: no plan of its own, all the rest)
-std::atomic<int> g_recordsReadBeside{0};  // by the last read of a player file, from its later part
 
 // The file's size and time of last change, to tell whether it is still the file the memo knows.
 bool fileStamp(const QString& path, qint64& size, qint64& modified)
@@ -355,11 +354,6 @@ std::unique_ptr<QFile> checkedKeptFile(KeptRetiredFile file, qint64 start)
 bool retiredFileWrittenUnchanged(KeptRetiredFile file)
 {
     return keptState(file).unchanged;
-}
-
-int playerRecordsReadBeside()
-{
-    return g_recordsReadBeside.load();
 }
 
 int retiredRecordsTakenFromFile(KeptRetiredFile file)
@@ -640,8 +634,10 @@ void readLaterRecords(LaterRecords& later, const LaterRecords* next, QByteArray 
 
 // Reads the player records of either file into `players`; the ends of the compact retired records go to `written`.
 bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredList, int32_t* versionOut,
-                       RetiredRecordsMemo& written)
+                       RetiredRecordsMemo& written, PlayerFileReading* told = nullptr)
 {
+    if (told)
+        *told = PlayerFileReading();
     const QString& fileName = retiredList ? kRetiredFile : kPlayersFile;
     WorldFileFrame frame;
     if (!readWorldFileFrame(in, fileName, 0, kCompactRetiredFileVersion, kMinCompactPlayerRecordBytes, frame))
@@ -730,7 +726,6 @@ bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredLi
             std::vector<std::unique_ptr<LaterRecords>> later;
             for (int k = 1; k < partCount; ++k)
                 later.push_back(std::make_unique<LaterRecords>(today));
-            g_recordsReadBeside.store(0);
             std::vector<std::future<void>> reading;
             for (size_t k = 0; k < later.size(); ++k) {
                 const qint64 share = head + (bytes.size() - head) * qint64(k + 1) / partCount;
@@ -833,7 +828,8 @@ bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredLi
                     else
                         part.held.handOver();
                 }
-                g_recordsReadBeside.store(int(fromParts));
+                if (told)
+                    told->readBeside = int(fromParts);
                 whole->seek(bytes.size());
             } else if (!failed) {
                 // This reading reads on alone from where it is, to the file's count.
@@ -855,7 +851,6 @@ bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredLi
                 players.append(taken);
             read = !failed;
         } else {
-            g_recordsReadBeside.store(0);
             read = readWorldRecords(from, fileName, frame.count, players, readOne);
         }
     }
@@ -881,13 +876,28 @@ bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredLi
 
 }  // namespace
 
-bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList, int32_t* versionOut)
+namespace {
+
+bool readPlayersFileTelling(QDataStream& in, QList<CPlayer*>& players, bool retiredList, int32_t* versionOut,
+                            PlayerFileReading* reading)
 {
     RetiredRecordsMemo written;
-    const bool read = readPlayerRecords(in, players, retiredList, versionOut, written);
+    const bool read = readPlayerRecords(in, players, retiredList, versionOut, written, reading);
     if (retiredList)
         keptState(KeptRetiredFile::Main).written = std::move(written);
     return read;
+}
+
+}  // namespace
+
+bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList, int32_t* versionOut)
+{
+    return readPlayersFileTelling(in, players, retiredList, versionOut, nullptr);
+}
+
+bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList, PlayerFileReading& reading)
+{
+    return readPlayersFileTelling(in, players, retiredList, nullptr, &reading);
 }
 
 bool readRecentRetiredPlayersFile(QDataStream& in, QList<CPlayer*>& players, KeptRetiredFile file)

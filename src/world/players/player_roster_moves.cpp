@@ -175,10 +175,8 @@ void CPlayer::PurgeContractOffers()
         }
     }
     // A season's offers can run to many; the list keeps the room only for the contracts that stay.
-    if (purged) {
+    if (purged)
         Contracts.squeeze();
-        NoteContractsReshaped();
-    }
 }
 
 void CPlayer::ExpireDraftRights(bool strict)

@@ -7,9 +7,14 @@
 #include <atomic>
 
 namespace {
-// Side records made for players of the retired list; the release walks that list only when this moved since.
-std::atomic<uint64_t> g_retiredTotalsMade{0};
-uint64_t g_retiredTotalsReleasedAt = 0;
+// The side records made for players of the retired list, and their count at the last release: the release walks
+// that list only when the count moved since.
+struct RetiredTotalsCount
+{
+    std::atomic<uint64_t> made{0};
+    uint64_t releasedAt = 0;
+};
+RetiredTotalsCount g_retiredTotals;
 }  // namespace
 
 const ::SkaterTotals CPlayer::kNoSkaterTotals{};
@@ -20,7 +25,7 @@ CPlayer::TotalsRecord& CPlayer::TakeTotals()
     if (!m_totals) {
         m_totals = new TotalsRecord();
         if (InRetiredList)
-            g_retiredTotalsMade.fetch_add(1, std::memory_order_relaxed);
+            g_retiredTotals.made.fetch_add(1, std::memory_order_relaxed);
     }
     return *m_totals;
 }
@@ -85,15 +90,15 @@ void CPlayer::ClearGoalieTotals()
 
 uint64_t CPlayer::RetiredTotalsMade()
 {
-    return g_retiredTotalsMade.load(std::memory_order_relaxed);
+    return g_retiredTotals.made.load(std::memory_order_relaxed);
 }
 
 void CPlayer::ReleaseRetiredPlayersTotals()
 {
     const uint64_t made = RetiredTotalsMade();
-    if (made == g_retiredTotalsReleasedAt)
+    if (made == g_retiredTotals.releasedAt)
         return;
-    g_retiredTotalsReleasedAt = made;
+    g_retiredTotals.releasedAt = made;
     for (CPlayer* player : qAsConst(g_RetiredPlayerList))
         if (player && player->m_totals)
             player->ReleaseTotals();

@@ -44,7 +44,7 @@ inline void signingFields(const CPlayer* player)
     if (!player)
         return;
     __builtin_prefetch(&player->Contracts);
-    __builtin_prefetch(&player->m_endedContractsLead);
+    __builtin_prefetch(player->Contracts.keptAnswers());
     __builtin_prefetch(&player->SignedTeam);
     __builtin_prefetch(&player->DraftHistory);
 }
@@ -67,8 +67,8 @@ inline void playerLists(const CPlayer* player)
         __builtin_prefetch(&player->LeagueRights.first());
     listEnds(player->SkaterSeasonLines);
     listEnds(player->GoalieSeasonLines);
-    const int lead = player->m_endedContractsLead.value.load(std::memory_order_relaxed);
-    __builtin_prefetch(entryInBlock(player->Contracts, lead));
+    const int lead = player->Contracts.keptEndedLead();
+    __builtin_prefetch(entryInBlock(player->Contracts.list(), lead));
     __builtin_prefetch(blockOf(player->DraftHistory));
 }
 
@@ -117,9 +117,9 @@ inline void contractsAhead(const ClubPlaces& places, int i)
         const int32_t place = places.at(i + kStage);
         if (place >= 0 && place < g_PlayerList.size())
             if (const CPlayer* near = g_PlayerList.at(place); near && !near->retired) {
-                const int lead = near->m_endedContractsLead.value.load(std::memory_order_relaxed);
-                __builtin_prefetch(blockOf(near->Contracts));
-                const char* first = entryInBlock(near->Contracts, lead);
+                const int lead = near->Contracts.keptEndedLead();
+                __builtin_prefetch(blockOf(near->Contracts.list()));
+                const char* first = entryInBlock(near->Contracts.list(), lead);
                 __builtin_prefetch(first);
                 __builtin_prefetch(first + sizeof(Contract) / 2);
             }

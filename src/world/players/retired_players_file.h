@@ -91,9 +91,14 @@ private:
     KeptRetiredFile m_file = KeptRetiredFile::Main;
 };
 
-// The records the last read of a player file (either) took from its later part, read on a thread beside the first
-// part; 0 when it was read in one.
-int playerRecordsReadBeside();
+// How a read of a player file (either) went: the records it took from its later parts, read on threads beside the
+// first part (0 when it was read in one).
+struct PlayerFileReading
+{
+    int readBeside = 0;
+};
+// readPlayersFile, telling how it read.
+bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList, PlayerFileReading& reading);
 
 // A save need not encode again the retired records it wrote into the same folder before: archived records do not
 // change. The memo keeps, for each kept file of a folder (KeptRetiredFile) as the last load or save left it, each

@@ -1,5 +1,6 @@
 // CTeam construction, destruction, season record lookups and the small accessors; the nested records' defaults.
 #include "world/teams/team.h"
+#include "world/teams/rights_walk_memo.h"
 
 #include "foundation/globals.h"
 

@@ -21,6 +21,7 @@ class Continent;
 class Contract;
 class Draft;
 class Region;
+class RightsWalkMemo;
 class CPlayer;
 class CTeam;
 class CTactic;
@@ -440,6 +441,10 @@ public:
     int32_t offeredMoneySum = 0;  // first-season salaries of the open offers
     // What may give the club an open offer, as it stood when HasOpenContractOffer last found none (not stored).
     mutable ContractOffersStamp noOpenOfferStamp;
+    // What the rights signings' walk over the players whose rights the club holds in `leagueId` kept of its last walk,
+    // made fresh for this one (rights_walk_memo.h; not stored).
+    RightsWalkMemo& RightsWalkKept(int32_t leagueId) const;
+    mutable std::unique_ptr<RightsWalkMemo> m_rightsWalkKept;
     int32_t unsetMarker = -999999999;
     uint16_t abilityScoutingLevel = 0;
     uint16_t potentialScoutingLevel = 0;

@@ -16,7 +16,6 @@
 #include "world/teams/team_roster_support.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -97,23 +96,14 @@ constexpr int32_t kPendingNeed = 98;
 constexpr int32_t kNoCapRoom = 999999999;
 constexpr int32_t kAnySkater = -1;
 
-// Off only in a test comparing the offers with the walks that read every entry.
-std::atomic<bool> g_shortlistIdleWalksSkipped{true};
-std::atomic<uint64_t> g_shortlistWalksSkipped{0};
-std::atomic<uint64_t> g_shortlistEntriesSkipped{0};
-
-// Whether the walk needing a row of at least `minCount` can offer anybody; counts the walk passed over. Each walk
-// offers only where CTeam::FindFreeAgentNeed finds a row, and reads its entries and changes nothing otherwise. The
-// summer's shortlists grow with the free agents worth listing (about 37 entries a call in season 2 of the shipped
-// world, 71 in season 20) while the needs they are read for fill, so about a third of the entries the offer routine
-// walked were walked with no row open.
+// Whether the walk needing a row of at least `minCount` can offer anybody. Each walk offers only where
+// CTeam::FindFreeAgentNeed finds a row, and reads its entries and changes nothing otherwise; CTeam::HasOpenFreeAgentNeed
+// answers whether it finds one for anybody. The summer's shortlists grow with the free agents worth listing (about 37
+// entries a call in season 2 of the shipped world, 71 in season 20) while the needs they are read for fill, so about a
+// third of the entries the offer routine walked were walked with no row open.
 bool walkMayOffer(const CTeam& team, int16_t minCount)
 {
-    if (!g_shortlistIdleWalksSkipped.load(std::memory_order_relaxed) || team.HasOpenFreeAgentNeed(minCount))
-        return true;
-    g_shortlistWalksSkipped.fetch_add(1, std::memory_order_relaxed);
-    g_shortlistEntriesSkipped.fetch_add(uint64_t(team.freeAgentShortlist.size()), std::memory_order_relaxed);
-    return false;
+    return team.HasOpenFreeAgentNeed(minCount);
 }
 
 // Equal keys leave the order to the last name, then the first name, then the id, so no run depends on the list's
@@ -240,19 +230,6 @@ constexpr int32_t kOfferSheetAttempts = 3;
 constexpr double kOfferSheetAbility = 7.0;
 
 }  // namespace
-
-void roster::setShortlistIdleWalksSkipped(bool skipped)
-{
-    g_shortlistIdleWalksSkipped.store(skipped, std::memory_order_relaxed);
-}
-
-roster::ShortlistSkipCounts roster::shortlistSkipCounts()
-{
-    ShortlistSkipCounts counts;
-    counts.walks = g_shortlistWalksSkipped.load(std::memory_order_relaxed);
-    counts.entries = g_shortlistEntriesSkipped.load(std::memory_order_relaxed);
-    return counts;
-}
 
 void CTeam::KiClaimWaivers()
 {

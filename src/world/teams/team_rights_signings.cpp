@@ -12,10 +12,9 @@
 #include "world/teams/signing_club_facts.h"
 #include "world/teams/team.h"
 #include "world/teams/team_roster_support.h"
+#include "world/teams/rights_walk_memo.h"
 
 #include <algorithm>
-#include <atomic>
-#include <unordered_map>
 #include <vector>
 
 using roster::leagueOf;
@@ -44,11 +43,6 @@ double weakestOfGroup(const CTeam& team, int group)
             weakest = std::min(weakest, player->GetPerceivedAbility(&team, nullptr));
     return weakest == 99.0 ? 0.0 : weakest;
 }
-
-// Whether the walk sieves (on unless a test turns it off to compare it with the plain walk).
-std::atomic<bool> g_rightsWalkSieved{true};
-std::atomic<uint64_t> g_rightsWalkSievedOut{0};
-std::atomic<uint64_t> g_rightsWalkRefusedPlainly{0};
 
 // Whether asking if he may be signed can draw: a college player's stay is rolled the first time it is read
 // (CPlayer::IsReadyToLeaveCollege, asked by the signing checks). The sieve asks only where the answer is a plain
@@ -128,72 +122,8 @@ const CPlayer* recordAt(const ClubPlaces& places, int i)
     return place >= 0 && place < g_PlayerList.size() ? g_PlayerList.at(place) : nullptr;
 }
 
-// The players of a club's rights list in a league who have played in that league, by place with the stamp of the
-// place when it was found: never a candidate while the place keeps its player and his lines, so a walk passes over
-// them without reading their records. They gather season by season (the rights a club keeps on a restricted free
-// agent who signed abroad run while his career does): about a fifth of a late list's entries.
-struct PlayedHere
-{
-    int32_t place;
-    uint32_t stamp;
-};
-// The players of the list the sieve refused for their contract with another organisation, plainly or, outside the
-// summer window, for a window's relation between the leagues, by place with his id, that organisation and the stamp
-// of the place, taken only where none of his contracts named the club's league in its termination clause. The
-// refusal rests on his organisation, which the lists by organisation hold fresh, on that organisation's league and
-// the club's and on the date against the window (read again at each walk), on the club's transfer agreements and
-// parents (read again too) and on a clause none of his contracts can have come to hold while no contract anywhere
-// came to name a league: with none, outside the window, the whole signing check finds him not signable and no
-// exception for him. A college player whose question would roll his stay is never taken, and no player
-// becomes one again while the place keeps its stamp. So a later walk passes over him unread while all that holds:
-// whatever else it would read of him, he is passed over (a full list's turn, which reads every candidate, does not
-// use them). They are most of a late list's entries: the rights a club keeps on its draftees and on the players who
-// signed abroad run for years.
-struct RefusedHere
-{
-    int32_t place;
-    int32_t playerId;
-    int32_t organisation;
-    uint32_t stamp;
-};
-
-struct RightsWalkMemo
-{
-    PlayerLinesWorld world;
-    std::vector<PlayedHere> places;  // in list order
-    std::vector<PlayedHere> found;   // scratch of a walk, kept with its room: it becomes the next walk's places
-    uint64_t terminations = ~uint64_t(0);  // g_terminationLeagueChanges when the refused were taken
-    std::vector<RefusedHere> refused;       // in list order
-    std::vector<RefusedHere> refusedFound;  // scratch, as found
-    std::vector<uint32_t> stamps;           // scratch: the stamps of a walk's places
-};
-
-// Off only in a test comparing the walk with the plain one.
-std::atomic<bool> g_rightsWalkPassesPlayed{true};
-std::atomic<bool> g_rightsWalkPassesRefused{true};
-std::atomic<uint64_t> g_rightsWalkPassedPlayed{0};
-std::atomic<uint64_t> g_rightsWalkPassedRefused{0};
-std::atomic<uint64_t> g_rightsWalkPassedOwn{0};
-std::atomic<uint64_t> g_rightsWalkPlaces{0};
-std::atomic<uint64_t> g_rightsWalkOwnOrPlayed{0};
-
-RightsWalkMemo& rightsWalkMemo(int32_t clubId, int32_t leagueId)
-{
-    static std::unordered_map<int64_t, RightsWalkMemo> memos;
-    RightsWalkMemo& memo = memos[(int64_t(clubId) << 32) | uint32_t(leagueId)];
-    const PlayerLinesWorld world = playerLinesWorldStamp();
-    if (memo.world != world) {
-        memo.world = world;
-        memo.places.clear();
-        memo.refused.clear();
-    }
-    const uint64_t terminations = g_terminationLeagueChanges.load(std::memory_order_relaxed);
-    if (memo.terminations != terminations) {
-        memo.terminations = terminations;
-        memo.refused.clear();
-    }
-    return memo;
-}
+using PlayedHere = RightsPlayedHere;
+using RefusedHere = RightsRefusedHere;
 
 // The organisations' lists a walk reads, each taken once: a club's refused players are under contract with a few
 // dozen organisations at most.
@@ -243,46 +173,16 @@ bool summerWindowShut()
 
 }  // namespace
 
-void roster::setRightsWalkPassesPlayed(bool passes)
-{
-    g_rightsWalkPassesPlayed.store(passes, std::memory_order_relaxed);
-}
-
-void roster::setRightsWalkPassesRefused(bool passes)
-{
-    g_rightsWalkPassesRefused.store(passes, std::memory_order_relaxed);
-}
-
-roster::RightsWalkCounts roster::rightsWalkCounts()
-{
-    RightsWalkCounts counts;
-    counts.places = g_rightsWalkPlaces.load(std::memory_order_relaxed);
-    counts.passedPlayed = g_rightsWalkPassedPlayed.load(std::memory_order_relaxed);
-    counts.passedRefused = g_rightsWalkPassedRefused.load(std::memory_order_relaxed);
-    counts.passedOwn = g_rightsWalkPassedOwn.load(std::memory_order_relaxed);
-    counts.ownOrPlayed = g_rightsWalkOwnOrPlayed.load(std::memory_order_relaxed);
-    counts.sievedOut = g_rightsWalkSievedOut.load(std::memory_order_relaxed);
-    counts.refusedPlainly = g_rightsWalkRefusedPlainly.load(std::memory_order_relaxed);
-    return counts;
-}
-
-void roster::setRightsWalkSieved(bool sieved)
-{
-    g_rightsWalkSieved.store(sieved, std::memory_order_relaxed);
-}
-
-uint64_t roster::rightsWalkSievedOut()
-{
-    return g_rightsWalkSievedOut.load(std::memory_order_relaxed);
-}
-
 roster::RightsPlacesRefused::RightsPlacesRefused(const CTeam& club, int32_t leagueId)
     : m_club(club), m_facts(SigningClubFacts::of(club))
 {
     const CLeague* league = m_facts.club.league;
-    if (!league || league->m_iId != leagueId || !g_rightsWalkPassesRefused.load(std::memory_order_relaxed))
+    if (!league || league->m_iId != leagueId)
         return;
-    m_refused = &rightsWalkMemo(club.id, leagueId).refused;
+    const RightsWalkMemo& memo = club.RightsWalkKept(leagueId);
+    if (!memo.uses.refused)
+        return;
+    m_refused = &memo.refused;
     m_windowShut = summerWindowShut();
     refusedOrganisations().clear();
 }
@@ -297,7 +197,7 @@ int32_t roster::RightsPlacesRefused::organisationAt(int32_t place)
 {
     if (!m_refused)
         return -1;
-    const std::vector<RefusedHere>& refused = *static_cast<const std::vector<RefusedHere>*>(m_refused);
+    const std::vector<RefusedHere>& refused = *m_refused;
     while (m_next < refused.size() && refused[m_next].place < place)
         ++m_next;
     if (m_next >= refused.size() || refused[m_next].place != place)
@@ -373,9 +273,9 @@ void CTeam::KiSignRightsPlayers()
     // The places known to hold a player who has played in the league are passed over unread; the walk keeps them,
     // and those it finds, for the next walk (in list order, as the places come). So are, in a sieved walk, those
     // known to hold a player refused plainly while his refusal holds (RefusedHere).
-    const bool passPlayed = g_rightsWalkPassesPlayed.load(std::memory_order_relaxed);
-    RightsWalkMemo& memo = rightsWalkMemo(id, league->m_iId);
-    std::vector<PlayedHere>& playedHere = memo.found;
+    RightsWalkMemo& memo = RightsWalkKept(league->m_iId);
+    const bool passPlayed = memo.uses.played;
+    std::vector<PlayedHere>& playedHere = memo.playedFound;
     std::vector<RefusedHere>& refusedHere = memo.refusedFound;
     std::vector<uint32_t>& stamps = memo.stamps;
     OrganisationLists& organisations = refusedOrganisations();
@@ -384,39 +284,30 @@ void CTeam::KiSignRightsPlayers()
     const ClubPlaces ownPlayers = playerPlacesOfOrganisation(id);
     const bool windowShut = summerWindowShut();
     const auto walk = [&](bool sieve) {
-        const bool passRefused = sieve && g_rightsWalkPassesRefused.load(std::memory_order_relaxed);
+        const bool passRefused = sieve && memo.uses.refused;
         candidates.clear();
         playedHere.clear();
         refusedHere.clear();
         organisations.clear();
         size_t known = 0;
         size_t knownRefused = 0;
-        // The counts of the places passed over unread, added to the totals once the walk ends: a shared count
-        // bumped at each place would cost as much as the place's own test.
-        uint64_t passedPlayed = 0;
-        uint64_t passedOwn = 0;
-        uint64_t passedRefused = 0;
         const int32_t* own = ownPlayers.begin();
-        g_rightsWalkPlaces.fetch_add(uint64_t(places.size()), std::memory_order_relaxed);
         playerLinesPlaceStamps(places, stamps);  // nothing in the walk drops lines or edits a record
         for (int i = 0; i < places.size(); ++i) {
             const int32_t place = places.at(i);
             if (passPlayed) {
-                while (known < memo.places.size() && memo.places[known].place < place)
+                while (known < memo.played.size() && memo.played[known].place < place)
                     ++known;
-                if (known < memo.places.size() && memo.places[known].place == place &&
-                    memo.places[known].stamp == stamps[size_t(i)]) {
-                    playedHere.push_back(memo.places[known]);
-                    ++passedPlayed;
+                if (known < memo.played.size() && memo.played[known].place == place &&
+                    memo.played[known].stamp == stamps[size_t(i)]) {
+                    playedHere.push_back(memo.played[known]);
                     continue;
                 }
             }
             while (own != ownPlayers.end() && *own < place)
                 ++own;
-            if (own != ownPlayers.end() && *own == place) {
-                ++passedOwn;
+            if (own != ownPlayers.end() && *own == place)
                 continue;
-            }
             if (passRefused) {
                 while (knownRefused < memo.refused.size() && memo.refused[knownRefused].place < place)
                     ++knownRefused;
@@ -424,7 +315,6 @@ void CTeam::KiSignRightsPlayers()
                     const RefusedHere& entry = memo.refused[knownRefused];
                     if (stillRefused(*this, entry, stamps[size_t(i)], facts, windowShut, organisations)) {
                         refusedHere.push_back(entry);
-                        ++passedRefused;
                         continue;
                     }
                 }
@@ -442,14 +332,10 @@ void CTeam::KiSignRightsPlayers()
             // season. The tests are reads without draws, so the ones that drop most players come before those that
             // look at ratings.
             if (!player || player->IsSlotFree() || player->retired || player->FranchiseId == id ||
-                player->GetLeagueRightsTeam(league->m_iId) != id) {
-                if (player && player->FranchiseId == id)
-                    g_rightsWalkOwnOrPlayed.fetch_add(1, std::memory_order_relaxed);
+                player->GetLeagueRightsTeam(league->m_iId) != id)
                 continue;
-            }
             if (player->HasPlayedInLeague(league->m_iId)) {
                 playedHere.push_back({place, stamps[size_t(i)]});
-                g_rightsWalkOwnOrPlayed.fetch_add(1, std::memory_order_relaxed);
                 continue;
             }
             if (!IsEligiblePlayer(player, true, false, facts))
@@ -467,9 +353,6 @@ void CTeam::KiSignRightsPlayers()
             Q_ASSERT(!sieve || wordsLeftToDraw() == wordsLeft);
 #endif
             if (refused) {
-                g_rightsWalkSievedOut.fetch_add(1, std::memory_order_relaxed);
-                if (refusedPlainly)
-                    g_rightsWalkRefusedPlainly.fetch_add(1, std::memory_order_relaxed);
                 if ((refusedPlainly ||
                      (windowShut && organisationClosedTo(*this, player->FranchiseId, player->id, facts, true))) &&
                     noContractEndsFor(*player, league->m_iId))
@@ -489,9 +372,6 @@ void CTeam::KiSignRightsPlayers()
             player->sortValue = potential;
             candidates << player;
         }
-        g_rightsWalkPassedPlayed.fetch_add(passedPlayed, std::memory_order_relaxed);
-        g_rightsWalkPassedOwn.fetch_add(passedOwn, std::memory_order_relaxed);
-        g_rightsWalkPassedRefused.fetch_add(passedRefused, std::memory_order_relaxed);
         if (sieve)
             memo.refused.swap(refusedHere);
         organisations.clear();  // a shared copy kept would make the next move within an organisation copy its list
@@ -500,8 +380,8 @@ void CTeam::KiSignRightsPlayers()
     // contracted players are listed only when a candidate finds it full.
     const bool limited = rules->ContractMaximum > 0 && rules->ContractMaximum < 99;
     bool full = limited && HoldsContractedPlayers(rules->ContractMaximum);
-    walk(!full && g_rightsWalkSieved.load(std::memory_order_relaxed));
-    memo.places.swap(playedHere);
+    walk(!full && memo.uses.sieve);
+    memo.played.swap(playedHere);
     if (candidates.isEmpty())
         return;
     std::sort(candidates.begin(), candidates.end(), higherFirst);

@@ -8,6 +8,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/nation.h"
 #include "world/players/player.h"
+#include "world/teams/rights_walk_memo.h"
 #include "world/teams/signing_club_facts.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -122,52 +123,6 @@ inline void sortDescending(QList<CPlayer*>& players)
 // club of the few clubs a recruit can come from, not read one by one.
 QVector<int32_t> juniorRecruitPlaces(const CTeam& team, const CLeague& league);
 
-// Whether a club's free-agent offers pass over a walk of its shortlist that can offer nobody (on unless turned off): a
-// walk looks for each listed player's need row, and where no row of the walk's kind is open it only reads. A test
-// compares the offers made with the walks that read every entry.
-void setShortlistIdleWalksSkipped(bool skipped);
-
-// How many shortlist walks have been passed over so, and the entries they held, since the program started, for tests
-// and reports.
-struct ShortlistSkipCounts
-{
-    uint64_t walks = 0;
-    uint64_t entries = 0;
-};
-ShortlistSkipCounts shortlistSkipCounts();
-
-// Whether a club's signing of rights players sieves out, before it reads their ratings, the players under contract
-// elsewhere whom it may not sign (on unless turned off): a test compares the sieved walk with the plain one.
-void setRightsWalkSieved(bool sieved);
-
-// How many players the sieve above has passed over since the program started, for tests and reports.
-uint64_t rightsWalkSievedOut();
-
-// Whether that walk passes over, unread, the places it found before to hold a player who has played in the club's
-// league (on unless turned off): a test compares it with the walk that reads every record.
-void setRightsWalkPassesPlayed(bool passes);
-
-// Whether that walk passes over, unread, the places it found before to hold a player it refused plainly for his
-// contract elsewhere while nothing his refusal rests on has changed (on unless turned off): a test compares it with
-// the walk that reads every record.
-void setRightsWalkPassesRefused(bool passes);
-
-// What that walk has met since the program started, for reports: the places it walked, those it passed over unread
-// (as players who have played in the league, as players refused before and as the club's own), those it read to
-// find the club's own players or players who have played in the league, and those it sieved out (of them those
-// refused plainly, for their contract elsewhere, without the whole signing check).
-struct RightsWalkCounts
-{
-    uint64_t places = 0;
-    uint64_t passedPlayed = 0;
-    uint64_t passedRefused = 0;
-    uint64_t passedOwn = 0;
-    uint64_t ownOrPlayed = 0;
-    uint64_t sievedOut = 0;
-    uint64_t refusedPlainly = 0;
-};
-RightsWalkCounts rightsWalkCounts();
-
 // The places of the club's rights list in the league that its last sieved walk of rights signings found to hold a
 // player under contract with another organisation it may not sign, and that still do: his organisation, its league
 // and the club's, the date against the summer window, the club's transfer agreements and parents, his termination
@@ -189,7 +144,7 @@ public:
 private:
     const CTeam& m_club;
     SigningClubFacts m_facts;
-    const void* m_refused = nullptr;  // the walk's kept places, null when none may be used
+    const std::vector<RightsRefusedHere>* m_refused = nullptr;  // the walk's kept places, null when none may be used
     size_t m_next = 0;
     bool m_windowShut = false;
 };

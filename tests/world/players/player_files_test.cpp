@@ -467,14 +467,16 @@ bool readFromFile(const QByteArray& bytes, bool retiredList, QList<CPlayer*>& pl
     if (!file.open() || file.write(bytes) != bytes.size() || !file.seek(0))
         return false;
     QDataStream in(&file);
-    const bool read = readPlayersFile(in, players, retiredList) && in.atEnd();
-    EXPECT_EQ(playerRecordsReadBeside(), 0);
+    PlayerFileReading reading;
+    const bool read = readPlayersFile(in, players, retiredList, reading) && in.atEnd();
+    EXPECT_EQ(reading.readBeside, 0);
     return read;
 }
 
 // Reads the bytes in memory, where a long file is read in parts, and from a file, one record after another: the same
 // records in their order, and the same program-wide counts moved. The records read in memory go to `inParts`.
-void expectReadInPartsAsAlone(const QByteArray& bytes, bool retiredList, int count, PlayerList& inParts)
+void expectReadInPartsAsAlone(const QByteArray& bytes, bool retiredList, int count, PlayerList& inParts,
+                              PlayerFileReading& reading)
 {
     PlayerList alone;
     ChangeCounts before = changeCountsNow();
@@ -483,7 +485,7 @@ void expectReadInPartsAsAlone(const QByteArray& bytes, bool retiredList, int cou
 
     before = changeCountsNow();
     QDataStream in(bytes);
-    ASSERT_TRUE(readPlayersFile(in, inParts.players, retiredList));
+    ASSERT_TRUE(readPlayersFile(in, inParts.players, retiredList, reading));
     EXPECT_TRUE(in.atEnd());
     EXPECT_EQ(changeCountsSince(before), movedAlone);
     ASSERT_EQ(inParts.players.size(), count);
@@ -511,11 +513,12 @@ TEST(PlayerFiles, ALongFileReadInPartsAtOnceGivesTheRecordsAndCountsOfOneReading
         inParts.players.append(nullptr);  // what was there stays first
         before = changeCountsNow();
         QDataStream in(bytes);
-        ASSERT_TRUE(readPlayersFile(in, inParts.players, retiredList));
+        PlayerFileReading reading;
+        ASSERT_TRUE(readPlayersFile(in, inParts.players, retiredList, reading));
         EXPECT_TRUE(in.atEnd());
         EXPECT_EQ(changeCountsSince(before), movedAlone);
-        EXPECT_GT(playerRecordsReadBeside(), 0);
-        EXPECT_LT(playerRecordsReadBeside(), kCount);
+        EXPECT_GT(reading.readBeside, 0);
+        EXPECT_LT(reading.readBeside, kCount);
         ASSERT_EQ(inParts.players.size(), kCount + 1);
         EXPECT_EQ(inParts.players.takeFirst(), nullptr);
 
@@ -541,10 +544,11 @@ TEST(PlayerFiles, ALongerFileReadInFourPartsOrMoreGivesTheRecordsAndCountsOfOneR
         const QByteArray bytes = form.bytes(written.players);
 
         PlayerList inParts;
-        expectReadInPartsAsAlone(bytes, retiredList, kCount, inParts);
+        PlayerFileReading reading;
+        expectReadInPartsAsAlone(bytes, retiredList, kCount, inParts, reading);
         // Three parts or more read beside this one.
-        EXPECT_GT(playerRecordsReadBeside(), kCount / 2);
-        EXPECT_LT(playerRecordsReadBeside(), kCount);
+        EXPECT_GT(reading.readBeside, kCount / 2);
+        EXPECT_LT(reading.readBeside, kCount);
         if (HasFatalFailure())
             return;
         for (int i = 0; i < kCount; i += 97 * 7) {
@@ -603,9 +607,10 @@ TEST(PlayerFiles, AFileOfFewLongCareersIsReadInPartsAsALongListIs)
         const QByteArray bytes = form.bytes(written.players);
         ASSERT_GE(bytes.size(), 2 << 20) << "megabytes of records";
         PlayerList inParts;
-        expectReadInPartsAsAlone(bytes, form.retiredList, kCount, inParts);
-        EXPECT_GT(playerRecordsReadBeside(), 0) << "later parts read beside the first";
-        EXPECT_LT(playerRecordsReadBeside(), kCount);
+        PlayerFileReading reading;
+        expectReadInPartsAsAlone(bytes, form.retiredList, kCount, inParts, reading);
+        EXPECT_GT(reading.readBeside, 0) << "later parts read beside the first";
+        EXPECT_LT(reading.readBeside, kCount);
     }
 }
 
@@ -628,10 +633,11 @@ TEST(PlayerFiles, AFalseRecordHeadPastTheMiddleIsPassedOverByTheLaterPart)
         PlayerList inParts;
         before = changeCountsNow();
         QDataStream in(bytes);
-        ASSERT_TRUE(readPlayersFile(in, inParts.players, retiredList));
+        PlayerFileReading reading;
+        ASSERT_TRUE(readPlayersFile(in, inParts.players, retiredList, reading));
         EXPECT_TRUE(in.atEnd());
-        EXPECT_GT(playerRecordsReadBeside(), 0);
-        EXPECT_LT(playerRecordsReadBeside(), kCount);
+        EXPECT_GT(reading.readBeside, 0);
+        EXPECT_LT(reading.readBeside, kCount);
         EXPECT_EQ(changeCountsSince(before), movedAlone);
         ASSERT_EQ(inParts.players.size(), kCount);
         EXPECT_EQ(playersFileBytes(inParts.players), playersFileBytes(alone.players));
@@ -658,7 +664,8 @@ TEST(PlayerFiles, ALongFileDamagedInItsLaterPartIsRefusedWhole)
             read.players.append(nullptr);
             QDataStream in(damaged);
             const size_t lines = liveSeasonLines() + liveGameLines();
-            const bool readInParts = readPlayersFile(in, read.players, retiredList) && in.atEnd();
+            PlayerFileReading reading;
+            const bool readInParts = readPlayersFile(in, read.players, retiredList, reading) && in.atEnd();
             EXPECT_EQ(readInParts, readAlone);
             if (damaged.size() < good.size() || form.compact) {
                 EXPECT_FALSE(readInParts);  // cut short; a run of 0xFF is no number of the compact form
@@ -667,7 +674,7 @@ TEST(PlayerFiles, ALongFileDamagedInItsLaterPartIsRefusedWhole)
                 // Every part's lines, and the room its reading took for lines it never read, went back.
                 EXPECT_EQ(liveSeasonLines() + liveGameLines(), lines);
                 EXPECT_EQ(read.players.size(), 1);
-                EXPECT_EQ(playerRecordsReadBeside(), 0);
+                EXPECT_EQ(reading.readBeside, 0);
             } else {
                 read.players.removeFirst();
                 EXPECT_EQ(playersFileBytes(read.players), playersFileBytes(alone.players));

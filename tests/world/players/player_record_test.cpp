@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -501,6 +502,68 @@ TEST(ContractRecord, JuniorContractAndYearsLeftText)
     EXPECT_EQ(player.Contracts[0].GetYearsLeftText(true, &player), QStringLiteral("3 year(s)"));
 }
 
+// A contract list's kept answers (the ended ones that lead it, its first tryout contract) are those of a plain walk
+// over every contract after each way the list changes: appended to, edited in place, cut, cleared, swapped, copied.
+TEST(ContractList, TheKeptAnswersAreThoseOfAPlainWalkAfterEveryChange)
+{
+    const auto contractOf = [](uint16_t status, uint16_t type) {
+        Contract contract;
+        contract.Status = status;
+        contract.Type = type;
+        return contract;
+    };
+    CPlayer player;
+    ContractList& list = player.Contracts;
+    ContractList other;
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"ended ones appended", [&] {
+             list.append(contractOf(CONTRACT_STATUS_ENDED, CONTRACT_TYPE_STANDARD));
+             list.append(contractOf(CONTRACT_STATUS_WITHDRAWN, CONTRACT_TYPE_STANDARD));
+             list.append(contractOf(CONTRACT_STATUS_ENDED, CONTRACT_TYPE_TRYOUT));
+         }},
+        {"a declined offer and a current contract", [&] {
+             list.append(contractOf(CONTRACT_STATUS_DECLINED, CONTRACT_TYPE_STANDARD));
+             list.append(contractOf(CONTRACT_STATUS_CURRENT, CONTRACT_TYPE_STANDARD));
+         }},
+        {"the declined offer ended in place", [&] { list[3].Status = CONTRACT_STATUS_ENDED; }},
+        {"the first removed", [&] { list.removeAt(0); }},
+        {"the tryout left its type", [&] { list[1].Type = CONTRACT_TYPE_RELEASED_TRYOUT; }},
+        {"a tryout appended", [&] { list.append(contractOf(CONTRACT_STATUS_OFFER, CONTRACT_TYPE_TRYOUT)); }},
+        {"the released tryout renewed", [&] { list.renewTryout(list[1]); }},
+        {"the last removed", [&] { list.removeLast(); }},
+        {"swapped with a list of a current contract", [&] {
+             other.append(contractOf(CONTRACT_STATUS_CURRENT, CONTRACT_TYPE_TRYOUT));
+             list.swap(other);
+         }},
+        {"swapped back", [&] { list.swap(other); }},
+        {"copied from the other", [&] { list = other; }},
+        {"squeezed", [&] { list.squeeze(); }},
+        {"cleared", [&] { list.clear(); }},
+        {"a current one after clearing", [&] { list.append(contractOf(CONTRACT_STATUS_CURRENT, CONTRACT_TYPE_TRYOUT)); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        // Asked before and after: what was kept from before the change must not stand for the list after it.
+        (void)player.FirstLiveContract();
+        (void)player.FirstTryoutContract();
+        c.make();
+        for (int asked = 0; asked < 2; ++asked) {
+            EXPECT_EQ(list.firstUnended(), list.firstUnendedPlainly());
+            EXPECT_EQ(player.FirstTryoutContract(), list.firstTryoutPlainly());
+            EXPECT_LE(list.keptEndedLead(), list.firstUnendedPlainly());
+            int live = list.firstUnendedPlainly();
+            while (live < list.size() && list.at(live).Status == CONTRACT_STATUS_DECLINED)
+                ++live;
+            EXPECT_EQ(player.FirstLiveContract(), live);
+        }
+    }
+    EXPECT_EQ(list.size(), 1);
+}
+
 // The day's passes read these of every player every day; they lie together in the record's first 256 bytes, so that a
 // pass over thirteen thousand records spread over the heap waits for four or five cache lines of each, not a dozen.
 TEST(PlayerRecord, TheFieldsEveryDayReadsLieInTheRecordsFirst256Bytes)
@@ -517,7 +580,6 @@ TEST(PlayerRecord, TheFieldsEveryDayReadsLieInTheRecordsFirst256Bytes)
     reach(player.teamId);
     reach(player.happiness);
     reach(player.Contracts);
-    reach(player.m_endedContractsLead);
     reach(player.Absences);
     reach(player.HappinessModifiers);
     reach(player.ScoutReports);

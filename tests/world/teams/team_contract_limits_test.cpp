@@ -306,7 +306,6 @@ TEST_F(ContractLimitsWorld, RightsDroppedPastTheMaximumAgeKeepTheListsByRightsWi
     };
     expectListsAsWalked("before");
     ASSERT_EQ(rightsWalk(club->id, league->m_iId).size(), 6u);
-    const uint64_t taken = rightsHolderListsTaken();
 
     club->RemoveRightsMaxAge(false, false);
 
@@ -314,7 +313,6 @@ TEST_F(ContractLimitsWorld, RightsDroppedPastTheMaximumAgeKeepTheListsByRightsWi
     EXPECT_EQ(rightsWalk(club->id, league->m_iId).size(), 3u);
     EXPECT_EQ(rightsWalk(RIGHTS_RELEASED, league->m_iId).size(), 3u);
     expectListsAsWalked("after");
-    EXPECT_EQ(rightsHolderListsTaken(), taken) << "no walk over every player";
 }
 
 TEST_F(ContractLimitsWorld, FittingUnderALoweredCapCutsTheBestPaidUntilTheTargetIsMet)
