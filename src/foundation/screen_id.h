@@ -4,103 +4,116 @@
 
 #include <cstdint>
 
+// Every screen id with its number, in number order: the enum below and the list of all ids are made from it, so a new
+// screen is one line here (and its family's entry, which the screen-entries test requires of every id).
+#define RKV_SCREEN_IDS(X) \
+    X(Roster, 0) \
+    X(Home, 1) \
+    X(Tactics, 2) \
+    X(TacticDepthCharts, 3) \
+    X(TacticTemplates, 4) \
+    X(GameTactics, 5) \
+    X(Finance, 6) \
+    X(Lineup, 7) \
+    X(GameLineup, 8) \
+    X(Standings, 9) \
+    X(Schedule, 10) \
+    X(ManagerNews, 12) \
+    X(PlayerInfo, 13) \
+    X(PlayerEdit, 15) \
+    X(PersonalEdit, 16) \
+    X(LeagueEdit, 17) \
+    X(TeamEdit, 18) \
+    X(TradeOffer, 19) \
+    X(Search, 20) \
+    X(GameReport, 21) \
+    X(GamePreview, 22) \
+    X(TeamStaff, 23) \
+    X(StaffFreeAgents, 24) \
+    X(Scouting, 26) \
+    X(LeagueInfo, 27) \
+    X(Draft, 28) \
+    X(StaffInfo, 29) \
+    X(NextSeason, 30) \
+    X(ManagerOptions, 31) \
+    X(ContractOffer, 32) \
+    X(LeagueRoster, 36) \
+    X(ProtectPlayers, 37) \
+    X(RemovePlayers, 38) \
+    X(LeagueHome, 39) \
+    X(TeamHome, 40) \
+    X(SalaryObligations, 41) \
+    X(TeamSchedule, 42) \
+    X(PossibleFreeAgents, 43) \
+    X(LeagueEvents, 44) \
+    X(LeagueStats, 45) \
+    X(UnsignedDraftees, 46) \
+    X(ActiveScouting, 47) \
+    X(DraftLog, 48) \
+    X(Boxscore, 49) \
+    X(Sim, 50) \
+    X(LeagueSettings, 51) \
+    X(World, 52) \
+    X(WorldRanking, 53) \
+    X(TransferCenter, 54) \
+    X(TransferSummary, 55) \
+    X(JobOffers, 56) \
+    X(ApplyForJob, 57) \
+    X(TeamTransactions, 58) \
+    X(Settings, 59) \
+    X(Game, 60) \
+    X(MilestoneWatch, 61) \
+    X(Hof, 62) \
+    X(GameStats, 63) \
+    X(Credits, 64) \
+    X(BoardConfidence, 65) \
+    X(TeamHistoryCareer, 66) \
+    X(TeamHistorySeason, 67) \
+    X(TeamHistoryLeaderboards, 68) \
+    X(TeamHistoryLeaderboardsCareer, 69) \
+    X(TeamHistoryLeaderboardsSeason, 70) \
+    X(TeamHistoryPlayerindex, 71) \
+    X(TeamHistoryStaffindex, 72) \
+    X(LeagueHistoryCareer, 73) \
+    X(LeagueHistoryAllstar, 74) \
+    X(LeagueHistoryLeaderboards, 75) \
+    X(LeagueHistoryGameRecords, 76) \
+    X(LeagueHistoryGameRecordsRookie, 77) \
+    X(LeagueHistoryLeaderboardsCareer, 78) \
+    X(LeagueHistoryLeaderboardsSeason, 79) \
+    X(LeagueHistoryPlayerindex, 80) \
+    X(LeagueHistoryStaffindex, 81) \
+    X(LeagueHistoryAwards, 82) \
+    X(LeagueHistorySeason, 83) \
+    X(LeagueHistorySeasonDraft, 84) \
+    X(LeagueHistorySeasonStandings, 85) \
+    X(LeagueHistorySeasonPlayoffs, 86) \
+    X(TeamHistorySeasonDraft, 87) \
+    X(TeamHistoryGameRecords, 88) \
+    X(GmLeaderboards, 89) \
+    X(Start, 90) \
+    X(GameFinal, 91) \
+    X(Achievements, 92) \
+    X(CentralScouting, 93) \
+    X(DepthCharts, 94) \
+    X(TeamHistoryAlumni, 95) \
+    X(TeamData, 96) \
+    X(LeagueData, 97) \
+    X(TeamHistoryJerseyNumbers, 98)
+
 enum class ScreenId : int16_t
 {
     None = -1,
-    Roster = 0,
-    Home = 1,
-    Tactics = 2,
-    TacticDepthCharts = 3,
-    TacticTemplates = 4,
-    GameTactics = 5,
-    Finance = 6,
-    Lineup = 7,
-    GameLineup = 8,
-    Standings = 9,
-    Schedule = 10,
-    ManagerNews = 12,
-    PlayerInfo = 13,
-    PlayerEdit = 15,
-    PersonalEdit = 16,
-    LeagueEdit = 17,
-    TeamEdit = 18,
-    TradeOffer = 19,
-    Search = 20,
-    GameReport = 21,
-    GamePreview = 22,
-    TeamStaff = 23,
-    StaffFreeAgents = 24,
-    Scouting = 26,
-    LeagueInfo = 27,
-    Draft = 28,
-    StaffInfo = 29,
-    NextSeason = 30,
-    ManagerOptions = 31,
-    ContractOffer = 32,
-    LeagueRoster = 36,
-    ProtectPlayers = 37,
-    RemovePlayers = 38,
-    LeagueHome = 39,
-    TeamHome = 40,
-    SalaryObligations = 41,
-    TeamSchedule = 42,
-    PossibleFreeAgents = 43,
-    LeagueEvents = 44,
-    LeagueStats = 45,
-    UnsignedDraftees = 46,
-    ActiveScouting = 47,
-    DraftLog = 48,
-    Boxscore = 49,
-    Sim = 50,
-    LeagueSettings = 51,
-    World = 52,
-    WorldRanking = 53,
-    TransferCenter = 54,
-    TransferSummary = 55,
-    JobOffers = 56,
-    ApplyForJob = 57,
-    TeamTransactions = 58,
-    Settings = 59,
-    Game = 60,
-    MilestoneWatch = 61,
-    Hof = 62,
-    GameStats = 63,
-    Credits = 64,
-    BoardConfidence = 65,
-    TeamHistoryCareer = 66,
-    TeamHistorySeason = 67,
-    TeamHistoryLeaderboards = 68,
-    TeamHistoryLeaderboardsCareer = 69,
-    TeamHistoryLeaderboardsSeason = 70,
-    TeamHistoryPlayerindex = 71,
-    TeamHistoryStaffindex = 72,
-    LeagueHistoryCareer = 73,
-    LeagueHistoryAllstar = 74,
-    LeagueHistoryLeaderboards = 75,
-    LeagueHistoryGameRecords = 76,
-    LeagueHistoryGameRecordsRookie = 77,
-    LeagueHistoryLeaderboardsCareer = 78,
-    LeagueHistoryLeaderboardsSeason = 79,
-    LeagueHistoryPlayerindex = 80,
-    LeagueHistoryStaffindex = 81,
-    LeagueHistoryAwards = 82,
-    LeagueHistorySeason = 83,
-    LeagueHistorySeasonDraft = 84,
-    LeagueHistorySeasonStandings = 85,
-    LeagueHistorySeasonPlayoffs = 86,
-    TeamHistorySeasonDraft = 87,
-    TeamHistoryGameRecords = 88,
-    GmLeaderboards = 89,
-    Start = 90,
-    GameFinal = 91,
-    Achievements = 92,
-    CentralScouting = 93,
-    DepthCharts = 94,
-    TeamHistoryAlumni = 95,
-    TeamData = 96,
-    LeagueData = 97,
-    TeamHistoryJerseyNumbers = 98,
-    Last = TeamHistoryJerseyNumbers,  // the highest id; ids are not dense
+#define RKV_SCREEN_ID_ENUMERATOR(name, number) name = number,
+    RKV_SCREEN_IDS(RKV_SCREEN_ID_ENUMERATOR)
+#undef RKV_SCREEN_ID_ENUMERATOR
+};
+
+// Every screen id, in number order.
+constexpr ScreenId kScreenIds[] = {
+#define RKV_SCREEN_ID_ITEM(name, number) ScreenId::name,
+    RKV_SCREEN_IDS(RKV_SCREEN_ID_ITEM)
+#undef RKV_SCREEN_ID_ITEM
 };
 
 // The number a screen id is stored and written as (history values, page links, trace lines).

@@ -35,9 +35,8 @@ public:
 
     // While one is held on a thread, the records the thread takes from a large-page pool come from chunks of their
     // own on the system's ordinary pages: records kept for good that no day reads (a load's retired players and
-    // their season lines). On large pages they bought nothing, and each first touch of one made the load wait
-    // while the system cleared and, on a machine whose memory is full of cached files, gathered two megabytes of
-    // free memory: a long career's load spent a sixth of its time so. An ordinary pool is not changed by it.
+    // their season lines), which large pages do not speed up and whose first touch of each large page makes the
+    // load wait while the system gathers it. An ordinary pool is not changed by it.
     class KeptRecordsHere
     {
     public:

@@ -160,8 +160,9 @@ struct ScreenRequest
     static ScreenRequest credits();
     static ScreenRequest achievements();
 
-    // The request the Back and Next commands replay for a history slot of that screen: rebuilt from the slot,
-    // with the strip of its family. A screen id that the history cannot rebuild gives a request of no screen.
+    // The request the Back and Next commands replay for a history slot of that screen, as the screen's row says:
+    // rebuilt from the slot, with the strip of its family or under the strip as it is. A screen id that the history
+    // cannot rebuild gives a request of no screen.
     static ScreenRequest forHistorySlot(ScreenId screen, bool retiredPlayer);
 };
 

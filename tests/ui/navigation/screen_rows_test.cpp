@@ -1,7 +1,6 @@
 // The screens' rows as the families register them: one per id, what each opener does, how the history rebuilds
 // each screen from its slot, and the strips the families' tabs open.
 #include "app/navigation/app_globals.h"
-#include "support/interim_screen_ids.h"
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_request.h"
 #include "app/navigation/screen_table.h"

@@ -2,7 +2,6 @@
 // subject, a screen built for a subject shows it whatever the window has selected, and a screen whose entry brings
 // its own row opens, and comes back through the history, without the shell or the screen table naming it.
 #include "app/navigation/app_globals.h"
-#include "support/interim_screen_ids.h"
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_table.h"
 #include "app/shell/base_screen.h"
@@ -21,6 +20,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 
 namespace {
