@@ -2,6 +2,7 @@
 // it, and the second names a save gives a backup of the texts it is about to replace or remove.
 #include "database/backup_texts.h"
 
+#include "database/game_folder_layout.h"
 #include "database/save_generation.h"
 #include "foundation/trace_log.h"
 #include "platform/durable_files.h"
@@ -236,7 +237,7 @@ bool keepBeforeChange(const QDir& game, const QStringList& backupSlots, const st
 {
     if (ids.empty())
         return true;
-    const QDir gameTexts(game.absoluteFilePath(QStringLiteral("messages")));
+    const QDir gameTexts(game.absoluteFilePath(QLatin1String(GameFolderLayout::kMessages)));
     std::optional<platform::FolderFiles> inGame;
     for (const QString& slotName : backupSlots) {
         if (!QFileInfo(game.absoluteFilePath(slotName)).isDir())
@@ -283,7 +284,7 @@ bool keepForNewGeneration(const QDir& game, const QString& folder, int32_t lette
 {
     if (ids.empty() || letters <= 0 || ids.front() > letters)
         return true;
-    const QDir gameTexts(game.absoluteFilePath(QStringLiteral("messages")));
+    const QDir gameTexts(game.absoluteFilePath(QLatin1String(GameFolderLayout::kMessages)));
     const platform::FolderFiles inGame(gameTexts.absolutePath());
     int number = 0;
     if (!keepTexts(gameTexts, inGame, folder, {}, letters, ids, nullptr, failedStep, number)) {

@@ -12,6 +12,7 @@
 #include "database/backup_texts.h"
 #include "database/concern_table.h"
 #include "database/game_folder.h"
+#include "database/game_folder_layout.h"
 #include "database/league_event_calendar.h"
 #include "news/achievements.h"
 #include "news/storyline.h"
@@ -25,6 +26,9 @@
 #include "database/load_checks.h"
 #include "database/message_offers.h"
 #include "news/message.h"
+#include "news/message_text_bytes.h"
+#include "database/world_files.h"
+#include "foundation/program_data_notices.h"
 #include "foundation/stream_utils.h"
 #include "world/texts/text_engine.h"
 #include "world/arena.h"
@@ -395,24 +399,27 @@ bool DATABASE::CreateGameFolders()
         QStringList path;
         const char* what;
     };
+    using namespace GameFolderLayout;
     const QString game = m_sGameFolder;
-    const QString gfx = QStringLiteral("graphics");
+    const QString gfx = QLatin1String(kGraphics);
+    const QString sounds = QLatin1String(kSounds);
+    // The pictures' folders the game reads through a folder of its own (the rest are read by their paths).
+    const auto pictures = [&](const char* name) { return QStringList{game, gfx, QLatin1String(name)}; };
     const Row rows[] = {
         {&m_pGameDir, false, {game}, "game_folder_name"},
-        {&m_pMessagesDir, false, {game, QStringLiteral("messages")}, "messages"},
-        {&m_pTeamLogoDir, false, {game, gfx, QStringLiteral("logo_teams")}, "logo_teams"},
-        {&m_pScreenBackgroundDir, false, {game, gfx, QStringLiteral("screen_backgrounds")}, "screen_backgrounds"},
-        {&m_pLeagueLogoDir, false, {game, gfx, QStringLiteral("logo_leagues")}, "logo_leagues"},
-        {&m_pTournamentLogoDir, false, {game, gfx, QStringLiteral("logo_tournaments")}, "logo_tournaments"},
-        {&m_pPlayerPicsDir, false, {game, gfx, QStringLiteral("player_pics")}, "player_pics"},
+        {&m_pMessagesDir, false, {game, QLatin1String(kMessages)}, kMessages},
+        {&m_pTeamLogoDir, false, pictures(kTeamLogos), kTeamLogos},
+        {&m_pScreenBackgroundDir, false, pictures(kScreenBackgrounds), kScreenBackgrounds},
+        {&m_pLeagueLogoDir, false, pictures(kLeagueLogos), kLeagueLogos},
+        {&m_pTournamentLogoDir, false, pictures(kTournamentLogos), kTournamentLogos},
+        {&m_pPlayerPicsDir, false, pictures(kPlayerPictures), kPlayerPictures},
         {&m_pFaceGenFilesDir, true, {QStringLiteral("fg_files")}, "fg_files"},
         {&m_pPhotosDir, true, {QStringLiteral("photos")}, "photos"},
-        {&m_pPersonnelPicsDir, false, {game, gfx, QStringLiteral("personnel_pics")}, "personnel_pics"},
-        {&m_pHelmetPicsDir, false, {game, gfx, QStringLiteral("helmet_pics")}, "helmet_pics"},
-        {&m_pJerseyPicsDir, false, {game, gfx, QStringLiteral("jersey_pics")}, "jersey_pics"},
-        {&m_pGoalHornDir, false, {game, QStringLiteral("sounds"), QStringLiteral("goal_horns")}, "goal horns"},
-        {&m_pBackgroundSoundDir, false, {game, QStringLiteral("sounds"), QStringLiteral("background_sounds")},
-         "background_sounds"},
+        {&m_pPersonnelPicsDir, false, pictures(kPersonnelPictures), kPersonnelPictures},
+        {&m_pHelmetPicsDir, false, pictures(kHelmetPictures), kHelmetPictures},
+        {&m_pJerseyPicsDir, false, pictures(kJerseyPictures), kJerseyPictures},
+        {&m_pGoalHornDir, false, {game, sounds, QLatin1String(kGoalHorns)}, "goal horns"},
+        {&m_pBackgroundSoundDir, false, {game, sounds, QLatin1String(kBackgroundSounds)}, kBackgroundSounds},
     };
     const bool safeGame = isSafeFolderName(game);
     for (const Row& row : rows) {
@@ -817,6 +824,29 @@ QString DATABASE::MessageTextProblem() const
 }
 
 // ---- world.dat ----
+
+QByteArray letterTextFileBytes(const QString& title, const QString& body)
+{
+    return messageTextBytes(title, body);
+}
+
+void keepAchievementsAndChallenges()
+{
+    const QString customData = baseFolder(DUDA_CUST_DATA);
+    if (!customData.isEmpty()) {
+        // Reached achievements outlive the game: they are kept with the installation. An empty list (the
+        // start-up did not run) would wipe the user's file, so it is not written. They are the user's, not the
+        // game's: one that cannot be written leaves the save done, and the user is told.
+        const QString achievements = achievementFilePath();
+        if (!g_AchievementList.isEmpty() && !writeAchievementFile(achievements, g_AchievementList))
+            addProgramDataNotice(DATABASE::tr("The achievements reached could not be kept: %1 could not be written.")
+                                     .arg(QDir::toNativeSeparators(achievements)));
+        const QString challenges = QDir(customData).filePath(QStringLiteral("database/hist_challenges.dat"));
+        if (!writeHistChallengeFile(challenges, g_HistChallengeList))
+            addProgramDataNotice(DATABASE::tr("The historical challenges completed could not be kept: %1 could not be "
+                                    "written.").arg(QDir::toNativeSeparators(challenges)));
+    }
+}
 
 bool DATABASE::WriteWorld(QDataStream& out)
 {

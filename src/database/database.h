@@ -368,6 +368,9 @@ public:
     bool SaveQuickStart(const QString& name, const QString& description, const QStringList& leftOut = {});
 
 private:
+    // A save's and a load's steps, walked by SaveGame and LoadGame (database_save.cpp, database_load.cpp).
+    struct SaveRun;
+    struct LoadRun;
     void progress(int step, const QString& text);
     void installWorldServices();
     bool failLoad(const QString& message);

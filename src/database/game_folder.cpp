@@ -1,5 +1,6 @@
 // Game names, and creating, filling and removing a new game's folder.
 #include "database/game_folder.h"
+#include "database/game_folder_layout.h"
 
 #include "database/database.h"
 #include "foundation/file_utils.h"
@@ -319,7 +320,7 @@ bool holdsAnythingSaved(const QString& gameFolder)
         if (name != DATABASE::GameLockFileName())
             return true;
     // The pictures and sounds the new game was given from the program's own, which no save writes.
-    static const QStringList made = {QStringLiteral("graphics"), QStringLiteral("sounds")};
+    static const QStringList made = {QLatin1String(GameFolderLayout::kGraphics), QLatin1String(GameFolderLayout::kSounds)};
     for (const QString& sub : folder.entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         if (made.contains(sub))
             continue;

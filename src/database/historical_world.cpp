@@ -7,6 +7,8 @@
 #include "database/database.h"
 #include "database/load_completion.h"
 #include "database/game_folder.h"
+#include "database/game_folder_copy.h"
+#include "database/game_folder_layout.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "world/game_settings.h"
@@ -142,31 +144,17 @@ void copyPlainFiles(const QDir& source, const QDir& target)
 QString copySharedFiles(const QDir& gameFolder)
 {
     const QDir source(historicalQuickStartFolder());
-    QDir graphics(gameFolder);
-    if (!graphics.mkdir(QStringLiteral("graphics")) || !graphics.cd(QStringLiteral("graphics")))
-        return tr("Could not create graphics folder!");
-    static const char* const kCreated[] = {"logo_teams",   "screen_backgrounds", "logo_leagues", "logo_tournaments",
-                                           "helmet_pics",  "jersey_pics",        "arena_background",
-                                           "award_pics",   "player_pics",        "personnel_pics", "trophy_pics"};
-    for (const char* folder : kCreated)
-        if (!graphics.mkdir(QLatin1String(folder)))
-            return tr("Could not create %1 folder!").arg(QLatin1String(folder));
-    static const char* const kCopied[] = {"logo_teams",  "logo_leagues", "logo_tournaments", "screen_backgrounds",
-                                          "helmet_pics", "jersey_pics",  "arena_background", "award_pics",
-                                          "personnel_pics", "player_pics", "trophy_pics"};
-    for (const char* folder : kCopied)
-        copyPlainFiles(QDir(source.filePath(QStringLiteral("graphics/%1").arg(QLatin1String(folder)))),
-                       QDir(graphics.filePath(QLatin1String(folder))));
-
-    QDir sounds(gameFolder);
-    if (!sounds.mkdir(QStringLiteral("sounds")) || !sounds.cd(QStringLiteral("sounds")))
-        return tr("Could not create sounds folder!");
-    for (const char* folder : {"background_sounds", "goal_horns"})
-        if (!sounds.mkdir(QLatin1String(folder)))
-            return tr("Could not create %1 folder!").arg(QLatin1String(folder));
-    for (const char* folder : {"background_sounds", "goal_horns"})
-        copyPlainFiles(QDir(source.filePath(QStringLiteral("sounds/%1").arg(QLatin1String(folder)))),
-                       QDir(sounds.filePath(QLatin1String(folder))));
+    using namespace GameFolderLayout;
+    QString made = GameFolder::makePictureFolders(gameFolder);
+    if (!made.isEmpty())
+        return made;
+    for (const MediaFolder& folder : kPictureFolders)
+        copyPlainFiles(QDir(source.filePath(picturePath(folder.name))), QDir(gameFolder.filePath(picturePath(folder.name))));
+    made = GameFolder::makeSoundFolders(gameFolder);
+    if (!made.isEmpty())
+        return made;
+    for (const MediaFolder& folder : kSoundFolders)
+        copyPlainFiles(QDir(source.filePath(soundPath(folder.name))), QDir(gameFolder.filePath(soundPath(folder.name))));
     return QString();
 }
 

@@ -25,12 +25,6 @@ public slots:
     void cancelReactionSlot() override;
 
 private:
-    // Copies the files directly in `source` into `target`, with `parts` progress steps; a missing source adds
-    // nothing. False when a file cannot be copied.
-    bool copyFiles(const QString& source, const QString& target, int parts, const char* text, bool ownBar);
-    // Reports the failure, removes the partly filled new folder and leaves the open game as it was.
-    void fail(const QString& text, const QString& newFolder);
-
     LineEditYellow* m_pNameEdit = nullptr;
     bool m_bCloseDirectly = false;
     QString m_savedGames;

@@ -632,6 +632,199 @@ void readLaterRecords(LaterRecords& later, const LaterRecords* next, QByteArray 
     later.read = true;
 }
 
+// The head of a players' file: its frame, the version its records were written with and which form they take.
+struct PlayerFileHead {
+    WorldFileFrame frame;
+    int32_t version = 0;
+    bool unpacked = false;    // the first compact files hold each double in its 64 bits
+    bool codedTexts = false;  // those before the coded texts hold each transaction's text in full
+    bool compact = false;
+};
+
+bool readPlayerFileHead(QDataStream& in, const QString& fileName, PlayerFileHead& head)
+{
+    WorldFileFrame& frame = head.frame;
+    if (!readWorldFileFrame(in, fileName, 0, kCompactRetiredFileVersion, kMinCompactPlayerRecordBytes, frame))
+        return false;
+    head.unpacked = frame.version == kUnpackedCompactFileVersion;
+    head.codedTexts = frame.version == kCompactRetiredFileVersion;
+    head.compact = head.unpacked || head.codedTexts || frame.version == kUncodedTextsCompactFileVersion;
+    head.version = frame.version;
+    if (head.compact) {
+        in >> head.version;
+        if (!streamOk(in) || head.version < 0 || head.version > CPlayer::kRecordVersion) {
+            in.setStatus(QDataStream::ReadCorruptData);
+            return worldFileFailure(fileName, QStringLiteral("the record version of the compact records is damaged"));
+        }
+    } else if (head.version > CPlayer::kRecordVersion) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return worldFileFailure(fileName, QStringLiteral("unknown record version %1").arg(head.version));
+    }
+    return true;
+}
+
+// A file's records read in parts at once: the first by the reading that called, each later one on a thread of its
+// own from a place where a record may start, up to where the next one starts. Declared in the order they go: the
+// threads are waited for before the parts they read into.
+struct PartsReading {
+    std::vector<std::unique_ptr<LaterRecords>> later;
+    std::vector<std::future<void>> reading;
+    QList<CPlayer*> taken;  // the records read, in the file's order
+    bool failed = false;
+    size_t next = 0;        // the later part this reading may meet next
+    size_t firstMet = 0;    // the first part met, when `met`
+    bool met = false;
+    int32_t readHere = 0;   // records this reading read itself
+
+    // The parts are let go, their threads stopped and waited for.
+    void stopAll()
+    {
+        for (auto& part : later)
+            part->unwanted.store(true);
+        for (auto& r : reading)
+            r.wait();
+    }
+    // One more record read here into `taken`; false, with the records let go and the failure traced, when it is
+    // damaged or cut short (`index` of `count`).
+    template <class ReadOne>
+    bool readRecord(QDataStream& from, const ReadOne& readOne, const QString& fileName, int32_t index, int32_t count)
+    {
+        CPlayer* record = new CPlayer;
+        taken.append(record);
+        readOne(*record);
+        if (streamOk(from))
+            return true;
+        failed = true;
+        qDeleteAll(taken);
+        taken.clear();
+        worldFileFailure(fileName, QStringLiteral("record %1 of %2 is damaged or cut short").arg(index).arg(count));
+        return false;
+    }
+    // This reading reads on until it meets the parts from `next` on, one after another, to the end, or reads the
+    // file's count of records, or fails.
+    template <class ReadOne>
+    void readToTheParts(QBuffer& whole, QDataStream& from, const ReadOne& readOne, const QString& fileName,
+                        int32_t count)
+    {
+        const qint64 size = whole.size();
+        while (!failed) {
+            if (next < later.size()) {
+                LaterRecords& part = *later[next];
+                const qint64 start = part.start.load();
+                const qint64 at = whole.pos();
+                if (start >= 0 && at == start) {
+                    reading[next].wait();
+                    const qint64 bound = next + 1 < later.size() ? later[next + 1]->start.load() : size;
+                    const bool joins = part.read && (part.endsAt == bound || part.endsAt == size);
+                    if (joins) {
+                        if (!met)
+                            firstMet = next;
+                        met = true;
+                        whole.seek(part.endsAt);
+                        ++next;
+                        if (part.endsAt == size)
+                            break;
+                        continue;
+                    }
+                    part.unwanted.store(true);
+                    if (met)
+                        break;  // read on from the first part met, below
+                    ++next;
+                    continue;
+                }
+                if (start == LaterRecords::kNone || (start >= 0 && at > start)) {
+                    part.unwanted.store(true);
+                    if (met)
+                        break;
+                    ++next;
+                    continue;
+                }
+            }
+            if (met || taken.size() >= count)
+                break;
+            ++readHere;
+            readRecord(from, readOne, fileName, readHere - 1, count);
+        }
+    }
+    // The later parts' records follow, with their ends, and what their building moved is the world's now (or the
+    // reading's that holds this thread's), part by part in the file's order.
+    void takeMetParts(bool noteEnds, RetiredRecordsMemo& memo)
+    {
+        HeldRecordChanges* mine = HeldRecordChanges::current();
+        for (size_t k = firstMet; k < next; ++k) {
+            LaterRecords& part = *later[k];
+            for (int i = 0; i < part.players.size(); ++i) {
+                taken.append(part.players.at(i));
+                if (noteEnds) {
+                    memo.ends.append(part.ends.at(i));
+                    memo.records.append(part.players.at(i));
+                    memo.prints.append(part.prints.at(i));
+                }
+            }
+            part.players.clear();
+            if (mine)
+                mine->absorb(part.held);
+            else
+                part.held.handOver();
+        }
+    }
+};
+
+// A long career's file in memory is read in parts at once (PartsReading). The records read up to a part's place tell
+// whether a record starts there; the parts are taken only when this reading meets them, each ends where the next
+// starts, and the last at the end with the file's count of records. Otherwise this reading reads on through the
+// rest, as one reading alone does. False when a record is damaged.
+template <class ReadOne>
+bool readRecordsInParts(QBuffer& whole, QDataStream& from, const PlayerFileHead& head, const QString& fileName,
+                        bool retiredList, bool noteEnds, RetiredRecordsMemo& memo, const ReadOne& readOne,
+                        QList<CPlayer*>& players, PlayerFileReading* told)
+{
+    const int32_t count = head.frame.count;
+    const HeldRecordChanges* holder = HeldRecordChanges::current();
+    const QDate today = holder ? holder->today() : worldCurrentDate();
+    const QByteArray bytes = whole.data();
+    const qint64 start = whole.pos();
+    const int partCount = recordPartsToRead(count, whole.size() - whole.pos());
+    PartsReading parts;
+    for (int k = 1; k < partCount; ++k)
+        parts.later.push_back(std::make_unique<LaterRecords>(today));
+    for (size_t k = 0; k < parts.later.size(); ++k) {
+        const qint64 share = start + (bytes.size() - start) * qint64(k + 1) / partCount;
+        parts.reading.push_back(std::async(std::launch::async, readLaterRecords, std::ref(*parts.later[k]),
+                                           k + 1 < parts.later.size() ? parts.later[k + 1].get() : nullptr, bytes,
+                                           share, StreamSettings(from), head.version, head.compact, head.unpacked,
+                                           head.codedTexts, retiredList, noteEnds));
+    }
+    parts.readToTheParts(whole, from, readOne, fileName, count);
+    parts.stopAll();
+    // The parts met are taken when, with this reading's records, they are the file's records to its end.
+    qint64 fromParts = 0;
+    if (parts.met) {
+        for (size_t k = parts.firstMet; k < parts.next; ++k)
+            fromParts += parts.later[k]->players.size();
+        const bool complete = whole.pos() == bytes.size() && parts.readHere + fromParts == count;
+        if (!complete) {
+            parts.met = false;
+            fromParts = 0;
+            whole.seek(parts.later[parts.firstMet]->start.load());
+        }
+    }
+    if (parts.met) {
+        parts.takeMetParts(noteEnds, memo);
+        if (told)
+            told->readBeside = int(fromParts);
+        whole.seek(bytes.size());
+    } else if (!parts.failed) {
+        // This reading reads on alone from where it is, to the file's count.
+        for (int32_t i = parts.readHere; i < count; ++i)
+            if (!parts.readRecord(from, readOne, fileName, i, count))
+                break;
+    }
+    if (!parts.failed)
+        players.append(parts.taken);
+    return !parts.failed;
+}
+
 // Reads the player records of either file into `players`; the ends of the compact retired records go to `written`.
 bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredList, int32_t* versionOut,
                        RetiredRecordsMemo& written, PlayerFileReading* told = nullptr)
@@ -639,25 +832,14 @@ bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredLi
     if (told)
         *told = PlayerFileReading();
     const QString& fileName = retiredList ? kRetiredFile : kPlayersFile;
-    WorldFileFrame frame;
-    if (!readWorldFileFrame(in, fileName, 0, kCompactRetiredFileVersion, kMinCompactPlayerRecordBytes, frame))
+    PlayerFileHead head;
+    if (!readPlayerFileHead(in, fileName, head))
         return false;
-    // The first compact files hold each double in its 64 bits, and those before the coded texts each transaction's
-    // text in full.
-    const bool unpacked = frame.version == kUnpackedCompactFileVersion;
-    const bool codedTexts = frame.version == kCompactRetiredFileVersion;
-    const bool compact = unpacked || codedTexts || frame.version == kUncodedTextsCompactFileVersion;
-    int32_t version = frame.version;
-    if (compact) {
-        in >> version;
-        if (!streamOk(in) || version < 0 || version > CPlayer::kRecordVersion) {
-            in.setStatus(QDataStream::ReadCorruptData);
-            return worldFileFailure(fileName, QStringLiteral("the record version of the compact records is damaged"));
-        }
-    } else if (version > CPlayer::kRecordVersion) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return worldFileFailure(fileName, QStringLiteral("unknown record version %1").arg(version));
-    }
+    const WorldFileFrame& frame = head.frame;
+    const bool unpacked = head.unpacked;
+    const bool codedTexts = head.codedTexts;
+    const bool compact = head.compact;
+    const int32_t version = head.version;
 
     // The compact records are read from the file's bytes in memory: a stream on any other device has them copied,
     // and the device is put back after the records.
@@ -710,146 +892,11 @@ bool readPlayerRecords(QDataStream& in, QList<CPlayer*>& players, bool retiredLi
                 memo.prints.append(fingerprintOf(&player));
             }
         };
-        // A long career's file in memory is read in parts at once: the first here, each later one on a thread of its
-        // own from a place where a record may start, up to where the next one starts. The records read up to a
-        // part's place tell whether a record starts there; the parts are taken only when this reading meets them,
-        // each ends where the next starts, and the last at the end with the file's count of records. Otherwise this
-        // reading reads on through the rest, as one reading alone does.
         const qint64 recordBytes = whole ? whole->size() - whole->pos() : 0;
         if (whole && (frame.count >= kRecordsForParts || recordBytes >= kBytesForParts) &&
             from.byteOrder() == QDataStream::BigEndian && streamOk(from)) {
-            const HeldRecordChanges* holder = HeldRecordChanges::current();
-            const QDate today = holder ? holder->today() : worldCurrentDate();
-            const QByteArray bytes = whole->data();
-            const qint64 head = whole->pos();
-            const int partCount = recordPartsToRead(frame.count, recordBytes);
-            std::vector<std::unique_ptr<LaterRecords>> later;
-            for (int k = 1; k < partCount; ++k)
-                later.push_back(std::make_unique<LaterRecords>(today));
-            std::vector<std::future<void>> reading;
-            for (size_t k = 0; k < later.size(); ++k) {
-                const qint64 share = head + (bytes.size() - head) * qint64(k + 1) / partCount;
-                reading.push_back(std::async(std::launch::async, readLaterRecords, std::ref(*later[k]),
-                                             k + 1 < later.size() ? later[k + 1].get() : nullptr, bytes, share,
-                                             StreamSettings(from), version, compact, unpacked, codedTexts,
-                                             retiredList, noteEnds));
-            }
-            const auto stopAll = [&later, &reading] {
-                for (auto& part : later)
-                    part->unwanted.store(true);
-                for (auto& r : reading)
-                    r.wait();
-            };
-            QList<CPlayer*> taken;
-            bool failed = false;
-            size_t next = 0;        // the later part this reading may meet next
-            size_t firstMet = 0;    // the first part met, when `met`
-            bool met = false;
-            int32_t readHere = 0;   // records this reading read itself
-            while (!failed) {
-                // The parts from `next` on that this reading meets, one after another, to the end.
-                if (next < later.size()) {
-                    LaterRecords& part = *later[next];
-                    const qint64 start = part.start.load();
-                    const qint64 at = whole->pos();
-                    if (start >= 0 && at == start) {
-                        reading[next].wait();
-                        const qint64 bound = next + 1 < later.size() ? later[next + 1]->start.load() : bytes.size();
-                        const bool joins = part.read && (part.endsAt == bound || part.endsAt == bytes.size());
-                        if (joins) {
-                            if (!met)
-                                firstMet = next;
-                            met = true;
-                            whole->seek(part.endsAt);
-                            ++next;
-                            if (part.endsAt == bytes.size())
-                                break;
-                            continue;
-                        }
-                        part.unwanted.store(true);
-                        if (met)
-                            break;  // read on from the first part met, below
-                        ++next;
-                        continue;
-                    }
-                    if (start == LaterRecords::kNone || (start >= 0 && at > start)) {
-                        part.unwanted.store(true);
-                        if (met)
-                            break;
-                        ++next;
-                        continue;
-                    }
-                }
-                if (met || taken.size() >= frame.count)
-                    break;
-                CPlayer* record = new CPlayer;
-                taken.append(record);
-                readOne(*record);
-                ++readHere;
-                if (!streamOk(from)) {
-                    failed = true;
-                    qDeleteAll(taken);
-                    taken.clear();
-                    worldFileFailure(fileName, QStringLiteral("record %1 of %2 is damaged or cut short")
-                                                   .arg(readHere - 1)
-                                                   .arg(frame.count));
-                }
-            }
-            stopAll();
-            // The parts met are taken when, with this reading's records, they are the file's records to its end.
-            qint64 fromParts = 0;
-            if (met) {
-                for (size_t k = firstMet; k < next; ++k)
-                    fromParts += later[k]->players.size();
-                const bool complete = whole->pos() == bytes.size() && readHere + fromParts == frame.count;
-                if (!complete) {
-                    met = false;
-                    fromParts = 0;
-                    whole->seek(later[firstMet]->start.load());
-                }
-            }
-            if (met) {
-                // The later parts' records follow, with their ends, and what their building moved is the world's now
-                // (or the reading's that holds this thread's), part by part in the file's order.
-                HeldRecordChanges* mine = HeldRecordChanges::current();
-                for (size_t k = firstMet; k < next; ++k) {
-                    LaterRecords& part = *later[k];
-                    for (int i = 0; i < part.players.size(); ++i) {
-                        taken.append(part.players.at(i));
-                        if (noteEnds) {
-                            memo.ends.append(part.ends.at(i));
-                            memo.records.append(part.players.at(i));
-                            memo.prints.append(part.prints.at(i));
-                        }
-                    }
-                    part.players.clear();
-                    if (mine)
-                        mine->absorb(part.held);
-                    else
-                        part.held.handOver();
-                }
-                if (told)
-                    told->readBeside = int(fromParts);
-                whole->seek(bytes.size());
-            } else if (!failed) {
-                // This reading reads on alone from where it is, to the file's count.
-                for (int32_t i = readHere; i < frame.count; ++i) {
-                    CPlayer* record = new CPlayer;
-                    taken.append(record);
-                    readOne(*record);
-                    if (!streamOk(from)) {
-                        failed = true;
-                        qDeleteAll(taken);
-                        taken.clear();
-                        worldFileFailure(fileName,
-                                         QStringLiteral("record %1 of %2 is damaged or cut short").arg(i).arg(frame.count));
-                        break;
-                    }
-                }
-            }
-            if (!failed)
-                players.append(taken);
-            read = !failed;
+            read = readRecordsInParts(*whole, from, head, fileName, retiredList, noteEnds, memo, readOne, players,
+                                      told);
         } else {
             read = readWorldRecords(from, fileName, frame.count, players, readOne);
         }
