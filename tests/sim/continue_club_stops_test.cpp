@@ -271,6 +271,45 @@ TEST_F(ClubStopsTest, TheExtensionsStopNamesOnlyThePlayersStillOfTheClub)
     EXPECT_FALSE(extensions.first().contains(goes->GetFullName())) << qPrintable(extensions.first());
 }
 
+// The extensions open on the club's date; a manager who has renewed every due player before it is not told that
+// extensions are now possible, and the one still to renew is.
+TEST_F(ClubStopsTest, TheExtensionsStopComesOnlyWhileAContractIsLeftToExtend)
+{
+    CPlayer* due = players(club).at(0);
+    due->FranchiseId = club->id;
+    due->Contracts.clear();
+    due->AddContract();
+    Contract& current = due->Contracts.last();
+    current.TeamId = club->id;
+    current.Status = CONTRACT_STATUS_CURRENT;
+    current.Type = CONTRACT_TYPE_STANDARD;
+    current.CurrentSeason = 0;
+    for (int slot = 0; slot < Contract::kSlotCount; ++slot)
+        for (int kind = 0; kind < 2; ++kind)
+            current.SetSalary(slot, kind, slot == 0 ? 900000 : -1);
+    settings.sim_break = 255;
+    const QString extensions = QStringLiteral("Contract Extensions!|It's now possible to extend expiring contracts.");
+    for (const bool renewed : {true, false}) {
+        SCOPED_TRACE(renewed ? "renewed before the window" : "still to renew");
+        if (renewed) {
+            Contract next = current;
+            next.Status = CONTRACT_STATUS_NEXT;
+            due->Contracts.append(next);
+        } else {
+            due->Contracts.removeLast();
+        }
+        club->expiringContracts = {due->id};
+        club->extensionsOpen = true;
+        RecordingHooks hooks;
+        runOneDay(hooks);
+        bool stopped = false;
+        for (const QString& stop : hooks.stops())
+            stopped = stopped || stop.startsWith(extensions);
+        EXPECT_EQ(stopped, !renewed) << qPrintable(hooks.calls.join(QLatin1Char('\n')));
+        EXPECT_FALSE(club->extensionsOpen) << "read once";
+    }
+}
+
 // On the day its league's regular season ends the manager is told whose contracts run out with the season: when
 // he keeps the transactions the run stops on the list of expiring contracts naming them, and a letter lists them
 // with links; when his assistant has them the letter says so and the run goes on.
