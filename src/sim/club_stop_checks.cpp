@@ -15,7 +15,6 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
-#include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/teams/team_lineup_mending.h"
@@ -390,9 +389,7 @@ bool ClubCheck::anyContractToExtend()
         m_club.UpdateExpiringContracts();
     for (const int32_t playerId : m_club.expiringContracts) {
         const CPlayer* player = CPlayer::get(playerId);
-        const Contract* current = player ? player->GetContract(false, false) : nullptr;
-        if (current && player->GetFranchiseId() == m_club.id && current->GetYearsLeft() == 1 &&
-            !player->GetContract(true, false))
+        if (player && player->GetFranchiseId() == m_club.id && !player->GetContract(true, false))
             return true;
     }
     return false;

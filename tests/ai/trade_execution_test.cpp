@@ -142,7 +142,7 @@ TEST_F(ExecutionWorld, ATwoForOneTradeWithAPickAndMoneyMovesEverythingAndTidiesB
 // lists it, so a pick in the trade is never left out of the headline.
 TEST_F(ExecutionWorld, TheTradeHeadlineNamesThePicksAndPlayersEachSideAddsToItsKeyPlayer)
 {
-    const QString texts = folders.folder(DUDA_CUST_DATA) + QStringLiteral("/text/english.xml");
+    const QString texts = w.folders.folder(DUDA_CUST_DATA) + QStringLiteral("/text/english.xml");
     QFile::remove(texts);
     ASSERT_TRUE(QFile::copy(rkv_test::ProgramEnvironment::checkoutDataFolder() +
                                 QStringLiteral("/default_data/text/english.xml"),

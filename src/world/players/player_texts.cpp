@@ -420,8 +420,8 @@ int playerHealthOrder(const CPlayer& player)
 {
     if (!isInjured(player))
         return player.IsSkater() ? int(player.Condition) : int(player.Fitness);
-    // Day-to-day sorts below every fit player (a condition never falls under 1) and above those who are out.
-    return player.IsGameAvailable() ? 0 : -1;
+    // Day-to-day sorts with the fully fit, as he may play; the others are out.
+    return player.IsGameAvailable() ? 100 : 0;
 }
 
 QString CPlayer::GetHappinessText() const
