@@ -391,6 +391,13 @@ void FictionalWorldBuilder::prepareSeason()
         league->m_vWaivers.clear();
         league->m_nWaiverCount = 0;
         league->CreateSeasonEvents(customStructure);
+        // As a quick start dates them from the filing date: offer sheets two weeks before it, free agency one week.
+        // Left undated, a world with restricted free agents never opened its offer sheets, and its rules page
+        // showed no date.
+        if (LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex); rules && league->m_FreeAgencyDate.isValid()) {
+            rules->OfferSheetDate = league->m_FreeAgencyDate.addDays(-14);
+            rules->FreeAgencyDate = league->m_FreeAgencyDate.addDays(-7);
+        }
     }
     if (defaultStructure[2] && editedLeague && levelLeagues[1] && levelLeagues[2] && !g_TournamentList.isEmpty() &&
         g_DATABASE) {

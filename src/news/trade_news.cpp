@@ -104,6 +104,30 @@ QString newsList(const Side& side, const CLeague* league, bool& newsworthy)
     return entries.isEmpty() ? tr("nothing") : entries.join(QStringLiteral("<br>"));
 }
 
+// A side's part of the headline: its key player, then what else it gives, so that a pick in the trade is in the
+// headline as it is in the story below ("Ann Lee and a draft pick"); empty when the side gives nothing a headline
+// can name.
+QString headlineSide(const CPlayer* key, const Side& side)
+{
+    QStringList parts;
+    if (key)
+        parts << key->GetFirstName() + QLatin1Char(' ') + key->GetLastName();
+    const int others = int(side.players.size()) - (key ? 1 : 0) + int(side.rights.size());
+    const int picks = int(side.picks.size() / 2 + side.secondPicks.size() / 2);
+    if (others == 1)
+        parts << (key ? tr("another player") : tr("a player"));
+    else if (others > 1)
+        parts << (key ? tr("%1 other players") : tr("%1 players")).arg(others);
+    if (picks == 1)
+        parts << tr("a draft pick");
+    else if (picks > 1)
+        parts << tr("%1 draft picks").arg(picks);
+    if (parts.size() <= 1)
+        return parts.value(0);
+    const QString last = parts.takeLast();
+    return parts.join(QStringLiteral(", ")) + tr(" and ") + last;
+}
+
 QString letterEntry(const CPlayer& player)
 {
     return tr("%1-year-old %2 %3").arg(player.GetAge()).arg(player.GetPositionName(), playerLinkText(&player));
@@ -264,23 +288,25 @@ void PostTradeNews(const TradeOffer* offer)
         .add(&proposerList, TEXT_KIND_STRING)
         .add(&partnerList, TEXT_KIND_STRING)
         .add(nullptr, TEXT_KIND_NONE);
-    if (!k0 || !k1) {
-        m->textId = kTradeBody;
+    // The headline names each side's key player with what else that side gives (the strings); the players stay
+    // among the objects for a template that names them alone. A side of picks alone is named by its picks.
+    const QString proposerHeadline = headlineSide(k0, proposerSide(*offer));
+    const QString partnerHeadline = headlineSide(k1, partnerSide(*offer));
+    const bool stars = k0 && k1 && isStar(k0, *league) && isStar(k1, *league);
+    m->textId = stars ? kStarTradeBody : kTradeBody;
+    if (proposerHeadline.isEmpty() || partnerHeadline.isEmpty()) {
         m->SetTitle(tr("Trade between %1 and %2").arg(a->GetName(), b->GetName()));
-        m->SetBody(body.text(kTradeBody));
     } else {
-        const bool stars = isStar(k0, *league) && isStar(k1, *league);
         TextObjects title;
         title.add(a, TEXT_KIND_TEAM)
             .add(b, TEXT_KIND_TEAM)
-            .add(league, TEXT_KIND_LEAGUE)
-            .add(k0, TEXT_KIND_PERSON)
-            .add(k1, TEXT_KIND_PERSON)
-            .add(nullptr, TEXT_KIND_NONE);
-        m->textId = stars ? kStarTradeBody : kTradeBody;
+            .add(k0, k0 ? TEXT_KIND_PERSON : TEXT_KIND_NONE)
+            .add(k1, k1 ? TEXT_KIND_PERSON : TEXT_KIND_NONE)
+            .add(&proposerHeadline, TEXT_KIND_STRING)
+            .add(&partnerHeadline, TEXT_KIND_STRING);
         m->SetTitle(title.text(stars ? kStarTradeTitle : kTradeTitle));
-        m->SetBody(body.text(stars ? kStarTradeBody : kTradeBody));
     }
+    m->SetBody(body.text(stars ? kStarTradeBody : kTradeBody));
     for (int32_t id : offer->proposerPlayers)
         m->AddPlayer(id);
     for (int32_t id : offer->partnerPlayers)

@@ -147,6 +147,8 @@ public:
     void contractExtensions();
     // The players of the expiring list, named in the extensions' stop in the months before free agency.
     QString expiringContractsNote() const;
+    // Whether a player of the expiring list still waits for his extension.
+    bool anyContractToExtend();
     void readinessAndRules();
     void injuriesAndMessages();
     void tradeProposal();
@@ -380,11 +382,26 @@ QString ClubCheck::expiringContractsNote() const
         .arg(dateText(league->m_FreeAgencyDate, true), names.join(QStringLiteral(", ")));
 }
 
+bool ClubCheck::anyContractToExtend()
+{
+    // Drawn up when nothing has made the list yet; a list he has worked through is not drawn up again.
+    if (m_club.expiringContracts.isEmpty())
+        m_club.UpdateExpiringContracts();
+    for (const int32_t playerId : m_club.expiringContracts) {
+        const CPlayer* player = CPlayer::get(playerId);
+        if (player && player->GetFranchiseId() == m_club.id && !player->GetContract(true, false))
+            return true;
+    }
+    return false;
+}
+
 void ClubCheck::contractExtensions()
 {
     if (!m_club.extensionsOpen)
         return;
-    if (ownerIsManager() && !m_club.IsAiControlled(kTransactionsTask)) {
+    // With every due contract renewed already (or none due) there is nothing to open: the news that extensions are
+    // now possible would come after he has made them.
+    if (ownerIsManager() && !m_club.IsAiControlled(kTransactionsTask) && anyContractToExtend()) {
         stop(m_club.id);
         m_hooks.openPossibleFreeAgentsScreen();
         tell(QObject::tr("It's now possible to extend expiring contracts.") + expiringContractsNote(),

@@ -138,6 +138,65 @@ TEST_F(ExecutionWorld, ATwoForOneTradeWithAPickAndMoneyMovesEverythingAndTidiesB
     EXPECT_TRUE(letter->GetBody().endsWith(QStringLiteral("<br><br>This trade offer is canceled!")));
 }
 
+// The shipped headlines: a trade's headline names what each side gives beyond its key player, as the story below it
+// lists it, so a pick in the trade is never left out of the headline.
+TEST_F(ExecutionWorld, TheTradeHeadlineNamesThePicksAndPlayersEachSideAddsToItsKeyPlayer)
+{
+    const QString texts = w.folders.folder(DUDA_CUST_DATA) + QStringLiteral("/text/english.xml");
+    QFile::remove(texts);
+    ASSERT_TRUE(QFile::copy(rkv_test::ProgramEnvironment::checkoutDataFolder() +
+                                QStringLiteral("/default_data/text/english.xml"),
+                            texts));
+    delete g_TextEngine;
+    g_TextEngine = new TextEngine;
+    ASSERT_TRUE(g_TextEngine->Load());
+    for (int group = RATING_MENTAL; group <= RATING_GOALIE; ++group)
+        w.league->SetRatingLevel(group, RATING_GOOD, 900);  // nobody here is a star
+    const auto name = [](const CPlayer* p) { return p->GetFirstName() + QLatin1Char(' ') + p->GetLastName(); };
+    const auto headline = [&]() -> QString {
+        QString last;  // the newest trade story's
+        for (const Message* m : w.messages())
+            if (m->textId == 26)
+                last = m->GetTitle();
+        return last;
+    };
+
+    CPlayer* forward = w.addPlayer(a, 4, 6.0);
+    CPlayer* defender = w.addPlayer(b, 1, 6.0);
+    TradeOffer* deal = newOffer(a, b);
+    deal->proposerPlayers = {forward->id};
+    deal->partnerPlayers = {defender->id};
+    deal->AddPartnerPick(0, b->id);
+    deal->status = TRADE_STATUS_AGREED;
+    deal->Execute();
+    EXPECT_EQ(headline(), QStringLiteral("%1 and %2 trade %3 for %4 and a draft pick")
+                              .arg(a->GetName(false), b->GetName(false), name(forward), name(defender)));
+
+    // Two players and two picks for one player; then picks alone answer a player.
+    CPlayer* centre = w.addPlayer(a, 4, 6.0);
+    CPlayer* winger = w.addPlayer(a, 3, 5.0);
+    CPlayer* goalie = w.addPlayer(b, 0, 6.0);
+    TradeOffer* bigger = newOffer(a, b);
+    bigger->proposerPlayers = {centre->id, winger->id};
+    bigger->AddProposerPick(1, a->id);
+    bigger->AddProposerPick(2, a->id);
+    bigger->partnerPlayers = {goalie->id};
+    bigger->status = TRADE_STATUS_AGREED;
+    bigger->Execute();
+    const QString big = headline();
+    EXPECT_TRUE(big.contains(QStringLiteral(", another player and 2 draft picks for %1").arg(name(goalie))))
+        << qPrintable(big);
+
+    CPlayer* sold = w.addPlayer(b, 5, 6.0);
+    TradeOffer* forPicks = newOffer(a, b);
+    forPicks->AddProposerPick(0, a->id);
+    forPicks->partnerPlayers = {sold->id};
+    forPicks->status = TRADE_STATUS_AGREED;
+    forPicks->Execute();
+    EXPECT_EQ(headline(), QStringLiteral("%1 and %2 trade a draft pick for %3")
+                              .arg(a->GetName(false), b->GetName(false), name(sold)));
+}
+
 // The places of the players holding a contract with the club past the ended ones that lead their lists.
 std::vector<int32_t> contractHoldersOf(int32_t clubId)
 {

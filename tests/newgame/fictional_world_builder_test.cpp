@@ -610,3 +610,21 @@ TEST_F(FictionalRoad, EveryClubOfANewWorldHasCompleteLinesWithTheirRoles)
 }
 
 }  // namespace
+
+// The new world's rules date its offer sheets and free agency in its first season, from the filing date, as a quick
+// start does: undated, offer sheets never opened and the rules page showed no date.
+TEST_F(FictionalRoad, TheNewWorldsRulesDateTheOfferSheetsInItsFirstSeason)
+{
+    ASSERT_TRUE(m_builder->createLevel(defaultLevel()).ok);
+    ASSERT_TRUE(m_builder->applyNames(FictionalNames()).ok);
+    ASSERT_TRUE(m_builder->applyRules(m_builder->currentRules()).ok);
+    ASSERT_TRUE(m_builder->createGame(QStringLiteral("Dated")).ok);
+    FictionalWorldBuilder::HandOver handOver = FictionalWorldBuilder::HandOver::OpenCreateManagerDialog;
+    ASSERT_TRUE(m_builder->finish(&handOver).ok);
+    const CLeague* league = g_LeagueList.at(0);
+    const LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex);
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(league->m_FreeAgencyDate, QDate(2018, 6, 30));
+    EXPECT_EQ(rules->OfferSheetDate, QDate(2018, 6, 16));
+    EXPECT_EQ(rules->FreeAgencyDate, QDate(2018, 6, 23));
+}

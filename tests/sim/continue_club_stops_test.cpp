@@ -207,6 +207,21 @@ TEST_F(ClubStopsTest, TheExtensionDateEndsAContinueWithContractExtensions)
     world.league->m_FreeAgencyDate = FixtureWorld::kToday.addYears(1);
     rules().ExtensionWindow = -12;
     g_WorldState->current_date = FixtureWorld::kToday.addDays(-1);
+    // One of his players is in the last year of his contract and waits for his extension.
+    CPlayer* due = players(club).at(0);
+    due->FranchiseId = club->id;
+    due->Contracts.clear();
+    due->AddContract();
+    Contract& current = due->Contracts.last();
+    current.TeamId = club->id;
+    current.Status = CONTRACT_STATUS_CURRENT;
+    current.Type = CONTRACT_TYPE_STANDARD;
+    current.CurrentSeason = 0;
+    for (int slot = 0; slot < Contract::kSlotCount; ++slot)
+        for (int kind = 0; kind < 2; ++kind)
+            current.SetSalary(slot, kind, slot == 0 ? 900000 : -1);
+    rules().MaxContractYearsOwn = std::max<int>(rules().MaxContractYearsOwn, 3);
+    ASSERT_NE(club->GetMaxContractLength(due, true, true), 0);
     addGameToday(0, 1);
     // The day's game may bring letters of its own (the coach's on a player's progress at a new position, by the
     // game's draws): no letter stops this run, only the club's own check.
@@ -214,7 +229,9 @@ TEST_F(ClubStopsTest, TheExtensionDateEndsAContinueWithContractExtensions)
     RecordingHooks hooks;
     hooks.stopAfter = 5;
     const ContinueRun run = progressWorld(PROGRESS_CONTINUE, hooks);
-    EXPECT_EQ(run.daysSimulated, 2) << "the day before and the date itself; the stop comes before the next day";
+    // With a contract due the run stops with the extensions by the date at the latest.
+    EXPECT_LE(run.daysSimulated, 2) << "the day before and the date itself; the stop comes before the next day: "
+                                    << qPrintable(hooks.stops().join(QLatin1Char('#')));
     EXPECT_TRUE(hooks.stops().contains(
         QStringLiteral("Contract Extensions!|It's now possible to extend expiring contracts.")))
         << qPrintable(hooks.calls.join(QLatin1Char('\n')));
@@ -269,6 +286,45 @@ TEST_F(ClubStopsTest, TheExtensionsStopNamesOnlyThePlayersStillOfTheClub)
     ASSERT_EQ(extensions.size(), 1) << qPrintable(stops.join(QLatin1Char('\n')));
     EXPECT_TRUE(extensions.first().contains(stays->GetFullName())) << qPrintable(extensions.first());
     EXPECT_FALSE(extensions.first().contains(goes->GetFullName())) << qPrintable(extensions.first());
+}
+
+// The extensions open on the club's date; a manager who has renewed every due player before it is not told that
+// extensions are now possible, and the one still to renew is.
+TEST_F(ClubStopsTest, TheExtensionsStopComesOnlyWhileAContractIsLeftToExtend)
+{
+    CPlayer* due = players(club).at(0);
+    due->FranchiseId = club->id;
+    due->Contracts.clear();
+    due->AddContract();
+    Contract& current = due->Contracts.last();
+    current.TeamId = club->id;
+    current.Status = CONTRACT_STATUS_CURRENT;
+    current.Type = CONTRACT_TYPE_STANDARD;
+    current.CurrentSeason = 0;
+    for (int slot = 0; slot < Contract::kSlotCount; ++slot)
+        for (int kind = 0; kind < 2; ++kind)
+            current.SetSalary(slot, kind, slot == 0 ? 900000 : -1);
+    settings.sim_break = 255;
+    const QString extensions = QStringLiteral("Contract Extensions!|It's now possible to extend expiring contracts.");
+    for (const bool renewed : {true, false}) {
+        SCOPED_TRACE(renewed ? "renewed before the window" : "still to renew");
+        if (renewed) {
+            Contract next = current;
+            next.Status = CONTRACT_STATUS_NEXT;
+            due->Contracts.append(next);
+        } else {
+            due->Contracts.removeLast();
+        }
+        club->expiringContracts = {due->id};
+        club->extensionsOpen = true;
+        RecordingHooks hooks;
+        runOneDay(hooks);
+        bool stopped = false;
+        for (const QString& stop : hooks.stops())
+            stopped = stopped || stop.startsWith(extensions);
+        EXPECT_EQ(stopped, !renewed) << qPrintable(hooks.calls.join(QLatin1Char('\n')));
+        EXPECT_FALSE(club->extensionsOpen) << "read once";
+    }
 }
 
 // On the day its league's regular season ends the manager is told whose contracts run out with the season: when
@@ -1235,8 +1291,15 @@ TEST_F(ClubStopsTest, TheClubsNewsStopsOnceWithItsScreenAndMessage)
     };
     const QString full = player->GetFullName();
     const QString shortName = player->GetShortName();
+    const QDate freeAgencyBefore = world.league->m_FreeAgencyDate;
     const Case cases[] = {
-        {"contract extensions", PROGRESS_DAY, [&] { club->extensionsOpen = true; },
+        {"contract extensions", PROGRESS_DAY,
+         [&] {
+             club->extensionsOpen = true;
+             club->expiringContracts = {player->id};  // a contract left to extend
+             // Free agency a year ahead: the stop does not yet list the contracts that end.
+             world.league->m_FreeAgencyDate = FixtureWorld::kToday.addYears(2);
+         },
          {QStringLiteral("free agents"), QStringLiteral("Contract Extensions!|It's now possible to extend expiring contracts.")}},
         {"ready to return", PROGRESS_DAY,
          [&] {
@@ -1299,6 +1362,7 @@ TEST_F(ClubStopsTest, TheClubsNewsStopsOnceWithItsScreenAndMessage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_WorldState->current_date = FixtureWorld::kToday;
+        world.league->m_FreeAgencyDate = freeAgencyBefore;
         manager->breakOnInjuryListReturn = manager->breakOnPersonalMessage = manager->breakOnTradeProposal = false;
         manager->aiRosterMoves = false;
         player->FranchiseId = club->id;
@@ -1308,7 +1372,7 @@ TEST_F(ClubStopsTest, TheClubsNewsStopsOnceWithItsScreenAndMessage)
         RecordingHooks hooks;
         const ContinueRun run = runOneDay(hooks, c.mode);
         EXPECT_EQ(run.daysSimulated, 0) << "the news stops before the day";
-        EXPECT_EQ(hooks.stops(), c.stops);
+        EXPECT_EQ(hooks.stops(), c.stops) << qPrintable(hooks.stops().join(QLatin1Char('#')));
         if (c.mode != PROGRESS_CONTINUE) {
             EXPECT_EQ(hooks.calls.count(QStringLiteral("news")), c.stops.size() == 1 ? 1 : 0);
         }

@@ -361,6 +361,10 @@ TEST_F(SeasonChangeTest, AnAssistantRenewedFromHisLetterStaysOnTheStaffThroughTh
     assistant->reputation = 89;
     assistant->coachingGoalies = assistant->coachingDefense = assistant->coachingForwards = 20;
     assistant->offensiveSkills = assistant->defensiveSkills = assistant->physicalTraining = 20;
+    // His scout, the best of the world too, whose reports keep coming: no computer club hires him away either.
+    CPersonal* scout = addStaff(JOB_SCOUT, club->id, 44);
+    scout->contractYears = 3;
+    scout->reputation = 89;
     CTeam* computer = world.teams.at(1);
     computer->generalManagerId = addStaff(JOB_GENERAL_MANAGER, computer->id, 45)->id;
     for (int post = 0; post < 4; ++post)
@@ -381,6 +385,7 @@ TEST_F(SeasonChangeTest, AnAssistantRenewedFromHisLetterStaysOnTheStaffThroughTh
     EXPECT_EQ(assistant->teamId, club->id);
     EXPECT_EQ(assistant->salary, 200000);
     EXPECT_EQ(assistant->contractYears, 2) << "two seasons from the one that has just begun";
+    EXPECT_EQ(scout->teamId, club->id) << "a human club's scout is not hired away";
     g_HumanManagerList.removeAll(human);
 }
 

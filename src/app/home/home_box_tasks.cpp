@@ -51,6 +51,17 @@ const Draft* draftAt(int32_t index)
     return index >= 0 && index < g_DraftList.size() ? g_DraftList.at(index) : nullptr;
 }
 
+// The weeks before a draft in which its page is a task: the order is settling and the manager readies his list.
+constexpr int32_t kDraftRunUpDays = 60;
+
+// Whether the league's draft of that event type is held today or within its run-up; a draft months away, or one
+// held already this season, is no task. Without a calendar nothing says otherwise.
+bool draftComing(const DATABASE* db, int32_t eventType, int32_t leagueId)
+{
+    return !db || db->FindLeagueEventToday(eventType, leagueId) ||
+           db->IsLeagueEventWithinDays(eventType, leagueId, kDraftRunUpDays);
+}
+
 }  // namespace
 
 QString homeTasksText(const HomeTaskFacts& facts)
@@ -154,7 +165,8 @@ HomeTaskFacts gatherHomeTaskFacts(const CTeam* team, const QDate& today)
     if (league) {
         for (int32_t index : {league->m_iDraftIndex, league->m_iSecondDraftIndex}) {
             const Draft* draft = draftAt(index);
-            if (!draft)
+            const int32_t eventType = index == league->m_iDraftIndex ? kEventDraft : kEventSecondDraft;
+            if (!draft || !draftComing(db, eventType, leagueId))
                 continue;
             HomeTaskFacts::DraftNote note;
             note.id = index;

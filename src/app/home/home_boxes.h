@@ -78,7 +78,7 @@ struct HomeTaskFacts
         bool nearingWithoutRoom = false;  // 1 to 5 days before the draft and too few open protected spots
         int spotsNeeded = 0;
     };
-    QList<DraftNote> drafts;  // the league's draft and second draft that exist
+    QList<DraftNote> drafts;  // the league's draft and second draft that exist and are held within weeks
     bool protectionListDay = false;  // expansion-draft protection today, for a club not added by the expansion
     QString expansionDraftLeague;    // non-empty: expansion draft today, not yet run
     QString draftDayLeague;          // non-empty: draft day today

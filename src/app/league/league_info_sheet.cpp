@@ -2,6 +2,7 @@
 #include "app/league/league_info_sheet.h"
 
 #include "database/database.h"
+#include "foundation/date_in_year.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
@@ -10,6 +11,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/nation.h"
 #include "world/tournaments/tournament.h"
+#include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -36,6 +38,17 @@ QString draftText(int index)
         return tr("No Draft");
     const Draft* draft = Draft::get(index);
     return draft ? tr("%1 Rounds").arg(draft->m_nRounds) : tr("-");
+}
+
+// The sheet is the running season's, as the page's header names it: each date is read in that season, July to
+// December in its first year and January to June in its second, whichever season's date the rules hold today (the
+// trading deadline moves on to the next season's once the playoffs are over, so that trading opens again).
+QString seasonDateText(const QDate& date)
+{
+    const int year = g_WorldState ? g_WorldState->current_year : 0;
+    if (!date.isValid() || year <= 0)
+        return dateText(date, true);
+    return dateText(dateInYear(date, date.month() >= 7 ? year : year + 1), true);
 }
 
 QString affiliateText(const CLeague& league, uint16_t n)
@@ -154,7 +167,7 @@ QMap<QString, QString> leagueInfoSheetValues(const CLeague* league)
     v["_MinimumSalary"] = r->MinimumSalary < 1 ? tr("-") : moneyToString(r->MinimumSalary);
     v["_FreeAgents"] = yesNo(r->FreeAgents);
     v["_RestrictedFas"] = yesNo(r->RestrictedFas);
-    v["_OfferSheets"] = r->RestrictedFas ? dateText(r->OfferSheetDate, true) : tr("No Offersheets");
+    v["_OfferSheets"] = r->RestrictedFas ? seasonDateText(r->OfferSheetDate) : tr("No Offersheets");
     v["_MinorOption"] = yesNo(r->MinorOption);
     v["_MinorOptionMaxAge"] = r->MinorOptionMaxAge == 0 ? tr("-") : QString::number(r->MinorOptionMaxAge);
     v["_BuyoutRegSeason"] = yesNo(r->BuyoutRegSeason);
@@ -172,7 +185,7 @@ QMap<QString, QString> leagueInfoSheetValues(const CLeague* league)
     }
     v["_AllstarGame"] = yesNo(r->AllstarGame);
     v["_Trading"] = yesNo(r->Trading);
-    v["_TradingDeadline"] = r->TradingDeadline ? dateText(r->TradingDeadlineDate, true) : tr("No Trading Deadline");
+    v["_TradingDeadline"] = r->TradingDeadline ? seasonDateText(r->TradingDeadlineDate) : tr("No Trading Deadline");
     v["_LeagueRights"] = yesNo(r->LeagueRights);
     v["_RelegationTeams"] = count("%1 Team(s)", r->RelegationTeams);
     if (r->RelegationLeague < 0) {

@@ -249,8 +249,10 @@ QString infoViewMoneyText(const CPlayer& player, const PlayerTableContext& conte
 
 QString infoViewLengthText(const CPlayer& player)
 {
+    // The years of the contract whose money the row shows, as the contract view, the profile's contract length and
+    // the column's sort read them: an extension is a contract of its own, shown with its own years on the profile.
     const Contract* contract = shownContract(player);
-    return contract ? contract->GetYearsLeftText(true, &player) : QStringLiteral("-");
+    return contract ? contract->GetYearsLeftText(false, &player) : QStringLiteral("-");
 }
 
 QString infoViewOrganisationText(const CPlayer& player)
@@ -344,11 +346,7 @@ PlayerRowCells infoViewRow(CPlayer& player, const PlayerRowOptions& options, con
     cells.nationIndex = player.nation < g_NationList.size() ? int(player.nation) : -1;
 
     v[6] = int(player.GetAge());
-    // Condition is the skaters' fitness, Fitness the goalies'.
-    if (cells.injured)
-        v[7] = player.GetHealthText();
-    else
-        v[7] = player.IsSkater() ? player.GetConditionText() : player.GetFitnessText();
+    v[7] = player.GetHealthText();
     v[8] = int(player.JerseyNumber);
 
     int column = 9;

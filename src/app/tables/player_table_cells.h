@@ -121,7 +121,7 @@ int infoViewCompetition(int kind, int statsScope, const CLeague* contextLeague);
 // contract with another club when neither his organisation nor his club is the context team; else his cap hit
 // asked as the contract's and the context's league and his organisation decide.
 QString infoViewMoneyText(const CPlayer& player, const PlayerTableContext& context);
-// The years left of his current contract with those of his next one, or "-" as above.
+// The years left of his current contract (an extension not added), or "-" as above.
 QString infoViewLengthText(const CPlayer& player);
 // His organisation's abbreviation, or "-" without one.
 QString infoViewOrganisationText(const CPlayer& player);

@@ -111,12 +111,8 @@ bool lineupPoolRowChecks(int kind, const CPlayer& player, bool clubTeam)
 
 QString lineupPoolFitnessText(const CPlayer& player)
 {
-    // An injured player who may play, by the same test as the game's dressing, is day-to-day: he plays hurt, and the
-    // run stops for him as day-to-day, so the list says so rather than read him fully fit. A late stage of his
-    // recovery keeps him out, and he reads 0% like any other injured player.
-    if (player.InjuryId >= 0)
-        return player.IsGameAvailable() ? QStringLiteral("DTD") : QStringLiteral("0%");
-    return player.IsSkater() ? player.GetConditionText() : player.GetFitnessText();
+    // The lines editor reads the player's health as the roster does.
+    return player.GetHealthText();
 }
 
 QVector<QVariant> lineupPoolCells(CPlayer& player, int kind, int statsLeagueId, const CTeam* managerTeam)

@@ -10,6 +10,7 @@
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/players/player_injury_support.h"
 #include "world/stat_lines.h"
 #include "world/teams/scout_report.h"
 #include "world/teams/team.h"
@@ -307,11 +308,7 @@ void fillPersonKey(SortItem& item, CPlayer& p, PlayerTableKeyId id, const Player
     case K::P4Happiness: k0 = p.happiness; break;
     case K::P5Age: k0 = p.GetAge(); break;
     case K::P6Fitness: {
-        int fitness = 0;
-        if (p.InjuryId < 0)
-            fitness = p.IsSkater() ? p.Condition : p.Fitness;
-        else
-            fitness = p.InjuryRecovering ? 100 : 0;
+        const int fitness = playerHealthOrder(p);
         p.listRank = fitness;
         k0 = fitness;
         break;

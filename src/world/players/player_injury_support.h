@@ -1,4 +1,5 @@
-// Lookups shared by the player's injury routines: injury types, the body-area proneness, his club and the news test.
+// Lookups shared by the player's injury routines: injury types, the body-area proneness, his club, the news test and
+// the order of his health as the lists show it.
 #pragma once
 
 #include <cstdint>
@@ -23,3 +24,5 @@ bool isInjuryNewsworthy(const CPlayer& player, const CTeam* club, int days);
 // A team of a game: national teams for a national-team game, All-Star teams for an All-Star game, clubs
 // otherwise; null when the id names none.
 CTeam* teamOfGame(const Game& game, uint16_t teamId);
+// The order of CPlayer::GetHealthText: a fit player's condition (a goalie's fitness), 100 for day-to-day, 0 for out.
+int playerHealthOrder(const CPlayer& player);

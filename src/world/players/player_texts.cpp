@@ -1,5 +1,6 @@
 // A player's texts and icons: positions, name lines and links, injury, condition and mood texts, summaries and pictures.
 #include "world/players/player.h"
+#include "world/players/player_injury_support.h"
 
 #include "world/world_lookups.h"
 
@@ -405,11 +406,22 @@ QString CPlayer::GetFitnessText() const
     return QStringLiteral("%1%").arg(Fitness);
 }
 
+// One reading of a player's health for every list that shows it (the roster, the lines editor, the sort): an injured
+// player whose injury lets him play, by the game's own dressing test, is day-to-day; any other injured player is
+// out, whatever stage his recovery has reached.
 QString CPlayer::GetHealthText() const
 {
     if (!isInjured(*this))
-        return GetConditionText();
-    return isMinorInjury(*this) ? QStringLiteral("100%") : QStringLiteral("0%");
+        return IsSkater() ? GetConditionText() : GetFitnessText();
+    return IsGameAvailable() ? QStringLiteral("DTD") : QStringLiteral("0%");
+}
+
+int playerHealthOrder(const CPlayer& player)
+{
+    if (!isInjured(player))
+        return player.IsSkater() ? int(player.Condition) : int(player.Fitness);
+    // Day-to-day sorts with the fully fit, as he may play; the others are out.
+    return player.IsGameAvailable() ? 100 : 0;
 }
 
 QString CPlayer::GetHappinessText() const

@@ -261,7 +261,10 @@ CPersonal* searchCandidates(const CTeam& team, const CLeague& league, Search sea
             const CTeam* hisTeam = CTeam::get(person->teamId);
             if (!hisTeam || !hisTeam->active)
                 continue;
-            if (!gm && hisTeam->IsHumanControlled())
+            // A human-run club's staff keep the posts its manager gave them: the computer hires none of them away,
+            // for a manager's seat no more than for a coach's (his scout left for a general manager's post the day
+            // his report came in). The human manager himself may still be offered a job.
+            if (!human && hisTeam->IsHumanControlled())
                 continue;
             hisLeague = CLeague::get(hisTeam->leagueId);
         }

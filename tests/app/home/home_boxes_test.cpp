@@ -1,9 +1,11 @@
 // The home page without widgets: box defaults and places, the next game, the finance values and the reminders.
 #include "app/home/home_boxes.h"
+#include "ai/trade_world.h"
 #include "foundation/number_text.h"
 #include "support/fixture_world.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
@@ -222,4 +224,41 @@ TEST(HomeBoxes, TaskFactsReadTheTeamsInjuries)
     facts = gatherHomeTaskFacts(team, rkv_test::FixtureWorld::kToday);
     EXPECT_TRUE(facts.injuredOnActiveRoster);
     EXPECT_FALSE(gatherHomeTaskFacts(nullptr, rkv_test::FixtureWorld::kToday).hasTeam);
+}
+
+// The draft page is a task in the weeks before its draft and on the day, not months ahead (a November box naming
+// the June draft) nor once the draft of the season is held.
+TEST(HomeBoxes, TheDraftPageIsATaskOnlyInTheWeeksBeforeItsDraft)
+{
+    rkv_test::TradeWorld w;
+    CTeam* club = w.addClub(true, "Home");
+    w.addDraft(3);
+    const QDate today = w.world.state.current_date;
+    auto* event = new LeagueEvent;
+    event->type = 2;
+    event->league = w.league->m_iId;
+    w.db.m_lLeagueEvents.append(event);
+    const QString link = QStringLiteral("href=draft#%1 ").arg(w.league->m_iDraftIndex);
+    const struct {
+        const char* situation;
+        int daysAhead;
+        bool held;
+        bool task;
+    } cases[] = {
+        {"months ahead", 150, false, false},
+        {"in its run-up", 30, false, true},
+        {"draft day", 0, false, true},
+        {"held already this season", -20, false, false},
+        {"held and taken off the calendar", 30, true, false},
+    };
+    for (const auto& c : cases) {
+        event->date = today.addDays(c.daysAhead);
+        event->flag_a = c.held;
+        const HomeTaskFacts facts = gatherHomeTaskFacts(club, today);
+        const QString text = homeTasksText(facts);
+        EXPECT_EQ(text.contains(link) && text.contains(QStringLiteral("is available for inspection.")), c.task)
+            << c.situation << ": " << qPrintable(text);
+    }
+    qDeleteAll(w.db.m_lLeagueEvents);
+    w.db.m_lLeagueEvents.clear();
 }

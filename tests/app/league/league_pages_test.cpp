@@ -11,6 +11,7 @@
 #include "app/league/league_team_views.h"
 #include "app/tables/team_table_columns.h"
 #include "database/league_event_calendar.h"
+#include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "support/season_lines.h"
@@ -610,6 +611,33 @@ TEST_F(LeaguePages, RulesSheetValues)
         EXPECT_EQ(leagueInfoSheetValues(league).value(QLatin1String(c.object)), c.shown) << c.object;
     }
     EXPECT_EQ(leagueInfoSheetValues(nullptr).value(QStringLiteral("_Teams")), QStringLiteral("-"));
+}
+
+// The rules sheet is the running season's (its header names it): after the playoffs the rules already hold the next
+// season's trading deadline, so that trading opens again, but the sheet of this season shows this season's dates.
+TEST_F(LeaguePages, RulesSheetDatesAreThoseOfTheSeasonItShows)
+{
+    LeagueRules& r = *world.rules;
+    r.TradingDeadline = true;
+    r.RestrictedFas = true;
+    const QDate deadline(year + 1, 2, 26);
+    const QDate offerSheets(year + 1, 6, 16);
+    const struct {
+        const char* situation;
+        QDate deadlineHeld;
+        QDate offerSheetsHeld;
+    } cases[] = {
+        {"in the season", deadline, offerSheets},
+        {"after the playoffs, the deadline moved on", deadline.addYears(1), offerSheets},
+        {"dates kept a season behind", deadline.addYears(-1), offerSheets.addYears(-1)},
+    };
+    for (const auto& c : cases) {
+        r.TradingDeadlineDate = c.deadlineHeld;
+        r.OfferSheetDate = c.offerSheetsHeld;
+        const QMap<QString, QString> v = leagueInfoSheetValues(league);
+        EXPECT_EQ(v.value(QStringLiteral("_TradingDeadline")), dateText(deadline, true)) << c.situation;
+        EXPECT_EQ(v.value(QStringLiteral("_OfferSheets")), dateText(offerSheets, true)) << c.situation;
+    }
 }
 
 TEST_F(LeaguePages, AffiliatedLeaguesAreTheFirstTwoActiveInListOrder)

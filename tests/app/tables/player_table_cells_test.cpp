@@ -299,13 +299,13 @@ TEST_F(PlayerTableCells, TheMoneyColumnBySituation)
         if (c.money == QLatin1String("-") || c.retired) {
             EXPECT_EQ(length, QStringLiteral("-")) << c.situation;
         } else {
-            EXPECT_EQ(length, player->GetContract(false, false)->GetYearsLeftText(true, player)) << c.situation;
+            EXPECT_EQ(length, player->GetContract(false, false)->GetYearsLeftText(false, player)) << c.situation;
         }
         player->retired = false;
     }
 }
 
-TEST_F(PlayerTableCells, TheLengthCountsTheNextContractAndTheOrganisationItsAbbreviation)
+TEST_F(PlayerTableCells, TheLengthIsTheCurrentContractsAsEveryViewReadsItAndTheOrganisationItsAbbreviation)
 {
     CPlayer* player = placed(0, 0);
     sign(player, club(0)->GetId(), 1000000);
@@ -315,7 +315,13 @@ TEST_F(PlayerTableCells, TheLengthCountsTheNextContractAndTheOrganisationItsAbbr
     for (int slot = 0; slot < 3; ++slot)
         next.SetSalary(slot, 0, 1200000);
     player->Contracts.append(next);
-    EXPECT_EQ(infoViewLengthText(*player), QStringLiteral("5 year(s)"));
+    // Two years left and a three-year extension: the row reads the two years whose money it shows, as the contract
+    // view and the profile's contract length do, and as the column sorts.
+    const Contract* current = player->GetContract(false, false);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->GetYearsLeft(), 2);
+    EXPECT_EQ(infoViewLengthText(*player), QStringLiteral("2 year(s)"));
+    EXPECT_EQ(infoViewLengthText(*player), current->GetYearsLeftText(false, nullptr));
     EXPECT_EQ(infoViewOrganisationText(*player), club(0)->GetAbbreviation());
     EXPECT_EQ(infoViewOrganisationText(*placed(-1, -1)), QStringLiteral("-"));
 }

@@ -263,6 +263,51 @@ TEST_F(PlayerTableLineupViews, StatisticsAreSummedForTheLeagueAndFitnessReadsThe
     skater->InjuryId = -1;
 }
 
+TEST_F(PlayerTableLineupViews, TheRosterAndTheLinesEditorReadOneHealth)
+{
+    CPlayer* skater = first(true);
+    ASSERT_NE(skater, nullptr);
+    skater->Condition = 91;
+    const struct {
+        const char* situation;
+        int injury;
+        bool recovering;
+        uint16_t stage;
+        const char* health;
+    } cases[] = {
+        {"fit", -1, false, 0, "91%"},
+        {"recovering, may play", 0, true, 2, "DTD"},
+        {"recovering, kept out at this stage", 0, true, 3, "0%"},
+        {"out with his injury", 0, false, 0, "0%"},
+    };
+    const int infoId = playerTableIdColumn(PLAYER_TABLE_INFO);
+    for (const auto& c : cases) {
+        skater->InjuryId = c.injury;
+        skater->InjuryRecovering = c.recovering;
+        skater->InjuryStage = c.stage;
+        show(32);
+        ASSERT_NE(rowOf(skater), nullptr) << c.situation;
+        EXPECT_EQ(rowOf(skater)->text(4), QLatin1String(c.health)) << c.situation;
+        table->tableKind = PLAYER_TABLE_INFO;
+        table->players = roster;
+        table->page = -1;
+        g_IdColumn = infoId;
+        g_DragIdColumn = infoId;
+        table->header()->setSortIndicator(2, Qt::AscendingOrder);
+        table->customSortByColumn(2);
+        QTreeWidgetItem* infoRow = nullptr;
+        for (int i = 0; i < table->topLevelItemCount(); ++i)
+            if (table->topLevelItem(i)->data(infoId, Qt::DisplayRole).toInt() == skater->id)
+                infoRow = table->topLevelItem(i);
+        ASSERT_NE(infoRow, nullptr) << c.situation;
+        EXPECT_EQ(table->headerItem()->text(7), QStringLiteral("FIT.")) << c.situation;
+        EXPECT_EQ(infoRow->text(7), QLatin1String(c.health)) << c.situation;
+    }
+    skater->InjuryId = -1;
+    skater->InjuryRecovering = false;
+    skater->InjuryStage = 0;
+}
+
 TEST_F(PlayerTableLineupViews, AbilityReadsAsANumberOfStars)
 {
     show(32);

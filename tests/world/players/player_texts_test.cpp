@@ -292,8 +292,9 @@ TEST_P(InjuryStates, StateStatusHealth)
 INSTANTIATE_TEST_SUITE_P(
     Cases, InjuryStates,
     ::testing::Values(InjuryCase{-1, false, 0, 0, "Ok", "", "87%"},
-                      InjuryCase{4, true, 2, 0, "Recovering (Game Available)", "Recovering, Level 2", "100%"},
-                      InjuryCase{4, true, 3, 0, "Recovering (Game Unavailable)", "Recovering, Level 3", "100%"},
+                      InjuryCase{4, true, 2, 0, "Recovering (Game Available)", "Recovering, Level 2", "DTD"},
+                      // Out of the lineup at this stage: he reads out, as the lines editor and the dressing take him.
+                      InjuryCase{4, true, 3, 0, "Recovering (Game Unavailable)", "Recovering, Level 3", "0%"},
                       InjuryCase{4, false, 0, 0, "Major Injury (Game Unavailable)", "Out, 12 days", "0%"},
                       InjuryCase{4, false, 0, 1, "Major Injury (Game Unavailable)", "Out, 12 days; IRL 5 days left",
                                  "0%"}));
