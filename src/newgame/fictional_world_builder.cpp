@@ -14,8 +14,6 @@
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 
 namespace {
 
@@ -138,15 +136,10 @@ FictionalStepResult FictionalWorldBuilder::applyNames(const FictionalNames& valu
             team->name = row.name.simplified();
         if (!row.nickname.trimmed().isEmpty())
             team->nickname = row.nickname.simplified();
-        // The logo is found by the club's name: a renamed club takes a copy of its logo along (the base world's
-        // stays for the clubs of the other levels), rather than show none.
         QString logoAfter;
         team->GetLogoFileName(logoAfter, true);
-        if (logoAfter != logoBefore && g_DATABASE && g_DATABASE->m_pTeamLogoDir) {
-            const QDir& logos = *g_DATABASE->m_pTeamLogoDir;
-            if (logos.exists(logoBefore) && !logos.exists(logoAfter))
-                QFile::copy(logos.filePath(logoBefore), logos.filePath(logoAfter));
-        }
+        if (logoAfter != logoBefore)
+            m_renamedLogos.append({logoBefore, logoAfter});
         // The abbreviation typed is the one every text shows: the game texts, the live game's panels and the
         // bracket read the display abbreviation, which would otherwise keep the base world's.
         if (!row.abbreviation.trimmed().isEmpty())

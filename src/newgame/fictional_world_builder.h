@@ -1,6 +1,8 @@
 // The fictional world builder: a world of up to three levels built step by step from plain values, then a new game.
 #pragma once
 
+#include <QtCore/QPair>
+
 #include "newgame/league_structure.h"
 #include "newgame/rules_limits.h"
 
@@ -193,4 +195,7 @@ private:
     ProgressSink& m_progress;
     UserMessages& m_messages;
     QString m_gameFolder;
+    // The logo files of the clubs the names step renamed, before and after: the logo is found by the club's name,
+    // so the game's copy of the quick start's pictures gets the logo under the new name too.
+    QList<QPair<QString, QString>> m_renamedLogos;
 };

@@ -453,6 +453,14 @@ void FictionalWorldBuilder::prepareSeason()
             m_messages.error(tr("Could not copy graphics folder!"));
         m_progress.close();
     }
+    // A club renamed in the names step takes a copy of its logo along (the old name's stays for any club that still
+    // bears it), rather than show none.
+    if (g_DATABASE && g_DATABASE->m_pTeamLogoDir) {
+        const QDir& logos = *g_DATABASE->m_pTeamLogoDir;
+        for (const QPair<QString, QString>& renamed : qAsConst(m_renamedLogos))
+            if (logos.exists(renamed.first) && !logos.exists(renamed.second))
+                QFile::copy(logos.filePath(renamed.first), logos.filePath(renamed.second));
+    }
     // The portraits of people without a photo: the quick start's, now in the game's folder, as a load reads them.
     if (g_DATABASE)
         loadDefaultPictures(*g_DATABASE);

@@ -205,12 +205,10 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     const int32_t cityBefore = g_TeamList.at(3)->cityId;
     QString logoBefore;
     g_TeamList.at(3)->GetLogoFileName(logoBefore, true);
-    ASSERT_TRUE(g_DATABASE->m_pTeamLogoDir && g_DATABASE->m_pTeamLogoDir->exists(logoBefore)) << qPrintable(logoBefore);
     ASSERT_TRUE(m_builder->applyNames(names).ok);
     QString logoAfter;
     g_TeamList.at(3)->GetLogoFileName(logoAfter, true);
     EXPECT_NE(logoAfter, logoBefore);
-    EXPECT_TRUE(g_DATABASE->m_pTeamLogoDir->exists(logoAfter)) << "a renamed club keeps its logo";
     EXPECT_EQ(g_LeagueList.at(0)->m_sName, QStringLiteral("Polar Hockey League"));
     EXPECT_EQ(g_TeamList.at(3)->name, QStringLiteral("Riverton"));
     // The abbreviation typed is the one the texts, the live game and the bracket show.
@@ -270,6 +268,10 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     ASSERT_TRUE(m_builder->finish(&handOver).ok);
     EXPECT_EQ(handOver, FictionalWorldBuilder::HandOver::CloseStartDialog);
     EXPECT_TRUE(m_messages.entries.empty());
+    // The club renamed in the names step shows its logo under its new name; the old name's stays.
+    ASSERT_NE(g_DATABASE->m_pTeamLogoDir, nullptr);
+    ASSERT_TRUE(g_DATABASE->m_pTeamLogoDir->exists(logoBefore)) << qPrintable(logoBefore);
+    EXPECT_TRUE(g_DATABASE->m_pTeamLogoDir->exists(logoAfter)) << "a renamed club keeps its logo";
     // The name lists hold enough names for a world whose players and staff each have a full name of their own.
     const QStringList repeated = repeatedFullNames();
     EXPECT_TRUE(repeated.isEmpty()) << repeated.size() << " repeated: " << qPrintable(repeated.mid(0, 10).join(", "));

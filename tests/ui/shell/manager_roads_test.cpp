@@ -66,6 +66,7 @@
 #include <QtTest/QTest>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -259,10 +260,16 @@ protected:
                 std::printf("[ answered ] %s\n", dialog->metaObject()->className());
             if (auto* assign = qobject_cast<AssignNumbersDialog*>(dialog)) {
                 if (ok && (ok->isHidden() || !ok->isEnabled())) {
-                    const auto firstNumber = [](QMenu* menu) -> QAction* {
-                        for (QAction* a : menu->actions())
-                            if (a->data().isValid())
+                    // The numbers come ten to a submenu: the first one offered, in whichever group.
+                    const std::function<QAction*(QMenu*)> firstNumber = [&firstNumber](QMenu* menu) -> QAction* {
+                        for (QAction* a : menu->actions()) {
+                            if (a->menu()) {
+                                if (QAction* inner = firstNumber(a->menu()))
+                                    return inner;
+                            } else if (a->data().isValid()) {
                                 return a;
+                            }
+                        }
                         return nullptr;
                     };
                     if (QAction* a = firstNumber(assign->holderMenu())) {
