@@ -196,11 +196,12 @@ int fictionalRoad(Road& road, rkv_test::NewGameWorkplace& workplace)
                 if (!team || !team->active)
                     continue;
                 FictionalTeamRow row;
-                row.name = renamed == 0 ? QStringLiteral("Harbour Lynx") : QStringLiteral("Ridgeview Comets");
+                row.name = renamed == 0 ? QStringLiteral("Harbour") : QStringLiteral("Ridgeview");
                 row.nickname = renamed == 0 ? QStringLiteral("Lynx") : QStringLiteral("Comets");
                 row.abbreviation = renamed == 0 ? QStringLiteral("HLX") : QStringLiteral("RVC");
                 names.teams.insert(i, row);
-                std::printf("renamed %s to %s\n", qPrintable(team->name), qPrintable(row.name));
+                std::printf("renamed %s to %s %s\n", qPrintable(team->name), qPrintable(row.name),
+                            qPrintable(row.nickname));
                 ++renamed;
             }
         }

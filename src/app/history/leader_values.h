@@ -26,6 +26,21 @@ QString averageMinimumText(int minimumGames);
 // What an average's empty leaders box says in its first row: "No goalie with 101 GP yet".
 QString averageNobodyText(int minimumGames);
 
+// Each average's board row of a history box that nobody holds yet (its season or career place) says how many games
+// a goalie needs for it; `seasonGames` and `careerGames` are the record books' minimums.
+template <class BoardRow>
+void noteAverageMinimums(QVector<BoardRow>& rows, int seasonGames, int careerGames)
+{
+    for (BoardRow& row : rows) {
+        if (!averageCode(row.code))
+            continue;
+        if (!row.seasonHolder)
+            row.seasonValue = averageMinimumText(seasonGames);
+        if (!row.careerHolder)
+            row.careerValue = averageMinimumText(careerGames);
+    }
+}
+
 // Whether `a` leads `b`: the lower goals-against average leads, otherwise the higher value.
 bool better(double a, double b, int code);
 

@@ -201,15 +201,7 @@ QVector<LeagueHistoryBoardRow> leagueHistoryBoards(const CLeague* league, const 
             rows[b].careerHolder = entry->holders.first().player;
             rows[b].careerValue = valueText(bookValue(entry->kind, entry->holders.first().value), rows[b].code);
         }
-        // An average's board that nobody holds yet says how many games a goalie needs for it.
-        for (LeagueHistoryBoardRow& row : rows) {
-            if (!leaderValues::averageCode(row.code))
-                continue;
-            if (!row.seasonHolder)
-                row.seasonValue = leaderValues::averageMinimumText(kSeasonAverageBoardGames);
-            if (!row.careerHolder)
-                row.careerValue = leaderValues::averageMinimumText(kCareerAverageBoardGames);
-        }
+        leaderValues::noteAverageMinimums(rows, kSeasonAverageBoardGames, kCareerAverageBoardGames);
         return rows;
     }
     if (!tournament)

@@ -150,15 +150,7 @@ QVector<TeamHistoryBoardRow> teamHistoryBoards(const CTeam* team, int view)
         rows[r].careerHolder = top.player;
         rows[r].careerValue = bookValueText(entry->kind, top.value);
     }
-    // An average's board that nobody holds yet says how many games a goalie needs for it.
-    for (TeamHistoryBoardRow& row : rows) {
-        if (!leaderValues::averageCode(row.code))
-            continue;
-        if (!row.seasonHolder)
-            row.seasonValue = leaderValues::averageMinimumText(kSeasonAverageBoardGames);
-        if (!row.careerHolder)
-            row.careerValue = leaderValues::averageMinimumText(kCareerAverageBoardGames);
-    }
+    leaderValues::noteAverageMinimums(rows, kSeasonAverageBoardGames, kCareerAverageBoardGames);
     return rows;
 }
 
