@@ -8,18 +8,14 @@
 #include "app/navigation/app_globals.h"
 #include "app/roster/roster_view.h"
 #include "app/trades/bought_transfer.h"
-#include "commands/player_commands.h"
-#include "commands/roster_commands.h"
-#include "commands/staff_commands.h"
+#include "app/widgets/player_actions.h"
 #include "commands/trade_commands.h"
 #include "foundation/globals.h"
 #include "world/nation.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
-#include "world/players/contract.h"
 #include "world/players/player.h"
-#include "world/teams/roster_moves.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 
@@ -35,17 +31,6 @@ ActionRequest request(ActionRequest::Kind kind, int a = -1, int b = -1)
     r.kind = kind;
     r.a = a;
     r.b = b;
-    return r;
-}
-
-ActionRequest message(ActionRequest::Kind kind, const QString& title, const QString& text, const QString& ok,
-                      const QString& cancel)
-{
-    ActionRequest r = request(kind);
-    r.texts[0] = title;
-    r.texts[1] = text;
-    r.texts[2] = ok;
-    r.texts[3] = cancel;
     return r;
 }
 
@@ -66,11 +51,6 @@ ActionRequest screen(const ScreenRequest& screen)
     ActionRequest r = request(ActionRequest::OpenScreen);
     r.screen = screen;
     return r;
-}
-
-ActionRequest rosterLimit(int answer, int team)
-{
-    return request(ActionRequest::RosterLimit, answer, team);
 }
 
 // Whether the fill of the moment offers the code (an entry of its own), or the slot with that value.
@@ -130,86 +110,15 @@ ActionRequests dispatchRoster(int code)
     }
 }
 
-bool foreignerLimitReached(const CPlayer& player, const CTeam& human)
-{
-    const CLeague* league = leagueOf(&human);
-    return league && league->IsPlayerForeigner(&player, &human) && !human.CheckForeignerLimit();
-}
-
-ActionRequest foreignerMessage()
-{
-    return message(ActionRequest::Message, tr("Attention!"), tr("Too many Foreigners on the Active Roster."),
-                   QString(), tr("CANCEL"));
-}
-
-// A move to farm team 1 (-6) or 2 (-7), the reserve list (-8) or the club itself (-9).
-ActionRequests rosterMove(CPlayer& player, CTeam& human, int code)
-{
-    if (code == -8)
-        return {rosterLimit(rostermoves::ReserveListCode(player), -1)};
-    const int32_t target = code == -6 ? human.GetFarmTeam(1) : code == -7 ? human.GetFarmTeam(2) : human.id;
-    if (!CTeam::get(target))
-        return {};
-    return {rosterLimit(rostermoves::MoveToTeamCode(player, target, code != -9), target)};
-}
-
+// A player entry's code: the command of its player action, from the player actions' table.
 ActionRequests dispatchPlayer(int code)
 {
-    CPlayer* player = CPlayer::get(g_SelectedPlayerId);
-    CTeam* human = humanTeam();
-    const CPersonal* manager = humanManager();
-    if (!player || !human || !manager)
+    const PlayerAction* row = playerActionForCode(code);
+    PlayerActionTarget target = actionMenuTarget();
+    if (!row || !target.player || !target.userTeam || !target.manager)
         return {};
-    const int32_t managerTeamId = manager->GetTeamId();
-    const bool own = player->GetFranchiseId() == managerTeamId;
-    switch (code) {
-    case -1:
-        if (!human->CanSignPlayer(player, true) && !own)
-            return {message(ActionRequest::MessageLong, tr("Attention!"), human->CheckPlayerSigning(player),
-                            QString(), tr("CANCEL"))};
-        if (!own && foreignerLimitReached(*player, *human))
-            return {foreignerMessage()};
-        return {request(ActionRequest::CloseStrip), screen(ScreenRequest::contractOffer())};
-    case -2:
-    case -3: {
-        int32_t offer = -1;
-        const CommandResult opened = commands::openTradeOffer(*player, human, code == -3, &offer);
-        if (!opened)
-            return {message(ActionRequest::Message, tr("Attention!"), opened.reason, QString(), tr("CANCEL"))};
-        return {request(ActionRequest::CloseStrip), screen(ScreenRequest::tradeOffer(offer))};
-    }
-    case -6:
-    case -7:
-    case -8:
-    case -9: return rosterMove(*player, *human, code);
-    case -10: return {rosterLimit(rostermoves::ActiveRosterCode(*player), human->id)};
-    case -11: {
-        const Contract* contract = player->GetContract(false, false);
-        const int32_t target = contract ? contract->JuniorTeamId : -1;
-        if (!contract || !CTeam::get(target))
-            return {};
-        const LeagueRules* rules = rulesOf(leagueOf(human));
-        if (rules && rules->MinorOption && !contract->HasMinorOption())
-            return {rosterLimit(rostermoves::kNoMinorOption, target)};
-        return {rosterLimit(contract->NoMovementClause ? rostermoves::kNoMovementClause : rostermoves::kMoveToTeam,
-                            target)};
-    }
-    case -12: {
-        const CommandResult claimed = commands::claimOffWaivers(*human, *player);
-        return {message(ActionRequest::Message, tr("Waiver!"),
-                        claimed ? tr("%1 Claimed!").arg(player->GetFullName()) : claimed.reason,
-                        QStringLiteral("Ok"), QString()),
-                refresh()};
-    }
-    case -13: {
-        const CommandResult withdrawn = commands::withdrawWaiverClaim(*human, *player);
-        return {message(ActionRequest::Message, tr("Waiver!"), withdrawn ? tr("Claim Removed") : withdrawn.reason,
-                        QStringLiteral("Ok"), QString()),
-                refresh()};
-    }
-    case -14: return {rosterLimit(rostermoves::kLapseRights, human->id)};
-    default: return {};
-    }
+    target.farm = code == -7 ? 2 : 1;
+    return runPlayerAction(row->kind, target, -1);
 }
 
 // "Finalize Trade" and "Force Trade": the offer is carried out once, by the trade command that checks again that
@@ -307,70 +216,8 @@ ActionRequests runActionSlot(ActionSlot slot, int value)
         default: return {request(ActionRequest::SignStaff, -1)};
         }
     }
-    CPlayer* player = CPlayer::get(g_SelectedPlayerId);
-    CTeam* team = player ? CTeam::get(player->GetTeamId()) : nullptr;
-    CTeam* human = humanTeam();
-    if (!player)
+    const PlayerAction* row = playerActionForSlot(slot);
+    if (!row)
         return {};
-    const int32_t managerTeamId = human ? human->id : -1;
-    switch (slot) {
-    case ActionSlot::SetRole:
-        if (!commands::setPlayerRole(*player, value))
-            return {};
-        (void)commands::noteUserMove(*player);  // never refused
-        return {refresh()};
-    case ActionSlot::SetSupRole:
-        if (!commands::setPlayerSecondRole(*player, value))
-            return {};
-        (void)commands::noteUserMove(*player);  // never refused
-        return {refresh()};
-    case ActionSlot::SetPosition:
-        if (!commands::setPlayerPosition(*player, value))
-            return {};
-        (void)commands::noteUserMove(*player);  // never refused
-        return {request(ActionRequest::TopBarPlayer, player->id), refresh()};
-    case ActionSlot::ChangeNumber:
-        if (!commands::setJerseyNumber(*player, value))
-            return {};
-        (void)commands::noteUserMove(*player);  // never refused
-        return {request(ActionRequest::TopBarPlayer, player->id), refresh()};
-    case ActionSlot::SetScout:
-        if (commands::sendScoutToPlayer(CPersonal::get(value), *player, human).code == commands::kHeavilyScouted)
-            return {message(ActionRequest::Message, tr("Attention!"),
-                            tr("This player has already been heavily scouted."), QString(), tr("CANCEL"))};
-        return {refresh()};
-    case ActionSlot::ScratchPlayer:
-        if (!team)
-            return {};
-        (void)commands::scratchPlayer(*player);  // never refused
-        return {refresh()};
-    case ActionSlot::DressPlayer: {
-        const CommandResult dressed = commands::dressPlayer(*player, false);
-        if (!dressed)
-            return {rosterLimit(dressed.code, team ? team->id : -1)};
-        return {refresh()};
-    }
-    case ActionSlot::AppointCaptain:
-    case ActionSlot::AppointAssistantOne:
-    case ActionSlot::AppointAssistantTwo: {
-        if (!team)
-            return {};
-        const CommandResult appointed =
-            commands::appointCaptain(*team, *player, int(slot) - int(ActionSlot::AppointCaptain));
-        if (!appointed)
-            return {message(ActionRequest::Message, tr("Attention!"), appointed.reason, QString(), tr("CANCEL"))};
-        return {refresh()};
-    }
-    case ActionSlot::PlaceOnTradeList:
-        (void)commands::noteUserMove(*player);  // never refused
-        return {rosterLimit(rostermoves::kPlaceOnTradeList, managerTeamId)};
-    case ActionSlot::RemoveFromTradeList:
-        (void)commands::noteUserMove(*player);  // never refused
-        return {rosterLimit(rostermoves::kRemoveFromTradeList, managerTeamId)};
-    case ActionSlot::MakeTradeEligible:
-        (void)commands::noteUserMove(*player);  // never refused
-        return {rosterLimit(rostermoves::kOfferToWaiverTeams, managerTeamId)};
-    case ActionSlot::ReleasePlayer: return {rosterLimit(rostermoves::kRelease, -1)};
-    default: return {};
-    }
+    return runPlayerAction(row->kind, actionMenuTarget(), value);
 }

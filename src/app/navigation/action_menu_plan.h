@@ -112,6 +112,7 @@ struct ActionMenuEntry
     int32_t flagNation = -1;             // a scout's nation, whose flag is the entry's icon
     bool awaitsScreen = false;           // disabled because its screen or dialog is not part of the program yet
     QString disabledReason;              // what the entry waits for, shown as its tooltip while it is disabled
+    int playerAction = -1;               // the kind of player action (PlayerMenuItem) the entry offers; -1 none
 };
 
 struct ActionMenuPlan

@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_request.h"
+#include "app/widgets/player_actions.h"
 #include "app/widgets/player_menu_plan.h"
 #include "foundation/display_words.h"
 #include "foundation/globals.h"
@@ -21,7 +22,29 @@ namespace actionmenu {
 
 namespace {
 
-const QString kIcons = QStringLiteral("player_menu/");
+// An entry of a player action: its label and icon in this menu from the player actions' table, and its code (a
+// plain entry) or its handler slot (a submenu or an entry with a handler of its own).
+ActionMenuEntry action(PlayerMenuItem kind, int code = 0)
+{
+    const PlayerAction* row = playerAction(kind);
+    ActionMenuEntry e = row && row->slot != ActionSlot::None
+                            ? slotEntry(row->slot, QString())
+                            : entry(code ? code : playerActionCode(kind), QString());
+    e.text = playerActionLabel(kind, PlayerMenu::ActionMenu);
+    e.icon = playerActionIcon(kind, PlayerMenu::ActionMenu);
+    e.submenu = row && row->submenu;
+    e.playerAction = int(kind);
+    return e;
+}
+
+// A "To %1 (%2)" or "Assign to %1 (%2)" entry with the team's and its league's abbreviations.
+ActionMenuEntry teamAction(PlayerMenuItem kind, int code, const CTeam* team)
+{
+    ActionMenuEntry e = action(kind, code);
+    const CLeague* league = leagueOf(team);
+    e.text = e.text.arg(team ? team->GetAbbreviation() : QString(), league ? league->m_sAbbreviation : QString());
+    return e;
+}
 
 // An entry whose screen the window cannot open yet shows disabled and turns live once it can.
 ActionMenuEntry reaching(ActionMenuEntry e, const ScreenRequest& request)
@@ -31,28 +54,15 @@ ActionMenuEntry reaching(ActionMenuEntry e, const ScreenRequest& request)
     return e;
 }
 
-ActionMenuEntry contractEntry(const QString& text)
+// The offer's code -1 renews a contract of his own club ("Offer New Contract") or offers one.
+ActionMenuEntry contractEntry(PlayerMenuItem kind)
 {
-    return reaching(entry(-1, text, kIcons + QStringLiteral("icon_renew_contract.png")), ScreenRequest::contractOffer());
+    return reaching(action(kind, playerActionCode(PlayerMenuItem::OfferContract)), ScreenRequest::contractOffer());
 }
 
-ActionMenuEntry tradeEntry(int code, const QString& text)
+ActionMenuEntry tradeEntry(PlayerMenuItem kind)
 {
-    return reaching(entry(code, text, kIcons + QStringLiteral("icon_trade_offer.png")), ScreenRequest::tradeOffer());
-}
-
-QString teamAndLeague(const char* pattern, const CTeam* team)
-{
-    const CLeague* league = leagueOf(team);
-    return tr(pattern).arg(team ? team->GetAbbreviation() : QString(),
-                           league ? league->m_sAbbreviation : QString());
-}
-
-ActionMenuEntry submenu(ActionSlot slot, const QString& text, const QString& icon)
-{
-    ActionMenuEntry e = slotEntry(slot, text, icon);
-    e.submenu = true;
-    return e;
+    return reaching(action(kind), ScreenRequest::tradeOffer());
 }
 
 ActionMenuEntry valueEntry(int value, const QString& text)
@@ -64,8 +74,7 @@ ActionMenuEntry valueEntry(int value, const QString& text)
 // runs off the screen.
 ActionMenuEntry jerseySubmenu(const CTeam& team)
 {
-    ActionMenuEntry menu = submenu(ActionSlot::ChangeNumber, tr("Change Jersey Number"),
-                                   kIcons + QStringLiteral("icon_change_jersey_no.png"));
+    ActionMenuEntry menu = action(PlayerMenuItem::ChangeJerseyNumber);
     QVector<int> free;
     for (int number = 1; number <= 99; ++number)
         if (team.IsJerseyNumberAvailable(uint16_t(number)))
@@ -89,8 +98,7 @@ void addScoutMenu(ActionMenuPlan& plan, const CTeam& human)
             scouts.append(staff);
     std::stable_sort(scouts.begin(), scouts.end(),
                      [](const CPersonal* a, const CPersonal* b) { return a->GetFullName() < b->GetFullName(); });
-    ActionMenuEntry menu =
-        submenu(ActionSlot::SetScout, tr("Assign Scout"), kIcons + QStringLiteral("icon_assign_scout.png"));
+    ActionMenuEntry menu = action(PlayerMenuItem::AssignScout);
     for (const CPersonal* scout : qAsConst(scouts)) {
         if (scout->hasAssignment != 0)
             continue;
@@ -112,15 +120,13 @@ void addOwnPlayerEntries(ActionMenuPlan& plan, CPlayer& player, const CTeam& tea
 {
     // The forwards' types first, then the defencemen's, then the goalies'.
     static const int kTypeOrder[] = {0, 1, 2, 3, 4, 6, 10, 7, 8, 11, 5, 9, 12, 13, 14};
-    ActionMenuEntry types = submenu(ActionSlot::SetRole, tr("Change Major Role"),
-                                    kIcons + QStringLiteral("icon_change_team_role.png"));
+    ActionMenuEntry types = action(PlayerMenuItem::ChangeMajorRole);
     for (int type : kTypeOrder)
         types.children.append(valueEntry(type, playerTypeText(int16_t(type))));
     plan.entries.append(types);
 
     if (humanLeague && humanLeague->m_nSeasonPhase == SEASON_OFFSEASON) {
-        ActionMenuEntry roles = submenu(ActionSlot::SetSupRole, tr("Change Sup. Role"),
-                                        kIcons + QStringLiteral("icon_change_team_role.png"));
+        ActionMenuEntry roles = action(PlayerMenuItem::ChangeSupplementaryRole);
         for (int role = 0; role <= 8; ++role)
             roles.children.append(valueEntry(role, teamRoleText(int16_t(role))));
         plan.entries.append(roles);
@@ -128,8 +134,7 @@ void addOwnPlayerEntries(ActionMenuPlan& plan, CPlayer& player, const CTeam& tea
 
     static const char* const kPositions[] = {"Goalie", "Left Defense", "Right Defense",
                                              "Left Wing", "Center", "Right Wing"};
-    ActionMenuEntry positions = submenu(ActionSlot::SetPosition, tr("Set Position To"),
-                                        kIcons + QStringLiteral("icon_change_position.png"));
+    ActionMenuEntry positions = action(PlayerMenuItem::ChangePosition);
     for (int position = 0; position < 6; ++position)
         if (position != player.Position)
             positions.children.append(valueEntry(position, tr(kPositions[position])));
@@ -139,27 +144,19 @@ void addOwnPlayerEntries(ActionMenuPlan& plan, CPlayer& player, const CTeam& tea
     jerseyMenu = true;
 
     if (player.RosterStatus != 5) {
-        if (player.Dressed)
-            plan.entries.append(slotEntry(ActionSlot::ScratchPlayer, tr("Scratch Player"),
-                                          kIcons + QStringLiteral("icon_scratch_player.png")));
-        else
-            plan.entries.append(
-                slotEntry(ActionSlot::DressPlayer, tr("Dress Player"), QStringLiteral("icon_dressed.png")));
+        plan.entries.append(action(player.Dressed ? PlayerMenuItem::ScratchPlayer : PlayerMenuItem::DressPlayer));
     }
     if (player.GetBestPosition() != 0) {
         if (team.captain != player.id)
-            plan.entries.append(
-                slotEntry(ActionSlot::AppointCaptain, tr("Appoint Captain"), QStringLiteral("star_gold.png")));
+            plan.entries.append(action(PlayerMenuItem::AppointCaptain));
         if (team.firstAlternateCaptain != player.id)
-            plan.entries.append(slotEntry(ActionSlot::AppointAssistantOne, tr("Appoint Assistant 1"),
-                                          QStringLiteral("star_silver.png")));
+            plan.entries.append(action(PlayerMenuItem::AppointAssistantOne));
         if (team.secondAlternateCaptain != player.id)
-            plan.entries.append(slotEntry(ActionSlot::AppointAssistantTwo, tr("Appoint Assistant 2"),
-                                          QStringLiteral("star_silver.png")));
+            plan.entries.append(action(PlayerMenuItem::AppointAssistantTwo));
     }
     const Contract* current = player.GetContract(false, false);
     if ((current && current->Type != CONTRACT_TYPE_JUNIOR && renewable(player)) || player.GetFranchiseId() == -1)
-        plan.entries.append(contractEntry(tr("Offer New Contract")));
+        plan.entries.append(contractEntry(PlayerMenuItem::RenewContract));
 }
 
 // A no-trade or no-movement clause keeps him out of every trade, as the clubs' own trading treats it.
@@ -177,40 +174,38 @@ void addContractAndTrade(ActionMenuPlan& plan, CPlayer& player, CTeam& human, in
         addOwnPlayerEntries(plan, player, human, humanLeague, jerseyMenu);
     } else if (organisation == -1 || organisation == managerTeamId) {
         if (renewable(player))
-            plan.entries.append(contractEntry(tr("Offer New Contract")));
+            plan.entries.append(contractEntry(PlayerMenuItem::RenewContract));
         else if (organisation == -1 && human.CanSignPlayer(&player, true))
-            plan.entries.append(contractEntry(tr("Offer Contract")));
+            plan.entries.append(contractEntry(PlayerMenuItem::OfferContract));
     } else if (human.CanSignPlayer(&player, true)) {
-        plan.entries.append(contractEntry(tr("Offer Contract")));
+        plan.entries.append(contractEntry(PlayerMenuItem::OfferContract));
     } else if (human.IsTradePossible(&player) && !tradeClause(player)) {
-        plan.entries.append(tradeEntry(-2, tr("Make Trade Offer")));
+        plan.entries.append(tradeEntry(PlayerMenuItem::TradeOffer));
     } else if (human.IsTransferPossible(&player)) {
-        plan.entries.append(tradeEntry(-3, tr("Make Transfer Offer")));
+        plan.entries.append(tradeEntry(PlayerMenuItem::TransferOffer));
     } else {
-        plan.entries.append(contractEntry(tr("Offer Contract")));
+        plan.entries.append(contractEntry(PlayerMenuItem::OfferContract));
     }
 }
 
 void addRosterMoves(ActionMenuPlan& plan, CPlayer& player, CTeam& human)
 {
-    const QString up = kIcons + QStringLiteral("icon_to_major_team.png");
-    const QString down = kIcons + QStringLiteral("icon_to_farm_team.png");
     const int32_t farm1 = human.GetFarmTeam(1);
     const int32_t farm2 = human.GetFarmTeam(2);
     const int32_t teamId = player.GetTeamId();
     if (teamId == human.id && farm1 < 0 && farm2 < 0) {
         if (player.RosterStatus == 3)
-            plan.entries.append(entry(-10, tr("To Active Roster"), up));
+            plan.entries.append(action(PlayerMenuItem::ToActiveRoster));
         else if (player.RosterStatus == 0)
-            plan.entries.append(entry(-8, tr("Move To Reserve"), down));
+            plan.entries.append(action(PlayerMenuItem::ToReserveList));
     } else {
         if (teamId >= 0 && (teamId == farm1 || teamId == farm2))
-            plan.entries.append(entry(-9, teamAndLeague("To %1 (%2)", &human), up));
+            plan.entries.append(teamAction(PlayerMenuItem::ToMajorTeam, 0, &human));
         if (player.CanBeAssignedToAffiliate()) {
             if (const CTeam* farm = farm1 >= 0 && teamId != farm1 ? CTeam::get(farm1) : nullptr)
-                plan.entries.append(entry(-6, teamAndLeague("To %1 (%2)", farm), down));
+                plan.entries.append(teamAction(PlayerMenuItem::ToFarmTeam, -6, farm));
             if (const CTeam* farm = farm2 >= 0 && teamId != farm2 ? CTeam::get(farm2) : nullptr)
-                plan.entries.append(entry(-7, teamAndLeague("To %1 (%2)", farm), down));
+                plan.entries.append(teamAction(PlayerMenuItem::ToFarmTeam, -7, farm));
         } else if (!player.GetTryoutContract() && teamId == human.id) {
             const Contract* current = player.GetContract(false, false);
             const CTeam* assigned =
@@ -218,11 +213,10 @@ void addRosterMoves(ActionMenuPlan& plan, CPlayer& player, CTeam& human)
                     ? CTeam::get(current->JuniorTeamId)
                     : nullptr;
             if (assigned && assigned->IsEligiblePlayer(&player, true, false))
-                plan.entries.append(entry(-11, teamAndLeague("Assign to %1 (%2)", assigned), down));
+                plan.entries.append(teamAction(PlayerMenuItem::AssignToLoanTeam, 0, assigned));
         }
     }
-    plan.entries.append(slotEntry(ActionSlot::ReleasePlayer, tr("Buyout Rights"),
-                                  kIcons + QStringLiteral("icon_buyout_rights.png")));
+    plan.entries.append(action(PlayerMenuItem::BuyoutRights));
 
     const CTeam* organisation = CTeam::get(player.GetFranchiseId());
     const LeagueRules* rules = rulesOf(leagueOf(organisation));
@@ -231,16 +225,12 @@ void addRosterMoves(ActionMenuPlan& plan, CPlayer& player, CTeam& human)
         if (!rules)
             return;
         if (!rules->OptionFlag2 && organisation == &human)
-            plan.entries.append(slotEntry(ActionSlot::MakeTradeEligible, tr("Make player trade eligible")));
+            plan.entries.append(action(PlayerMenuItem::MakeTradeEligible));
     }
     // The rules have one switch for trading, which the trading block follows.
     if (rules && rules->Trading) {
-        if (player.IsOnTradingBlock())
-            plan.entries.append(slotEntry(ActionSlot::RemoveFromTradeList, tr("Remove From Trade Block"),
-                                          kIcons + QStringLiteral("icon_remove_from_trade_block.png")));
-        else
-            plan.entries.append(slotEntry(ActionSlot::PlaceOnTradeList, tr("Place On Trade Block"),
-                                          kIcons + QStringLiteral("icon_place_on_trade_block.png")));
+        plan.entries.append(action(player.IsOnTradingBlock() ? PlayerMenuItem::RemoveFromTradeBlock
+                                                             : PlayerMenuItem::PlaceOnTradeBlock));
     }
 }
 
@@ -251,15 +241,33 @@ void addWaiversAndRights(ActionMenuPlan& plan, CPlayer& player, CTeam& human, co
     if (humanLeague && player.RosterStatus == 2 && organisation != &human && organisation &&
         organisation->GetLeagueId() == human.GetLeagueId() &&
         human.GetFreeContractSlots(false) - int(human.CountWaiverClaims()) >= 1) {
-        if (human.CheckWaiverForPlayer(player.id))
-            plan.entries.append(entry(-13, tr("Withdraw Claim")));
-        else
-            plan.entries.append(entry(-12, tr("Claim Player")));
+        plan.entries.append(action(human.CheckWaiverForPlayer(player.id) ? PlayerMenuItem::WithdrawClaim
+                                                                          : PlayerMenuItem::ClaimPlayer));
     }
     if (managerTeamId >= 0 && player.GetLeagueRightsTeam(human.GetLeagueId()) == managerTeamId && organisation &&
         organisation != &human)
-        plan.entries.append(entry(-14, tr("Lapse Player Rights"),
-                                  kIcons + QStringLiteral("icon_lapse_player_rights.png")));
+        plan.entries.append(action(PlayerMenuItem::LapsePlayerRights));
+}
+
+// The actions the table places itself, each after its anchor's last entry (at the end without one); this menu
+// shows only what can act, so a disabled one is left out.
+void placeTableActions(ActionMenuPlan& plan)
+{
+    bool any = false;
+    for (const PlayerAction& row : playerActions())
+        any = any || row.offered;
+    if (!any)
+        return;
+    const PlayerMenuFacts facts = gatherPlayerMenuFacts(g_SelectedPlayerId, g_CurrentManagerIndex);
+    for (const PlayerAction& row : playerActions()) {
+        if (!row.offered || row.offered(facts) != PlayerActionOffer::Enabled)
+            continue;
+        int at = plan.entries.size();
+        for (int i = 0; i < plan.entries.size(); ++i)
+            if (plan.entries.at(i).playerAction == int(row.after))
+                at = i + 1;
+        plan.entries.insert(at, action(row.kind));
+    }
 }
 
 }  // namespace
@@ -291,6 +299,8 @@ void planPlayerSection(ActionMenuPlan& plan, bool retired)
             plan.entries.append(jerseySubmenu(*team));
     if (human && !retired)
         addWaiversAndRights(plan, *player, *human, humanLeague, managerTeamId);
+    if (!retired)
+        placeTableActions(plan);
 }
 
 }  // namespace actionmenu

@@ -34,6 +34,21 @@ void planNationalMenu(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& 
     add(entries, PlayerMenuItem::RemoveFromShortlist);
 }
 
+// The actions the table places itself, each after its anchor's last entry (at the end without one).
+void placeTableActions(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& f)
+{
+    for (const PlayerAction& row : playerActions()) {
+        const PlayerActionOffer offer = row.offered ? row.offered(f) : PlayerActionOffer::Absent;
+        if (offer == PlayerActionOffer::Absent)
+            continue;
+        int at = entries.size();
+        for (int i = 0; i < entries.size(); ++i)
+            if (entries.at(i).item == row.after)
+                at = i + 1;
+        entries.insert(at, PlayerMenuEntry{row.kind, offer == PlayerActionOffer::Enabled, 0});
+    }
+}
+
 }  // namespace
 
 QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
@@ -165,6 +180,7 @@ QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
         add(entries, PlayerMenuItem::ClaimPlayer, claimable && !f.userClaimed);
         add(entries, PlayerMenuItem::WithdrawClaim, claimable && f.userClaimed);
     }
+    placeTableActions(entries, f);
     return entries;
 }
 

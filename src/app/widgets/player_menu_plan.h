@@ -2,52 +2,12 @@
 // and which of them are disabled, decided from the player's situation.
 #pragma once
 
+#include "app/widgets/player_actions.h"
+
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
 class CPlayer;
-
-enum class PlayerMenuItem {
-    Header,
-    AssignScout,
-    ChangePosition,
-    ChangeJerseyNumber,
-    ChangeMajorRole,
-    ChangeSupplementaryRole,
-    AddToShortlist,
-    RemoveFromShortlist,
-    Separator,
-    ReplaceWith,
-    RemoveFromLines,
-    MakeTradeEligible,
-    AppointCaptain,
-    AppointAssistantOne,
-    AppointAssistantTwo,
-    ScratchPlayer,
-    DressPlayer,
-    RemoveFromTradeBlock,
-    PlaceOnTradeBlock,
-    BuyoutRights,
-    ComplianceBuyout,
-    LapsePlayerRights,
-    ShopPlayer,
-    RenewContract,
-    OfferContract,
-    TradeOffer,
-    TransferOffer,
-    RemoveOffer,
-    ToActiveRoster,
-    ToInjuryList,
-    ToMajorTeam,      // "To %1 (%2)" with the organisation
-    ToFarmTeam,       // "To %1 (%2)" with a farm team; the entry's farm number says which (1 to 8)
-    AssignToLoanTeam, // "Assign to %1 (%2)"
-    ToReserveList,
-    ClaimPlayer,
-    WithdrawClaim,
-    // National-team menu
-    AddToNationalTeam,
-    RemoveFromNationalTeam,
-};
 
 struct PlayerMenuEntry
 {

@@ -22,74 +22,6 @@
 
 namespace {
 
-// The captain's and the assistants' stars.
-QPixmap goldStar()
-{
-    return starIcon(true);
-}
-
-QPixmap silverStar()
-{
-    return starIcon(false);
-}
-
-struct ItemText
-{
-    PlayerMenuItem item;
-    const char* text;
-    bool submenu;
-    QPixmap (*icon)();  // the skin's icon; none for null
-};
-
-const ItemText kTexts[] = {
-    {PlayerMenuItem::Header, QT_TRANSLATE_NOOP("PlayerContextMenu", "PLAYER MENU"), false, nullptr},
-    {PlayerMenuItem::AssignScout, QT_TRANSLATE_NOOP("PlayerContextMenu", "Assign Scout"), true, assignScoutIcon},
-    {PlayerMenuItem::ChangePosition, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Position"), true, changePositionIcon},
-    {PlayerMenuItem::ChangeJerseyNumber, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Jersey Number"), true, changeJerseyNumberIcon},
-    {PlayerMenuItem::ChangeMajorRole, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Major Role"), true, changeTeamRoleIcon},
-    {PlayerMenuItem::ChangeSupplementaryRole, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Supplementary Role"),
-     true, changeTeamRoleIcon},
-    {PlayerMenuItem::AddToShortlist, QT_TRANSLATE_NOOP("PlayerContextMenu", "Add To Shortlist"), true, addToShortlistIcon},
-    {PlayerMenuItem::RemoveFromShortlist, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Shortlist"), true, removeFromShortlistIcon},
-    {PlayerMenuItem::ReplaceWith, QT_TRANSLATE_NOOP("PlayerContextMenu", "Replace With..."), true, dressedIcon},
-    {PlayerMenuItem::RemoveFromLines, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Lines"), false, scratchPlayerIcon},
-    {PlayerMenuItem::MakeTradeEligible, QT_TRANSLATE_NOOP("PlayerContextMenu", "Make player trade eligible"), false, nullptr},
-    {PlayerMenuItem::AppointCaptain, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Captain"), false, goldStar},
-    {PlayerMenuItem::AppointAssistantOne, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Assistant 1"), false, silverStar},
-    {PlayerMenuItem::AppointAssistantTwo, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Assistant 2"), false, silverStar},
-    {PlayerMenuItem::ScratchPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Scratch Player"), false, scratchPlayerIcon},
-    {PlayerMenuItem::DressPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Dress Player"), false, dressedIcon},
-    {PlayerMenuItem::RemoveFromTradeBlock, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Trade Block"), false, removeFromTradeBlockIcon},
-    {PlayerMenuItem::PlaceOnTradeBlock, QT_TRANSLATE_NOOP("PlayerContextMenu", "Place On Trade Block"), false, placeOnTradeBlockIcon},
-    {PlayerMenuItem::BuyoutRights, QT_TRANSLATE_NOOP("PlayerContextMenu", "Buyout Rights"), false, buyoutRightsIcon},
-    {PlayerMenuItem::ComplianceBuyout, QT_TRANSLATE_NOOP("PlayerContextMenu", "Compliance Buyout"), false, lapsePlayerRightsIcon},
-    {PlayerMenuItem::LapsePlayerRights, QT_TRANSLATE_NOOP("PlayerContextMenu", "Lapse Player Rights"), false, lapsePlayerRightsIcon},
-    {PlayerMenuItem::ShopPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Shop Player (%1/3)"), false, buyoutRightsIcon},
-    {PlayerMenuItem::RenewContract, QT_TRANSLATE_NOOP("PlayerContextMenu", "Renew Contract"), false, renewContractIcon},
-    {PlayerMenuItem::OfferContract, QT_TRANSLATE_NOOP("PlayerContextMenu", "Offer Contract"), false, renewContractIcon},
-    {PlayerMenuItem::TradeOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Trade Offer"), false, tradeOfferIcon},
-    {PlayerMenuItem::TransferOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Transfer Offer"), false, tradeOfferIcon},
-    {PlayerMenuItem::RemoveOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove Offer"), false, removeOfferIcon},
-    {PlayerMenuItem::ToActiveRoster, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Active Roster"), false, toActiveRosterIcon},
-    {PlayerMenuItem::ToInjuryList, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Injury List"), false, toInjuryListIcon},
-    {PlayerMenuItem::ToMajorTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "To %1 (%2)"), false, moveToMajorIcon},
-    {PlayerMenuItem::ToFarmTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "To %1 (%2)"), false, toFarmTeamIcon},
-    {PlayerMenuItem::AssignToLoanTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Assign to %1 (%2)"), false, toFarmTeamIcon},
-    {PlayerMenuItem::ToReserveList, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Reserve List"), false, toReserveListIcon},
-    {PlayerMenuItem::ClaimPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Claim Player"), false, claimPlayerIcon},
-    {PlayerMenuItem::WithdrawClaim, QT_TRANSLATE_NOOP("PlayerContextMenu", "Withdraw Claim"), false, withdrawClaimIcon},
-    {PlayerMenuItem::AddToNationalTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Add Player"), false, nullptr},
-    {PlayerMenuItem::RemoveFromNationalTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove Player"), false, nullptr},
-};
-
-const ItemText* textOf(PlayerMenuItem item)
-{
-    for (const ItemText& row : kTexts)
-        if (row.item == item)
-            return &row;
-    return nullptr;
-}
-
 // Major roles in the menu's order, with their player-type values.
 struct Choice
 {
@@ -125,6 +57,11 @@ const char* const kPositions[] = {
     QT_TRANSLATE_NOOP("PlayerContextMenu", "Right Defense"), QT_TRANSLATE_NOOP("PlayerContextMenu", "Left Wing"),
     QT_TRANSLATE_NOOP("PlayerContextMenu", "Center"),    QT_TRANSLATE_NOOP("PlayerContextMenu", "Right Wing"),
 };
+
+int actionValue(const QAction* action)
+{
+    return action ? action->data().toInt() : -1;
+}
 
 QString leagueAbbreviation(const CTeam* team)
 {
@@ -197,16 +134,21 @@ bool PlayerContextMenu::rebuild(CTournament* tournament)
             addSeparator();
             continue;
         }
-        const ItemText* row = textOf(entry.item);
+        const PlayerAction* row = playerAction(entry.item);
         if (!row)
             continue;
-        QString text = tr(row->text);
+        QString text = playerActionLabel(entry.item, PlayerMenu::RightClick);
         // The menus of the national team carry no icons.
-        const QIcon icon = row->icon && !facts.nationalMode ? QIcon(row->icon()) : QIcon();
+        const QString iconFile = playerActionIcon(entry.item, PlayerMenu::RightClick);
+        const QIcon icon = !iconFile.isEmpty() && !facts.nationalMode ? QIcon(skinIcon(iconFile)) : QIcon();
         QAction* action = nullptr;
+        const PlayerMenuItem kind = entry.item;
+        const int farm = entry.farm;
         if (row->submenu) {
             auto* sub = new QMenu(text, this);
             fillSubmenu(sub, int(entry.item));
+            // A choice in a submenu of the submenu (the numbers' groups) reaches this signal too.
+            connect(sub, &QMenu::triggered, this, [this, kind](QAction* chosen) { act(kind, actionValue(chosen)); });
             action = addMenu(sub);
             action->setIcon(icon);
         } else {
@@ -219,8 +161,8 @@ bool PlayerContextMenu::rebuild(CTournament* tournament)
                 text = text.arg(org ? org->GetAbbreviation() : QString(), leagueAbbreviation(org));
                 break;
             case PlayerMenuItem::ToFarmTeam: {
-                const CTeam* farm = org ? CTeam::get(org->GetFarmTeam(entry.farm)) : nullptr;
-                text = text.arg(farm ? farm->GetAbbreviation() : QString(), leagueAbbreviation(farm));
+                const CTeam* farmTeam = org ? CTeam::get(org->GetFarmTeam(entry.farm)) : nullptr;
+                text = text.arg(farmTeam ? farmTeam->GetAbbreviation() : QString(), leagueAbbreviation(farmTeam));
                 break;
             }
             case PlayerMenuItem::AssignToLoanTeam: {
@@ -233,38 +175,8 @@ bool PlayerContextMenu::rebuild(CTournament* tournament)
                 break;
             }
             action = addAction(icon, text);
-            const int farm = entry.farm;
-            switch (entry.item) {
-            case PlayerMenuItem::RemoveFromLines: connect(action, &QAction::triggered, this, &PlayerContextMenu::RemoveFromLinesSlot); break;
-            case PlayerMenuItem::MakeTradeEligible: connect(action, &QAction::triggered, this, &PlayerContextMenu::MakeTradeEligible); break;
-            case PlayerMenuItem::AppointCaptain: connect(action, &QAction::triggered, this, &PlayerContextMenu::AppointCaptainSlot); break;
-            case PlayerMenuItem::AppointAssistantOne: connect(action, &QAction::triggered, this, &PlayerContextMenu::AppointAssistantOneSlot); break;
-            case PlayerMenuItem::AppointAssistantTwo: connect(action, &QAction::triggered, this, &PlayerContextMenu::AppointAssistantTwoSlot); break;
-            case PlayerMenuItem::ScratchPlayer: connect(action, &QAction::triggered, this, &PlayerContextMenu::ScratchPlayerSlot); break;
-            case PlayerMenuItem::DressPlayer: connect(action, &QAction::triggered, this, &PlayerContextMenu::DressPlayerSlot); break;
-            case PlayerMenuItem::RemoveFromTradeBlock: connect(action, &QAction::triggered, this, &PlayerContextMenu::RemoveFromTradeList); break;
-            case PlayerMenuItem::PlaceOnTradeBlock: connect(action, &QAction::triggered, this, &PlayerContextMenu::PlaceOnTradeList); break;
-            case PlayerMenuItem::BuyoutRights: connect(action, &QAction::triggered, this, &PlayerContextMenu::ReleasePlayerSlot); break;
-            case PlayerMenuItem::ComplianceBuyout: connect(action, &QAction::triggered, this, &PlayerContextMenu::ComplianceBuyoutSlot); break;
-            case PlayerMenuItem::LapsePlayerRights: connect(action, &QAction::triggered, this, &PlayerContextMenu::LapsePlayerRightsSlot); break;
-            case PlayerMenuItem::ShopPlayer: connect(action, &QAction::triggered, this, &PlayerContextMenu::ShopPlayerSlot); break;
-            case PlayerMenuItem::RenewContract: connect(action, &QAction::triggered, this, &PlayerContextMenu::RenewContractSlot); break;
-            case PlayerMenuItem::OfferContract: connect(action, &QAction::triggered, this, &PlayerContextMenu::offerContractSlot); break;
-            case PlayerMenuItem::TradeOffer: connect(action, &QAction::triggered, this, &PlayerContextMenu::openTradeOfferSlot); break;
-            case PlayerMenuItem::TransferOffer: connect(action, &QAction::triggered, this, &PlayerContextMenu::openTransferSlot); break;
-            case PlayerMenuItem::RemoveOffer: connect(action, &QAction::triggered, this, &PlayerContextMenu::RemoveOfferSlot); break;
-            case PlayerMenuItem::ToActiveRoster: connect(action, &QAction::triggered, this, &PlayerContextMenu::MoveToActiveRoster); break;
-            case PlayerMenuItem::ToInjuryList: connect(action, &QAction::triggered, this, &PlayerContextMenu::MoveToInjuryReserveList); break;
-            case PlayerMenuItem::ToMajorTeam: connect(action, &QAction::triggered, this, &PlayerContextMenu::MoveToMajor); break;
-            case PlayerMenuItem::ToFarmTeam: connect(action, &QAction::triggered, this, [this, farm] { MoveToMinor(farm); }); break;
-            case PlayerMenuItem::AssignToLoanTeam: connect(action, &QAction::triggered, this, &PlayerContextMenu::LentPlayer); break;
-            case PlayerMenuItem::ToReserveList: connect(action, &QAction::triggered, this, &PlayerContextMenu::MoveToReserveList); break;
-            case PlayerMenuItem::ClaimPlayer: connect(action, &QAction::triggered, this, &PlayerContextMenu::OpenWaiverPickSlot); break;
-            case PlayerMenuItem::WithdrawClaim: connect(action, &QAction::triggered, this, &PlayerContextMenu::RemoveWaiverPickSlot); break;
-            case PlayerMenuItem::AddToNationalTeam: connect(action, &QAction::triggered, this, &PlayerContextMenu::AddToNationalTeamSlot); break;
-            case PlayerMenuItem::RemoveFromNationalTeam: connect(action, &QAction::triggered, this, &PlayerContextMenu::RemoveFromNationalTeamSlot); break;
-            default: break;
-            }
+            if (row->run)
+                connect(action, &QAction::triggered, this, [this, kind, farm] { act(kind, -1, farm); });
         }
         action->setEnabled(entry.enabled && entry.item != PlayerMenuItem::Header);
         // The deal screens come later: until they answer, their entries stay disabled with the reason.
@@ -306,13 +218,11 @@ void PlayerContextMenu::fillSubmenu(QMenu* menu, int itemValue)
         }
         if (menu->actions().isEmpty())
             add(tr("No scouts without assignment!"), -1)->setEnabled(false);
-        connect(menu, &QMenu::triggered, this, &PlayerContextMenu::AssignScout);
         break;
     }
     case PlayerMenuItem::ChangePosition:
         for (int i = 0; i < 6; ++i)
             add(tr(kPositions[i]), i);
-        connect(menu, &QMenu::triggered, this, &PlayerContextMenu::ChangePos);
         break;
     case PlayerMenuItem::ChangeJerseyNumber:
         if (const CTeam* t = team()) {
@@ -328,17 +238,14 @@ void PlayerContextMenu::fillSubmenu(QMenu* menu, int itemValue)
                     groupMenu->addAction(jerseyNumberText(n))->setData(n);
             }
         }
-        connect(menu, &QMenu::triggered, this, &PlayerContextMenu::ChangeNumber);
         break;
     case PlayerMenuItem::ChangeMajorRole:
         for (const Choice& role : kMajorRoles)
             add(tr(role.text), role.value);
-        connect(menu, &QMenu::triggered, this, &PlayerContextMenu::AssignRole);
         break;
     case PlayerMenuItem::ChangeSupplementaryRole:
         for (int i = 0; i < 9; ++i)
             add(tr(kSupplementaryRoles[i]), i);
-        connect(menu, &QMenu::triggered, this, &PlayerContextMenu::AssignSupRole);
         break;
     case PlayerMenuItem::AddToShortlist:
     case PlayerMenuItem::RemoveFromShortlist: {
@@ -346,8 +253,6 @@ void PlayerContextMenu::fillSubmenu(QMenu* menu, int itemValue)
         for (int i = 0; boss && p && i < boss->shortlists.size(); ++i)
             if (boss->shortlists.at(i) && boss->IsOnShortlist(p, i) != adding)
                 add(boss->shortlists.at(i)->name, i);
-        connect(menu, &QMenu::triggered, this,
-                adding ? &PlayerContextMenu::AddToShortlist : &PlayerContextMenu::RemoveFromShortlist);
         break;
     }
     case PlayerMenuItem::ReplaceWith: {
@@ -368,7 +273,6 @@ void PlayerContextMenu::fillSubmenu(QMenu* menu, int itemValue)
         for (const CPlayer* c : qAsConst(candidates))
             add(QStringLiteral("%1 %2 %3").arg(c->GetJerseyNumberText(), c->GetPositionShort(false), c->GetLastName()),
                 c->id);
-        connect(menu, &QMenu::triggered, this, &PlayerContextMenu::ReplaceWithSlot);
         break;
     }
     default:

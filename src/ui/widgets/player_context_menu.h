@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/navigation/dialog_request.h"
+#include "app/widgets/player_actions.h"
 
 #include <QtWidgets/QMenu>
 #include <cstdint>
@@ -81,19 +82,14 @@ public slots:
     void RemoveFromNationalTeamSlot();
 
 private:
-    void MoveToTeam(bool minors_check);
-    void setUserMove();
-    // The roster-move dialog for a code, about that club; a message box; the contract offer for the player.
-    void askRoster(int code, const CTeam* team);
+    // Runs the action's command for this menu's player and carries out its answer: the refresh, the screen, the
+    // roster question or the message of a refusal.
+    void act(PlayerMenuItem kind, int value = -1, int farm = 0);
     // What the roster-move dialog is about: this menu's player.
     DialogSubject rosterSubject() const;
     void say(const QString& title, const QString& text, const QString& ok, const QString& cancel,
              const QString& help);
     void fillSubmenu(QMenu* menu, int item);
-    void appoint(int slot);
-    bool foreignerRefusal();
-    // The trade (transfer) offer for the player on the trade screen, or the refusal told.
-    void openOffer(bool transfer);
 
     // Looked up again at every use by id, so that a slot never acts on a record that has gone.
     CPlayer* player() const;

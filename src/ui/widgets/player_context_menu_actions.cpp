@@ -1,17 +1,13 @@
-// PlayerContextMenu: what its items do, on the player and teams of the opening that offered them.
+// PlayerContextMenu: what its items do, on the player and teams of the opening that offered them: each runs its
+// action's command from the player actions' table and carries out what it answers on this menu's roads.
 #include "ui/widgets/player_context_menu.h"
 
 #include "app/navigation/app_globals.h"
 #include "app/navigation/dialog_request.h"
 #include "app/navigation/screen_request.h"
-#include "commands/player_commands.h"
-#include "commands/roster_commands.h"
-#include "commands/staff_commands.h"
-#include "commands/trade_commands.h"
+#include "app/widgets/player_actions.h"
 #include "database/database.h"
 #include "world/personal.h"
-#include "world/teams/roster_moves.h"
-#include "world/teams/team_roster_support.h"
 
 #include <QtWidgets/QAction>
 
@@ -22,13 +18,13 @@ int actionValue(const QAction* action)
     return action ? action->data().toInt() : -1;
 }
 
-}  // namespace
-
-void PlayerContextMenu::setUserMove()
+bool movesBetweenClubs(PlayerMenuItem kind)
 {
-    if (CPlayer* p = player())
-        (void)commands::noteUserMove(*p);  // never refused
+    return kind == PlayerMenuItem::ToActiveRoster || kind == PlayerMenuItem::ToMajorTeam ||
+           kind == PlayerMenuItem::ToFarmTeam || kind == PlayerMenuItem::AssignToLoanTeam;
 }
+
+}  // namespace
 
 void PlayerContextMenu::say(const QString& title, const QString& text, const QString& ok, const QString& cancel,
                             const QString& help)
@@ -39,376 +35,89 @@ void PlayerContextMenu::say(const QString& title, const QString& text, const QSt
         showMessageDialog(title, text, ok, cancel, help);
 }
 
-void PlayerContextMenu::RenewContractSlot()
-{
-    ScreenRequest offer = ScreenRequest::contractOffer(m_playerId);
-    openScreen(offer.withStrip(m_contractOfferWithStrip));
-}
-
 DialogSubject PlayerContextMenu::rosterSubject() const
 {
     // The menu's own player; the page's club and league of the moment of the click, for the top bar after the move.
     return DialogSubject::selection().withPlayer(m_playerId);
 }
 
-void PlayerContextMenu::askRoster(int code, const CTeam* t)
+void PlayerContextMenu::act(PlayerMenuItem kind, int value, int farm)
 {
-    askRosterLimit(code, t ? t->id : -1, rosterSubject());
-}
-
-void PlayerContextMenu::PlaceOnTradeList()
-{
-    if (!player())
-        return;
-    setUserMove();
-    askRoster(rostermoves::kPlaceOnTradeList, franchise());
-}
-
-void PlayerContextMenu::RemoveFromTradeList()
-{
-    if (!player())
-        return;
-    setUserMove();
-    askRoster(rostermoves::kRemoveFromTradeList, franchise());
-}
-
-void PlayerContextMenu::MoveToInjuryReserveList()
-{
-    if (!player())
-        return;
-    setUserMove();
-    askRoster(rostermoves::kToInjuryList, franchise());
-}
-
-void PlayerContextMenu::MakeTradeEligible()
-{
-    if (!player())
-        return;
-    setUserMove();
-    askRoster(rostermoves::kOfferToWaiverTeams, franchise());
-}
-
-void PlayerContextMenu::LapsePlayerRightsSlot()
-{
-    if (player())
-        askRoster(rostermoves::kLapseRights, userTeam());
-}
-
-void PlayerContextMenu::ReleasePlayerSlot()
-{
-    if (player())
-        askRoster(rostermoves::kRelease, nullptr);
-}
-
-void PlayerContextMenu::ComplianceBuyoutSlot()
-{
-    if (player())
-        askRoster(rostermoves::kComplianceBuyout, nullptr);
-}
-
-void PlayerContextMenu::ShopPlayerSlot()
-{
-    if (player())
-        askRoster(rostermoves::kShopPlayer, nullptr);
-}
-
-void PlayerContextMenu::MoveToActiveRoster()
-{
-    CPlayer* p = player();
-    if (!p)
-        return;
-    setUserMove();
-    m_iTargetTeamId = m_teamId;
-    askRosterLimit(rostermoves::ActiveRosterCode(*p), team() ? m_teamId : -1, rosterSubject());
-}
-
-void PlayerContextMenu::MoveToReserveList()
-{
-    CPlayer* p = player();
-    if (!p)
-        return;
-    setUserMove();
-    const int code = rostermoves::ReserveListCode(*p);
-    askRoster(code, code == rostermoves::kNoMinorOption ? franchise() : nullptr);
-}
-
-void PlayerContextMenu::MoveToMajor()
-{
-    m_iTargetTeamId = franchise() ? m_franchiseId : -1;
-    MoveToTeam(false);
-}
-
-void PlayerContextMenu::MoveToMinor(int farm)
-{
-    const CTeam* org = franchise();
-    m_iTargetTeamId = org && farm >= 1 && farm <= 8 ? org->GetFarmTeam(farm) : -1;
-    MoveToTeam(true);
-}
-
-void PlayerContextMenu::LentPlayer()
-{
-    const Contract* c = contract();
-    // The junior club his contract assigns him to; the contract's own club is his organisation.
-    m_iTargetTeamId = c ? c->JuniorTeamId : -1;
-    const CTeam* loan = CTeam::get(m_iTargetTeamId);
-    if (loan && !loan->IsEligiblePlayer(player(), true, true)) {
-        say(tr("Warning"),
-            tr("Transaction not possible. The %1 have reached their foreigner limit.")
-                .arg(loan->GetFullName()),
-            QString(), tr("CANCEL"), QString());
-        return;
+    PlayerActionTarget target;
+    target.player = player();
+    target.team = team();
+    target.franchise = franchise();
+    target.userTeam = userTeam();
+    target.manager = manager();
+    target.nationalTeam = CTeam::getNational(m_nationalTeamIndex);
+    target.farm = farm;
+    if (movesBetweenClubs(kind))
+        m_iTargetTeamId = -1;
+    for (const ActionRequest& r : runPlayerAction(kind, target, value)) {
+        switch (r.kind) {
+        case ActionRequest::Refresh: emit updateActiveSceen(); break;
+        case ActionRequest::RosterLimit:
+            if (movesBetweenClubs(kind))
+                m_iTargetTeamId = r.b;
+            askRosterLimit(r.a, r.b, rosterSubject());
+            break;
+        case ActionRequest::Message: say(r.texts[0], r.texts[1], r.texts[2], r.texts[3], r.texts[4]); break;
+        case ActionRequest::MessageLong:
+            showLongMessageDialog(r.texts[0], r.texts[1], r.texts[2], r.texts[3], r.texts[4]);
+            break;
+        case ActionRequest::OpenScreen: {
+            // The contract offer builds its strip where the screen's own requests do.
+            ScreenRequest request = r.screen;
+            if (request.screen == ScreenId::ContractOffer)
+                request.withStrip(m_contractOfferWithStrip);
+            openScreen(request);
+            break;
+        }
+        // The top bar's own steps: this menu has no strip to close and no player on the top bar to describe.
+        default: break;
+        }
     }
-    MoveToTeam(true);
 }
 
-void PlayerContextMenu::MoveToTeam(bool minors_check)
-{
-    CPlayer* p = player();
-    // The menu offers a move only towards an existing club; a slot reached without one does nothing.
-    if (!p || !CTeam::get(m_iTargetTeamId))
-        return;
-    setUserMove();
-    askRosterLimit(rostermoves::MoveToTeamCode(*p, m_iTargetTeamId, minors_check), m_iTargetTeamId,
-                   rosterSubject());
-}
-
-void PlayerContextMenu::DressPlayerSlot()
-{
-    CPlayer* p = player();
-    if (!p)
-        return;
-    const CommandResult dressed = commands::dressPlayer(*p);
-    if (!dressed)
-        askRoster(dressed.code, dressed.code == rostermoves::kInjured ? nullptr : team());
-    emit updateActiveSceen();
-}
-
-void PlayerContextMenu::ScratchPlayerSlot()
-{
-    CPlayer* p = player();
-    if (!p)
-        return;
-    (void)commands::scratchPlayer(*p);  // never refused
-    emit updateActiveSceen();
-}
-
-void PlayerContextMenu::RemoveFromLinesSlot()
-{
-    CPlayer* p = player();
-    CTeam* t = team();
-    if (!p || !t)
-        return;
-    (void)commands::removeFromLines(*t, *p);  // never refused
-    emit updateActiveSceen();
-}
-
-void PlayerContextMenu::ReplaceWithSlot(QAction* action)
-{
-    CTeam* t = team();
-    const CPlayer* candidate = CPlayer::get(actionValue(action));
-    if (!player() || !t || !candidate)
-        return;
-    g_SelectedPlayerId = m_playerId;
-    // The menu lists other players only as candidates: he never replaces himself.
-    (void)commands::replaceInLines(*t, *player(), *candidate);
-    emit updateActiveSceen();
-}
-
-void PlayerContextMenu::ChangePos(QAction* action)
-{
-    CPlayer* p = player();
-    if (!p || !commands::setPlayerPosition(*p, actionValue(action)))
-        return;
-    setUserMove();
-    emit updateActiveSceen();
-}
-
-void PlayerContextMenu::ChangeNumber(QAction* action)
-{
-    CPlayer* p = player();
-    if (!p || !commands::setJerseyNumber(*p, actionValue(action)))
-        return;
-    setUserMove();
-    emit updateActiveSceen();
-}
-
-void PlayerContextMenu::AssignRole(QAction* action)
-{
-    CPlayer* p = player();
-    if (!p || !commands::setPlayerRole(*p, actionValue(action)))
-        return;
-    setUserMove();
-    emit updateActiveSceen();
-}
-
+void PlayerContextMenu::RenewContractSlot() { act(PlayerMenuItem::RenewContract); }
+void PlayerContextMenu::PlaceOnTradeList() { act(PlayerMenuItem::PlaceOnTradeBlock); }
+void PlayerContextMenu::RemoveFromTradeList() { act(PlayerMenuItem::RemoveFromTradeBlock); }
+void PlayerContextMenu::MoveToInjuryReserveList() { act(PlayerMenuItem::ToInjuryList); }
+void PlayerContextMenu::MakeTradeEligible() { act(PlayerMenuItem::MakeTradeEligible); }
+void PlayerContextMenu::LapsePlayerRightsSlot() { act(PlayerMenuItem::LapsePlayerRights); }
+void PlayerContextMenu::ReleasePlayerSlot() { act(PlayerMenuItem::BuyoutRights); }
+void PlayerContextMenu::ComplianceBuyoutSlot() { act(PlayerMenuItem::ComplianceBuyout); }
+void PlayerContextMenu::ShopPlayerSlot() { act(PlayerMenuItem::ShopPlayer); }
+void PlayerContextMenu::MoveToActiveRoster() { act(PlayerMenuItem::ToActiveRoster); }
+void PlayerContextMenu::MoveToReserveList() { act(PlayerMenuItem::ToReserveList); }
+void PlayerContextMenu::MoveToMajor() { act(PlayerMenuItem::ToMajorTeam); }
+void PlayerContextMenu::MoveToMinor(int farm) { act(PlayerMenuItem::ToFarmTeam, -1, farm); }
+void PlayerContextMenu::LentPlayer() { act(PlayerMenuItem::AssignToLoanTeam); }
+void PlayerContextMenu::DressPlayerSlot() { act(PlayerMenuItem::DressPlayer); }
+void PlayerContextMenu::ScratchPlayerSlot() { act(PlayerMenuItem::ScratchPlayer); }
+void PlayerContextMenu::RemoveFromLinesSlot() { act(PlayerMenuItem::RemoveFromLines); }
+void PlayerContextMenu::ReplaceWithSlot(QAction* action) { act(PlayerMenuItem::ReplaceWith, actionValue(action)); }
+void PlayerContextMenu::ChangePos(QAction* action) { act(PlayerMenuItem::ChangePosition, actionValue(action)); }
+void PlayerContextMenu::ChangeNumber(QAction* action) { act(PlayerMenuItem::ChangeJerseyNumber, actionValue(action)); }
+void PlayerContextMenu::AssignRole(QAction* action) { act(PlayerMenuItem::ChangeMajorRole, actionValue(action)); }
 void PlayerContextMenu::AssignSupRole(QAction* action)
 {
-    CPlayer* p = player();
-    if (!p || !commands::setPlayerSecondRole(*p, actionValue(action)))
-        return;
-    setUserMove();
-    emit updateActiveSceen();
+    act(PlayerMenuItem::ChangeSupplementaryRole, actionValue(action));
 }
-
-void PlayerContextMenu::appoint(int slot)
-{
-    CPlayer* p = player();
-    CTeam* t = team();
-    if (!p || !t)
-        return;
-    const CommandResult appointed = commands::appointCaptain(*t, *p, slot);
-    if (!appointed) {
-        say(tr("Attention!"), appointed.reason, QString(), tr("CANCEL"), QString());
-        return;
-    }
-    emit updateActiveSceen();
-}
-
-void PlayerContextMenu::AppointCaptainSlot() { appoint(0); }
-void PlayerContextMenu::AppointAssistantOneSlot() { appoint(1); }
-void PlayerContextMenu::AppointAssistantTwoSlot() { appoint(2); }
-
-void PlayerContextMenu::AddToShortlist(QAction* action)
-{
-    CPersonal* boss = manager();
-    const CPlayer* p = player();
-    if (!boss || !p)
-        return;
-    const CommandResult added = commands::addToShortlist(*boss, actionValue(action), *p);
-    if (!added) {
-        say(tr("Attention!"), added.reason, QString(), tr("CANCEL"), QString());
-        return;
-    }
-    emit updateActiveSceen();
-}
-
+void PlayerContextMenu::AppointCaptainSlot() { act(PlayerMenuItem::AppointCaptain); }
+void PlayerContextMenu::AppointAssistantOneSlot() { act(PlayerMenuItem::AppointAssistantOne); }
+void PlayerContextMenu::AppointAssistantTwoSlot() { act(PlayerMenuItem::AppointAssistantTwo); }
+void PlayerContextMenu::AddToShortlist(QAction* action) { act(PlayerMenuItem::AddToShortlist, actionValue(action)); }
 void PlayerContextMenu::RemoveFromShortlist(QAction* action)
 {
-    CPersonal* boss = manager();
-    const CPlayer* p = player();
-    if (!boss || !p)
-        return;
-    const CommandResult removed = commands::removeFromShortlist(*boss, actionValue(action), *p);
-    if (!removed) {
-        say(tr("Attention!"), removed.reason, QString(), tr("CANCEL"), QString());
-        return;
-    }
-    emit updateActiveSceen();
+    act(PlayerMenuItem::RemoveFromShortlist, actionValue(action));
 }
-
-void PlayerContextMenu::AssignScout(QAction* action)
-{
-    const CPlayer* p = player();
-    if (!p)
-        return;
-    const CommandResult sent = commands::sendScoutToPlayer(CPersonal::get(actionValue(action)), *p, userTeam());
-    if (!sent) {
-        say(tr("Attention!"), sent.reason, QString(), tr("CANCEL"), QString());
-        return;
-    }
-    // The scout's new job shows on the screen's lists at once.
-    emit updateActiveSceen();
-}
-
-void PlayerContextMenu::OpenWaiverPickSlot()
-{
-    const CPlayer* p = player();
-    CTeam* user = userTeam();
-    if (!p || !user)
-        return;
-    const CommandResult claimed = commands::claimOffWaivers(*user, *p);
-    say(tr("Waiver!"), claimed ? tr("%1 claimed!").arg(p->GetFullName()) : claimed.reason, tr("OK"), QString(),
-        QString());
-    emit updateActiveSceen();
-}
-
-void PlayerContextMenu::RemoveWaiverPickSlot()
-{
-    const CPlayer* p = player();
-    CTeam* user = userTeam();
-    if (!p || !user)
-        return;
-    const CommandResult withdrawn = commands::withdrawWaiverClaim(*user, *p);
-    say(tr("Waiver!"), withdrawn ? tr("Claim Removed") : withdrawn.reason, tr("OK"), QString(), QString());
-    emit updateActiveSceen();
-}
-
-void PlayerContextMenu::RemoveOfferSlot()
-{
-    CPlayer* p = player();
-    CTeam* user = userTeam();
-    if (p && user && rostermoves::WithdrawContractOffer(*user, *p))
-        emit updateActiveSceen();
-}
-
-bool PlayerContextMenu::foreignerRefusal()
-{
-    CPlayer* p = player();
-    CTeam* user = userTeam();
-    const CLeague* userLeague = roster::leagueOf(user);
-    if (!p || !user || !userLeague || !userLeague->IsPlayerForeigner(p, user) || user->CheckForeignerLimit())
-        return false;
-    say(tr("Attention!"), tr("Too many Foreigners on the Active Roster."), QString(),
-        tr("CANCEL"), QString());
-    return true;
-}
-
-void PlayerContextMenu::offerContractSlot()
-{
-    CPlayer* p = player();
-    CTeam* user = userTeam();
-    if (!p || !user)
-        return;
-    if (!user->CanSignPlayer(p, true)) {
-        say(tr("Attention!"), user->CheckPlayerSigning(p), QString(), tr("CANCEL"), QString());
-        return;
-    }
-    if (!foreignerRefusal())
-        RenewContractSlot();
-}
-
-void PlayerContextMenu::openOffer(bool transfer)
-{
-    const CPlayer* p = player();
-    CTeam* user = userTeam();
-    if (!p || !user)
-        return;
-    int32_t offerId = -1;
-    const CommandResult opened = commands::openTradeOffer(*p, user, transfer, &offerId);
-    if (!opened) {
-        say(tr("Attention!"), opened.reason, QString(), tr("CANCEL"), QString());
-        return;
-    }
-    openScreen(ScreenRequest::tradeOffer(offerId));
-}
-
-void PlayerContextMenu::openTradeOfferSlot() { openOffer(false); }
-void PlayerContextMenu::openTransferSlot() { openOffer(true); }
-
-void PlayerContextMenu::AddToNationalTeamSlot()
-{
-    CPlayer* p = player();
-    CTeam* national = CTeam::getNational(m_nationalTeamIndex);
-    if (!p || !national)
-        return;
-    switch (rostermoves::AddToNationalRoster(*national, *p)) {
-    case rostermoves::kNationalSkaters:
-        say(tr("Attention"), tr("Already 20 Skaters assigned."), tr("OK"), QString(), QString());
-        return;
-    case rostermoves::kNationalGoalies:
-        say(tr("Attention"), tr("Already 3 Goalies assigned."), tr("OK"), QString(), QString());
-        return;
-    case rostermoves::kNationalAdded:
-        break;
-    }
-    emit updateActiveSceen();
-}
-
-void PlayerContextMenu::RemoveFromNationalTeamSlot()
-{
-    CPlayer* p = player();
-    CTeam* national = CTeam::getNational(m_nationalTeamIndex);
-    if (p && national)
-        rostermoves::RemoveFromNationalRoster(*national, *p);
-    emit updateActiveSceen();
-}
+void PlayerContextMenu::AssignScout(QAction* action) { act(PlayerMenuItem::AssignScout, actionValue(action)); }
+void PlayerContextMenu::OpenWaiverPickSlot() { act(PlayerMenuItem::ClaimPlayer); }
+void PlayerContextMenu::RemoveWaiverPickSlot() { act(PlayerMenuItem::WithdrawClaim); }
+void PlayerContextMenu::RemoveOfferSlot() { act(PlayerMenuItem::RemoveOffer); }
+void PlayerContextMenu::offerContractSlot() { act(PlayerMenuItem::OfferContract); }
+void PlayerContextMenu::openTradeOfferSlot() { act(PlayerMenuItem::TradeOffer); }
+void PlayerContextMenu::openTransferSlot() { act(PlayerMenuItem::TransferOffer); }
+void PlayerContextMenu::AddToNationalTeamSlot() { act(PlayerMenuItem::AddToNationalTeam); }
+void PlayerContextMenu::RemoveFromNationalTeamSlot() { act(PlayerMenuItem::RemoveFromNationalTeam); }

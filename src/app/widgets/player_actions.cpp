@@ -1,0 +1,579 @@
+// The player actions' table: one row per action with its labels, icon, the action menu's slot or code, and the
+// command each runs with the refusal it shows, the same for the right-click menu and the action menu.
+#include "app/widgets/player_actions.h"
+
+#include "app/navigation/app_globals.h"
+#include "app/widgets/player_menu_plan.h"
+#include "commands/player_commands.h"
+#include "commands/roster_commands.h"
+#include "commands/staff_commands.h"
+#include "commands/trade_commands.h"
+#include "database/database.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/teams/roster_moves.h"
+#include "world/teams/team.h"
+#include "world/teams/team_roster_support.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace {
+
+// Each menu keeps the translation context its texts always had.
+QString say(const PlayerActionTarget& target, const char* text)
+{
+    return QCoreApplication::translate(target.menu == PlayerMenu::ActionMenu ? "UpperArea" : "PlayerContextMenu",
+                                       text);
+}
+
+ActionRequest request(ActionRequest::Kind kind, int a = -1, int b = -1)
+{
+    ActionRequest r;
+    r.kind = kind;
+    r.a = a;
+    r.b = b;
+    return r;
+}
+
+ActionRequest refresh()
+{
+    return request(ActionRequest::Refresh);
+}
+
+ActionRequest message(const QString& title, const QString& text, const QString& ok, const QString& cancel,
+                      bool longText = false)
+{
+    ActionRequest r = request(longText ? ActionRequest::MessageLong : ActionRequest::Message);
+    r.texts[0] = title;
+    r.texts[1] = text;
+    r.texts[2] = ok;
+    r.texts[3] = cancel;
+    return r;
+}
+
+// A refusal of the player commands: its reason under "Attention!" with the single "CANCEL" button.
+ActionRequest attention(const PlayerActionTarget& target, const QString& reason, bool longText = false)
+{
+    return message(say(target, "Attention!"), reason, QString(), say(target, "CANCEL"), longText);
+}
+
+ActionRequest screen(const ScreenRequest& screen)
+{
+    ActionRequest r = request(ActionRequest::OpenScreen);
+    r.screen = screen;
+    return r;
+}
+
+ActionRequest rosterLimit(int answer, const CTeam* team)
+{
+    return request(ActionRequest::RosterLimit, answer, team ? team->id : -1);
+}
+
+int32_t idOf(const CTeam* team)
+{
+    return team ? team->id : -1;
+}
+
+// The editing commands: the value chosen in the submenu, marked the manager's own move; a value the command
+// refuses changes nothing and asks for nothing.
+ActionRequests setRole(const PlayerActionTarget& t, int value)
+{
+    if (!commands::setPlayerRole(*t.player, value))
+        return {};
+    (void)commands::noteUserMove(*t.player);  // never refused
+    return {refresh()};
+}
+
+ActionRequests setSupplementaryRole(const PlayerActionTarget& t, int value)
+{
+    if (!commands::setPlayerSecondRole(*t.player, value))
+        return {};
+    (void)commands::noteUserMove(*t.player);  // never refused
+    return {refresh()};
+}
+
+// The top bar shows the position and number: it describes him afresh.
+ActionRequests setPosition(const PlayerActionTarget& t, int value)
+{
+    if (!commands::setPlayerPosition(*t.player, value))
+        return {};
+    (void)commands::noteUserMove(*t.player);  // never refused
+    return {request(ActionRequest::TopBarPlayer, t.player->id), refresh()};
+}
+
+ActionRequests setNumber(const PlayerActionTarget& t, int value)
+{
+    if (!commands::setJerseyNumber(*t.player, value))
+        return {};
+    (void)commands::noteUserMove(*t.player);  // never refused
+    return {request(ActionRequest::TopBarPlayer, t.player->id), refresh()};
+}
+
+// Any refusal (a player scouted in full already, a scout gone or busy) is told; the scout's new job shows at once.
+ActionRequests assignScout(const PlayerActionTarget& t, int value)
+{
+    const CommandResult sent = commands::sendScoutToPlayer(CPersonal::get(value), *t.player, t.userTeam);
+    if (!sent)
+        return {attention(t, sent.reason)};
+    return {refresh()};
+}
+
+ActionRequests shortlist(const PlayerActionTarget& t, int value, bool adding)
+{
+    if (!t.manager)
+        return {};
+    const CommandResult done = adding ? commands::addToShortlist(*t.manager, value, *t.player)
+                                      : commands::removeFromShortlist(*t.manager, value, *t.player);
+    if (!done)
+        return {attention(t, done.reason)};
+    return {refresh()};
+}
+
+ActionRequests addToShortlist(const PlayerActionTarget& t, int value)
+{
+    return shortlist(t, value, true);
+}
+
+ActionRequests removeFromShortlist(const PlayerActionTarget& t, int value)
+{
+    return shortlist(t, value, false);
+}
+
+ActionRequests replaceWith(const PlayerActionTarget& t, int value)
+{
+    const CPlayer* candidate = CPlayer::get(value);
+    if (!t.team || !candidate)
+        return {};
+    g_SelectedPlayerId = t.player->id;
+    // The menu lists other players only as candidates: he never replaces himself.
+    (void)commands::replaceInLines(*t.team, *t.player, *candidate);
+    return {refresh()};
+}
+
+ActionRequests removeFromLines(const PlayerActionTarget& t, int)
+{
+    if (!t.team)
+        return {};
+    (void)commands::removeFromLines(*t.team, *t.player);  // never refused
+    return {refresh()};
+}
+
+ActionRequests appoint(const PlayerActionTarget& t, int slot)
+{
+    if (!t.team)
+        return {};
+    const CommandResult appointed = commands::appointCaptain(*t.team, *t.player, slot);
+    if (!appointed)
+        return {attention(t, appointed.reason)};
+    return {refresh()};
+}
+
+ActionRequests appointCaptain(const PlayerActionTarget& t, int) { return appoint(t, 0); }
+ActionRequests appointAssistantOne(const PlayerActionTarget& t, int) { return appoint(t, 1); }
+ActionRequests appointAssistantTwo(const PlayerActionTarget& t, int) { return appoint(t, 2); }
+
+ActionRequests scratch(const PlayerActionTarget& t, int)
+{
+    if (!t.team)
+        return {};
+    (void)commands::scratchPlayer(*t.player);  // never refused
+    return {refresh()};
+}
+
+// Dressing within the league's limits and never an injured player who cannot play: a refusal is the roster
+// question of its code (an injury is about him, not his club).
+ActionRequests dress(const PlayerActionTarget& t, int)
+{
+    const CommandResult dressed = commands::dressPlayer(*t.player);
+    if (!dressed)
+        return {rosterLimit(dressed.code, dressed.code == rostermoves::kInjured ? nullptr : t.team)};
+    return {refresh()};
+}
+
+// The decisions the roster question asks and carries out on OK, marked the manager's own move where they move him.
+ActionRequests askMarked(const PlayerActionTarget& t, int code, const CTeam* team)
+{
+    (void)commands::noteUserMove(*t.player);  // never refused
+    return {rosterLimit(code, team)};
+}
+
+ActionRequests placeOnTradeBlock(const PlayerActionTarget& t, int)
+{
+    return askMarked(t, rostermoves::kPlaceOnTradeList, t.franchise);
+}
+
+ActionRequests removeFromTradeBlock(const PlayerActionTarget& t, int)
+{
+    return askMarked(t, rostermoves::kRemoveFromTradeList, t.franchise);
+}
+
+ActionRequests makeTradeEligible(const PlayerActionTarget& t, int)
+{
+    return askMarked(t, rostermoves::kOfferToWaiverTeams, t.franchise);
+}
+
+ActionRequests toInjuryList(const PlayerActionTarget& t, int)
+{
+    return askMarked(t, rostermoves::kToInjuryList, t.franchise);
+}
+
+ActionRequests buyoutRights(const PlayerActionTarget&, int)
+{
+    return {rosterLimit(rostermoves::kRelease, nullptr)};
+}
+
+ActionRequests complianceBuyout(const PlayerActionTarget&, int)
+{
+    return {rosterLimit(rostermoves::kComplianceBuyout, nullptr)};
+}
+
+ActionRequests shopPlayer(const PlayerActionTarget&, int)
+{
+    return {rosterLimit(rostermoves::kShopPlayer, nullptr)};
+}
+
+ActionRequests lapseRights(const PlayerActionTarget& t, int)
+{
+    if (!t.userTeam)
+        return {};
+    return {rosterLimit(rostermoves::kLapseRights, t.userTeam)};
+}
+
+// The contract offer's screen for him; the action menu's request reads the selected player.
+ActionRequests contractScreen(const PlayerActionTarget& t)
+{
+    const ScreenRequest offer =
+        t.menu == PlayerMenu::ActionMenu ? ScreenRequest::contractOffer() : ScreenRequest::contractOffer(t.player->id);
+    return {request(ActionRequest::CloseStrip), screen(offer)};
+}
+
+bool foreignerLimitReached(const CPlayer& player, const CTeam& userTeam)
+{
+    const CLeague* league = roster::leagueOf(&userTeam);
+    return league && league->IsPlayerForeigner(&player, &userTeam) && !userTeam.CheckForeignerLimit();
+}
+
+ActionRequests renewContract(const PlayerActionTarget& t, int)
+{
+    if (!t.userTeam)
+        return {};
+    return contractScreen(t);
+}
+
+// Another organisation's player (or a free agent): the signing's refusal, or the foreigner limit, is told and
+// the offer's screen stays shut.
+ActionRequests offerContract(const PlayerActionTarget& t, int)
+{
+    CTeam* user = t.userTeam;
+    if (!user)
+        return {};
+    if (t.player->GetFranchiseId() == user->id)
+        return contractScreen(t);
+    if (!user->CanSignPlayer(t.player, true))
+        return {attention(t, user->CheckPlayerSigning(t.player), t.menu == PlayerMenu::ActionMenu)};
+    if (foreignerLimitReached(*t.player, *user))
+        return {attention(t, say(t, "Too many Foreigners on the Active Roster."))};
+    return contractScreen(t);
+}
+
+ActionRequests openOffer(const PlayerActionTarget& t, bool transfer)
+{
+    if (!t.userTeam)
+        return {};
+    int32_t offerId = -1;
+    const CommandResult opened = commands::openTradeOffer(*t.player, t.userTeam, transfer, &offerId);
+    if (!opened)
+        return {attention(t, opened.reason)};
+    return {request(ActionRequest::CloseStrip), screen(ScreenRequest::tradeOffer(offerId))};
+}
+
+ActionRequests tradeOffer(const PlayerActionTarget& t, int) { return openOffer(t, false); }
+ActionRequests transferOffer(const PlayerActionTarget& t, int) { return openOffer(t, true); }
+
+ActionRequests removeOffer(const PlayerActionTarget& t, int)
+{
+    if (t.userTeam && rostermoves::WithdrawContractOffer(*t.userTeam, *t.player))
+        return {refresh()};
+    return {};
+}
+
+ActionRequests toActiveRoster(const PlayerActionTarget& t, int)
+{
+    (void)commands::noteUserMove(*t.player);  // never refused
+    return {rosterLimit(rostermoves::ActiveRosterCode(*t.player), t.team)};
+}
+
+// A move between the organisation's clubs, towards a club that exists; a move down asks about his minor option
+// and no-movement clause first.
+ActionRequests moveToTeam(const PlayerActionTarget& t, int32_t targetId, bool minorsCheck)
+{
+    const CTeam* target = CTeam::get(targetId);
+    if (!target)
+        return {};
+    (void)commands::noteUserMove(*t.player);  // never refused
+    return {rosterLimit(rostermoves::MoveToTeamCode(*t.player, targetId, minorsCheck), target)};
+}
+
+ActionRequests toMajorTeam(const PlayerActionTarget& t, int)
+{
+    return moveToTeam(t, idOf(t.franchise), false);
+}
+
+ActionRequests toFarmTeam(const PlayerActionTarget& t, int)
+{
+    if (!t.franchise || t.farm < 1 || t.farm > 8)
+        return {};
+    return moveToTeam(t, t.franchise->GetFarmTeam(t.farm), true);
+}
+
+// The junior club his contract assigns him to; a club at its foreigner limit cannot take him.
+ActionRequests assignToLoanTeam(const PlayerActionTarget& t, int)
+{
+    const Contract* contract = t.player->GetContract(false, false);
+    const CTeam* loan = contract ? CTeam::get(contract->JuniorTeamId) : nullptr;
+    if (!loan)
+        return {};
+    if (!loan->IsEligiblePlayer(t.player, true, true))
+        return {message(say(t, "Warning"),
+                        say(t, "Transaction not possible. The %1 have reached their foreigner limit.")
+                            .arg(loan->GetFullName()),
+                        QString(), say(t, "CANCEL"))};
+    return moveToTeam(t, loan->id, true);
+}
+
+ActionRequests toReserveList(const PlayerActionTarget& t, int)
+{
+    const int code = rostermoves::ReserveListCode(*t.player);
+    return askMarked(t, code, code == rostermoves::kNoMinorOption ? t.franchise : nullptr);
+}
+
+// Each menu keeps its own confirmation texts; a refusal is the claim command's reason.
+ActionRequests claim(const PlayerActionTarget& t, int)
+{
+    if (!t.userTeam)
+        return {};
+    const CommandResult claimed = commands::claimOffWaivers(*t.userTeam, *t.player);
+    const bool actionMenu = t.menu == PlayerMenu::ActionMenu;
+    const QString done = say(t, actionMenu ? "%1 Claimed!" : "%1 claimed!").arg(t.player->GetFullName());
+    return {message(say(t, "Waiver!"), claimed ? done : claimed.reason,
+                    actionMenu ? QStringLiteral("Ok") : say(t, "OK"), QString()),
+            refresh()};
+}
+
+ActionRequests withdrawClaim(const PlayerActionTarget& t, int)
+{
+    if (!t.userTeam)
+        return {};
+    const CommandResult withdrawn = commands::withdrawWaiverClaim(*t.userTeam, *t.player);
+    const bool actionMenu = t.menu == PlayerMenu::ActionMenu;
+    return {message(say(t, "Waiver!"), withdrawn ? say(t, "Claim Removed") : withdrawn.reason,
+                    actionMenu ? QStringLiteral("Ok") : say(t, "OK"), QString()),
+            refresh()};
+}
+
+ActionRequests addToNationalTeam(const PlayerActionTarget& t, int)
+{
+    if (!t.nationalTeam)
+        return {};
+    switch (rostermoves::AddToNationalRoster(*t.nationalTeam, *t.player)) {
+    case rostermoves::kNationalSkaters:
+        return {message(say(t, "Attention"), say(t, "Already 20 Skaters assigned."), say(t, "OK"), QString())};
+    case rostermoves::kNationalGoalies:
+        return {message(say(t, "Attention"), say(t, "Already 3 Goalies assigned."), say(t, "OK"), QString())};
+    case rostermoves::kNationalAdded:
+        break;
+    }
+    return {refresh()};
+}
+
+ActionRequests removeFromNationalTeam(const PlayerActionTarget& t, int)
+{
+    if (!t.nationalTeam)
+        return {};
+    rostermoves::RemoveFromNationalRoster(*t.nationalTeam, *t.player);
+    return {refresh()};
+}
+
+#define PM "player_menu/"
+using K = PlayerMenuItem;
+using S = ActionSlot;
+
+// In the right-click menu's order. A row without an action menu slot or code is the right-click menu's alone.
+const QVector<PlayerAction> kActions = {
+    {K::Header, QT_TRANSLATE_NOOP("PlayerContextMenu", "PLAYER MENU"), nullptr, nullptr, nullptr, false, S::None, 0,
+     nullptr, nullptr, K::Header},
+    {K::AssignScout, QT_TRANSLATE_NOOP("PlayerContextMenu", "Assign Scout"), nullptr, PM "icon_assign_scout.png",
+     nullptr, true, S::SetScout, 0, assignScout, nullptr, K::Header},
+    {K::ChangePosition, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Position"),
+     QT_TRANSLATE_NOOP("UpperArea", "Set Position To"), PM "icon_change_position.png", nullptr, true, S::SetPosition,
+     0, setPosition, nullptr, K::Header},
+    {K::ChangeJerseyNumber, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Jersey Number"), nullptr,
+     PM "icon_change_jersey_no.png", nullptr, true, S::ChangeNumber, 0, setNumber, nullptr, K::Header},
+    {K::ChangeMajorRole, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Major Role"), nullptr,
+     PM "icon_change_team_role.png", nullptr, true, S::SetRole, 0, setRole, nullptr, K::Header},
+    {K::ChangeSupplementaryRole, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Supplementary Role"),
+     QT_TRANSLATE_NOOP("UpperArea", "Change Sup. Role"), PM "icon_change_team_role.png", nullptr, true,
+     S::SetSupRole, 0, setSupplementaryRole, nullptr, K::Header},
+    {K::AddToShortlist, QT_TRANSLATE_NOOP("PlayerContextMenu", "Add To Shortlist"), nullptr,
+     PM "icon_add_to_shortlist.png", nullptr, true, S::None, 0, addToShortlist, nullptr, K::Header},
+    {K::RemoveFromShortlist, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Shortlist"), nullptr,
+     PM "icon_remove_from_shortlist.png", nullptr, true, S::None, 0, removeFromShortlist, nullptr, K::Header},
+    {K::ReplaceWith, QT_TRANSLATE_NOOP("PlayerContextMenu", "Replace With..."), nullptr, "icon_dressed.png", nullptr,
+     true, S::None, 0, replaceWith, nullptr, K::Header},
+    {K::RemoveFromLines, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Lines"), nullptr,
+     PM "icon_scratch_player.png", nullptr, false, S::None, 0, removeFromLines, nullptr, K::Header},
+    {K::MakeTradeEligible, QT_TRANSLATE_NOOP("PlayerContextMenu", "Make player trade eligible"), nullptr, nullptr,
+     nullptr, false, S::MakeTradeEligible, 0, makeTradeEligible, nullptr, K::Header},
+    {K::AppointCaptain, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Captain"), nullptr, "star_gold.png", nullptr,
+     false, S::AppointCaptain, 0, appointCaptain, nullptr, K::Header},
+    {K::AppointAssistantOne, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Assistant 1"), nullptr,
+     "star_silver.png", nullptr, false, S::AppointAssistantOne, 0, appointAssistantOne, nullptr, K::Header},
+    {K::AppointAssistantTwo, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Assistant 2"), nullptr,
+     "star_silver.png", nullptr, false, S::AppointAssistantTwo, 0, appointAssistantTwo, nullptr, K::Header},
+    {K::ScratchPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Scratch Player"), nullptr,
+     PM "icon_scratch_player.png", nullptr, false, S::ScratchPlayer, 0, scratch, nullptr, K::Header},
+    {K::DressPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Dress Player"), nullptr, "icon_dressed.png", nullptr,
+     false, S::DressPlayer, 0, dress, nullptr, K::Header},
+    {K::RemoveFromTradeBlock, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Trade Block"), nullptr,
+     PM "icon_remove_from_trade_block.png", nullptr, false, S::RemoveFromTradeList, 0, removeFromTradeBlock, nullptr,
+     K::Header},
+    {K::PlaceOnTradeBlock, QT_TRANSLATE_NOOP("PlayerContextMenu", "Place On Trade Block"), nullptr,
+     PM "icon_place_on_trade_block.png", nullptr, false, S::PlaceOnTradeList, 0, placeOnTradeBlock, nullptr,
+     K::Header},
+    {K::BuyoutRights, QT_TRANSLATE_NOOP("PlayerContextMenu", "Buyout Rights"), nullptr, PM "icon_buyout_rights.png",
+     nullptr, false, S::ReleasePlayer, 0, buyoutRights, nullptr, K::Header},
+    {K::ComplianceBuyout, QT_TRANSLATE_NOOP("PlayerContextMenu", "Compliance Buyout"), nullptr,
+     PM "icon_lapse_player_rights.png", nullptr, false, S::None, 0, complianceBuyout, nullptr, K::Header},
+    {K::LapsePlayerRights, QT_TRANSLATE_NOOP("PlayerContextMenu", "Lapse Player Rights"), nullptr,
+     PM "icon_lapse_player_rights.png", nullptr, false, S::None, -14, lapseRights, nullptr, K::Header},
+    {K::ShopPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Shop Player (%1/3)"), nullptr, PM "icon_buyout_rights.png",
+     nullptr, false, S::None, 0, shopPlayer, nullptr, K::Header},
+    // The action menu renews through the offer's code -1, whose command opens the offer at once for a contract of
+    // his own club; its entry then reads "Offer New Contract".
+    {K::RenewContract, QT_TRANSLATE_NOOP("PlayerContextMenu", "Renew Contract"),
+     QT_TRANSLATE_NOOP("UpperArea", "Offer New Contract"), PM "icon_renew_contract.png", nullptr, false, S::None, 0,
+     renewContract, nullptr, K::Header},
+    {K::OfferContract, QT_TRANSLATE_NOOP("PlayerContextMenu", "Offer Contract"), nullptr, PM "icon_renew_contract.png",
+     nullptr, false, S::None, -1, offerContract, nullptr, K::Header},
+    {K::TradeOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Trade Offer"),
+     QT_TRANSLATE_NOOP("UpperArea", "Make Trade Offer"), PM "icon_trade_offer.png", nullptr, false, S::None, -2,
+     tradeOffer, nullptr, K::Header},
+    {K::TransferOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Transfer Offer"),
+     QT_TRANSLATE_NOOP("UpperArea", "Make Transfer Offer"), PM "icon_trade_offer.png", nullptr, false, S::None, -3,
+     transferOffer, nullptr, K::Header},
+    {K::RemoveOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove Offer"), nullptr, PM "icon_remove_offer.png",
+     nullptr, false, S::None, 0, removeOffer, nullptr, K::Header},
+    {K::ToActiveRoster, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Active Roster"), nullptr,
+     PM "icon_to_major_team.png", nullptr, false, S::None, -10, toActiveRoster, nullptr, K::Header},
+    {K::ToInjuryList, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Injury List"), nullptr,
+     PM "icon_to_injury_list.png", nullptr, false, S::None, 0, toInjuryList, nullptr, K::Header},
+    {K::ToMajorTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "To %1 (%2)"), nullptr, PM "icon_to_major_team.png",
+     nullptr, false, S::None, -9, toMajorTeam, nullptr, K::Header},
+    // The action menu's codes -6 and -7 are the first and second farm team.
+    {K::ToFarmTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "To %1 (%2)"), nullptr, PM "icon_to_farm_team.png",
+     nullptr, false, S::None, -6, toFarmTeam, nullptr, K::Header},
+    {K::AssignToLoanTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Assign to %1 (%2)"), nullptr,
+     PM "icon_to_farm_team.png", nullptr, false, S::None, -11, assignToLoanTeam, nullptr, K::Header},
+    {K::ToReserveList, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Reserve List"),
+     QT_TRANSLATE_NOOP("UpperArea", "Move To Reserve"), PM "icon_to_reserve_list.png", PM "icon_to_farm_team.png",
+     false, S::None, -8, toReserveList, nullptr, K::Header},
+    {K::ClaimPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Claim Player"), nullptr, PM "icon_claim_player.png",
+     nullptr, false, S::None, -12, claim, nullptr, K::Header},
+    {K::WithdrawClaim, QT_TRANSLATE_NOOP("PlayerContextMenu", "Withdraw Claim"), nullptr,
+     PM "icon_withdraw_claim.png", nullptr, false, S::None, -13, withdrawClaim, nullptr, K::Header},
+    {K::AddToNationalTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Add Player"), nullptr, nullptr, nullptr, false,
+     S::None, 0, addToNationalTeam, nullptr, K::Header},
+    {K::RemoveFromNationalTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove Player"), nullptr, nullptr, nullptr,
+     false, S::None, 0, removeFromNationalTeam, nullptr, K::Header},
+};
+
+#undef PM
+
+}  // namespace
+
+const QVector<PlayerAction>& playerActions()
+{
+    return kActions;
+}
+
+const PlayerAction* playerAction(PlayerMenuItem kind)
+{
+    for (const PlayerAction& row : kActions)
+        if (row.kind == kind)
+            return &row;
+    return nullptr;
+}
+
+const PlayerAction* playerActionForSlot(ActionSlot slot)
+{
+    if (slot == ActionSlot::None)
+        return nullptr;
+    for (const PlayerAction& row : kActions)
+        if (row.slot == slot)
+            return &row;
+    return nullptr;
+}
+
+const PlayerAction* playerActionForCode(int code)
+{
+    if (code == -7)
+        code = -6;  // the second farm team's entry
+    if (code >= 0)
+        return nullptr;
+    for (const PlayerAction& row : kActions)
+        if (row.code == code || (!row.code && row.offered && playerActionCode(row.kind) == code))
+            return &row;
+    return nullptr;
+}
+
+int playerActionCode(PlayerMenuItem kind)
+{
+    const PlayerAction* row = playerAction(kind);
+    if (row && row->code)
+        return row->code;
+    // A row the table places itself carries a code of its kind, below every code of the action menu's own.
+    return -100 - int(kind);
+}
+
+QString playerActionLabel(PlayerMenuItem kind, PlayerMenu menu)
+{
+    const PlayerAction* row = playerAction(kind);
+    if (!row)
+        return QString();
+    if (menu == PlayerMenu::ActionMenu)
+        return QCoreApplication::translate("UpperArea", row->actionLabel ? row->actionLabel : row->label);
+    return QCoreApplication::translate("PlayerContextMenu", row->label);
+}
+
+QString playerActionIcon(PlayerMenuItem kind, PlayerMenu menu)
+{
+    const PlayerAction* row = playerAction(kind);
+    if (!row)
+        return QString();
+    const char* icon = menu == PlayerMenu::ActionMenu && row->actionIcon ? row->actionIcon : row->icon;
+    return icon ? QString::fromLatin1(icon) : QString();
+}
+
+PlayerActionTarget actionMenuTarget()
+{
+    PlayerActionTarget t;
+    t.menu = PlayerMenu::ActionMenu;
+    t.player = CPlayer::get(g_SelectedPlayerId);
+    t.manager = CPersonal::get(g_CurrentManagerIndex);
+    t.userTeam = t.manager && t.manager->GetTeamId() >= 0 ? CTeam::get(t.manager->GetTeamId()) : nullptr;
+    if (t.player) {
+        t.team = CTeam::get(t.player->GetTeamId());
+        t.franchise = CTeam::get(t.player->GetFranchiseId());
+    }
+    return t;
+}
+
+ActionRequests runPlayerAction(PlayerMenuItem kind, const PlayerActionTarget& target, int value)
+{
+    const PlayerAction* row = playerAction(kind);
+    if (!row || !row->run || !target.player)
+        return {};
+    return row->run(target, value);
+}
