@@ -115,8 +115,14 @@ bool renewable(CPlayer& player)
     return current && current->GetYearsLeft() == 1 && !player.GetContract(true, false);
 }
 
+// His club's contract is renewed once its extension window has opened, as the right-click menu has it too.
+bool renewableNow(CPlayer& player, const PlayerMenuFacts& facts)
+{
+    return renewable(player) && facts.renewable;
+}
+
 void addOwnPlayerEntries(ActionMenuPlan& plan, CPlayer& player, const CTeam& team, const CLeague* humanLeague,
-                         bool& jerseyMenu)
+                         const PlayerMenuFacts& facts)
 {
     // The forwards' types first, then the defencemen's, then the goalies'.
     static const int kTypeOrder[] = {0, 1, 2, 3, 4, 6, 10, 7, 8, 11, 5, 9, 12, 13, 14};
@@ -140,11 +146,17 @@ void addOwnPlayerEntries(ActionMenuPlan& plan, CPlayer& player, const CTeam& tea
             positions.children.append(valueEntry(position, tr(kPositions[position])));
     plan.entries.append(positions);
 
-    plan.entries.append(jerseySubmenu(team));
-    jerseyMenu = true;
+    // Jersey numbers are the commissioner's to change.
+    if (facts.commissionerMode)
+        plan.entries.append(jerseySubmenu(team));
 
-    if (player.RosterStatus != 5) {
-        plan.entries.append(action(player.Dressed ? PlayerMenuItem::ScratchPlayer : PlayerMenuItem::DressPlayer));
+    // Called up to a national team or on waivers he is not the club's to dress; only a player on its roster is
+    // dressed.
+    if (player.RosterStatus != 5 && !player.IsOnWaivers()) {
+        if (player.Dressed)
+            plan.entries.append(action(PlayerMenuItem::ScratchPlayer));
+        else if (player.RosterStatus == 0)
+            plan.entries.append(action(PlayerMenuItem::DressPlayer));
     }
     if (player.GetBestPosition() != 0) {
         if (team.captain != player.id)
@@ -155,7 +167,8 @@ void addOwnPlayerEntries(ActionMenuPlan& plan, CPlayer& player, const CTeam& tea
             plan.entries.append(action(PlayerMenuItem::AppointAssistantTwo));
     }
     const Contract* current = player.GetContract(false, false);
-    if ((current && current->Type != CONTRACT_TYPE_JUNIOR && renewable(player)) || player.GetFranchiseId() == -1)
+    if (facts.generalManager && ((current && current->Type != CONTRACT_TYPE_JUNIOR && renewableNow(player, facts)) ||
+                                 player.GetFranchiseId() == -1))
         plan.entries.append(contractEntry(PlayerMenuItem::RenewContract));
 }
 
@@ -166,14 +179,17 @@ bool tradeClause(CPlayer& player)
     return current && (current->NoTradeClause || current->NoMovementClause);
 }
 
+// The deals are the general manager's (the job "GM / Head Coach" or "General Manager").
 void addContractAndTrade(ActionMenuPlan& plan, CPlayer& player, CTeam& human, int32_t managerTeamId,
-                         const CLeague* humanLeague, bool& jerseyMenu)
+                         const CLeague* humanLeague, const PlayerMenuFacts& facts)
 {
     const int32_t organisation = player.GetFranchiseId();
     if (managerTeamId >= 0 && player.GetTeamId() == managerTeamId) {
-        addOwnPlayerEntries(plan, player, human, humanLeague, jerseyMenu);
+        addOwnPlayerEntries(plan, player, human, humanLeague, facts);
+    } else if (!facts.generalManager) {
+        return;
     } else if (organisation == -1 || organisation == managerTeamId) {
-        if (renewable(player))
+        if (renewableNow(player, facts))
             plan.entries.append(contractEntry(PlayerMenuItem::RenewContract));
         else if (organisation == -1 && human.CanSignPlayer(&player, true))
             plan.entries.append(contractEntry(PlayerMenuItem::OfferContract));
@@ -227,8 +243,8 @@ void addRosterMoves(ActionMenuPlan& plan, CPlayer& player, CTeam& human)
         if (!rules->OptionFlag2 && organisation == &human)
             plan.entries.append(action(PlayerMenuItem::MakeTradeEligible));
     }
-    // The rules have one switch for trading, which the trading block follows.
-    if (rules && rules->Trading) {
+    // The rules have one switch for trading, which the trading block follows; a player without a club is on none.
+    if (rules && rules->Trading && CTeam::get(player.GetTeamId())) {
         plan.entries.append(action(player.IsOnTradingBlock() ? PlayerMenuItem::RemoveFromTradeBlock
                                                              : PlayerMenuItem::PlaceOnTradeBlock));
     }
@@ -238,11 +254,14 @@ void addWaiversAndRights(ActionMenuPlan& plan, CPlayer& player, CTeam& human, co
                          int32_t managerTeamId)
 {
     const CTeam* organisation = CTeam::get(player.GetFranchiseId());
+    // A claim needs a contract slot beyond the club's open claims; taking one back needs none (the claim that took
+    // the last free slot can be withdrawn).
     if (humanLeague && player.RosterStatus == 2 && organisation != &human && organisation &&
-        organisation->GetLeagueId() == human.GetLeagueId() &&
-        human.GetFreeContractSlots(false) - int(human.CountWaiverClaims()) >= 1) {
-        plan.entries.append(action(human.CheckWaiverForPlayer(player.id) ? PlayerMenuItem::WithdrawClaim
-                                                                          : PlayerMenuItem::ClaimPlayer));
+        organisation->GetLeagueId() == human.GetLeagueId()) {
+        if (human.CheckWaiverForPlayer(player.id))
+            plan.entries.append(action(PlayerMenuItem::WithdrawClaim));
+        else if (human.GetFreeContractSlots(false) - int(human.CountWaiverClaims()) >= 1)
+            plan.entries.append(action(PlayerMenuItem::ClaimPlayer));
     }
     if (managerTeamId >= 0 && player.GetLeagueRightsTeam(human.GetLeagueId()) == managerTeamId && organisation &&
         organisation != &human)
@@ -251,14 +270,8 @@ void addWaiversAndRights(ActionMenuPlan& plan, CPlayer& player, CTeam& human, co
 
 // The actions the table places itself, each after its anchor's last entry (at the end without one); this menu
 // shows only what can act, so a disabled one is left out.
-void placeTableActions(ActionMenuPlan& plan)
+void placeTableActions(ActionMenuPlan& plan, const PlayerMenuFacts& facts)
 {
-    bool any = false;
-    for (const PlayerAction& row : playerActions())
-        any = any || row.offered;
-    if (!any)
-        return;
-    const PlayerMenuFacts facts = gatherPlayerMenuFacts(g_SelectedPlayerId, g_CurrentManagerIndex);
     for (const PlayerAction& row : playerActions()) {
         if (!row.offered || row.offered(facts) != PlayerActionOffer::Enabled)
             continue;
@@ -282,7 +295,9 @@ void planPlayerSection(ActionMenuPlan& plan, bool retired)
     CTeam* human = humanTeam();
     const int32_t managerTeamId = manager ? manager->GetTeamId() : -1;
     const CLeague* humanLeague = leagueOf(human);
-    bool jerseyMenu = false;
+    // The player's situation as the right-click menu reads it, whose checks this menu shares.
+    const PlayerMenuFacts facts =
+        retired ? PlayerMenuFacts() : gatherPlayerMenuFacts(g_SelectedPlayerId, g_CurrentManagerIndex);
 
     // A retired player's profile offers nothing: every command works on the active list.
     if (human && managerTeamId >= 0 && player->GetFranchiseId() != managerTeamId && !retired)
@@ -290,17 +305,14 @@ void planPlayerSection(ActionMenuPlan& plan, bool retired)
 
     if (!player->GetTryoutContract() && !player->retired && !retired) {
         if (human)
-            addContractAndTrade(plan, *player, *human, managerTeamId, humanLeague, jerseyMenu);
+            addContractAndTrade(plan, *player, *human, managerTeamId, humanLeague, facts);
         if (human && managerTeamId >= 0 && player->GetFranchiseId() == managerTeamId && !player->IsOnWaivers())
             addRosterMoves(plan, *player, *human);
     }
-    if (manager && manager->commissionerMode && !jerseyMenu && !retired)
-        if (const CTeam* team = CTeam::get(player->GetTeamId()))
-            plan.entries.append(jerseySubmenu(*team));
     if (human && !retired)
         addWaiversAndRights(plan, *player, *human, humanLeague, managerTeamId);
     if (!retired)
-        placeTableActions(plan);
+        placeTableActions(plan, facts);
 }
 
 }  // namespace actionmenu

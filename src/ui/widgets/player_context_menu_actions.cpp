@@ -8,6 +8,7 @@
 #include "app/widgets/player_actions.h"
 #include "database/database.h"
 #include "world/personal.h"
+#include "world/teams/team.h"
 
 #include <QtWidgets/QAction>
 

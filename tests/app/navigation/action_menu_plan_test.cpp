@@ -139,9 +139,18 @@ TEST_F(ActionMenu, ProfileEntriesByThePlayersSituation)
     } cases[] = {
         {"own",
          [&] { return playerOf(human); },
-         {"Change Major Role", "Set Position To", "Change Jersey Number", "Appoint Captain", "Move To Reserve",
-          "Buyout Rights", "Place On Trade Block"},
-         {"Assign Scout", "Make Trade Offer", "Claim Player", "To Active Roster", "Lapse Player Rights"}},
+         {"Change Major Role", "Set Position To", "Appoint Captain", "Move To Reserve", "Buyout Rights",
+          "Place On Trade Block"},
+         // Jersey numbers are the commissioner's to change, in both player menus.
+         {"Assign Scout", "Make Trade Offer", "Claim Player", "To Active Roster", "Lapse Player Rights",
+          "Change Jersey Number"}},
+        {"own, in commissioner mode",
+         [&] {
+             manager->commissionerMode = true;
+             return playerOf(human);
+         },
+         {"Change Jersey Number", "Change Major Role"},
+         {"Assign Scout"}},
         {"own goalie on the reserve list",
          [&] {
              CPlayer* p = playerOf(human, true);
@@ -149,7 +158,7 @@ TEST_F(ActionMenu, ProfileEntriesByThePlayersSituation)
              return p;
          },
          {"To Active Roster", "Change Jersey Number"},
-         {"Move To Reserve", "Appoint Captain", "Appoint Assistant 1"}},
+         {"Move To Reserve", "Appoint Captain", "Appoint Assistant 1", "Dress Player"}},
         {"own, playing for the farm team",
          [&] {
              farm->parentTeams[0] = human->id;
@@ -158,7 +167,7 @@ TEST_F(ActionMenu, ProfileEntriesByThePlayersSituation)
              return p;
          },
          {farmMove, "Buyout Rights"},
-         {"Change Major Role", "Move To Reserve", "To Active Roster"}},
+         {"Change Major Role", "Move To Reserve", "To Active Roster", "Change Jersey Number"}},
         {"other club",
          [&] { return playerOf(other); },
          {"Assign Scout", "Make Trade Offer"},
@@ -218,6 +227,7 @@ TEST_F(ActionMenu, ProfileEntriesByThePlayersSituation)
 
 TEST_F(ActionMenu, OwnPlayerSubmenus)
 {
+    manager->commissionerMode = true;  // whose jersey numbers the menu changes
     CPlayer* p = playerOf(human);
     p->Position = 4;
     CPlayer* mate = playerOf(human, true);

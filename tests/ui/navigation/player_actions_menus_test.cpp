@@ -108,6 +108,7 @@ public:
         world->world.rules->Trading = true;
         world->world.rules->DressedList = 40;
         world->world.rules->MinorOption = false;
+        world->world.rules->ContractMaximum = 99;  // room for a waiver claim
         base->showUpperArea(true);
         base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
@@ -115,7 +116,6 @@ public:
         scout = new CPersonal;
         scout->job = JOB_SCOUT;
         scout->teamId = world->club0->id;
-        NameEntry first, last;
         first.name = QStringLiteral("Ilmari");
         last.name = QStringLiteral("Vaara");
         scout->SetFirstName(&first);
@@ -160,6 +160,7 @@ public:
     std::unique_ptr<rkv_test::ProfileWorld> world;
     std::unique_ptr<DATABASE> database;
     CPersonal* scout = nullptr;
+    NameEntry first, last;  // the scout's names
 };
 
 struct BothMenusCase
@@ -183,6 +184,8 @@ CPlayer* bothOwnSkater(BothMenusShell& app)
     p->Role = 0;
     p->SecondRole = 0;
     p->Position = POSITION_CENTRE;
+    if (p->JerseyNumber == 98)
+        p->JerseyNumber = 0;  // the number the case chooses is free again (0: none)
     p->LineupChanged = false;
     app.world->club0->captain = -1;
     app.world->club0->firstAlternateCaptain = -1;
@@ -291,7 +294,7 @@ const QVector<BothMenusCase>& bothMenusCases()
              CPlayer* p = bothOwnSkater(app);
              p->Dressed = false;
              p->InjuryId = -1;
-             app.world->world.rules->DressedList = 1;
+             app.world->world.rules->DressedList = 0;  // nobody more may dress
              return p;
          },
          -1,

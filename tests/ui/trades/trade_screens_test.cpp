@@ -28,6 +28,7 @@
 #include "foundation/settings.h"
 #include "ui/screens/roster/salary_obligations_screen.h"
 #include <QtGui/QFontInfo>
+#include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/screens/roster/search_screen.h"
 #include "ui/screens/trades/trade_offer_screen.h"
