@@ -69,6 +69,7 @@ protected:
         game->world->generateRosters();
         signContracts();
         club(0)->humanTeam = true;  // the manager's club
+        game->manager->job = JOB_GM_HEAD_COACH;  // whose deals the player menus offer
         rules = game->world->rules;
         rules->Trading = true;
         rules->TradingDeadline = false;
