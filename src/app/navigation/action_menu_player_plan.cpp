@@ -268,11 +268,11 @@ void addWaiversAndRights(ActionMenuPlan& plan, CPlayer& player, CTeam& human, co
         plan.entries.append(action(PlayerMenuItem::LapsePlayerRights));
 }
 
-// The actions the table places itself, each after its anchor's last entry (at the end without one); this menu
-// shows only what can act, so a disabled one is left out.
-void placeTableActions(ActionMenuPlan& plan, const PlayerMenuFacts& facts)
+}  // namespace
+
+void placePlayerActions(ActionMenuPlan& plan, const PlayerMenuFacts& facts, const QVector<PlayerAction>& rows)
 {
-    for (const PlayerAction& row : playerActions()) {
+    for (const PlayerAction& row : rows) {
         if (!row.offered || row.offered(facts) != PlayerActionOffer::Enabled)
             continue;
         int at = plan.entries.size();
@@ -282,8 +282,6 @@ void placeTableActions(ActionMenuPlan& plan, const PlayerMenuFacts& facts)
         plan.entries.insert(at, action(row.kind));
     }
 }
-
-}  // namespace
 
 void planPlayerSection(ActionMenuPlan& plan, bool retired)
 {
@@ -312,7 +310,7 @@ void planPlayerSection(ActionMenuPlan& plan, bool retired)
     if (human && !retired)
         addWaiversAndRights(plan, *player, *human, humanLeague, managerTeamId);
     if (!retired)
-        placeTableActions(plan, facts);
+        placePlayerActions(plan, facts, playerActions());
 }
 
 }  // namespace actionmenu

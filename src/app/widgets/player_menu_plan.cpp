@@ -34,21 +34,6 @@ void planNationalMenu(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& 
     add(entries, PlayerMenuItem::RemoveFromShortlist);
 }
 
-// The actions the table places itself, each after its anchor's last entry (at the end without one).
-void placeTableActions(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& f)
-{
-    for (const PlayerAction& row : playerActions()) {
-        const PlayerActionOffer offer = row.offered ? row.offered(f) : PlayerActionOffer::Absent;
-        if (offer == PlayerActionOffer::Absent)
-            continue;
-        int at = entries.size();
-        for (int i = 0; i < entries.size(); ++i)
-            if (entries.at(i).item == row.after)
-                at = i + 1;
-        entries.insert(at, PlayerMenuEntry{row.kind, offer == PlayerActionOffer::Enabled, 0});
-    }
-}
-
 }  // namespace
 
 QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
@@ -184,8 +169,23 @@ QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
         add(entries, PlayerMenuItem::ClaimPlayer, claimable && !f.userClaimed && f.claimSlotFree);
         add(entries, PlayerMenuItem::WithdrawClaim, claimable && f.userClaimed);
     }
-    placeTableActions(entries, f);
+    placePlayerActions(entries, f, playerActions());
     return entries;
+}
+
+void placePlayerActions(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& facts,
+                        const QVector<PlayerAction>& rows)
+{
+    for (const PlayerAction& row : rows) {
+        const PlayerActionOffer offer = row.offered ? row.offered(facts) : PlayerActionOffer::Absent;
+        if (offer == PlayerActionOffer::Absent)
+            continue;
+        int at = entries.size();
+        for (int i = 0; i < entries.size(); ++i)
+            if (entries.at(i).item == row.after)
+                at = i + 1;
+        entries.insert(at, PlayerMenuEntry{row.kind, offer == PlayerActionOffer::Enabled, 0});
+    }
 }
 
 const PlayerMenuEntry* findMenuEntry(const QVector<PlayerMenuEntry>& entries, PlayerMenuItem item)

@@ -79,6 +79,10 @@ struct PlayerMenuFacts
 
 // The menu's entries in order; empty when no menu is shown (no player, or a retired player in club mode).
 QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& facts);
+// Adds the rows that place themselves (those with `offered`), each after its anchor's last entry and at the end
+// without one; planPlayerMenu does so with the player actions' table.
+void placePlayerActions(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& facts,
+                        const QVector<PlayerAction>& rows);
 
 // Reads the club-menu facts of the player with the id for the human manager of the index (0xFFFF or an index out
 // of the staff list: no manager). The scouting delegation is not recorded and stays off.
