@@ -23,4 +23,15 @@ CommandResult lowerUnreadCount(CPersonal& manager, int count)
     return CommandResult::done();
 }
 
+CommandResult turnDownContractExtension(int32_t clubId)
+{
+    const CTeam* club = CTeam::get(clubId);
+    if (!club)
+        return CommandResult::refused(QCoreApplication::translate("NewsCommands", "The club no longer exists."));
+    CPersonal* owner = CPersonal::get(club->GetOwner());
+    if (owner && owner->confidence > 25)
+        owner->confidence -= 25;
+    return CommandResult::done();
+}
+
 }  // namespace commands

@@ -235,7 +235,7 @@ QString CSim::resolvePenalty(int a)
     penalizedPlayer = offender;
 
     // How serious the foul is.
-    double s = (20.0 - value(offender, GAME_SPORTMANSHIP)) / 20.0;
+    double s = (20.0 - value(offender, GAME_SPORTSMANSHIP)) / 20.0;
     if (s < 0.0)
         s = 0.0;
     const bool allStar = isAllStarGame(game);

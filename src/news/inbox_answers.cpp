@@ -303,16 +303,6 @@ void carryOutOffer(InboxAnswerCode code, const InboxMessageInfo& message, bool h
                                                             : tr("<br><br>You have accepted this transfer.");
 }
 
-// The manager turns down his club's new contract: its owner's confidence in him drops.
-void lowerOwnerConfidence(int32_t clubId)
-{
-    const CTeam* club = teamAt(g_TeamList, clubId);
-    const int32_t ownerIndex = club ? club->GetOwner() : -1;
-    CPersonal* owner = ownerIndex >= 0 && ownerIndex < g_PersonalList.size() ? g_PersonalList.at(ownerIndex) : nullptr;
-    if (owner && owner->confidence > 25)
-        owner->confidence -= 25;
-}
-
 }  // namespace
 
 InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, int32_t answer)
@@ -390,8 +380,9 @@ InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, InboxAnswerCode code)
             subject.teamId = message.senderId;
         break;
     case A::RejectExtension:
+        // The owner's confidence drop is the caller's, by its command.
         if (haveMessage)
-            lowerOwnerConfidence(message.senderId);
+            subject.turnedDownClubId = message.senderId;
         out.answered = out.append = true;
         out.reply += tr("<br><br>Offer rejected.");
         break;

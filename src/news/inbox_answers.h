@@ -88,12 +88,16 @@ QVector<InboxAnswer> inboxAnswers(int32_t messageId);
 // answer that the message offers at this moment acts: an old link of a message already answered, or of an offer
 // closed or refused meanwhile, does nothing, so a trade is carried out once.
 // Returns what the answer hands on to the screen that follows it (the window makes it its selection): the club
-// of "Negotiate Offer", the staff member or player of an offer, the trade offer of "Discuss Trade".
+// of "Negotiate Offer", the staff member or player of an offer, the trade offer of "Discuss Trade"; and the
+// record change the answer leaves to the command layer above (app/news/inbox_answer_selection.h makes it).
 struct InboxAnswerSubject {
     std::optional<int32_t> teamId;
     std::optional<int32_t> staffId;
     std::optional<int32_t> playerId;
     std::optional<int32_t> tradeOfferId;
+    // The club whose new contract the manager turned down: its owner's confidence in him drops
+    // (commands::turnDownContractExtension).
+    std::optional<int32_t> turnedDownClubId;
 };
 InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, InboxAnswerCode answer);
 // The answer by the number its link carries; a number of no answer does nothing.

@@ -9,8 +9,6 @@
 #include "world/state.h"
 #include "world/weighted_draw.h"
 
-#include <QtCore/QHash>
-
 #include <cmath>
 
 namespace {
@@ -26,38 +24,6 @@ template <class T>
 T* shortReference(const QList<T*>& list, int32_t index)
 {
     return index >= 0 && index <= 9998 ? listEntry(list, index) : nullptr;
-}
-
-// The text without its accents: decomposed, with the combining marks dropped.
-QString withoutMarks(const QString& text)
-{
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString result;
-    result.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        const QChar::Category category = c.category();
-        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining)
-            result.append(c);
-    }
-    return result;
-}
-
-// withoutMarks of a state's name, kept by the name itself: the same text always loses the same marks, so a
-// kept answer is the one normalizing again would give, whatever the name is now. The membership tests ask
-// for the few states' names again and again (a draft asks for every prospect and every scout), and the
-// normalization costs far more than the look-up. The memory is dropped whole when it grows past any real
-// world's count of state names.
-QString withoutMarksKept(const QString& text)
-{
-    static QHash<QString, QString> kept;
-    const auto found = kept.constFind(text);
-    if (found != kept.constEnd())
-        return found.value();
-    if (kept.size() >= 4096)
-        kept.clear();
-    const QString unmarked = withoutMarks(text);
-    kept.insert(text, unmarked);
-    return unmarked;
 }
 
 }  // namespace
@@ -129,7 +95,7 @@ bool Region::ContainsCity(const City& city) const
     const State* state = shortReference(g_StateList, city.stateIndex);
     if (state) {
         // A state-named region ("Quebec") holds the cities of the state however its name is accented.
-        if (withoutMarksKept(state->name) == name)
+        if (state->unmarkedName() == name)
             return true;
         for (const State* s : states)
             if (s && s->id == state->id)

@@ -1,6 +1,8 @@
 // State: a state or province of a nation, with its record in "states.dat" and its random city and region.
 #pragma once
 
+#include "world/unmarked_name.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <cstdint>
@@ -21,6 +23,8 @@ public:
 
     QString GetName() const { return name; }
     QString GetAbbreviation() const { return abbreviation; }
+    // The name without its accents, which a region named after the state matches.
+    const QString& unmarkedName() const { return m_unmarkedName.of(name); }
 
     // The position in g_StateList of the state with this state's id; -1 when none.
     int32_t GetIndex() const;
@@ -41,6 +45,9 @@ public:
     QString name;
     QString abbreviation;
     int32_t population = 0;
+
+private:
+    UnmarkedName m_unmarkedName;
 };
 
 // "states.dat": the record version, the count and the records; on failure the list is left unchanged.

@@ -309,6 +309,11 @@ TEST(ClubCommands, TheDraftListTheLinesWarningAndTheUnreadMail)
     EXPECT_EQ(w.club->injuredPlayerToReport, -1);
     EXPECT_FALSE(w.club->unreadMessageFlag);
     EXPECT_TRUE(w.club->goalieRotationLock);
+
+    // A turned-down contract of a club without an owner changes no one; of no club it is refused.
+    EXPECT_TRUE(commands::turnDownContractExtension(w.club->id));
+    EXPECT_FALSE(commands::turnDownContractExtension(-1));
+    EXPECT_FALSE(commands::turnDownContractExtension(g_TeamList.size()));
 }
 
 TEST(ClubCommands, TheProtectedListTheDraftListTheCoachingPostsAndTheEngineTargets)

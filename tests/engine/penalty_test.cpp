@@ -491,7 +491,7 @@ TEST_F(PenaltyTest, WithoutADefenderNoPenaltyIsCalled)
 TEST_F(PenaltyTest, ACalledMinorStopsPlayAndWaitsForTheBox)
 {
     setAll(1, GAME_TEMPERAMENT, 20);  // nobody of the side with the puck loses his head
-    setAll(0, GAME_SPORTMANSHIP, 20);  // and nothing serious happens
+    setAll(0, GAME_SPORTSMANSHIP, 20);  // and nothing serious happens
     types[HI_STICKING].evenWeight = 0.0;
     sim.textOn = true;
     reseed(5);
@@ -539,7 +539,7 @@ TEST_F(PenaltyTest, AMinorWithoutPenaltyMinutesIsStillServed)
         if (type.kind == PENALTY_MINOR && type.id != HOLDING)
             type.evenWeight = 0.0;
     setAll(1, GAME_TEMPERAMENT, 20);
-    setAll(0, GAME_SPORTMANSHIP, 20);
+    setAll(0, GAME_SPORTSMANSHIP, 20);
     reseed(9);
     sim.resolvePenalty(SIDE_HOME);
     ASSERT_EQ(sim.stepPenaltyType, &types[HOLDING]);
@@ -569,8 +569,8 @@ TEST_F(PenaltyTest, SeriousnessDecidesMajorsAndMisconductsExceptInTheAllStarGame
         for (uint32_t seed = 1; seed <= 400; ++seed) {
             SetUp();
             game.m_nType = c.gameType;
-            setAll(0, GAME_SPORTMANSHIP, c.sportsmanship);
-            setAll(1, GAME_SPORTMANSHIP, c.sportsmanship);
+            setAll(0, GAME_SPORTSMANSHIP, c.sportsmanship);
+            setAll(1, GAME_SPORTSMANSHIP, c.sportsmanship);
             reseed(seed);
             sim.resolvePenalty(SIDE_HOME);
             ASSERT_TRUE(sim.stepPenaltyType);
@@ -592,15 +592,15 @@ TEST_F(PenaltyTest, SeriousnessDecidesMajorsAndMisconductsExceptInTheAllStarGame
 
 TEST_F(PenaltyTest, AMisconductIsServedByATeamMateAndStartsWhenHisPenaltyEnds)
 {
-    setAll(0, GAME_SPORTMANSHIP, 1);
-    setAll(1, GAME_SPORTMANSHIP, 1);
+    setAll(0, GAME_SPORTSMANSHIP, 1);
+    setAll(1, GAME_SPORTSMANSHIP, 1);
     setAll(1, GAME_TEMPERAMENT, 20);
     for (int i = 0; i < kSkaters; ++i)
         skaters[0][i].Overall = uint16_t(50 + i);
     bool found = false;
     for (uint32_t seed = 1; seed < 3000 && !found; ++seed) {
         SetUp();
-        setAll(0, GAME_SPORTMANSHIP, 1);
+        setAll(0, GAME_SPORTSMANSHIP, 1);
         setAll(1, GAME_TEMPERAMENT, 20);
         types[HOLDING].evenWeight = 0.0;  // its minor credits no minutes
         reseed(seed);
@@ -636,7 +636,7 @@ TEST_F(PenaltyTest, AnEjectedOffenderGetsAGameMisconductBesideHisMajor)
     bool found = false;
     for (uint32_t seed = 1; seed < 5000 && !found; ++seed) {
         SetUp();
-        setAll(0, GAME_SPORTMANSHIP, 1);
+        setAll(0, GAME_SPORTSMANSHIP, 1);
         setAll(1, GAME_TEMPERAMENT, 20);
         reseed(seed);
         sim.resolvePenalty(SIDE_HOME);
@@ -692,7 +692,7 @@ TEST_F(PenaltyTest, TheFaceoffOfAPenaltyMovesToTheNearestDot)
         for (uint32_t seed = 1; seed <= 30; ++seed) {
             SetUp();
             setAll(1, GAME_TEMPERAMENT, 20);
-            setAll(0, GAME_SPORTMANSHIP, 20);
+            setAll(0, GAME_SPORTSMANSHIP, 20);
             sim.currentZone = c.zone;
             reseed(seed);
             sim.resolvePenalty(SIDE_HOME);

@@ -1,4 +1,5 @@
 // Tests of the inbox answer links and the answer processor, over a small message store.
+#include "app/news/inbox_answer_selection.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/inbox_answers.h"
@@ -329,13 +330,23 @@ TEST_F(InboxAnswers, RejectingAJobOfferCostsTheOwnersConfidence)
     owner.teamId = 1;
     owner.confidence = 60;
     g_PersonalList << &owner;
+    // The answer names the club and leaves its owner's record to the command the window's road makes.
     message(1, -10, 0, QDate(2017, 2, 1));
-    ProcessInboxAnswer(1, 14);
-    EXPECT_EQ(owner.confidence, 35);
+    EXPECT_EQ(ProcessInboxAnswer(1, 14).turnedDownClubId, std::optional<int32_t>(1));
+    EXPECT_EQ(owner.confidence, 60);
+    EXPECT_TRUE(m_links[std::make_pair(1, 5)].answered);
     message(2, -10, 0, QDate(2017, 2, 1));
+    answerInboxMessage(2, 14);
+    EXPECT_EQ(owner.confidence, 35);
+    message(3, -10, 0, QDate(2017, 2, 1));
     owner.confidence = 25;
-    ProcessInboxAnswer(2, 14);
+    answerInboxMessage(3, 14);
     EXPECT_EQ(owner.confidence, 25);
+    answerInboxMessage(3, 14);  // answered already: no second drop
+    owner.confidence = 60;
+    answerInboxMessage(2, 14);
+    EXPECT_EQ(owner.confidence, 60);
+    EXPECT_FALSE(ProcessInboxAnswer(3, 14).turnedDownClubId);
     g_PersonalList.removeAll(&owner);
 }
 

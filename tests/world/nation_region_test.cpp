@@ -10,6 +10,7 @@
 #include "world/nation.h"
 #include "world/region.h"
 #include "world/state.h"
+#include "world/unmarked_name.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QDir>
@@ -284,6 +285,22 @@ TEST(RegionMembership, ARenamedStateAnswersByItsNewName)
             EXPECT_EQ(other.ContainsCity(*world.montreal), c.inLaurentia);
             EXPECT_FALSE(other.ContainsCity(*world.toronto));
         }
+}
+
+// The kept name answers as the plain normalization of the name it is asked for, whatever it was asked before.
+TEST(RegionMembership, AKeptUnmarkedNameIsTheNamesOwnNormalization)
+{
+    const QString names[] = {QStringLiteral("Qu\u00e9bec"), QStringLiteral("Qu\u00e9bec"),
+                             QStringLiteral("Que\u0301bec"), QString(),
+                             QStringLiteral("\u00c5land"), QStringLiteral("Ontario"),
+                             QStringLiteral("Qu\u00e9bec")};
+    UnmarkedName kept;
+    for (const QString& name : names) {
+        EXPECT_EQ(kept.of(name), withoutMarks(name)) << name.toStdString();
+        EXPECT_EQ(kept.of(name), withoutMarks(name)) << "asked again: " << name.toStdString();
+    }
+    EXPECT_EQ(kept.of(QStringLiteral("Qu\u00e9bec")), QStringLiteral("Quebec"));
+    EXPECT_EQ(kept.of(QStringLiteral("\u00c5land")), QStringLiteral("Aland"));
 }
 
 TEST(RegionOverlap, StatesAndNationsOnEitherSide)

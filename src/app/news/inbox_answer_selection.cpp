@@ -2,6 +2,7 @@
 #include "app/news/inbox_answer_selection.h"
 
 #include "app/navigation/app_globals.h"
+#include "commands/news_commands.h"
 
 void selectInboxAnswerSubject(const InboxAnswerSubject& subject)
 {
@@ -18,6 +19,10 @@ void selectInboxAnswerSubject(const InboxAnswerSubject& subject)
 InboxAnswerSubject answerInboxMessage(int32_t messageId, int32_t answerCode)
 {
     const InboxAnswerSubject subject = ProcessInboxAnswer(messageId, answerCode);
+    // Refused only for a club gone since its letter, which leaves no owner to tell and the letter answered all
+    // the same: nothing to show.
+    if (subject.turnedDownClubId)
+        (void)commands::turnDownContractExtension(*subject.turnedDownClubId);
     selectInboxAnswerSubject(subject);
     return subject;
 }
