@@ -587,17 +587,26 @@ TEST_F(StandingsScreenTest, MissingLeaguesTournamentsAndRoundsGiveEmptyPages)
     g->world->league->m_nRulesIndex = 99;
     base->openScreen(ScreenRequest::standings(kStandingsLeague));
     EXPECT_EQ(table()->topLevelItemCount(), 9);
-    // Every optional column: seventeen columns, each with its width.
+    // Every optional column of rules whose level games stay ties: sixteen columns, each with its width, and no
+    // shoot-out record, as no game goes to a shoot-out.
     g->world->league->m_nRulesIndex = 0;
     LeagueRules* rules = g->world->rules;
     rules->PointsWin = 3;
     rules->PointsLossPenaltys = 2;
     rules->PointsDraw = 1;
     rules->OvertimeDraw = true;
+    rules->PenaltyShots = 3;
     base->openScreen(ScreenRequest::standings(kStandingsLeague));
-    EXPECT_EQ(table()->columnCount(), 17);
-    EXPECT_EQ(headerText(table()->topLevelItem(0), 16), QStringLiteral("S/O"));
-    EXPECT_GT(table()->header()->sectionSize(16), 0);
+    EXPECT_EQ(table()->columnCount(), 16);
+    EXPECT_EQ(headerText(table()->topLevelItem(0), 9), QStringLiteral("T"));
+    EXPECT_EQ(headerText(table()->topLevelItem(0), 15), QStringLiteral("AWAY"));
+    EXPECT_GT(table()->header()->sectionSize(15), 0);
+    // A shoot-out after the overtime: the shoot-out record in the last column, with its width.
+    rules->OvertimeDraw = false;
+    base->openScreen(ScreenRequest::standings(kStandingsLeague));
+    EXPECT_EQ(table()->columnCount(), 16);
+    EXPECT_EQ(headerText(table()->topLevelItem(0), 15), QStringLiteral("S/O"));
+    EXPECT_GT(table()->header()->sectionSize(15), 0);
 }
 
 namespace {
