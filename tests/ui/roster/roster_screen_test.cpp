@@ -732,6 +732,11 @@ protected:
                 if (!star->isVisible() || star->objectName().contains(QLatin1String("half")) ||
                     star->geometry().right() >= label->width() - 4)
                     continue;
+                // Only rows on view: a row scrolled out of the table leaves its widgets where nothing is drawn.
+                const QRect onView = table->viewport()->rect();
+                if (!onView.contains(star->mapTo(table->viewport(), star->rect().center())) ||
+                    !onView.contains(label->mapTo(table->viewport(), QPoint(label->width() - 3, label->height() / 2))))
+                    continue;
                 const QPoint middle = star->mapTo(window, star->rect().center());
                 if (!shot.rect().contains(middle) || !shot.rect().contains(rowAt))
                     continue;

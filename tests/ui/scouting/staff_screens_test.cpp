@@ -498,8 +498,13 @@ TEST_F(StaffScreens, TheAssignmentsListShowsEachScoutsFlagAndRegion)
     rkv_test::ConnectionGuard guard;
     CPersonal* made = CPersonal::AppendFictionalStaff(JOB_SCOUT, club->id);
     ASSERT_NE(made, nullptr);
-    const Nation* nation = Nation::get(made->nation);
+    Nation* nation = Nation::get(made->nation);
     ASSERT_NE(nation, nullptr);
+    // His nation's flag, as the game's pictures give one.
+    const QPixmap keptFlag = nation->flag;
+    QPixmap flag(30, 20);
+    flag.fill(Qt::red);
+    nation->flag = flag;
     const City* city = City::get(made->birthCity);
     ASSERT_NE(city, nullptr);
     const State* home = State::get(city->stateIndex);
@@ -528,6 +533,7 @@ TEST_F(StaffScreens, TheAssignmentsListShowsEachScoutsFlagAndRegion)
 
     base->closeCurrentScreen();
     settle();
+    nation->flag = keptFlag;
     g_PersonalList.removeAll(made);
     delete made;
 }

@@ -93,6 +93,9 @@ public:
         rules->PointsWinPenaltys = 2;
         rules->PointsLossOvertime = 1;
         rules->PointsLossPenaltys = 1;
+        // Level games go to a shoot-out after the overtime, as a point for each loss after regulation has it.
+        rules->OvertimeDraw = false;
+        rules->PenaltyShots = 3;
         rules->RelegationTeams = 2;
         const QColor colours[][2] = {{QColor(0, 45, 98), QColor(200, 16, 46)},   {QColor(0, 104, 71), Qt::white},
                                      {QColor(120, 0, 30), QColor(240, 180, 0)},  {QColor(20, 20, 20), QColor(250, 70, 22)},
