@@ -4,6 +4,7 @@
 #include "artwork_common.h"
 
 #include <QtCore/QDir>
+#include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <cmath>
@@ -38,8 +39,9 @@ QPainterPath starPath(const QRectF& r)
     return path;
 }
 
-// A star of 50 by 50 pixels (the labels scale it down); a half star keeps its left half.
-QImage star(const QColor& fill, const QColor& edge, bool half)
+// A star of 50 by 50 pixels (the labels scale it down); a half star keeps its left half. A metal star is shaded
+// from a light top to a dark foot, so that a pale metal still reads as a filled star on the lists' light rows.
+QImage star(const QColor& fill, const QColor& edge, bool half, bool metal = false)
 {
     QImage image = transparentImage(50, 50);
     QPainter p(&image);
@@ -48,7 +50,15 @@ QImage star(const QColor& fill, const QColor& edge, bool half)
     if (half)
         p.setClipRect(QRectF(0, 0, 25, 50));
     p.setPen(QPen(edge, 2.5));
-    p.setBrush(fill);
+    if (metal) {
+        QLinearGradient shade(QPointF(0, 3), QPointF(0, 49));
+        shade.setColorAt(0.0, fill.lighter(125));
+        shade.setColorAt(0.45, fill);
+        shade.setColorAt(1.0, fill.darker(135));
+        p.setBrush(shade);
+    } else {
+        p.setBrush(fill);
+    }
     p.drawPath(path);
     return image;
 }
@@ -162,7 +172,8 @@ bool drawTableIconArt(const QString& skinFolder)
     if (!QDir().mkpath(icons))
         return false;
     const QColor gold(0xf2, 0xb8, 0x1c);
-    const QColor silver(0xb9, 0xc4, 0xcf);
+    // The ability stars' silver: a steel grey dark enough to stand out from the rows as the gold does.
+    const QColor silver(0x8c, 0x99, 0xa8);
     struct Mood
     {
         const char* name;
@@ -179,9 +190,9 @@ bool drawTableIconArt(const QString& skinFolder)
         return savePicture(image, icons + QLatin1Char('/') + name + QStringLiteral(".png"));
     };
     bool ok = save(star(gold, gold.darker(140), false), QStringLiteral("star_gold")) &&
-              save(star(silver, silver.darker(150), false), QStringLiteral("star_silver")) &&
+              save(star(silver, silver.darker(160), false, true), QStringLiteral("star_silver")) &&
               save(star(gold, gold.darker(140), true), QStringLiteral("star_half_gold")) &&
-              save(star(silver, silver.darker(150), true), QStringLiteral("star_half_silver")) &&
+              save(star(silver, silver.darker(160), true, true), QStringLiteral("star_half_silver")) &&
               save(dressed(), QStringLiteral("icon_dressed")) &&
               save(injuryCross(kGoalRed), QStringLiteral("player_status_injured")) &&
               save(injuryCross(QColor(0xe8, 0x9a, 0x2c)), QStringLiteral("player_status_lightly_injured"));

@@ -253,11 +253,12 @@ FictionalStepResult FictionalWorldBuilder::createLevel(const FictionalLevelValue
 
     levelFirstTeam[leagueLevel] = g_TeamList.size();
     FictionalStepResult result;
-    if (defaultStructure[0] && leagueLevel == 0 && useDefault)
+    const bool shippedLevel = useDefault && defaultStructure[leagueLevel];
+    if (shippedLevel && leagueLevel == 0)
         result = takeTopLevel();
-    else if (defaultStructure[1] && leagueLevel == 1 && useDefault)
+    else if (shippedLevel && leagueLevel == 1)
         result = takeFarmLevel();
-    else if (defaultStructure[2] && leagueLevel == 2 && useDefault)
+    else if (shippedLevel && leagueLevel == 2)
         result = takeJuniorLevel();
     else
         result = buildCustomLevel(values);
@@ -266,6 +267,15 @@ FictionalStepResult FictionalWorldBuilder::createLevel(const FictionalLevelValue
         m_progress.close();
         return result;
     }
+    // A level taken as the quick start holds it plays its leagues' own seasons (82 games in the top league, 76 in
+    // the farm league, 68 and 72 in the junior leagues), whatever game counts the values carried.
+    if (shippedLevel)
+        for (int k = 0; k < 3; ++k)
+            if (const LeagueRules* own = levelRules[k]) {
+                numberOfGames[k] = own->RegSeasonGames;
+                numberOfInterConfGames[k] = own->InterConferenceGames;
+                numberOfInterDivGames[k] = own->InterDivisionGames;
+            }
 
     if (LeagueRules* rules = levelRules[0]) {
         rules->RegSeasonGames = numberOfGames[0];

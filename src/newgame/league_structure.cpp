@@ -244,9 +244,12 @@ void selectPreDefinedStructure(WizardStructure& wizard, std::array<bool, 3>& def
         wizard.leagues[0] = p->structure;
         return;
     }
-    // "Custom", and any code the combo box does not offer: the custom fields decide.
+    // "Custom", and any code the combo box does not offer: the custom fields decide. On the farm level they hold
+    // the top league's shape and season (iniMinorLeagueCustomStructure), which the farm league plays as its top
+    // league does rather than a season of 10 games; elsewhere the season starts at 10 games.
     wizard.customStructure = true;
-    wizard.custom.games = 10;
+    if (level != WizardLevel::Farm)
+        wizard.custom.games = 10;
     updateCustomStructureSlot(wizard);
 }
 

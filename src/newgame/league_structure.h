@@ -154,8 +154,8 @@ struct WizardStructure
 };
 
 // Applies the item with that code on a level (the structure combo's activation). The level default and the
-// presets set every league of the level they describe; "Custom" sets the custom games to 10 and reads the custom
-// fields. The default flags of the level and of every level after it are cleared, the level's own set again for
+// presets set every league of the level they describe; "Custom" sets the custom games to 10 (on the farm level it
+// keeps the games the fields took from the top league) and reads the custom fields. The default flags of the level and of every level after it are cleared, the level's own set again for
 // its default. On level 0 only the default keeps "_RealPlayers" available; any other choice unchecks and
 // disables it. An unknown code is treated as "Custom". defaultStructure holds one flag per level.
 void selectPreDefinedStructure(WizardStructure& wizard, std::array<bool, 3>& defaultStructure, uint16_t level,
@@ -172,6 +172,10 @@ struct LeagueShape
 {
     int conferences = 0;
     int divisions = 0;
+    // The season of its rules: games per team and against each club of another conference and division.
+    int games = 0;
+    int interConferenceGames = 0;
+    int interDivisionGames = 0;
     QVector<int> divisionsInConference;  // by conference
     QVector<int> teamsInConference;      // by conference
     QVector<int> teamsInDivisionSlot;    // by division slot (4 per conference)
@@ -179,7 +183,8 @@ struct LeagueShape
 LeagueShape leagueShapeOf(const CLeague& league);
 
 // Copies the top league's shape into the custom fields, so that a farm league starts with its top league's
-// conferences, divisions and team counts (values out of a box's range are clamped by the box).
+// conferences, divisions, team counts and season (values out of a box's range are clamped by the box; a top
+// league without a season of its own leaves the games as they are).
 void iniMinorLeagueCustomStructure(CustomStructureFields& fields, const LeagueShape& topLeague);
 
 // The farm level with a custom structure: "NEXT STEP" is accepted only when the team counts of the first league

@@ -2,6 +2,7 @@
 #include "newgame/league_structure.h"
 
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 
 #include <algorithm>
 
@@ -98,6 +99,11 @@ LeagueShape leagueShapeOf(const CLeague& league)
     LeagueShape shape;
     shape.conferences = league.GetNumberOfConferences();
     shape.divisions = league.GetNumberOfDivisions();
+    if (const LeagueRules* rules = LeagueRules::get(league.GetRulesIndex())) {
+        shape.games = rules->RegSeasonGames;
+        shape.interConferenceGames = rules->InterConferenceGames;
+        shape.interDivisionGames = rules->InterDivisionGames;
+    }
     for (int c = 0; c < CLeague::kConferenceSlots; ++c) {
         shape.divisionsInConference.append(league.GetNumberOfDivisionsInConference(c));
         shape.teamsInConference.append(league.GetNumberOfTeams(c, -1));
@@ -141,5 +147,12 @@ void iniMinorLeagueCustomStructure(CustomStructureFields& fields, const LeagueSh
     for (int box = 0; box < takenSlots.size(); ++box) {
         fields.teamsInDivision[box] =
             bounded(at(topLeague.teamsInDivisionSlot, takenSlots.at(box)), F::kMinTeams, F::kMaxTeamsInDivision);
+    }
+
+    // The farm league's season: its top league's (a 10-game season beside a full one is not what he expects).
+    if (topLeague.games > 0) {
+        fields.games = bounded(topLeague.games, F::kMinGames, F::kMaxGames);
+        fields.interConferenceGames = bounded(topLeague.interConferenceGames, 0, F::kMaxInterGames);
+        fields.interDivisionGames = bounded(topLeague.interDivisionGames, 0, F::kMaxInterGames);
     }
 }

@@ -284,6 +284,13 @@ void CPersonal::CreateFictionalStaff(int32_t newJob, int32_t teamIndex, CLeague*
     if (job == JOB_SCOUT) {
         evaluateAbilities = std::max<uint16_t>(evaluateAbilities, 10);
         evaluatePotential = std::max<uint16_t>(evaluatePotential, 10);
+        // A scout knows the part of the world he comes from: without an area of his own (only the fallback above
+        // gives one), his birth city's state is his area, which the staff tables show as his region and the
+        // scouting dialog and the computer's assignments judge him by. Nothing is drawn for it.
+        if (scoutingRegionId == -1 && scoutingStateId == -1)
+            if (const City* city = cityAt(birthCity))
+                if (const State* state = State::get(city->stateIndex))
+                    scoutingStateId = state->id;
     }
 
     GenerateWorldPersonName(this);

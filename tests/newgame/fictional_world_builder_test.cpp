@@ -256,6 +256,10 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     EXPECT_EQ(g_TournamentList.last()->m_lSubTournaments, (QList<int32_t>{2, 3, 4}));
     for (int k = 2; k <= 4; ++k)
         EXPECT_EQ(LeagueRules::get(g_LeagueList.at(k)->m_nRulesIndex)->MinimumAge, 16);
+    // Each level taken as the quick start holds it plays its leagues' own seasons, not the level values' count.
+    const uint16_t seasons[] = {82, 76, 68, 72, 68};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(LeagueRules::get(g_LeagueList.at(k)->m_nRulesIndex)->RegSeasonGames, seasons[k]) << "league " << k;
 
     // The game.
     const FictionalStepResult created = m_builder->createGame(QStringLiteral("  My   League "));
@@ -268,6 +272,18 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     ASSERT_TRUE(m_builder->finish(&handOver).ok);
     EXPECT_EQ(handOver, FictionalWorldBuilder::HandOver::CloseStartDialog);
     EXPECT_TRUE(m_messages.entries.empty());
+    // The schedule gives every top-league club its full regular season.
+    {
+        QHash<int, int> regularSeason;
+        for (const Game* game : qAsConst(g_LeagueList.at(0)->m_lGames))
+            if (game && game->m_nType == GAME_REGULAR_SEASON) {
+                ++regularSeason[game->m_nHomeTeamId];
+                ++regularSeason[game->m_nAwayTeamId];
+            }
+        EXPECT_EQ(regularSeason.size(), 31);
+        for (auto it = regularSeason.cbegin(); it != regularSeason.cend(); ++it)
+            EXPECT_EQ(it.value(), 82) << qPrintable(g_TeamList.at(it.key())->name);
+    }
     // The club renamed in the names step shows its logo under its new name; the old name's stays.
     ASSERT_NE(g_DATABASE->m_pTeamLogoDir, nullptr);
     ASSERT_TRUE(g_DATABASE->m_pTeamLogoDir->exists(logoBefore)) << qPrintable(logoBefore);

@@ -110,6 +110,22 @@ TEST_P(HistoricalWorldCreation, TheSeasonsLeaguesPlay)
         }
 }
 
+// A season's standings show a shoot-out record only in an era whose level games end in one: not in the eras of
+// ties (1920, 1975, and the late 1980s with their five minutes of overtime), but from 2005 on.
+TEST_P(HistoricalWorldCreation, TheStandingsShowShootOutsOnlyInTheirEra)
+{
+    const int year = GetParam().year;
+    CLeague* league = g_LeagueList.at(0);
+    ASSERT_TRUE(league->m_bActive);
+    const LeagueRules* rules = LeagueRules::get(league->GetRulesIndex());
+    ASSERT_NE(rules, nullptr);
+    QList<QString> headers;
+    league->GetStandingsHeaders(headers, -1, -1);
+    EXPECT_EQ(headers.contains(QStringLiteral("S/O")), year >= 2005) << qPrintable(QStringList(headers).join(','));
+    EXPECT_EQ(headers.last(), year >= 2005 ? QStringLiteral("S/O") : QStringLiteral("AWAY"));
+    EXPECT_EQ(headers.contains(QStringLiteral("T")), year < 2005) << "ties until the shoot-out came";
+}
+
 TEST_P(HistoricalWorldCreation, EveryReferenceIsInRangeAndCareersEndBeforeTheSeason)
 {
     const int year = GetParam().year;

@@ -478,7 +478,9 @@ TEST(FarmStructure, CustomFieldsStartFromTheTopLeaguesShape)
 TEST(FarmStructure, AFarmLeagueCopiedFromTheTopLeagueMatchesUntilACountChanges)
 {
     rkv_test::LeagueWorld world;
-    CLeague* top = world.addLeague();
+    CLeague* top = world.addLeague(68);
+    LeagueRules::get(top->GetRulesIndex())->InterConferenceGames = 2;
+    LeagueRules::get(top->GetRulesIndex())->InterDivisionGames = 3;
     top->SetConferenceName(0, QStringLiteral("East"));
     top->SetConferenceName(1, QStringLiteral("West"));
     const std::array<int, 4> divisionSlots{{0, 1, 4, 5}};
@@ -499,12 +501,24 @@ TEST(FarmStructure, AFarmLeagueCopiedFromTheTopLeagueMatchesUntilACountChanges)
     EXPECT_EQ(shape.teamsInConference.at(0), 16);
     EXPECT_EQ(shape.teamsInDivisionSlot.at(5), 7);
 
+    EXPECT_EQ(shape.games, 68);
+
     WizardStructure wizard;
     std::array<bool, 3> flags{{false, false, false}};
     iniMinorLeagueCustomStructure(wizard.custom, shape);
     selectPreDefinedStructure(wizard, flags, WizardLevel::Farm, StructureCode::Custom);
     ASSERT_TRUE(wizard.customStructure);
     EXPECT_EQ(groupsText(wizard.leagues[0].teamsPerGroup), QStringLiteral("8,8,8,7"));
+    // The farm league plays its top league's season, not a custom league's first 10 games.
+    EXPECT_EQ(wizard.custom.games, 68);
+    EXPECT_EQ(wizard.leagues[0].numberOfGames, 68);
+    EXPECT_EQ(wizard.leagues[0].numberOfInterConfGames, 2);
+    EXPECT_EQ(wizard.leagues[0].numberOfInterDivGames, 3);
+    // "Custom" on the top level still starts at 10 games.
+    WizardStructure topLevel;
+    topLevel.custom.games = 68;
+    selectPreDefinedStructure(topLevel, flags, WizardLevel::Top, StructureCode::Custom);
+    EXPECT_EQ(topLevel.leagues[0].numberOfGames, 10);
     EXPECT_TRUE(farmStructureAccepted(WizardLevel::Farm, true, wizard.leagues[0], top->GetNumberOfTeams(-1, -1)));
 
     wizard.custom.teamsInDivision[3] = 6;

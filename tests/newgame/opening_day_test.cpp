@@ -745,6 +745,11 @@ TEST_F(OpeningDay, EveryPlayedLeagueDressesPaysAndDecidesItsGames)
     }
     EXPECT_GT(g_RulesList.at(0)->SalaryCap, g_RulesList.at(0)->SalaryFloor);
     EXPECT_GT(g_RulesList.at(0)->SalaryFloor, 0);
+    // The top league settles level games by a shoot-out: its standings end with the shoot-out record.
+    QList<QString> headers;
+    g_LeagueList.at(0)->GetStandingsHeaders(headers, -1, -1);
+    ASSERT_FALSE(headers.isEmpty());
+    EXPECT_EQ(headers.last(), QStringLiteral("S/O"));
 }
 
 TEST_F(OpeningDay, EveryClubIsDressedWithLinesAndNumbersForItsFirstGame)

@@ -13,6 +13,7 @@
 #include "world/tournaments/tournament.h"
 #include "foundation/settings.h"
 #include "world/stat_lines.h"
+#include "world/texts/game_texts.h"
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
@@ -277,7 +278,12 @@ QString teamRecordLinkText(const CTeam& team)
     const CLeague* league = team.GetLeagueId() >= 0 && team.GetLeagueId() < g_LeagueList.size()
                                 ? g_LeagueList.at(team.GetLeagueId())
                                 : nullptr;
-    const QString record = QStringLiteral("%1-%2-%3").arg(wins).arg(line.regulationLosses).arg(otherLosses);
+    // The record as the standings and the home page count it: a loss after regulation that earns no point (an era
+    // of ties, or of overtime without a point) is a loss, not a third figure beside the ties.
+    const QString record = league ? ConvertHomeAwayRecordToString(league, uint16_t(wins), line.regulationLosses,
+                                                                  uint16_t(line.overtimeLosses + line.shootoutLosses),
+                                                                  line.ties)
+                                  : QStringLiteral("%1-%2-%3").arg(wins).arg(line.regulationLosses).arg(otherLosses);
     const QString points = line.points == 1 ? tr("%1 Point").arg(line.points) : tr("%1 Points").arg(line.points);
     const QString text = QStringLiteral("%1, %2, %3").arg(record, points, league ? league->GetAbbreviation() : QString());
     return QStringLiteral("<a href=league_standings#%1 style=\"color: %2; text-decoration:none;\">%3</a>")

@@ -399,6 +399,8 @@ void StartFictionalGameDialog::selectPreDefinedStructure(int row)
         if (!m_structure.realPlayersEnabled)
             real->setChecked(false);
     }
+    // The fields show what the choice set (the custom season among it) before the page reads them back.
+    showCustomFields();
     updateCustomStructureSlot();
 }
 

@@ -135,6 +135,11 @@ void CLeague::GetStandings(QList<CTeam*>& list, int32_t conference, int32_t divi
     std::stable_sort(list.begin(), list.end(), m_bPlayable ? LessByStandingsPosition : LessByTeamFullName);
 }
 
+bool standingsHaveShootouts(const LeagueRules* rules)
+{
+    return !rules || (!rules->OvertimeDraw && rules->PenaltyShots != 0);
+}
+
 void CLeague::GetStandingsHeaders(QList<QString>& list, int32_t division, int32_t conference,
                                   QVector<StandingsColumn>* columns) const
 {
@@ -197,7 +202,9 @@ void CLeague::GetStandingsHeaders(QList<QString>& list, int32_t division, int32_
     add(translated("DIFF"), StandingsColumn::Difference);
     add(translated("HOME"), StandingsColumn::Home);
     add(translated("AWAY"), StandingsColumn::Away);
-    add(translated("S/O"), StandingsColumn::Shootouts);
+    // The shoot-out record only where the season's rules decide level games by one (not in an era of ties).
+    if (standingsHaveShootouts(rules))
+        add(translated("S/O"), StandingsColumn::Shootouts);
 }
 
 uint16_t CLeague::GetNumberOfTeams(int32_t conference, int32_t division) const

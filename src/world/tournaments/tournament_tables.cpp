@@ -194,7 +194,8 @@ void CTournament::GetGroupTableHeader(QList<QString>& headers, int32_t rulesInde
     add(tr("GP"), StandingsColumn::GamesPlayed);
     add(tr("W"), StandingsColumn::Wins);
     add(tr("L"), StandingsColumn::Losses);
-    if (const LeagueRules* rules = rulesAt(rulesIndex)) {
+    const LeagueRules* rules = rulesAt(rulesIndex);
+    if (rules) {
         if (rules->GetPointsForOvertimeLoss() >= 0)
             add(tr("OT"), StandingsColumn::OvertimeLosses);
         if (rules->GetPointsForShootoutLoss() >= 0)
@@ -206,7 +207,9 @@ void CTournament::GetGroupTableHeader(QList<QString>& headers, int32_t rulesInde
     add(tr("DIFF"), StandingsColumn::Difference);
     add(tr("HOME"), StandingsColumn::Home);
     add(tr("AWAY"), StandingsColumn::Away);
-    add(tr("S/O"), StandingsColumn::Shootouts);
+    // The group games' rules decide whether a level game ends in a shoot-out, and so whether it has a record.
+    if (standingsHaveShootouts(rules))
+        add(tr("S/O"), StandingsColumn::Shootouts);
 }
 
 int32_t CTournament::GetThirdPlaceTeamId(uint16_t season) const

@@ -1,6 +1,7 @@
 // The top bar's texts and its relays' view rules, without widgets.
 #include "app/navigation/upper_area_texts.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_test_helpers.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
@@ -232,4 +233,42 @@ TEST(UpperAreaTexts, AHeadlineWithoutASeasonNamesTheSeasonBeingPlayed)
             << qPrintable(c.today.toString(Qt::ISODate)) << " " << qPrintable(leagueHeadlineLink(league, -1));
     }
     g_WorldState = before;
+}
+
+// The club's record beside its name counts the results as the standings do: a loss after regulation that earns no
+// point (the late 1980s' overtime) is a loss, one that earns a point stands apart, and the ties are the third figure
+// where the rules have them.
+TEST(UpperAreaTexts, TheClubsRecordCountsAsItsStandings)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t overtimeLossPoints, shootoutLossPoints, tiePoints;
+        uint16_t overtimeLosses, shootoutLosses, ties;
+        const char* record;
+    };
+    const Case cases[] = {
+        {"ties and overtime without a point", 0, 0, 1, 1, 0, 4, "15-17-4, 34 Points"},
+        {"a point for losing after regulation", 1, 1, 0, 3, 2, 0, "15-16-5, 34 Points"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rkv_test::LeagueWorld world;
+        CLeague* league = world.addLeague();
+        LeagueRules* rules = LeagueRules::get(league->GetRulesIndex());
+        rules->PointsLossOvertime = c.overtimeLossPoints;
+        rules->PointsLossPenaltys = c.shootoutLossPoints;
+        rules->PointsDraw = c.tiePoints;
+        CTeam* club = world.addTeam(league->m_iId);
+        TeamStatLine& line = club->currentStatLine;
+        line.regulationWins = 13;
+        line.overtimeWins = 2;
+        line.regulationLosses = 16;
+        line.overtimeLosses = c.overtimeLosses;
+        line.shootoutLosses = c.shootoutLosses;
+        line.ties = c.ties;
+        line.points = 34;
+        const QString text = teamRecordLinkText(*club);
+        EXPECT_TRUE(text.contains(QLatin1String(c.record))) << qPrintable(text);
+    }
 }

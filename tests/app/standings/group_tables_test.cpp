@@ -38,6 +38,9 @@ protected:
         tournamentRules->PointsWin = 3;
         tournamentRules->PointsLossOvertime = 1;
         tournamentRules->PointsLossPenaltys = 1;
+        // Level group games go to a shoot-out, as the tables' shoot-out records have them.
+        tournamentRules->OvertimeDraw = false;
+        tournamentRules->PenaltyShots = 3;
         tournamentRules->RelegationTeams = 2;
         g_RulesList.append(tournamentRules);
         world.rules->PointsLossOvertime = 1;

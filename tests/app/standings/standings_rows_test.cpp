@@ -181,6 +181,7 @@ TEST_F(StandingsLeague, EveryColumnFollowsTheRulesOfItsHeader)
         bool overtimeDraw;
         int headerCount;
         const char *w, *wos, *l, *ot, *lossPs, *t;
+        const char* shootouts = "3-2";  // the "S/O" record
     };
     const Case cases[] = {
         // Overtime losses give a point, shootout losses the same: both in "OT".
@@ -191,8 +192,9 @@ TEST_F(StandingsLeague, EveryColumnFollowsTheRulesOfItsHeader)
         {"3-2-1-1", 3, 2, 1, 1, 0, false, 15, "10", "5", "5", "6", "<none>", "<none>"},
         // A shootout loss worth more than an overtime loss: a columnStandingsRows of its own.
         {"3-2-1-2", 3, 2, 1, 2, 0, false, 16, "10", "5", "5", "4", "2", "<none>"},
-        // Every optional columnStandingsRows: ties give a point after a drawn overtime.
-        {"3-2-1-2-1", 3, 2, 1, 2, 1, true, 17, "10", "5", "5", "4", "2", "1"},
+        // Ties give a point after a drawn overtime: every optional column but the shoot-out record, as a drawn
+        // game goes to no shoot-out.
+        {"3-2-1-2-1", 3, 2, 1, 2, 1, true, 16, "10", "5", "5", "4", "2", "1", "<none>"},
         // An overtime loss worth a point and no shootout points: the shootout losses are losses.
         {"2-2-1-0", 2, 2, 1, 0, 0, false, 14, "15", "<none>", "7", "4", "<none>", "<none>"},
     };
@@ -205,6 +207,7 @@ TEST_F(StandingsLeague, EveryColumnFollowsTheRulesOfItsHeader)
         rules.PointsLossPenaltys = c.shootoutLoss;
         rules.PointsDraw = c.tie;
         rules.OvertimeDraw = c.overtimeDraw;
+        rules.PenaltyShots = 3;
         const QVector<StandingsBlock> blocks = leagueStandingsBlocks(world.league, kStandingsLeague, &manager);
         ASSERT_EQ(blocks.size(), 1);
         const StandingsBlock& b = blocks.first();
@@ -226,7 +229,7 @@ TEST_F(StandingsLeague, EveryColumnFollowsTheRulesOfItsHeader)
         EXPECT_EQ(cell(b, 0, "GF"), QStringLiteral("53"));  // the shootout wins count as goals
         EXPECT_EQ(cell(b, 0, "GA"), QStringLiteral("43"));  // and the shootout losses as goals against
         EXPECT_EQ(cell(b, 0, "DIFF"), QStringLiteral("10"));
-        EXPECT_EQ(cell(b, 0, "S/O"), QStringLiteral("3-2"));
+        EXPECT_EQ(cell(b, 0, "S/O"), QString::fromLatin1(c.shootouts));
         EXPECT_EQ(b.rows.first().cells.at(columnStandingsRows(b, "GF")).value, QVariant(53));
     }
 }

@@ -611,6 +611,9 @@ TEST_F(FictionalWizard, ACustomLeagueOfTwoConferencesOfTwoDivisionsOffersItsPlay
     QLabel* hint = shown<QLabel>(wizard, QStringLiteral("_MinorTeamInfo"));
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->text(), QStringLiteral("Please assign a total number of 16 teams."));
+    // The farm league starts with its top league's season, the 40 games typed above, not a season of 10.
+    ASSERT_TRUE(shown<SpinBox>(wizard, QStringLiteral("_GamesBox")));
+    EXPECT_EQ(shown<SpinBox>(wizard, QStringLiteral("_GamesBox"))->value(), 40);
 
     // The farm league of the 16-club format: its playoffs take its own name, not the main league's typed before.
     choose(structure, 1);

@@ -31,6 +31,7 @@
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/pager_label.h"
 #include "ui/widgets/player_context_menu.h"
+#include "ui/widgets/star_labels.h"
 #include "ui/widgets/table.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
@@ -48,9 +49,12 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtCore/QMap>
 #include <QtCore/QSet>
 #include <QtGui/QScreen>
 #include <QtWidgets/QComboBox>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -702,6 +706,47 @@ protected:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs the X server of the test command";
     }
+
+    // How far apart two colours lie (the length of their difference in red, green and blue).
+    static double colourDistance(QRgb a, QRgb b)
+    {
+        const double r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
+        return std::sqrt(r * r + g * g + bl * bl);
+    }
+
+    // For each star column of the table ("_Ability", "_Potential"), the smallest distance of a star's middle in
+    // the window's picture from the row around it (the cell's right end, past the stars): a filled star stands out
+    // of its row, an outline leaves the row's colour at its middle. -1 for a column without a star.
+    static QMap<QString, double> starContrast(const QWidget* window, const QImage& shot, const PlayerTable* table)
+    {
+        QMap<QString, double> smallest;
+        for (const StarLabel* label : table->findChildren<StarLabel*>()) {
+            const QString column = label->objectName();
+            if (!label->isVisible() || (column != QLatin1String("_Ability") && column != QLatin1String("_Potential")))
+                continue;
+            if (!smallest.contains(column))
+                smallest.insert(column, -1.0);
+            const QPoint rowAt = label->mapTo(window, QPoint(label->width() - 3, label->height() / 2));
+            for (const QLabel* star : label->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+                // Whole stars only: a half star's middle is its cut edge.
+                if (!star->isVisible() || star->objectName().contains(QLatin1String("half")) ||
+                    star->geometry().right() >= label->width() - 4)
+                    continue;
+                // Only rows on view: a row scrolled out of the table leaves its widgets where nothing is drawn.
+                const QRect onView = table->viewport()->rect();
+                if (!onView.contains(star->mapTo(table->viewport(), star->rect().center())) ||
+                    !onView.contains(label->mapTo(table->viewport(), QPoint(label->width() - 3, label->height() / 2))))
+                    continue;
+                const QPoint middle = star->mapTo(window, star->rect().center());
+                if (!shot.rect().contains(middle) || !shot.rect().contains(rowAt))
+                    continue;
+                const double distance = colourDistance(shot.pixel(middle), shot.pixel(rowAt));
+                double& least = smallest[column];
+                least = least < 0 ? distance : std::min(least, distance);
+            }
+        }
+        return smallest;
+    }
 };
 
 }  // namespace
@@ -764,6 +809,17 @@ TEST_F(RosterScreenOnX, TheInfoViewAndTheStatisticsSummary)
                 }
                 const QPixmap shot = window->grab();
                 ASSERT_FALSE(shot.isNull());
+                if (picture.comboIndex == 0) {
+                    // A player reads his ability from filled silver stars beside the gold of his potential, each
+                    // star standing out of its row as clearly as the other.
+                    auto* table = roster->findChild<PlayerTable*>(QStringLiteral("alternate_row_color"));
+                    ASSERT_NE(table, nullptr);
+                    const QMap<QString, double> contrast = starContrast(window, shot.toImage(), table);
+                    ASSERT_TRUE(contrast.contains(QStringLiteral("_Ability")));
+                    ASSERT_TRUE(contrast.contains(QStringLiteral("_Potential")));
+                    EXPECT_GE(contrast.value(QStringLiteral("_Ability")), 110.0) << "ability stars read as outlines";
+                    EXPECT_GE(contrast.value(QStringLiteral("_Potential")), 110.0);
+                }
                 const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
                                      QStringLiteral("/roster_%1_%2x%3.png")
                                          .arg(QLatin1String(picture.name))

@@ -15,7 +15,9 @@
 #include "ui/dialogs/sign_staff_dialog.h"
 #include "ui/navigation/upper_area.h"
 #include "world/leagues/league.h"
+#include "world/nation.h"
 #include "world/personal.h"
+#include "world/state.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -64,6 +66,13 @@ protected:
             club->secondaryColour = QColor(0xc8, 0x10, 0x2e);
             club->textColour = QColor(0xff, 0xff, 0xff);
             world.league->m_dLevel = 1.0;
+            // The nations' flags, as the game's pictures give them, for the tables' NAT cells.
+            const QColor flagColours[] = {Qt::red, Qt::blue, Qt::yellow, Qt::white, Qt::darkGreen};
+            for (int i = 0; i < world.nations.size(); ++i) {
+                QPixmap flag(30, 20);
+                flag.fill(flagColours[i % 5]);
+                world.nations.at(i)->flag = flag;
+            }
             // Staff with the names of the fixture's players (the names are not the staff's to free).
             const QList<CPlayer*> roster = world.rosterOf(world.teams.at(1));
             QList<CPersonal*> staff;
@@ -82,7 +91,9 @@ protected:
                 p->birthDate = QDate(1960 + i * 2, 3, 4);
                 p->birthCity = -1;
                 p->reputation = uint16_t(20 + 7 * i);
-                p->scoutingRegionId = p->scoutingStateId = -1;
+                // Each scout's area is his nation's state.
+                p->scoutingRegionId = -1;
+                p->scoutingStateId = p->job == JOB_SCOUT ? world.states.at(i % 3)->id : -1;
                 p->hasAssignment = 0;
                 p->nationalTeamId = -1;
                 p->coachingGoalies = p->coachingDefense = p->coachingForwards = uint16_t(8 + i);

@@ -34,9 +34,12 @@
 #include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
+#include "world/city.h"
 #include "world/leagues/league.h"
 #include "world/name_table.h"
+#include "world/nation.h"
 #include "world/personal.h"
+#include "world/state.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -486,6 +489,53 @@ TEST_F(StaffScreens, TheScoutingPageShowsOwnScoutsAndNothingOfAnotherClub)
     EXPECT_TRUE(info->isVisibleTo(screen));
     EXPECT_EQ(info->text(), QStringLiteral("NO INFO AVAILABLE"));
     EXPECT_FALSE(screen->table()->isVisibleTo(screen));
+}
+
+// A scout the game makes for the club (as a new world and the seasons' hiring make them) shows his nation's flag
+// and his region, his home state, on the assignments list; one without either shows the flag cell empty and "-".
+TEST_F(StaffScreens, TheAssignmentsListShowsEachScoutsFlagAndRegion)
+{
+    rkv_test::ConnectionGuard guard;
+    CPersonal* made = CPersonal::AppendFictionalStaff(JOB_SCOUT, club->id);
+    ASSERT_NE(made, nullptr);
+    Nation* nation = Nation::get(made->nation);
+    ASSERT_NE(nation, nullptr);
+    // His nation's flag, as the game's pictures give one.
+    const QPixmap keptFlag = nation->flag;
+    QPixmap flag(30, 20);
+    flag.fill(Qt::red);
+    nation->flag = flag;
+    const City* city = City::get(made->birthCity);
+    ASSERT_NE(city, nullptr);
+    const State* home = State::get(city->stateIndex);
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(made->scoutingStateId, home->id) << "his home state is his scouting area";
+    EXPECT_TRUE(made->IsInScoutingArea(nullptr, nullptr, club)) << "the club's city lies in his home state";
+
+    openScreen(ScreenRequest::scouting().withStrip());
+    settle();
+    auto* screen = qobject_cast<ScoutingScreen*>(base->currentScreen());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->content(), 5);
+    const PersonnelTable* table = screen->table();
+    const int row = rowOf(table, 9, made->id);
+    ASSERT_GE(row, 0);
+    QTreeWidgetItem* item = table->topLevelItem(row);
+    EXPECT_EQ(table->headerItem()->text(2), QStringLiteral("NAT"));
+    EXPECT_EQ(table->headerItem()->text(3), QStringLiteral("REGION"));
+    EXPECT_FALSE(item->icon(2).isNull()) << "the NAT cell shows his flag";
+    EXPECT_EQ(item->text(3), home->GetName());
+    // The fixture's own scout: no nation, no area.
+    const int bare = rowOf(table, 9, scout->id);
+    ASSERT_GE(bare, 0);
+    EXPECT_TRUE(table->topLevelItem(bare)->icon(2).isNull());
+    EXPECT_EQ(table->topLevelItem(bare)->text(3), QStringLiteral("-"));
+
+    base->closeCurrentScreen();
+    settle();
+    nation->flag = keptFlag;
+    g_PersonalList.removeAll(made);
+    delete made;
 }
 
 // A page's own selectors refresh it without handing it the selection: another club selected meanwhile (by a dialog,

@@ -93,6 +93,9 @@ public:
         rules->PointsWinPenaltys = 2;
         rules->PointsLossOvertime = 1;
         rules->PointsLossPenaltys = 1;
+        // Level games go to a shoot-out after the overtime, as a point for each loss after regulation has it.
+        rules->OvertimeDraw = false;
+        rules->PenaltyShots = 3;
         rules->RelegationTeams = 2;
         const QColor colours[][2] = {{QColor(0, 45, 98), QColor(200, 16, 46)},   {QColor(0, 104, 71), Qt::white},
                                      {QColor(120, 0, 30), QColor(240, 180, 0)},  {QColor(20, 20, 20), QColor(250, 70, 22)},
@@ -587,17 +590,26 @@ TEST_F(StandingsScreenTest, MissingLeaguesTournamentsAndRoundsGiveEmptyPages)
     g->world->league->m_nRulesIndex = 99;
     base->openScreen(ScreenRequest::standings(kStandingsLeague));
     EXPECT_EQ(table()->topLevelItemCount(), 9);
-    // Every optional column: seventeen columns, each with its width.
+    // Every optional column of rules whose level games stay ties: sixteen columns, each with its width, and no
+    // shoot-out record, as no game goes to a shoot-out.
     g->world->league->m_nRulesIndex = 0;
     LeagueRules* rules = g->world->rules;
     rules->PointsWin = 3;
     rules->PointsLossPenaltys = 2;
     rules->PointsDraw = 1;
     rules->OvertimeDraw = true;
+    rules->PenaltyShots = 3;
     base->openScreen(ScreenRequest::standings(kStandingsLeague));
-    EXPECT_EQ(table()->columnCount(), 17);
-    EXPECT_EQ(headerText(table()->topLevelItem(0), 16), QStringLiteral("S/O"));
-    EXPECT_GT(table()->header()->sectionSize(16), 0);
+    EXPECT_EQ(table()->columnCount(), 16);
+    EXPECT_EQ(headerText(table()->topLevelItem(0), 9), QStringLiteral("T"));
+    EXPECT_EQ(headerText(table()->topLevelItem(0), 15), QStringLiteral("AWAY"));
+    EXPECT_GT(table()->header()->sectionSize(15), 0);
+    // A shoot-out after the overtime: the shoot-out record in the last column, with its width.
+    rules->OvertimeDraw = false;
+    base->openScreen(ScreenRequest::standings(kStandingsLeague));
+    EXPECT_EQ(table()->columnCount(), 16);
+    EXPECT_EQ(headerText(table()->topLevelItem(0), 15), QStringLiteral("S/O"));
+    EXPECT_GT(table()->header()->sectionSize(15), 0);
 }
 
 namespace {

@@ -363,6 +363,8 @@ struct HeaderCase
     int32_t win, overtimeWin, overtimeLoss, shootoutLoss, tie;
     bool tiesAfterOvertime, byPercentage;
     QStringList resultColumns;  // between "GP" and "GF"
+    uint16_t shootoutRounds = 3;
+    bool shootoutRecord = true;  // the "S/O" column after "AWAY"
 };
 void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
 
@@ -382,11 +384,14 @@ TEST_P(HeadersTest, ResultColumnsFollowThePoints)
     r->PointsDraw = c.tie;
     r->OvertimeDraw = c.tiesAfterOvertime;
     r->StandingsByPercentage = c.byPercentage;
+    r->PenaltyShots = c.shootoutRounds;
     league->m_sName = QStringLiteral("Test League");
     QList<QString> headers;
     league->GetStandingsHeaders(headers, -1, -1);
     QStringList expected{"POS", " ", "TEST LEAGUE", "GP"};
-    expected << c.resultColumns << QStringList{"GF", "GA", "DIFF", "HOME", "AWAY", "S/O"};
+    expected << c.resultColumns << QStringList{"GF", "GA", "DIFF", "HOME", "AWAY"};
+    if (c.shootoutRecord)
+        expected << "S/O";
     EXPECT_EQ(QStringList(headers), expected);
 }
 
@@ -396,7 +401,13 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"ThreeTwoOne", 3, 2, 1, 1, 0, false, false, {"W", "W O/S", "L", "OT", "PTS"}},
                       HeaderCase{"ShootoutLossOwnPoints", 2, 2, 1, 2, 0, false, false,
                                  {"W", "L", "OT", "LOSS PS", "PTS"}},
-                      HeaderCase{"TiesAfterOvertime", 2, 2, 1, 1, 1, true, false, {"W", "L", "OT", "T", "PTS"}},
+                      // A game level after overtime stays a tie: no shoot-out, so no shoot-out record.
+                      HeaderCase{"TiesAfterOvertime", 2, 2, 1, 1, 1, true, false, {"W", "L", "OT", "T", "PTS"}, 3,
+                                 false},
+                      // An era of ties and overtime without points (the late 1980s): W, L, T and no "S/O".
+                      HeaderCase{"TiesWithoutShootouts", 2, 2, 0, 0, 1, true, false, {"W", "L", "T", "PTS"}, 0, false},
+                      // Overtime played until a goal: no shots are taken either.
+                      HeaderCase{"OvertimeUntilAGoal", 2, 2, 1, 1, 0, false, false, {"W", "L", "OT", "PTS"}, 0, false},
                       HeaderCase{"PlainWinLoss", 2, 2, 0, 0, 0, false, false, {"W", "L", "T", "PTS"}},
                       HeaderCase{"Percentage", 2, 2, 0, 0, 0, false, true, {"W", "L", "T", "PCT"}}),
     [](const ::testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });

@@ -146,16 +146,20 @@ TEST(TournamentGroupTable, HeaderNamesTheGroupAndTheLossColumnsOfTheRules)
     CTournament* t = TournamentWorld::addTournament(45);
     t->m_sName = QStringLiteral("World Championship 2020");
     const int32_t withLosses = addRules(3, 1, 1, 0);
-    const int32_t withoutLosses = addRules(2, 1, -1, -1);
+    // Level games after overtime go to a shoot-out: the table keeps a shoot-out record.
+    g_RulesList.at(withLosses)->OvertimeDraw = false;
+    g_RulesList.at(withLosses)->PenaltyShots = 3;
+    const int32_t withoutLosses = addRules(2, 1, -1, -1);  // ties stand: no shoot-outs
     QList<QString> header;
     t->GetGroupTableHeader(header, withLosses, 2);
     EXPECT_EQ(header, (QList<QString>{"Pos", " ", "World Championship 2020 Group 2", "GP", "W", "L", "OT", "Loss PS",
                                       "PTS", "GF", "GA", "DIFF", "HOME", "AWAY", "S/O"}));
     t->GetGroupTableHeader(header, withoutLosses, 0);
     EXPECT_EQ(header, (QList<QString>{"Pos", " ", "World Championship 2020", "GP", "W", "L", "PTS", "GF", "GA",
-                                      "DIFF", "HOME", "AWAY", "S/O"}));
+                                      "DIFF", "HOME", "AWAY"}));
     t->GetGroupTableHeader(header, 99, 0);  // no such rules record
     EXPECT_EQ(header.size(), 13);
+    EXPECT_EQ(header.last(), QStringLiteral("S/O"));
 }
 
 TEST(TournamentThirdPlace, BronzeSeriesOrTableOfARoundRobin)
