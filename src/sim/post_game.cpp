@@ -337,18 +337,24 @@ void CSim::postGameAchievements()
         p->GameGoalieSeasonLine = nullptr;
     }
 
-    // The season's power plays, by the rule the box score reads: its stoppages' penalties.
-    if (regularSeason) {
+    // The power plays, by the rule the box score reads (its stoppages' penalties), into the season's counters or
+    // the record of the game's competition (playoffs, relegation, a tournament), whose team statistics show them.
+    // A game of no competition (pre-season, exhibition) adds none: the team pages read a competition's record.
+    if (regularSeason || game->m_iTournamentId >= 0) {
         const GamePowerPlayChances chances = gamePowerPlayChances(*game);
         for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
             CTeam* team = teamOf(side);
             if (!team)
                 continue;
-            uint16_t* c = team->currentStatLine.statCounters;
             const int own = side == SIDE_HOME ? chances.home : chances.away;
             const int other = side == SIDE_HOME ? chances.away : chances.home;
-            c[TeamCounter::PowerPlayChances] = uint16_t(c[TeamCounter::PowerPlayChances] + own);
-            c[TeamCounter::TimesShorthanded] = uint16_t(c[TeamCounter::TimesShorthanded] + other);
+            if (regularSeason) {
+                uint16_t* c = team->currentStatLine.statCounters;
+                c[TeamCounter::PowerPlayChances] = uint16_t(c[TeamCounter::PowerPlayChances] + own);
+                c[TeamCounter::TimesShorthanded] = uint16_t(c[TeamCounter::TimesShorthanded] + other);
+            } else {
+                team->AddPowerPlaysToStatRecord(own, other, type, game->m_iTournamentId);
+            }
         }
     }
 

@@ -343,17 +343,21 @@ void fillSections(BoxScore& box, Game* game, const CLeague* league, const CLeagu
     fillTeam(box.teams[kBoxScoreHome], home, game->m_nHomeGoals, *game, box.teamType);
 
     const int32_t leagueId = league ? league->m_iId : -1;
+    // A game's lines name its competition by the key its editions share (the game's own), not by the edition's
+    // place in the list, which differs from the key from the competition's second season on.
+    const int32_t competition =
+        game->m_iTournamentId >= 0 ? game->m_iTournamentId : tournament ? tournament->m_iKey : -1;
     if (game->GetType() == GAME_ALL_STAR) {
         key.league = leagueId;
         key.kind = 2;
     } else if (game->GetType() == GAME_NATIONAL_TOURNAMENT) {
-        key.tournament = tournament ? tournament->m_iId : -1;
+        key.tournament = tournament ? competition : -1;
         key.kind = 10;
         if (key.tournament < 0)
             key.league = -2;  // no edition: nothing can match
     } else {
         key.league = leagueId;
-        key.tournament = tournament ? tournament->m_iId : -1;
+        key.tournament = tournament ? competition : -1;
     }
     if (!league && !tournament)
         key.league = -2;

@@ -19,6 +19,19 @@ const ScreenEntries kShellEntries{
      own(ScreenId::Sim, "SimScreen").r},
 };
 
+// Whether building a strip with this step leaves the request as it was asked.
+bool keepsRequest(StripStep step)
+{
+    switch (step) {
+    case StripStep::None:
+    case StripStep::ReloadTeamMenu:
+    case StripStep::FeedYear:
+    case StripStep::StripYear:
+    case StripStep::RetiredPlayer: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 void BaseScreen::navigate(const ScreenRequest& request)
@@ -32,6 +45,19 @@ void BaseScreen::navigate(const ScreenRequest& request)
         // The top bar builds the family's strip and hands the request back without the strip.
         m_upperArea->openWithStrip(request);
         return;
+    }
+    if (m_upperArea && !m_upperArea->stripFits(request.screen)) {
+        // A screen opened without asking for its strip (a club's name on a player's page, a standings row of the
+        // team's home page, the pop-up menu's pages) would show the strip of the screen left, whose tabs do not
+        // lead to it: it gets its own family's strip instead, or none. A strip whose building turns the request to another view (the
+        // standings' tabs, the first award group, the salary view, the news family's strips) is left to its own
+        // roads, so that the page shows what was asked for.
+        const ScreenTableRow* row = screenTableRow(request.screen);
+        if (row && row->strip.type >= 0 && keepsRequest(row->strip.step)) {
+            m_upperArea->openWithStrip(request);
+            return;
+        }
+        m_upperArea->closeSubMenuStrip();
     }
     // The opener's screen takes the request as the one it is on view for (noteOpeningRequest).
     const ScreenRequest outer = m_navigating;

@@ -208,7 +208,8 @@ QVector<TeamTransactionRow> teamTransactionRows(const CTeam* team, uint16_t seas
             break;
         case 6:
         case 14:
-            row.oldTeam = plain(none);
+            // The club he retired from (the retirement names it as the club of the record) is his old team.
+            row.oldTeam = teamLinkOr(newTeam ? newTeam : oldTeam, none);
             row.newTeam = plain(none);
             row.transaction = plain(tr("Retired"));
             break;

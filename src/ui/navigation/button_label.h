@@ -46,6 +46,9 @@ public:
     // The screens the strip's tabs open under it (`keep`) and those that have the top bar build their strip
     // again (`rebuild`); the top bar sets them when it builds the strip.
     void setRoutes(const QList<ScreenId>& keep, const QList<ScreenId>& rebuild);
+    // Whether one of the strip's tabs leads to the screen (every screen for a strip without routes).
+    bool routesTo(ScreenId screen) const { return !m_routed || m_keep.contains(screen) || m_rebuild.contains(screen); }
+    ScreenId builtFor = ScreenId::None;  // the screen the top bar built the strip for
 
 public slots:
     // Builds the tabs of the strip type; called once, by the constructor.

@@ -45,6 +45,9 @@ public:
     // Builds the sub-menu strip of the requested screen's family (the screens without one close the strip), then
     // hands the request, without the strip, back to the navigator (upper_area_strips.cpp).
     void openWithStrip(ScreenRequest request);
+    // Whether the open strip belongs over this screen: it was built for it, its tabs lead to it, or it is of the
+    // screen's family. True while no strip is open.
+    bool stripFits(ScreenId screen) const;
 
     // Widgets that the refresh fills and that tests and screens read back.
     QLabel* headlineLabel() const { return m_headline; }

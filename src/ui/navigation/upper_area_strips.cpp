@@ -109,7 +109,17 @@ void UpperArea::openWithStrip(ScreenRequest request)
     case StripStep::RetiredPlayer: subMenuStrip->retiredPlayer = request.flag; break;
     case StripStep::SeasonBoxscore: request.flag = false; break;
     }
+    if (subMenuStrip)
+        subMenuStrip->builtFor = request.screen;
     openScreen(request);
     if (strip.step == StripStep::ReloadTeamMenu)
         emit ReloadTeamLeaueMenu();
+}
+
+bool UpperArea::stripFits(ScreenId screen) const
+{
+    if (!subMenuStrip || subMenuStrip->builtFor == screen || subMenuStrip->routesTo(screen))
+        return true;
+    const ScreenTableRow* row = screenTableRow(screen);
+    return row && row->strip.type >= 0 && row->strip.type == int(subMenuStrip->type);
 }

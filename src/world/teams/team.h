@@ -889,6 +889,8 @@ public:
     void AddSkaterLineToStatRecord(const SkaterGameLine& line, int gameType, int32_t competitionId);
     void AddShotLineToStatRecord(const SkaterGameLine& line, int gameType, int32_t competitionId);
     void AddGoalieLineToStatRecord(const GoalieGameLine& line, int gameType, int32_t competitionId);
+    // The team's power plays of one game and the times it was short-handed, into the same record.
+    void AddPowerPlaysToStatRecord(int chances, int timesShorthanded, int gameType, int32_t competitionId);
 
 private:
     TeamStatLine* StatRecordFor(int kind, int32_t competitionId);

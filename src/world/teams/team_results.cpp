@@ -165,3 +165,10 @@ void CTeam::AddGoalieLineToStatRecord(const GoalieGameLine& line, int gameType, 
     add16(c[4], line.extraCounters[0]);
     add16(c[6], line.extraCounters[1]);
 }
+
+void CTeam::AddPowerPlaysToStatRecord(int chances, int timesShorthanded, int gameType, int32_t competitionId)
+{
+    uint16_t* c = StatRecordFor(statRecordKind(gameType), competitionId)->statCounters;
+    add16(c[7], chances);
+    add16(c[8], timesShorthanded);
+}

@@ -2,6 +2,7 @@
 // figures and the fallbacks for a selection that names nothing, on hand-built games and on a game really played.
 #include "app/matchday/box_score_sections.h"
 
+#include "app/tables/team_table_columns.h"
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
@@ -346,56 +347,98 @@ TEST_F(BoxScoreSectionsTest, SelectionsThatNameNothing)
 
 TEST_F(BoxScoreSectionsTest, PlayedGameAgreesWithItsRecord)
 {
-    CSim sim;
-    GameSettings settings;
-    CSim* previousSim = g_CSim;
-    GameSettings* previousSettings = g_GameSettings;
-    g_CSim = &sim;
-    g_GameSettings = &settings;
-    auto* game = new Game;
-    game->m_iId = world.league->m_lGames.size();
-    game->m_iLeagueId = world.league->m_iId;
-    game->m_Date = g_WorldState->current_date;
-    game->m_nHomeTeamId = uint16_t(team(kHome)->GetId());
-    game->m_nAwayTeamId = uint16_t(team(kAway)->GetId());
-    game->m_nType = GAME_REGULAR_SEASON;
-    world.league->m_lGames.append(game);
-    g_Random.seed(7);
-    g_Random.reload();
-    sim.playGame(world.league, game, nullptr, false, true);
-    g_CSim = previousSim;
-    g_GameSettings = previousSettings;
+    // The same seeded game as a league game and as a playoff game: the box score's power plays are the ones the
+    // recording adds to the season's counters or to the playoff record the Team Stats page reads.
+    for (const bool playoffs : {false, true}) {
+        SCOPED_TRACE(playoffs ? "playoff game" : "league game");
+        for (int side : {kAway, kHome}) {
+            team(side)->currentStatLine = TeamStatLine();
+            qDeleteAll(team(side)->competitionRecords);
+            team(side)->competitionRecords.clear();
+        }
+        CTournament* playoff = nullptr;
+        if (playoffs) {
+            playoff = new CTournament;
+            playoff->m_iId = g_TournamentList.size();
+            playoff->m_iType = 26;
+            playoff->m_iKey = 5;
+            playoff->m_iLeagueId = world.league->m_iId;
+            playoff->m_dateStart = g_WorldState->current_date;
+            playoff->m_iFirstRound = ROUND_SEMI_FINALS;
+            playoff->m_iCurrentRound = ROUND_SEMI_FINALS;
+            playoff->m_iSeriesFormat[3 - ROUND_SEMI_FINALS] = 4;
+            playoff->m_lRound1 = {TournamentSeries{team(kHome), team(kAway)}};
+            g_TournamentList.append(playoff);
+        }
+        CSim sim;
+        GameSettings settings;
+        CSim* previousSim = g_CSim;
+        GameSettings* previousSettings = g_GameSettings;
+        g_CSim = &sim;
+        g_GameSettings = &settings;
+        auto* game = new Game;
+        QList<Game*>& games = playoff ? playoff->m_lGames : world.league->m_lGames;
+        game->m_iId = games.size();
+        game->m_iLeagueId = world.league->m_iId;
+        game->m_Date = g_WorldState->current_date;
+        game->m_nHomeTeamId = uint16_t(team(kHome)->GetId());
+        game->m_nAwayTeamId = uint16_t(team(kAway)->GetId());
+        game->m_nType = playoff ? GAME_PLAYOFFS : GAME_REGULAR_SEASON;
+        if (playoff) {
+            game->m_iTournamentId = playoff->m_iKey;
+            game->m_iRound = ROUND_SEMI_FINALS;
+        }
+        games.append(game);
+        g_Random.seed(7);
+        g_Random.reload();
+        sim.playGame(world.league, game, playoff, false, true);
+        g_CSim = previousSim;
+        g_GameSettings = previousSettings;
 
-    const BoxScore box = boxOf(*game);
-    ASSERT_TRUE(box.found);
-    int powerPlayPenalties[2] = {};
-    int listedGoals = 0;
-    for (const BoxScorePeriodSummary& period : box.periods) {
-        listedGoals += period.goals.size();
-        for (const BoxScorePenaltyRow& row : period.penalties)
-            powerPlayPenalties[row.side] += row.powerPlay ? 1 : 0;
-    }
-    // The box score's power plays are the ones the recording added to the clubs' season counters, never more
-    // than the other side's penalties that can give one.
-    for (int side : {kAway, kHome}) {
-        const uint16_t* counters = team(side)->currentStatLine.statCounters;
-        EXPECT_EQ(box.powerPlayOpportunities[side], counters[TeamCounter::PowerPlayChances]);
-        EXPECT_EQ(box.powerPlayOpportunities[1 - side], counters[TeamCounter::TimesShorthanded]);
-        EXPECT_LE(box.powerPlayOpportunities[side], powerPlayPenalties[1 - side]);
-    }
-    EXPECT_GT(box.powerPlayOpportunities[kAway] + box.powerPlayOpportunities[kHome], 0) << "the seed's game has some";
-    const int shootoutWinner = box.shootoutShown ? 1 : 0;
-    EXPECT_EQ(listedGoals + shootoutWinner, game->m_nAwayGoals + game->m_nHomeGoals);
-    EXPECT_EQ(box.scoring.cells[kAway].last(), game->m_nAwayGoals);
-    for (int side : {kAway, kHome}) {
-        EXPECT_FALSE(box.skaters[side].rows.isEmpty());
-        EXPECT_FALSE(box.goalies[side].rows.isEmpty());
-        int shotsAgainst = 0;
-        for (const QVector<ProfileTableCell>& row : box.goalies[1 - side].rows)
-            shotsAgainst += row.at(3).value.toInt();
-        EXPECT_EQ(box.shotsOnGoal.cells[side].last(), shotsAgainst) << "shots on goal are the other side's shots against";
-        EXPECT_EQ(box.teamStatistics[side].size(), 6);
-        EXPECT_TRUE(box.teamStatistics[side].at(0).startsWith(team(side)->GetAbbreviation() + ": "));
+        const BoxScore box = boxScore(0, game->m_iId, playoff ? playoff->m_iId : -1, false);
+        ASSERT_TRUE(box.found);
+        int powerPlayPenalties[2] = {};
+        int listedGoals = 0;
+        for (const BoxScorePeriodSummary& period : box.periods) {
+            listedGoals += period.goals.size();
+            for (const BoxScorePenaltyRow& row : period.penalties)
+                powerPlayPenalties[row.side] += row.powerPlay ? 1 : 0;
+        }
+        for (int side : {kAway, kHome}) {
+            const TeamStatLine* record = playoff ? teamTableStatLine(*team(side), playoff) : &team(side)->currentStatLine;
+            ASSERT_NE(record, nullptr);
+            const uint16_t* counters = record->statCounters;
+            EXPECT_EQ(box.powerPlayOpportunities[side], counters[TeamCounter::PowerPlayChances]);
+            EXPECT_EQ(box.powerPlayOpportunities[1 - side], counters[TeamCounter::TimesShorthanded]);
+            EXPECT_LE(box.powerPlayOpportunities[side], powerPlayPenalties[1 - side]);
+            // The Team Stats page's power-play columns ("PP Ch", "SH Ch") of the league or the playoffs.
+            TeamTableCells cells;
+            ASSERT_TRUE(teamTableCells(*team(side), 1, playoff, cells));
+            EXPECT_EQ(cells.texts.at(3), QString::number(box.powerPlayOpportunities[side]));
+            EXPECT_EQ(cells.texts.at(7), QString::number(box.powerPlayOpportunities[1 - side]));
+            if (playoff)
+                EXPECT_EQ(team(side)->currentStatLine.statCounters[TeamCounter::PowerPlayChances], 0)
+                    << "a playoff game leaves the season's counters alone";
+        }
+        EXPECT_GT(box.powerPlayOpportunities[kAway] + box.powerPlayOpportunities[kHome], 0) << "the seed's game has some";
+        const int shootoutWinner = box.shootoutShown ? 1 : 0;
+        EXPECT_EQ(listedGoals + shootoutWinner, game->m_nAwayGoals + game->m_nHomeGoals);
+        EXPECT_EQ(box.scoring.cells[kAway].last(), game->m_nAwayGoals);
+        for (int side : {kAway, kHome}) {
+            EXPECT_FALSE(box.skaters[side].rows.isEmpty());
+            EXPECT_FALSE(box.goalies[side].rows.isEmpty());
+            int shotsAgainst = 0;
+            for (const QVector<ProfileTableCell>& row : box.goalies[1 - side].rows)
+                shotsAgainst += row.at(3).value.toInt();
+            EXPECT_EQ(box.shotsOnGoal.cells[side].last(), shotsAgainst) << "shots on goal are the other side's shots against";
+            EXPECT_EQ(box.teamStatistics[side].size(), 6);
+            EXPECT_TRUE(box.teamStatistics[side].at(0).startsWith(team(side)->GetAbbreviation() + ": "));
+        }
+        if (playoff) {
+            g_TournamentList.removeOne(playoff);
+            playoff->ClearGames();
+            delete playoff;
+        }
     }
 }
 

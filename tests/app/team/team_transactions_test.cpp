@@ -46,7 +46,7 @@ TEST_F(TeamTransactions, EveryKindFillsItsCells)
         {0, other->id, club->id, "Signed", other->GetFullName(), link(club), QStringLiteral("Signed"), false, true},
         {1, other->id, club->id, "Transfer Fee", link(other), link(club), QStringLiteral("Transfer Fee"), true, true},
         {2, other->id, club->id, "", link(other), link(club), QStringLiteral("Picked up from Waivers"), true, true},
-        {6, club->id, -1, "", dash, dash, QStringLiteral("Retired"), false, false},
+        {6, -1, club->id, "", link(club), dash, QStringLiteral("Retired"), true, false},
         {7, club->id, -1, "Released", link(club), dash, QStringLiteral("Released"), true, false},
         {8, club->id, -1, "", link(club), dash, QStringLiteral("Becomes Free Agent"), true, false},
         {9, -1, club->id, "", dash, link(club), QStringLiteral("Contract Extension"), false, true},

@@ -248,6 +248,19 @@ TEST_F(TeamPages, AStandingsRowATransactionsClubLinkAndTheClubCardOpenTheRoster)
     }
     ASSERT_NE(current<RosterScreen>(), nullptr);
     EXPECT_EQ(g_CurrentTeam, club(3)->id);
+    // The roster comes with its own strip, not the team home's left from the page it was opened on; a page of a
+    // family without a strip opened the same way shows none.
+    settle();
+    ASSERT_NE(base->upperArea()->subMenuStrip, nullptr);
+    EXPECT_EQ(base->upperArea()->subMenuStrip->type, 0);
+    EXPECT_EQ(base->upperArea()->subMenuStrip->builtFor, ScreenId::Roster);
+    openScreen(ScreenRequest::leagueInfo());
+    settle();
+    EXPECT_EQ(base->upperArea()->subMenuStrip, nullptr);
+    openScreen(ScreenRequest::teamHome().withStrip());
+    settle();
+    ASSERT_NE(base->upperArea()->subMenuStrip, nullptr);
+    EXPECT_EQ(base->upperArea()->subMenuStrip->type, 43);
 
     // The transaction log of club 0 with one signing: the club link asks for the roster of that club.
     ASSERT_FALSE(game->world->rosterOf(club(0)).isEmpty());
@@ -290,9 +303,15 @@ TEST_F(TeamPages, AStandingsRowATransactionsClubLinkAndTheClubCardOpenTheRoster)
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->isVisible());
     bool affiliation = false;
-    for (QLabel* l : card->findChildren<QLabel*>())
+    QStringList captions;
+    for (QLabel* l : card->findChildren<QLabel*>()) {
         affiliation = affiliation || l->text() == farm->GetFullName();
+        captions << l->text();
+    }
     EXPECT_TRUE(affiliation);
+    // The arena's luxury boxes go by the name the team data, finance and editor pages give them.
+    EXPECT_TRUE(captions.contains(QStringLiteral("Luxury Boxes")));
+    EXPECT_FALSE(captions.contains(QStringLiteral("Club Seats")));
     auto* infoTab = card->findChild<QPushButton*>(QStringLiteral("tabdown"));
     ASSERT_NE(infoTab, nullptr);
     EXPECT_FALSE(infoTab->isEnabled());
