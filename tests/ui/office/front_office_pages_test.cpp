@@ -230,10 +230,13 @@ TEST_F(FrontOfficePages, OwnerConfidenceShowsTheJobSecurityBar)
     EXPECT_TRUE(ownerTitle);
     ASSERT_NE(label("_Nation"), nullptr);
     ASSERT_NE(label("_NationInfo"), nullptr);
-    EXPECT_EQ(label("_Nation")->text(), QString());
-    EXPECT_TRUE(label("_Nation")->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_TRUE(label("_Nation")->isHidden());
     EXPECT_EQ(label("_NationInfo")->text(), QStringLiteral("-"));
     owners.at(0)->job = JOB_TEAM_OWNER;
+    // An owner of a nation shows its flag again.
+    owners.at(0)->nation = 0;
+    current<BoardConfidenceScreen>()->updateScreen();
+    EXPECT_FALSE(label("_Nation")->isHidden());
 }
 
 TEST_F(FrontOfficePages, AnAvailableJobsRowLeadsToTheOfferDialogWhoseOkMovesHim)

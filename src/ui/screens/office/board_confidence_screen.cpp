@@ -129,8 +129,11 @@ void BoardConfidenceScreen::updateScreen()
     setOfficeLabelText(this, "_Age", sheet.age);
     setOfficeLabelText(this, "_DateOfBirth", sheet.dateOfBirth);
     setOfficeLabelText(this, "_City", sheet.city);
-    // Without a nation the flag's place stays empty: the abbreviation beside it already reads "-".
-    showOfficeNationFlag(this, sheet.nation >= 0 ? Nation::get(sheet.nation) : nullptr, QString());
+    const Nation* nation = sheet.nation >= 0 ? Nation::get(sheet.nation) : nullptr;
+    showOfficeNationFlag(this, nation, tr("-"));
+    // Without a nation the flag's place is left out: the abbreviation beside it already reads "-".
+    if (auto* flag = findChild<QLabel*>(QStringLiteral("_Nation")))
+        flag->setVisible(nation != nullptr);
     setOfficeLabelText(this, "_NationInfo", sheet.nationInfo);
     setOfficeLabelText(this, "_Job", sheet.job);
     setOfficeLabelText(this, "_NatPop", sheet.reputation);
