@@ -17,6 +17,7 @@
 #include "../tests/support/shipped_save.h"
 #include "../tests/support/test_files.h"
 #include "bench_application.h"
+#include "shipped_data.h"
 #include "app/start/game_loading.h"
 #include "app/start/historical_game_start.h"
 #include "app/navigation/upper_area_texts.h"
@@ -287,6 +288,10 @@ int main(int argc, char** argv)
     QDir().mkpath(road.keep);
     g_Random.seed(seed);
     rkv_test::NewGameWorkplace workplace;
+    // The shipped storylines and texts, as the program's first start installs them: without them every letter
+    // and story of the careers is kept blank, and the kept saves' inboxes and news read as no player's do.
+    if (!rkv_bench::installShippedStorylinesAndTexts())
+        return 1;
     if (road.name == QLatin1String("shipped"))
         return shippedRoad(road);
     if (road.name == QLatin1String("fictional"))

@@ -212,10 +212,9 @@ int main(int argc, char** argv)
     std::fflush(stdout);  // a profiler attached from here on sees the openings alone
 
     std::vector<std::pair<QString, ScreenRequest>> requests;
-    for (int number = 0; number <= screenNumber(ScreenId::Last); ++number) {
-        const ScreenId id = screenIdOfNumber(number);
+    for (const ScreenId id : kScreenIds) {
         if (!leftOut(id) && screenCanOpen(id))
-            requests.emplace_back(QStringLiteral("screen %1").arg(number), requestOnPlayersRoad(id));
+            requests.emplace_back(QStringLiteral("screen %1").arg(screenNumber(id)), requestOnPlayersRoad(id));
     }
     const int retiredStar = mostPointsIn(g_RetiredPlayerList);
     const int activeStar = mostPointsIn(g_PlayerList);

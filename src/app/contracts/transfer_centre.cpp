@@ -195,7 +195,8 @@ QString transferCentreContractsText(const CTeam& club)
     const LeagueRules* rules = rulesOf(club);
     if (!rules)
         return QString();
+    // Rules that keep no contract maximum (0, as a historical league's) count the contracts against none.
     return QStringLiteral("%1 / %2")
         .arg(int(club.CountContracts(false)) + int(club.CountOpenContractOffers()))
-        .arg(int(rules->ContractMaximum));
+        .arg(rules->ContractMaximum == 0 ? QStringLiteral("-") : QString::number(rules->ContractMaximum));
 }

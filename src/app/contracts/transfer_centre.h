@@ -81,6 +81,6 @@ struct TransferCentreMoneyRow
 QVector<TransferCentreMoneyRow> transferCentreMoney(const CTeam& club, const CPersonal* manager);
 // The same rows with their captions and object names only, for building the box.
 QVector<TransferCentreMoneyRow> transferCentreMoneyCaptions();
-// "contracts signed / limit" (the club's contracts and its open offers against the league's contract maximum);
-// empty without league rules.
+// "contracts signed / limit" (the club's contracts and its open offers against the league's contract maximum, "-"
+// when the rules keep none); empty without league rules.
 QString transferCentreContractsText(const CTeam& club);

@@ -32,6 +32,12 @@ QString count(const char* format, int n)
     return tr(format).arg(n);
 }
 
+// A roster limit the rules keep at 0 is none: the roster, the contracts or the protected list are not limited.
+QString limitCount(int n)
+{
+    return n == 0 ? tr("No Limit") : count("%1 Players", n);
+}
+
 QString draftText(int index)
 {
     if (index < 0)
@@ -149,9 +155,9 @@ QMap<QString, QString> leagueInfoSheetValues(const CLeague* league)
     if (!r)
         return v;
     v["_DressedList"] = count("%1 Players", r->DressedList);
-    v["_ActiveRoster"] = count("%1 Players", r->ActiveRoster);
-    v["_ContractMaximum"] = count("%1 Players", r->ContractMaximum);
-    v["_PlayerProtectedList"] = count("%1 Players", r->PlayerProtectedList);
+    v["_ActiveRoster"] = limitCount(r->ActiveRoster);
+    v["_ContractMaximum"] = limitCount(r->ContractMaximum);
+    v["_PlayerProtectedList"] = limitCount(r->PlayerProtectedList);
     v["_EligibleSkater"] = count("%1 Players", r->EligibleSkater);
     v["_EligibleGoalies"] = count("%1 Players", r->EligibleGoalies);
     v["_WaiverCounter"] = count("%1 Day(s)", r->WaiverCounter);
@@ -209,7 +215,9 @@ QMap<QString, QString> leagueInfoSheetValues(const CLeague* league)
     v["_SuddenDeath"] = yesNo(r->SuddenDeath);
     v["_OvertimeDraw"] = yesNo(r->OvertimeDraw);
 
-    v["_PeriodLengthPO"] = count("%1 Minute(s)", r->PeriodLengthPO);
+    // A playoff game's periods run as long as the regular season's (the game clock is set from that length alone):
+    // the row tells the length the playoff games are played with.
+    v["_PeriodLengthPO"] = count("%1 Minute(s)", r->PeriodLength);
     v["_SkaterOvertimePO"] = count("%1 Players", r->SkaterOvertimePO);
     v["_LengthOvertimePO"] = count("%1 Minute(s)", r->LengthOvertimePO);
     v["_PenaltyShotsPO"] = count("%1 Shots", r->PenaltyShotsPO);

@@ -21,7 +21,7 @@ struct BoardConfidenceSheet
     QString team;
     QString salary;
     QString signedThrough;
-    // "TEAMOWNER"
+    // "TEAM OWNER"
     QString name;
     QString age;
     QString dateOfBirth;

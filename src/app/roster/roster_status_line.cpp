@@ -55,7 +55,9 @@ void fillClubLimits(RosterStatusValues& v, const CTeam& club)
     const bool capped = rules && rules->SalaryCap > 0;
     v.activeRoster = club.GetActiveRosterCount();
     v.countsActiveRoster = rules && rules->ActiveRoster > 0 && rules->ActiveRoster < 99;
-    if (!rules || (league && (league->m_iLeagueType == LEAGUE_COLLEGE || league->m_iLeagueType == LEAGUE_JUNIOR_A)))
+    // Rules that keep no roster maximum (0) show none, as college and junior A leagues do.
+    if (!rules || rules->ActiveRoster == 0 ||
+        (league && (league->m_iLeagueType == LEAGUE_COLLEGE || league->m_iLeagueType == LEAGUE_JUNIOR_A)))
         v.rosterMax = QStringLiteral("-");
     else
         v.rosterMax = QString::number(rules->ActiveRoster);
@@ -131,13 +133,14 @@ RosterStatusValues rosterStatusValues(const CTeam* team, int view, const QList<C
     } else if (view == ROSTER_VIEW_CONTRACTS) {
         v.kind = RosterStatusValues::Contracts;
         v.counted = rosterCountedContracts(*team);
-        v.limit = rules ? QString::number(rules->ContractMaximum) : QStringLiteral("-");
+        v.limit = rules && rules->ContractMaximum != 0 ? QString::number(rules->ContractMaximum) : QStringLiteral("-");
     } else if (view == ROSTER_VIEW_PROTECTED) {
         v.kind = RosterStatusValues::Protected;
         for (CPlayer* player : listed)
             if (player && !player->GetTryoutContract())
                 ++v.counted;
-        v.limit = rules ? QString::number(rules->PlayerProtectedList) : QStringLiteral("-");
+        v.limit = rules && rules->PlayerProtectedList != 0 ? QString::number(rules->PlayerProtectedList)
+                                                           : QStringLiteral("-");
     }
     return v;
 }

@@ -23,7 +23,7 @@ struct RosterStatusValues
     int listed = 0;                  // N
     bool countsActiveRoster = false; // the rules keep an active-roster maximum
     int activeRoster = 0;            // A
-    QString rosterMax;               // R: a number, "-" in college and junior A leagues and without rules
+    QString rosterMax;               // R: a number, "-" in college and junior A leagues, without rules or a maximum (0)
     QString payroll;                 // Pay
     QString cap;                     // Cap, "None" without a salary cap
     QString floor;                   // Floor, "None" without a salary floor
@@ -37,7 +37,7 @@ struct RosterStatusValues
     int goalies = 0;
     int skaters = 0;
     int counted = 0;                 // contracts (-2) or players without a tryout contract (-11)
-    QString limit;                   // the contract or protected-list maximum, "-" without rules
+    QString limit;                   // the contract or protected-list maximum, "-" without rules or one (0)
 };
 
 // The values for the team (g_CurrentTeam's kind of team) in a view over the listed players. The farm-team views

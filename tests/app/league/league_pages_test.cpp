@@ -605,6 +605,11 @@ TEST_F(LeaguePages, RulesSheetValues)
         {[&] { r.RelegationLeague = -1; }, "_RelegationLeague", "No Relegation"},
         {[&] { r.PointsWin = 3; }, "_PointsWin", "3 Point(s)"},
         {[&] { r.SuddenDeathPO = true; }, "_SuddenDeathPO", "Yes"},
+        {[&] { r.ActiveRoster = 0; }, "_ActiveRoster", "No Limit"},
+        {[&] { r.ActiveRoster = 23; }, "_ActiveRoster", "23 Players"},
+        {[&] { r.ContractMaximum = 0; }, "_ContractMaximum", "No Limit"},
+        {[&] { r.PlayerProtectedList = 0; }, "_PlayerProtectedList", "No Limit"},
+        {[&] { r.PeriodLength = 15; r.PeriodLengthPO = 5; }, "_PeriodLengthPO", "15 Minute(s)"},
     };
     for (const auto& c : cases) {
         c.set();

@@ -265,6 +265,22 @@ TEST_F(RosterStatusValuesTest, TheProtectedListLeavesTryoutsOut)
     EXPECT_EQ(rosterStatusText(v), QStringLiteral("Number of players: %1 / 90").arg(roster.size() - 1));
 }
 
+// Rules that keep 0 as a roster, contract or protected-list maximum (a historical league's) keep none: each view's
+// line counts against "-", never against 0.
+TEST_F(RosterStatusValuesTest, MaximaTheRulesKeepAtZeroReadAsNone)
+{
+    rules->ActiveRoster = 0;
+    rules->ContractMaximum = 0;
+    rules->PlayerProtectedList = 0;
+    const RosterStatusValues active = values(ROSTER_VIEW_ACTIVE);
+    EXPECT_FALSE(active.countsActiveRoster);
+    EXPECT_EQ(active.rosterMax, QStringLiteral("-"));
+    EXPECT_TRUE(rosterStatusText(active).startsWith(QStringLiteral("Number of players: %1 / - (Dressed: ").arg(roster.size())))
+        << rosterStatusText(active).toStdString();
+    EXPECT_EQ(values(ROSTER_VIEW_CONTRACTS).limit, QStringLiteral("-"));
+    EXPECT_EQ(rosterStatusText(values(ROSTER_VIEW_PROTECTED)).right(4), QStringLiteral(" / -"));
+}
+
 TEST_F(RosterStatusValuesTest, AFarmViewReadsTheFarmTeamsLimits)
 {
     world.addLeague(2);

@@ -200,6 +200,26 @@ TEST_F(TransferCenterScreens, TheTeamMenuOpensTheCentreAndItsStripTheSummary)
 
 // The summary of a league of more clubs than its column shows builds the blocks in view (and the next) when it
 // opens, and each further block as the column is scrolled to it; every block then names its club.
+// The contracts the club holds with its open offers, counted against the league's contract maximum; rules that keep
+// none (a historical league's 0) count them against no limit rather than against 0.
+TEST_F(TransferCenterScreens, TheContractsSignedStandAgainstTheLeaguesMaximumOrNone)
+{
+    const int held = int(club->CountContracts(false)) + int(club->CountOpenContractOffers());
+    const struct
+    {
+        uint16_t maximum;
+        QString shown;
+    } cases[] = {{50, QStringLiteral("%1 / 50").arg(held)}, {0, QStringLiteral("%1 / -").arg(held)}};
+    for (const auto& c : cases) {
+        game->world->rules->ContractMaximum = c.maximum;
+        TransferCenterScreen* centre = openCentre();
+        ASSERT_NE(centre, nullptr);
+        auto* contracts = centre->findChild<QLabel*>(QStringLiteral("contracts_signed"));
+        ASSERT_NE(contracts, nullptr);
+        EXPECT_EQ(contracts->text(), c.shown) << c.maximum;
+    }
+}
+
 TEST_F(TransferCenterScreens, TheSummaryBuildsItsClubBlocksAsTheyComeIntoView)
 {
     base->closeCurrentScreen();

@@ -33,6 +33,7 @@
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
+#include "world/leagues/league_rules.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
@@ -251,6 +252,43 @@ TEST_F(LeaguePagesScreen, EveryMenuEntryKeyAndLinkOpensItsPage)
     auto* goals = current<LeagueHomeScreen>()->findChild<QLabel*>(QStringLiteral("_GoalsOne"));
     ASSERT_NE(goals, nullptr);
     EXPECT_EQ(goals->text(), QStringLiteral("-")) << "no other league's leader stays on view";
+}
+
+// The rules page of a league whose rules keep no roster, contract or protected-list maximum (a historical league's
+// keep 0 for each) says there is none rather than a limit of 0 players, and its playoff box gives the period length
+// the playoff games are played with, whatever the playoff value the rules carry.
+TEST_F(LeaguePagesScreen, TheRulesPageTellsLimitsOfNoneAndThePlayoffPeriodsPlayed)
+{
+    LeagueRules& rules = *g->world->rules;
+    rules.ActiveRoster = 0;
+    rules.ContractMaximum = 0;
+    rules.PlayerProtectedList = 0;
+    rules.DressedList = 20;
+    rules.PeriodLength = 20;
+    rules.PeriodLengthPO = 5;
+    clickMenuEntry(QStringLiteral("Rules"));
+    ASSERT_NE(current<LeagueInfoScreen>(), nullptr);
+    const auto shown = [&](const char* name) {
+        auto* label = current<LeagueInfoScreen>()->findChild<QLabel*>(QLatin1String(name));
+        return label ? label->text() : QStringLiteral("no label %1").arg(QLatin1String(name));
+    };
+    EXPECT_EQ(shown("_ActiveRoster"), QStringLiteral("No Limit"));
+    EXPECT_EQ(shown("_ContractMaximum"), QStringLiteral("No Limit"));
+    EXPECT_EQ(shown("_PlayerProtectedList"), QStringLiteral("No Limit"));
+    EXPECT_EQ(shown("_DressedList"), QStringLiteral("20 Players"));
+    EXPECT_EQ(shown("_PeriodLength"), QStringLiteral("20 Minute(s)"));
+    EXPECT_EQ(shown("_PeriodLengthPO"), QStringLiteral("20 Minute(s)"));
+
+    // Limits the rules keep are shown as the number of players.
+    rules.ActiveRoster = 23;
+    rules.ContractMaximum = 50;
+    rules.PlayerProtectedList = 90;
+    clickMenuEntry(QStringLiteral("Standings"));
+    clickMenuEntry(QStringLiteral("Rules"));
+    ASSERT_NE(current<LeagueInfoScreen>(), nullptr);
+    EXPECT_EQ(shown("_ActiveRoster"), QStringLiteral("23 Players"));
+    EXPECT_EQ(shown("_ContractMaximum"), QStringLiteral("50 Players"));
+    EXPECT_EQ(shown("_PlayerProtectedList"), QStringLiteral("90 Players"));
 }
 
 TEST_F(LeaguePagesScreen, HomeModesStandingsRowsAndTheModeAfterBack)

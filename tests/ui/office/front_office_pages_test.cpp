@@ -222,7 +222,21 @@ TEST_F(FrontOfficePages, OwnerConfidenceShowsTheJobSecurityBar)
     EXPECT_TRUE(label("_Box3Rating1")->isHidden());
     EXPECT_FALSE(label("_Box3BarBg1")->isHidden());
     EXPECT_EQ(label("_Box2Digit2")->text(), QStringLiteral("-"));
+    // The owner box is titled in two words, and without an owner its nationality row reads one "-", not the flag's
+    // and the abbreviation's both.
+    bool ownerTitle = false;
+    for (QLabel* title : current<BoardConfidenceScreen>()->findChildren<QLabel*>(QStringLiteral("BoxHeaderLabel")))
+        ownerTitle = ownerTitle || title->text() == QLatin1String("TEAM OWNER");
+    EXPECT_TRUE(ownerTitle);
+    ASSERT_NE(label("_Nation"), nullptr);
+    ASSERT_NE(label("_NationInfo"), nullptr);
+    EXPECT_TRUE(label("_Nation")->isHidden());
+    EXPECT_EQ(label("_NationInfo")->text(), QStringLiteral("-"));
     owners.at(0)->job = JOB_TEAM_OWNER;
+    // An owner of a nation shows its flag again.
+    owners.at(0)->nation = 0;
+    current<BoardConfidenceScreen>()->updateScreen();
+    EXPECT_FALSE(label("_Nation")->isHidden());
 }
 
 TEST_F(FrontOfficePages, AnAvailableJobsRowLeadsToTheOfferDialogWhoseOkMovesHim)

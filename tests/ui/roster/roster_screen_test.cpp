@@ -472,6 +472,12 @@ TEST_F(RosterScreenTest, TheStatusLineCountsTheListAgainstTheLeague)
     open(farm->GetId());
     EXPECT_EQ(table()->topLevelItemCount(), 3);
     EXPECT_TRUE(numberLabel()->text().startsWith(QStringLiteral("Number of players: 3 ")));
+    // Rules that keep no roster maximum (a historical league's 0) count the list against none, not against 0.
+    rules()->ActiveRoster = 0;
+    open(ROSTER_VIEW_ACTIVE);
+    EXPECT_TRUE(numberLabel()->text().startsWith(
+        QStringLiteral("Number of players: %1 / - (Dressed: ").arg(g_BrowseList.size())))
+        << numberLabel()->text().toStdString();
 }
 
 TEST_F(RosterScreenTest, BackFromAnotherScreenRestoresViewColumnSetAndSort)

@@ -53,7 +53,7 @@ void BoardConfidenceScreen::buildWidgets()
     if (parentWidget())
         setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
     m_contract = new BackgroundLabel(this, tr("YOUR CONTRACT"));
-    m_owner = new BackgroundLabel(this, tr("TEAMOWNER"));
+    m_owner = new BackgroundLabel(this, tr("TEAM OWNER"));
     m_security = new BackgroundLabel(this, tr("JOB SECURITY"));
     layoutBoxes();
 
@@ -129,7 +129,11 @@ void BoardConfidenceScreen::updateScreen()
     setOfficeLabelText(this, "_Age", sheet.age);
     setOfficeLabelText(this, "_DateOfBirth", sheet.dateOfBirth);
     setOfficeLabelText(this, "_City", sheet.city);
-    showOfficeNationFlag(this, sheet.nation >= 0 ? Nation::get(sheet.nation) : nullptr, tr("-"));
+    const Nation* nation = sheet.nation >= 0 ? Nation::get(sheet.nation) : nullptr;
+    showOfficeNationFlag(this, nation, tr("-"));
+    // Without a nation the flag's place is left out: the abbreviation beside it already reads "-".
+    if (auto* flag = findChild<QLabel*>(QStringLiteral("_Nation")))
+        flag->setVisible(nation != nullptr);
     setOfficeLabelText(this, "_NationInfo", sheet.nationInfo);
     setOfficeLabelText(this, "_Job", sheet.job);
     setOfficeLabelText(this, "_NatPop", sheet.reputation);
