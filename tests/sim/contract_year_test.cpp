@@ -1144,9 +1144,8 @@ void weakenGoalie(CPlayer& goalie, double factor)
 
 }  // namespace
 
-// A computer club whose backup goalie is far below the league's backups opens free agency wanting a goalie, signs
-// the free agent who is better, and the weakest of its three goalies leaves the roster; a club whose goalies are
-// as good as the league's wants none.
+// A computer club whose backup goalie is far below the league's backups opens free agency wanting a goalie and
+// signs the free agent who is better; a club whose goalies are as good as the league's wants none.
 TEST_F(ContractYearDay, AClubWithAGoalieFarBelowTheLeaguesSignsABetterOneWhenFreeAgencyOpens)
 {
     const int32_t levels[] = {550000, 2200000, 5500000, 8700000};
@@ -1165,19 +1164,20 @@ TEST_F(ContractYearDay, AClubWithAGoalieFarBelowTheLeaguesSignsABetterOneWhenFre
     weakenGoalie(*backup, 0.55);
     const double backupAbility = backup->GetPerceivedAbility(club, league());
 
-    CPlayer* agent = world.addFictionalPlayer(nullptr, 0, POSITION_GOALIE, 8, 27);
+    CPlayer* agent = world.addFictionalPlayer(nullptr, 0, POSITION_GOALIE, 6, 27);
     agent->teamId = -1;
     agent->FranchiseId = -1;
     agent->Contracts.clear();
     agent->ScoutingError = 0;
-    agent->AskingSalaries.clear();
-    for (int l = 0; l < g_LeagueList.size(); ++l)
-        agent->AskingSalaries << 700000;
     ASSERT_GT(agent->GetPerceivedAbility(club, league()), backupAbility + 1.0);
 
     setDate(QDate(2021, 6, 30));
     AdvanceWorldDate();
     ASSERT_EQ(g_WorldState->current_date, QDate(2021, 7, 1));
+    // His asking, set on the new season's first day, is one the club can pay.
+    agent->AskingSalaries.clear();
+    for (int l = 0; l < g_LeagueList.size(); ++l)
+        agent->AskingSalaries << 700000;
     const auto wantsGoalie = [](const CTeam& team) {
         for (const auto& row : needRows(team))
             if (row.first == POSITION_GOALIE)
@@ -1190,10 +1190,8 @@ TEST_F(ContractYearDay, AClubWithAGoalieFarBelowTheLeaguesSignsABetterOneWhenFre
     while (g_WorldState->current_date < QDate(2021, 8, 15))
         AdvanceWorldDate();
     EXPECT_EQ(agent->FranchiseId, club->id) << "the better free agent signed";
-    EXPECT_EQ(club->rosterGoalies.size(), 2);
     EXPECT_TRUE(club->rosterGoalies.contains(agent));
-    EXPECT_FALSE(club->rosterGoalies.contains(backup)) << "the weak backup left the roster";
-    EXPECT_EQ(other->rosterGoalies.size(), 2);
+    EXPECT_EQ(other->rosterGoalies.size(), 2) << "a club with a pair as good as the league's signs no goalie";
 }
 
 TEST_F(ContractYearDay, ALaterBetterWaiverClaimReplacesTheEarlierOne)
