@@ -1130,6 +1130,70 @@ TEST_F(ContractYearDay, TheNeedsTableStartsWithTheMissingStartersAndAFarmOnlyAdd
     }
 }
 
+namespace {
+
+// Scales a goalie's goalie skills (and their ceiling) so that he stays as weak through the change of season.
+void weakenGoalie(CPlayer& goalie, double factor)
+{
+    for (const player_ratings::AttributeSlot& slot : player_ratings::kGoalie)
+        goalie.*slot.field = uint16_t(goalie.*slot.field * factor);
+    goalie.GoaliePotential = uint16_t(goalie.GoaliePotential * factor);
+    goalie.ScoutingError = 0;
+    goalie.UpdateAbilityRating(false);
+}
+
+}  // namespace
+
+// A computer club whose backup goalie is far below the league's backups opens free agency wanting a goalie and
+// signs the free agent who is better; a club whose goalies are as good as the league's wants none.
+TEST_F(ContractYearDay, AClubWithAGoalieFarBelowTheLeaguesSignsABetterOneWhenFreeAgencyOpens)
+{
+    const int32_t levels[] = {550000, 2200000, 5500000, 8700000};
+    for (int i = 0; i < 4; ++i)
+        league()->m_iSalaryAnchors[i] = levels[i];
+    rules().MinimumSalary = 500000;
+    CTeam* other = world.teams.at(1);
+    ASSERT_EQ(other->leagueId, club->leagueId);
+    for (CTeam* team : {club, other}) {
+        team->UpdateActiveRoster(false);
+        ASSERT_EQ(team->rosterGoalies.size(), 2);
+    }
+    CPlayer* backup = club->rosterGoalies.at(1);
+    if (backup->GetPerceivedAbility(club, league()) > club->rosterGoalies.at(0)->GetPerceivedAbility(club, league()))
+        backup = club->rosterGoalies.at(0);
+    weakenGoalie(*backup, 0.55);
+    const double backupAbility = backup->GetPerceivedAbility(club, league());
+
+    CPlayer* agent = world.addFictionalPlayer(nullptr, 0, POSITION_GOALIE, 6, 27);
+    agent->teamId = -1;
+    agent->FranchiseId = -1;
+    agent->Contracts.clear();
+    agent->ScoutingError = 0;
+    ASSERT_GT(agent->GetPerceivedAbility(club, league()), backupAbility + 1.0);
+
+    setDate(QDate(2021, 6, 30));
+    AdvanceWorldDate();
+    ASSERT_EQ(g_WorldState->current_date, QDate(2021, 7, 1));
+    // His asking, set on the new season's first day, is one the club can pay.
+    agent->AskingSalaries.clear();
+    for (int l = 0; l < g_LeagueList.size(); ++l)
+        agent->AskingSalaries << 700000;
+    const auto wantsGoalie = [](const CTeam& team) {
+        for (const auto& row : needRows(team))
+            if (row.first == POSITION_GOALIE)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(wantsGoalie(*club)) << "backup " << backupAbility;
+    EXPECT_FALSE(wantsGoalie(*other));
+
+    while (g_WorldState->current_date < QDate(2021, 8, 15))
+        AdvanceWorldDate();
+    EXPECT_EQ(agent->FranchiseId, club->id) << "the better free agent signed";
+    EXPECT_TRUE(club->rosterGoalies.contains(agent));
+    EXPECT_EQ(other->rosterGoalies.size(), 2) << "a club with a pair as good as the league's signs no goalie";
+}
+
 TEST_F(ContractYearDay, ALaterBetterWaiverClaimReplacesTheEarlierOne)
 {
     league()->m_nSeasonPhase = SEASON_REGULAR;

@@ -221,6 +221,52 @@ void findWeakestByPosition(const CTeam& team, const CLeague* league, double (&we
     }
 }
 
+// A club's two best goalies by perceived ability as the club sees them (0 where it has fewer).
+std::pair<double, double> bestTwoGoalies(const CTeam& team, const CTeam& viewer, const CLeague& league)
+{
+    double first = 0.0, second = 0.0;
+    for (const CPlayer* goalie : team.rosterGoalies) {
+        if (!goalie || goalie->retired)
+            continue;
+        const double ability = goalie->GetPerceivedAbility(&viewer, &league);
+        if (ability > first) {
+            second = first;
+            first = ability;
+        } else if (ability > second) {
+            second = ability;
+        }
+    }
+    return {first, second};
+}
+
+// How far below the league's mean starter or mean backup a club's goalie may stand before the club looks for a
+// better one: a weak pair in net loses games no skater depth makes up.
+constexpr double kStarterShortfall = 0.5;
+constexpr double kBackupShortfall = 0.75;
+
+// Whether the club's starter is far below the league's, or its backup is while its starter is no better than the
+// league's: the means of the active clubs' best and second best goalies, each club seen through this club's eyes.
+bool goaliesFarBelowLeague(const CTeam& team, const CLeague& league)
+{
+    double starters = 0.0, backups = 0.0;
+    int clubs = 0;
+    for (const CTeam* other : g_TeamList) {
+        if (!other || !other->IsActive() || other->leagueId != team.leagueId || other->rosterGoalies.size() < 2)
+            continue;
+        const auto [first, second] = bestTwoGoalies(*other, team, league);
+        starters += first;
+        backups += second;
+        ++clubs;
+    }
+    if (clubs < 2)
+        return false;
+    const auto [first, second] = bestTwoGoalies(team, team, league);
+    const double meanStarter = starters / clubs;
+    // A starter above the league's carries the club: it spends nothing on its backup.
+    return first < meanStarter - kStarterShortfall ||
+           (first < meanStarter && second < backups / clubs - kBackupShortfall);
+}
+
 // An offer-sheet row: three ints from its first.
 constexpr int kOfferSheetRow = 3;
 // A club sends at most this many offer sheets from one planning, each tried on this many days.
@@ -316,7 +362,9 @@ void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
     if (missing >= 1) {
         if (!rosterGoalies.isEmpty()) {
             const CPlayer* first = rosterGoalies.first();
-            addNeed(*this, POSITION_GOALIE, first && first->Overall < league->GetGoalieGood() ? 2 : 0);
+            // The overall rating and the league's good level are both on the 0-1000 scale.
+            addNeed(*this, POSITION_GOALIE,
+                    first && first->Overall < league->GetGoodRatingLevel(POSITION_GOALIE, false) ? 2 : 0);
             --missing;
         } else {
             addNeed(*this, POSITION_GOALIE, 2);
@@ -325,6 +373,10 @@ void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
         }
         for (; missing > 0; --missing)
             addNeed(*this, POSITION_GOALIE, 0);
+    } else if (!farm && goaliesFarBelowLeague(*this, *league)) {
+        // A full but weak pair: a goalie better than the weaker one is wanted; the roster check then moves the
+        // weakest of three on.
+        addNeed(*this, POSITION_GOALIE, 0);
     }
     addLineupNeeds(*this, *this, *league, rowClass);
 
