@@ -123,6 +123,13 @@ protected:
             release.ToTeamId = -1;
             release.Text = QStringLiteral("Released");
             roster.at(1)->Transactions << release;
+            // A retirement, which names the club he retired from.
+            PlayerTransaction retirement = signing;
+            retirement.Kind = 6;
+            retirement.PersonId = roster.at(0)->id;
+            retirement.FromTeamId = -1;
+            retirement.Text.clear();
+            roster.at(0)->Transactions << retirement;
         }
     }
 
