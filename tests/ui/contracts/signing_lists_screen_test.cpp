@@ -113,7 +113,7 @@ TEST_F(SigningListScreens, UpcomingFreeAgentsFromTheTeamMenu)
     EXPECT_TRUE(screen->table()->players.contains(roster.at(0)));
     auto* count = screen->findChild<QLabel*>(QStringLiteral("NumberLabel"));
     ASSERT_NE(count, nullptr);
-    EXPECT_EQ(count->text(), QStringLiteral("Number of players: 2"));
+    EXPECT_EQ(count->text(), QStringLiteral("Number of players: 2 / -"));
 }
 
 TEST_F(SigningListScreens, UnsignedDrafteesFromTheTeamMenu)

@@ -440,7 +440,7 @@ TEST_F(LeagueListsScreen, TwoHundredFiftyFreeAgentsMakeThreePages)
     EXPECT_EQ(lists->state().page, 2) << "no empty fourth page";
     auto* count = lists->findChild<QLabel*>(QStringLiteral("NumberLabel"));
     ASSERT_NE(count, nullptr);
-    EXPECT_EQ(count->text(), QStringLiteral("Number of players: 250"));
+    EXPECT_EQ(count->text(), QStringLiteral("Number of players: 250 / -"));
     // The trading block tab of the same page; the list is empty, one page.
     openScreen(ScreenRequest::leagueRoster(-8).withStrip());
     settleLeaguePagesScreen();

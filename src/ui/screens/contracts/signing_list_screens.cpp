@@ -129,7 +129,7 @@ void SigningListScreen::updateScreen()
         g_SortAscending = 1;
     g_IdColumn = uint16_t(m_idColumn);
     sortPlayerTableAsStored(*m_table);
-    m_countLabel->setText(tr("Number of players: %1").arg(g_BrowseList.size()));
+    m_countLabel->setText(tr("Number of players: %1 / -").arg(g_BrowseList.size()));
     m_table->show();
     m_toolBar->showLeagueRosterSets(m_columnSet, fog);
     if (hasDraftInfo())

@@ -141,7 +141,7 @@ void LeagueRosterScreen::updateScreen()
     }
     g_IdColumn = uint16_t(m_idColumn);
     sortPlayerTableAsStored(*m_table);
-    m_countLabel->setText(tr("Number of players: %1").arg(rows));
+    m_countLabel->setText(tr("Number of players: %1 / -").arg(rows));
     m_table->show();
 
     m_toolBar->showLeagueRosterSets(m_state.columnSet, fog);

@@ -135,7 +135,7 @@ void TeamDataScreen::buildWidgets()
         const char* caption;
         const char* value;
     } arenaRows[] = {{35, "Name", "_ArenaName"}, {55, "Quality", "_ArenaQuality"},
-                     {75, "Capacity / Luxury Boxes", "_ArenaCapacity"}};
+                     {75, "Capacity / Luxury Suites", "_ArenaCapacity"}};
     for (const auto& row : arenaRows) {
         boxRow(m_arena, QString(), QRect(0, row.y, a, 20), tr(row.caption));
         boxRow(m_arena, QLatin1String(row.value), QRect(a, row.y, m_arena->width() - a, 20))->raise();

@@ -81,7 +81,7 @@ TeamInfoScreen::TeamInfoScreen(QWidget* parent, int club) : QWidget(parent)
         {"Name", 650, 125, 100, 735, card.arenaName},
         {"Capacity", 650, 150, 100, 735, card.arenaCapacity},
         {"Quality", 650, 175, 100, 735, card.arenaQuality},
-        {"Luxury Boxes", 650, 200, 110, 735, card.arenaClubSeats},
+        {"Club Seats", 650, 200, 100, 735, card.arenaClubSeats},
         {"Affiliation", 650, 260, 100, 735, card.affiliation},
         {"Affiliation From", 650, 285, 110, 735, card.affiliationFrom},
     };
