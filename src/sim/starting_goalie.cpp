@@ -12,6 +12,7 @@
 
 #include <QtCore/QtGlobal>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -32,6 +33,10 @@ constexpr int kBackToBackBonusFirst = 12;   // the regular starter
 constexpr int kBackToBackBonusSecond = 7;
 constexpr int32_t kPlayoffFullGameSeconds = 3300;
 constexpr int32_t kBackToBackMaxSeconds = 1200;
+// How far below the other goalie a computer club's coach sees a goalie before he starts him only to rest the
+// better one, and the fitness at which the better one is rested enough to start.
+constexpr double kFarWeakerGoalie = 1.5;
+constexpr uint16_t kFreshGoalieFitness = 90;
 
 CPlayer* goalieInSlot(const CTeam* team, uint16_t slot)
 {
@@ -108,4 +113,17 @@ void CSim::chooseStartingGoalie(bool home)
         starter = b;
         other = a;
     }
+    // A coach of a computer-run club does not start a far weaker goalie while the better one is fresh, but for the
+    // second game of a back-to-back the better one played in full.
+    if (team->humanTeam && !team->IsAiControlled(TASK_LINEUPS))
+        return;
+    const double gap = starter->GetPerceivedAbility(team, league) - other->GetPerceivedAbility(team, league);
+    if (gap > -kFarWeakerGoalie || other->Fitness < kFreshGoalieFitness)
+        return;
+    if (last && g_WorldState && last->GetDate().addDays(1) == g_WorldState->current_date) {
+        const GoalieGameLine* line = other->FindGoalieStatLine(last->m_iLeagueId, last->m_iTournamentId, last->GetId(), -1);
+        if (line && line->timePlayed > kBackToBackMaxSeconds)
+            return;
+    }
+    std::swap(starter, other);
 }

@@ -114,6 +114,48 @@ TEST(StartingGoalieChoice, FollowsTheWeightedSettings)
     }
 }
 
+// A computer club's far weaker goalie, favoured by his streak, starts only while the better one is tired.
+TEST(StartingGoalieChoice, AFarWeakerGoalieStartsOnlyToRestTheBetterOne)
+{
+    rkv_test::FixtureWorld world(2);
+    world.generateRosters();
+    CTeam* team = world.teams[0];
+    QList<CPlayer*> goalies;
+    for (CPlayer* player : world.rosterOf(team))
+        if (player->Position == POSITION_GOALIE)
+            goalies.append(player);
+    ASSERT_GE(goalies.size(), 2);
+    CPlayer* better = goalies[0];
+    CPlayer* weaker = goalies[1];
+    team->lines.lists[TeamLineSet::Goalies][0] = better->id;
+    team->lines.lists[TeamLineSet::Goalies][1] = weaker->id;
+    std::fill(std::begin(team->goalieRotationSettings), std::end(team->goalieRotationSettings), uint16_t(0));
+    team->goalieRotationSettings[0] = 4;  // the hottest goalie
+    better->StreakCounter = 0;
+    weaker->StreakCounter = 5;
+    better->StoredValueA = weaker->StoredValueA = 0;
+    weaker->Fitness = 100;
+    const struct
+    {
+        double weakerAbility;
+        uint16_t betterFitness;
+        bool weakerStarts;
+    } cases[] = {{better->Ability - 2.0, 100, false}, {better->Ability - 2.0, 60, true}, {better->Ability - 0.5, 100, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "weaker " << c.weakerAbility << ", better's fitness " << c.betterFitness);
+        better->ScoutingError = weaker->ScoutingError = 0;
+        weaker->Ability = c.weakerAbility;
+        better->Fitness = c.betterFitness;
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            g_Random.seed(seed);
+            ScopedSim scoped;
+            scoped.sim.homeTeam = team;
+            scoped.sim.chooseStartingGoalie(true);
+            EXPECT_EQ(scoped.sim.homeGoalie, c.weakerStarts ? weaker : better);
+        }
+    }
+}
+
 TEST(StartingGoalieChoice, EqualWeightsSplitTheStartsByTheDraws)
 {
     rkv_test::FixtureWorld world(2);

@@ -155,8 +155,10 @@ TEST_F(PlayByPlaySignatureTest, SeededGamesWriteTheLinesTheyAlwaysWrote)
     EXPECT_EQ(hash.errors(), 0);
     // A new value here means the games now write other lines: a change of behaviour, to be made and described as
     // one, never a change of speed. It moved when a shot at four or three a side began to meet the open ice and a
-    // club with its goalie out for an extra attacker to press as a man more (0x6085c0d14642fb94 before).
-    EXPECT_EQ(hash.value(), 0x0c53f799ac4b0fd2ull)
+    // club with its goalie out for an extra attacker to press as a man more (0x6085c0d14642fb94 before); and when a
+    // computer club's coach stopped starting a far weaker goalie while the better one is fresh (0x0c53f799ac4b0fd2
+    // before).
+    EXPECT_EQ(hash.value(), 0xdb9fcbe604d04179ull)
         << std::hex << hash.value() << std::dec << " over " << hash.lines() << " lines";
 }
 

@@ -37,8 +37,9 @@ TEST(ResultSignatureTest, SeededGamesRecordWhatTheyAlwaysRecorded)
     // that broke a tie, which the scorers' lines hold (0x56ec88c11056ecb8 before); and when, the games unchanged,
     // a club's power-play chances and times short-handed began to be counted from the game's penalty events once
     // it is recorded, by the box score's rule: coincident penalties give none, a penalty taken on the power play
-    // one to the other side (0xbbba27beff259666 before).
-    EXPECT_EQ(rkv_test::resultSignature(12), 0x2df086f7bd72c6b4ull);
+    // one to the other side (0xbbba27beff259666 before); and when a computer club's coach stopped starting a far
+    // weaker goalie while the better one is fresh (0x2df086f7bd72c6b4 before).
+    EXPECT_EQ(rkv_test::resultSignature(12), 0x0fe44121f0d88674ull);
 }
 
 }  // namespace

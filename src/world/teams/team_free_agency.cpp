@@ -244,8 +244,8 @@ std::pair<double, double> bestTwoGoalies(const CTeam& team, const CTeam& viewer,
 constexpr double kStarterShortfall = 0.5;
 constexpr double kBackupShortfall = 0.75;
 
-// Whether the club's starter is far below the league's, or its backup is while its starter is no better than the
-// league's: the means of the active clubs' best and second best goalies, each club seen through this club's eyes.
+// Whether the club's starter or backup is far below the league's: the means of the active clubs' best and second
+// best goalies, each club seen through this club's eyes.
 bool goaliesFarBelowLeague(const CTeam& team, const CLeague& league)
 {
     double starters = 0.0, backups = 0.0;
@@ -261,10 +261,7 @@ bool goaliesFarBelowLeague(const CTeam& team, const CLeague& league)
     if (clubs < 2)
         return false;
     const auto [first, second] = bestTwoGoalies(team, team, league);
-    const double meanStarter = starters / clubs;
-    // A starter above the league's carries the club: it spends nothing on its backup.
-    return first < meanStarter - kStarterShortfall ||
-           (first < meanStarter && second < backups / clubs - kBackupShortfall);
+    return first < starters / clubs - kStarterShortfall || second < backups / clubs - kBackupShortfall;
 }
 
 // An offer-sheet row: three ints from its first.
