@@ -120,8 +120,10 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // and every draw after them follow (0xa48ce01ab9e025a5 before, 0x1a676b81c10c2115 after alone); and once when,
     // the games unchanged, a club's power-play chances and times short-handed began to be counted from each
     // recorded game's penalty events by the box score's rule, which the clubs' totals hold (0x7b8df0d83f51e771 after
-    // that alone; both together give the value below).
-    EXPECT_EQ(signature, 0xedf854705b1dc4e9ull);
+    // that alone; both together gave 0xedf854705b1dc4e9); and once when every scout the game makes began to take
+    // his birth city's state as his scouting area, which the month's new scouts save and the clubs' scouting
+    // assignments judge them by.
+    EXPECT_EQ(signature, 0xc78186c04a381c6dull);
 }
 
 }  // namespace
