@@ -168,7 +168,9 @@ TEST_F(StaffGenerationTest, NationalityComesFromTheClubOrTheLeaguesClubs)
         EXPECT_EQ(p->nation, geography.canada->index);
         ASSERT_GE(p->birthCity, 0);
         EXPECT_EQ(g_CityList.at(p->birthCity)->GetState()->nationIndex, geography.canada->index);
-        EXPECT_EQ(p->scoutingStateId, -1);  // only the fallback sets the scout's area
+        // His area is his birth city's state (a region comes only with the fallback below).
+        EXPECT_EQ(p->scoutingStateId, g_CityList.at(p->birthCity)->GetState()->id);
+        EXPECT_EQ(p->scoutingRegionId, -1);
     }
     // A club without a city draws a city of its home region, and the nation of that city.
     g_TeamList.at(2)->cityId = -1;
@@ -187,6 +189,7 @@ TEST_F(StaffGenerationTest, NationalityComesFromTheClubOrTheLeaguesClubs)
     }
     int swedes = 0;
     int areas = 0;
+    int regions = 0;
     for (uint32_t seed = 1; seed <= 200; ++seed) {
         const CPersonal* p = make(JOB_SCOUT, -1, league, seed);
         ASSERT_NE(p->nation, 9999);
@@ -198,10 +201,14 @@ TEST_F(StaffGenerationTest, NationalityComesFromTheClubOrTheLeaguesClubs)
             ASSERT_NE(city, nullptr);
             EXPECT_EQ(city->GetState()->id, p->scoutingStateId);
         }
+        if (p->scoutingRegionId != -1)
+            ++regions;
     }
     EXPECT_GT(swedes, 160);
     EXPECT_LT(swedes, 200);
-    EXPECT_GT(areas, 0);  // the fallback gave the scout an area
+    EXPECT_EQ(areas, 200) << "every scout knows the state he comes from";
+    EXPECT_GT(regions, 0);  // the fallback gave the scout a region besides
+    EXPECT_LT(regions, 200);
 }
 
 TEST_F(StaffGenerationTest, ClubStaffTakeTheirSeatHistoryAndContract)

@@ -674,6 +674,31 @@ TEST_F(StandingsOnX, TheDivisionsAndThePlayoffBracket)
                 const QStringList cut = rkv_test::cutTexts(screen);
                 EXPECT_TRUE(cut.isEmpty()) << page.name << ":\n" << cut.join('\n').toStdString();
             }
+            // The same league in an era of ties (overtime without a point, no shoot-out): W, L and T, and no
+            // shoot-out record, the table still filling the page's width.
+            LeagueRules* rules = game.world->rules;
+            rules->PointsLossOvertime = 0;
+            rules->PointsLossPenaltys = 0;
+            rules->PointsDraw = 1;
+            rules->OvertimeDraw = true;
+            rules->PenaltyShots = 0;
+            openScreen(ScreenRequest::standings(kStandingsLeague).withStrip());
+            auto* screen = qobject_cast<StandingsScreen*>(base->currentScreen());
+            ASSERT_NE(screen, nullptr);
+            for (int i = 0; i < 5; ++i) {
+                QCoreApplication::processEvents();
+                QTest::qWait(20);
+            }
+            auto* table = screen->findChild<Table*>(QStringLiteral("alternate_row_color"));
+            ASSERT_NE(table, nullptr);
+            EXPECT_EQ(table->columnCount(), 13);
+            const QPixmap picture = window->grab();
+            EXPECT_TRUE(picture.save(rkv_test::ProgramEnvironment::artefactFolder() +
+                                     QStringLiteral("/standings_league_ties_%1x%2.png").arg(size.width()).arg(size.height())));
+            const QStringList problems = rkv_test::layoutProblems(screen);
+            EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+            const QStringList cut = rkv_test::cutTexts(screen);
+            EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
             base->closeCurrentScreen();
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
