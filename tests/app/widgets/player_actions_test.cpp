@@ -28,7 +28,7 @@ PlayerMenuFacts ownPlayerActionsFacts()
 PlayerAction selfPlacingRow(PlayerMenuItem after)
 {
     PlayerAction row = *playerAction(K::ComplianceBuyout);
-    row.offered = [](const PlayerMenuFacts& f) {
+    row.offered = [](const PlayerMenuFacts& f, PlayerMenu) {
         return f.pendingOffer ? PlayerActionOffer::Enabled : PlayerActionOffer::Disabled;
     };
     row.after = after;
