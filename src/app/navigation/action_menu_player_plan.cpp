@@ -115,14 +115,8 @@ bool renewable(CPlayer& player)
     return current && current->GetYearsLeft() == 1 && !player.GetContract(true, false);
 }
 
-// His club's contract is renewed once its extension window has opened, as the right-click menu has it too.
-bool renewableNow(CPlayer& player, const PlayerMenuFacts& facts)
-{
-    return renewable(player) && facts.renewable;
-}
-
 void addOwnPlayerEntries(ActionMenuPlan& plan, CPlayer& player, const CTeam& team, const CLeague* humanLeague,
-                         const PlayerMenuFacts& facts)
+                         bool& jerseyMenu)
 {
     // The forwards' types first, then the defencemen's, then the goalies'.
     static const int kTypeOrder[] = {0, 1, 2, 3, 4, 6, 10, 7, 8, 11, 5, 9, 12, 13, 14};
@@ -146,18 +140,13 @@ void addOwnPlayerEntries(ActionMenuPlan& plan, CPlayer& player, const CTeam& tea
             positions.children.append(valueEntry(position, tr(kPositions[position])));
     plan.entries.append(positions);
 
-    // Jersey numbers are the commissioner's to change.
-    if (facts.commissionerMode)
-        plan.entries.append(jerseySubmenu(team));
+    // The club numbers its own players; the commissioner numbers anybody's (below).
+    plan.entries.append(jerseySubmenu(team));
+    jerseyMenu = true;
 
-    // Called up to a national team or on waivers he is not the club's to dress; only a player on its roster is
-    // dressed.
-    if (player.RosterStatus != 5 && !player.IsOnWaivers()) {
-        if (player.Dressed)
-            plan.entries.append(action(PlayerMenuItem::ScratchPlayer));
-        else if (player.RosterStatus == 0)
-            plan.entries.append(action(PlayerMenuItem::DressPlayer));
-    }
+    // Called up to a national team he is not the club's to dress or scratch.
+    if (player.RosterStatus != 5)
+        plan.entries.append(action(player.Dressed ? PlayerMenuItem::ScratchPlayer : PlayerMenuItem::DressPlayer));
     if (player.GetBestPosition() != 0) {
         if (team.captain != player.id)
             plan.entries.append(action(PlayerMenuItem::AppointCaptain));
@@ -167,8 +156,7 @@ void addOwnPlayerEntries(ActionMenuPlan& plan, CPlayer& player, const CTeam& tea
             plan.entries.append(action(PlayerMenuItem::AppointAssistantTwo));
     }
     const Contract* current = player.GetContract(false, false);
-    if (facts.generalManager && ((current && current->Type != CONTRACT_TYPE_JUNIOR && renewableNow(player, facts)) ||
-                                 player.GetFranchiseId() == -1))
+    if ((current && current->Type != CONTRACT_TYPE_JUNIOR && renewable(player)) || player.GetFranchiseId() == -1)
         plan.entries.append(contractEntry(PlayerMenuItem::RenewContract));
 }
 
@@ -179,17 +167,14 @@ bool tradeClause(CPlayer& player)
     return current && (current->NoTradeClause || current->NoMovementClause);
 }
 
-// The deals are the general manager's (the job "GM / Head Coach" or "General Manager").
 void addContractAndTrade(ActionMenuPlan& plan, CPlayer& player, CTeam& human, int32_t managerTeamId,
-                         const CLeague* humanLeague, const PlayerMenuFacts& facts)
+                         const CLeague* humanLeague, bool& jerseyMenu)
 {
     const int32_t organisation = player.GetFranchiseId();
     if (managerTeamId >= 0 && player.GetTeamId() == managerTeamId) {
-        addOwnPlayerEntries(plan, player, human, humanLeague, facts);
-    } else if (!facts.generalManager) {
-        return;
+        addOwnPlayerEntries(plan, player, human, humanLeague, jerseyMenu);
     } else if (organisation == -1 || organisation == managerTeamId) {
-        if (renewableNow(player, facts))
+        if (renewable(player))
             plan.entries.append(contractEntry(PlayerMenuItem::RenewContract));
         else if (organisation == -1 && human.CanSignPlayer(&player, true))
             plan.entries.append(contractEntry(PlayerMenuItem::OfferContract));
@@ -243,8 +228,8 @@ void addRosterMoves(ActionMenuPlan& plan, CPlayer& player, CTeam& human)
         if (!rules->OptionFlag2 && organisation == &human)
             plan.entries.append(action(PlayerMenuItem::MakeTradeEligible));
     }
-    // The rules have one switch for trading, which the trading block follows; a player without a club is on none.
-    if (rules && rules->Trading && CTeam::get(player.GetTeamId())) {
+    // The rules have one switch for trading, which the trading block follows.
+    if (rules && rules->Trading) {
         plan.entries.append(action(player.IsOnTradingBlock() ? PlayerMenuItem::RemoveFromTradeBlock
                                                              : PlayerMenuItem::PlaceOnTradeBlock));
     }
@@ -273,7 +258,7 @@ void addWaiversAndRights(ActionMenuPlan& plan, CPlayer& player, CTeam& human, co
 void placePlayerActions(ActionMenuPlan& plan, const PlayerMenuFacts& facts, const QVector<PlayerAction>& rows)
 {
     for (const PlayerAction& row : rows) {
-        if (!row.offered || row.offered(facts) != PlayerActionOffer::Enabled)
+        if (!row.offered || row.offered(facts, PlayerMenu::ActionMenu) != PlayerActionOffer::Enabled)
             continue;
         int at = plan.entries.size();
         for (int i = 0; i < plan.entries.size(); ++i)
@@ -293,7 +278,8 @@ void planPlayerSection(ActionMenuPlan& plan, bool retired)
     CTeam* human = humanTeam();
     const int32_t managerTeamId = manager ? manager->GetTeamId() : -1;
     const CLeague* humanLeague = leagueOf(human);
-    // The player's situation as the right-click menu reads it, whose checks this menu shares.
+    bool jerseyMenu = false;
+    // The player's situation, which the table's self-placed rows read.
     const PlayerMenuFacts facts =
         retired ? PlayerMenuFacts() : gatherPlayerMenuFacts(g_SelectedPlayerId, g_CurrentManagerIndex);
 
@@ -303,10 +289,14 @@ void planPlayerSection(ActionMenuPlan& plan, bool retired)
 
     if (!player->GetTryoutContract() && !player->retired && !retired) {
         if (human)
-            addContractAndTrade(plan, *player, *human, managerTeamId, humanLeague, facts);
+            addContractAndTrade(plan, *player, *human, managerTeamId, humanLeague, jerseyMenu);
         if (human && managerTeamId >= 0 && player->GetFranchiseId() == managerTeamId && !player->IsOnWaivers())
             addRosterMoves(plan, *player, *human);
     }
+    // The commissioner numbers any club's players.
+    if (manager && manager->commissionerMode && !jerseyMenu && !retired)
+        if (const CTeam* team = CTeam::get(player->GetTeamId()))
+            plan.entries.append(jerseySubmenu(*team));
     if (human && !retired)
         addWaiversAndRights(plan, *player, *human, humanLeague, managerTeamId);
     if (!retired)

@@ -93,9 +93,10 @@ struct PlayerAction
     // requests each menu carries out: a refresh, a screen, or the refusal as a message or the roster question.
     ActionRequests (*run)(const PlayerActionTarget& target, int value);
     // Offered in both menus by the table itself (a new action needs no menu code of its own): where it stands,
-    // after the entry of `after` (at the end when that entry is not there), and whether it is offered. Null for
-    // the actions whose places each menu's plan keeps in its own layout.
-    PlayerActionOffer (*offered)(const PlayerMenuFacts& facts);
+    // after the entry of `after` (at the end when that entry is not there), and whether it is offered in the menu
+    // asking (each menu keeps its own rule of when). Null for the actions whose places each menu's plan keeps in
+    // its own layout.
+    PlayerActionOffer (*offered)(const PlayerMenuFacts& facts, PlayerMenu menu);
     PlayerMenuItem after;
 };
 

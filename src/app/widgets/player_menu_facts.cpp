@@ -106,11 +106,6 @@ PlayerMenuFacts gatherPlayerMenuFacts(int playerId, int managerIndex)
                              assigned->IsEligiblePlayer(player, foreignerCheck, false);
     }
     f.userClaimed = userTeam && userTeam->CheckWaiverForPlayer(playerId);
-    f.claimSlotFree = userTeam && userTeam->GetFreeContractSlots(false) - int(userTeam->CountWaiverClaims()) >= 1;
-    if (const Contract* current = player->GetContract(false, false)) {
-        f.tradeClause = current->NoTradeClause || current->NoMovementClause;
-        f.juniorContract = current->Type == CONTRACT_TYPE_JUNIOR;
-    }
     f.canGoToAffiliate = player->CanBeAssignedToAffiliate();
     if (franchise) {
         const int farms = userTeam == franchise ? 8 : 2;

@@ -48,17 +48,15 @@ QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
     if (f.retired)
         return entries;
 
+    // The user's club and its affiliates are his to edit, dress and give letters (this menu's own rule; the top
+    // bar's action menu edits the club's own players only).
     const bool controlled = f.controlled && f.hasTeam && f.hasUserTeam;
-    // The player's own editing, his lines and his letters are the club's for its own players only (the top bar's
-    // action menu offers them for nobody else either): an affiliate's players keep theirs.
-    const bool ownClubs = controlled && f.teamIsUserTeam;
     add(entries, PlayerMenuItem::Header, false);
-    // His own club's players need no scout.
-    add(entries, PlayerMenuItem::AssignScout, f.hasUserTeam && !f.scoutingByAssistant && !f.franchiseIsUserTeam);
-    add(entries, PlayerMenuItem::ChangePosition, ownClubs);
-    add(entries, PlayerMenuItem::ChangeJerseyNumber, ownClubs && f.commissionerMode);
-    add(entries, PlayerMenuItem::ChangeMajorRole, ownClubs);
-    add(entries, PlayerMenuItem::ChangeSupplementaryRole, ownClubs && f.hasLeague && f.offseason);
+    add(entries, PlayerMenuItem::AssignScout, f.hasUserTeam && !f.scoutingByAssistant);
+    add(entries, PlayerMenuItem::ChangePosition, controlled);
+    add(entries, PlayerMenuItem::ChangeJerseyNumber, controlled && f.commissionerMode);
+    add(entries, PlayerMenuItem::ChangeMajorRole, controlled);
+    add(entries, PlayerMenuItem::ChangeSupplementaryRole, controlled && f.hasLeague && f.offseason);
     add(entries, PlayerMenuItem::AddToShortlist);
     add(entries, PlayerMenuItem::RemoveFromShortlist);
     add(entries, PlayerMenuItem::Separator, false);
@@ -68,7 +66,7 @@ QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
         add(entries, PlayerMenuItem::RemoveFromLines);
     add(entries, PlayerMenuItem::Separator, false);
 
-    if (f.waiverTradeRestriction && f.hasRules && f.franchiseIsUserTeam && !f.onWaivers && !f.tryoutContract)
+    if (f.waiverTradeRestriction && f.hasRules && f.franchiseIsUserTeam)
         add(entries, PlayerMenuItem::MakeTradeEligible);
     // A free agent (no club, no organisation) has no captaincy, dressed list, trading block or rights to buy out:
     // those entries are left out instead of shown without use.
@@ -76,24 +74,25 @@ QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
     const PlayerMenuItem captains[3] = {PlayerMenuItem::AppointCaptain, PlayerMenuItem::AppointAssistantOne,
                                         PlayerMenuItem::AppointAssistantTwo};
     for (int slot = 0; slot < 3 && !freeAgent; ++slot)
-        add(entries, captains[slot], f.hasTeam && !f.captainSlot[slot] && !f.goalieByBestPosition && ownClubs);
+        add(entries, captains[slot], f.hasTeam && !f.captainSlot[slot] && !f.goalieByBestPosition && controlled);
     add(entries, PlayerMenuItem::Separator, false);
 
-    const bool dressable = f.hasTeam && f.hasUserTeam && !f.onWaivers && ownClubs;
+    const bool dressable = f.hasTeam && f.hasUserTeam && !f.onWaivers && controlled;
     if (!freeAgent) {
+        // Called up to a national team he is not the club's to scratch.
         if (f.dressed)
             add(entries, PlayerMenuItem::ScratchPlayer, dressable && f.rosterStatus != 5);
         else if (f.rosterStatus == 0)
             add(entries, PlayerMenuItem::DressPlayer, dressable);
         add(entries, f.onTradingBlock ? PlayerMenuItem::RemoveFromTradeBlock : PlayerMenuItem::PlaceOnTradeBlock,
-            f.hasTeam && !f.tryoutContract && !f.onWaivers && f.hasRules && f.rulesAllowTrading &&
+            f.hasTeam && !f.tryoutContract && f.hasRules && (f.rulesAllowTrading || f.rulesAllowTransfers) &&
                 f.franchiseIsUserTeam);
     }
     add(entries, PlayerMenuItem::Separator, false);
 
     if (!freeAgent)
         add(entries, PlayerMenuItem::BuyoutRights,
-            f.hasFranchise && !f.onWaivers && !f.tryoutContract && f.franchiseIsUserTeam);
+            f.hasFranchise && !f.onWaivers && (f.franchiseIsUserTeam || f.userTeamIsParentOfTeam));
     if (f.complianceBuyoutDay && f.hasLeague && f.hasFranchise && f.franchiseIsUserTeam)
         add(entries, PlayerMenuItem::ComplianceBuyout);
     // The user's own contracted player: his rights cannot lapse and his club cannot claim him, so neither entry
@@ -107,12 +106,12 @@ QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
 
     if (f.hasUserTeam && f.generalManager && !f.tryoutContract) {
         const bool own = f.hasFranchise && f.franchiseIsUserTeam;
-        if (f.renewable && own && !f.juniorContract)
+        if (f.renewable && own)
             add(entries, PlayerMenuItem::RenewContract);
         if (!own) {
             if (f.canOfferContract)
                 add(entries, PlayerMenuItem::OfferContract);
-            else if (f.tradePossible && !f.tradeClause)
+            else if (f.tradePossible)
                 add(entries, PlayerMenuItem::TradeOffer);
             else if (f.transferPossible)
                 add(entries, PlayerMenuItem::TransferOffer);
@@ -166,7 +165,7 @@ QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
     const bool claimable =
         f.hasUserTeam && f.hasFranchise && !f.franchiseIsUserTeam && f.sameLeagueAsUserTeam && f.onWaivers;
     if (!ownContract) {
-        add(entries, PlayerMenuItem::ClaimPlayer, claimable && !f.userClaimed && f.claimSlotFree);
+        add(entries, PlayerMenuItem::ClaimPlayer, claimable && !f.userClaimed);
         add(entries, PlayerMenuItem::WithdrawClaim, claimable && f.userClaimed);
     }
     placePlayerActions(entries, f, playerActions());
@@ -177,7 +176,8 @@ void placePlayerActions(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts
                         const QVector<PlayerAction>& rows)
 {
     for (const PlayerAction& row : rows) {
-        const PlayerActionOffer offer = row.offered ? row.offered(facts) : PlayerActionOffer::Absent;
+        const PlayerActionOffer offer =
+            row.offered ? row.offered(facts, PlayerMenu::RightClick) : PlayerActionOffer::Absent;
         if (offer == PlayerActionOffer::Absent)
             continue;
         int at = entries.size();

@@ -66,9 +66,6 @@ struct PlayerMenuFacts
     bool transferPossible = false;
     bool pendingOffer = false;
     bool userClaimed = false;
-    bool claimSlotFree = false;         // the user's team has a contract slot beyond its open waiver claims
-    bool tradeClause = false;           // his contract has a no-trade or no-movement clause
-    bool juniorContract = false;        // his current contract is a junior one
     bool canGoToAffiliate = false;
     QVector<int> farmTeamsOpen;         // the organisation's farm team numbers (1 to 8) other than his team
     bool loanTeamEligible = false;

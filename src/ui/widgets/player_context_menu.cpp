@@ -221,10 +221,8 @@ void PlayerContextMenu::fillSubmenu(QMenu* menu, int itemValue)
         break;
     }
     case PlayerMenuItem::ChangePosition:
-        // His own position is no change to choose.
         for (int i = 0; i < 6; ++i)
-            if (!p || i != p->Position)
-                add(tr(kPositions[i]), i);
+            add(tr(kPositions[i]), i);
         break;
     case PlayerMenuItem::ChangeJerseyNumber:
         if (const CTeam* t = team()) {

@@ -139,18 +139,9 @@ TEST_F(ActionMenu, ProfileEntriesByThePlayersSituation)
     } cases[] = {
         {"own",
          [&] { return playerOf(human); },
-         {"Change Major Role", "Set Position To", "Appoint Captain", "Move To Reserve", "Buyout Rights",
-          "Place On Trade Block"},
-         // Jersey numbers are the commissioner's to change, in both player menus.
-         {"Assign Scout", "Make Trade Offer", "Claim Player", "To Active Roster", "Lapse Player Rights",
-          "Change Jersey Number"}},
-        {"own, in commissioner mode",
-         [&] {
-             manager->commissionerMode = true;
-             return playerOf(human);
-         },
-         {"Change Jersey Number", "Change Major Role"},
-         {"Assign Scout"}},
+         {"Change Major Role", "Set Position To", "Change Jersey Number", "Appoint Captain", "Move To Reserve",
+          "Buyout Rights", "Place On Trade Block"},
+         {"Assign Scout", "Make Trade Offer", "Claim Player", "To Active Roster", "Lapse Player Rights"}},
         {"own goalie on the reserve list",
          [&] {
              CPlayer* p = playerOf(human, true);
@@ -158,7 +149,7 @@ TEST_F(ActionMenu, ProfileEntriesByThePlayersSituation)
              return p;
          },
          {"To Active Roster", "Change Jersey Number"},
-         {"Move To Reserve", "Appoint Captain", "Appoint Assistant 1", "Dress Player"}},
+         {"Move To Reserve", "Appoint Captain", "Appoint Assistant 1"}},
         {"own, playing for the farm team",
          [&] {
              farm->parentTeams[0] = human->id;
@@ -207,6 +198,23 @@ TEST_F(ActionMenu, ProfileEntriesByThePlayersSituation)
          },
          {},
          {"Change Major Role", "Buyout Rights", "Move To Reserve", "Offer New Contract", "Assign Scout"}},
+        // The last cases change the manager for the rest of the run.
+        {"other club, in commissioner mode",
+         [&] {
+             manager->commissionerMode = true;
+             return playerOf(other);
+         },
+         {"Change Jersey Number", "Assign Scout"},
+         {"Change Major Role"}},
+        {"other club, the manager only head coach",
+         [&] {
+             manager->job = JOB_HEAD_COACH;
+             CPlayer* p = playerOf(other);
+             contractOf(p).NoTradeClause = false;  // the clause an earlier case gave him
+             return p;
+         },
+         {"Make Trade Offer"},
+         {"Change Major Role"}},
     };
     for (const Case& c : cases) {
         CPlayer* p = c.setup();
@@ -227,7 +235,6 @@ TEST_F(ActionMenu, ProfileEntriesByThePlayersSituation)
 
 TEST_F(ActionMenu, OwnPlayerSubmenus)
 {
-    manager->commissionerMode = true;  // whose jersey numbers the menu changes
     CPlayer* p = playerOf(human);
     p->Position = 4;
     CPlayer* mate = playerOf(human, true);

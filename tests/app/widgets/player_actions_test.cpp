@@ -28,7 +28,7 @@ PlayerMenuFacts ownPlayerActionsFacts()
 PlayerAction selfPlacingRow(PlayerMenuItem after)
 {
     PlayerAction row = *playerAction(K::ComplianceBuyout);
-    row.offered = [](const PlayerMenuFacts& f) {
+    row.offered = [](const PlayerMenuFacts& f, PlayerMenu) {
         return f.pendingOffer ? PlayerActionOffer::Enabled : PlayerActionOffer::Disabled;
     };
     row.after = after;
@@ -146,4 +146,29 @@ TEST(PlayerActionsTable, ARowThatPlacesItselfStandsAfterItsAnchorInBothMenus)
     EXPECT_EQ(plan.entries.at(1).code, playerActionCode(K::ComplianceBuyout));
     EXPECT_EQ(plan.entries.at(1).playerAction, int(K::ComplianceBuyout));
     EXPECT_LT(plan.entries.at(1).code, -14) << "below every code of the menu's own";
+}
+
+// A row's rule hears which menu asks: here the right-click menu always shows it, the action menu never.
+TEST(PlayerActionsTable, EachMenuKeepsItsOwnRuleForARow)
+{
+    PlayerAction row = *playerAction(K::ComplianceBuyout);
+    row.offered = [](const PlayerMenuFacts&, PlayerMenu menu) {
+        return menu == PlayerMenu::RightClick ? PlayerActionOffer::Enabled : PlayerActionOffer::Absent;
+    };
+    row.after = K::BuyoutRights;
+    const QVector<PlayerAction> rows = {row};
+    const PlayerMenuFacts f = ownPlayerActionsFacts();
+
+    QVector<PlayerMenuEntry> entries = planPlayerMenu(f);
+    placePlayerActions(entries, f, rows);
+    const PlayerMenuEntry* shown = findMenuEntry(entries, K::ComplianceBuyout);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->enabled);
+
+    ActionMenuPlan plan;
+    ActionMenuEntry buyoutEntry;
+    buyoutEntry.playerAction = int(K::BuyoutRights);
+    plan.entries = {buyoutEntry};
+    actionmenu::placePlayerActions(plan, f, rows);
+    EXPECT_EQ(plan.entries.size(), 1);
 }

@@ -93,10 +93,7 @@ TEST(PlayerMenuPlan, ItemsBySituation)
     PlayerMenuFacts onWaivers = otherClubsPlayer();
     onWaivers.onWaivers = true;
     onWaivers.rosterStatus = 2;
-    onWaivers.claimSlotFree = true;
-    PlayerMenuFacts noFreeSlot = onWaivers;
-    noFreeSlot.claimSlotFree = false;
-    // A player of the user's farm club: controlled, but not the user's own club.
+    // A player of the user's farm club: controlled, though not the user's own club.
     PlayerMenuFacts farmPlayer = ownPlayer();
     farmPlayer.teamIsUserTeam = false;
     farmPlayer.userTeamIsParentOfTeam = true;
@@ -105,11 +102,16 @@ TEST(PlayerMenuPlan, ItemsBySituation)
     PlayerMenuFacts transfersOnly = ownPlayer();
     transfersOnly.rulesAllowTrading = false;
     transfersOnly.rulesAllowTransfers = true;
-    PlayerMenuFacts clause = tradablePlayersMenuFacts();
-    clause.tradeClause = true;
-    PlayerMenuFacts juniorRenewal = ownPlayer();
-    juniorRenewal.renewable = true;
-    juniorRenewal.juniorContract = true;
+    PlayerMenuFacts farmCommissioner = farmPlayer;
+    farmCommissioner.commissionerMode = true;
+    PlayerMenuFacts otherCommissioner = otherClubsPlayer();
+    otherCommissioner.commissionerMode = true;
+    PlayerMenuFacts farmPlayerOnWaivers = farmPlayer;
+    farmPlayerOnWaivers.onWaivers = true;
+    farmPlayerOnWaivers.rosterStatus = 2;
+    PlayerMenuFacts restricted = ownPlayer();
+    restricted.waiverTradeRestriction = true;
+    restricted.tryoutContract = true;
     PlayerMenuFacts claimed = onWaivers;
     claimed.userClaimed = true;
     PlayerMenuFacts renewable = ownPlayer();
@@ -142,19 +144,22 @@ TEST(PlayerMenuPlan, ItemsBySituation)
         {"other club: dress locked", otherClubsPlayer(), Item::DressPlayer, 0},
         {"other club: explain offer", otherClubsPlayer(), Item::OfferContract, 1},
         {"other club: trade", tradablePlayersMenuFacts(), Item::TradeOffer, 1},
-        {"no-trade clause: no trade offer", clause, Item::TradeOffer, -1},
         {"other club: trade, not offer", tradablePlayersMenuFacts(), Item::OfferContract, -1},
-        {"no-trade clause: the offer explains", clause, Item::OfferContract, 1},
         {"other club: scout", otherClubsPlayer(), Item::AssignScout, 1},
-        {"own: no scout needed", ownPlayer(), Item::AssignScout, 0},
-        {"farm club: position locked", farmPlayer, Item::ChangePosition, 0},
-        {"farm club: role locked", farmPlayer, Item::ChangeMajorRole, 0},
-        {"farm club: captaincy locked", farmPlayer, Item::AppointCaptain, 0},
-        {"farm club: dress locked", farmPlayer, Item::DressPlayer, 0},
+        {"own: scout too", ownPlayer(), Item::AssignScout, 1},
+        {"farm club: position", farmPlayer, Item::ChangePosition, 1},
+        {"farm club: role", farmPlayer, Item::ChangeMajorRole, 1},
+        {"farm club: jersey number locked outside commissioner mode", farmPlayer, Item::ChangeJerseyNumber, 0},
+        {"farm club, commissioner: jersey number", farmCommissioner, Item::ChangeJerseyNumber, 1},
+        {"other club, commissioner: jersey number locked", otherCommissioner, Item::ChangeJerseyNumber, 0},
+        {"farm club: captaincy", farmPlayer, Item::AppointCaptain, 1},
+        {"farm club: dress", farmPlayer, Item::DressPlayer, 1},
         {"farm club: buyout his club's", farmPlayer, Item::BuyoutRights, 1},
-        {"tryout: no buyout", tryout, Item::BuyoutRights, 0},
-        {"transfers only: trading block locked", transfersOnly, Item::PlaceOnTradeBlock, 0},
-        {"junior contract: no renewal", juniorRenewal, Item::RenewContract, -1},
+        {"farm club on waivers: no buyout", farmPlayerOnWaivers, Item::BuyoutRights, 0},
+        {"tryout: buyout", tryout, Item::BuyoutRights, 1},
+        {"tryout: trading block locked", tryout, Item::PlaceOnTradeBlock, 0},
+        {"tryout, claimed off waivers: trade eligibility", restricted, Item::MakeTradeEligible, 1},
+        {"transfers only: trading block", transfersOnly, Item::PlaceOnTradeBlock, 1},
         {"other club: contract first", signable, Item::OfferContract, 1},
         {"other club: contract, not trade", signable, Item::TradeOffer, -1},
         {"own: no offer item", ownPlayer(), Item::OfferContract, -1},
@@ -178,7 +183,6 @@ TEST(PlayerMenuPlan, ItemsBySituation)
         {"shop 3 of 3", shopUsedUp, Item::ShopPlayer, 0},
         {"shop after deadline", afterDeadline, Item::ShopPlayer, 0},
         {"waivers: claim", onWaivers, Item::ClaimPlayer, 1},
-        {"waivers, no free contract slot: claim off", noFreeSlot, Item::ClaimPlayer, 0},
         {"waivers: withdraw off", onWaivers, Item::WithdrawClaim, 0},
         {"claimed: withdraw", claimed, Item::WithdrawClaim, 1},
         {"claimed: claim off", claimed, Item::ClaimPlayer, 0},
@@ -277,7 +281,7 @@ TEST(PlayerMenuPlan, OwnPlayerGetsExactlyTheseItemsInOrder)
 {
     using E = std::pair<Item, int>;
     const std::vector<E> expected = {
-        {Item::Header, 0},          {Item::AssignScout, 0},         {Item::ChangePosition, 1},
+        {Item::Header, 0},          {Item::AssignScout, 1},         {Item::ChangePosition, 1},
         {Item::ChangeJerseyNumber, 0}, {Item::ChangeMajorRole, 1},  {Item::ChangeSupplementaryRole, 0},
         {Item::AddToShortlist, 1},  {Item::RemoveFromShortlist, 1}, {Item::ReplaceWith, 0},
         {Item::AppointCaptain, 1},  {Item::AppointAssistantOne, 1}, {Item::AppointAssistantTwo, 1},

@@ -148,7 +148,6 @@ TEST(ActionMenuLive, TheProfilesMenuFollowsThePlayer)
 
     CPlayer* own = app.world->skater;
     app.world->club0->captain = -1;
-    app.world->manager->commissionerMode = true;  // whose jersey numbers the menu changes
     app.openProfile(own->id);
     QPushButton* button = actionButton(app.base->upperArea());
     ASSERT_NE(button, nullptr);

@@ -47,6 +47,12 @@ TEST(PlayerContextMenuWidget, ItemsFollowThePlayersSituation)
     ASSERT_TRUE(menu.rebuild());
     EXPECT_TRUE(findAction(menu, QStringLiteral("Change Position"))->isEnabled());
     EXPECT_EQ(findAction(menu, QStringLiteral("Offer Contract")), nullptr);
+    // All six positions are listed, his own among them, in their order.
+    QMenu* positions = findAction(menu, QStringLiteral("Change Position"))->menu();
+    ASSERT_NE(positions, nullptr);
+    ASSERT_EQ(positions->actions().size(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(positions->actions().at(i)->data().toInt(), i);
 
     g_SelectedPlayerId = -1;
     EXPECT_FALSE(menu.rebuild());
