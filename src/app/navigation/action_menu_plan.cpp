@@ -251,7 +251,7 @@ void planStaff(ActionMenuPlan& plan)
 void planContractOffer(ActionMenuPlan& plan)
 {
     plan.width = 175;
-    followed(plan.entries, 0, "Meet Demand", TopBarEnable::MeedDemand, true,
+    followed(plan.entries, 0, "Meet Demand", TopBarEnable::MeetDemand, true,
              "The talks are closed: the message box says why.");
     followed(plan.entries, 1, "Ask For Response", TopBarEnable::AskForResponse, true,
              "He has answered this offer: submit it, or change it to ask again.");

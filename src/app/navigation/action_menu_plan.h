@@ -88,7 +88,7 @@ enum class TopBarEnable : uint8_t
     ForceTrade,
     ForfeitPick,
     MatchOffer,
-    MeedDemand,
+    MeetDemand,
     NextPick,
     OfferTrade,
     PickUntilHuman,

@@ -239,7 +239,7 @@ UpperArea::Enable UpperArea::enableSignal(TopBarEnable enable)
     case TopBarEnable::ForceTrade: return &UpperArea::enableForceTrade;
     case TopBarEnable::ForfeitPick: return &UpperArea::enableForfeitPick;
     case TopBarEnable::MatchOffer: return &UpperArea::enableMatchOffer;
-    case TopBarEnable::MeedDemand: return &UpperArea::enableMeedDemand;
+    case TopBarEnable::MeetDemand: return &UpperArea::enableMeedDemand;
     case TopBarEnable::NextPick: return &UpperArea::enableNextPick;
     case TopBarEnable::OfferTrade: return &UpperArea::enableOfferTrade;
     case TopBarEnable::PickUntilHuman: return &UpperArea::enablePickUntilHuman;
