@@ -68,6 +68,8 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -353,7 +355,11 @@ TEST_F(ManagerRoads, AnExpiringPlayerIsRenewedBySubmitOffer)
 {
     std::printf("[ date     ] %s phase %d\n", qPrintable(g_WorldState->current_date.toString(Qt::ISODate)),
                 CLeague::get(club->GetLeagueId())->m_nSeasonPhase);
-    const QList<CPlayer*> expiring = upcomingFreeAgents(*club);
+    // An unhappy player who may leave freely may not talk about staying: the renewal is walked with one who will.
+    QList<CPlayer*> expiring = upcomingFreeAgents(*club);
+    expiring.erase(std::remove_if(expiring.begin(), expiring.end(),
+                                  [](const CPlayer* p) { return p->UnrestrictedAtEnd && p->GetHappiness() < 50; }),
+                   expiring.end());
     ASSERT_FALSE(expiring.isEmpty());
     CPlayer* player = expiring.first();
     const auto nextSeasonOwed = [&]() -> int64_t {
