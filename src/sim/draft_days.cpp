@@ -112,33 +112,30 @@ bool orderDraftHeldToday(CLeague& league, Draft& draft, const QDate& today)
     return draft.GetOrderCount() > 0;
 }
 
-// The class is drawn up at the change of season, a year before its day; a prospect a club of the draft's leagues
-// has signed since is that club's, and no other club may draft him. He leaves the pool and the clubs' draft lists
-// on the eve (before the manager's draft screen shows the class) and again on the day.
+bool draftsIn(const CTeam& club, const CLeague& league, const QList<CLeague*>& others)
+{
+    bool drafts = club.leagueId == league.m_iId;
+    for (const CLeague* other : others)
+        drafts = drafts || club.leagueId == other->m_iId;
+    return drafts;
+}
+
+// The class is drawn up at the change of season, before the draft's day; a prospect a club of the draft's leagues
+// has signed since is that club's, and no other club may draft him. He leaves the pool and those clubs' draft lists
+// (whether or not the order names them yet) on the eve, before the manager's draft screen shows the class, and
+// again on the day.
 void leaveOutClubsPlayers(Draft& draft, const CLeague& league, const QList<CLeague*>& others)
 {
     for (int i = draft.m_lPool.size() - 1; i >= 0; --i) {
         CPlayer* player = draft.m_lPool.at(i);
         const CTeam* club = player ? CTeam::get(player->FranchiseId >= 0 ? player->FranchiseId : player->teamId)
                                    : nullptr;
-        if (!club)
-            continue;
-        bool drafting = club->leagueId == league.m_iId;
-        for (const CLeague* other : others)
-            drafting = drafting || club->leagueId == other->m_iId;
-        if (!drafting)
+        if (!club || !draftsIn(*club, league, others))
             continue;
         draft.m_lPool.removeAt(i);
-        // The draft lists of the clubs that draft here, whether or not the order names them yet.
-        for (CTeam* team : qAsConst(g_TeamList)) {
-            if (!team)
-                continue;
-            bool drafts = team->leagueId == league.m_iId;
-            for (const CLeague* other : others)
-                drafts = drafts || team->leagueId == other->m_iId;
-            if (drafts)
+        for (CTeam* team : qAsConst(g_TeamList))
+            if (team && draftsIn(*team, league, others))
                 team->draftList.removeAll(player);
-        }
     }
 }
 

@@ -94,6 +94,11 @@ void Draft::createHistoricalDraftClass(CLeague* league, QList<CPlayer*>& filePla
         notePlayerLinesDropped(*h);
         h->ClearContracts();
         h->DraftHistory.clear();
+        // The file's club fields name clubs of the history, not of this world: a prospect of the class comes with
+        // no club, his organisation is the club that drafts and signs him.
+        h->teamId = -1;
+        h->FranchiseId = -1;
+        h->SignedTeam = -1;
 
         h->Position = h->GetBestPosition();
         h->ApplyHistoricalTemplate(true);

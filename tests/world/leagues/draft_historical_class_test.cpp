@@ -261,6 +261,28 @@ TEST_F(HistoricalDraftClass, AMissingOrDamagedFileAddsNobody)
     }
 }
 
+// The file's club fields name clubs of the history; in this world they may name any club. An arrival of the class
+// comes without a club: he is in the pool, and nobody's organisation counts him before a club drafts him.
+TEST_F(HistoricalDraftClass, AnArrivalComesWithoutTheFilesClub)
+{
+    CTeam* named = world.teams.at(1);
+    CPlayer* h = historical(QStringLiteral("h-club"), 2002, {2021});
+    h->FranchiseId = named->id;
+    h->teamId = named->id;
+    h->SignedTeam = named->id;
+    writeFile();
+
+    draft->createHistoricalDraftClass(world.league);
+
+    CPlayer* joined = findByKey(QStringLiteral("h-club"));
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(joined->FranchiseId, -1);
+    EXPECT_EQ(joined->teamId, -1);
+    EXPECT_EQ(joined->SignedTeam, -1);
+    EXPECT_FALSE(named->franchiseRoster.contains(joined));
+    EXPECT_TRUE(draft->m_lPool.contains(joined));
+}
+
 // The historical world's players carry no draft rows, so a young player of a club has no rights in its league:
 // belonging to a club of the league keeps him out of its draft all the same; a club of another league does not.
 TEST_F(HistoricalDraftClass, APlayerOfAClubOfTheLeagueStaysOutOfItsPool)
