@@ -112,10 +112,39 @@ bool orderDraftHeldToday(CLeague& league, Draft& draft, const QDate& today)
     return draft.GetOrderCount() > 0;
 }
 
+bool draftsIn(const CTeam& club, const CLeague& league, const QList<CLeague*>& others)
+{
+    bool drafts = club.leagueId == league.m_iId;
+    for (const CLeague* other : others)
+        drafts = drafts || club.leagueId == other->m_iId;
+    return drafts;
+}
+
+// The class is drawn up at the change of season, before the draft's day; a prospect a club of the draft's leagues
+// has signed since is that club's, and no other club may draft him. He leaves the pool and those clubs' draft lists
+// (whether or not the order names them yet) on the eve, before the manager's draft screen shows the class, and
+// again on the day.
+void leaveOutClubsPlayers(Draft& draft, const CLeague& league, const QList<CLeague*>& others)
+{
+    for (int i = draft.m_lPool.size() - 1; i >= 0; --i) {
+        CPlayer* player = draft.m_lPool.at(i);
+        const CTeam* club = player ? CTeam::get(player->FranchiseId >= 0 ? player->FranchiseId : player->teamId)
+                                   : nullptr;
+        if (!club || !draftsIn(*club, league, others))
+            continue;
+        draft.m_lPool.removeAt(i);
+        for (CTeam* team : qAsConst(g_TeamList))
+            if (team && draftsIn(*team, league, others))
+                team->draftList.removeAll(player);
+    }
+}
+
 void runEntryDraft(CLeague& league, Draft& draft, const DayContext& day)
 {
     const QList<CLeague*> others = otherLeaguesOfDraft(league, draft.m_iId);
     const QDate date = draft.GetDate();
+    if (!draft.m_bFinished && (day.today == date || day.today.addDays(1) == date))
+        leaveOutClubsPlayers(draft, league, others);
     // The order and its lottery on the eve, built once.
     if (gameMode() != kHistoricalMode && day.today.addDays(1) == date && buildsOrderOf(league, others))
         draft.buildDraftOrder(&league, others.value(0, nullptr), others.value(1, nullptr));

@@ -252,6 +252,64 @@ TEST_F(DraftDays, TwoLeaguesShareOneEntryDraftHeldOnItsDay)
     EXPECT_EQ(draftedCount(2021), 16);
 }
 
+// A player who belongs to a club of the draft's leagues is not drafted by another club, whichever way the class
+// was drawn up: a historical game's class takes the world's players, whose young club players carry no draft row
+// and so no rights; and a prospect of the class a club signs before the draft day is that club's from then on.
+class DraftDaysClubPlayers : public DraftDays, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(DraftDaysClubPlayers, AreNotDraftedByAnotherClub)
+{
+    const int mode = GetParam();
+    g_WorldState->game_mode = uint16_t(mode);
+    CTeam* own = world.teams.at(0);
+    CTeam* signer = world.teams.at(5);  // a club of the second league
+    CPlayer* young = world.addFictionalPlayer(own, 0, 5, 9, 18);
+    young->birthDate = QDate(2003, 3, 1);
+    young->DraftHistory.clear();
+    ASSERT_EQ(young->GetLeagueRightsTeam(0), RIGHTS_NOBODY);
+    if (mode == 2) {
+        draft->m_lPool.clear();
+        draft->createHistoricalDraftClass(world.league);
+    }
+    EXPECT_FALSE(draft->m_lPool.contains(young));
+    // The best of the class signs with a club after the class was drawn up.
+    CPlayer* signedSince = prospects.first();
+    for (CPlayer* p : qAsConst(draft->m_lPool))
+        if (p->PotentialRating > signedSince->PotentialRating)
+            signedSince = p;
+    ASSERT_TRUE(draft->m_lPool.contains(signedSince));
+    signedSince->FranchiseId = signer->id;
+    signedSince->teamId = signer->id;
+    signer->AddToFranchiseRoster(signedSince);
+    for (CTeam* team : world.teams)
+        team->SetDraftListRank(signedSince, 1);
+
+    advance(kDraftDay.addDays(-1));
+    EXPECT_FALSE(draft->m_lPool.contains(signedSince));
+    for (const CTeam* team : world.teams)
+        EXPECT_FALSE(team->IsInDraftList(signedSince)) << team->id;
+    advance(kDraftDay);
+    ASSERT_TRUE(draft->m_bFinished);
+    EXPECT_GT(draftedCount(2021), 0);
+    for (const CPlayer* player : {young, signedSince}) {
+        EXPECT_LT(draftRowOf(player, draft->m_iId, 2021), 0) << qPrintable(player->GetFullName());
+        EXPECT_EQ(player->GetDraftHistoryCount(), 0);
+    }
+    EXPECT_EQ(young->FranchiseId, own->id);
+    EXPECT_TRUE(own->franchiseRoster.contains(young));
+    EXPECT_LT(young->GetLeagueRightsTeam(0), 0);
+    EXPECT_EQ(signedSince->FranchiseId, signer->id);
+    for (const CLeague* league : {world.league, second}) {
+        const int32_t holder = signedSince->GetLeagueRightsTeam(league->m_iId);
+        EXPECT_TRUE(holder < 0 || holder == signer->id) << holder;
+    }
+}
+
+// A normal game's class (drawn up by the fixture) and a historical game's.
+INSTANTIATE_TEST_SUITE_P(GameModes, DraftDaysClubPlayers, ::testing::Values(0, 2));
+
 // The first league holds a second entry draft two days after the shared one, its pool drawn up beforehand like the
 // first's: a prospect one of the league's clubs takes in the first draft (his rights are the club's now) leaves the
 // second's pool and is not drafted again; one taken by a club of the other league only still may be.

@@ -10,6 +10,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/teams/team.h"
+#include "world/texts/game_texts.h"
 #include "world/tournaments/tournament.h"
 #include "foundation/settings.h"
 #include "world/stat_lines.h"
@@ -274,16 +275,15 @@ QString teamRecordLinkText(const CTeam& team)
 {
     const TeamStatLine& line = team.currentStatLine;
     const int wins = line.regulationWins + line.overtimeWins + line.shootoutWins;
-    const int otherLosses = line.overtimeLosses + line.shootoutLosses + line.ties;
     const CLeague* league = team.GetLeagueId() >= 0 && team.GetLeagueId() < g_LeagueList.size()
                                 ? g_LeagueList.at(team.GetLeagueId())
                                 : nullptr;
-    // The record as the standings and the home page count it: a loss after regulation that earns no point (an era
-    // of ties, or of overtime without a point) is a loss, not a third figure beside the ties.
+    // The record as the standings and the home page count it under the league's rules: where an overtime loss earns
+    // no point (a league with ties) it is a loss, not one of the ties.
+    const uint16_t otherLosses = uint16_t(line.overtimeLosses + line.shootoutLosses);
     const QString record = league ? ConvertHomeAwayRecordToString(league, uint16_t(wins), line.regulationLosses,
-                                                                  uint16_t(line.overtimeLosses + line.shootoutLosses),
-                                                                  line.ties)
-                                  : QStringLiteral("%1-%2-%3").arg(wins).arg(line.regulationLosses).arg(otherLosses);
+                                                                  otherLosses, line.ties)
+                                  : QStringLiteral("%1-%2-%3").arg(wins).arg(line.regulationLosses).arg(otherLosses + line.ties);
     const QString points = line.points == 1 ? tr("%1 Point").arg(line.points) : tr("%1 Points").arg(line.points);
     const QString text = QStringLiteral("%1, %2, %3").arg(record, points, league ? league->GetAbbreviation() : QString());
     return QStringLiteral("<a href=league_standings#%1 style=\"color: %2; text-decoration:none;\">%3</a>")

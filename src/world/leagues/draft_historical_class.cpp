@@ -37,6 +37,13 @@ bool hasSeasonLineFor(const CPlayer& player, int year)
     return false;
 }
 
+// Whether the player belongs to a club of the league: his organisation's, or without one the club he plays for.
+bool playsInLeague(const CPlayer& player, int32_t leagueId)
+{
+    const CTeam* club = CTeam::get(player.FranchiseId >= 0 ? player.FranchiseId : player.teamId);
+    return club && club->leagueId == leagueId;
+}
+
 }  // namespace
 
 void Draft::createHistoricalDraftClass(CLeague* league)
@@ -87,6 +94,11 @@ void Draft::createHistoricalDraftClass(CLeague* league, QList<CPlayer*>& filePla
         notePlayerLinesDropped(*h);
         h->ClearContracts();
         h->DraftHistory.clear();
+        // The file's club fields name clubs of the history, not of this world: a prospect of the class comes with
+        // no club, his organisation is the club that drafts and signs him.
+        h->teamId = -1;
+        h->FranchiseId = -1;
+        h->SignedTeam = -1;
 
         h->Position = h->GetBestPosition();
         h->ApplyHistoricalTemplate(true);
@@ -116,6 +128,10 @@ void Draft::createHistoricalDraftClass(CLeague* league, QList<CPlayer*>& filePla
         if (!player || player->IsSlotFree() || player->retired)
             continue;
         if (player->GetLeagueRightsTeam(league->m_iId) != RIGHTS_NOBODY || !FitsDraft(*player, false))
+            continue;
+        // A player of the historical world who plays for a club of the league has no draft row and so no rights
+        // in it, yet he is that club's: as in every entry draft, another club cannot draft him.
+        if (playsInLeague(*player, league->m_iId))
             continue;
         m_lPool.append(player);
         if (g_trace_mode && player->id < g_PlayerList.size())

@@ -19,6 +19,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
+#include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -741,6 +742,36 @@ TEST_F(RefreshTest, GameStateLinesFollowTheManagersClubAndToday)
     // No unread mail: the counter is hidden.
     bar->updateUpperAreaNewsIcon();
     EXPECT_TRUE(bar->newsCounterLabel()->isHidden());
+}
+
+// The club's record under the bar counts as the standings do under the league's rules: with ties and no point for
+// an overtime loss those losses stand among the losses; where an overtime loss earns a point and there are no ties,
+// beside them; where both earn a point, with the ties.
+TEST_F(RefreshTest, TheClubsRecordCountsOvertimeLossesAsTheLeaguesRulesDo)
+{
+    ManagedWorld w;
+    CTeam* club = w.world.teams[0];
+    TeamStatLine& line = club->currentStatLine;
+    line.regulationWins = 20;
+    line.overtimeWins = 3;
+    line.regulationLosses = 48;
+    line.overtimeLosses = 4;
+    line.ties = 5;
+    line.points = 51;
+    LeagueRules& rules = *w.world.rules;
+    const struct
+    {
+        int overtimeLoss;
+        int tie;
+        const char* record;
+    } cases[] = {{0, 1, "23-52-5, 51 Points"}, {1, 0, "23-53-4, 51 Points"}, {1, 1, "23-48-9, 51 Points"}};
+    for (const auto& c : cases) {
+        rules.PointsLossOvertime = c.overtimeLoss;
+        rules.PointsDraw = c.tie;
+        bar->UpdateUpperArea();
+        EXPECT_TRUE(bar->clubRecordLabel()->text().contains(QLatin1String(c.record)))
+            << c.record << " in " << bar->clubRecordLabel()->text().toStdString();
+    }
 }
 
 TEST_F(RefreshTest, BackIsDisabledByTheFirstRefreshAndKeptWhileASimulationRuns)

@@ -261,4 +261,67 @@ TEST_F(HistoricalDraftClass, AMissingOrDamagedFileAddsNobody)
     }
 }
 
+// The file's club fields name clubs of the history; in this world they may name any club. An arrival of the class
+// comes without a club: he is in the pool, and nobody's organisation counts him before a club drafts him.
+TEST_F(HistoricalDraftClass, AnArrivalComesWithoutTheFilesClub)
+{
+    CTeam* named = world.teams.at(1);
+    CPlayer* h = historical(QStringLiteral("h-club"), 2002, {2021});
+    h->FranchiseId = named->id;
+    h->teamId = named->id;
+    h->SignedTeam = named->id;
+    writeFile();
+
+    draft->createHistoricalDraftClass(world.league);
+
+    CPlayer* joined = findByKey(QStringLiteral("h-club"));
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(joined->FranchiseId, -1);
+    EXPECT_EQ(joined->teamId, -1);
+    EXPECT_EQ(joined->SignedTeam, -1);
+    EXPECT_FALSE(named->franchiseRoster.contains(joined));
+    EXPECT_TRUE(draft->m_lPool.contains(joined));
+}
+
+// The historical world's players carry no draft rows, so a young player of a club has no rights in its league:
+// belonging to a club of the league keeps him out of its draft all the same; a club of another league does not.
+TEST_F(HistoricalDraftClass, APlayerOfAClubOfTheLeagueStaysOutOfItsPool)
+{
+    CLeague* juniors = world.addLeague(1);
+    CTeam* own = world.teams.at(0);
+    CTeam* junior = world.teams.last();
+    ASSERT_EQ(junior->leagueId, juniors->m_iId);
+    struct Case {
+        const char* name;
+        CTeam* organisation;
+        CTeam* playsFor;
+        bool inPool;
+    };
+    const Case cases[] = {
+        {"on a club of the league", own, own, false},
+        {"of a club of the league, playing elsewhere", own, junior, false},
+        {"playing for a club of the league without an organisation", nullptr, own, false},
+        {"of a junior club", junior, junior, true},
+        {"without a club", nullptr, nullptr, true},
+    };
+    QList<CPlayer*> players;
+    for (const Case& c : cases) {
+        CPlayer* p = world.addFictionalPlayer(nullptr, 0, 4, 5, 18);
+        p->FranchiseId = c.organisation ? c.organisation->id : -1;
+        p->teamId = c.playsFor ? c.playsFor->id : -1;
+        p->birthDate = QDate(2002, 3, 1);
+        p->DraftHistory.clear();
+        players.append(p);
+    }
+    QFile::remove(playersFile());
+
+    draft->createHistoricalDraftClass(world.league);
+
+    for (int i = 0; i < players.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(players.at(i)->GetLeagueRightsTeam(world.league->m_iId), RIGHTS_NOBODY);
+        EXPECT_EQ(draft->m_lPool.contains(players.at(i)), cases[i].inPool);
+    }
+}
+
 }  // namespace
