@@ -52,6 +52,10 @@ PlayerMenuFacts gatherPlayerMenuFacts(int playerId, int managerIndex)
     f.userTeamIsParentOfFranchise = franchise && userTeam && franchise->IsParentTeam(userTeam->id);
     f.controlled = f.teamIsUserTeam || f.userTeamIsParentOfTeam;
     f.sameLeagueAsUserTeam = franchise && userTeam && franchise->GetLeagueId() == userTeam->GetLeagueId();
+    const CLeague* userLeague = userTeam ? CLeague::get(userTeam->GetLeagueId()) : nullptr;
+    f.hasUserLeague = userLeague != nullptr;
+    f.userLeagueOffseason = userLeague && userLeague->m_nSeasonPhase == SEASON_OFFSEASON;
+    f.claimSlotFree = userTeam && userTeam->GetFreeContractSlots(false) - int(userTeam->CountWaiverClaims()) >= 1;
 
     f.commissionerMode = manager && manager->commissionerMode;
     f.generalManager = manager && (manager->job == 0 || manager->job == 1);

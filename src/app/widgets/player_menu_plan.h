@@ -38,6 +38,9 @@ struct PlayerMenuFacts
     bool userTeamIsParentOfTeam = false;
     bool userTeamIsParentOfFranchise = false;
     bool sameLeagueAsUserTeam = false;
+    bool hasUserLeague = false;        // the user's team plays in a league
+    bool userLeagueOffseason = false;  // and that league is in its offseason
+    bool claimSlotFree = false;        // the user's team has a contract slot beyond its open waiver claims
 
     bool scoutingByAssistant = false;
     bool commissionerMode = false;
