@@ -109,12 +109,6 @@ void addScoutMenu(ActionMenuPlan& plan, const CTeam& human)
     plan.entries.append(menu);
 }
 
-bool renewable(CPlayer& player)
-{
-    const Contract* current = player.GetContract(false, false);
-    return current && current->GetYearsLeft() == 1 && !player.GetContract(true, false);
-}
-
 // Whether this menu offers the kind for the player, as its row says.
 bool offers(PlayerMenuItem kind, const PlayerMenuFacts& facts)
 {
@@ -165,39 +159,17 @@ void addEditingEntries(ActionMenuPlan& plan, CPlayer& player, const PlayerMenuFa
             plan.entries.append(action(kind));
 }
 
-void addOwnPlayerEntries(ActionMenuPlan& plan, CPlayer& player)
+// The deal the player is offered: a renewal, a contract, a trade or a transfer. An entry whose screen the window
+// cannot open yet shows disabled.
+void addDeals(ActionMenuPlan& plan, const PlayerMenuFacts& facts)
 {
-    const Contract* current = player.GetContract(false, false);
-    if ((current && current->Type != CONTRACT_TYPE_JUNIOR && renewable(player)) || player.GetFranchiseId() == -1)
-        plan.entries.append(contractEntry(PlayerMenuItem::RenewContract));
-}
-
-// A no-trade or no-movement clause keeps him out of every trade, as the clubs' own trading treats it.
-bool tradeClause(CPlayer& player)
-{
-    const Contract* current = player.GetContract(false, false);
-    return current && (current->NoTradeClause || current->NoMovementClause);
-}
-
-void addContractAndTrade(ActionMenuPlan& plan, CPlayer& player, CTeam& human, int32_t managerTeamId)
-{
-    const int32_t organisation = player.GetFranchiseId();
-    if (managerTeamId >= 0 && player.GetTeamId() == managerTeamId) {
-        addOwnPlayerEntries(plan, player);
-    } else if (organisation == -1 || organisation == managerTeamId) {
-        if (renewable(player))
-            plan.entries.append(contractEntry(PlayerMenuItem::RenewContract));
-        else if (organisation == -1 && human.CanSignPlayer(&player, true))
-            plan.entries.append(contractEntry(PlayerMenuItem::OfferContract));
-    } else if (human.CanSignPlayer(&player, true)) {
-        plan.entries.append(contractEntry(PlayerMenuItem::OfferContract));
-    } else if (human.IsTradePossible(&player) && !tradeClause(player)) {
-        plan.entries.append(tradeEntry(PlayerMenuItem::TradeOffer));
-    } else if (human.IsTransferPossible(&player)) {
-        plan.entries.append(tradeEntry(PlayerMenuItem::TransferOffer));
-    } else {
-        plan.entries.append(contractEntry(PlayerMenuItem::OfferContract));
-    }
+    using K = PlayerMenuItem;
+    for (K kind : {K::RenewContract, K::OfferContract})
+        if (offers(kind, facts))
+            plan.entries.append(contractEntry(kind));
+    for (K kind : {K::TradeOffer, K::TransferOffer})
+        if (offers(kind, facts))
+            plan.entries.append(tradeEntry(kind));
 }
 
 void addRosterMoves(ActionMenuPlan& plan, CPlayer& player, CTeam& human)
@@ -265,12 +237,10 @@ void planPlayerSection(ActionMenuPlan& plan, bool retired)
         addScoutMenu(plan, *human);
     addEditingEntries(plan, *player, facts, jerseyMenu);
 
-    if (!player->GetTryoutContract() && !player->retired && !retired) {
-        if (human)
-            addContractAndTrade(plan, *player, *human, managerTeamId);
-        if (human && managerTeamId >= 0 && player->GetFranchiseId() == managerTeamId && !player->IsOnWaivers())
-            addRosterMoves(plan, *player, *human);
-    }
+    addDeals(plan, facts);
+    if (!player->GetTryoutContract() && !player->retired && !retired && human && managerTeamId >= 0 &&
+        player->GetFranchiseId() == managerTeamId && !player->IsOnWaivers())
+        addRosterMoves(plan, *player, *human);
     for (K kind : {K::BuyoutRights, K::MakeTradeEligible, K::RemoveFromTradeBlock, K::PlaceOnTradeBlock})
         if (offers(kind, facts))
             plan.entries.append(action(kind));

@@ -586,6 +586,68 @@ Offer offerWithdrawClaim(const Facts& f, PlayerMenu menu)
     return shownIf(waiverClaims(f) && f.userClaimed);
 }
 
+// The deals. The right-click menu leaves them to a general manager and renews once the extension date is
+// reached; the action menu offers them to any manager and renews a contract in its last year at once. For
+// another organisation's player each menu offers one deal: a contract where one can be signed, else a trade,
+// else a transfer, else the contract offer that explains why none can be made.
+bool rightClickDeals(const Facts& f)
+{
+    return f.hasUserTeam && f.generalManager && !f.tryoutContract;
+}
+
+// The action menu: his organisation is the user's club, or he has none.
+bool ownOrNoOrganisation(const Facts& f)
+{
+    return !f.hasFranchise || f.franchiseIsUserTeam;
+}
+
+// A no-trade or no-movement clause keeps him out of every trade, as the clubs' own trading treats it.
+bool actionMenuTrade(const Facts& f)
+{
+    return f.tradePossible && !f.tradeClause;
+}
+
+Offer offerRenewContract(const Facts& f, PlayerMenu menu)
+{
+    if (menu == PlayerMenu::RightClick)
+        return shownIf(rightClickDeals(f) && f.hasFranchise && f.franchiseIsUserTeam && f.renewable);
+    if (!activeContract(f))
+        return Offer::Absent;
+    if (f.teamIsUserTeam)
+        return shownIf((f.contractLastYear && !f.juniorContract) || !f.hasFranchise);
+    return shownIf(ownOrNoOrganisation(f) && f.contractLastYear);
+}
+
+Offer offerNewContract(const Facts& f, PlayerMenu menu)
+{
+    if (menu == PlayerMenu::RightClick)
+        return shownIf(rightClickDeals(f) && !(f.hasFranchise && f.franchiseIsUserTeam) &&
+                       (f.canOfferContract || (!f.tradePossible && !f.transferPossible)));
+    if (!activeContract(f) || f.teamIsUserTeam)
+        return Offer::Absent;
+    if (ownOrNoOrganisation(f))
+        return shownIf(!f.contractLastYear && !f.hasFranchise && f.canOfferContract);
+    return shownIf(f.canOfferContract || (!actionMenuTrade(f) && !f.transferPossible));
+}
+
+Offer offerTrade(const Facts& f, PlayerMenu menu)
+{
+    if (menu == PlayerMenu::RightClick)
+        return shownIf(rightClickDeals(f) && !(f.hasFranchise && f.franchiseIsUserTeam) && !f.canOfferContract &&
+                       f.tradePossible);
+    return shownIf(activeContract(f) && !f.teamIsUserTeam && !ownOrNoOrganisation(f) && !f.canOfferContract &&
+                   actionMenuTrade(f));
+}
+
+Offer offerTransfer(const Facts& f, PlayerMenu menu)
+{
+    if (menu == PlayerMenu::RightClick)
+        return shownIf(rightClickDeals(f) && !(f.hasFranchise && f.franchiseIsUserTeam) && !f.canOfferContract &&
+                       !f.tradePossible && f.transferPossible);
+    return shownIf(activeContract(f) && !f.teamIsUserTeam && !ownOrNoOrganisation(f) && !f.canOfferContract &&
+                   !actionMenuTrade(f) && f.transferPossible);
+}
+
 #define PM "player_menu/"
 using K = PlayerMenuItem;
 using S = ActionSlot;
@@ -644,15 +706,15 @@ const QVector<PlayerAction> kActions = {
     // his own club; its entry then reads "Offer New Contract".
     {K::RenewContract, QT_TRANSLATE_NOOP("PlayerContextMenu", "Renew Contract"),
      QT_TRANSLATE_NOOP("UpperArea", "Offer New Contract"), PM "icon_renew_contract.png", nullptr, false, S::None, 0,
-     renewContract, nullptr, K::Header},
+     renewContract, offerRenewContract, K::RenewContract},
     {K::OfferContract, QT_TRANSLATE_NOOP("PlayerContextMenu", "Offer Contract"), nullptr, PM "icon_renew_contract.png",
-     nullptr, false, S::None, -1, offerContract, nullptr, K::Header},
+     nullptr, false, S::None, -1, offerContract, offerNewContract, K::OfferContract},
     {K::TradeOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Trade Offer"),
      QT_TRANSLATE_NOOP("UpperArea", "Make Trade Offer"), PM "icon_trade_offer.png", nullptr, false, S::None, -2,
-     tradeOffer, nullptr, K::Header},
+     tradeOffer, offerTrade, K::TradeOffer},
     {K::TransferOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Transfer Offer"),
      QT_TRANSLATE_NOOP("UpperArea", "Make Transfer Offer"), PM "icon_trade_offer.png", nullptr, false, S::None, -3,
-     transferOffer, nullptr, K::Header},
+     transferOffer, offerTransfer, K::TransferOffer},
     {K::RemoveOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove Offer"), nullptr, PM "icon_remove_offer.png",
      nullptr, false, S::None, 0, removeOffer, nullptr, K::Header},
     {K::ToActiveRoster, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Active Roster"), nullptr,

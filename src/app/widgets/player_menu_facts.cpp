@@ -104,6 +104,9 @@ PlayerMenuFacts gatherPlayerMenuFacts(int playerId, int managerIndex)
                                rules && !rules->OptionFlag2;
     // The junior club his contract assigns him to, in a league not linked to another one.
     if (const Contract* current = player->GetContract(false, false)) {
+        f.contractLastYear = current->GetYearsLeft() == 1 && !player->GetContract(true, false);
+        f.juniorContract = current->Type == CONTRACT_TYPE_JUNIOR;
+        f.tradeClause = current->NoTradeClause || current->NoMovementClause;
         const CTeam* assigned = current->JuniorTeamId >= 0 ? CTeam::get(current->JuniorTeamId) : nullptr;
         const bool foreignerCheck = franchise != userTeam;
         f.loanTeamEligible = league && assigned && assigned != team &&

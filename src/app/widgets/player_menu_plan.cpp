@@ -90,23 +90,11 @@ QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
 
     // The right-click menu edits and moves the players of the user's club and its affiliates.
     const bool controlled = f.controlled && f.hasTeam && f.hasUserTeam;
-    if (f.hasUserTeam && f.generalManager && !f.tryoutContract) {
-        const bool own = f.hasFranchise && f.franchiseIsUserTeam;
-        if (f.renewable && own)
-            add(entries, PlayerMenuItem::RenewContract);
-        if (!own) {
-            if (f.canOfferContract)
-                add(entries, PlayerMenuItem::OfferContract);
-            else if (f.tradePossible)
-                add(entries, PlayerMenuItem::TradeOffer);
-            else if (f.transferPossible)
-                add(entries, PlayerMenuItem::TransferOffer);
-            else
-                add(entries, PlayerMenuItem::OfferContract);  // its slot explains why no contract can be offered
-        }
-        if (f.pendingOffer)
-            add(entries, PlayerMenuItem::RemoveOffer);
-    }
+    for (K item : {K::RenewContract, K::OfferContract, K::TradeOffer, K::TransferOffer})
+        offer(entries, f, item);
+    // This menu alone takes back an offer out to him.
+    if (f.hasUserTeam && f.generalManager && !f.tryoutContract && f.pendingOffer)
+        add(entries, K::RemoveOffer);
 
     if (f.hasRules && f.rulesHaveRosterLimit) {
         if (f.rosterStatus == 1)

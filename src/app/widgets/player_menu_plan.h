@@ -65,6 +65,9 @@ struct PlayerMenuFacts
     bool generalManager = false;        // the manager's job is "GM / Head Coach" or "General Manager"
     bool renewable = false;             // one contract year left, no next contract, extension date reached
     bool canOfferContract = false;
+    bool contractLastYear = false;      // his contract runs one more year and none follows it
+    bool juniorContract = false;        // his contract is a junior one
+    bool tradeClause = false;           // his contract has a no-trade or no-movement clause
     bool tradePossible = false;
     bool transferPossible = false;
     bool pendingOffer = false;
