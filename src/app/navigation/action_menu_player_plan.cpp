@@ -172,13 +172,13 @@ void addDeals(ActionMenuPlan& plan, const PlayerMenuFacts& facts)
             plan.entries.append(tradeEntry(kind));
 }
 
-void addRosterMoves(ActionMenuPlan& plan, CPlayer& player, CTeam& human)
+void addRosterMoves(ActionMenuPlan& plan, CPlayer& player, CTeam& human, const PlayerMenuFacts& facts)
 {
     const int32_t farm1 = human.GetFarmTeam(1);
     const int32_t farm2 = human.GetFarmTeam(2);
     const int32_t teamId = player.GetTeamId();
     if (teamId == human.id && farm1 < 0 && farm2 < 0) {
-        if (player.RosterStatus == 3)
+        if (offers(PlayerMenuItem::ToActiveRoster, facts))
             plan.entries.append(action(PlayerMenuItem::ToActiveRoster));
         else if (player.RosterStatus == 0)
             plan.entries.append(action(PlayerMenuItem::ToReserveList));
@@ -240,7 +240,7 @@ void planPlayerSection(ActionMenuPlan& plan, bool retired)
     addDeals(plan, facts);
     if (!player->GetTryoutContract() && !player->retired && !retired && human && managerTeamId >= 0 &&
         player->GetFranchiseId() == managerTeamId && !player->IsOnWaivers())
-        addRosterMoves(plan, *player, *human);
+        addRosterMoves(plan, *player, *human, facts);
     for (K kind : {K::BuyoutRights, K::MakeTradeEligible, K::RemoveFromTradeBlock, K::PlaceOnTradeBlock})
         if (offers(kind, facts))
             plan.entries.append(action(kind));

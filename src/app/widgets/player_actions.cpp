@@ -648,6 +648,17 @@ Offer offerTransfer(const Facts& f, PlayerMenu menu)
                    !actionMenuTrade(f) && f.transferPossible);
 }
 
+// The right-click menu brings him back from the injury list where the rules limit the active roster; the action
+// menu from the reserve list of a club without a first or second farm team.
+Offer offerToActiveRoster(const Facts& f, PlayerMenu menu)
+{
+    if (menu == PlayerMenu::RightClick)
+        return f.hasRules && f.rulesHaveRosterLimit && f.rosterStatus == 1 ? enabledIf(controlled(f))
+                                                                          : Offer::Absent;
+    const bool firstFarms = f.farmTeamsOpen.contains(1) || f.farmTeamsOpen.contains(2);
+    return shownIf(rosterMoves(f) && f.teamIsUserTeam && !firstFarms && f.rosterStatus == 3);
+}
+
 #define PM "player_menu/"
 using K = PlayerMenuItem;
 using S = ActionSlot;
@@ -718,7 +729,8 @@ const QVector<PlayerAction> kActions = {
     {K::RemoveOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove Offer"), nullptr, PM "icon_remove_offer.png",
      nullptr, false, S::None, 0, removeOffer, nullptr, K::Header},
     {K::ToActiveRoster, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Active Roster"), nullptr,
-     PM "icon_to_major_team.png", nullptr, false, S::None, -10, toActiveRoster, nullptr, K::Header},
+     PM "icon_to_major_team.png", nullptr, false, S::None, -10, toActiveRoster,
+     offerToActiveRoster, K::ToActiveRoster},
     {K::ToInjuryList, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Injury List"), nullptr,
      PM "icon_to_injury_list.png", nullptr, false, S::None, 0, toInjuryList, nullptr, K::Header},
     {K::ToMajorTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "To %1 (%2)"), nullptr, PM "icon_to_major_team.png",

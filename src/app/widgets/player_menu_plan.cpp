@@ -96,12 +96,9 @@ QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
     if (f.hasUserTeam && f.generalManager && !f.tryoutContract && f.pendingOffer)
         add(entries, K::RemoveOffer);
 
-    if (f.hasRules && f.rulesHaveRosterLimit) {
-        if (f.rosterStatus == 1)
-            add(entries, PlayerMenuItem::ToActiveRoster, controlled);
-        else
-            add(entries, PlayerMenuItem::ToInjuryList, f.injured && controlled);
-    }
+    offer(entries, f, K::ToActiveRoster);
+    if (f.hasRules && f.rulesHaveRosterLimit && f.rosterStatus != 1)
+        add(entries, K::ToInjuryList, f.injured && controlled);
 
     if (f.hasUserTeam && f.hasFranchise) {
         if (!f.onWaivers && f.franchiseIsUserTeam && !f.onLoan) {
