@@ -109,24 +109,29 @@ void addScoutMenu(ActionMenuPlan& plan, const CTeam& human)
     plan.entries.append(menu);
 }
 
-bool renewable(CPlayer& player)
+// Whether this menu offers the kind for the player, as its row says.
+bool offers(PlayerMenuItem kind, const PlayerMenuFacts& facts)
 {
-    const Contract* current = player.GetContract(false, false);
-    return current && current->GetYearsLeft() == 1 && !player.GetContract(true, false);
+    return playerActionOffer(kind, facts, PlayerMenu::ActionMenu) == PlayerActionOffer::Enabled;
 }
 
-void addOwnPlayerEntries(ActionMenuPlan& plan, CPlayer& player, const CTeam& team, const CLeague* humanLeague,
-                         bool& jerseyMenu)
+// The editing of a player: his type, role, position and number, the dressed list and the letters. The number
+// stands with the other edits where they are offered (the club's own player) and after the roster moves otherwise
+// (the commissioner's numbering of anybody's).
+void addEditingEntries(ActionMenuPlan& plan, CPlayer& player, const PlayerMenuFacts& facts, bool& jerseyMenu)
 {
+    using K = PlayerMenuItem;
     // The forwards' types first, then the defencemen's, then the goalies'.
     static const int kTypeOrder[] = {0, 1, 2, 3, 4, 6, 10, 7, 8, 11, 5, 9, 12, 13, 14};
-    ActionMenuEntry types = action(PlayerMenuItem::ChangeMajorRole);
-    for (int type : kTypeOrder)
-        types.children.append(valueEntry(type, playerTypeText(int16_t(type))));
-    plan.entries.append(types);
+    if (offers(K::ChangeMajorRole, facts)) {
+        ActionMenuEntry types = action(K::ChangeMajorRole);
+        for (int type : kTypeOrder)
+            types.children.append(valueEntry(type, playerTypeText(int16_t(type))));
+        plan.entries.append(types);
+    }
 
-    if (humanLeague && humanLeague->m_nSeasonPhase == SEASON_OFFSEASON) {
-        ActionMenuEntry roles = action(PlayerMenuItem::ChangeSupplementaryRole);
+    if (offers(K::ChangeSupplementaryRole, facts)) {
+        ActionMenuEntry roles = action(K::ChangeSupplementaryRole);
         for (int role = 0; role <= 8; ++role)
             roles.children.append(valueEntry(role, teamRoleText(int16_t(role))));
         plan.entries.append(roles);
@@ -134,68 +139,46 @@ void addOwnPlayerEntries(ActionMenuPlan& plan, CPlayer& player, const CTeam& tea
 
     static const char* const kPositions[] = {"Goalie", "Left Defense", "Right Defense",
                                              "Left Wing", "Center", "Right Wing"};
-    ActionMenuEntry positions = action(PlayerMenuItem::ChangePosition);
-    for (int position = 0; position < 6; ++position)
-        if (position != player.Position)
-            positions.children.append(valueEntry(position, tr(kPositions[position])));
-    plan.entries.append(positions);
-
-    // The club numbers its own players; the commissioner numbers anybody's (below).
-    plan.entries.append(jerseySubmenu(team));
-    jerseyMenu = true;
-
-    // Called up to a national team he is not the club's to dress or scratch.
-    if (player.RosterStatus != 5)
-        plan.entries.append(action(player.Dressed ? PlayerMenuItem::ScratchPlayer : PlayerMenuItem::DressPlayer));
-    if (player.GetBestPosition() != 0) {
-        if (team.captain != player.id)
-            plan.entries.append(action(PlayerMenuItem::AppointCaptain));
-        if (team.firstAlternateCaptain != player.id)
-            plan.entries.append(action(PlayerMenuItem::AppointAssistantOne));
-        if (team.secondAlternateCaptain != player.id)
-            plan.entries.append(action(PlayerMenuItem::AppointAssistantTwo));
+    if (offers(K::ChangePosition, facts)) {
+        ActionMenuEntry positions = action(K::ChangePosition);
+        for (int position = 0; position < 6; ++position)
+            if (position != player.Position)
+                positions.children.append(valueEntry(position, tr(kPositions[position])));
+        plan.entries.append(positions);
     }
-    const Contract* current = player.GetContract(false, false);
-    if ((current && current->Type != CONTRACT_TYPE_JUNIOR && renewable(player)) || player.GetFranchiseId() == -1)
-        plan.entries.append(contractEntry(PlayerMenuItem::RenewContract));
+
+    if (offers(K::ChangeMajorRole, facts) && offers(K::ChangeJerseyNumber, facts))
+        if (const CTeam* team = CTeam::get(player.GetTeamId())) {
+            plan.entries.append(jerseySubmenu(*team));
+            jerseyMenu = true;
+        }
+
+    for (K kind : {K::ScratchPlayer, K::DressPlayer, K::AppointCaptain, K::AppointAssistantOne,
+                   K::AppointAssistantTwo})
+        if (offers(kind, facts))
+            plan.entries.append(action(kind));
 }
 
-// A no-trade or no-movement clause keeps him out of every trade, as the clubs' own trading treats it.
-bool tradeClause(CPlayer& player)
+// The deal the player is offered: a renewal, a contract, a trade or a transfer. An entry whose screen the window
+// cannot open yet shows disabled.
+void addDeals(ActionMenuPlan& plan, const PlayerMenuFacts& facts)
 {
-    const Contract* current = player.GetContract(false, false);
-    return current && (current->NoTradeClause || current->NoMovementClause);
+    using K = PlayerMenuItem;
+    for (K kind : {K::RenewContract, K::OfferContract})
+        if (offers(kind, facts))
+            plan.entries.append(contractEntry(kind));
+    for (K kind : {K::TradeOffer, K::TransferOffer})
+        if (offers(kind, facts))
+            plan.entries.append(tradeEntry(kind));
 }
 
-void addContractAndTrade(ActionMenuPlan& plan, CPlayer& player, CTeam& human, int32_t managerTeamId,
-                         const CLeague* humanLeague, bool& jerseyMenu)
-{
-    const int32_t organisation = player.GetFranchiseId();
-    if (managerTeamId >= 0 && player.GetTeamId() == managerTeamId) {
-        addOwnPlayerEntries(plan, player, human, humanLeague, jerseyMenu);
-    } else if (organisation == -1 || organisation == managerTeamId) {
-        if (renewable(player))
-            plan.entries.append(contractEntry(PlayerMenuItem::RenewContract));
-        else if (organisation == -1 && human.CanSignPlayer(&player, true))
-            plan.entries.append(contractEntry(PlayerMenuItem::OfferContract));
-    } else if (human.CanSignPlayer(&player, true)) {
-        plan.entries.append(contractEntry(PlayerMenuItem::OfferContract));
-    } else if (human.IsTradePossible(&player) && !tradeClause(player)) {
-        plan.entries.append(tradeEntry(PlayerMenuItem::TradeOffer));
-    } else if (human.IsTransferPossible(&player)) {
-        plan.entries.append(tradeEntry(PlayerMenuItem::TransferOffer));
-    } else {
-        plan.entries.append(contractEntry(PlayerMenuItem::OfferContract));
-    }
-}
-
-void addRosterMoves(ActionMenuPlan& plan, CPlayer& player, CTeam& human)
+void addRosterMoves(ActionMenuPlan& plan, CPlayer& player, CTeam& human, const PlayerMenuFacts& facts)
 {
     const int32_t farm1 = human.GetFarmTeam(1);
     const int32_t farm2 = human.GetFarmTeam(2);
     const int32_t teamId = player.GetTeamId();
     if (teamId == human.id && farm1 < 0 && farm2 < 0) {
-        if (player.RosterStatus == 3)
+        if (offers(PlayerMenuItem::ToActiveRoster, facts))
             plan.entries.append(action(PlayerMenuItem::ToActiveRoster));
         else if (player.RosterStatus == 0)
             plan.entries.append(action(PlayerMenuItem::ToReserveList));
@@ -217,40 +200,6 @@ void addRosterMoves(ActionMenuPlan& plan, CPlayer& player, CTeam& human)
                 plan.entries.append(teamAction(PlayerMenuItem::AssignToLoanTeam, 0, assigned));
         }
     }
-    plan.entries.append(action(PlayerMenuItem::BuyoutRights));
-
-    const CTeam* organisation = CTeam::get(player.GetFranchiseId());
-    const LeagueRules* rules = rulesOf(leagueOf(organisation));
-    const bool claimed = player.WaiverFlags[0] && !player.WaiverFlags[1] && !player.OfferTeams.isEmpty();
-    if (claimed) {
-        if (!rules)
-            return;
-        if (!rules->OptionFlag2 && organisation == &human)
-            plan.entries.append(action(PlayerMenuItem::MakeTradeEligible));
-    }
-    // The rules have one switch for trading, which the trading block follows.
-    if (rules && rules->Trading) {
-        plan.entries.append(action(player.IsOnTradingBlock() ? PlayerMenuItem::RemoveFromTradeBlock
-                                                             : PlayerMenuItem::PlaceOnTradeBlock));
-    }
-}
-
-void addWaiversAndRights(ActionMenuPlan& plan, CPlayer& player, CTeam& human, const CLeague* humanLeague,
-                         int32_t managerTeamId)
-{
-    const CTeam* organisation = CTeam::get(player.GetFranchiseId());
-    // A claim needs a contract slot beyond the club's open claims; taking one back needs none (the claim that took
-    // the last free slot can be withdrawn).
-    if (humanLeague && player.RosterStatus == 2 && organisation != &human && organisation &&
-        organisation->GetLeagueId() == human.GetLeagueId()) {
-        if (human.CheckWaiverForPlayer(player.id))
-            plan.entries.append(action(PlayerMenuItem::WithdrawClaim));
-        else if (human.GetFreeContractSlots(false) - int(human.CountWaiverClaims()) >= 1)
-            plan.entries.append(action(PlayerMenuItem::ClaimPlayer));
-    }
-    if (managerTeamId >= 0 && player.GetLeagueRightsTeam(human.GetLeagueId()) == managerTeamId && organisation &&
-        organisation != &human)
-        plan.entries.append(action(PlayerMenuItem::LapsePlayerRights));
 }
 
 }  // namespace
@@ -258,7 +207,7 @@ void addWaiversAndRights(ActionMenuPlan& plan, CPlayer& player, CTeam& human, co
 void placePlayerActions(ActionMenuPlan& plan, const PlayerMenuFacts& facts, const QVector<PlayerAction>& rows)
 {
     for (const PlayerAction& row : rows) {
-        if (!row.offered || row.offered(facts, PlayerMenu::ActionMenu) != PlayerActionOffer::Enabled)
+        if (!placesItself(row) || row.offered(facts, PlayerMenu::ActionMenu) != PlayerActionOffer::Enabled)
             continue;
         int at = plan.entries.size();
         for (int i = 0; i < plan.entries.size(); ++i)
@@ -277,28 +226,30 @@ void planPlayerSection(ActionMenuPlan& plan, bool retired)
     const CPersonal* manager = humanManager();
     CTeam* human = humanTeam();
     const int32_t managerTeamId = manager ? manager->GetTeamId() : -1;
-    const CLeague* humanLeague = leagueOf(human);
     bool jerseyMenu = false;
-    // The player's situation, which the table's self-placed rows read.
+    // The player's situation, which the table's rows read to say what this menu offers.
     const PlayerMenuFacts facts =
         retired ? PlayerMenuFacts() : gatherPlayerMenuFacts(g_SelectedPlayerId, g_CurrentManagerIndex);
 
+    using K = PlayerMenuItem;
     // A retired player's profile offers nothing: every command works on the active list.
-    if (human && managerTeamId >= 0 && player->GetFranchiseId() != managerTeamId && !retired)
+    if (human && offers(K::AssignScout, facts))
         addScoutMenu(plan, *human);
+    addEditingEntries(plan, *player, facts, jerseyMenu);
 
-    if (!player->GetTryoutContract() && !player->retired && !retired) {
-        if (human)
-            addContractAndTrade(plan, *player, *human, managerTeamId, humanLeague, jerseyMenu);
-        if (human && managerTeamId >= 0 && player->GetFranchiseId() == managerTeamId && !player->IsOnWaivers())
-            addRosterMoves(plan, *player, *human);
-    }
-    // The commissioner numbers any club's players.
-    if (manager && manager->commissionerMode && !jerseyMenu && !retired)
+    addDeals(plan, facts);
+    if (!player->GetTryoutContract() && !player->retired && !retired && human && managerTeamId >= 0 &&
+        player->GetFranchiseId() == managerTeamId && !player->IsOnWaivers())
+        addRosterMoves(plan, *player, *human, facts);
+    for (K kind : {K::BuyoutRights, K::MakeTradeEligible, K::RemoveFromTradeBlock, K::PlaceOnTradeBlock})
+        if (offers(kind, facts))
+            plan.entries.append(action(kind));
+    if (!jerseyMenu && offers(K::ChangeJerseyNumber, facts))
         if (const CTeam* team = CTeam::get(player->GetTeamId()))
             plan.entries.append(jerseySubmenu(*team));
-    if (human && !retired)
-        addWaiversAndRights(plan, *player, *human, humanLeague, managerTeamId);
+    for (K kind : {K::WithdrawClaim, K::ClaimPlayer, K::LapsePlayerRights})
+        if (offers(kind, facts))
+            plan.entries.append(action(kind));
     if (!retired)
         placePlayerActions(plan, facts, playerActions());
 }

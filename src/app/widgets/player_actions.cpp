@@ -396,6 +396,269 @@ ActionRequests removeFromNationalTeam(const PlayerActionTarget& t, int)
     return {refresh()};
 }
 
+// When each menu offers an action. The right-click menu keeps an entry's place and shows it disabled where it
+// cannot act; the top bar's action menu lists only what it can do.
+using Offer = PlayerActionOffer;
+using Facts = PlayerMenuFacts;
+
+Offer enabledIf(bool live)
+{
+    return live ? Offer::Enabled : Offer::Disabled;
+}
+
+Offer shownIf(bool shown)
+{
+    return shown ? Offer::Enabled : Offer::Absent;
+}
+
+// The right-click menu edits, dresses and gives letters to the players of the user's club and its affiliates.
+bool controlled(const Facts& f)
+{
+    return f.controlled && f.hasTeam && f.hasUserTeam;
+}
+
+// A free agent (no club, no organisation) has no captaincy, dressed list, trading block or rights to buy out:
+// the right-click menu leaves those entries out instead of showing them without use.
+bool freeAgent(const Facts& f)
+{
+    return !f.hasTeam && !f.hasFranchise;
+}
+
+bool dressable(const Facts& f)
+{
+    return f.hasTeam && f.hasUserTeam && !f.onWaivers && controlled(f);
+}
+
+// The user's own contracted player: his rights cannot lapse and his club cannot claim him.
+bool ownContract(const Facts& f)
+{
+    return f.hasUserTeam && f.hasFranchise && f.franchiseIsUserTeam;
+}
+
+bool claimable(const Facts& f)
+{
+    return f.hasUserTeam && f.hasFranchise && !f.franchiseIsUserTeam && f.sameLeagueAsUserTeam && f.onWaivers;
+}
+
+// The action menu works on an active player under contract (no tryout): it edits the players of the club
+// itself, and moves those of its own organisation who are not on waivers.
+bool activeContract(const Facts& f)
+{
+    return f.playerExists && !f.retired && !f.tryoutContract && f.hasUserTeam;
+}
+
+bool ownPlayer(const Facts& f)
+{
+    return activeContract(f) && f.teamIsUserTeam;
+}
+
+bool rosterMoves(const Facts& f)
+{
+    return activeContract(f) && f.franchiseIsUserTeam && !f.onWaivers;
+}
+
+// A claim needs a contract slot beyond the club's open claims; taking one back needs none (the claim that took
+// the last free slot can be withdrawn).
+bool waiverClaims(const Facts& f)
+{
+    return f.playerExists && f.hasUserTeam && f.hasUserLeague && f.rosterStatus == 2 && f.hasFranchise &&
+           !f.franchiseIsUserTeam && f.sameLeagueAsUserTeam;
+}
+
+Offer offerAssignScout(const Facts& f, PlayerMenu menu)
+{
+    if (menu == PlayerMenu::RightClick)
+        return enabledIf(f.hasUserTeam && !f.scoutingByAssistant);
+    return shownIf(f.playerExists && f.hasUserTeam && !f.franchiseIsUserTeam);
+}
+
+Offer offerEditing(const Facts& f, PlayerMenu menu)
+{
+    return menu == PlayerMenu::RightClick ? enabledIf(controlled(f)) : shownIf(ownPlayer(f));
+}
+
+// The club numbers its own players; the commissioner numbers anybody's.
+Offer offerJerseyNumber(const Facts& f, PlayerMenu menu)
+{
+    if (menu == PlayerMenu::RightClick)
+        return enabledIf(controlled(f) && f.commissionerMode);
+    return shownIf(ownPlayer(f) || (f.playerExists && f.commissionerMode && f.hasTeam));
+}
+
+// The right-click menu reads his own league's season, the action menu the user's.
+Offer offerSupplementaryRole(const Facts& f, PlayerMenu menu)
+{
+    if (menu == PlayerMenu::RightClick)
+        return enabledIf(controlled(f) && f.hasLeague && f.offseason);
+    return shownIf(ownPlayer(f) && f.userLeagueOffseason);
+}
+
+// Picked up from waivers with the other claiming clubs still waiting, the organisation offers him to them first.
+Offer offerMakeTradeEligible(const Facts& f, PlayerMenu menu)
+{
+    const bool restricted = f.waiverTradeRestriction && f.hasRules && f.franchiseIsUserTeam;
+    return shownIf(restricted && (menu == PlayerMenu::RightClick || rosterMoves(f)));
+}
+
+// Never a goalie, nor the holder of the letter already.
+Offer offerCaptaincy(const Facts& f, PlayerMenu menu, int slot)
+{
+    if (menu == PlayerMenu::RightClick) {
+        if (freeAgent(f))
+            return Offer::Absent;
+        return enabledIf(f.hasTeam && !f.captainSlot[slot] && !f.goalieByBestPosition && controlled(f));
+    }
+    return shownIf(ownPlayer(f) && !f.goalieByBestPosition && !f.captainSlot[slot]);
+}
+
+Offer offerCaptain(const Facts& f, PlayerMenu menu) { return offerCaptaincy(f, menu, 0); }
+Offer offerAssistantOne(const Facts& f, PlayerMenu menu) { return offerCaptaincy(f, menu, 1); }
+Offer offerAssistantTwo(const Facts& f, PlayerMenu menu) { return offerCaptaincy(f, menu, 2); }
+
+// Called up to a national team he is not the club's to dress or scratch.
+Offer offerScratch(const Facts& f, PlayerMenu menu)
+{
+    if (!f.dressed)
+        return Offer::Absent;
+    if (menu == PlayerMenu::RightClick)
+        return freeAgent(f) ? Offer::Absent : enabledIf(dressable(f) && f.rosterStatus != 5);
+    return shownIf(ownPlayer(f) && f.rosterStatus != 5);
+}
+
+Offer offerDress(const Facts& f, PlayerMenu menu)
+{
+    if (f.dressed)
+        return Offer::Absent;
+    if (menu == PlayerMenu::RightClick)
+        return freeAgent(f) || f.rosterStatus != 0 ? Offer::Absent : enabledIf(dressable(f));
+    return shownIf(ownPlayer(f) && f.rosterStatus != 5);
+}
+
+// The right-click menu keeps the block for rules with transfers only; the action menu follows the rules' one
+// switch for trading.
+Offer offerTradeBlock(const Facts& f, PlayerMenu menu, bool onBlock)
+{
+    if (f.onTradingBlock != onBlock)
+        return Offer::Absent;
+    if (menu == PlayerMenu::RightClick) {
+        if (freeAgent(f))
+            return Offer::Absent;
+        return enabledIf(f.hasTeam && !f.tryoutContract && f.hasRules &&
+                         (f.rulesAllowTrading || f.rulesAllowTransfers) && f.franchiseIsUserTeam);
+    }
+    return shownIf(rosterMoves(f) && f.hasRules && f.rulesAllowTrading);
+}
+
+Offer offerRemoveFromTradeBlock(const Facts& f, PlayerMenu menu) { return offerTradeBlock(f, menu, true); }
+Offer offerPlaceOnTradeBlock(const Facts& f, PlayerMenu menu) { return offerTradeBlock(f, menu, false); }
+
+// The right-click menu buys out the affiliates' players too.
+Offer offerBuyout(const Facts& f, PlayerMenu menu)
+{
+    if (menu == PlayerMenu::RightClick) {
+        if (freeAgent(f))
+            return Offer::Absent;
+        return enabledIf(f.hasFranchise && !f.onWaivers && (f.franchiseIsUserTeam || f.userTeamIsParentOfTeam));
+    }
+    return shownIf(rosterMoves(f));
+}
+
+Offer offerLapseRights(const Facts& f, PlayerMenu menu)
+{
+    if (menu == PlayerMenu::RightClick)
+        return ownContract(f) ? Offer::Absent : enabledIf(f.hasUserTeam && f.userTeamHoldsRights);
+    return shownIf(f.playerExists && f.hasUserTeam && f.userTeamHoldsRights && f.hasFranchise &&
+                   !f.franchiseIsUserTeam);
+}
+
+// The right-click menu keeps both entries in place for anybody else's player and needs no free slot.
+Offer offerClaim(const Facts& f, PlayerMenu menu)
+{
+    if (menu == PlayerMenu::RightClick)
+        return ownContract(f) ? Offer::Absent : enabledIf(claimable(f) && !f.userClaimed);
+    return shownIf(waiverClaims(f) && !f.userClaimed && f.claimSlotFree);
+}
+
+Offer offerWithdrawClaim(const Facts& f, PlayerMenu menu)
+{
+    if (menu == PlayerMenu::RightClick)
+        return ownContract(f) ? Offer::Absent : enabledIf(claimable(f) && f.userClaimed);
+    return shownIf(waiverClaims(f) && f.userClaimed);
+}
+
+// The deals. The right-click menu leaves them to a general manager and renews once the extension date is
+// reached; the action menu offers them to any manager and renews a contract in its last year at once. For
+// another organisation's player each menu offers one deal: a contract where one can be signed, else a trade,
+// else a transfer, else the contract offer that explains why none can be made.
+bool rightClickDeals(const Facts& f)
+{
+    return f.hasUserTeam && f.generalManager && !f.tryoutContract;
+}
+
+// The action menu: his organisation is the user's club, or he has none.
+bool ownOrNoOrganisation(const Facts& f)
+{
+    return !f.hasFranchise || f.franchiseIsUserTeam;
+}
+
+// A no-trade or no-movement clause keeps him out of every trade, as the clubs' own trading treats it.
+bool actionMenuTrade(const Facts& f)
+{
+    return f.tradePossible && !f.tradeClause;
+}
+
+Offer offerRenewContract(const Facts& f, PlayerMenu menu)
+{
+    if (menu == PlayerMenu::RightClick)
+        return shownIf(rightClickDeals(f) && f.hasFranchise && f.franchiseIsUserTeam && f.renewable);
+    if (!activeContract(f))
+        return Offer::Absent;
+    if (f.teamIsUserTeam)
+        return shownIf((f.contractLastYear && !f.juniorContract) || !f.hasFranchise);
+    return shownIf(ownOrNoOrganisation(f) && f.contractLastYear);
+}
+
+Offer offerNewContract(const Facts& f, PlayerMenu menu)
+{
+    if (menu == PlayerMenu::RightClick)
+        return shownIf(rightClickDeals(f) && !(f.hasFranchise && f.franchiseIsUserTeam) &&
+                       (f.canOfferContract || (!f.tradePossible && !f.transferPossible)));
+    if (!activeContract(f) || f.teamIsUserTeam)
+        return Offer::Absent;
+    if (ownOrNoOrganisation(f))
+        return shownIf(!f.contractLastYear && !f.hasFranchise && f.canOfferContract);
+    return shownIf(f.canOfferContract || (!actionMenuTrade(f) && !f.transferPossible));
+}
+
+Offer offerTrade(const Facts& f, PlayerMenu menu)
+{
+    if (menu == PlayerMenu::RightClick)
+        return shownIf(rightClickDeals(f) && !(f.hasFranchise && f.franchiseIsUserTeam) && !f.canOfferContract &&
+                       f.tradePossible);
+    return shownIf(activeContract(f) && !f.teamIsUserTeam && !ownOrNoOrganisation(f) && !f.canOfferContract &&
+                   actionMenuTrade(f));
+}
+
+Offer offerTransfer(const Facts& f, PlayerMenu menu)
+{
+    if (menu == PlayerMenu::RightClick)
+        return shownIf(rightClickDeals(f) && !(f.hasFranchise && f.franchiseIsUserTeam) && !f.canOfferContract &&
+                       !f.tradePossible && f.transferPossible);
+    return shownIf(activeContract(f) && !f.teamIsUserTeam && !ownOrNoOrganisation(f) && !f.canOfferContract &&
+                   !actionMenuTrade(f) && f.transferPossible);
+}
+
+// The right-click menu brings him back from the injury list where the rules limit the active roster; the action
+// menu from the reserve list of a club without a first or second farm team.
+Offer offerToActiveRoster(const Facts& f, PlayerMenu menu)
+{
+    if (menu == PlayerMenu::RightClick)
+        return f.hasRules && f.rulesHaveRosterLimit && f.rosterStatus == 1 ? enabledIf(controlled(f))
+                                                                          : Offer::Absent;
+    const bool firstFarms = f.farmTeamsOpen.contains(1) || f.farmTeamsOpen.contains(2);
+    return shownIf(rosterMoves(f) && f.teamIsUserTeam && !firstFarms && f.rosterStatus == 3);
+}
+
 #define PM "player_menu/"
 using K = PlayerMenuItem;
 using S = ActionSlot;
@@ -405,17 +668,18 @@ const QVector<PlayerAction> kActions = {
     {K::Header, QT_TRANSLATE_NOOP("PlayerContextMenu", "PLAYER MENU"), nullptr, nullptr, nullptr, false, S::None, 0,
      nullptr, nullptr, K::Header},
     {K::AssignScout, QT_TRANSLATE_NOOP("PlayerContextMenu", "Assign Scout"), nullptr, PM "icon_assign_scout.png",
-     nullptr, true, S::SetScout, 0, assignScout, nullptr, K::Header},
+     nullptr, true, S::SetScout, 0, assignScout, offerAssignScout, K::AssignScout},
     {K::ChangePosition, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Position"),
      QT_TRANSLATE_NOOP("UpperArea", "Set Position To"), PM "icon_change_position.png", nullptr, true, S::SetPosition,
-     0, setPosition, nullptr, K::Header},
+     0, setPosition, offerEditing, K::ChangePosition},
     {K::ChangeJerseyNumber, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Jersey Number"), nullptr,
-     PM "icon_change_jersey_no.png", nullptr, true, S::ChangeNumber, 0, setNumber, nullptr, K::Header},
+     PM "icon_change_jersey_no.png", nullptr, true, S::ChangeNumber, 0, setNumber,
+     offerJerseyNumber, K::ChangeJerseyNumber},
     {K::ChangeMajorRole, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Major Role"), nullptr,
-     PM "icon_change_team_role.png", nullptr, true, S::SetRole, 0, setRole, nullptr, K::Header},
+     PM "icon_change_team_role.png", nullptr, true, S::SetRole, 0, setRole, offerEditing, K::ChangeMajorRole},
     {K::ChangeSupplementaryRole, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Supplementary Role"),
      QT_TRANSLATE_NOOP("UpperArea", "Change Sup. Role"), PM "icon_change_team_role.png", nullptr, true,
-     S::SetSupRole, 0, setSupplementaryRole, nullptr, K::Header},
+     S::SetSupRole, 0, setSupplementaryRole, offerSupplementaryRole, K::ChangeSupplementaryRole},
     {K::AddToShortlist, QT_TRANSLATE_NOOP("PlayerContextMenu", "Add To Shortlist"), nullptr,
      PM "icon_add_to_shortlist.png", nullptr, true, S::None, 0, addToShortlist, nullptr, K::Header},
     {K::RemoveFromShortlist, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Shortlist"), nullptr,
@@ -425,48 +689,54 @@ const QVector<PlayerAction> kActions = {
     {K::RemoveFromLines, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Lines"), nullptr,
      PM "icon_scratch_player.png", nullptr, false, S::None, 0, removeFromLines, nullptr, K::Header},
     {K::MakeTradeEligible, QT_TRANSLATE_NOOP("PlayerContextMenu", "Make player trade eligible"), nullptr, nullptr,
-     nullptr, false, S::MakeTradeEligible, 0, makeTradeEligible, nullptr, K::Header},
+     nullptr, false, S::MakeTradeEligible, 0, makeTradeEligible, offerMakeTradeEligible, K::MakeTradeEligible},
     {K::AppointCaptain, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Captain"), nullptr, "star_gold.png", nullptr,
-     false, S::AppointCaptain, 0, appointCaptain, nullptr, K::Header},
+     false, S::AppointCaptain, 0, appointCaptain, offerCaptain, K::AppointCaptain},
     {K::AppointAssistantOne, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Assistant 1"), nullptr,
-     "star_silver.png", nullptr, false, S::AppointAssistantOne, 0, appointAssistantOne, nullptr, K::Header},
+     "star_silver.png", nullptr, false, S::AppointAssistantOne, 0, appointAssistantOne,
+     offerAssistantOne, K::AppointAssistantOne},
     {K::AppointAssistantTwo, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Assistant 2"), nullptr,
-     "star_silver.png", nullptr, false, S::AppointAssistantTwo, 0, appointAssistantTwo, nullptr, K::Header},
+     "star_silver.png", nullptr, false, S::AppointAssistantTwo, 0, appointAssistantTwo,
+     offerAssistantTwo, K::AppointAssistantTwo},
     {K::ScratchPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Scratch Player"), nullptr,
-     PM "icon_scratch_player.png", nullptr, false, S::ScratchPlayer, 0, scratch, nullptr, K::Header},
+     PM "icon_scratch_player.png", nullptr, false, S::ScratchPlayer, 0, scratch, offerScratch, K::ScratchPlayer},
     {K::DressPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Dress Player"), nullptr, "icon_dressed.png", nullptr,
-     false, S::DressPlayer, 0, dress, nullptr, K::Header},
+     false, S::DressPlayer, 0, dress, offerDress, K::DressPlayer},
     {K::RemoveFromTradeBlock, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Trade Block"), nullptr,
-     PM "icon_remove_from_trade_block.png", nullptr, false, S::RemoveFromTradeList, 0, removeFromTradeBlock, nullptr,
-     K::Header},
+     PM "icon_remove_from_trade_block.png", nullptr, false, S::RemoveFromTradeList, 0, removeFromTradeBlock,
+     offerRemoveFromTradeBlock,
+     K::RemoveFromTradeBlock},
     {K::PlaceOnTradeBlock, QT_TRANSLATE_NOOP("PlayerContextMenu", "Place On Trade Block"), nullptr,
-     PM "icon_place_on_trade_block.png", nullptr, false, S::PlaceOnTradeList, 0, placeOnTradeBlock, nullptr,
-     K::Header},
+     PM "icon_place_on_trade_block.png", nullptr, false, S::PlaceOnTradeList, 0, placeOnTradeBlock,
+     offerPlaceOnTradeBlock,
+     K::PlaceOnTradeBlock},
     {K::BuyoutRights, QT_TRANSLATE_NOOP("PlayerContextMenu", "Buyout Rights"), nullptr, PM "icon_buyout_rights.png",
-     nullptr, false, S::ReleasePlayer, 0, buyoutRights, nullptr, K::Header},
+     nullptr, false, S::ReleasePlayer, 0, buyoutRights, offerBuyout, K::BuyoutRights},
     {K::ComplianceBuyout, QT_TRANSLATE_NOOP("PlayerContextMenu", "Compliance Buyout"), nullptr,
      PM "icon_lapse_player_rights.png", nullptr, false, S::None, 0, complianceBuyout, nullptr, K::Header},
     {K::LapsePlayerRights, QT_TRANSLATE_NOOP("PlayerContextMenu", "Lapse Player Rights"), nullptr,
-     PM "icon_lapse_player_rights.png", nullptr, false, S::None, -14, lapseRights, nullptr, K::Header},
+     PM "icon_lapse_player_rights.png", nullptr, false, S::None, -14, lapseRights,
+     offerLapseRights, K::LapsePlayerRights},
     {K::ShopPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Shop Player (%1/3)"), nullptr, PM "icon_buyout_rights.png",
      nullptr, false, S::None, 0, shopPlayer, nullptr, K::Header},
     // The action menu renews through the offer's code -1, whose command opens the offer at once for a contract of
     // his own club; its entry then reads "Offer New Contract".
     {K::RenewContract, QT_TRANSLATE_NOOP("PlayerContextMenu", "Renew Contract"),
      QT_TRANSLATE_NOOP("UpperArea", "Offer New Contract"), PM "icon_renew_contract.png", nullptr, false, S::None, 0,
-     renewContract, nullptr, K::Header},
+     renewContract, offerRenewContract, K::RenewContract},
     {K::OfferContract, QT_TRANSLATE_NOOP("PlayerContextMenu", "Offer Contract"), nullptr, PM "icon_renew_contract.png",
-     nullptr, false, S::None, -1, offerContract, nullptr, K::Header},
+     nullptr, false, S::None, -1, offerContract, offerNewContract, K::OfferContract},
     {K::TradeOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Trade Offer"),
      QT_TRANSLATE_NOOP("UpperArea", "Make Trade Offer"), PM "icon_trade_offer.png", nullptr, false, S::None, -2,
-     tradeOffer, nullptr, K::Header},
+     tradeOffer, offerTrade, K::TradeOffer},
     {K::TransferOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Transfer Offer"),
      QT_TRANSLATE_NOOP("UpperArea", "Make Transfer Offer"), PM "icon_trade_offer.png", nullptr, false, S::None, -3,
-     transferOffer, nullptr, K::Header},
+     transferOffer, offerTransfer, K::TransferOffer},
     {K::RemoveOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove Offer"), nullptr, PM "icon_remove_offer.png",
      nullptr, false, S::None, 0, removeOffer, nullptr, K::Header},
     {K::ToActiveRoster, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Active Roster"), nullptr,
-     PM "icon_to_major_team.png", nullptr, false, S::None, -10, toActiveRoster, nullptr, K::Header},
+     PM "icon_to_major_team.png", nullptr, false, S::None, -10, toActiveRoster,
+     offerToActiveRoster, K::ToActiveRoster},
     {K::ToInjuryList, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Injury List"), nullptr,
      PM "icon_to_injury_list.png", nullptr, false, S::None, 0, toInjuryList, nullptr, K::Header},
     {K::ToMajorTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "To %1 (%2)"), nullptr, PM "icon_to_major_team.png",
@@ -480,9 +750,9 @@ const QVector<PlayerAction> kActions = {
      QT_TRANSLATE_NOOP("UpperArea", "Move To Reserve"), PM "icon_to_reserve_list.png", PM "icon_to_farm_team.png",
      false, S::None, -8, toReserveList, nullptr, K::Header},
     {K::ClaimPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Claim Player"), nullptr, PM "icon_claim_player.png",
-     nullptr, false, S::None, -12, claim, nullptr, K::Header},
+     nullptr, false, S::None, -12, claim, offerClaim, K::ClaimPlayer},
     {K::WithdrawClaim, QT_TRANSLATE_NOOP("PlayerContextMenu", "Withdraw Claim"), nullptr,
-     PM "icon_withdraw_claim.png", nullptr, false, S::None, -13, withdrawClaim, nullptr, K::Header},
+     PM "icon_withdraw_claim.png", nullptr, false, S::None, -13, withdrawClaim, offerWithdrawClaim, K::WithdrawClaim},
     {K::AddToNationalTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Add Player"), nullptr, nullptr, nullptr, false,
      S::None, 0, addToNationalTeam, nullptr, K::Header},
     {K::RemoveFromNationalTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove Player"), nullptr, nullptr, nullptr,
@@ -496,6 +766,17 @@ const QVector<PlayerAction> kActions = {
 const QVector<PlayerAction>& playerActions()
 {
     return kActions;
+}
+
+bool placesItself(const PlayerAction& row)
+{
+    return row.offered && row.after != row.kind;
+}
+
+PlayerActionOffer playerActionOffer(PlayerMenuItem kind, const PlayerMenuFacts& facts, PlayerMenu menu)
+{
+    const PlayerAction* row = playerAction(kind);
+    return row && row->offered ? row->offered(facts, menu) : PlayerActionOffer::Absent;
 }
 
 const PlayerAction* playerAction(PlayerMenuItem kind)
@@ -523,7 +804,7 @@ const PlayerAction* playerActionForCode(int code)
     if (code >= 0)
         return nullptr;
     for (const PlayerAction& row : kActions)
-        if (row.code == code || (!row.code && row.offered && playerActionCode(row.kind) == code))
+        if (row.code == code || (!row.code && placesItself(row) && playerActionCode(row.kind) == code))
             return &row;
     return nullptr;
 }

@@ -92,13 +92,19 @@ struct PlayerAction
     // The command the action runs for the target and a submenu's chosen value (-1 for none), answering the
     // requests each menu carries out: a refresh, a screen, or the refusal as a message or the roster question.
     ActionRequests (*run)(const PlayerActionTarget& target, int value);
-    // Offered in both menus by the table itself (a new action needs no menu code of its own): where it stands,
-    // after the entry of `after` (at the end when that entry is not there), and whether it is offered in the menu
-    // asking (each menu keeps its own rule of when). Null for the actions whose places each menu's plan keeps in
-    // its own layout.
+    // Whether it is offered in the menu asking, from the player's situation (each menu keeps its own rule of
+    // when); null for an action whose menus still decide that in their plans.
     PlayerActionOffer (*offered)(const PlayerMenuFacts& facts, PlayerMenu menu);
+    // Where it stands: its own kind for an action whose place each menu's layout keeps; another kind for a row the
+    // table places itself in both menus (a new action needs no menu code of its own), after the entry of `after`
+    // (at the end when that entry is not there).
     PlayerMenuItem after;
 };
+
+// Whether the row places itself after its anchor (rather than standing where the menus' layouts put it).
+bool placesItself(const PlayerAction& row);
+// How the menu offers the kind for the player: its row's rule; absent for a kind without one.
+PlayerActionOffer playerActionOffer(PlayerMenuItem kind, const PlayerMenuFacts& facts, PlayerMenu menu);
 
 // The table's row of the kind; null for the layout rows (separators) and kinds without one.
 const PlayerAction* playerAction(PlayerMenuItem kind);

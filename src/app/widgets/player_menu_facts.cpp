@@ -52,6 +52,10 @@ PlayerMenuFacts gatherPlayerMenuFacts(int playerId, int managerIndex)
     f.userTeamIsParentOfFranchise = franchise && userTeam && franchise->IsParentTeam(userTeam->id);
     f.controlled = f.teamIsUserTeam || f.userTeamIsParentOfTeam;
     f.sameLeagueAsUserTeam = franchise && userTeam && franchise->GetLeagueId() == userTeam->GetLeagueId();
+    const CLeague* userLeague = userTeam ? CLeague::get(userTeam->GetLeagueId()) : nullptr;
+    f.hasUserLeague = userLeague != nullptr;
+    f.userLeagueOffseason = userLeague && userLeague->m_nSeasonPhase == SEASON_OFFSEASON;
+    f.claimSlotFree = userTeam && userTeam->GetFreeContractSlots(false) - int(userTeam->CountWaiverClaims()) >= 1;
 
     f.commissionerMode = manager && manager->commissionerMode;
     f.generalManager = manager && (manager->job == 0 || manager->job == 1);
@@ -100,6 +104,9 @@ PlayerMenuFacts gatherPlayerMenuFacts(int playerId, int managerIndex)
                                rules && !rules->OptionFlag2;
     // The junior club his contract assigns him to, in a league not linked to another one.
     if (const Contract* current = player->GetContract(false, false)) {
+        f.contractLastYear = current->GetYearsLeft() == 1 && !player->GetContract(true, false);
+        f.juniorContract = current->Type == CONTRACT_TYPE_JUNIOR;
+        f.tradeClause = current->NoTradeClause || current->NoMovementClause;
         const CTeam* assigned = current->JuniorTeamId >= 0 ? CTeam::get(current->JuniorTeamId) : nullptr;
         const bool foreignerCheck = franchise != userTeam;
         f.loanTeamEligible = league && assigned && assigned != team &&

@@ -22,6 +22,14 @@ void addReserveItems(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& f
     }
 }
 
+// The entry of the kind as its row offers it in this menu: left out, disabled or live.
+void offer(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& f, PlayerMenuItem item)
+{
+    const PlayerActionOffer offered = playerActionOffer(item, f, PlayerMenu::RightClick);
+    if (offered != PlayerActionOffer::Absent)
+        add(entries, item, offered == PlayerActionOffer::Enabled);
+}
+
 void planNationalMenu(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& f)
 {
     if (f.onNationalRoster) {
@@ -48,86 +56,49 @@ QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
     if (f.retired)
         return entries;
 
-    // The user's club and its affiliates are his to edit, dress and give letters (this menu's own rule; the top
-    // bar's action menu edits the club's own players only).
-    const bool controlled = f.controlled && f.hasTeam && f.hasUserTeam;
-    add(entries, PlayerMenuItem::Header, false);
-    add(entries, PlayerMenuItem::AssignScout, f.hasUserTeam && !f.scoutingByAssistant);
-    add(entries, PlayerMenuItem::ChangePosition, controlled);
-    add(entries, PlayerMenuItem::ChangeJerseyNumber, controlled && f.commissionerMode);
-    add(entries, PlayerMenuItem::ChangeMajorRole, controlled);
-    add(entries, PlayerMenuItem::ChangeSupplementaryRole, controlled && f.hasLeague && f.offseason);
-    add(entries, PlayerMenuItem::AddToShortlist);
-    add(entries, PlayerMenuItem::RemoveFromShortlist);
-    add(entries, PlayerMenuItem::Separator, false);
+    using K = PlayerMenuItem;
+    // The layout: the actions in their groups, each offered as its row says.
+    add(entries, K::Header, false);
+    for (K item : {K::AssignScout, K::ChangePosition, K::ChangeJerseyNumber, K::ChangeMajorRole,
+                   K::ChangeSupplementaryRole})
+        offer(entries, f, item);
+    // The entries this menu alone offers.
+    add(entries, K::AddToShortlist);
+    add(entries, K::RemoveFromShortlist);
+    add(entries, K::Separator, false);
 
-    add(entries, PlayerMenuItem::ReplaceWith, f.hasTeam && f.teamIsUserTeam && f.dressed);
+    add(entries, K::ReplaceWith, f.hasTeam && f.teamIsUserTeam && f.dressed);
     if (f.dressed)
-        add(entries, PlayerMenuItem::RemoveFromLines);
-    add(entries, PlayerMenuItem::Separator, false);
+        add(entries, K::RemoveFromLines);
+    add(entries, K::Separator, false);
 
-    if (f.waiverTradeRestriction && f.hasRules && f.franchiseIsUserTeam)
-        add(entries, PlayerMenuItem::MakeTradeEligible);
-    // A free agent (no club, no organisation) has no captaincy, dressed list, trading block or rights to buy out:
-    // those entries are left out instead of shown without use.
-    const bool freeAgent = !f.hasTeam && !f.hasFranchise;
-    const PlayerMenuItem captains[3] = {PlayerMenuItem::AppointCaptain, PlayerMenuItem::AppointAssistantOne,
-                                        PlayerMenuItem::AppointAssistantTwo};
-    for (int slot = 0; slot < 3 && !freeAgent; ++slot)
-        add(entries, captains[slot], f.hasTeam && !f.captainSlot[slot] && !f.goalieByBestPosition && controlled);
-    add(entries, PlayerMenuItem::Separator, false);
+    for (K item : {K::MakeTradeEligible, K::AppointCaptain, K::AppointAssistantOne, K::AppointAssistantTwo})
+        offer(entries, f, item);
+    add(entries, K::Separator, false);
 
-    const bool dressable = f.hasTeam && f.hasUserTeam && !f.onWaivers && controlled;
-    if (!freeAgent) {
-        // Called up to a national team he is not the club's to scratch.
-        if (f.dressed)
-            add(entries, PlayerMenuItem::ScratchPlayer, dressable && f.rosterStatus != 5);
-        else if (f.rosterStatus == 0)
-            add(entries, PlayerMenuItem::DressPlayer, dressable);
-        add(entries, f.onTradingBlock ? PlayerMenuItem::RemoveFromTradeBlock : PlayerMenuItem::PlaceOnTradeBlock,
-            f.hasTeam && !f.tryoutContract && f.hasRules && (f.rulesAllowTrading || f.rulesAllowTransfers) &&
-                f.franchiseIsUserTeam);
-    }
-    add(entries, PlayerMenuItem::Separator, false);
+    for (K item : {K::ScratchPlayer, K::DressPlayer, K::RemoveFromTradeBlock, K::PlaceOnTradeBlock})
+        offer(entries, f, item);
+    add(entries, K::Separator, false);
 
-    if (!freeAgent)
-        add(entries, PlayerMenuItem::BuyoutRights,
-            f.hasFranchise && !f.onWaivers && (f.franchiseIsUserTeam || f.userTeamIsParentOfTeam));
+    offer(entries, f, K::BuyoutRights);
     if (f.complianceBuyoutDay && f.hasLeague && f.hasFranchise && f.franchiseIsUserTeam)
-        add(entries, PlayerMenuItem::ComplianceBuyout);
-    // The user's own contracted player: his rights cannot lapse and his club cannot claim him, so neither entry
-    // is offered (for anybody else's player they stay in their place, enabled when they apply).
-    const bool ownContract = f.hasUserTeam && f.hasFranchise && f.franchiseIsUserTeam;
-    if (!ownContract)
-        add(entries, PlayerMenuItem::LapsePlayerRights, f.hasUserTeam && f.userTeamHoldsRights);
-    add(entries, PlayerMenuItem::ShopPlayer,
+        add(entries, K::ComplianceBuyout);
+    offer(entries, f, K::LapsePlayerRights);
+    add(entries, K::ShopPlayer,
         f.hasFranchise && f.franchiseIsUserTeam && !f.onWaivers && f.hasRules && f.rulesAllowTrading &&
             f.shopDeadlineOpen && f.shopUses <= 2);
 
-    if (f.hasUserTeam && f.generalManager && !f.tryoutContract) {
-        const bool own = f.hasFranchise && f.franchiseIsUserTeam;
-        if (f.renewable && own)
-            add(entries, PlayerMenuItem::RenewContract);
-        if (!own) {
-            if (f.canOfferContract)
-                add(entries, PlayerMenuItem::OfferContract);
-            else if (f.tradePossible)
-                add(entries, PlayerMenuItem::TradeOffer);
-            else if (f.transferPossible)
-                add(entries, PlayerMenuItem::TransferOffer);
-            else
-                add(entries, PlayerMenuItem::OfferContract);  // its slot explains why no contract can be offered
-        }
-        if (f.pendingOffer)
-            add(entries, PlayerMenuItem::RemoveOffer);
-    }
+    // The right-click menu edits and moves the players of the user's club and its affiliates.
+    const bool controlled = f.controlled && f.hasTeam && f.hasUserTeam;
+    for (K item : {K::RenewContract, K::OfferContract, K::TradeOffer, K::TransferOffer})
+        offer(entries, f, item);
+    // This menu alone takes back an offer out to him.
+    if (f.hasUserTeam && f.generalManager && !f.tryoutContract && f.pendingOffer)
+        add(entries, K::RemoveOffer);
 
-    if (f.hasRules && f.rulesHaveRosterLimit) {
-        if (f.rosterStatus == 1)
-            add(entries, PlayerMenuItem::ToActiveRoster, controlled);
-        else
-            add(entries, PlayerMenuItem::ToInjuryList, f.injured && controlled);
-    }
+    offer(entries, f, K::ToActiveRoster);
+    if (f.hasRules && f.rulesHaveRosterLimit && f.rosterStatus != 1)
+        add(entries, K::ToInjuryList, f.injured && controlled);
 
     if (f.hasUserTeam && f.hasFranchise) {
         if (!f.onWaivers && f.franchiseIsUserTeam && !f.onLoan) {
@@ -162,12 +133,8 @@ QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
         }
     }
 
-    const bool claimable =
-        f.hasUserTeam && f.hasFranchise && !f.franchiseIsUserTeam && f.sameLeagueAsUserTeam && f.onWaivers;
-    if (!ownContract) {
-        add(entries, PlayerMenuItem::ClaimPlayer, claimable && !f.userClaimed);
-        add(entries, PlayerMenuItem::WithdrawClaim, claimable && f.userClaimed);
-    }
+    offer(entries, f, K::ClaimPlayer);
+    offer(entries, f, K::WithdrawClaim);
     placePlayerActions(entries, f, playerActions());
     return entries;
 }
@@ -177,7 +144,7 @@ void placePlayerActions(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts
 {
     for (const PlayerAction& row : rows) {
         const PlayerActionOffer offer =
-            row.offered ? row.offered(facts, PlayerMenu::RightClick) : PlayerActionOffer::Absent;
+            placesItself(row) ? row.offered(facts, PlayerMenu::RightClick) : PlayerActionOffer::Absent;
         if (offer == PlayerActionOffer::Absent)
             continue;
         int at = entries.size();

@@ -38,6 +38,9 @@ struct PlayerMenuFacts
     bool userTeamIsParentOfTeam = false;
     bool userTeamIsParentOfFranchise = false;
     bool sameLeagueAsUserTeam = false;
+    bool hasUserLeague = false;        // the user's team plays in a league
+    bool userLeagueOffseason = false;  // and that league is in its offseason
+    bool claimSlotFree = false;        // the user's team has a contract slot beyond its open waiver claims
 
     bool scoutingByAssistant = false;
     bool commissionerMode = false;
@@ -62,6 +65,9 @@ struct PlayerMenuFacts
     bool generalManager = false;        // the manager's job is "GM / Head Coach" or "General Manager"
     bool renewable = false;             // one contract year left, no next contract, extension date reached
     bool canOfferContract = false;
+    bool contractLastYear = false;      // his contract runs one more year and none follows it
+    bool juniorContract = false;        // his contract is a junior one
+    bool tradeClause = false;           // his contract has a no-trade or no-movement clause
     bool tradePossible = false;
     bool transferPossible = false;
     bool pendingOffer = false;

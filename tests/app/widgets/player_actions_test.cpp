@@ -1,5 +1,6 @@
 // The player actions' table: a row for every kind, the action menu's slots and codes found back as their kinds, each
-// menu's labels and icons, and a row that places itself standing after its anchor in both menus.
+// menu's labels and icons, its own rows laid out once, and a row that places itself standing after its anchor in
+// both menus.
 #include "app/navigation/action_menu_support.h"
 #include "app/widgets/player_actions.h"
 #include "app/widgets/player_menu_plan.h"
@@ -171,4 +172,31 @@ TEST(PlayerActionsTable, EachMenuKeepsItsOwnRuleForARow)
     plan.entries = {buyoutEntry};
     actionmenu::placePlayerActions(plan, f, rows);
     EXPECT_EQ(plan.entries.size(), 1);
+}
+
+// The table's own rows stand where the menus' layouts put them: none is placed a second time after an anchor,
+// and the right-click menu holds each of them once at most, in situations that offer many.
+TEST(PlayerActionsTable, TheTablesOwnRowsAreLaidOutOnceByTheMenus)
+{
+    for (const PlayerAction& row : playerActions())
+        EXPECT_FALSE(placesItself(row)) << qPrintable(playerActionLabel(row.kind, PlayerMenu::RightClick));
+
+    PlayerMenuFacts own = ownPlayerActionsFacts();
+    own.dressed = true;
+    own.commissionerMode = own.offseason = true;
+    PlayerMenuFacts other = ownPlayerActionsFacts();
+    other.controlled = other.franchiseIsUserTeam = other.teamIsUserTeam = false;
+    other.onWaivers = true;
+    other.rosterStatus = 2;
+    other.tradePossible = true;
+    for (const PlayerMenuFacts& f : {own, other}) {
+        const QVector<PlayerMenuEntry> entries = planPlayerMenu(f);
+        for (const PlayerAction& row : playerActions()) {
+            int count = 0;
+            for (const PlayerMenuEntry& entry : entries)
+                count += entry.item == row.kind ? 1 : 0;
+            EXPECT_LE(count, row.kind == K::ToFarmTeam ? 8 : 1) << int(row.kind);
+        }
+        EXPECT_NE(findMenuEntry(entries, K::BuyoutRights), nullptr);
+    }
 }
