@@ -1171,8 +1171,15 @@ TEST_F(QuickStartBuild, TheOpeningDayLoadsWithTheSourcesWorldAndANewGameFromItPl
     EXPECT_GT(played, 20) << "a week of two leagues";
     EXPECT_TRUE(screens.played.faults.isEmpty()) << qPrintable(screens.played.faults.join(QLatin1Char('\n')));
     // Every club's lines as the computer builds them before a game are whole: each unit of its tactics filled.
+    // Before a game a club short of fit players first fills its roster, as the day does: a goalie hurt in a
+    // club's last game of the week is replaced only then.
     for (CTeam* team : qAsConst(g_TeamList))
         if (team->active && team->leagueId >= 0 && team->leagueId < g_LeagueList.size()) {
+            if (team->IsAiControlled(TASK_LINEUPS) && !team->HasEnoughPlayers(false)) {
+                if (team->IsAiControlled(TASK_ROSTER_MOVES))
+                    team->KiCheckRoster(true);
+                team->KiCoverShortLineup();
+            }
             team->KiPrepareLineup();
             EXPECT_FALSE(team->HasIncompleteLines()) << qPrintable(team->name);
         }
