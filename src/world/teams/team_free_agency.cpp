@@ -370,9 +370,10 @@ void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
         }
         for (; missing > 0; --missing)
             addNeed(*this, POSITION_GOALIE, 0);
-    } else if (!farm && goaliesFarBelowLeague(*this, *league)) {
+    } else if (!farm && !humanTeam && goaliesFarBelowLeague(*this, *league)) {
         // A full but weak pair: a goalie better than the weaker one is wanted; the roster check then moves the
-        // weakest of three on.
+        // weakest of three on. A manager's club keeps the pair he has: its assistant does not trim a third goalie
+        // off the active roster before a game.
         addNeed(*this, POSITION_GOALIE, 0);
     }
     addLineupNeeds(*this, *this, *league, rowClass);
