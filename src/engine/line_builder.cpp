@@ -100,9 +100,7 @@ LineBuilder::LineBuilder(bool keepAcrossBuilds, bool keepSlotBests)
 
 LineBuilder& LineBuilder::Shared()
 {
-    // The day's builders keep their clubs' lines and the slot plans, not the slot bests: played side by side
-    // over two seasons of the shipped world, the table of bests saved no time and held some 50 MB of the game
-    // threads' memory.
+    // Not the slot bests: across the day's clubs their table saves no time and holds memory on every game thread.
     static thread_local LineBuilder builder(true);
     return builder;
 }

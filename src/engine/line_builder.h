@@ -62,19 +62,15 @@ public:
         uint16_t gameType = 0;
     };
 
-    // keepAcrossBuilds: the builder keeps each candidate's slot bests and the slots' role plans from build to build
-    // while all they are made from stands (Shared: the computer's lineups of every club and the running game's
-    // rebuilds, build after build); its tables are set up here, so its builds too allocate nothing once its pools
-    // have grown. Off, a builder keeps nothing from one build to the next.
-    // keepAcrossBuilds keeps a club's lines and the slot plans from build to build; keepSlotBests also keeps every
-    // candidate's slot bests and line ratings in a table of six megabytes (measured in the day loop, it saves no
-    // time there: the day's builders keep their lines and plans without it).
+    // keepAcrossBuilds keeps a club's lines and the slots' role plans from build to build while all they are made
+    // from stands; its tables are set up here, so its builds allocate nothing once its pools have grown. Off, a
+    // builder keeps nothing from one build to the next. keepSlotBests also keeps every candidate's slot bests and
+    // line ratings, in a table of six megabytes.
     explicit LineBuilder(bool keepAcrossBuilds = false, bool keepSlotBests = false);
 
-    // The builder keeping its bests, one per thread, that the computer's lineup of every club before a game and the
-    // running game's rebuilds (the side of an injured or ejected skater) share: a rebuild mostly rates the players
-    // the side's lineup was just built from, whose bests it finds kept. Its tables are large and set up at its
-    // first use; after that a build allocates nothing once its pools have grown.
+    // The builder, one per thread, that the computer's lineup of every club before a game and the running game's
+    // rebuilds (the side of an injured or ejected skater) share. It keeps each club's lines and slot plans across
+    // builds, not the slot bests; after its first use a build allocates nothing once its pools have grown.
     static LineBuilder& Shared();
 
     // Builds every skater list of the draft from the skater candidates, in candidate order. Draws one number
