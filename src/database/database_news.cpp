@@ -1,17 +1,13 @@
 // DATABASE: delivery into the managers' inboxes, the league and team news lists and the inbox folders.
 #include "database/database.h"
 
-#include "ai/trade_completion.h"
 #include "ai/trade_offer.h"
 #include "foundation/globals.h"
 #include "news/inbox_answers.h"
 #include "news/message.h"
-#include "news/offer_sheet_letters.h"
-#include "news/text_category_news.h"
 #include "world/personal.h"
 #include "world/staff_day_places.h"
 #include "world/players/archived_player_moves.h"
-#include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -86,7 +82,7 @@ void raiseStopFlag(const Message& m, const CPersonal& manager, bool needsAnswer)
 
 }  // namespace
 
-// The inbox answers reach the open game's messages and links through the database's own lookups.
+// The inbox answers look up the open game's messages, links and trade offers through the database's own lookups.
 void installInboxServices()
 {
     g_InboxServices.findMessage = [](int32_t messageId, InboxMessageInfo& out) {
@@ -109,15 +105,6 @@ void installInboxServices()
         out.answered = link->done;
         return true;
     };
-    g_InboxServices.setAnswered = [](int32_t messageId, int32_t personId) {
-        if (MessageLink* link = g_DATABASE ? g_DATABASE->FindMessageLink(messageId, personId) : nullptr)
-            link->done = true;
-    };
-    g_InboxServices.appendToBody = [](int32_t messageId, const QString& text) {
-        if (Message* m = g_DATABASE ? g_DATABASE->GetMessage(messageId) : nullptr)
-            m->AppendBody(text);
-    };
-    // The trade answers of the inbox reach the offers of the open game.
     g_InboxServices.findTradeOffer = [](int32_t index, TradeOfferInfo& out) {
         const TradeOffer* offer = TradeOffer::get(index);
         if (!offer)
@@ -128,28 +115,6 @@ void installInboxServices()
         out.trade = offer->isTrade;
         out.date = offer->date;
         return true;
-    };
-    g_InboxServices.setTradeOfferStatus = [](int32_t index, int32_t status) {
-        if (TradeOffer* offer = TradeOffer::get(index))
-            offer->status = uint16_t(status);
-    };
-    // Looked at again before anything moves: the letter may be days old.
-    g_InboxServices.executeTradeOffer = [](int32_t index) {
-        const TradeCompletion completion = completeTradeOffer(index);
-        return completion.done ? QString() : completion.message;
-    };
-    g_InboxServices.offerSheetAnswer = [](InboxAnswerCode code, const InboxMessageInfo& message, CTeam* managerTeam) {
-        AnswerOfferSheetLetter(code, message.senderId, managerTeam);
-    };
-    // The answers to an off-ice incident: the criticism's news, the player's mood and his time out of shape.
-    g_InboxServices.postPublicCriticismNews = [](CPlayer* player, CTeam* team) { PostPublicCriticismNews(player, team); };
-    g_InboxServices.addHappinessModifier = [](CPlayer* player, int32_t event, int32_t days) {
-        if (player && event >= 0 && event <= UINT16_MAX)
-            player->AddHappinessModifier(uint16_t(event), days);
-    };
-    g_InboxServices.shortenStatusEntries = [](CPlayer* player, int32_t days) {
-        if (player)
-            player->ShortenAbsences(days);
     };
 }
 

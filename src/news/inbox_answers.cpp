@@ -3,7 +3,6 @@
 
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "foundation/random_generator.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
@@ -243,124 +242,114 @@ const PlainAnswer* plainAnswer(InboxAnswerCode code)
     return nullptr;
 }
 
-// What carrying out an answer leaves to do with the letter.
-struct AnswerOutcome
-{
-    bool answered = false;  // the manager's link is marked answered
-    bool append = false;    // the reply line goes under the letter
-    QString reply;
-};
-
-// The public or internal criticism of a player out of shape (the letter of text 522).
-void criticize(bool publicly, CPlayer* player, CTeam* managerTeam, AnswerOutcome& out)
-{
-    out.reply += publicly ? tr("<br><br>You have criticized him publicly.")
-                          : tr("<br><br>You have criticized him internally.");
-    if (!player || !managerTeam)
-        return;
-    const auto happiness = [player](int32_t event) {
-        if (g_InboxServices.addHappinessModifier)
-            g_InboxServices.addHappinessModifier(player, event, 9999);
-    };
-    const auto shorten = [player](int32_t days) {
-        if (g_InboxServices.shortenStatusEntries)
-            g_InboxServices.shortenStatusEntries(player, days);
-    };
-    if (publicly && g_InboxServices.postPublicCriticismNews)
-        g_InboxServices.postPublicCriticismNews(player, managerTeam);
-    if (g_Random.rand() <= 0.5) {
-        happiness(publicly ? 30 : 29);
-        out.reply += publicly
-            ? tr("<br><br>He thinks you are exaggerating and he is really dissapointed by your criticism.")
-            : tr("<br><br>He thinks your are exaggerating and he is a little disappointed by your criticism.");
-    } else if (publicly) {
-        shorten(30);
-        happiness(29);
-        out.reply += tr("<br><br>He promises to work real hard to get in shape but he is a little dissapointed "
-                        "that you have criticized him publicly.");
-    } else {
-        shorten(20);
-        out.reply += tr("<br><br>He accepts your criticism and promises to work hard to get in shape.");
-    }
-}
-
-// "Complete Trade" / "Finalize Offer": the offer by the checked road.
-void carryOutOffer(InboxAnswerCode code, const InboxMessageInfo& message, bool haveOffer, AnswerOutcome& out)
-{
-    QString refusal;
-    if (haveOffer && g_InboxServices.executeTradeOffer)
-        refusal = g_InboxServices.executeTradeOffer(message.answerKind);
-    out.append = true;
-    // A refusal that leaves the offer waiting (his club would go over the cap) keeps the letter's answers, for when
-    // he has made room.
-    TradeOfferInfo after;
-    out.answered = refusal.isEmpty() || !g_InboxServices.findTradeOffer ||
-                   !g_InboxServices.findTradeOffer(message.answerKind, after) || after.status == 2 || after.status == 3;
-    if (!refusal.isEmpty())
-        out.reply += QStringLiteral("<br><br>") + refusal.toHtmlEscaped();
-    else
-        out.reply += code == InboxAnswerCode::CompleteTrade ? tr("<br><br>You have accepted this trade.")
-                                                            : tr("<br><br>You have accepted this transfer.");
-}
+// The mood event of a criticism lasts for good.
+constexpr int32_t kCriticismMoodDays = 9999;
 
 }  // namespace
 
-InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, int32_t answer)
+CriticismReaction criticismReaction(bool publicly, double draw)
 {
-    InboxAnswerCode code;
-    return inboxAnswerCode(answer, code) ? ProcessInboxAnswer(messageId, code) : InboxAnswerSubject{};
+    CriticismReaction reaction;
+    reaction.happinessDays = kCriticismMoodDays;
+    if (draw <= 0.5) {
+        reaction.happinessEvent = publicly ? 30 : 29;
+        reaction.reply = publicly
+            ? tr("<br><br>He thinks you are exaggerating and he is really dissapointed by your criticism.")
+            : tr("<br><br>He thinks your are exaggerating and he is a little disappointed by your criticism.");
+    } else if (publicly) {
+        reaction.shortenedDays = 30;
+        reaction.happinessEvent = 29;
+        reaction.reply = tr("<br><br>He promises to work real hard to get in shape but he is a little dissapointed "
+                            "that you have criticized him publicly.");
+    } else {
+        reaction.shortenedDays = 20;
+        reaction.reply = tr("<br><br>He accepts your criticism and promises to work hard to get in shape.");
+    }
+    return reaction;
 }
 
-InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, InboxAnswerCode code)
+void settleCarriedOutOffer(InboxAnswerPlan& plan, const QString& refusal)
+{
+    plan.appendReply = true;
+    TradeOfferInfo after;
+    plan.markAnswered = refusal.isEmpty() || !g_InboxServices.findTradeOffer ||
+                        !g_InboxServices.findTradeOffer(plan.tradeOfferId, after) || after.status == 2 ||
+                        after.status == 3;
+    if (!refusal.isEmpty())
+        plan.reply += QStringLiteral("<br><br>") + refusal.toHtmlEscaped();
+    else
+        plan.reply += plan.code == InboxAnswerCode::CompleteTrade ? tr("<br><br>You have accepted this trade.")
+                                                                  : tr("<br><br>You have accepted this transfer.");
+}
+
+InboxAnswerPlan planInboxAnswer(int32_t messageId, InboxAnswerCode code)
 {
     using A = InboxAnswerCode;
-    InboxAnswerSubject subject;
+    using C = InboxAnswerChange;
+    InboxAnswerPlan plan;
+    plan.messageId = messageId;
+    plan.code = code;
     CPersonal* manager = currentManager();
     if (!manager || manager->retired)
-        return subject;
+        return plan;
     // Only an answer the message offers now: a second click on an old link, or a link of an offer that was
     // closed, refused or replaced in its slot since, must not act again.
     const QVector<InboxAnswer> offered = inboxAnswers(messageId);
     if (std::none_of(offered.begin(), offered.end(), [code](const InboxAnswer& a) { return a.code == code; }))
-        return subject;
+        return plan;
+    plan.offered = true;
+    plan.managerId = manager->id;
     InboxMessageInfo message;
     const bool haveMessage = findMessage(messageId, message);
-    InboxLinkInfo link;
-    const bool haveLink = haveMessage && findLink(messageId, manager->id, link);
     TradeOfferInfo offer;
     const bool haveOffer = haveMessage && isTradeOfferAction(message.answerKind) && g_InboxServices.findTradeOffer
         && g_InboxServices.findTradeOffer(message.answerKind, offer);
     CTeam* managerTeam = teamAt(g_TeamList, manager->teamId);
-    CPlayer* player = haveMessage && message.firstPlayerId >= 0 && message.firstPlayerId < g_PlayerList.size()
+    const CPlayer* player = haveMessage && message.firstPlayerId >= 0 && message.firstPlayerId < g_PlayerList.size()
         ? g_PlayerList.at(message.firstPlayerId)
         : nullptr;
 
-    AnswerOutcome out;
-    out.reply = QStringLiteral("<br>_________________________________________________");
+    plan.reply = QStringLiteral("<br>_________________________________________________");
     if (const PlainAnswer* plain = plainAnswer(code)) {
-        out.answered = true;
-        out.append = plain->reply != nullptr;
+        plan.markAnswered = true;
+        plan.appendReply = plain->reply != nullptr;
         if (plain->reply)
-            out.reply += tr(plain->reply);
+            plan.reply += tr(plain->reply);
     }
     switch (code) {
     case A::CriticizePublicly:
     case A::CriticizeInternally:
-        out.answered = out.append = true;
-        criticize(code == A::CriticizePublicly, player, managerTeam, out);
+        // The public or internal criticism of a player out of shape (the letter of text 522); the player's
+        // reaction adds its line once the command has drawn it.
+        plan.markAnswered = plan.appendReply = true;
+        plan.reply += code == A::CriticizePublicly ? tr("<br><br>You have criticized him publicly.")
+                                                   : tr("<br><br>You have criticized him internally.");
+        if (player && managerTeam) {
+            plan.change = C::CriticizePlayer;
+            plan.playerId = message.firstPlayerId;
+            plan.clubId = manager->teamId;
+        }
         break;
     case A::CompleteTrade:
-    case A::FinalizeOffer: carryOutOffer(code, message, haveOffer, out); break;
+    case A::FinalizeOffer:
+        plan.tradeOfferId = message.answerKind;
+        if (haveOffer)
+            plan.change = C::CarryOutOffer;  // settled by the trade road's answer
+        else
+            settleCarriedOutOffer(plan, QString());
+        break;
     case A::RejectTrade:
-        if (haveOffer && g_InboxServices.setTradeOfferStatus)
-            g_InboxServices.setTradeOfferStatus(message.answerKind, 3);
-        out.answered = out.append = true;
-        out.reply += tr("<br><br>You have rejected this trade.");
+        if (haveOffer) {
+            plan.change = C::RejectOffer;
+            plan.tradeOfferId = message.answerKind;
+        }
+        plan.markAnswered = plan.appendReply = true;
+        plan.reply += tr("<br><br>You have rejected this trade.");
         break;
     case A::DiscussTrade:
         // "Discuss Trade": the trade screen opens on this offer; the message waits for the decision made there.
         if (haveOffer)
-            subject.tradeOfferId = message.answerKind;
+            plan.subject.tradeOfferId = message.answerKind;
         break;
     case A::MatchOfferSheet:
     case A::DontMatchOfferSheet:
@@ -368,38 +357,40 @@ InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, InboxAnswerCode code)
     case A::WithdrawOfferSheet: {
         static const char* const replies[4] = {"<br><br>Offersheet matched.", "<br><br>Offersheet not matched.",
                                                "<br><br>Offersheet payed.", "<br><br>Offersheet withdrawn."};
-        if (haveMessage && g_InboxServices.offerSheetAnswer)
-            g_InboxServices.offerSheetAnswer(code, message, managerTeam);
-        out.answered = out.append = true;
-        out.reply += tr(replies[answerNumber(code) - answerNumber(A::MatchOfferSheet)]);
+        if (haveMessage) {
+            plan.change = C::AnswerOfferSheet;
+            plan.playerId = message.senderId;
+            plan.clubId = manager->teamId;  // none may be his: the answer then finds nothing to answer
+        }
+        plan.markAnswered = plan.appendReply = true;
+        plan.reply += tr(replies[answerNumber(code) - answerNumber(A::MatchOfferSheet)]);
         break;
     }
     case A::NegotiateJobOffer:
     case A::NegotiateExtension:
         if (haveMessage)
-            subject.teamId = message.senderId;
+            plan.subject.teamId = message.senderId;
         break;
     case A::RejectExtension:
-        // The owner's confidence drop is the caller's, by its command.
-        if (haveMessage)
-            subject.turnedDownClubId = message.senderId;
-        out.answered = out.append = true;
-        out.reply += tr("<br><br>Offer rejected.");
+        if (haveMessage) {
+            plan.change = C::TurnDownExtension;
+            plan.clubId = message.senderId;
+        }
+        plan.markAnswered = plan.appendReply = true;
+        plan.reply += tr("<br><br>Offer rejected.");
         break;
     case A::NegotiateStaffContract:
         if (haveMessage)
-            subject.staffId = message.senderId;
+            plan.subject.staffId = message.senderId;
         break;
     case A::NegotiateAgain:
         if (haveMessage)
-            subject.playerId = message.senderId;
+            plan.subject.playerId = message.senderId;
         break;
     default: break;  // the plain answers, done above
     }
-
-    if (out.answered && haveLink && g_InboxServices.setAnswered)
-        g_InboxServices.setAnswered(messageId, manager->id);
-    if (out.append && haveMessage && g_InboxServices.appendToBody)
-        g_InboxServices.appendToBody(messageId, out.reply);
-    return subject;
+    // The letter's own marks need the letter and the manager's link, which an offered answer always has.
+    plan.markAnswered = plan.markAnswered && haveMessage;
+    plan.appendReply = plan.appendReply && haveMessage;
+    return plan;
 }

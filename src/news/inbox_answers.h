@@ -1,4 +1,4 @@
-// Inbox answer links: the answer links under an inbox message and the handling of the manager's answers.
+// Inbox answer links: the answer links under an inbox message and what each of the manager's answers writes.
 #pragma once
 
 #include "news/inbox_answer_kinds.h"
@@ -11,10 +11,7 @@
 #include <functional>
 #include <optional>
 
-class CPlayer;
-class CTeam;
-
-// The message fields the answer links and the answer processor read.
+// The message fields the answer links and the answers' plans read.
 struct InboxMessageInfo
 {
     int32_t id = 0;  // 1-based
@@ -42,23 +39,14 @@ struct TradeOfferInfo
     QDate date;          // the day the offer was made
 };
 
-// Where the answer code reaches the message store, trade offers and news of the open game. An empty hook reads as
-// a missing record (lookups) or does nothing (actions).
+// Where the answer links reach the message store and the trade offers of the open game (the database fills it on
+// each load; a test gives a small store of its own). An empty hook reads as a missing record. The answers' record
+// changes are the commands' (commands/news_commands.h), not the store's.
 struct InboxServices
 {
     std::function<bool(int32_t messageId, InboxMessageInfo& out)> findMessage;
     std::function<bool(int32_t messageId, int32_t personId, InboxLinkInfo& out)> findMessageLink;
-    std::function<void(int32_t messageId, int32_t personId)> setAnswered;
-    std::function<void(int32_t messageId, const QString& text)> appendToBody;  // Message::AppendToBody
     std::function<bool(int32_t index, TradeOfferInfo& out)> findTradeOffer;
-    std::function<void(int32_t index, int32_t status)> setTradeOfferStatus;
-    // Carries out the offer by the checked road; the refusal's words, empty when the trade went through.
-    std::function<QString(int32_t index)> executeTradeOffer;
-    std::function<void(CPlayer* player, CTeam* team)> postPublicCriticismNews;
-    std::function<void(CPlayer* player, int32_t event, int32_t days)> addHappinessModifier;
-    std::function<void(CPlayer* player, int32_t days)> shortenStatusEntries;
-    // The offer-sheet answers (match, don't match, pay compensation, withdraw) for the message.
-    std::function<void(InboxAnswerCode code, const InboxMessageInfo& message, CTeam* managerTeam)> offerSheetAnswer;
 };
 extern InboxServices g_InboxServices;
 
@@ -84,22 +72,59 @@ struct InboxAnswer
 // closed, that no longer names the message's offer, or that does not await the manager's side. The links and the
 // action menu are both made from it.
 QVector<InboxAnswer> inboxAnswers(int32_t messageId);
-// Carries out the manager's answer, marks the message answered and appends the reply line to its body. Only an
-// answer that the message offers at this moment acts: an old link of a message already answered, or of an offer
-// closed or refused meanwhile, does nothing, so a trade is carried out once.
-// Returns what the answer hands on to the screen that follows it (the window makes it its selection): the club
-// of "Negotiate Offer", the staff member or player of an offer, the trade offer of "Discuss Trade"; and the
-// record change the answer leaves to the command layer above (app/news/inbox_answer_selection.h makes it).
+// What an answer hands on to the screen that follows it (the window makes it its selection): the club of
+// "Negotiate Offer", the staff member or player of an offer, the trade offer of "Discuss Trade".
 struct InboxAnswerSubject {
     std::optional<int32_t> teamId;
     std::optional<int32_t> staffId;
     std::optional<int32_t> playerId;
     std::optional<int32_t> tradeOfferId;
-    // The club whose new contract the manager turned down: its owner's confidence in him drops
-    // (commands::turnDownContractExtension).
-    std::optional<int32_t> turnedDownClubId;
 };
-InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, InboxAnswerCode answer);
-// The answer by the number its link carries; a number of no answer does nothing.
-InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, int32_t answer);
 
+// The record an answer changes beyond its letter, which the answer's command carries out.
+enum class InboxAnswerChange {
+    None,
+    CriticizePlayer,    // the letter's player by the manager's club, publicly or internally (the answer's code)
+    CarryOutOffer,      // the letter's trade offer, by the checked trade road
+    RejectOffer,        // the letter's trade offer turned down
+    AnswerOfferSheet,   // the offer sheet of the letter's sender, answered by the manager's club
+    TurnDownExtension,  // the sender club's new contract for the manager: its owner's confidence drops
+};
+
+// What answering a letter writes, decided here and carried out by commands::answerInboxMessage in this order: the
+// record change, then the manager's link marked answered, then the reply line appended under the letter.
+struct InboxAnswerPlan {
+    bool offered = false;  // the letter offers the answer now; a plan not offered writes nothing
+    int32_t messageId = 0;
+    int32_t managerId = -1;
+    InboxAnswerCode code = InboxAnswerCode::CriticizePublicly;
+    InboxAnswerChange change = InboxAnswerChange::None;
+    int32_t tradeOfferId = -1;  // CarryOutOffer, RejectOffer
+    int32_t playerId = -1;      // CriticizePlayer, AnswerOfferSheet
+    int32_t clubId = -1;        // the manager's (CriticizePlayer, AnswerOfferSheet), the sender (TurnDownExtension)
+    bool markAnswered = false;
+    bool appendReply = false;
+    QString reply;
+    InboxAnswerSubject subject;
+};
+// The plan of the manager's answer. Only an answer that the message offers at this moment is offered: an old link
+// of a message already answered, or of an offer closed or refused meanwhile, plans nothing, so a trade is carried
+// out once; nor does a retired manager answer.
+InboxAnswerPlan planInboxAnswer(int32_t messageId, InboxAnswerCode code);
+
+// "Complete Trade" / "Finalize Offer" after the trade road answered (its refusal's words, empty when the trade went
+// through): the reply says which, and a refusal that leaves the offer waiting (his club would go over the cap)
+// keeps the letter open, for when he has made room.
+void settleCarriedOutOffer(InboxAnswerPlan& plan, const QString& refusal);
+
+// How a player takes his manager's criticism, by a draw in [0, 1) made after the public criticism's news: at or
+// below one half badly (a lasting mood event), else he works on his shape (his absences shortened first, then,
+// criticized publicly, a milder mood event).
+struct CriticismReaction
+{
+    int32_t shortenedDays = 0;    // none when 0
+    int32_t happinessEvent = -1;  // none when below 0
+    int32_t happinessDays = 0;
+    QString reply;                // the line the letter's reply adds
+};
+CriticismReaction criticismReaction(bool publicly, double draw);

@@ -4,6 +4,7 @@
 
 #include "ai/trade_offer.h"
 #include "foundation/globals.h"
+#include "commands/news_commands.h"
 #include "news/inbox_answers.h"
 #include "news/message.h"
 #include "world/personal.h"

@@ -1,9 +1,7 @@
-// Tests of the inbox answer links and the answer processor, over a small message store.
-#include "app/news/inbox_answer_selection.h"
+// Tests of the inbox answer links and the answers' plans (what each answer writes), over a small message store.
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/inbox_answers.h"
-#include "foundation/random_generator.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
@@ -11,13 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
-#include <set>
 
 namespace {
 
-// Messages, inbox links and trade offers kept in maps behind the inbox services.
+// Messages, inbox links and trade offers kept in maps behind the inbox services' look-ups.
 class InboxAnswers : public ::testing::Test
 {
 protected:
@@ -52,8 +48,6 @@ protected:
             out = it->second;
             return true;
         };
-        g_InboxServices.setAnswered = [this](int32_t id, int32_t person) { m_links[{id, person}].answered = true; };
-        g_InboxServices.appendToBody = [this](int32_t id, const QString& text) { m_bodies[id] += text; };
         g_InboxServices.findTradeOffer = [this](int32_t index, TradeOfferInfo& out) {
             auto it = m_offers.find(index);
             if (it == m_offers.end())
@@ -61,17 +55,6 @@ protected:
             out = it->second;
             return true;
         };
-        g_InboxServices.setTradeOfferStatus = [this](int32_t index, int32_t status) { m_offers[index].status = status; };
-        g_InboxServices.executeTradeOffer = [this](int32_t index) {
-            m_executed.push_back(index);
-            return m_tradeRefusal;
-        };
-        g_InboxServices.addHappinessModifier = [this](CPlayer*, int32_t event, int32_t days) {
-            m_events.push_back(event);
-            EXPECT_EQ(days, 9999);
-        };
-        g_InboxServices.shortenStatusEntries = [this](CPlayer*, int32_t days) { m_shortened.push_back(days); };
-        g_InboxServices.postPublicCriticismNews = [this](CPlayer*, CTeam*) { ++m_criticismNews; };
     }
     void TearDown() override
     {
@@ -95,6 +78,14 @@ protected:
         info.senderId = 1;
         m_messages[id] = info;
         m_links[{id, 5}] = InboxLinkInfo{true, false};
+    }
+
+    // The plan of the answer its link's number names.
+    InboxAnswerPlan plan(int32_t id, int32_t number)
+    {
+        InboxAnswerCode code;
+        EXPECT_TRUE(inboxAnswerCode(number, code)) << number;
+        return planInboxAnswer(id, code);
     }
 
     // The answer codes of the message's links, in order.
@@ -123,12 +114,6 @@ protected:
     std::map<int32_t, InboxMessageInfo> m_messages;
     std::map<std::pair<int32_t, int32_t>, InboxLinkInfo> m_links;
     std::map<int32_t, TradeOfferInfo> m_offers;
-    std::map<int32_t, QString> m_bodies;
-    std::vector<int32_t> m_executed;
-    QString m_tradeRefusal;  // what the checked trade road answers: empty when the trade went through
-    std::vector<int32_t> m_events;
-    std::vector<int32_t> m_shortened;
-    int m_criticismNews = 0;
 };
 
 TEST_F(InboxAnswers, LinkFormat)
@@ -198,11 +183,18 @@ TEST_F(InboxAnswers, TradeOfferLinksFollowTheOffer)
     EXPECT_EQ(codes(2), std::vector<int>{6});
 
     // "Discuss Trade" makes the offer the one the trade screen shows and leaves the message open.
-    EXPECT_EQ(ProcessInboxAnswer(1, 6).tradeOfferId, std::optional<int32_t>(0));
-    EXPECT_FALSE(m_links[std::make_pair(1, 5)].answered);
-    EXPECT_FALSE(ProcessInboxAnswer(1, 5).tradeOfferId);
-    EXPECT_EQ(m_offers[0].status, 3);
-    EXPECT_TRUE(m_links[std::make_pair(1, 5)].answered);
+    const InboxAnswerPlan discuss = plan(1, 6);
+    EXPECT_EQ(discuss.subject.tradeOfferId, std::optional<int32_t>(0));
+    EXPECT_EQ(discuss.change, InboxAnswerChange::None);
+    EXPECT_FALSE(discuss.markAnswered);
+    EXPECT_FALSE(discuss.appendReply);
+    const InboxAnswerPlan reject = plan(1, 5);
+    EXPECT_FALSE(reject.subject.tradeOfferId);
+    EXPECT_EQ(reject.change, InboxAnswerChange::RejectOffer);
+    EXPECT_EQ(reject.tradeOfferId, 0);
+    EXPECT_TRUE(reject.markAnswered);
+    EXPECT_TRUE(reject.reply.endsWith(QStringLiteral("<br><br>You have rejected this trade.")));
+    m_offers[0].status = 3;  // refused: its letter, still open, offers nothing
     EXPECT_EQ(codes(1), std::vector<int>{});
     m_offers[1].status = 2;
     m_links[{2, 5}].answered = false;
@@ -211,6 +203,7 @@ TEST_F(InboxAnswers, TradeOfferLinksFollowTheOffer)
 
 TEST_F(InboxAnswers, AnswersAppendTheirReplyAndCloseTheMessage)
 {
+    using C = InboxAnswerChange;
     const QString line = QStringLiteral("<br>_________________________________________________");
     const struct {
         int32_t kind;
@@ -218,135 +211,176 @@ TEST_F(InboxAnswers, AnswersAppendTheirReplyAndCloseTheMessage)
         QDate date;
         int32_t code;
         const char* reply;
+        InboxAnswerChange change;
+        int32_t playerId;  // of the change
+        int32_t clubId;
     } cases[] = {
-        {-1, 522, QDate(2017, 1, 14), 2, "<br><br>You have ignored the incident."},
-        {-5, 0, QDate(2017, 1, 14), 12, "<br><br>You have rejected the offer."},
-        {-10, 0, QDate(2017, 2, 1), 14, "<br><br>Offer rejected."},
-        {-9, 0, QDate(2017, 2, 1), 16, "<br><br>Offer rejected."},
-        {-11, 0, QDate(2017, 1, 14), 19, "<br><br>You have accepted the offer."},
-        {-8, 0, QDate(2017, 1, 14), 10, "<br><br>Offersheet withdrawn."},
+        {-1, 522, QDate(2017, 1, 14), 2, "<br><br>You have ignored the incident.", C::None, -1, -1},
+        {-5, 0, QDate(2017, 1, 14), 12, "<br><br>You have rejected the offer.", C::None, -1, -1},
+        {-10, 0, QDate(2017, 2, 1), 14, "<br><br>Offer rejected.", C::TurnDownExtension, -1, 1},
+        {-9, 0, QDate(2017, 2, 1), 16, "<br><br>Offer rejected.", C::None, -1, -1},
+        {-11, 0, QDate(2017, 1, 14), 19, "<br><br>You have accepted the offer.", C::None, -1, -1},
+        {-8, 0, QDate(2017, 1, 14), 10, "<br><br>Offersheet withdrawn.", C::AnswerOfferSheet, 1, 0},
+        {-4, 0, QDate(2017, 1, 14), 7, "<br><br>Offersheet matched.", C::AnswerOfferSheet, 1, 0},
     };
     int id = 1;
     for (const auto& c : cases) {
         message(id, c.kind, c.textId, c.date);
-        ProcessInboxAnswer(id, c.code);
-        EXPECT_EQ(m_bodies[id].toStdString(), (line + QString::fromUtf8(c.reply)).toStdString()) << c.code;
-        EXPECT_TRUE(m_links[std::make_pair(id, 5)].answered) << c.code;
-        // The same answer again, from the old link: nothing more happens.
-        ProcessInboxAnswer(id, c.code);
-        EXPECT_EQ(m_bodies[id].toStdString(), (line + QString::fromUtf8(c.reply)).toStdString()) << c.code;
+        const InboxAnswerPlan p = plan(id, c.code);
+        EXPECT_TRUE(p.offered) << c.code;
+        EXPECT_EQ(p.messageId, id);
+        EXPECT_EQ(p.managerId, 5);
+        EXPECT_EQ(p.reply.toStdString(), (line + QString::fromUtf8(c.reply)).toStdString()) << c.code;
+        EXPECT_TRUE(p.appendReply) << c.code;
+        EXPECT_TRUE(p.markAnswered) << c.code;
+        EXPECT_EQ(p.change, c.change) << c.code;
+        EXPECT_EQ(p.playerId, c.playerId) << c.code;
+        EXPECT_EQ(p.clubId, c.clubId) << c.code;
+        // Once its letter is answered, the same answer from the old link plans nothing.
+        m_links[std::make_pair(id, 5)].answered = true;
+        EXPECT_FALSE(plan(id, c.code).offered) << c.code;
         ++id;
     }
     // Codes that only pass an id on to the screens, or do nothing.
     message(20, -5);
-    EXPECT_EQ(ProcessInboxAnswer(20, 11).teamId, std::optional<int32_t>(1));
+    EXPECT_EQ(plan(20, 11).subject.teamId, std::optional<int32_t>(1));
+    EXPECT_FALSE(plan(20, 11).markAnswered);
     message(21, -9, 0, QDate(2017, 3, 1));
-    EXPECT_EQ(ProcessInboxAnswer(21, 15).staffId, std::optional<int32_t>(1));
+    EXPECT_EQ(plan(21, 15).subject.staffId, std::optional<int32_t>(1));
     message(22, -6);
     m_links[{22, 5}].answered = true;
-    EXPECT_EQ(ProcessInboxAnswer(22, 17).playerId, std::optional<int32_t>(1));
+    EXPECT_EQ(plan(22, 17).subject.playerId, std::optional<int32_t>(1));
     message(23, -12);
-    ProcessInboxAnswer(23, 6);  // not an answer of this message
-    EXPECT_FALSE(m_links[std::make_pair(23, 5)].answered);
-    ProcessInboxAnswer(23, 21);
-    EXPECT_TRUE(m_bodies[23].isEmpty());
-    EXPECT_TRUE(m_links[std::make_pair(23, 5)].answered);
+    EXPECT_FALSE(plan(23, 6).offered);  // not an answer of this message
+    const InboxAnswerPlan nominate = plan(23, 21);
+    EXPECT_TRUE(nominate.offered);
+    EXPECT_TRUE(nominate.markAnswered);
+    EXPECT_FALSE(nominate.appendReply);
+    EXPECT_EQ(nominate.change, C::None);
 
     // A retired manager answers nothing.
     message(24, -5);
     m_manager.retired = true;
-    ProcessInboxAnswer(24, 12);
-    EXPECT_TRUE(m_bodies[24].isEmpty());
-    EXPECT_FALSE(m_links[std::make_pair(24, 5)].answered);
+    const InboxAnswerPlan retired = plan(24, 12);
+    EXPECT_FALSE(retired.offered);
+    EXPECT_FALSE(retired.markAnswered);
+    EXPECT_FALSE(retired.appendReply);
 }
 
 TEST_F(InboxAnswers, ATradeIsCarriedOutOnceAndOnlyForItsOwnOffer)
 {
     m_offers[0] = TradeOfferInfo{1, 0, 1, true, QDate(2017, 1, 10)};
     message(1, 0);
-    ProcessInboxAnswer(1, 3);
-    EXPECT_EQ(m_executed, std::vector<int32_t>{0});
-    EXPECT_TRUE(m_bodies[1].contains(QStringLiteral("You have accepted this trade."))) << qPrintable(m_bodies[1]);
+    InboxAnswerPlan p = plan(1, 3);
+    EXPECT_EQ(p.change, InboxAnswerChange::CarryOutOffer);
+    EXPECT_EQ(p.tradeOfferId, 0);
+    settleCarriedOutOffer(p, QString());  // the trade went through
+    EXPECT_TRUE(p.markAnswered);
+    EXPECT_TRUE(p.appendReply);
+    EXPECT_TRUE(p.reply.contains(QStringLiteral("You have accepted this trade."))) << qPrintable(p.reply);
     // The old link clicked again, or the same offer refused afterwards: nothing.
-    ProcessInboxAnswer(1, 3);
-    ProcessInboxAnswer(1, 5);
-    EXPECT_EQ(m_executed, std::vector<int32_t>{0});
-    EXPECT_EQ(m_offers[0].status, 1);
+    m_links[std::make_pair(1, 5)].answered = true;
+    EXPECT_FALSE(plan(1, 3).offered);
+    EXPECT_FALSE(plan(1, 5).offered);
 
     // An offer refused meanwhile, or closed, offers nothing and carries nothing out.
     m_offers[1] = TradeOfferInfo{1, 0, 3, true, QDate(2017, 1, 10)};
     message(2, 1);
-    ProcessInboxAnswer(2, 3);
+    EXPECT_FALSE(plan(2, 3).offered);
     m_offers[2] = TradeOfferInfo{1, 0, 2, true, QDate(2017, 1, 10)};
     message(3, 2);
-    ProcessInboxAnswer(3, 3);
+    EXPECT_FALSE(plan(3, 3).offered);
     // The slot of an older letter holds a newer offer now: the letter's answers do not reach it.
     m_offers[3] = TradeOfferInfo{1, 0, 1, true, QDate(2017, 1, 15)};
     message(4, 3, 0, QDate(2017, 1, 12));
     EXPECT_EQ(codes(4), std::vector<int>{});
-    ProcessInboxAnswer(4, 3);
-    EXPECT_EQ(m_executed, std::vector<int32_t>{0});
+    EXPECT_FALSE(plan(4, 3).offered);
 
-    // A trade the checked road refuses (a player moved meanwhile) says why instead of "accepted".
+    // A trade the checked road refuses (a player moved meanwhile) says why instead of "accepted"; the letter stays
+    // open while the offer still waits, and closes when the refusal settled the offer.
     m_offers[5] = TradeOfferInfo{1, 0, 1, true, QDate(2017, 1, 10)};
     message(6, 5);
-    m_tradeRefusal = QStringLiteral("Berg is no longer under contract with Lakeside & Co.");
-    ProcessInboxAnswer(6, 3);
-    EXPECT_EQ(m_executed, (std::vector<int32_t>{0, 5}));
-    EXPECT_TRUE(m_bodies[6].contains(QStringLiteral("Berg is no longer under contract with Lakeside &amp; Co.")))
-        << qPrintable(m_bodies[6]);
-    EXPECT_FALSE(m_bodies[6].contains(QStringLiteral("You have accepted")));
+    const QString refusal = QStringLiteral("Berg is no longer under contract with Lakeside & Co.");
+    p = plan(6, 3);
+    InboxAnswerPlan settled = p;
+    settleCarriedOutOffer(p, refusal);
+    EXPECT_TRUE(p.reply.contains(QStringLiteral("Berg is no longer under contract with Lakeside &amp; Co.")))
+        << qPrintable(p.reply);
+    EXPECT_FALSE(p.reply.contains(QStringLiteral("You have accepted")));
+    EXPECT_TRUE(p.appendReply);
+    EXPECT_FALSE(p.markAnswered);
+    m_offers[5].status = 3;
+    settleCarriedOutOffer(settled, refusal);
+    EXPECT_TRUE(settled.markAnswered);
+
+    // A transfer says so.
+    m_offers[7] = TradeOfferInfo{1, 0, 1, false, QDate(2017, 1, 10)};
+    message(8, 7);
+    p = plan(8, 4);
+    EXPECT_EQ(p.change, InboxAnswerChange::CarryOutOffer);
+    settleCarriedOutOffer(p, QString());
+    EXPECT_TRUE(p.reply.endsWith(QStringLiteral("<br><br>You have accepted this transfer."))) << qPrintable(p.reply);
 }
 
 TEST_F(InboxAnswers, CriticismDrawsThePlayersReaction)
 {
     const QString line = QStringLiteral("<br>_________________________________________________");
-    std::set<std::string> replies;
-    g_Random.seed(3);
-    g_Random.reload();
-    for (int id = 1; id <= 20; ++id) {
-        message(id, -1, 522);
-        ProcessInboxAnswer(id, 0);
-        EXPECT_TRUE(m_bodies[id].startsWith(line + QStringLiteral("<br><br>You have criticized him publicly.")));
-        replies.insert(m_bodies[id].toStdString());
-    }
-    EXPECT_EQ(replies.size(), 2u);
-    EXPECT_EQ(m_criticismNews, 20);
-    EXPECT_EQ(m_events.size(), 20u);  // event 30, or 29 after 30 days less
-    EXPECT_EQ(std::count(m_events.begin(), m_events.end(), 29), int(m_shortened.size()));
+    message(1, -1, 522);
+    const InboxAnswerPlan p = plan(1, 0);
+    EXPECT_EQ(p.change, InboxAnswerChange::CriticizePlayer);
+    EXPECT_EQ(p.playerId, 0);
+    EXPECT_EQ(p.clubId, 0);
+    EXPECT_TRUE(p.markAnswered);
+    EXPECT_TRUE(p.appendReply);
+    EXPECT_EQ(p.reply, line + QStringLiteral("<br><br>You have criticized him publicly."));
 
-    // The player no longer exists: the first line and the closed link all the same.
+    // The reaction by the draw made after the criticism's news.
+    const struct {
+        bool publicly;
+        double draw;
+        int32_t shortenedDays;
+        int32_t happinessEvent;
+        const char* reply;
+    } cases[] = {
+        {true, 0.5, 0, 30, "<br><br>He thinks you are exaggerating and he is really dissapointed by your criticism."},
+        {true, 0.51, 30, 29,
+         "<br><br>He promises to work real hard to get in shape but he is a little dissapointed that you have "
+         "criticized him publicly."},
+        {false, 0.0, 0, 29,
+         "<br><br>He thinks your are exaggerating and he is a little disappointed by your criticism."},
+        {false, 0.99, 20, -1, "<br><br>He accepts your criticism and promises to work hard to get in shape."},
+    };
+    for (const auto& c : cases) {
+        const CriticismReaction r = criticismReaction(c.publicly, c.draw);
+        EXPECT_EQ(r.shortenedDays, c.shortenedDays) << c.draw;
+        EXPECT_EQ(r.happinessEvent, c.happinessEvent) << c.draw;
+        EXPECT_EQ(r.happinessDays, 9999) << c.draw;
+        EXPECT_EQ(r.reply.toStdString(), c.reply);
+    }
+
+    // The player no longer exists: the first line and the closed link all the same, and no reaction.
     g_PlayerList.clear();
     message(30, -1, 522);
-    ProcessInboxAnswer(30, 1);
-    EXPECT_EQ(m_bodies[30], line + QStringLiteral("<br><br>You have criticized him internally."));
-    EXPECT_TRUE(m_links[std::make_pair(30, 5)].answered);
+    const InboxAnswerPlan gone = plan(30, 1);
+    EXPECT_EQ(gone.change, InboxAnswerChange::None);
+    EXPECT_EQ(gone.reply, line + QStringLiteral("<br><br>You have criticized him internally."));
+    EXPECT_TRUE(gone.markAnswered);
 }
 
-TEST_F(InboxAnswers, RejectingAJobOfferCostsTheOwnersConfidence)
+TEST_F(InboxAnswers, RejectingAJobOfferNamesTheClubWhoseOwnerLosesConfidence)
 {
     CPersonal owner;
     owner.job = JOB_TEAM_OWNER;
     owner.teamId = 1;
     owner.confidence = 60;
     g_PersonalList << &owner;
-    // The answer names the club and leaves its owner's record to the command the window's road makes.
+    // The plan names the club and writes nothing itself: the owner's record is the command's.
     message(1, -10, 0, QDate(2017, 2, 1));
-    EXPECT_EQ(ProcessInboxAnswer(1, 14).turnedDownClubId, std::optional<int32_t>(1));
+    const InboxAnswerPlan p = plan(1, 14);
+    EXPECT_EQ(p.change, InboxAnswerChange::TurnDownExtension);
+    EXPECT_EQ(p.clubId, 1);
     EXPECT_EQ(owner.confidence, 60);
-    EXPECT_TRUE(m_links[std::make_pair(1, 5)].answered);
-    message(2, -10, 0, QDate(2017, 2, 1));
-    answerInboxMessage(2, 14);
-    EXPECT_EQ(owner.confidence, 35);
-    message(3, -10, 0, QDate(2017, 2, 1));
-    owner.confidence = 25;
-    answerInboxMessage(3, 14);
-    EXPECT_EQ(owner.confidence, 25);
-    answerInboxMessage(3, 14);  // answered already: no second drop
-    owner.confidence = 60;
-    answerInboxMessage(2, 14);
-    EXPECT_EQ(owner.confidence, 60);
-    EXPECT_FALSE(ProcessInboxAnswer(3, 14).turnedDownClubId);
+    EXPECT_FALSE(m_links[std::make_pair(1, 5)].answered);
     g_PersonalList.removeAll(&owner);
 }
 

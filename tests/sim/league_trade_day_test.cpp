@@ -9,6 +9,7 @@
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
+#include "commands/news_commands.h"
 #include "news/inbox_answers.h"
 #include "foundation/random_generator.h"
 #include "world/texts/text_engine.h"

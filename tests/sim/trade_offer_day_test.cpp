@@ -13,6 +13,7 @@
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "commands/news_commands.h"
 #include "news/inbox_answers.h"
 #include "news/message.h"
 #include "news/trade_news.h"

@@ -18,11 +18,12 @@ void selectInboxAnswerSubject(const InboxAnswerSubject& subject)
 
 InboxAnswerSubject answerInboxMessage(int32_t messageId, int32_t answerCode)
 {
-    const InboxAnswerSubject subject = ProcessInboxAnswer(messageId, answerCode);
-    // Refused only for a club gone since its letter, which leaves no owner to tell and the letter answered all
-    // the same: nothing to show.
-    if (subject.turnedDownClubId)
-        (void)commands::turnDownContractExtension(*subject.turnedDownClubId);
+    InboxAnswerSubject subject;
+    InboxAnswerCode code;
+    // Refused only for an old link (the letter answered, its offer closed since) or a number of no answer: the
+    // letter, shown again, offers no such link any more, so there is nothing to tell.
+    if (inboxAnswerCode(answerCode, code))
+        (void)commands::answerInboxMessage(messageId, code, &subject);
     selectInboxAnswerSubject(subject);
     return subject;
 }

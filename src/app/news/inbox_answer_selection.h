@@ -9,5 +9,5 @@
 // next screen acts on); a part the answer leaves empty keeps its selection.
 void selectInboxAnswerSubject(const InboxAnswerSubject& subject);
 
-// ProcessInboxAnswer, the record change it leaves to the commands made, then its subject selected.
+// The answer carried out (commands::answerInboxMessage), then its subject selected.
 InboxAnswerSubject answerInboxMessage(int32_t messageId, int32_t answerCode);

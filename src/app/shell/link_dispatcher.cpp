@@ -230,8 +230,8 @@ void LinkDispatcher::openFollowUp(const InboxFollowUpRequest& next)
     }
     if (next.screen.screen == ScreenId::TradeOffer) {
         // "Discuss Trade" opens the offer its letter was written about, the request's, which the answer itself
-        // made the current offer (ProcessInboxAnswer); an answer that did not, or an offer closed meanwhile,
-        // opens nothing.
+        // made the current offer (commands::answerInboxMessage); an answer that did not, or an offer closed
+        // meanwhile, opens nothing.
         const TradeOffer* offer = TradeOffer::get(next.screen.item);
         if (!offer || offer->status == TRADE_STATUS_CLOSED || g_CurrentTradeOfferId != offer->id) {
             m_shell->openMessageDialog(tr("Attention!"), tr("This trade offer is closed."), QString(), tr("CANCEL"),

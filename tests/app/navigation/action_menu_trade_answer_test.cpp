@@ -5,6 +5,7 @@
 
 #include "app/navigation/action_menu_plan.h"
 #include "app/navigation/app_globals.h"
+#include "commands/news_commands.h"
 #include "news/inbox_answers.h"
 
 namespace {

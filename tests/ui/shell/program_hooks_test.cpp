@@ -46,7 +46,7 @@ using AnyPointer = void (*)();
 static_assert(sizeof(TextWorldHooks) == 13 * sizeof(AnyFunction), "list the new text hook below");
 static_assert(sizeof(PlayerFilterServices) == 3 * sizeof(AnyFunction), "list the new filter service below");
 static_assert(sizeof(PlayerListServices) == 3 * sizeof(AnyFunction), "list the new player-list service below");
-static_assert(sizeof(InboxServices) == 11 * sizeof(AnyFunction), "list the new inbox service below");
+static_assert(sizeof(InboxServices) == 3 * sizeof(AnyFunction), "list the new inbox service below");
 static_assert(sizeof(PersonWorldServices) == 14 * sizeof(AnyPointer), "list the new person service below");
 static_assert(sizeof(StaffWorldServices) == 3 * sizeof(AnyPointer), "list the new staff service below");
 static_assert(sizeof(MessageRecordHooks) == 10 * sizeof(AnyPointer), "list the new message hook below");
@@ -89,15 +89,7 @@ std::vector<HookMember> programHooks()
         RKV_HOOK(g_PlayerListServices, runningTournament),
         RKV_HOOK(g_InboxServices, findMessage),
         RKV_HOOK(g_InboxServices, findMessageLink),
-        RKV_HOOK(g_InboxServices, setAnswered),
-        RKV_HOOK(g_InboxServices, appendToBody),
         RKV_HOOK(g_InboxServices, findTradeOffer),
-        RKV_HOOK(g_InboxServices, setTradeOfferStatus),
-        RKV_HOOK(g_InboxServices, executeTradeOffer),
-        RKV_HOOK(g_InboxServices, postPublicCriticismNews),
-        RKV_HOOK(g_InboxServices, addHappinessModifier),
-        RKV_HOOK(g_InboxServices, shortenStatusEntries),
-        RKV_HOOK(g_InboxServices, offerSheetAnswer),
         RKV_HOOK(g_PersonWorldServices, currentDate),
         RKV_HOOK(g_PersonWorldServices, gameMode),
         RKV_HOOK(g_PersonWorldServices, gameOpen),
