@@ -66,11 +66,12 @@ CommandResult answerInboxMessage(int32_t messageId, InboxAnswerCode code, InboxA
         // The plan names the offer only when it exists: nothing to refuse.
         (void)rejectTradeOffer(plan.tradeOfferId);
         break;
-    case C::AnswerOfferSheet:
-        // Refused when the player or his accepted sheet is gone since the letter: the letter is closed with the
-        // reply its link promised all the same, as there is nothing left to answer.
-        (void)answerOfferSheet(code, plan.playerId, CTeam::get(plan.clubId));
+    case C::AnswerOfferSheet: {
+        // Refused when the player or his accepted sheet is gone since the letter: the reply says so.
+        const CommandResult sheet = answerOfferSheet(code, plan.playerId, CTeam::get(plan.clubId));
+        settleOfferSheetAnswer(plan, sheet ? QString() : sheet.reason);
         break;
+    }
     case C::TurnDownExtension:
         // Refused only for a club gone since its letter, which leaves no owner to tell and the letter answered all
         // the same: nothing to show.
@@ -117,7 +118,7 @@ CommandResult rejectTradeOffer(int32_t offerId)
 CommandResult answerOfferSheet(InboxAnswerCode code, int32_t playerId, CTeam* club)
 {
     if (!AnswerOfferSheetLetter(code, playerId, club))
-        return CommandResult::refused(tr("There is no offer sheet to answer."));
+        return CommandResult::refused(tr("The offer sheet no longer stands: there is nothing left to answer."));
     return CommandResult::done();
 }
 

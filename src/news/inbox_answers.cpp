@@ -22,6 +22,8 @@ QString tr(const char* text)
     return QCoreApplication::translate("QObject", text);
 }
 
+// The rule that opens every reply an answer adds to its letter.
+const QString kReplyLine = QStringLiteral("<br>_________________________________________________");
 const QString kAnswerLinkStyle = QStringLiteral(" style=\"color: #3EC6EF;text-decoration:none\">");
 
 QString& nextRingString(QString (&ring)[3], int& next)
@@ -282,6 +284,12 @@ void settleCarriedOutOffer(InboxAnswerPlan& plan, const QString& refusal)
                                                                   : tr("<br><br>You have accepted this transfer.");
 }
 
+void settleOfferSheetAnswer(InboxAnswerPlan& plan, const QString& refusal)
+{
+    if (!refusal.isEmpty())
+        plan.reply = kReplyLine + QStringLiteral("<br><br>") + refusal.toHtmlEscaped();
+}
+
 InboxAnswerPlan planInboxAnswer(int32_t messageId, InboxAnswerCode code)
 {
     using A = InboxAnswerCode;
@@ -309,7 +317,7 @@ InboxAnswerPlan planInboxAnswer(int32_t messageId, InboxAnswerCode code)
         ? g_PlayerList.at(message.firstPlayerId)
         : nullptr;
 
-    plan.reply = QStringLiteral("<br>_________________________________________________");
+    plan.reply = kReplyLine;
     if (const PlainAnswer* plain = plainAnswer(code)) {
         plan.markAnswered = true;
         plan.appendReply = plain->reply != nullptr;

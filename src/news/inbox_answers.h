@@ -117,6 +117,11 @@ InboxAnswerPlan planInboxAnswer(int32_t messageId, InboxAnswerCode code);
 // keeps the letter open, for when he has made room.
 void settleCarriedOutOffer(InboxAnswerPlan& plan, const QString& refusal);
 
+// An offer sheet's answer after its command answered (its refusal's words, empty when it went through): a refused
+// answer (the player or his sheet gone since the letter) says why in place of the line the answer promised; the
+// letter closes either way, as nothing is left to answer.
+void settleOfferSheetAnswer(InboxAnswerPlan& plan, const QString& refusal);
+
 // How a player takes his manager's criticism, by a draw in [0, 1) made after the public criticism's news: at or
 // below one half badly (a lasting mood event), else he works on his shape (his absences shortened first, then,
 // criticized publicly, a milder mood event).

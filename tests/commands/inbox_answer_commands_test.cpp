@@ -137,6 +137,22 @@ TEST_F(InboxAnswerRoad, RejectingAReceivedOfferRefusesItAndClosesItsLetter)
     EXPECT_FALSE(commands::rejectTradeOffer(1));  // no such offer
 }
 
+TEST_F(InboxAnswerRoad, AnOfferSheetAnswerWithNoSheetLeftSaysSoAndClosesItsLetter)
+{
+    // The player who signed the sheet is gone since the letter (its sender): nothing was matched or withdrawn.
+    for (const InboxAnswerCode code : {InboxAnswerCode::MatchOfferSheet, InboxAnswerCode::WithdrawOfferSheet}) {
+        const InboxAnswerKind kind = code == InboxAnswerCode::MatchOfferSheet ? InboxAnswerKind::OfferSheetReceived
+                                                                             : InboxAnswerKind::CompensationDue;
+        Message* m = letter(letterAction(kind), QDate(2021, 1, 14), 7);
+        EXPECT_TRUE(commands::answerInboxMessage(m->id, code));
+        EXPECT_TRUE(answered(m));
+        EXPECT_TRUE(m->GetBody().endsWith(
+            kReplyLine + QStringLiteral("<br><br>The offer sheet no longer stands: there is nothing left to answer.")))
+            << qPrintable(m->GetBody());
+        EXPECT_FALSE(m->GetBody().contains(QStringLiteral("Offersheet")));
+    }
+}
+
 TEST_F(InboxAnswerRoad, CriticismDrawsThePlayersReactionIntoTheReplyAndHisAbsence)
 {
     CPlayer* player = g_PlayerList.at(0);
