@@ -77,7 +77,24 @@ bool CSim::validateActiveRoster(CLeague* gameLeague, Game* gameToCheck, CTournam
 
     const LeagueRules& rules = *leagueRules;
     const bool preseason = gameLeague && gameLeague->m_nSeasonPhase == SEASON_PRESEASON;
-    if (!preseason && rules.ActiveRoster != 0 && team->GetActiveRosterCount() > rules.ActiveRoster)
+    const bool computerLineups = team->IsAiControlled(TASK_LINEUPS);
+    const auto redress = [team] {
+        team->KiDressPlayers(nullptr);
+        team->aiBuildLineup();
+    };
+    const auto tooManyActive = [&] {
+        return !preseason && rules.ActiveRoster != 0 && team->GetActiveRosterCount() > rules.ActiveRoster;
+    };
+    // The assistant who runs the roster moves sets a roster the rules allow before the game, as the day does for
+    // the clubs it runs (a goalie back from an injury or a call-up may leave one over the limit); he then dresses
+    // the players again when he sets the lines too, so that those sent down leave no hole.
+    if (team->IsAiControlled(TASK_ROSTER_MOVES) &&
+        (tooManyActive() || !team->IsWithinForeignerLimit() || !team->HasEnoughProspects())) {
+        team->KiCheckRoster(true);
+        if (computerLineups)
+            redress();
+    }
+    if (tooManyActive())
         return refuse(tr("Attention!"), tr("Too many players on the Active Roster"), tr("Ok"));
     if (!team->IsWithinForeignerLimit())
         return refuse(tr("Attention!"), tr("Too many foreigners on the Active Roster"), tr("Ok"));
@@ -86,11 +103,6 @@ bool CSim::validateActiveRoster(CLeague* gameLeague, Game* gameToCheck, CTournam
                       tr("You need at least %1 player(s) under the age of %2").arg(rules.MinProspects).arg(rules.ProspectsAge),
                       tr("Ok"));
 
-    const bool computerLineups = team->IsAiControlled(TASK_LINEUPS);
-    const auto redress = [team] {
-        team->KiDressPlayers(nullptr);
-        team->aiBuildLineup();
-    };
     if (!team->HasNoInjuredPlayerDressed()) {
         if (computerLineups)
             redress();

@@ -1047,6 +1047,91 @@ std::vector<int> repairedRows()
 
 INSTANTIATE_TEST_SUITE_P(Rows, ClubRepairTest, ::testing::ValuesIn(repairedRows()));
 
+// His lines and roster moves are his assistant's, and a goalie of his is hurt for a few days. His roster check
+// cannot recall the organisation's spare goalie (he is paid less than the league's minimum salary, as a club at its
+// cap cannot recall one either), so the assistant calls him up in an emergency from the farm club's reserve list,
+// and never one of the farm club's own goalies, whom the club neither counts nor dresses. Every
+// game day the club dresses two fit goalies within its active-roster limit, and once the regular is fit the
+// stand-in goes back to the farm club: with a limit from the injury list the hurt goalie goes to, without one from
+// the active roster he stayed on.
+class GoalieStandInDays : public ClubStopsTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(GoalieStandInDays, TheOrganisationsSpareStandsInAndGoesBackWhenTheRegularIsFit)
+{
+    const bool rosterLimit = GetParam();
+    manager->breakOnInjury = manager->breakOnDayToDayInjury = manager->breakOnInjuryListReturn = false;
+    manager->aiLineups = manager->aiRosterMoves = true;
+    CLeague* farmLeague = world.addLeague(1);
+    farmLeague->m_bPlayable = true;
+    farmLeague->m_nSeasonPhase = SEASON_REGULAR;
+    CTeam* farm = world.teams.last();
+    farm->parentTeams[0] = club->id;
+    // The farm club's own goalies are the better ones; the organisation's spare waits on its reserve list.
+    for (int i = 0; i < 2; ++i)
+        world.addFictionalPlayer(farm, 0, POSITION_GOALIE, 7, 27);
+    CPlayer* spare = world.addFictionalPlayer(farm, 0, POSITION_GOALIE, 3, 27);
+    farm->franchiseRoster.removeOne(spare);
+    farm->RemoveFromRosterLists(spare);
+    spare->FranchiseId = club->id;
+    club->franchiseRoster.append(spare);
+    spare->RosterStatus = 3;
+    rules().ActiveRoster = rosterLimit ? club->GetActiveRosterCount() : 0;
+    rules().InjuryCounter = 2;
+    rules().MinimumSalary = 1;
+    const QDate first = g_WorldState->current_date;
+    for (int day = 0; day < 6; ++day) {
+        Game* game = addGameToday(day % 2 == 0 ? 0 : 2, day % 2 == 0 ? 2 : 0);
+        game->m_Date = first.addDays(day);
+    }
+    CPlayer* hurt = CPlayer::get(club->GetGoalieSlot(1));
+    ASSERT_NE(hurt, nullptr);
+    hurt->InjuryId = 0;
+    hurt->InjuryStage = 5;
+    hurt->InjuryDaysLeft = 3;
+    hurt->InjuryRecovering = false;
+
+    for (int day = 0; day < 6; ++day) {
+        SCOPED_TRACE(day);
+        if (day == 2) {
+            // Fit again, as the injury's last day leaves him.
+            hurt->InjuryId = -1;
+            hurt->InjuryDaysLeft = 0;
+            hurt->InjuryStage = 0;
+        }
+        const int32_t spareClub = spare->teamId;
+        RecordingHooks hooks;
+        ASSERT_EQ(runOneDay(hooks).daysSimulated, 1) << qPrintable(hooks.stops().join(QLatin1Char('\n')));
+        int dressedGoalies = 0;
+        int activeGoalies = 0;
+        for (const CPlayer* p : players(club, POSITION_GOALIE)) {
+            EXPECT_NE(p->FranchiseId, farm->id) << "a farm club's own goalie " << p->id << " plays for the club";
+            activeGoalies += p->RosterStatus == 0;
+            dressedGoalies += p->RosterStatus == 0 && p->Dressed && p->IsGameAvailable();
+        }
+        // The day the stand-in goes back, after its game, leaves the lines to the next game's preparation.
+        if (spare->teamId == spareClub) {
+            EXPECT_EQ(dressedGoalies, 2) << "two fit goalies dressed for the game";
+        }
+        if (rosterLimit) {
+            EXPECT_LE(club->GetActiveRosterCount(), rules().ActiveRoster);
+        }
+        if (day < 2) {
+            EXPECT_EQ(spare->teamId, club->id) << "the organisation's spare stands in";
+            EXPECT_EQ(spare->RosterStatus, 0);
+        }
+        if (day == 5) {
+            EXPECT_EQ(spare->teamId, farm->id) << "the stand-in went back to the farm club";
+            EXPECT_EQ(hurt->teamId, club->id);
+            EXPECT_EQ(hurt->RosterStatus, 0) << "the regular is back on the active roster";
+            EXPECT_EQ(activeGoalies, 2);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutARosterLimit, GoalieStandInDays, ::testing::Bool());
+
 TEST_F(ClubStopsTest, AFailedRepairStopsForTheManagersClubNotForHisFarmClub)
 {
     // The farm club plays in a league of its own rules. A cap penalty above the salary cap is beyond any roster

@@ -122,6 +122,7 @@ struct ActiveRosterCase
 
 TEST_F(RosterCheck, TooManyActivePlayersStopTheGameOutsideThePreseason)
 {
+    manager->aiRosterMoves = false;  // he runs his own roster
     addPlayers(club, 25 - club->GetActiveRosterCount());
     ASSERT_EQ(club->GetActiveRosterCount(), 25);
     const ActiveRosterCase cases[] = {
@@ -169,6 +170,7 @@ TEST_F(RosterCheck, PlayersExemptedByTheRecallRuleDoNotFillTheRoster)
 
 TEST_F(RosterCheck, TooManyForeignersStopTheGame)
 {
+    manager->aiRosterMoves = false;  // he runs his own roster
     world.rules->MaxForeignPlayers = 0;  // every player from abroad is now a foreigner over the limit
     int foreigners = 0;
     for (CPlayer* player : world.rosterOf(club))
@@ -186,6 +188,7 @@ TEST_F(RosterCheck, TooManyForeignersStopTheGame)
 
 TEST_F(RosterCheck, TooFewProspectsStopTheGameWithTheRulesNumbers)
 {
+    manager->aiRosterMoves = false;  // he runs his own roster
     world.rules->MinProspects = 2;
     world.rules->ProspectsAge = 20;
     QList<CPlayer*> roster = world.rosterOf(club);
@@ -205,6 +208,7 @@ TEST_F(RosterCheck, TooFewProspectsStopTheGameWithTheRulesNumbers)
 
 TEST_F(RosterCheck, TheRulesAreCheckedInOrder)
 {
+    manager->aiRosterMoves = false;  // he runs his own roster
     addPlayers(club, 25 - club->GetActiveRosterCount());
     world.rules->ActiveRoster = 23;
     world.rules->MaxForeignPlayers = 0;
@@ -219,6 +223,24 @@ TEST_F(RosterCheck, TheRulesAreCheckedInOrder)
     EXPECT_FALSE(check());
     EXPECT_EQ(dialogs.value(0).title, QStringLiteral("Insufficient number of prospects!"));
     EXPECT_EQ(dialogs.value(0).text, QStringLiteral("You need at least 3 player(s) under the age of 20"));
+}
+
+TEST_F(RosterCheck, TheAssistantWhoRunsTheRosterTrimsAThirdGoalieBeforeTheGame)
+{
+    // His roster moves and lines are the assistant's; a third goalie joins a full active roster.
+    manager->aiRosterMoves = true;
+    manager->aiLineups = true;
+    world.rules->ActiveRoster = 23;
+    addPlayers(club, 23 - club->GetActiveRosterCount());
+    world.addFictionalPlayer(club, 0, POSITION_GOALIE, 4, 28);
+    ASSERT_EQ(club->GetActiveRosterCount(), 24);
+    ASSERT_EQ(club->rosterGoalies.size(), 3);
+    EXPECT_TRUE(check()) << qPrintable(dialogs.value(0).text);
+    EXPECT_LE(club->GetActiveRosterCount(), 23);
+    int dressedGoalies = 0;
+    for (const CPlayer* player : world.rosterOf(club))
+        dressedGoalies += player->Dressed && player->Position == POSITION_GOALIE && player->RosterStatus == 0 ? 1 : 0;
+    EXPECT_EQ(dressedGoalies, 2);
 }
 
 CPlayer* firstDressedSkater(const QList<CPlayer*>& roster)

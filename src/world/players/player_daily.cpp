@@ -147,11 +147,13 @@ void CPlayer::RunDailyRoutines(const QDate& today, bool playable, DevelopmentRep
     if (InjuryId >= 0 && !InjuryOnHold)
         UpdateInjury();
     // The injury list keeps him a minimum stay; after it a computer club takes him back with its roster moves,
-    // and the human club's manager hears that he is ready.
+    // and the human club's manager hears that he is ready. A player who healed on the active roster while a
+    // stand-in played for him is back too: the stand-in goes back with the same moves.
     if (InjuredReserveDaysLeft > 0)
         --InjuredReserveDaysLeft;
     if (InjuredReserveDaysLeft == 0 && club && league && league->m_bPlayable && !club->returningPlayersFlag &&
-        InjuryId < 0 && RosterStatus == 1 && club->IsAiControlled(TASK_ROSTER_MOVES))
+        InjuryId < 0 && (RosterStatus == 1 || (RosterStatus == 0 && InjuryReplacement >= 0)) &&
+        club->IsAiControlled(TASK_ROSTER_MOVES))
         club->returningPlayersFlag = true;
     if (report && club && club == report->humanClub && RosterStatus == 1 && InjuredReserveDaysLeft == 0 && InjuryId < 0)
         club->returnedPlayerToReport = id;

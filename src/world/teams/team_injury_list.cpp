@@ -150,8 +150,11 @@ void CTeam::MoveToInjuryList(CPlayer* player)
     if (knownType && start.isValid() && today().isValid())
         days = std::max<qint64>(0, duration - start.daysTo(today()));
     player->InjuredReserveDaysLeft = uint16_t(std::min(days, 65535));
-    // A replacement called up from now on may be linked to him.
-    player->InjuryReplacement = -2;
+    // A replacement called up from now on may be linked to him; one already called up for him while he was hurt
+    // on the active roster stays his, so that he goes back when this player returns.
+    const CPlayer* standIn = CPlayer::get(player->InjuryReplacement);
+    if (!standIn || standIn->teamId != id || standIn->RosterStatus != 0)
+        player->InjuryReplacement = -2;
     player->AddTransaction(12, player->id, id, id, QObject::tr("To Injury List"), 0);
 }
 
@@ -172,6 +175,9 @@ void CTeam::KiPlaceReturningPlayers(bool placeUnassigned)
     // The players collected play for the club or are under contract with it: its list by club or by
     // organisation holds all of them, in list order.
     QList<CPlayer*> collected;
+    // When the computer runs the roster moves, a player who healed on the active roster while a stand-in called up
+    // for him played is placed too, so that the stand-in goes back as he would for one back from the injury list.
+    const bool standInsReturn = !placeUnassigned && IsAiControlled(TASK_ROSTER_MOVES);
     for (const int32_t place : placeUnassigned ? playerPlacesOfOrganisation(id) : playerPlacesOfClub(id)) {
         CPlayer* player = g_PlayerList.at(place);
         if (!player)
@@ -180,6 +186,9 @@ void CTeam::KiPlaceReturningPlayers(bool placeUnassigned)
             if (player->teamId == id && player->RosterStatus == 1 && player->InjuryId == -1 &&
                 player->InjuredReserveDaysLeft == 0) {
                 player->AddTransaction(13, player->id, id, id, QObject::tr("From Injury List"), 0);
+                collected.append(player);
+            } else if (standInsReturn && !player->retired && player->teamId == id && player->RosterStatus == 0 &&
+                       player->InjuryId == -1 && player->InjuryReplacement >= 0) {
                 collected.append(player);
             }
         } else if (!player->retired && player->FranchiseId == id && player->teamId == -1) {

@@ -72,24 +72,22 @@ bool CTeam::KiCoverShortLineup()
             if (player && player->FranchiseId != id)
                 countActive(player);
 
-    // Who may come: the organisation's fit players on its reserve list or with its farm teams, and a farm team's
-    // own fit players, none on loan, waivers or an injury list; the best of the club's eyes first.
+    // Who may come: the organisation's own fit players, on its reserve list or with its farm teams (on a farm
+    // team's active roster or its reserve list), none on loan, waivers or an injury list; the best of the club's
+    // eyes first. A farm team's own players are not the club's to call: they stay on the farm team's roster, where
+    // the club neither counts nor dresses them, so one called up would only fill a place of its active roster.
     std::vector<Candidate> candidates[3];
     const auto consider = [&](CPlayer* player) {
-        if (!player || player->retired || !player->IsGameAvailable() || player->IsLoaned())
+        if (!player || player->retired || player->FranchiseId != id || !player->IsGameAvailable() ||
+            player->IsLoaned())
             return;
         const bool reserve = player->teamId == id && player->RosterStatus == 3;
-        if (!reserve && !(player->RosterStatus == 0 && onFarm(player)))
+        if (!reserve && !((player->RosterStatus == 0 || player->RosterStatus == 3) && onFarm(player)))
             return;
         candidates[listedGroup(player)].push_back({player, player->GetPerceivedAbility(this, league)});
     };
     for (CPlayer* player : franchiseRoster)
         consider(player);
-    for (const CTeam* farm : farms)
-        if (farm && farm != this)
-            for (CPlayer* player : farm->franchiseRoster)
-                if (player && player->FranchiseId != id)
-                    consider(player);
 
     // A call-up stands in for an injured player: a group short for want of players signed (a club without a
     // roster) is the roster's business, not the injuries'.

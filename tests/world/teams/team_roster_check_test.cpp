@@ -389,6 +389,32 @@ TEST_F(InjuryListWorld, LongInjuriesGoToTheInjuryListAndHealedPlayersComeBackSen
     EXPECT_EQ(callUp->Transactions.last().Text, QStringLiteral("To Reserve List"));
 }
 
+// A stand-in called up for a player hurt on the active roster stays his when the player goes to the injury list
+// later, so that the stand-in goes back when he returns and no second one is linked to him; a link to a player who
+// no longer plays for the club is dropped, and a replacement called up from then on may be linked to him.
+TEST_F(InjuryListWorld, AStandInOnTheActiveRosterStaysLinkedWhenTheHurtPlayerGoesToTheInjuryList)
+{
+    struct Case
+    {
+        const char* name;
+        bool standInPlaysForTheClub;
+    };
+    for (const Case& c : {Case{"the stand-in plays for the club", true}, Case{"the stand-in went down", false}}) {
+        SCOPED_TRACE(c.name);
+        CPlayer* hurt = onClub(2).first();
+        injure(hurt, 0, 30);
+        CPlayer* standIn = addPlayer(c.standInPlaysForTheClub ? club : farm, POSITION_CENTRE, 5.0);
+        hurt->InjuryReplacement = standIn->id;
+        club->MoveToInjuryList(hurt);
+        EXPECT_EQ(hurt->RosterStatus, 1);
+        EXPECT_EQ(hurt->InjuryReplacement, c.standInPlaysForTheClub ? standIn->id : -2);
+        EXPECT_EQ(club->FindUnreplacedInjuredPlayer(), c.standInPlaysForTheClub ? -1 : hurt->id);
+        hurt->RosterStatus = 0;
+        hurt->InjuryId = -1;
+        hurt->InjuryReplacement = -1;
+    }
+}
+
 TEST_F(RosterCheckWorld, AFranchiseGoalieWithoutAContractIsNotMovedForASurplus)
 {
     // Four goalies for a target of two: the weakest has no current contract and stays; the next two weakest
