@@ -659,6 +659,62 @@ Offer offerToActiveRoster(const Facts& f, PlayerMenu menu)
     return shownIf(rosterMoves(f) && f.teamIsUserTeam && !firstFarms && f.rosterStatus == 3);
 }
 
+// The entries the right-click menu alone shows; the action menu never offers them.
+Offer rightClickOnly(PlayerMenu menu, Offer offer)
+{
+    return menu == PlayerMenu::RightClick ? offer : Offer::Absent;
+}
+
+// The right-click menu's title row, in its club mode.
+Offer offerHeader(const Facts& f, PlayerMenu menu)
+{
+    return rightClickOnly(menu, f.nationalMode ? Offer::Absent : Offer::Disabled);
+}
+
+// The manager's shortlists, in both of the right-click menu's modes.
+Offer offerShortlist(const Facts&, PlayerMenu menu)
+{
+    return rightClickOnly(menu, Offer::Enabled);
+}
+
+// His place in the lines, for a dressed player; another player takes it only in the user's own club.
+Offer offerReplaceWith(const Facts& f, PlayerMenu menu)
+{
+    return rightClickOnly(menu, enabledIf(f.hasTeam && f.teamIsUserTeam && f.dressed));
+}
+
+Offer offerRemoveFromLines(const Facts& f, PlayerMenu menu)
+{
+    return rightClickOnly(menu, shownIf(f.dressed));
+}
+
+Offer offerComplianceBuyout(const Facts& f, PlayerMenu menu)
+{
+    return rightClickOnly(menu, shownIf(f.complianceBuyoutDay && f.hasLeague && f.hasFranchise &&
+                                        f.franchiseIsUserTeam));
+}
+
+// Shopping a player is the rules' trading, up to the deadline and three times.
+Offer offerShopPlayer(const Facts& f, PlayerMenu menu)
+{
+    return rightClickOnly(menu, enabledIf(f.hasFranchise && f.franchiseIsUserTeam && !f.onWaivers && f.hasRules &&
+                                          f.rulesAllowTrading && f.shopDeadlineOpen && f.shopUses <= 2));
+}
+
+// Taking back an offer out to him goes with the deals.
+Offer offerRemoveOffer(const Facts& f, PlayerMenu menu)
+{
+    return rightClickOnly(menu, shownIf(rightClickDeals(f) && f.pendingOffer));
+}
+
+// Where the rules limit the active roster, an injured player of the clubs the menu moves goes to the injury list.
+Offer offerToInjuryList(const Facts& f, PlayerMenu menu)
+{
+    if (!f.hasRules || !f.rulesHaveRosterLimit || f.rosterStatus == 1)
+        return Offer::Absent;
+    return rightClickOnly(menu, enabledIf(f.injured && controlled(f)));
+}
+
 #define PM "player_menu/"
 using K = PlayerMenuItem;
 using S = ActionSlot;
@@ -666,7 +722,7 @@ using S = ActionSlot;
 // In the right-click menu's order. A row without an action menu slot or code is the right-click menu's alone.
 const QVector<PlayerAction> kActions = {
     {K::Header, QT_TRANSLATE_NOOP("PlayerContextMenu", "PLAYER MENU"), nullptr, nullptr, nullptr, false, S::None, 0,
-     nullptr, nullptr, K::Header},
+     nullptr, offerHeader, K::Header},
     {K::AssignScout, QT_TRANSLATE_NOOP("PlayerContextMenu", "Assign Scout"), nullptr, PM "icon_assign_scout.png",
      nullptr, true, S::SetScout, 0, assignScout, offerAssignScout, K::AssignScout},
     {K::ChangePosition, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Position"),
@@ -681,13 +737,15 @@ const QVector<PlayerAction> kActions = {
      QT_TRANSLATE_NOOP("UpperArea", "Change Sup. Role"), PM "icon_change_team_role.png", nullptr, true,
      S::SetSupRole, 0, setSupplementaryRole, offerSupplementaryRole, K::ChangeSupplementaryRole},
     {K::AddToShortlist, QT_TRANSLATE_NOOP("PlayerContextMenu", "Add To Shortlist"), nullptr,
-     PM "icon_add_to_shortlist.png", nullptr, true, S::None, 0, addToShortlist, nullptr, K::Header},
+     PM "icon_add_to_shortlist.png", nullptr, true, S::None, 0, addToShortlist, offerShortlist, K::AddToShortlist},
     {K::RemoveFromShortlist, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Shortlist"), nullptr,
-     PM "icon_remove_from_shortlist.png", nullptr, true, S::None, 0, removeFromShortlist, nullptr, K::Header},
+     PM "icon_remove_from_shortlist.png", nullptr, true, S::None, 0, removeFromShortlist, offerShortlist,
+     K::RemoveFromShortlist},
     {K::ReplaceWith, QT_TRANSLATE_NOOP("PlayerContextMenu", "Replace With..."), nullptr, "icon_dressed.png", nullptr,
-     true, S::None, 0, replaceWith, nullptr, K::Header},
+     true, S::None, 0, replaceWith, offerReplaceWith, K::ReplaceWith},
     {K::RemoveFromLines, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Lines"), nullptr,
-     PM "icon_scratch_player.png", nullptr, false, S::None, 0, removeFromLines, nullptr, K::Header},
+     PM "icon_scratch_player.png", nullptr, false, S::None, 0, removeFromLines, offerRemoveFromLines,
+     K::RemoveFromLines},
     {K::MakeTradeEligible, QT_TRANSLATE_NOOP("PlayerContextMenu", "Make player trade eligible"), nullptr, nullptr,
      nullptr, false, S::MakeTradeEligible, 0, makeTradeEligible, offerMakeTradeEligible, K::MakeTradeEligible},
     {K::AppointCaptain, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Captain"), nullptr, "star_gold.png", nullptr,
@@ -713,12 +771,13 @@ const QVector<PlayerAction> kActions = {
     {K::BuyoutRights, QT_TRANSLATE_NOOP("PlayerContextMenu", "Buyout Rights"), nullptr, PM "icon_buyout_rights.png",
      nullptr, false, S::ReleasePlayer, 0, buyoutRights, offerBuyout, K::BuyoutRights},
     {K::ComplianceBuyout, QT_TRANSLATE_NOOP("PlayerContextMenu", "Compliance Buyout"), nullptr,
-     PM "icon_lapse_player_rights.png", nullptr, false, S::None, 0, complianceBuyout, nullptr, K::Header},
+     PM "icon_lapse_player_rights.png", nullptr, false, S::None, 0, complianceBuyout, offerComplianceBuyout,
+     K::ComplianceBuyout},
     {K::LapsePlayerRights, QT_TRANSLATE_NOOP("PlayerContextMenu", "Lapse Player Rights"), nullptr,
      PM "icon_lapse_player_rights.png", nullptr, false, S::None, -14, lapseRights,
      offerLapseRights, K::LapsePlayerRights},
     {K::ShopPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Shop Player (%1/3)"), nullptr, PM "icon_buyout_rights.png",
-     nullptr, false, S::None, 0, shopPlayer, nullptr, K::Header},
+     nullptr, false, S::None, 0, shopPlayer, offerShopPlayer, K::ShopPlayer},
     // The action menu renews through the offer's code -1, whose command opens the offer at once for a contract of
     // his own club; its entry then reads "Offer New Contract".
     {K::RenewContract, QT_TRANSLATE_NOOP("PlayerContextMenu", "Renew Contract"),
@@ -733,12 +792,13 @@ const QVector<PlayerAction> kActions = {
      QT_TRANSLATE_NOOP("UpperArea", "Make Transfer Offer"), PM "icon_trade_offer.png", nullptr, false, S::None, -3,
      transferOffer, offerTransfer, K::TransferOffer},
     {K::RemoveOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove Offer"), nullptr, PM "icon_remove_offer.png",
-     nullptr, false, S::None, 0, removeOffer, nullptr, K::Header},
+     nullptr, false, S::None, 0, removeOffer, offerRemoveOffer, K::RemoveOffer},
     {K::ToActiveRoster, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Active Roster"), nullptr,
      PM "icon_to_major_team.png", nullptr, false, S::None, -10, toActiveRoster,
      offerToActiveRoster, K::ToActiveRoster},
     {K::ToInjuryList, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Injury List"), nullptr,
-     PM "icon_to_injury_list.png", nullptr, false, S::None, 0, toInjuryList, nullptr, K::Header},
+     PM "icon_to_injury_list.png", nullptr, false, S::None, 0, toInjuryList, offerToInjuryList,
+     K::ToInjuryList},
     {K::ToMajorTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "To %1 (%2)"), nullptr, PM "icon_to_major_team.png",
      nullptr, false, S::None, -9, toMajorTeam, nullptr, K::Header},
     // The action menu's codes -6 and -7 are the first and second farm team.

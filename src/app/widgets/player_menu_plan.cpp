@@ -2,6 +2,7 @@
 #include "app/widgets/player_menu_plan.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -28,6 +29,12 @@ void offer(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& f, PlayerMe
     const PlayerActionOffer offered = playerActionOffer(item, f, PlayerMenu::RightClick);
     if (offered != PlayerActionOffer::Absent)
         add(entries, item, offered == PlayerActionOffer::Enabled);
+}
+
+void offer(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& f, std::initializer_list<PlayerMenuItem> items)
+{
+    for (PlayerMenuItem item : items)
+        offer(entries, f, item);
 }
 
 void planNationalMenu(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& f)
@@ -58,47 +65,19 @@ QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
 
     using K = PlayerMenuItem;
     // The layout: the actions in their groups, each offered as its row says.
-    add(entries, K::Header, false);
-    for (K item : {K::AssignScout, K::ChangePosition, K::ChangeJerseyNumber, K::ChangeMajorRole,
-                   K::ChangeSupplementaryRole})
-        offer(entries, f, item);
-    // The entries this menu alone offers.
-    add(entries, K::AddToShortlist);
-    add(entries, K::RemoveFromShortlist);
+    offer(entries, f,
+          {K::Header, K::AssignScout, K::ChangePosition, K::ChangeJerseyNumber, K::ChangeMajorRole,
+           K::ChangeSupplementaryRole, K::AddToShortlist, K::RemoveFromShortlist});
     add(entries, K::Separator, false);
-
-    add(entries, K::ReplaceWith, f.hasTeam && f.teamIsUserTeam && f.dressed);
-    if (f.dressed)
-        add(entries, K::RemoveFromLines);
+    offer(entries, f, {K::ReplaceWith, K::RemoveFromLines});
     add(entries, K::Separator, false);
-
-    for (K item : {K::MakeTradeEligible, K::AppointCaptain, K::AppointAssistantOne, K::AppointAssistantTwo})
-        offer(entries, f, item);
+    offer(entries, f, {K::MakeTradeEligible, K::AppointCaptain, K::AppointAssistantOne, K::AppointAssistantTwo});
     add(entries, K::Separator, false);
-
-    for (K item : {K::ScratchPlayer, K::DressPlayer, K::RemoveFromTradeBlock, K::PlaceOnTradeBlock})
-        offer(entries, f, item);
+    offer(entries, f, {K::ScratchPlayer, K::DressPlayer, K::RemoveFromTradeBlock, K::PlaceOnTradeBlock});
     add(entries, K::Separator, false);
-
-    offer(entries, f, K::BuyoutRights);
-    if (f.complianceBuyoutDay && f.hasLeague && f.hasFranchise && f.franchiseIsUserTeam)
-        add(entries, K::ComplianceBuyout);
-    offer(entries, f, K::LapsePlayerRights);
-    add(entries, K::ShopPlayer,
-        f.hasFranchise && f.franchiseIsUserTeam && !f.onWaivers && f.hasRules && f.rulesAllowTrading &&
-            f.shopDeadlineOpen && f.shopUses <= 2);
-
-    // The right-click menu edits and moves the players of the user's club and its affiliates.
-    const bool controlled = f.controlled && f.hasTeam && f.hasUserTeam;
-    for (K item : {K::RenewContract, K::OfferContract, K::TradeOffer, K::TransferOffer})
-        offer(entries, f, item);
-    // This menu alone takes back an offer out to him.
-    if (f.hasUserTeam && f.generalManager && !f.tryoutContract && f.pendingOffer)
-        add(entries, K::RemoveOffer);
-
-    offer(entries, f, K::ToActiveRoster);
-    if (f.hasRules && f.rulesHaveRosterLimit && f.rosterStatus != 1)
-        add(entries, K::ToInjuryList, f.injured && controlled);
+    offer(entries, f,
+          {K::BuyoutRights, K::ComplianceBuyout, K::LapsePlayerRights, K::ShopPlayer, K::RenewContract,
+           K::OfferContract, K::TradeOffer, K::TransferOffer, K::RemoveOffer, K::ToActiveRoster, K::ToInjuryList});
 
     if (f.hasUserTeam && f.hasFranchise) {
         if (!f.onWaivers && f.franchiseIsUserTeam && !f.onLoan) {
