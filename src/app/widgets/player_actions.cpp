@@ -715,6 +715,18 @@ Offer offerToInjuryList(const Facts& f, PlayerMenu menu)
     return rightClickOnly(menu, enabledIf(f.injured && controlled(f)));
 }
 
+// The national team's roster, in the right-click menu's national mode: a player of no list joins it; one on it
+// leaves it on the tournament's first day, or later once an injury keeps him out.
+Offer offerAddToNationalTeam(const Facts& f, PlayerMenu menu)
+{
+    return rightClickOnly(menu, shownIf(f.nationalMode && !f.onNationalRoster && f.rosterStatus == 0));
+}
+
+Offer offerRemoveFromNationalTeam(const Facts& f, PlayerMenu menu)
+{
+    return rightClickOnly(menu, shownIf(f.nationalMode && f.onNationalRoster && f.nationalRemovalAllowed));
+}
+
 #define PM "player_menu/"
 using K = PlayerMenuItem;
 using S = ActionSlot;
@@ -814,9 +826,11 @@ const QVector<PlayerAction> kActions = {
     {K::WithdrawClaim, QT_TRANSLATE_NOOP("PlayerContextMenu", "Withdraw Claim"), nullptr,
      PM "icon_withdraw_claim.png", nullptr, false, S::None, -13, withdrawClaim, offerWithdrawClaim, K::WithdrawClaim},
     {K::AddToNationalTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Add Player"), nullptr, nullptr, nullptr, false,
-     S::None, 0, addToNationalTeam, nullptr, K::Header},
+     S::None, 0, addToNationalTeam, offerAddToNationalTeam,
+     K::AddToNationalTeam},
     {K::RemoveFromNationalTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove Player"), nullptr, nullptr, nullptr,
-     false, S::None, 0, removeFromNationalTeam, nullptr, K::Header},
+     false, S::None, 0, removeFromNationalTeam, offerRemoveFromNationalTeam,
+     K::RemoveFromNationalTeam},
 };
 
 #undef PM

@@ -37,34 +37,21 @@ void offer(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& f, std::ini
         offer(entries, f, item);
 }
 
-void planNationalMenu(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& f)
-{
-    if (f.onNationalRoster) {
-        if (f.nationalRemovalAllowed)
-            add(entries, PlayerMenuItem::RemoveFromNationalTeam);
-    } else if (f.rosterStatus == 0) {
-        add(entries, PlayerMenuItem::AddToNationalTeam);
-    }
-    add(entries, PlayerMenuItem::AddToShortlist);
-    add(entries, PlayerMenuItem::RemoveFromShortlist);
-}
-
 }  // namespace
 
 QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
 {
     QVector<PlayerMenuEntry> entries;
-    if (!f.playerExists)
-        return entries;
-    if (f.nationalMode) {
-        planNationalMenu(entries, f);
-        return entries;
-    }
-    if (f.retired)
+    // No menu without a player, nor in the club mode for a retired one.
+    if (!f.playerExists || (f.retired && !f.nationalMode))
         return entries;
 
     using K = PlayerMenuItem;
-    // The layout: the actions in their groups, each offered as its row says.
+    // The layouts: the actions in their groups, each offered as its row says.
+    if (f.nationalMode) {
+        offer(entries, f, {K::RemoveFromNationalTeam, K::AddToNationalTeam, K::AddToShortlist, K::RemoveFromShortlist});
+        return entries;
+    }
     offer(entries, f,
           {K::Header, K::AssignScout, K::ChangePosition, K::ChangeJerseyNumber, K::ChangeMajorRole,
            K::ChangeSupplementaryRole, K::AddToShortlist, K::RemoveFromShortlist});
