@@ -648,6 +648,13 @@ Offer offerTransfer(const Facts& f, PlayerMenu menu)
                    !actionMenuTrade(f) && f.transferPossible);
 }
 
+// The action menu moves the players of the user's own organisation between its club, its first and second farm
+// teams and the junior club of his contract; a club without those farm teams uses the reserve list.
+bool firstFarmTeams(const Facts& f)
+{
+    return f.farmTeamsOpen.contains(1) || f.farmTeamsOpen.contains(2);
+}
+
 // The right-click menu brings him back from the injury list where the rules limit the active roster; the action
 // menu from the reserve list of a club without a first or second farm team.
 Offer offerToActiveRoster(const Facts& f, PlayerMenu menu)
@@ -655,8 +662,7 @@ Offer offerToActiveRoster(const Facts& f, PlayerMenu menu)
     if (menu == PlayerMenu::RightClick)
         return f.hasRules && f.rulesHaveRosterLimit && f.rosterStatus == 1 ? enabledIf(controlled(f))
                                                                           : Offer::Absent;
-    const bool firstFarms = f.farmTeamsOpen.contains(1) || f.farmTeamsOpen.contains(2);
-    return shownIf(rosterMoves(f) && f.teamIsUserTeam && !firstFarms && f.rosterStatus == 3);
+    return shownIf(rosterMoves(f) && f.teamIsUserTeam && !firstFarmTeams(f) && f.rosterStatus == 3);
 }
 
 // The entries the right-click menu alone shows; the action menu never offers them.
@@ -725,6 +731,103 @@ Offer offerAddToNationalTeam(const Facts& f, PlayerMenu menu)
 Offer offerRemoveFromNationalTeam(const Facts& f, PlayerMenu menu)
 {
     return rightClickOnly(menu, shownIf(f.nationalMode && f.onNationalRoster && f.nationalRemovalAllowed));
+}
+
+// The moves between the organisation's clubs. The right-click menu moves the players of the user's organisation,
+// and of the organisation it is a farm team of (to its first and second farm teams only), who are neither on
+// waivers nor on loan; for another organisation's player on the user's club it offers only the reserve list.
+bool rightClickMoves(const Facts& f)
+{
+    return f.hasUserTeam && f.hasFranchise && !f.onWaivers && !f.onLoan &&
+           (f.franchiseIsUserTeam || f.userTeamIsParentOfFranchise);
+}
+
+// Another organisation's player on the user's club, which the right-click menu does not move otherwise.
+bool rightClickHeldPlayer(const Facts& f)
+{
+    return f.hasUserTeam && f.hasFranchise && !f.onWaivers && !f.franchiseIsUserTeam && f.teamIsUserTeam &&
+           !rightClickMoves(f);
+}
+
+// From the reserve list he goes back to the major team of an organisation without farm teams, or to the first or
+// second farm team whose reserve list he is on.
+bool backFromReserve(const Facts& f)
+{
+    return f.rosterStatus == 3 && (rightClickMoves(f) || rightClickHeldPlayer(f));
+}
+
+QVector<int> majorTeamMoves(const Facts& f, PlayerMenu menu, PlayerMovePlace place)
+{
+    bool offered = false;
+    if (menu == PlayerMenu::ActionMenu)
+        offered = place == PlayerMovePlace::AmongMoves && rosterMoves(f) &&
+                  (f.teamFarmNumber == 1 || f.teamFarmNumber == 2);
+    else if (place == PlayerMovePlace::AmongMoves)
+        offered = rightClickMoves(f) && !f.teamIsUserTeam;
+    else
+        offered = backFromReserve(f) && !f.franchiseHasFarmTeams;
+    return offered ? QVector<int>{0} : QVector<int>();
+}
+
+// Each farm team other than his own: the right-click menu lists all eight of the user's organisation's, the action
+// menu the first two.
+QVector<int> farmTeamMoves(const Facts& f, PlayerMenu menu, PlayerMovePlace place)
+{
+    QVector<int> farms;
+    if (place == PlayerMovePlace::BackFromReserve) {
+        if (menu == PlayerMenu::RightClick && backFromReserve(f) && f.franchiseHasFarmTeams && !f.teamHasFarmTeams &&
+            (f.teamFarmNumber == 1 || f.teamFarmNumber == 2))
+            farms.append(f.teamFarmNumber);
+        return farms;
+    }
+    const bool moves = menu == PlayerMenu::RightClick ? rightClickMoves(f) : rosterMoves(f);
+    if (!moves || !f.canGoToAffiliate)
+        return farms;
+    const int last = menu == PlayerMenu::RightClick && f.franchiseIsUserTeam ? 8 : 2;
+    for (int farm : f.farmTeamsOpen)
+        if (farm >= 1 && farm <= last)
+            farms.append(farm);
+    return farms;
+}
+
+Offer offerMoves(const Facts& f, PlayerMenu menu,
+                 QVector<int> (*moves)(const Facts&, PlayerMenu, PlayerMovePlace))
+{
+    return shownIf(!moves(f, menu, PlayerMovePlace::AmongMoves).isEmpty() ||
+                   !moves(f, menu, PlayerMovePlace::BackFromReserve).isEmpty());
+}
+
+Offer offerMajorTeam(const Facts& f, PlayerMenu menu)
+{
+    return offerMoves(f, menu, majorTeamMoves);
+}
+
+Offer offerFarmTeam(const Facts& f, PlayerMenu menu)
+{
+    return offerMoves(f, menu, farmTeamMoves);
+}
+
+// A player who cannot go down to a farm team goes to the junior club of his contract where it can take him: the
+// action menu asks that of the club's own players, and counts him against the junior club's foreigner limit.
+Offer offerLoanTeam(const Facts& f, PlayerMenu menu)
+{
+    if (f.canGoToAffiliate)
+        return Offer::Absent;
+    if (menu == PlayerMenu::RightClick)
+        return shownIf(rightClickMoves(f) && !f.tryoutContract && f.loanTeamEligible);
+    return shownIf(rosterMoves(f) && f.teamIsUserTeam && firstFarmTeams(f) && f.loanTeamEligibleCountingForeigners);
+}
+
+// The reserve list: the right-click menu's where no farm team takes him; the action menu's for the active player
+// of a club without a first or second farm team.
+Offer offerReserveList(const Facts& f, PlayerMenu menu)
+{
+    if (menu == PlayerMenu::ActionMenu)
+        return shownIf(rosterMoves(f) && f.teamIsUserTeam && !firstFarmTeams(f) && f.rosterStatus == 0);
+    if (f.rosterStatus == 3)
+        return Offer::Absent;
+    return shownIf((rightClickMoves(f) && (!f.franchiseHasFarmTeams || !f.teamHasFarmTeams)) ||
+                   (rightClickHeldPlayer(f) && !f.franchiseHasFarmTeams));
 }
 
 #define PM "player_menu/"
@@ -812,15 +915,18 @@ const QVector<PlayerAction> kActions = {
      PM "icon_to_injury_list.png", nullptr, false, S::None, 0, toInjuryList, offerToInjuryList,
      K::ToInjuryList},
     {K::ToMajorTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "To %1 (%2)"), nullptr, PM "icon_to_major_team.png",
-     nullptr, false, S::None, -9, toMajorTeam, nullptr, K::Header},
+     nullptr, false, S::None, -9, toMajorTeam, offerMajorTeam, K::ToMajorTeam,
+     majorTeamMoves},
     // The action menu's codes -6 and -7 are the first and second farm team.
     {K::ToFarmTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "To %1 (%2)"), nullptr, PM "icon_to_farm_team.png",
-     nullptr, false, S::None, -6, toFarmTeam, nullptr, K::Header},
+     nullptr, false, S::None, -6, toFarmTeam, offerFarmTeam, K::ToFarmTeam,
+     farmTeamMoves},
     {K::AssignToLoanTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Assign to %1 (%2)"), nullptr,
-     PM "icon_to_farm_team.png", nullptr, false, S::None, -11, assignToLoanTeam, nullptr, K::Header},
+     PM "icon_to_farm_team.png", nullptr, false, S::None, -11, assignToLoanTeam, offerLoanTeam,
+     K::AssignToLoanTeam},
     {K::ToReserveList, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Reserve List"),
      QT_TRANSLATE_NOOP("UpperArea", "Move To Reserve"), PM "icon_to_reserve_list.png", PM "icon_to_farm_team.png",
-     false, S::None, -8, toReserveList, nullptr, K::Header},
+     false, S::None, -8, toReserveList, offerReserveList, K::ToReserveList},
     {K::ClaimPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Claim Player"), nullptr, PM "icon_claim_player.png",
      nullptr, false, S::None, -12, claim, offerClaim, K::ClaimPlayer},
     {K::WithdrawClaim, QT_TRANSLATE_NOOP("PlayerContextMenu", "Withdraw Claim"), nullptr,
@@ -851,6 +957,13 @@ PlayerActionOffer playerActionOffer(PlayerMenuItem kind, const PlayerMenuFacts& 
 {
     const PlayerAction* row = playerAction(kind);
     return row && row->offered ? row->offered(facts, menu) : PlayerActionOffer::Absent;
+}
+
+QVector<int> playerActionMoves(PlayerMenuItem kind, const PlayerMenuFacts& facts, PlayerMenu menu,
+                               PlayerMovePlace place)
+{
+    const PlayerAction* row = playerAction(kind);
+    return row && row->moves ? row->moves(facts, menu, place) : QVector<int>();
 }
 
 const PlayerAction* playerAction(PlayerMenuItem kind)

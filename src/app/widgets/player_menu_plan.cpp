@@ -11,18 +11,6 @@ void add(QVector<PlayerMenuEntry>& entries, PlayerMenuItem item, bool enabled = 
     entries.append(PlayerMenuEntry{item, enabled, farm});
 }
 
-void addReserveItems(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& f)
-{
-    if (!f.franchiseHasFarmTeams) {
-        add(entries, f.rosterStatus == 3 ? PlayerMenuItem::ToMajorTeam : PlayerMenuItem::ToReserveList);
-    } else if (!f.teamHasFarmTeams) {
-        if (f.rosterStatus != 3)
-            add(entries, PlayerMenuItem::ToReserveList);
-        else if (f.teamFarmNumber == 1 || f.teamFarmNumber == 2)
-            add(entries, PlayerMenuItem::ToFarmTeam, true, f.teamFarmNumber);  // the way back to his farm team
-    }
-}
-
 // The entry of the kind as its row offers it in this menu: left out, disabled or live.
 void offer(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& f, PlayerMenuItem item)
 {
@@ -35,6 +23,15 @@ void offer(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& f, std::ini
 {
     for (PlayerMenuItem item : items)
         offer(entries, f, item);
+}
+
+// A move's entries at the place, one for each club its row names.
+void offerMoves(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& f, PlayerMenuItem item,
+                PlayerMovePlace place)
+{
+    const bool live = playerActionOffer(item, f, PlayerMenu::RightClick) == PlayerActionOffer::Enabled;
+    for (int farm : playerActionMoves(item, f, PlayerMenu::RightClick, place))
+        add(entries, item, live, farm);
 }
 
 }  // namespace
@@ -65,42 +62,13 @@ QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
     offer(entries, f,
           {K::BuyoutRights, K::ComplianceBuyout, K::LapsePlayerRights, K::ShopPlayer, K::RenewContract,
            K::OfferContract, K::TradeOffer, K::TransferOffer, K::RemoveOffer, K::ToActiveRoster, K::ToInjuryList});
-
-    if (f.hasUserTeam && f.hasFranchise) {
-        if (!f.onWaivers && f.franchiseIsUserTeam && !f.onLoan) {
-            if (!f.teamIsUserTeam)
-                add(entries, PlayerMenuItem::ToMajorTeam);
-            if (f.canGoToAffiliate) {
-                for (int farm : f.farmTeamsOpen)
-                    if (farm >= 1 && farm <= 8)
-                        add(entries, PlayerMenuItem::ToFarmTeam, true, farm);
-            } else if (!f.tryoutContract && f.loanTeamEligible) {
-                add(entries, PlayerMenuItem::AssignToLoanTeam);
-            }
-            addReserveItems(entries, f);
-        } else if (!f.onWaivers && !f.franchiseIsUserTeam && !f.onLoan && f.userTeamIsParentOfFranchise) {
-            if (!f.teamIsUserTeam)
-                add(entries, PlayerMenuItem::ToMajorTeam);
-            if (f.canGoToAffiliate) {
-                for (int farm : f.farmTeamsOpen)
-                    if (farm == 1 || farm == 2)
-                        add(entries, PlayerMenuItem::ToFarmTeam, true, farm);
-            } else if (!f.tryoutContract && f.loanTeamEligible) {
-                add(entries, PlayerMenuItem::AssignToLoanTeam);
-            }
-            addReserveItems(entries, f);
-        } else if (!f.onWaivers && !f.franchiseIsUserTeam && f.teamIsUserTeam) {
-            if (f.rosterStatus != 3) {
-                if (!f.franchiseHasFarmTeams)
-                    add(entries, PlayerMenuItem::ToReserveList);
-            } else {
-                addReserveItems(entries, f);
-            }
-        }
-    }
-
-    offer(entries, f, K::ClaimPlayer);
-    offer(entries, f, K::WithdrawClaim);
+    // The moves to the organisation's other clubs, then the way back from the reserve list.
+    offerMoves(entries, f, K::ToMajorTeam, PlayerMovePlace::AmongMoves);
+    offerMoves(entries, f, K::ToFarmTeam, PlayerMovePlace::AmongMoves);
+    offer(entries, f, {K::AssignToLoanTeam, K::ToReserveList});
+    offerMoves(entries, f, K::ToMajorTeam, PlayerMovePlace::BackFromReserve);
+    offerMoves(entries, f, K::ToFarmTeam, PlayerMovePlace::BackFromReserve);
+    offer(entries, f, {K::ClaimPlayer, K::WithdrawClaim});
     placePlayerActions(entries, f, playerActions());
     return entries;
 }

@@ -75,6 +75,7 @@ struct PlayerMenuFacts
     bool canGoToAffiliate = false;
     QVector<int> farmTeamsOpen;         // the organisation's farm team numbers (1 to 8) other than his team
     bool loanTeamEligible = false;
+    bool loanTeamEligibleCountingForeigners = false;  // the same club, not the user's, counting its foreigner limit
     bool franchiseHasFarmTeams = false;
     bool teamHasFarmTeams = false;
     int teamFarmNumber = 0;             // 1 or 2 when his team is the organisation's first or second farm team
