@@ -28,24 +28,10 @@ QString say(const PlayerActionTarget& target, const char* text)
                                        text);
 }
 
-ActionRequest request(ActionRequest::Kind kind, int a = -1, int b = -1)
-{
-    ActionRequest r;
-    r.kind = kind;
-    r.a = a;
-    r.b = b;
-    return r;
-}
-
-ActionRequest refresh()
-{
-    return request(ActionRequest::Refresh);
-}
-
 ActionRequest message(const QString& title, const QString& text, const QString& ok, const QString& cancel,
                       bool longText = false)
 {
-    ActionRequest r = request(longText ? ActionRequest::MessageLong : ActionRequest::Message);
+    ActionRequest r = actionRequest(longText ? ActionRequest::MessageLong : ActionRequest::Message);
     r.texts[0] = title;
     r.texts[1] = text;
     r.texts[2] = ok;
@@ -61,14 +47,14 @@ ActionRequest attention(const PlayerActionTarget& target, const QString& reason,
 
 ActionRequest screen(const ScreenRequest& screen)
 {
-    ActionRequest r = request(ActionRequest::OpenScreen);
+    ActionRequest r = actionRequest(ActionRequest::OpenScreen);
     r.screen = screen;
     return r;
 }
 
 ActionRequest rosterLimit(int answer, const CTeam* team)
 {
-    return request(ActionRequest::RosterLimit, answer, team ? team->id : -1);
+    return actionRequest(ActionRequest::RosterLimit, answer, team ? team->id : -1);
 }
 
 int32_t idOf(const CTeam* team)
@@ -83,7 +69,7 @@ ActionRequests setRole(const PlayerActionTarget& t, int value)
     if (!commands::setPlayerRole(*t.player, value))
         return {};
     (void)commands::noteUserMove(*t.player);  // never refused
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 ActionRequests setSupplementaryRole(const PlayerActionTarget& t, int value)
@@ -91,7 +77,7 @@ ActionRequests setSupplementaryRole(const PlayerActionTarget& t, int value)
     if (!commands::setPlayerSecondRole(*t.player, value))
         return {};
     (void)commands::noteUserMove(*t.player);  // never refused
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 // The top bar shows the position and number: it describes him afresh.
@@ -100,7 +86,7 @@ ActionRequests setPosition(const PlayerActionTarget& t, int value)
     if (!commands::setPlayerPosition(*t.player, value))
         return {};
     (void)commands::noteUserMove(*t.player);  // never refused
-    return {request(ActionRequest::TopBarPlayer, t.player->id), refresh()};
+    return {actionRequest(ActionRequest::TopBarPlayer, t.player->id), refreshRequest()};
 }
 
 ActionRequests setNumber(const PlayerActionTarget& t, int value)
@@ -108,7 +94,7 @@ ActionRequests setNumber(const PlayerActionTarget& t, int value)
     if (!commands::setJerseyNumber(*t.player, value))
         return {};
     (void)commands::noteUserMove(*t.player);  // never refused
-    return {request(ActionRequest::TopBarPlayer, t.player->id), refresh()};
+    return {actionRequest(ActionRequest::TopBarPlayer, t.player->id), refreshRequest()};
 }
 
 // Any refusal (a player scouted in full already, a scout gone or busy) is told; the scout's new job shows at once.
@@ -117,7 +103,7 @@ ActionRequests assignScout(const PlayerActionTarget& t, int value)
     const CommandResult sent = commands::sendScoutToPlayer(CPersonal::get(value), *t.player, t.userTeam);
     if (!sent)
         return {attention(t, sent.reason)};
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 ActionRequests shortlist(const PlayerActionTarget& t, int value, bool adding)
@@ -128,7 +114,7 @@ ActionRequests shortlist(const PlayerActionTarget& t, int value, bool adding)
                                       : commands::removeFromShortlist(*t.manager, value, *t.player);
     if (!done)
         return {attention(t, done.reason)};
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 ActionRequests addToShortlist(const PlayerActionTarget& t, int value)
@@ -149,7 +135,7 @@ ActionRequests replaceWith(const PlayerActionTarget& t, int value)
     g_SelectedPlayerId = t.player->id;
     // The menu lists other players only as candidates: he never replaces himself.
     (void)commands::replaceInLines(*t.team, *t.player, *candidate);
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 ActionRequests removeFromLines(const PlayerActionTarget& t, int)
@@ -157,7 +143,7 @@ ActionRequests removeFromLines(const PlayerActionTarget& t, int)
     if (!t.team)
         return {};
     (void)commands::removeFromLines(*t.team, *t.player);  // never refused
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 ActionRequests appoint(const PlayerActionTarget& t, int slot)
@@ -167,7 +153,7 @@ ActionRequests appoint(const PlayerActionTarget& t, int slot)
     const CommandResult appointed = commands::appointCaptain(*t.team, *t.player, slot);
     if (!appointed)
         return {attention(t, appointed.reason)};
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 ActionRequests appointCaptain(const PlayerActionTarget& t, int) { return appoint(t, 0); }
@@ -179,7 +165,7 @@ ActionRequests scratch(const PlayerActionTarget& t, int)
     if (!t.team)
         return {};
     (void)commands::scratchPlayer(*t.player);  // never refused
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 // Dressing within the league's limits and never an injured player who cannot play: a refusal is the roster
@@ -189,7 +175,7 @@ ActionRequests dress(const PlayerActionTarget& t, int)
     const CommandResult dressed = commands::dressPlayer(*t.player);
     if (!dressed)
         return {rosterLimit(dressed.code, dressed.code == rostermoves::kInjured ? nullptr : t.team)};
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 // The decisions the roster question asks and carries out on OK, marked the manager's own move where they move him.
@@ -246,7 +232,7 @@ ActionRequests contractScreen(const PlayerActionTarget& t)
 {
     const ScreenRequest offer =
         t.menu == PlayerMenu::ActionMenu ? ScreenRequest::contractOffer() : ScreenRequest::contractOffer(t.player->id);
-    return {request(ActionRequest::CloseStrip), screen(offer)};
+    return {actionRequest(ActionRequest::CloseStrip), screen(offer)};
 }
 
 bool foreignerLimitReached(const CPlayer& player, const CTeam& userTeam)
@@ -286,7 +272,7 @@ ActionRequests openOffer(const PlayerActionTarget& t, bool transfer)
     const CommandResult opened = commands::openTradeOffer(*t.player, t.userTeam, transfer, &offerId);
     if (!opened)
         return {attention(t, opened.reason)};
-    return {request(ActionRequest::CloseStrip), screen(ScreenRequest::tradeOffer(offerId))};
+    return {actionRequest(ActionRequest::CloseStrip), screen(ScreenRequest::tradeOffer(offerId))};
 }
 
 ActionRequests tradeOffer(const PlayerActionTarget& t, int) { return openOffer(t, false); }
@@ -295,7 +281,7 @@ ActionRequests transferOffer(const PlayerActionTarget& t, int) { return openOffe
 ActionRequests removeOffer(const PlayerActionTarget& t, int)
 {
     if (t.userTeam && rostermoves::WithdrawContractOffer(*t.userTeam, *t.player))
-        return {refresh()};
+        return {refreshRequest()};
     return {};
 }
 
@@ -359,7 +345,7 @@ ActionRequests claim(const PlayerActionTarget& t, int)
     const QString done = say(t, actionMenu ? "%1 Claimed!" : "%1 claimed!").arg(t.player->GetFullName());
     return {message(say(t, "Waiver!"), claimed ? done : claimed.reason,
                     actionMenu ? QStringLiteral("Ok") : say(t, "OK"), QString()),
-            refresh()};
+            refreshRequest()};
 }
 
 ActionRequests withdrawClaim(const PlayerActionTarget& t, int)
@@ -370,7 +356,7 @@ ActionRequests withdrawClaim(const PlayerActionTarget& t, int)
     const bool actionMenu = t.menu == PlayerMenu::ActionMenu;
     return {message(say(t, "Waiver!"), withdrawn ? say(t, "Claim Removed") : withdrawn.reason,
                     actionMenu ? QStringLiteral("Ok") : say(t, "OK"), QString()),
-            refresh()};
+            refreshRequest()};
 }
 
 ActionRequests addToNationalTeam(const PlayerActionTarget& t, int)
@@ -385,7 +371,7 @@ ActionRequests addToNationalTeam(const PlayerActionTarget& t, int)
     case rostermoves::kNationalAdded:
         break;
     }
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 ActionRequests removeFromNationalTeam(const PlayerActionTarget& t, int)
@@ -393,7 +379,7 @@ ActionRequests removeFromNationalTeam(const PlayerActionTarget& t, int)
     if (!t.nationalTeam)
         return {};
     rostermoves::RemoveFromNationalRoster(*t.nationalTeam, *t.player);
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 // When each menu offers an action. The right-click menu keeps an entry's place and shows it disabled where it
