@@ -83,8 +83,8 @@ struct PlayerMenuFacts
 
 // The menu's entries in order; empty when no menu is shown (no player, or a retired player in club mode).
 QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& facts);
-// Adds the rows that place themselves (those with `offered`), each after its anchor's last entry and at the end
-// without one; planPlayerMenu does so with the player actions' table.
+// Adds the rows that place themselves (their `after` another kind), each after its anchor's last entry and at the
+// end without one; planPlayerMenu does so with the player actions' table.
 void placePlayerActions(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& facts,
                         const QVector<PlayerAction>& rows);
 
