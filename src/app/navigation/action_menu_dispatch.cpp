@@ -25,30 +25,16 @@ using C = TopBarCommand;
 
 namespace {
 
-ActionRequest request(ActionRequest::Kind kind, int a = -1, int b = -1)
-{
-    ActionRequest r;
-    r.kind = kind;
-    r.a = a;
-    r.b = b;
-    return r;
-}
-
-ActionRequest refresh()
-{
-    return request(ActionRequest::Refresh);
-}
-
 ActionRequest command(TopBarCommand command)
 {
-    ActionRequest r = request(ActionRequest::Command);
+    ActionRequest r = actionRequest(ActionRequest::Command);
     r.command = command;
     return r;
 }
 
 ActionRequest screen(const ScreenRequest& screen)
 {
-    ActionRequest r = request(ActionRequest::OpenScreen);
+    ActionRequest r = actionRequest(ActionRequest::OpenScreen);
     r.screen = screen;
     return r;
 }
@@ -91,8 +77,8 @@ ActionRequests dispatchRoster(int code)
         team->KiPlaceReturningPlayers(false);
         team->KiChooseGoalieRotation();
         team->KiPrepareLineup();
-        return {refresh()};
-    case 3: team->KiDressPlayers(nullptr); return {refresh()};
+        return {refreshRequest()};
+    case 3: team->KiDressPlayers(nullptr); return {refreshRequest()};
     case 2: {
         const CTournament* tournament = team->GetRunningTournament();
         if (!tournament)
@@ -104,7 +90,7 @@ ActionRequests dispatchRoster(int code)
         QList<CPlayer*> candidates;
         team->GetNationalTeamCandidates(candidates, nations, tournament);
         team->KiSelectNationalTeamRoster(candidates);
-        return {refresh()};
+        return {refreshRequest()};
     }
     default: return {};
     }
@@ -133,7 +119,7 @@ ActionRequests dispatchTrade(int code)
         return {screen(ScreenRequest::home())};
     const CommandResult finalized = commands::finalizeTrade(g_CurrentTradeOfferId);
     if (!finalized) {
-        ActionRequest refusal = request(ActionRequest::Message);
+        ActionRequest refusal = actionRequest(ActionRequest::Message);
         refusal.texts[0] = QStringLiteral("Trade Offer");
         refusal.texts[1] = finalized.reason;
         refusal.texts[2] = QStringLiteral("OK");
@@ -148,14 +134,14 @@ ActionRequests dispatchInbox(int code, int32_t messageId)
 {
     switch (code) {
     case 0: return {command(C::ReadAllMessages)};
-    case 1: return {request(ActionRequest::Question, 13)};
+    case 1: return {actionRequest(ActionRequest::Question, 13)};
     case 2: return {command(C::DeleteMessage)};
     default: break;
     }
     const std::optional<InboxAnswerCode> answer = inboxAnswerForMenuCode(code, messageId);
     if (!answer)
-        return {refresh()};
-    return {request(ActionRequest::InboxAnswer, messageId, answerNumber(*answer))};
+        return {refreshRequest()};
+    return {actionRequest(ActionRequest::InboxAnswer, messageId, answerNumber(*answer))};
 }
 
 }  // namespace
@@ -172,7 +158,7 @@ ActionRequests dispatchActionMenu(ScreenId screenId, int code, int32_t messageId
                                       C::ExportTacticsChosen, C::None, C::OpenCopyTacticTemplate,
                                       C::RemoveTacticsChosen};
         if (code == 4)
-            return {request(ActionRequest::ImportTemplate)};
+            return {actionRequest(ActionRequest::ImportTemplate)};
         return {command(kCommands[code])};
     }
     case ScreenId::Lineup: {
@@ -210,10 +196,10 @@ ActionRequests runActionSlot(ActionSlot slot, int value)
         return {};
     if (staffSlot) {
         switch (slot) {
-        case ActionSlot::ReleaseScout: return {request(ActionRequest::Question, 3)};
-        case ActionSlot::ReleaseAssistantCoach: return {request(ActionRequest::Question, 6)};
-        case ActionSlot::AssignJob: return {request(ActionRequest::ScoutJob, g_SelectedStaffId)};
-        default: return {request(ActionRequest::SignStaff, -1)};
+        case ActionSlot::ReleaseScout: return {actionRequest(ActionRequest::Question, 3)};
+        case ActionSlot::ReleaseAssistantCoach: return {actionRequest(ActionRequest::Question, 6)};
+        case ActionSlot::AssignJob: return {actionRequest(ActionRequest::ScoutJob, g_SelectedStaffId)};
+        default: return {actionRequest(ActionRequest::SignStaff, -1)};
         }
     }
     const PlayerAction* row = playerActionForSlot(slot);

@@ -360,6 +360,20 @@ ActionMenuPlan planActionMenu(ScreenId screenId, int32_t currentMessage, bool re
     return plan;
 }
 
+ActionRequest actionRequest(ActionRequest::Kind kind, int a, int b)
+{
+    ActionRequest r;
+    r.kind = kind;
+    r.a = a;
+    r.b = b;
+    return r;
+}
+
+ActionRequest refreshRequest()
+{
+    return actionRequest(ActionRequest::Refresh);
+}
+
 bool ActionRequest::operator==(const ActionRequest& other) const
 {
     for (int i = 0; i < 5; ++i)

@@ -168,6 +168,10 @@ struct ActionRequest
 };
 using ActionRequests = QVector<ActionRequest>;
 
+// A request of the kind with its two numbers, and the refresh that most commands answer with.
+ActionRequest actionRequest(ActionRequest::Kind kind, int a = -1, int b = -1);
+ActionRequest refreshRequest();
+
 // Carries out the entry of the code that the last fill for the screen offered (the player from the active list);
 // a code the screen does not know, or a missing object, gives nothing or only the refresh.
 ActionRequests dispatchActionMenu(ScreenId screenId, int code, int32_t messageId);

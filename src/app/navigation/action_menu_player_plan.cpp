@@ -172,33 +172,23 @@ void addDeals(ActionMenuPlan& plan, const PlayerMenuFacts& facts)
             plan.entries.append(tradeEntry(kind));
 }
 
-void addRosterMoves(ActionMenuPlan& plan, CPlayer& player, CTeam& human, const PlayerMenuFacts& facts)
+// The moves between the organisation's clubs, each entry under the club it goes to; the first and second farm
+// teams' entries carry codes of their own.
+void addRosterMoves(ActionMenuPlan& plan, const CPlayer& player, const PlayerMenuFacts& facts)
 {
-    const int32_t farm1 = human.GetFarmTeam(1);
-    const int32_t farm2 = human.GetFarmTeam(2);
-    const int32_t teamId = player.GetTeamId();
-    if (teamId == human.id && farm1 < 0 && farm2 < 0) {
-        if (offers(PlayerMenuItem::ToActiveRoster, facts))
-            plan.entries.append(action(PlayerMenuItem::ToActiveRoster));
-        else if (player.RosterStatus == 0)
-            plan.entries.append(action(PlayerMenuItem::ToReserveList));
-    } else {
-        if (teamId >= 0 && (teamId == farm1 || teamId == farm2))
-            plan.entries.append(teamAction(PlayerMenuItem::ToMajorTeam, 0, &human));
-        if (player.CanBeAssignedToAffiliate()) {
-            if (const CTeam* farm = farm1 >= 0 && teamId != farm1 ? CTeam::get(farm1) : nullptr)
-                plan.entries.append(teamAction(PlayerMenuItem::ToFarmTeam, -6, farm));
-            if (const CTeam* farm = farm2 >= 0 && teamId != farm2 ? CTeam::get(farm2) : nullptr)
-                plan.entries.append(teamAction(PlayerMenuItem::ToFarmTeam, -7, farm));
-        } else if (!player.GetTryoutContract() && teamId == human.id) {
-            const Contract* current = player.GetContract(false, false);
-            const CTeam* assigned =
-                current && current->JuniorTeamId >= 0 && current->JuniorTeamId != human.id
-                    ? CTeam::get(current->JuniorTeamId)
-                    : nullptr;
-            if (assigned && assigned->IsEligiblePlayer(&player, true, false))
-                plan.entries.append(teamAction(PlayerMenuItem::AssignToLoanTeam, 0, assigned));
-        }
+    using K = PlayerMenuItem;
+    for (K kind : {K::ToActiveRoster, K::ToReserveList})
+        if (offers(kind, facts))
+            plan.entries.append(action(kind));
+    const CTeam* human = humanTeam();
+    if (!playerActionMoves(K::ToMajorTeam, facts, PlayerMenu::ActionMenu, PlayerMovePlace::AmongMoves).isEmpty())
+        plan.entries.append(teamAction(K::ToMajorTeam, 0, human));
+    for (int farm : playerActionMoves(K::ToFarmTeam, facts, PlayerMenu::ActionMenu, PlayerMovePlace::AmongMoves))
+        if (human && (farm == 1 || farm == 2))
+            plan.entries.append(teamAction(K::ToFarmTeam, farm == 1 ? -6 : -7, CTeam::get(human->GetFarmTeam(farm))));
+    if (offers(K::AssignToLoanTeam, facts)) {
+        const Contract* current = player.GetContract(false, false);
+        plan.entries.append(teamAction(K::AssignToLoanTeam, 0, current ? CTeam::get(current->JuniorTeamId) : nullptr));
     }
 }
 
@@ -223,9 +213,7 @@ void planPlayerSection(ActionMenuPlan& plan, bool retired)
     CPlayer* player = retired ? CPlayer::getRetired(g_SelectedPlayerId) : CPlayer::get(g_SelectedPlayerId);
     if (!player)
         return;
-    const CPersonal* manager = humanManager();
     CTeam* human = humanTeam();
-    const int32_t managerTeamId = manager ? manager->GetTeamId() : -1;
     bool jerseyMenu = false;
     // The player's situation, which the table's rows read to say what this menu offers.
     const PlayerMenuFacts facts =
@@ -238,9 +226,7 @@ void planPlayerSection(ActionMenuPlan& plan, bool retired)
     addEditingEntries(plan, *player, facts, jerseyMenu);
 
     addDeals(plan, facts);
-    if (!player->GetTryoutContract() && !player->retired && !retired && human && managerTeamId >= 0 &&
-        player->GetFranchiseId() == managerTeamId && !player->IsOnWaivers())
-        addRosterMoves(plan, *player, *human, facts);
+    addRosterMoves(plan, *player, facts);
     for (K kind : {K::BuyoutRights, K::MakeTradeEligible, K::RemoveFromTradeBlock, K::PlaceOnTradeBlock})
         if (offers(kind, facts))
             plan.entries.append(action(kind));

@@ -24,9 +24,9 @@ ActionMenuEntry slotEntry(ActionSlot slot, const QString& text, const QString& i
 
 // The player profile's section (action_menu_player_plan.cpp).
 void planPlayerSection(ActionMenuPlan& plan, bool retired);
-// Adds the rows that place themselves (those with `offered`) that can act, each after its anchor's last entry and
-// at the end without one; the section does so with the player actions' table. This menu shows only what can act,
-// so a row offered disabled is left out.
+// Adds the rows that place themselves (their `after` another kind) that can act, each after its anchor's last
+// entry and at the end without one; the section does so with the player actions' table. This menu shows only what
+// can act, so a row offered disabled is left out.
 void placePlayerActions(ActionMenuPlan& plan, const PlayerMenuFacts& facts, const QVector<PlayerAction>& rows);
 
 }  // namespace actionmenu

@@ -28,24 +28,10 @@ QString say(const PlayerActionTarget& target, const char* text)
                                        text);
 }
 
-ActionRequest request(ActionRequest::Kind kind, int a = -1, int b = -1)
-{
-    ActionRequest r;
-    r.kind = kind;
-    r.a = a;
-    r.b = b;
-    return r;
-}
-
-ActionRequest refresh()
-{
-    return request(ActionRequest::Refresh);
-}
-
 ActionRequest message(const QString& title, const QString& text, const QString& ok, const QString& cancel,
                       bool longText = false)
 {
-    ActionRequest r = request(longText ? ActionRequest::MessageLong : ActionRequest::Message);
+    ActionRequest r = actionRequest(longText ? ActionRequest::MessageLong : ActionRequest::Message);
     r.texts[0] = title;
     r.texts[1] = text;
     r.texts[2] = ok;
@@ -61,14 +47,14 @@ ActionRequest attention(const PlayerActionTarget& target, const QString& reason,
 
 ActionRequest screen(const ScreenRequest& screen)
 {
-    ActionRequest r = request(ActionRequest::OpenScreen);
+    ActionRequest r = actionRequest(ActionRequest::OpenScreen);
     r.screen = screen;
     return r;
 }
 
 ActionRequest rosterLimit(int answer, const CTeam* team)
 {
-    return request(ActionRequest::RosterLimit, answer, team ? team->id : -1);
+    return actionRequest(ActionRequest::RosterLimit, answer, team ? team->id : -1);
 }
 
 int32_t idOf(const CTeam* team)
@@ -83,7 +69,7 @@ ActionRequests setRole(const PlayerActionTarget& t, int value)
     if (!commands::setPlayerRole(*t.player, value))
         return {};
     (void)commands::noteUserMove(*t.player);  // never refused
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 ActionRequests setSupplementaryRole(const PlayerActionTarget& t, int value)
@@ -91,7 +77,7 @@ ActionRequests setSupplementaryRole(const PlayerActionTarget& t, int value)
     if (!commands::setPlayerSecondRole(*t.player, value))
         return {};
     (void)commands::noteUserMove(*t.player);  // never refused
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 // The top bar shows the position and number: it describes him afresh.
@@ -100,7 +86,7 @@ ActionRequests setPosition(const PlayerActionTarget& t, int value)
     if (!commands::setPlayerPosition(*t.player, value))
         return {};
     (void)commands::noteUserMove(*t.player);  // never refused
-    return {request(ActionRequest::TopBarPlayer, t.player->id), refresh()};
+    return {actionRequest(ActionRequest::TopBarPlayer, t.player->id), refreshRequest()};
 }
 
 ActionRequests setNumber(const PlayerActionTarget& t, int value)
@@ -108,7 +94,7 @@ ActionRequests setNumber(const PlayerActionTarget& t, int value)
     if (!commands::setJerseyNumber(*t.player, value))
         return {};
     (void)commands::noteUserMove(*t.player);  // never refused
-    return {request(ActionRequest::TopBarPlayer, t.player->id), refresh()};
+    return {actionRequest(ActionRequest::TopBarPlayer, t.player->id), refreshRequest()};
 }
 
 // Any refusal (a player scouted in full already, a scout gone or busy) is told; the scout's new job shows at once.
@@ -117,7 +103,7 @@ ActionRequests assignScout(const PlayerActionTarget& t, int value)
     const CommandResult sent = commands::sendScoutToPlayer(CPersonal::get(value), *t.player, t.userTeam);
     if (!sent)
         return {attention(t, sent.reason)};
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 ActionRequests shortlist(const PlayerActionTarget& t, int value, bool adding)
@@ -128,7 +114,7 @@ ActionRequests shortlist(const PlayerActionTarget& t, int value, bool adding)
                                       : commands::removeFromShortlist(*t.manager, value, *t.player);
     if (!done)
         return {attention(t, done.reason)};
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 ActionRequests addToShortlist(const PlayerActionTarget& t, int value)
@@ -149,7 +135,7 @@ ActionRequests replaceWith(const PlayerActionTarget& t, int value)
     g_SelectedPlayerId = t.player->id;
     // The menu lists other players only as candidates: he never replaces himself.
     (void)commands::replaceInLines(*t.team, *t.player, *candidate);
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 ActionRequests removeFromLines(const PlayerActionTarget& t, int)
@@ -157,7 +143,7 @@ ActionRequests removeFromLines(const PlayerActionTarget& t, int)
     if (!t.team)
         return {};
     (void)commands::removeFromLines(*t.team, *t.player);  // never refused
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 ActionRequests appoint(const PlayerActionTarget& t, int slot)
@@ -167,7 +153,7 @@ ActionRequests appoint(const PlayerActionTarget& t, int slot)
     const CommandResult appointed = commands::appointCaptain(*t.team, *t.player, slot);
     if (!appointed)
         return {attention(t, appointed.reason)};
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 ActionRequests appointCaptain(const PlayerActionTarget& t, int) { return appoint(t, 0); }
@@ -179,7 +165,7 @@ ActionRequests scratch(const PlayerActionTarget& t, int)
     if (!t.team)
         return {};
     (void)commands::scratchPlayer(*t.player);  // never refused
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 // Dressing within the league's limits and never an injured player who cannot play: a refusal is the roster
@@ -189,7 +175,7 @@ ActionRequests dress(const PlayerActionTarget& t, int)
     const CommandResult dressed = commands::dressPlayer(*t.player);
     if (!dressed)
         return {rosterLimit(dressed.code, dressed.code == rostermoves::kInjured ? nullptr : t.team)};
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 // The decisions the roster question asks and carries out on OK, marked the manager's own move where they move him.
@@ -246,7 +232,7 @@ ActionRequests contractScreen(const PlayerActionTarget& t)
 {
     const ScreenRequest offer =
         t.menu == PlayerMenu::ActionMenu ? ScreenRequest::contractOffer() : ScreenRequest::contractOffer(t.player->id);
-    return {request(ActionRequest::CloseStrip), screen(offer)};
+    return {actionRequest(ActionRequest::CloseStrip), screen(offer)};
 }
 
 bool foreignerLimitReached(const CPlayer& player, const CTeam& userTeam)
@@ -286,7 +272,7 @@ ActionRequests openOffer(const PlayerActionTarget& t, bool transfer)
     const CommandResult opened = commands::openTradeOffer(*t.player, t.userTeam, transfer, &offerId);
     if (!opened)
         return {attention(t, opened.reason)};
-    return {request(ActionRequest::CloseStrip), screen(ScreenRequest::tradeOffer(offerId))};
+    return {actionRequest(ActionRequest::CloseStrip), screen(ScreenRequest::tradeOffer(offerId))};
 }
 
 ActionRequests tradeOffer(const PlayerActionTarget& t, int) { return openOffer(t, false); }
@@ -295,7 +281,7 @@ ActionRequests transferOffer(const PlayerActionTarget& t, int) { return openOffe
 ActionRequests removeOffer(const PlayerActionTarget& t, int)
 {
     if (t.userTeam && rostermoves::WithdrawContractOffer(*t.userTeam, *t.player))
-        return {refresh()};
+        return {refreshRequest()};
     return {};
 }
 
@@ -359,7 +345,7 @@ ActionRequests claim(const PlayerActionTarget& t, int)
     const QString done = say(t, actionMenu ? "%1 Claimed!" : "%1 claimed!").arg(t.player->GetFullName());
     return {message(say(t, "Waiver!"), claimed ? done : claimed.reason,
                     actionMenu ? QStringLiteral("Ok") : say(t, "OK"), QString()),
-            refresh()};
+            refreshRequest()};
 }
 
 ActionRequests withdrawClaim(const PlayerActionTarget& t, int)
@@ -370,7 +356,7 @@ ActionRequests withdrawClaim(const PlayerActionTarget& t, int)
     const bool actionMenu = t.menu == PlayerMenu::ActionMenu;
     return {message(say(t, "Waiver!"), withdrawn ? say(t, "Claim Removed") : withdrawn.reason,
                     actionMenu ? QStringLiteral("Ok") : say(t, "OK"), QString()),
-            refresh()};
+            refreshRequest()};
 }
 
 ActionRequests addToNationalTeam(const PlayerActionTarget& t, int)
@@ -385,7 +371,7 @@ ActionRequests addToNationalTeam(const PlayerActionTarget& t, int)
     case rostermoves::kNationalAdded:
         break;
     }
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 ActionRequests removeFromNationalTeam(const PlayerActionTarget& t, int)
@@ -393,7 +379,7 @@ ActionRequests removeFromNationalTeam(const PlayerActionTarget& t, int)
     if (!t.nationalTeam)
         return {};
     rostermoves::RemoveFromNationalRoster(*t.nationalTeam, *t.player);
-    return {refresh()};
+    return {refreshRequest()};
 }
 
 // When each menu offers an action. The right-click menu keeps an entry's place and shows it disabled where it
@@ -648,6 +634,13 @@ Offer offerTransfer(const Facts& f, PlayerMenu menu)
                    !actionMenuTrade(f) && f.transferPossible);
 }
 
+// The action menu moves the players of the user's own organisation between its club, its first and second farm
+// teams and the junior club of his contract; a club without those farm teams uses the reserve list.
+bool firstFarmTeams(const Facts& f)
+{
+    return f.farmTeamsOpen.contains(1) || f.farmTeamsOpen.contains(2);
+}
+
 // The right-click menu brings him back from the injury list where the rules limit the active roster; the action
 // menu from the reserve list of a club without a first or second farm team.
 Offer offerToActiveRoster(const Facts& f, PlayerMenu menu)
@@ -655,8 +648,172 @@ Offer offerToActiveRoster(const Facts& f, PlayerMenu menu)
     if (menu == PlayerMenu::RightClick)
         return f.hasRules && f.rulesHaveRosterLimit && f.rosterStatus == 1 ? enabledIf(controlled(f))
                                                                           : Offer::Absent;
-    const bool firstFarms = f.farmTeamsOpen.contains(1) || f.farmTeamsOpen.contains(2);
-    return shownIf(rosterMoves(f) && f.teamIsUserTeam && !firstFarms && f.rosterStatus == 3);
+    return shownIf(rosterMoves(f) && f.teamIsUserTeam && !firstFarmTeams(f) && f.rosterStatus == 3);
+}
+
+// The entries the right-click menu alone shows; the action menu never offers them.
+Offer rightClickOnly(PlayerMenu menu, Offer offer)
+{
+    return menu == PlayerMenu::RightClick ? offer : Offer::Absent;
+}
+
+// The right-click menu's title row, in its club mode.
+Offer offerHeader(const Facts& f, PlayerMenu menu)
+{
+    return rightClickOnly(menu, f.nationalMode ? Offer::Absent : Offer::Disabled);
+}
+
+// The manager's shortlists, in both of the right-click menu's modes.
+Offer offerShortlist(const Facts&, PlayerMenu menu)
+{
+    return rightClickOnly(menu, Offer::Enabled);
+}
+
+// His place in the lines, for a dressed player; another player takes it only in the user's own club.
+Offer offerReplaceWith(const Facts& f, PlayerMenu menu)
+{
+    return rightClickOnly(menu, enabledIf(f.hasTeam && f.teamIsUserTeam && f.dressed));
+}
+
+Offer offerRemoveFromLines(const Facts& f, PlayerMenu menu)
+{
+    return rightClickOnly(menu, shownIf(f.dressed));
+}
+
+Offer offerComplianceBuyout(const Facts& f, PlayerMenu menu)
+{
+    return rightClickOnly(menu, shownIf(f.complianceBuyoutDay && f.hasLeague && f.hasFranchise &&
+                                        f.franchiseIsUserTeam));
+}
+
+// Shopping a player is the rules' trading, up to the deadline and three times.
+Offer offerShopPlayer(const Facts& f, PlayerMenu menu)
+{
+    return rightClickOnly(menu, enabledIf(f.hasFranchise && f.franchiseIsUserTeam && !f.onWaivers && f.hasRules &&
+                                          f.rulesAllowTrading && f.shopDeadlineOpen && f.shopUses <= 2));
+}
+
+// Taking back an offer out to him goes with the deals.
+Offer offerRemoveOffer(const Facts& f, PlayerMenu menu)
+{
+    return rightClickOnly(menu, shownIf(rightClickDeals(f) && f.pendingOffer));
+}
+
+// Where the rules limit the active roster, an injured player of the clubs the menu moves goes to the injury list.
+Offer offerToInjuryList(const Facts& f, PlayerMenu menu)
+{
+    if (!f.hasRules || !f.rulesHaveRosterLimit || f.rosterStatus == 1)
+        return Offer::Absent;
+    return rightClickOnly(menu, enabledIf(f.injured && controlled(f)));
+}
+
+// The national team's roster, in the right-click menu's national mode: a player of no list joins it; one on it
+// leaves it on the tournament's first day, or later once an injury keeps him out.
+Offer offerAddToNationalTeam(const Facts& f, PlayerMenu menu)
+{
+    return rightClickOnly(menu, shownIf(f.nationalMode && !f.onNationalRoster && f.rosterStatus == 0));
+}
+
+Offer offerRemoveFromNationalTeam(const Facts& f, PlayerMenu menu)
+{
+    return rightClickOnly(menu, shownIf(f.nationalMode && f.onNationalRoster && f.nationalRemovalAllowed));
+}
+
+// The moves between the organisation's clubs. The right-click menu moves the players of the user's organisation,
+// and of the organisation it is a farm team of (to its first and second farm teams only), who are neither on
+// waivers nor on loan; for another organisation's player on the user's club it offers only the reserve list.
+bool rightClickMoves(const Facts& f)
+{
+    return f.hasUserTeam && f.hasFranchise && !f.onWaivers && !f.onLoan &&
+           (f.franchiseIsUserTeam || f.userTeamIsParentOfFranchise);
+}
+
+// Another organisation's player on the user's club, which the right-click menu does not move otherwise.
+bool rightClickHeldPlayer(const Facts& f)
+{
+    return f.hasUserTeam && f.hasFranchise && !f.onWaivers && !f.franchiseIsUserTeam && f.teamIsUserTeam &&
+           !rightClickMoves(f);
+}
+
+// From the reserve list he goes back to the major team of an organisation without farm teams, or to the first or
+// second farm team whose reserve list he is on.
+bool backFromReserve(const Facts& f)
+{
+    return f.rosterStatus == 3 && (rightClickMoves(f) || rightClickHeldPlayer(f));
+}
+
+QVector<int> majorTeamMoves(const Facts& f, PlayerMenu menu, PlayerMovePlace place)
+{
+    bool offered = false;
+    if (menu == PlayerMenu::ActionMenu)
+        offered = place == PlayerMovePlace::AmongMoves && rosterMoves(f) &&
+                  (f.teamFarmNumber == 1 || f.teamFarmNumber == 2);
+    else if (place == PlayerMovePlace::AmongMoves)
+        offered = rightClickMoves(f) && !f.teamIsUserTeam;
+    else
+        offered = backFromReserve(f) && !f.franchiseHasFarmTeams;
+    return offered ? QVector<int>{0} : QVector<int>();
+}
+
+// Each farm team other than his own: the right-click menu lists all eight of the user's organisation's, the action
+// menu the first two.
+QVector<int> farmTeamMoves(const Facts& f, PlayerMenu menu, PlayerMovePlace place)
+{
+    QVector<int> farms;
+    if (place == PlayerMovePlace::BackFromReserve) {
+        if (menu == PlayerMenu::RightClick && backFromReserve(f) && f.franchiseHasFarmTeams && !f.teamHasFarmTeams &&
+            (f.teamFarmNumber == 1 || f.teamFarmNumber == 2))
+            farms.append(f.teamFarmNumber);
+        return farms;
+    }
+    const bool moves = menu == PlayerMenu::RightClick ? rightClickMoves(f) : rosterMoves(f);
+    if (!moves || !f.canGoToAffiliate)
+        return farms;
+    const int last = menu == PlayerMenu::RightClick && f.franchiseIsUserTeam ? 8 : 2;
+    for (int farm : f.farmTeamsOpen)
+        if (farm >= 1 && farm <= last)
+            farms.append(farm);
+    return farms;
+}
+
+Offer offerMoves(const Facts& f, PlayerMenu menu,
+                 QVector<int> (*moves)(const Facts&, PlayerMenu, PlayerMovePlace))
+{
+    return shownIf(!moves(f, menu, PlayerMovePlace::AmongMoves).isEmpty() ||
+                   !moves(f, menu, PlayerMovePlace::BackFromReserve).isEmpty());
+}
+
+Offer offerMajorTeam(const Facts& f, PlayerMenu menu)
+{
+    return offerMoves(f, menu, majorTeamMoves);
+}
+
+Offer offerFarmTeam(const Facts& f, PlayerMenu menu)
+{
+    return offerMoves(f, menu, farmTeamMoves);
+}
+
+// A player who cannot go down to a farm team goes to the junior club of his contract where it can take him: the
+// action menu asks that of the club's own players, and counts him against the junior club's foreigner limit.
+Offer offerLoanTeam(const Facts& f, PlayerMenu menu)
+{
+    if (f.canGoToAffiliate)
+        return Offer::Absent;
+    if (menu == PlayerMenu::RightClick)
+        return shownIf(rightClickMoves(f) && !f.tryoutContract && f.loanTeamEligible);
+    return shownIf(rosterMoves(f) && f.teamIsUserTeam && firstFarmTeams(f) && f.loanTeamEligibleCountingForeigners);
+}
+
+// The reserve list: the right-click menu's where no farm team takes him; the action menu's for the active player
+// of a club without a first or second farm team.
+Offer offerReserveList(const Facts& f, PlayerMenu menu)
+{
+    if (menu == PlayerMenu::ActionMenu)
+        return shownIf(rosterMoves(f) && f.teamIsUserTeam && !firstFarmTeams(f) && f.rosterStatus == 0);
+    if (f.rosterStatus == 3)
+        return Offer::Absent;
+    return shownIf((rightClickMoves(f) && (!f.franchiseHasFarmTeams || !f.teamHasFarmTeams)) ||
+                   (rightClickHeldPlayer(f) && !f.franchiseHasFarmTeams));
 }
 
 #define PM "player_menu/"
@@ -666,7 +823,7 @@ using S = ActionSlot;
 // In the right-click menu's order. A row without an action menu slot or code is the right-click menu's alone.
 const QVector<PlayerAction> kActions = {
     {K::Header, QT_TRANSLATE_NOOP("PlayerContextMenu", "PLAYER MENU"), nullptr, nullptr, nullptr, false, S::None, 0,
-     nullptr, nullptr, K::Header},
+     nullptr, offerHeader, K::Header},
     {K::AssignScout, QT_TRANSLATE_NOOP("PlayerContextMenu", "Assign Scout"), nullptr, PM "icon_assign_scout.png",
      nullptr, true, S::SetScout, 0, assignScout, offerAssignScout, K::AssignScout},
     {K::ChangePosition, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Position"),
@@ -681,13 +838,15 @@ const QVector<PlayerAction> kActions = {
      QT_TRANSLATE_NOOP("UpperArea", "Change Sup. Role"), PM "icon_change_team_role.png", nullptr, true,
      S::SetSupRole, 0, setSupplementaryRole, offerSupplementaryRole, K::ChangeSupplementaryRole},
     {K::AddToShortlist, QT_TRANSLATE_NOOP("PlayerContextMenu", "Add To Shortlist"), nullptr,
-     PM "icon_add_to_shortlist.png", nullptr, true, S::None, 0, addToShortlist, nullptr, K::Header},
+     PM "icon_add_to_shortlist.png", nullptr, true, S::None, 0, addToShortlist, offerShortlist, K::AddToShortlist},
     {K::RemoveFromShortlist, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Shortlist"), nullptr,
-     PM "icon_remove_from_shortlist.png", nullptr, true, S::None, 0, removeFromShortlist, nullptr, K::Header},
+     PM "icon_remove_from_shortlist.png", nullptr, true, S::None, 0, removeFromShortlist, offerShortlist,
+     K::RemoveFromShortlist},
     {K::ReplaceWith, QT_TRANSLATE_NOOP("PlayerContextMenu", "Replace With..."), nullptr, "icon_dressed.png", nullptr,
-     true, S::None, 0, replaceWith, nullptr, K::Header},
+     true, S::None, 0, replaceWith, offerReplaceWith, K::ReplaceWith},
     {K::RemoveFromLines, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Lines"), nullptr,
-     PM "icon_scratch_player.png", nullptr, false, S::None, 0, removeFromLines, nullptr, K::Header},
+     PM "icon_scratch_player.png", nullptr, false, S::None, 0, removeFromLines, offerRemoveFromLines,
+     K::RemoveFromLines},
     {K::MakeTradeEligible, QT_TRANSLATE_NOOP("PlayerContextMenu", "Make player trade eligible"), nullptr, nullptr,
      nullptr, false, S::MakeTradeEligible, 0, makeTradeEligible, offerMakeTradeEligible, K::MakeTradeEligible},
     {K::AppointCaptain, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Captain"), nullptr, "star_gold.png", nullptr,
@@ -713,12 +872,13 @@ const QVector<PlayerAction> kActions = {
     {K::BuyoutRights, QT_TRANSLATE_NOOP("PlayerContextMenu", "Buyout Rights"), nullptr, PM "icon_buyout_rights.png",
      nullptr, false, S::ReleasePlayer, 0, buyoutRights, offerBuyout, K::BuyoutRights},
     {K::ComplianceBuyout, QT_TRANSLATE_NOOP("PlayerContextMenu", "Compliance Buyout"), nullptr,
-     PM "icon_lapse_player_rights.png", nullptr, false, S::None, 0, complianceBuyout, nullptr, K::Header},
+     PM "icon_lapse_player_rights.png", nullptr, false, S::None, 0, complianceBuyout, offerComplianceBuyout,
+     K::ComplianceBuyout},
     {K::LapsePlayerRights, QT_TRANSLATE_NOOP("PlayerContextMenu", "Lapse Player Rights"), nullptr,
      PM "icon_lapse_player_rights.png", nullptr, false, S::None, -14, lapseRights,
      offerLapseRights, K::LapsePlayerRights},
     {K::ShopPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Shop Player (%1/3)"), nullptr, PM "icon_buyout_rights.png",
-     nullptr, false, S::None, 0, shopPlayer, nullptr, K::Header},
+     nullptr, false, S::None, 0, shopPlayer, offerShopPlayer, K::ShopPlayer},
     // The action menu renews through the offer's code -1, whose command opens the offer at once for a contract of
     // his own club; its entry then reads "Offer New Contract".
     {K::RenewContract, QT_TRANSLATE_NOOP("PlayerContextMenu", "Renew Contract"),
@@ -733,30 +893,36 @@ const QVector<PlayerAction> kActions = {
      QT_TRANSLATE_NOOP("UpperArea", "Make Transfer Offer"), PM "icon_trade_offer.png", nullptr, false, S::None, -3,
      transferOffer, offerTransfer, K::TransferOffer},
     {K::RemoveOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove Offer"), nullptr, PM "icon_remove_offer.png",
-     nullptr, false, S::None, 0, removeOffer, nullptr, K::Header},
+     nullptr, false, S::None, 0, removeOffer, offerRemoveOffer, K::RemoveOffer},
     {K::ToActiveRoster, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Active Roster"), nullptr,
      PM "icon_to_major_team.png", nullptr, false, S::None, -10, toActiveRoster,
      offerToActiveRoster, K::ToActiveRoster},
     {K::ToInjuryList, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Injury List"), nullptr,
-     PM "icon_to_injury_list.png", nullptr, false, S::None, 0, toInjuryList, nullptr, K::Header},
+     PM "icon_to_injury_list.png", nullptr, false, S::None, 0, toInjuryList, offerToInjuryList,
+     K::ToInjuryList},
     {K::ToMajorTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "To %1 (%2)"), nullptr, PM "icon_to_major_team.png",
-     nullptr, false, S::None, -9, toMajorTeam, nullptr, K::Header},
+     nullptr, false, S::None, -9, toMajorTeam, offerMajorTeam, K::ToMajorTeam,
+     majorTeamMoves},
     // The action menu's codes -6 and -7 are the first and second farm team.
     {K::ToFarmTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "To %1 (%2)"), nullptr, PM "icon_to_farm_team.png",
-     nullptr, false, S::None, -6, toFarmTeam, nullptr, K::Header},
+     nullptr, false, S::None, -6, toFarmTeam, offerFarmTeam, K::ToFarmTeam,
+     farmTeamMoves},
     {K::AssignToLoanTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Assign to %1 (%2)"), nullptr,
-     PM "icon_to_farm_team.png", nullptr, false, S::None, -11, assignToLoanTeam, nullptr, K::Header},
+     PM "icon_to_farm_team.png", nullptr, false, S::None, -11, assignToLoanTeam, offerLoanTeam,
+     K::AssignToLoanTeam},
     {K::ToReserveList, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Reserve List"),
      QT_TRANSLATE_NOOP("UpperArea", "Move To Reserve"), PM "icon_to_reserve_list.png", PM "icon_to_farm_team.png",
-     false, S::None, -8, toReserveList, nullptr, K::Header},
+     false, S::None, -8, toReserveList, offerReserveList, K::ToReserveList},
     {K::ClaimPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Claim Player"), nullptr, PM "icon_claim_player.png",
      nullptr, false, S::None, -12, claim, offerClaim, K::ClaimPlayer},
     {K::WithdrawClaim, QT_TRANSLATE_NOOP("PlayerContextMenu", "Withdraw Claim"), nullptr,
      PM "icon_withdraw_claim.png", nullptr, false, S::None, -13, withdrawClaim, offerWithdrawClaim, K::WithdrawClaim},
     {K::AddToNationalTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Add Player"), nullptr, nullptr, nullptr, false,
-     S::None, 0, addToNationalTeam, nullptr, K::Header},
+     S::None, 0, addToNationalTeam, offerAddToNationalTeam,
+     K::AddToNationalTeam},
     {K::RemoveFromNationalTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove Player"), nullptr, nullptr, nullptr,
-     false, S::None, 0, removeFromNationalTeam, nullptr, K::Header},
+     false, S::None, 0, removeFromNationalTeam, offerRemoveFromNationalTeam,
+     K::RemoveFromNationalTeam},
 };
 
 #undef PM
@@ -777,6 +943,13 @@ PlayerActionOffer playerActionOffer(PlayerMenuItem kind, const PlayerMenuFacts& 
 {
     const PlayerAction* row = playerAction(kind);
     return row && row->offered ? row->offered(facts, menu) : PlayerActionOffer::Absent;
+}
+
+QVector<int> playerActionMoves(PlayerMenuItem kind, const PlayerMenuFacts& facts, PlayerMenu menu,
+                               PlayerMovePlace place)
+{
+    const PlayerAction* row = playerAction(kind);
+    return row && row->moves ? row->moves(facts, menu, place) : QVector<int>();
 }
 
 const PlayerAction* playerAction(PlayerMenuItem kind)

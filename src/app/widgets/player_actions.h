@@ -5,6 +5,7 @@
 #include "app/navigation/action_menu_plan.h"
 
 #include <QtCore/QString>
+#include <QtCore/QVector>
 
 class CPersonal;
 class CPlayer;
@@ -78,6 +79,10 @@ struct PlayerActionTarget
 // place), or live.
 enum class PlayerActionOffer { Absent, Disabled, Enabled };
 
+// Where a menu shows a move between the organisation's clubs: among the moves to the other clubs, or below them as
+// the way back from the reserve list (to the major team, or to the farm team whose reserve list he is on).
+enum class PlayerMovePlace { AmongMoves, BackFromReserve };
+
 struct PlayerAction
 {
     PlayerMenuItem kind;
@@ -93,18 +98,26 @@ struct PlayerAction
     // requests each menu carries out: a refresh, a screen, or the refusal as a message or the roster question.
     ActionRequests (*run)(const PlayerActionTarget& target, int value);
     // Whether it is offered in the menu asking, from the player's situation (each menu keeps its own rule of
-    // when); null for an action whose menus still decide that in their plans.
+    // when; a menu that never shows it answers absent).
     PlayerActionOffer (*offered)(const PlayerMenuFacts& facts, PlayerMenu menu);
     // Where it stands: its own kind for an action whose place each menu's layout keeps; another kind for a row the
     // table places itself in both menus (a new action needs no menu code of its own), after the entry of `after`
     // (at the end when that entry is not there).
     PlayerMenuItem after;
+    // A move a menu may show more than once (to the major team, to the farm teams): the entries at the place, as
+    // the farm team each goes to (1 to 8; 0 for the major team), in order. Its `offered` says whether it is shown
+    // at all. Null for an action that stands once.
+    QVector<int> (*moves)(const PlayerMenuFacts& facts, PlayerMenu menu, PlayerMovePlace place) = nullptr;
 };
 
 // Whether the row places itself after its anchor (rather than standing where the menus' layouts put it).
 bool placesItself(const PlayerAction& row);
 // How the menu offers the kind for the player: its row's rule; absent for a kind without one.
 PlayerActionOffer playerActionOffer(PlayerMenuItem kind, const PlayerMenuFacts& facts, PlayerMenu menu);
+// The entries of a move the menu may show more than once, at the place (see `PlayerAction::moves`); none for
+// another kind.
+QVector<int> playerActionMoves(PlayerMenuItem kind, const PlayerMenuFacts& facts, PlayerMenu menu,
+                               PlayerMovePlace place);
 
 // The table's row of the kind; null for the layout rows (separators) and kinds without one.
 const PlayerAction* playerAction(PlayerMenuItem kind);

@@ -111,6 +111,8 @@ PlayerMenuFacts gatherPlayerMenuFacts(int playerId, int managerIndex)
         const bool foreignerCheck = franchise != userTeam;
         f.loanTeamEligible = league && assigned && assigned != team &&
                              assigned->IsEligiblePlayer(player, foreignerCheck, false);
+        f.loanTeamEligibleCountingForeigners =
+            assigned && assigned != userTeam && assigned->IsEligiblePlayer(player, true, false);
     }
     f.userClaimed = userTeam && userTeam->CheckWaiverForPlayer(playerId);
     f.canGoToAffiliate = player->CanBeAssignedToAffiliate();

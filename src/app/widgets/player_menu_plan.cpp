@@ -2,24 +2,13 @@
 #include "app/widgets/player_menu_plan.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
 void add(QVector<PlayerMenuEntry>& entries, PlayerMenuItem item, bool enabled = true, int farm = 0)
 {
     entries.append(PlayerMenuEntry{item, enabled, farm});
-}
-
-void addReserveItems(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& f)
-{
-    if (!f.franchiseHasFarmTeams) {
-        add(entries, f.rosterStatus == 3 ? PlayerMenuItem::ToMajorTeam : PlayerMenuItem::ToReserveList);
-    } else if (!f.teamHasFarmTeams) {
-        if (f.rosterStatus != 3)
-            add(entries, PlayerMenuItem::ToReserveList);
-        else if (f.teamFarmNumber == 1 || f.teamFarmNumber == 2)
-            add(entries, PlayerMenuItem::ToFarmTeam, true, f.teamFarmNumber);  // the way back to his farm team
-    }
 }
 
 // The entry of the kind as its row offers it in this menu: left out, disabled or live.
@@ -30,16 +19,19 @@ void offer(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& f, PlayerMe
         add(entries, item, offered == PlayerActionOffer::Enabled);
 }
 
-void planNationalMenu(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& f)
+void offer(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& f, std::initializer_list<PlayerMenuItem> items)
 {
-    if (f.onNationalRoster) {
-        if (f.nationalRemovalAllowed)
-            add(entries, PlayerMenuItem::RemoveFromNationalTeam);
-    } else if (f.rosterStatus == 0) {
-        add(entries, PlayerMenuItem::AddToNationalTeam);
-    }
-    add(entries, PlayerMenuItem::AddToShortlist);
-    add(entries, PlayerMenuItem::RemoveFromShortlist);
+    for (PlayerMenuItem item : items)
+        offer(entries, f, item);
+}
+
+// A move's entries at the place, one for each club its row names.
+void offerMoves(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& f, PlayerMenuItem item,
+                PlayerMovePlace place)
+{
+    const bool live = playerActionOffer(item, f, PlayerMenu::RightClick) == PlayerActionOffer::Enabled;
+    for (int farm : playerActionMoves(item, f, PlayerMenu::RightClick, place))
+        add(entries, item, live, farm);
 }
 
 }  // namespace
@@ -47,94 +39,36 @@ void planNationalMenu(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& 
 QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
 {
     QVector<PlayerMenuEntry> entries;
-    if (!f.playerExists)
-        return entries;
-    if (f.nationalMode) {
-        planNationalMenu(entries, f);
-        return entries;
-    }
-    if (f.retired)
+    // No menu without a player, nor in the club mode for a retired one.
+    if (!f.playerExists || (f.retired && !f.nationalMode))
         return entries;
 
     using K = PlayerMenuItem;
-    // The layout: the actions in their groups, each offered as its row says.
-    add(entries, K::Header, false);
-    for (K item : {K::AssignScout, K::ChangePosition, K::ChangeJerseyNumber, K::ChangeMajorRole,
-                   K::ChangeSupplementaryRole})
-        offer(entries, f, item);
-    // The entries this menu alone offers.
-    add(entries, K::AddToShortlist);
-    add(entries, K::RemoveFromShortlist);
-    add(entries, K::Separator, false);
-
-    add(entries, K::ReplaceWith, f.hasTeam && f.teamIsUserTeam && f.dressed);
-    if (f.dressed)
-        add(entries, K::RemoveFromLines);
-    add(entries, K::Separator, false);
-
-    for (K item : {K::MakeTradeEligible, K::AppointCaptain, K::AppointAssistantOne, K::AppointAssistantTwo})
-        offer(entries, f, item);
-    add(entries, K::Separator, false);
-
-    for (K item : {K::ScratchPlayer, K::DressPlayer, K::RemoveFromTradeBlock, K::PlaceOnTradeBlock})
-        offer(entries, f, item);
-    add(entries, K::Separator, false);
-
-    offer(entries, f, K::BuyoutRights);
-    if (f.complianceBuyoutDay && f.hasLeague && f.hasFranchise && f.franchiseIsUserTeam)
-        add(entries, K::ComplianceBuyout);
-    offer(entries, f, K::LapsePlayerRights);
-    add(entries, K::ShopPlayer,
-        f.hasFranchise && f.franchiseIsUserTeam && !f.onWaivers && f.hasRules && f.rulesAllowTrading &&
-            f.shopDeadlineOpen && f.shopUses <= 2);
-
-    // The right-click menu edits and moves the players of the user's club and its affiliates.
-    const bool controlled = f.controlled && f.hasTeam && f.hasUserTeam;
-    for (K item : {K::RenewContract, K::OfferContract, K::TradeOffer, K::TransferOffer})
-        offer(entries, f, item);
-    // This menu alone takes back an offer out to him.
-    if (f.hasUserTeam && f.generalManager && !f.tryoutContract && f.pendingOffer)
-        add(entries, K::RemoveOffer);
-
-    offer(entries, f, K::ToActiveRoster);
-    if (f.hasRules && f.rulesHaveRosterLimit && f.rosterStatus != 1)
-        add(entries, K::ToInjuryList, f.injured && controlled);
-
-    if (f.hasUserTeam && f.hasFranchise) {
-        if (!f.onWaivers && f.franchiseIsUserTeam && !f.onLoan) {
-            if (!f.teamIsUserTeam)
-                add(entries, PlayerMenuItem::ToMajorTeam);
-            if (f.canGoToAffiliate) {
-                for (int farm : f.farmTeamsOpen)
-                    if (farm >= 1 && farm <= 8)
-                        add(entries, PlayerMenuItem::ToFarmTeam, true, farm);
-            } else if (!f.tryoutContract && f.loanTeamEligible) {
-                add(entries, PlayerMenuItem::AssignToLoanTeam);
-            }
-            addReserveItems(entries, f);
-        } else if (!f.onWaivers && !f.franchiseIsUserTeam && !f.onLoan && f.userTeamIsParentOfFranchise) {
-            if (!f.teamIsUserTeam)
-                add(entries, PlayerMenuItem::ToMajorTeam);
-            if (f.canGoToAffiliate) {
-                for (int farm : f.farmTeamsOpen)
-                    if (farm == 1 || farm == 2)
-                        add(entries, PlayerMenuItem::ToFarmTeam, true, farm);
-            } else if (!f.tryoutContract && f.loanTeamEligible) {
-                add(entries, PlayerMenuItem::AssignToLoanTeam);
-            }
-            addReserveItems(entries, f);
-        } else if (!f.onWaivers && !f.franchiseIsUserTeam && f.teamIsUserTeam) {
-            if (f.rosterStatus != 3) {
-                if (!f.franchiseHasFarmTeams)
-                    add(entries, PlayerMenuItem::ToReserveList);
-            } else {
-                addReserveItems(entries, f);
-            }
-        }
+    // The layouts: the actions in their groups, each offered as its row says.
+    if (f.nationalMode) {
+        offer(entries, f, {K::RemoveFromNationalTeam, K::AddToNationalTeam, K::AddToShortlist, K::RemoveFromShortlist});
+        return entries;
     }
-
-    offer(entries, f, K::ClaimPlayer);
-    offer(entries, f, K::WithdrawClaim);
+    offer(entries, f,
+          {K::Header, K::AssignScout, K::ChangePosition, K::ChangeJerseyNumber, K::ChangeMajorRole,
+           K::ChangeSupplementaryRole, K::AddToShortlist, K::RemoveFromShortlist});
+    add(entries, K::Separator, false);
+    offer(entries, f, {K::ReplaceWith, K::RemoveFromLines});
+    add(entries, K::Separator, false);
+    offer(entries, f, {K::MakeTradeEligible, K::AppointCaptain, K::AppointAssistantOne, K::AppointAssistantTwo});
+    add(entries, K::Separator, false);
+    offer(entries, f, {K::ScratchPlayer, K::DressPlayer, K::RemoveFromTradeBlock, K::PlaceOnTradeBlock});
+    add(entries, K::Separator, false);
+    offer(entries, f,
+          {K::BuyoutRights, K::ComplianceBuyout, K::LapsePlayerRights, K::ShopPlayer, K::RenewContract,
+           K::OfferContract, K::TradeOffer, K::TransferOffer, K::RemoveOffer, K::ToActiveRoster, K::ToInjuryList});
+    // The moves to the organisation's other clubs, then the way back from the reserve list.
+    offerMoves(entries, f, K::ToMajorTeam, PlayerMovePlace::AmongMoves);
+    offerMoves(entries, f, K::ToFarmTeam, PlayerMovePlace::AmongMoves);
+    offer(entries, f, {K::AssignToLoanTeam, K::ToReserveList});
+    offerMoves(entries, f, K::ToMajorTeam, PlayerMovePlace::BackFromReserve);
+    offerMoves(entries, f, K::ToFarmTeam, PlayerMovePlace::BackFromReserve);
+    offer(entries, f, {K::ClaimPlayer, K::WithdrawClaim});
     placePlayerActions(entries, f, playerActions());
     return entries;
 }

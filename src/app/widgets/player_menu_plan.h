@@ -75,6 +75,7 @@ struct PlayerMenuFacts
     bool canGoToAffiliate = false;
     QVector<int> farmTeamsOpen;         // the organisation's farm team numbers (1 to 8) other than his team
     bool loanTeamEligible = false;
+    bool loanTeamEligibleCountingForeigners = false;  // the same club, not the user's, counting its foreigner limit
     bool franchiseHasFarmTeams = false;
     bool teamHasFarmTeams = false;
     int teamFarmNumber = 0;             // 1 or 2 when his team is the organisation's first or second farm team
@@ -82,8 +83,8 @@ struct PlayerMenuFacts
 
 // The menu's entries in order; empty when no menu is shown (no player, or a retired player in club mode).
 QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& facts);
-// Adds the rows that place themselves (those with `offered`), each after its anchor's last entry and at the end
-// without one; planPlayerMenu does so with the player actions' table.
+// Adds the rows that place themselves (their `after` another kind), each after its anchor's last entry and at the
+// end without one; planPlayerMenu does so with the player actions' table.
 void placePlayerActions(QVector<PlayerMenuEntry>& entries, const PlayerMenuFacts& facts,
                         const QVector<PlayerAction>& rows);
 

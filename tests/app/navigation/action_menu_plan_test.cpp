@@ -739,3 +739,49 @@ TEST_F(InboxActionMenu, TradeOffersByStatus)
 }
 
 }  // namespace
+
+// The moves between the organisation's clubs, each under the club it goes to: down to the first farm team where the
+// minor option lets him go, back up to the club from it, and to the junior club of his contract where he may not go
+// down.
+TEST_F(ActionMenu, ProfileMovesBetweenTheOrganisationsClubs)
+{
+    CTeam* farm = world.teams.at(1);
+    farm->parentTeams[0] = human->id;  // the club's first farm team
+    world.rules->MinorOption = true;
+    world.rules->MinorOptionMaxAge = 99;
+    world.rules->OptionFlag4 = true;  // imports go down too
+    const auto to = [](const char* text, const CTeam* team) {
+        const CLeague* league = CLeague::get(team->GetLeagueId());
+        return QString::fromLatin1(text).arg(team->GetAbbreviation(), league->m_sAbbreviation);
+    };
+    const auto moves = [](const ActionMenuPlan& plan) {
+        QStringList out;
+        for (const ActionMenuEntry& e : plan.entries)
+            if (e.code == -6 || e.code == -7 || e.code == -8 || e.code == -9 || e.code == -10 || e.code == -11)
+                out << QStringLiteral("%1 %2").arg(e.code).arg(e.text);
+        return out;
+    };
+
+    CPlayer* own = playerOf(human);
+    contractOf(own);
+    EXPECT_EQ(moves(profile(own)), QStringList{QStringLiteral("-6 ") + to("To %1 (%2)", farm)});
+
+    CPlayer* down = playerOf(farm);
+    contractOf(down);
+    down->FranchiseId = human->id;
+    EXPECT_EQ(moves(profile(down)), QStringList{QStringLiteral("-9 ") + to("To %1 (%2)", human)});
+
+    // Without the minor option a junior club in another league keeps him until his return age.
+    world.addLeague(1);
+    const CTeam* junior = world.teams.last();
+    world.rules->MinorOption = false;
+    Contract& contract = contractOf(own);
+    contract.JuniorTeamId = junior->id;
+    contract.JuniorReturnAge = 99;
+    EXPECT_EQ(moves(profile(own)), QStringList{QStringLiteral("-11 ") + to("Assign to %1 (%2)", junior)});
+
+    // A club without farm teams sends him to the reserve list.
+    farm->parentTeams[0] = -1;
+    contract.JuniorTeamId = -1;
+    EXPECT_EQ(moves(profile(own)), QStringList{QStringLiteral("-8 Move To Reserve")});
+}

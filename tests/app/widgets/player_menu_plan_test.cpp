@@ -299,3 +299,63 @@ TEST(PlayerMenuPlan, OwnPlayerGetsExactlyTheseItemsInOrder)
     EXPECT_EQ(items, expected);
     EXPECT_EQ(separators, 4);
 }
+
+// The moves between the organisation's clubs stand in the menu's order: the major team, the other farm teams and
+// the junior club, then the way back from the reserve list.
+TEST(PlayerMenuPlan, MovesBetweenTheOrganisationsClubsStandInTheirPlaces)
+{
+    using E = std::pair<Item, int>;  // the kind and the farm team of the entry
+    // A reserve-list player of a club without farm teams, whose contract names a junior club.
+    PlayerMenuFacts juniorClub = ownPlayer();
+    juniorClub.rosterStatus = 3;
+    juniorClub.loanTeamEligible = true;
+    // On the reserve list of the first farm team, free to go down to the others.
+    PlayerMenuFacts farmReserve = ownPlayer();
+    farmReserve.teamIsUserTeam = false;
+    farmReserve.rosterStatus = 3;
+    farmReserve.canGoToAffiliate = true;
+    farmReserve.farmTeamsOpen = {2, 3};
+    farmReserve.franchiseHasFarmTeams = true;
+    farmReserve.teamFarmNumber = 1;
+    // A player of the organisation the user's club is a farm team of: its first two farm teams only.
+    PlayerMenuFacts parentOrganisation = farmReserve;
+    parentOrganisation.franchiseIsUserTeam = false;
+    parentOrganisation.userTeamIsParentOfFranchise = true;
+    parentOrganisation.rosterStatus = 0;
+    parentOrganisation.farmTeamsOpen = {1, 2, 3};
+    parentOrganisation.teamHasFarmTeams = true;
+    // Another organisation's player on the user's club: the reserve list where that organisation has no farm team.
+    PlayerMenuFacts held = otherClubsPlayer();
+    held.teamIsUserTeam = true;
+    PlayerMenuFacts heldWithFarms = held;
+    heldWithFarms.franchiseHasFarmTeams = true;
+    PlayerMenuFacts onLoan = farmReserve;
+    onLoan.onLoan = true;
+
+    const struct {
+        const char* name;
+        PlayerMenuFacts facts;
+        std::vector<E> moves;
+    } cases[] = {
+        {"junior club, then back to the major team", juniorClub, {{Item::AssignToLoanTeam, 0}, {Item::ToMajorTeam, 0}}},
+        {"down to the other farm teams, then back to his own",
+         farmReserve,
+         {{Item::ToMajorTeam, 0}, {Item::ToFarmTeam, 2}, {Item::ToFarmTeam, 3}, {Item::ToFarmTeam, 1}}},
+        {"the parent organisation's first two farm teams",
+         parentOrganisation,
+         {{Item::ToMajorTeam, 0}, {Item::ToFarmTeam, 1}, {Item::ToFarmTeam, 2}}},
+        {"held: the reserve list", held, {{Item::ToReserveList, 0}}},
+        {"held, his organisation has farm teams: no move", heldWithFarms, {}},
+        {"on loan: no move", onLoan, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<E> moves;
+        for (const PlayerMenuEntry& entry : planPlayerMenu(c.facts))
+            if (entry.item == Item::ToMajorTeam || entry.item == Item::ToFarmTeam ||
+                entry.item == Item::AssignToLoanTeam || entry.item == Item::ToReserveList) {
+                EXPECT_TRUE(entry.enabled) << c.name;
+                moves.emplace_back(entry.item, entry.farm);
+            }
+        EXPECT_EQ(moves, c.moves) << c.name;
+    }
+}

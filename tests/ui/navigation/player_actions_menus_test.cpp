@@ -387,7 +387,8 @@ TEST(PlayerActionsBothMenus, EachSharedActionIsOfferedUnderItsLabelAndActsTheSam
     }
 }
 
-// Every action of the table that both menus offer has its case above (or is one no single world offers in both).
+// Every row of the table says when each menu offers it, and every action both menus offer has its case above (or
+// is one no single world offers in both).
 TEST(PlayerActionsBothMenus, EverySharedActionOfTheTableHasItsCase)
 {
     QSet<int> covered;
@@ -401,7 +402,10 @@ TEST(PlayerActionsBothMenus, EverySharedActionOfTheTableHasItsCase)
                                  int(K::ToFarmTeam), int(K::AssignToLoanTeam), int(K::MakeTradeEligible),
                                  int(K::LapsePlayerRights)};
     for (const PlayerAction& row : playerActions()) {
-        const bool shared = row.slot != ActionSlot::None || row.code != 0 || row.offered;
+        EXPECT_TRUE(row.offered != nullptr) << qPrintable(playerActionLabel(row.kind, PlayerMenu::RightClick))
+                                            << " says when each menu offers it";
+        // The action menu's entry: its slot or code, or the code of a row that places itself in both menus.
+        const bool shared = row.slot != ActionSlot::None || row.code != 0 || placesItself(row);
         if (shared && !elsewhere.contains(int(row.kind)))
             EXPECT_TRUE(covered.contains(int(row.kind))) << qPrintable(playerActionLabel(row.kind, PlayerMenu::RightClick));
     }
