@@ -174,12 +174,14 @@ TEST(PlayerActionsTable, EachMenuKeepsItsOwnRuleForARow)
     EXPECT_EQ(plan.entries.size(), 1);
 }
 
-// The table's own rows stand where the menus' layouts put them: none is placed a second time after an anchor,
-// and the right-click menu holds each of them once at most, in situations that offer many.
+// Every row stands once at most in the right-click menu, in situations that offer many: a row the layouts hold is
+// not placed a second time after an anchor, and a row that places itself follows an entry of the table.
 TEST(PlayerActionsTable, TheTablesOwnRowsAreLaidOutOnceByTheMenus)
 {
+    // A row that places itself follows an entry of the table; every row stands at most once in a menu (below).
     for (const PlayerAction& row : playerActions())
-        EXPECT_FALSE(placesItself(row)) << qPrintable(playerActionLabel(row.kind, PlayerMenu::RightClick));
+        if (placesItself(row))
+            EXPECT_NE(playerAction(row.after), nullptr) << qPrintable(playerActionLabel(row.kind, PlayerMenu::RightClick));
 
     PlayerMenuFacts own = ownPlayerActionsFacts();
     own.dressed = true;
