@@ -1915,16 +1915,18 @@ TEST_F(SaveLoadTest, ABackupRestoredShowsTheTextsItsLettersHadWhateverTheSavesAf
         SCOPED_TRACE(c.what);
         m_db->CloseGame(false);
         rkv_test::restoreFolderFiles(gameDir(), saved);
-        if (c.olderBackup)
+        if (c.olderBackup) {
             ASSERT_TRUE(QDir(gameDir().filePath(QStringLiteral("rs_one/letter_texts"))).removeRecursively());
+        }
         m_settings.settings.rolling_save_slot = 2;
         // The game goes on from the older backup: its next letter takes the number of the folder's second letter.
         ASSERT_EQ(shown(lettersOfBackup(m_game, QStringLiteral("rs_two"))), shown(first));
         rkv_test::deliverLetter(QStringLiteral("Draft"), QStringLiteral("The draft order is out."));
         ASSERT_EQ(m_db->m_lMessages.size(), oldest + 1);
         ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();  // the backups stay as they are
-        if (c.reloaded)
+        if (c.reloaded) {
             ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+        }
         rkv_test::deliverLetter(QStringLiteral("Waivers"), QStringLiteral("A winger is on waivers."));
         m_db->GetMessage(oldest)->AppendBody(QStringLiteral(" The trade is cancelled."));
         ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();  // "rs_two": the save before

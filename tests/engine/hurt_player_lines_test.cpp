@@ -186,8 +186,9 @@ private:
         }
         managed.games.start(0, 1, 2024);
         ASSERT_EQ(sim.homeTeam, &club);
-        if (lines == Lines::His)
+        if (lines == Lines::His) {
             ASSERT_EQ(sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS][1]->id, club.lines.lists[TeamLineSet::Forwards][1]);
+        }
         if (lines == Lines::ComputersWatched)
             pacing = std::make_unique<LiveGamePacing>(sim);
         gone = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS][1];

@@ -526,8 +526,9 @@ TEST_F(SeasonChangeTest, AHeadCoachHiredForARetireesPostDoesNotRetireTheSameDay)
     EXPECT_FALSE(successor->staffRetired) << "hired and retired on one day";
     EXPECT_EQ(successor->teamId, club->id);
     for (const CPersonal* free : qAsConst(pool))
-        if (free != successor)
+        if (free != successor) {
             EXPECT_TRUE(free->staffRetired) << "the others face their draw";
+        }
 }
 
 // The retirements read the kept places of the members who may work: men retired for good between them are passed

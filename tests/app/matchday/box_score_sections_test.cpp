@@ -416,9 +416,10 @@ TEST_F(BoxScoreSectionsTest, PlayedGameAgreesWithItsRecord)
             ASSERT_TRUE(teamTableCells(*team(side), 1, playoff, cells));
             EXPECT_EQ(cells.texts.at(3), QString::number(box.powerPlayOpportunities[side]));
             EXPECT_EQ(cells.texts.at(7), QString::number(box.powerPlayOpportunities[1 - side]));
-            if (playoff)
+            if (playoff) {
                 EXPECT_EQ(team(side)->currentStatLine.statCounters[TeamCounter::PowerPlayChances], 0)
                     << "a playoff game leaves the season's counters alone";
+            }
         }
         EXPECT_GT(box.powerPlayOpportunities[kAway] + box.powerPlayOpportunities[kHome], 0) << "the seed's game has some";
         const int shootoutWinner = box.shootoutShown ? 1 : 0;

@@ -36,7 +36,7 @@ TEST(PlayerProfileHistory, EveryStateComesBackFromItsSevenValues)
 
 TEST(PlayerProfileHistory, TheValuesStandInTheirFixedOrderAndTypes)
 {
-    const QList<QVariant> values = packPlayerProfileState({812, true, 3, 2, 5, 1});
+    const QList<QVariant> values = packPlayerProfileState({812, true, 3, 2, 5, 1, {}});
     EXPECT_EQ(values.at(0), QVariant(812));
     EXPECT_EQ(values.at(1).type(), QVariant::Bool);
     EXPECT_TRUE(values.at(1).toBool());
@@ -76,7 +76,7 @@ TEST(PlayerProfileHistory, ADamagedSlotReadsAsNobodyOnTheFirstPage)
 TEST(PlayerProfileHistory, AStoredEntryIsReadBackFromTheHistorySlot)
 {
     resetScreenHistory();
-    const PlayerProfileState state{37, true, 6, 1, 4, 2};
+    const PlayerProfileState state{37, true, 6, 1, 4, 2, {}};
     pushScreenHistory(packPlayerProfileState(state), ScreenId::PlayerInfo);
     ASSERT_EQ(g_HistoryCount, 1);
     EXPECT_EQ(g_ScreenHistory[0].screenId, ScreenId::PlayerInfo);

@@ -179,9 +179,11 @@ TEST(PlayerActionsTable, EachMenuKeepsItsOwnRuleForARow)
 TEST(PlayerActionsTable, TheTablesOwnRowsAreLaidOutOnceByTheMenus)
 {
     // A row that places itself follows an entry of the table; every row stands at most once in a menu (below).
-    for (const PlayerAction& row : playerActions())
-        if (placesItself(row))
+    for (const PlayerAction& row : playerActions()) {
+        if (placesItself(row)) {
             EXPECT_NE(playerAction(row.after), nullptr) << qPrintable(playerActionLabel(row.kind, PlayerMenu::RightClick));
+        }
+    }
 
     PlayerMenuFacts own = ownPlayerActionsFacts();
     own.dressed = true;
