@@ -7,6 +7,9 @@
 //   fictional   a world of three levels built as NEW CUSTOM GAME builds it, two clubs renamed, the manager also
 //               the coach, a season, its draft and change of season and a month of the next;
 //   historical  the 1988-89 season as manager and coach, with its rookies drafted, into a month of the next.
+// Told that his lineup cannot be made, the user signs the best free agent he can afford at each short position
+// through the contract talks the free-agent screen opens; with nobody to sign he hands that game's lineup to
+// his assistant, the one way the window leaves him.
 // Per milestone it prints the date, his club's record and place, the stops he met (each kind once, with its count),
 // the players he signed and the save kept.
 //
@@ -18,9 +21,13 @@
 #include "../tests/support/test_files.h"
 #include "bench_application.h"
 #include "shipped_data.h"
+#include "app/contracts/contract_offer_view.h"
+#include "app/contracts/transfer_centre.h"
 #include "app/start/game_loading.h"
 #include "app/start/historical_game_start.h"
 #include "app/navigation/upper_area_texts.h"
+#include "commands/contract_commands.h"
+#include "commands/manager_options.h"
 #include "database/base_world_import.h"
 #include "database/database.h"
 #include "foundation/folder_copy.h"
@@ -30,6 +37,8 @@
 #include "foundation/user_messages.h"
 #include "newgame/fictional_world_builder.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/player.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -38,6 +47,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QMap>
 #include <QtCore/QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -100,11 +110,129 @@ bool keepSave(Road& road, const QString& milestone)
     return copied;
 }
 
+// What the user does when the game tells him it cannot make his lineup: on the free-agent list he opens the talks
+// with the best free agent of each short position, meets his demand, asks, and submits, as the contract offer
+// screen's buttons do, until the position holds what a game dresses. Each try that fails is printed with the
+// screen's answer, since a short position that no free agent can fill is the game's fault, not the user's.
+int signForShortLineup(Road& road)
+{
+    CTeam* club = road.club;
+    const CLeague* league = CLeague::get(club->GetLeagueId());
+    const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
+    if (!rules)
+        return 0;
+    const auto groupOf = [](const CPlayer* p) {
+        return p->Position == POSITION_GOALIE ? 0 : p->Position <= POSITION_RIGHT_DEFENCE ? 1 : 2;
+    };
+    static const char* const kGroups[3] = {"goalie", "defenceman", "forward"};
+    int healthy[3] = {};
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->retired && player->teamId == club->id && player->RosterStatus == 0 &&
+            player->IsGameAvailable())
+            ++healthy[groupOf(player)];
+    // What a game dresses at the least, as the lineup check counts it.
+    const int needed[3] = {std::max(1, int(rules->EligibleGoalies)), 4, 9};
+    QList<CPlayer*> listed = transferCentreFreeAgents(*league, club->id, false);
+    std::sort(listed.begin(), listed.end(), [](const CPlayer* a, const CPlayer* b) { return a->Overall > b->Overall; });
+    const auto plain = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("<[^>]*>"))).simplified(); };
+    int signedPlayers = 0;
+    for (int group = 0; group < 3; ++group) {
+        if (healthy[group] >= needed[group])
+            continue;
+        int onList = 0, tries = 0;
+        for (CPlayer* player : qAsConst(listed)) {
+            if (healthy[group] >= needed[group])
+                break;
+            if (groupOf(player) != group || !player->IsGameAvailable() || player->teamId != -1)
+                continue;
+            ++onList;
+            if (tries >= 12)
+                continue;
+            ++tries;
+            QString why;
+            auto talks = ContractOfferTalks::open(player->id, true, &why);
+            if (!talks) {
+                std::printf("    %s %s: the talks do not open (%s)\n", kGroups[group], qPrintable(player->GetFullName()),
+                            qPrintable(why));
+                continue;
+            }
+            const ContractOfferView view = refreshContractOffer(*talks, false);
+            if (view.blocked) {
+                std::printf("    %s %s: blocked (%s)\n", kGroups[group], qPrintable(player->GetFullName()),
+                            qPrintable(plain(view.message)));
+                (void)commands::leaveTalks(*talks);
+                continue;
+            }
+            ContractOfferTalks::Demand demand;
+            const CommandResult met = commands::meetDemand(*talks, &demand);
+            if (!met || demand.overBudget) {
+                std::printf("    %s %s: %s\n", kGroups[group], qPrintable(player->GetFullName()),
+                            met ? qPrintable(QStringLiteral("his demand exceeds the budget: ") +
+                                             plain(offerSalaryCeilingNote(*talks)))
+                                : qPrintable(met.reason));
+                (void)commands::leaveTalks(*talks);
+                continue;
+            }
+            bool accepted = false;
+            const CommandResult asked = commands::askForResponse(*talks, demand.terms, &accepted);
+            OfferSubmitResult result = OfferSubmitResult::Nothing;
+            const CommandResult submitted = asked && accepted ? commands::submitOffer(*talks, demand.terms, &result)
+                                                              : CommandResult::refused(QString());
+            const QString told = !asked        ? asked.reason
+                                 : !accepted   ? QStringLiteral("he does not accept his own demand: ") +
+                                                   plain(refreshContractOffer(*talks, false).message)
+                                 : !submitted  ? submitted.reason
+                                               : plain(talks->submittedText(result));
+            (void)commands::leaveTalks(*talks);
+            const bool joined = result == OfferSubmitResult::Signed && player->teamId == club->id;
+            std::printf("    %s %s (overall %d, asks $%d for %d season(s)): %s%s\n", kGroups[group],
+                        qPrintable(player->GetFullName()), int(player->Overall), int(demand.terms.major[0]),
+                        demand.terms.length, joined ? "SIGNED " : "", qPrintable(told));
+            if (joined) {
+                ++healthy[group];
+                ++signedPlayers;
+            }
+        }
+        if (healthy[group] < needed[group])
+            std::printf("    still short of %d %s(s): %d on the free-agent list, %d asked\n",
+                        needed[group] - healthy[group], kGroups[group], onList, tries);
+    }
+    road.user->freeAgentsSigned += signedPlayers;
+    club->UpdateActiveRoster(false);
+    return signedPlayers;
+}
+
 bool playTo(Road& road, const QDate& until, const QString& milestone)
 {
     rkv_test::UserScreens screens;
     QString error;
-    const bool ok = road.user->continueUntil(until, screens, error);
+    bool ok = road.user->continueUntil(until, screens, error);
+    // Told that his lineup cannot be made, he signs for the short positions and plays on; a day he cannot mend
+    // so ends the road.
+    for (int mends = 0; !ok && mends < 40 && error.contains(QLatin1String("Not enough players to create lineup"));
+         ++mends) {
+        std::printf("  %s: %s\n  he signs free agents for it:\n",
+                    qPrintable(g_WorldState->current_date.toString(Qt::ISODate)),
+                    qPrintable(error.section(QLatin1String("; the stops so far"), 0, 0)));
+        if (signForShortLineup(road) > 0) {
+            error.clear();
+            ok = road.user->continueUntil(until, screens, error);
+            continue;
+        }
+        // Nobody to sign: the one way the window leaves him is MANAGER OPTIONS, the lineups handed to the
+        // assistant, who calls an emergency player up for the game; he takes the lines back after it.
+        CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+        if (!manager)
+            break;
+        std::printf("    nobody to sign: he hands this game's lineup to his assistant\n");
+        const QDate today = g_WorldState->current_date;
+        setRunsTaskHimself(*manager, ClubTask::Lineups, false);
+        error.clear();
+        ok = road.user->continueUntil(std::min(until, today.addDays(1)), screens, error);
+        setRunsTaskHimself(*manager, ClubTask::Lineups, true);
+        if (ok && g_WorldState->current_date < until)
+            ok = road.user->continueUntil(until, screens, error);
+    }
     std::printf("%s %s: %s\n", qPrintable(road.name), qPrintable(g_WorldState->current_date.toString(Qt::ISODate)),
                 qPrintable(recordOf(road.club)));
     const QStringList stops = road.user->stopsTold.mid(road.stopsBefore);

@@ -155,7 +155,10 @@ QVector<SalaryObligationRow> salaryObligationRows(const CTeam* team, bool capHit
     for (int i = 0; i < team->capPenalties.size() && i <= kObligationSeasons; ++i)
         buyouts[i] = team->capPenalties.at(i);
     rows.append(totalRow(QT_TRANSLATE_NOOP("SalaryObligationsScreen", "BUYOUTS/RETAINED SALARY"), buyouts));
-    if (capHits)
+    // A league without a cap (an early era's) leaves no room to show: the roster's footer says "Salary Cap: None",
+    // and a room of minus the payroll would read as a club far over a cap that does not exist.
+    const bool capRows = capHits && rules->SalaryCap > 0;
+    if (capRows)
         rows.append(capSpaceRow(QT_TRANSLATE_NOOP("SalaryObligationsScreen", "SALARY CAP SPACE"), *team, *rules, club));
     // The organisation's players who play elsewhere, every one of them: a list filter left by another screen would
     // change the club's total without showing why.
@@ -168,7 +171,7 @@ QVector<SalaryObligationRow> salaryObligationRows(const CTeam* team, bool capHit
         if (!player->GetTryoutContract())
             rows.append(playerRow(*player, *rules, club, capHits));
     rows.append(totalRow(QT_TRANSLATE_NOOP("SalaryObligationsScreen", "TOTAL TEAM"), club));
-    if (capHits)
+    if (capRows)
         rows.append(capSpaceRow(QT_TRANSLATE_NOOP("SalaryObligationsScreen", "SALARY CAP DIF."), *team, *rules, club));
     return rows;
 }

@@ -22,7 +22,8 @@ struct SalaryObligationRow
 };
 
 // The rows of the club, in screen order. A club without league or league rules has none. capHits: the yearly cap
-// hit of each contract (each addition to a total cut to a whole number) and the two cap-space rows.
+// hit of each contract (each addition to a total cut to a whole number) and, in a league with a cap, the two
+// cap-space rows.
 QVector<SalaryObligationRow> salaryObligationRows(const CTeam* team, bool capHits);
 // A cap hit added to a season's total: the sum is cut to a whole number at each addition, so three cap hits of
 // 1,500,000.6 make 1,500,000, 3,000,000 and 4,500,000 (each shown cut to 1,500,000), never 4,500,001.

@@ -1,6 +1,6 @@
 // The salary obligations rows: contract seasons into columns, a next contract after a last year, cap hits cut to
-// whole numbers at each addition, the totals and cap-space rows, every player of the organisation whatever filter
-// another screen left, and nothing for a club without league rules.
+// whole numbers at each addition, the totals and cap-space rows (none without a cap), every player of the
+// organisation whatever filter another screen left, and nothing for a club without league rules.
 #include "app/roster/salary_obligations.h"
 #include "ai/trade_world.h"
 #include "foundation/chelper.h"
@@ -78,6 +78,13 @@ TEST_F(Obligations, ThreeCapHitsOfAFractionSumToTheWholeNumbersTheyShow)
     const QVector<SalaryObligationRow> salaries = salaryObligationRows(club, false);
     EXPECT_EQ(rowOf(salaries, QStringLiteral("TOTAL FORWARDS"))->amounts.at(2), 3 * 1500002);
     EXPECT_EQ(rowOf(salaries, QStringLiteral("SALARY CAP SPACE")), nullptr);
+    // A league without a cap: the cap hits and totals, but no room against a cap it does not have.
+    w.rules->SalaryCap = 0;
+    const QVector<SalaryObligationRow> uncapped = salaryObligationRows(club, true);
+    EXPECT_EQ(rowOf(uncapped, QStringLiteral("TOTAL FORWARDS"))->amounts.at(0), 4500003);
+    ASSERT_NE(rowOf(uncapped, QStringLiteral("TOTAL TEAM")), nullptr);
+    for (const char* room : {"SALARY CAP SPACE", "SALARY CAP DIF."})
+        EXPECT_EQ(rowOf(uncapped, QString::fromLatin1(room)), nullptr) << room;
 }
 
 TEST_F(Obligations, SeasonsFillTheirColumnsAndTheNextContractFollowsALastYear)

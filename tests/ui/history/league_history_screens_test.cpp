@@ -711,6 +711,21 @@ TEST_F(LeagueHistoryScreens, ANationalTeamEditionNotYetStartedShowsItsStartDate)
     EXPECT_FALSE(playoffs->panel()->isVisible());
 }
 
+TEST_F(LeagueHistoryScreens, ASeasonWithoutTheCompetitionSaysSoInsteadOfAnEmptyPage)
+{
+    // A season before the league's history began (a new world's first season asks for the one before it).
+    base->openScreen(ScreenRequest::leagueHistorySeasonPlayoffs(2000, 0));
+    settle();
+    auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
+    ASSERT_NE(playoffs, nullptr);
+    EXPECT_EQ(playoffs->competition(), nullptr);
+    ASSERT_TRUE(playoffs->messageBox()->isVisible());
+    auto* text = playoffs->findChild<QLabel*>(QStringLiteral("playoffs_message_text"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QStringLiteral("No playoffs on record for the 2000/01 season."));
+    EXPECT_FALSE(playoffs->panel()->isVisible());
+}
+
 TEST_F(LeagueHistoryScreens, ThePostSeasonsTopBarNamesTheSeasonOnViewNotThePageBefore)
 {
     openScreen(ScreenRequest::leagueHistorySeasonStandings(2018).withStrip());

@@ -38,6 +38,23 @@ QString roundTitle(int round)
     }
 }
 
+// What the page says for a season that has no such competition: not yet for the running season and later, none
+// on record for a past one.
+QString noCompetitionText(int kind, int year)
+{
+    const auto text = [](const char* source) {
+        return QCoreApplication::translate("LeagueHistorySeasonPlayoffsScreen", source);
+    };
+    const QString name = kind == 1   ? text("pre-playoffs")
+                         : kind == 2 ? text("interleague round")
+                         : kind == 3 ? text("relegation round")
+                                     : text("playoffs");
+    const QString season = QStringLiteral("%1/%2").arg(year).arg((year + 1) % 100, 2, 10, QLatin1Char('0'));
+    if (g_WorldState && year >= int(g_WorldState->current_year))
+        return text("The %1 of the %2 season have not been drawn yet.").arg(name, season);
+    return text("No %1 on record for the %2 season.").arg(name, season);
+}
+
 }  // namespace
 
 LeagueHistorySeasonPlayoffsScreen::LeagueHistorySeasonPlayoffsScreen(QWidget* parent, int year, int kind)
@@ -227,10 +244,13 @@ void LeagueHistorySeasonPlayoffsScreen::updateScreen()
     m_bracketArea->hide();
     m_brackets.hide();
     putPanelOnCanvas(false);
-    m_message->setVisible(playoffs.notStarted);
-    m_panel->setVisible(!playoffs.notStarted);
-    m_messageText->setText(playoffs.message);
-    if (playoffs.notStarted)
+    // A season without the competition (one before the world began, or a league that holds none) says so; an
+    // empty page would read as a page that failed to load.
+    const bool none = !playoffs.tournament;
+    m_message->setVisible(playoffs.notStarted || none);
+    m_panel->setVisible(!playoffs.notStarted && !none);
+    m_messageText->setText(none ? noCompetitionText(m_kind, m_year) : playoffs.message);
+    if (playoffs.notStarted || none)
         return;
     if (showGroupPage(playoffs, subject.tournamentView))
         return;
