@@ -138,6 +138,38 @@ void seasonSeries(const CLeague& league, const CTeam& home, const CTeam& away, Q
                    .arg(home.GetAbbreviation());
 }
 
+QString homeNoGameText(const CTeam* team)
+{
+    const QString none = QStringLiteral("<b>%1</b>").arg(tr("No game scheduled"));
+    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
+    if (!league)
+        return none;
+    QString why;
+    switch (league->GetStatusCode()) {
+    case SEASON_PLAYOFFS: {
+        bool goingOn = false;
+        for (const Game* game : league->m_lGames)
+            if (game && !game->m_bPlayed && game->GetType() == GAME_PLAYOFFS) {
+                goingOn = true;
+                break;
+            }
+        why = goingOn ? tr("The %1 playoffs go on without the %2.").arg(league->GetAbbreviation(), team->GetName())
+                      : tr("The %1 season is over.").arg(league->GetAbbreviation());
+        break;
+    }
+    case SEASON_OFFSEASON:
+        why = tr("The %1 is in its off-season: the club's games of the new season are not scheduled yet.")
+                  .arg(league->GetAbbreviation());
+        break;
+    case SEASON_PRESEASON:
+        why = tr("The club's games of the new season are not scheduled yet.");
+        break;
+    default:
+        break;
+    }
+    return why.isEmpty() ? none : none + QStringLiteral("<br><br>") + why;
+}
+
 HomeNextGame homeNextGame(const HomeBoxWorld& world)
 {
     HomeNextGame next;
@@ -148,8 +180,10 @@ HomeNextGame homeNextGame(const HomeBoxWorld& world)
     next.game = chooseNextGame(club, national);
     next.title = nextGameTitle(world.today, next.game);
     next.schedule = scheduleOf(team);
-    if (!next.game)
+    if (!next.game) {
+        next.noGameText = homeNoGameText(team);
         return next;
+    }
     const Game& game = *next.game;
     const bool isNational = next.game == national;
     const CTeam* home = homeTeamOf(game.GetHomeTeamId(), isNational);
