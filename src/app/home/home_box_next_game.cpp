@@ -12,6 +12,7 @@
 #include "world/personal.h"
 #include "world/teams/team.h"
 #include "world/teams/team_coming_games.h"
+#include "world/tournaments/tournament.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -147,14 +148,15 @@ QString homeNoGameText(const CTeam* team)
     QString why;
     switch (league->GetStatusCode()) {
     case SEASON_PLAYOFFS: {
-        bool goingOn = false;
-        for (const Game* game : league->m_lGames)
-            if (game && !game->m_bPlayed && game->GetType() == GAME_PLAYOFFS) {
-                goingOn = true;
-                break;
-            }
-        why = goingOn ? tr("The %1 playoffs go on without the %2.").arg(league->GetAbbreviation(), team->GetName())
-                      : tr("The %1 season is over.").arg(league->GetAbbreviation());
+        // The season's playoffs stand from its start to the change of season; they are under way from their first
+        // round to their final's end.
+        const CTournament* playoffs = league->GetPlayoffTournament();
+        if (!playoffs || !playoffs->m_bActive)
+            why = tr("The %1 season is over.").arg(league->GetAbbreviation());
+        else if (playoffs->IsTeamInCurrentStage(team->id))
+            why = tr("The club's next playoff game is not scheduled yet.");
+        else
+            why = tr("The %1 playoffs go on without the %2.").arg(league->GetAbbreviation(), team->GetName());
         break;
     }
     case SEASON_OFFSEASON:

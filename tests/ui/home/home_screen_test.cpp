@@ -20,6 +20,8 @@
 #include "foundation/settings.h"
 #include "world/shortlist.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/tournaments/tournaments_by_league.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
@@ -265,7 +267,7 @@ TEST_F(HomePageInAWorld, WithoutAComingGameTheBoxSaysWhy)
     {
         const char* name;
         uint16_t phase;
-        bool otherPlayoffGame;  // an unplayed playoff game of two other clubs
+        bool playoffsUnderWay;  // the league's playoffs, which the club is not in, between their start and end
         QString reason;         // empty: none beside the headline
     } cases[] = {
         {"regular season", SEASON_REGULAR, false, QString()},
@@ -278,14 +280,19 @@ TEST_F(HomePageInAWorld, WithoutAComingGameTheBoxSaysWhy)
         {"pre-season", SEASON_PRESEASON, false,
          QStringLiteral("The club's games of the new season are not scheduled yet.")},
     };
+    auto* playoffs = new CTournament;
+    playoffs->m_iId = g_TournamentList.size();
+    playoffs->m_iType = 0;
+    playoffs->m_iLeagueId = world->league->m_iId;
+    playoffs->m_bNotHeld = false;
+    playoffs->m_bArchived = false;
+    g_TournamentList.append(playoffs);
+    tournaments_by_league::noteChanged();
     const uint16_t phaseBefore = world->league->m_nSeasonPhase;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         world->league->m_nSeasonPhase = c.phase;
-        if (c.otherPlayoffGame) {
-            addGame(rkv_test::FixtureWorld::kToday.addDays(2), 1, 2, false);
-            world->league->m_lGames.last()->m_nType = GAME_PLAYOFFS;
-        }
+        playoffs->m_bActive = c.playoffsUnderWay;
         HomeScreen screen(host.get());
         HomescreenLabel* next = screen.box(1);
         const auto* none = next->findChild<QLabel*>(QStringLiteral("NextGameNone"));
@@ -302,10 +309,11 @@ TEST_F(HomePageInAWorld, WithoutAComingGameTheBoxSaysWhy)
         for (const char* side : {"_logo_away", "_logo_home", "_link_away", "_link_home", "_homescreen_bold"})
             EXPECT_TRUE(next->findChild<QLabel*>(QLatin1String(side))->isHidden()) << side;
         EXPECT_EQ(next->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"))->text(), QStringLiteral("NEXT GAME"));
-        if (c.otherPlayoffGame)
-            world->league->m_lGames.last()->m_bPlayed = true;
     }
     world->league->m_nSeasonPhase = phaseBefore;
+    g_TournamentList.removeAll(playoffs);
+    tournaments_by_league::noteChanged();
+    delete playoffs;
 }
 
 TEST_F(HomePageInAWorld, AShortlistChosenStaysAndClearingEmptiesIt)
