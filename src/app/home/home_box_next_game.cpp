@@ -156,7 +156,7 @@ QString homeNoGameText(const CTeam* team)
         else if (playoffs->IsTeamInCurrentStage(team->id))
             why = tr("The club's next playoff game is not scheduled yet.");
         else
-            why = tr("The %1 playoffs go on without the %2.").arg(league->GetAbbreviation(), team->GetName());
+            why = tr("The %1 playoffs go on without the %2.").arg(league->GetAbbreviation(), team->GetFullName());
         break;
     }
     case SEASON_OFFSEASON:

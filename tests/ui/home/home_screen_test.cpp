@@ -261,7 +261,7 @@ TEST_F(HomePageInAWorld, WithoutAComingGameTheBoxSaysWhy)
 {
     for (Game* game : qAsConst(world->league->m_lGames))
         game->m_bPlayed = true;
-    const QString club = world->teams.at(0)->GetName();
+    const QString club = world->teams.at(0)->GetFullName();
     const QString league = world->league->GetAbbreviation();
     const struct
     {
