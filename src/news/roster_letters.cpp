@@ -14,6 +14,8 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 QString tr(const char* text)
@@ -59,6 +61,20 @@ bool NumbersNeededLetterWaits(const CTeam* club)
         return false;
     });
     return waits;
+}
+
+bool NumbersNeededLetterNamesAll(const CTeam* club, const QList<CPlayer*>& players)
+{
+    bool named = false;
+    forWaitingClubLetters(club, letterAction(InboxAnswerKind::AssignNumbers), [&](MessageLink& link) {
+        const Message* m = g_DATABASE->GetMessage(link.messageId);
+        const QString body = m ? m->GetBody() : QString();
+        named = std::all_of(players.cbegin(), players.cend(), [&body](const CPlayer* player) {
+            return !player || body.contains(QStringLiteral("<a href=player#%1 ").arg(player->id));
+        });
+        return !named;  // one letter that names them all is enough
+    });
+    return named;
 }
 
 void SettleNumbersNeededLetters(const CTeam* club)

@@ -22,6 +22,8 @@ void PostNumberRequestsMessage(CTeam* club, const QList<CPlayer*>& players);
 void LapseNumberRequestsLetters(const CTeam* club);
 // Whether a letter of the club about players without a number still waits for the manager's answer.
 bool NumbersNeededLetterWaits(const CTeam* club);
+// Whether a waiting letter of the club about players without a number names every one of `players`.
+bool NumbersNeededLetterNamesAll(const CTeam* club, const QList<CPlayer*>& players);
 // The club's letters about players without a number are answered: nobody they asked about is left without one.
 void SettleNumbersNeededLetters(const CTeam* club);
 // To the club's manager: how the newly arrived players adjust, in three lists (serious issues, still getting

@@ -202,6 +202,17 @@ TEST_F(HistoricalSeasonDrafts, TheDraftPageNamesTheComingDraftWithItsDateAndOrde
         AdvanceWorldDate();
     EXPECT_TRUE(held->m_bFinished) << "held on its day";
     expectComingDraft("after the 1989 draft", 1990);
+    // The 1990 class is the year's real prospects, who join at the next change of season: the page says so, with
+    // its day, instead of leaving the empty list unexplained.
+    const DraftBoardContext next = draftBoardContext(top->m_iId, leagueDraftToShow(*top));
+    ASSERT_NE(next.draft, nullptr);
+    EXPECT_TRUE(next.draft->m_lPool.isEmpty());
+    ASSERT_GT(top->m_FreeAgencyDate, g_WorldState->current_date);
+    EXPECT_TRUE(draftInfoText(next).endsWith(
+        QStringLiteral(" Its class, the year's real prospects, joins the game at the change of season on %1: until "
+                       "then the list is empty.")
+            .arg(dateText(top->m_FreeAgencyDate, true))))
+        << qPrintable(draftInfoText(next));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // A new value here means the shipped world's days now play differently: a change of behaviour, to be made and
     // described as one (the commit that moves the value says what changed and the value before), never a change
     // of speed. The value is the same for any number of game threads.
-    EXPECT_EQ(signature, 0x48414a0b2af11513ull);
+    EXPECT_EQ(signature, 0x5302e3229e7e62c1ull);
 }
 
 }  // namespace

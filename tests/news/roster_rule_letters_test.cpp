@@ -319,7 +319,7 @@ TEST(RosterAndRuleLetters, NumberRequestsOfASeasonAreAskedOnceAndLapseWithTheirL
 
 // A player without a number: the daily check writes one letter and no second while it waits, however many days
 // pass; once every player wears a number the waiting letters are settled, and a new player without one gets a new
-// letter.
+// letter, as does a player who comes without a number while a letter about another waits.
 TEST(RosterAndRuleLetters, OneLetterAboutPlayersWithoutANumberWaitsAtATime)
 {
     RosterWorld w;
@@ -352,6 +352,27 @@ TEST(RosterAndRuleLetters, OneLetterAboutPlayersWithoutANumberWaitsAtATime)
     w.club->CheckMissingNumbers();
     EXPECT_EQ(w.db.m_lMessages.size(), 2);
     EXPECT_EQ(waiting(), 1);
+
+    // A player who comes without a number while the letter waits is not named in it: a new letter names both,
+    // the old one is settled, and the next days write no other.
+    CPlayer* newcomer = w.world.addPlayer(w.club->id);
+    newcomer->FranchiseId = w.club->id;
+    newcomer->Position = POSITION_LEFT_WING;
+    newcomer->JerseyNumber = 0;
+    NameEntry newFirst;
+    NameEntry newLast;
+    newFirst.name = QStringLiteral("Aron");
+    newLast.name = QStringLiteral("Bell");
+    newcomer->firstName = &newFirst;
+    newcomer->lastName = &newLast;
+    for (int day = 0; day < 3; ++day)
+        w.club->CheckMissingNumbers();
+    ASSERT_EQ(w.db.m_lMessages.size(), 3);
+    EXPECT_EQ(waiting(), 1);
+    const QString body = w.db.m_lMessages.last()->GetBody();
+    for (const CPlayer* named : {w.player, newcomer})
+        EXPECT_TRUE(body.contains(QStringLiteral("<a href=player#%1 ").arg(named->id))) << named->id;
+    EXPECT_TRUE(NumbersNeededLetterNamesAll(w.club, {w.player, newcomer}));
 }
 
 }  // namespace

@@ -643,6 +643,55 @@ TEST_F(ClubStaffDayTest, TheDaysLettersAboutAClubsPlayersReachItsOwnHumanManager
     }
 }
 
+// The day asks the manager who makes his own roster moves about every player without a number: a player who
+// comes without one while the letter about another waits gets a new letter that names both, the old one answered;
+// the days after write no other while it waits.
+TEST_F(ClubStaffDayTest, APlayerWhoComesWithoutANumberWhileTheLetterWaitsIsNamedInANewOne)
+{
+    g_WorldState->current_date = QDate(2020, 10, 5);
+    manager->aiRosterMoves = false;
+    club->AssignTeamJerseyNumbers();
+    const QString title = QStringLiteral("Players Need to be Assigned Numbers");
+    const auto letters = [this, &title] {
+        QList<const Message*> found;
+        for (const Message* m : qAsConst(m_db->m_lMessages))
+            if (m && m->GetTitle() == title && m_db->FindMessageLink(m->id, manager->id))
+                found.append(m);
+        return found;
+    };
+    const auto waiting = [this, &letters] {
+        int n = 0;
+        for (const Message* m : letters())
+            n += !m_db->FindMessageLink(m->id, manager->id)->done;
+        return n;
+    };
+    const auto names = [](const Message* m, const CPlayer* player) {
+        return m->GetBody().contains(QStringLiteral("<a href=player#%1 ").arg(player->id));
+    };
+    const QList<CPlayer*> roster = world.rosterOf(club);
+    ASSERT_GE(roster.size(), 2);
+    CPlayer* first = roster.at(0);
+    CPlayer* second = roster.at(1);
+    const int before = letters().size();
+    first->JerseyNumber = 0;
+    AdvanceWorldDate();
+    ASSERT_EQ(letters().size(), before + 1);
+    EXPECT_TRUE(names(letters().last(), first));
+    EXPECT_FALSE(names(letters().last(), second));
+
+    second->JerseyNumber = 0;  // as a player signed or called up without a free number of his
+    AdvanceWorldDate();
+    ASSERT_EQ(letters().size(), before + 2);
+    EXPECT_TRUE(names(letters().last(), first));
+    EXPECT_TRUE(names(letters().last(), second));
+    EXPECT_EQ(waiting(), 1) << "the old letter gave way to the new one";
+
+    AdvanceWorldDate();
+    AdvanceWorldDate();
+    EXPECT_EQ(letters().size(), before + 2);
+    club->AssignTeamJerseyNumbers();
+}
+
 }  // namespace
 
 TEST_F(ClubStaffDayTest, TheMonthsGoalieRotationKeepsALockedClubsWeightsAndRedrawsAnUnlockedOneWithGoalieStartsOn)

@@ -304,12 +304,34 @@ QString draftInfoText(const DraftBoardContext& context)
         return tr("The %1 has no draft.").arg(abbreviation);
     if (context.draft->GetDate() == today())
         return QString();
-    const QString starts =
+    QString text =
         tr("The %1 starts on %2.").arg(context.draft->GetName(), dateText(context.draft->GetDate(), true));
     if (draftOrderStillToCome(*context.draft, context.league))
-        return starts + QLatin1Char(' ') +
-               tr("Its order is not drawn yet: the list shows it as the standings stand today.");
-    return starts;
+        text += QLatin1Char(' ') + tr("Its order is not drawn yet: the list shows it as the standings stand today.");
+    const QString classToCome = draftClassToComeText(*context.draft);
+    if (!classToCome.isEmpty())
+        text += QLatin1Char(' ') + classToCome;
+    return text;
+}
+
+QString draftClassToComeText(const Draft& draft)
+{
+    if (!draft.m_lPool.isEmpty() || draft.m_bFinished || draft.m_bExpansionDraft || draft.GetDate() <= today())
+        return QString();
+    // The classes of the coming drafts are drawn up at the change of season, on the top league's day of free
+    // agency; a historical game's are the year's real prospects.
+    const CLeague* top = g_LeagueList.isEmpty() ? nullptr : g_LeagueList.first();
+    const QDate change = top ? top->m_FreeAgencyDate : QDate();
+    const bool historical = g_WorldState && g_WorldState->game_mode == 2;
+    if (change.isValid() && change > today() && change <= draft.GetDate())
+        return historical ? tr("Its class, the year's real prospects, joins the game at the change of season on %1: "
+                               "until then the list is empty.")
+                                .arg(dateText(change, true))
+                          : tr("Its class is drawn up at the change of season on %1: until then the list is empty.")
+                                .arg(dateText(change, true));
+    return historical ? tr("Its class, the year's real prospects, joins the game at the change of season: until then "
+                           "the list is empty.")
+                      : tr("Its class is drawn up at the change of season: until then the list is empty.");
 }
 
 QString draftPayrollText(const CTeam* onTheClock)

@@ -104,6 +104,9 @@ bool draftHeldNow(const Draft& draft);
 // "The %1 starts on %2." / "The %1 has no draft."; empty while the draft runs today (the picks show). A historical
 // game without its rookie drafts says that the league holds none in this game.
 QString draftInfoText(const DraftBoardContext& context);
+// Why a coming draft's class is still empty, with the day it is drawn up (the change of season); empty when the
+// draft has its class, is over or is held today or before.
+QString draftClassToComeText(const Draft& draft);
 // "Payroll Budget %1 / Spare: %2" of the club on the clock, "-" with none.
 QString draftPayrollText(const CTeam* onTheClock);
 // The round label of an expansion draft (with its per-club limit), empty for the other kinds.

@@ -163,8 +163,13 @@ struct HomeNextGame
     QString lastHomeGame = QStringLiteral("-");
     QString lastAwayGame = QStringLiteral("-");
     QString seasonRecord = QStringLiteral("-");
+    // Without a next game, the words the box shows in its place: "No game scheduled" and, where the club's league
+    // says why, the reason (its playoffs going on without the club, its season over, its schedule not out yet).
+    QString noGameText;
 };
 HomeNextGame homeNextGame(const HomeBoxWorld& world);
+// The box's words without a next game for the club (none: no club) as its league stands.
+QString homeNoGameText(const CTeam* team);
 
 // The last played game of the type between the team and the opponent with the team at home (or away):
 // "Won vs %1 (%2 - %3)", "Lost at ...", "Draw vs ..." with the winner's goals first; "None" without one.

@@ -12,6 +12,7 @@
 #include "world/personal.h"
 #include "world/teams/team.h"
 #include "world/teams/team_coming_games.h"
+#include "world/tournaments/tournament.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -138,6 +139,39 @@ void seasonSeries(const CLeague& league, const CTeam& home, const CTeam& away, Q
                    .arg(home.GetAbbreviation());
 }
 
+QString homeNoGameText(const CTeam* team)
+{
+    const QString none = QStringLiteral("<b>%1</b>").arg(tr("No game scheduled"));
+    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
+    if (!league)
+        return none;
+    QString why;
+    switch (league->GetStatusCode()) {
+    case SEASON_PLAYOFFS: {
+        // The season's playoffs stand from its start to the change of season; they are under way from their first
+        // round to their final's end.
+        const CTournament* playoffs = league->GetPlayoffTournament();
+        if (!playoffs || !playoffs->m_bActive)
+            why = tr("The %1 season is over.").arg(league->GetAbbreviation());
+        else if (playoffs->IsTeamInCurrentStage(team->id))
+            why = tr("The club's next playoff game is not scheduled yet.");
+        else
+            why = tr("The %1 playoffs go on without the %2.").arg(league->GetAbbreviation(), team->GetFullName());
+        break;
+    }
+    case SEASON_OFFSEASON:
+        why = tr("The %1 is in its off-season: the club's games of the new season are not scheduled yet.")
+                  .arg(league->GetAbbreviation());
+        break;
+    case SEASON_PRESEASON:
+        why = tr("The club's games of the new season are not scheduled yet.");
+        break;
+    default:
+        break;
+    }
+    return why.isEmpty() ? none : none + QStringLiteral("<br><br>") + why;
+}
+
 HomeNextGame homeNextGame(const HomeBoxWorld& world)
 {
     HomeNextGame next;
@@ -148,8 +182,10 @@ HomeNextGame homeNextGame(const HomeBoxWorld& world)
     next.game = chooseNextGame(club, national);
     next.title = nextGameTitle(world.today, next.game);
     next.schedule = scheduleOf(team);
-    if (!next.game)
+    if (!next.game) {
+        next.noGameText = homeNoGameText(team);
         return next;
+    }
     const Game& game = *next.game;
     const bool isNational = next.game == national;
     const CTeam* home = homeTeamOf(game.GetHomeTeamId(), isNational);

@@ -258,6 +258,11 @@ void HomescreenLabel::createNextGame()
         label(side == QLatin1String("away") ? "_line_away" : "_line_home")->setAlignment(Qt::AlignCenter);
     }
     label("_homescreen_bold")->setAlignment(Qt::AlignCenter);
+    // Stands where the two sides would, when no game is coming.
+    QLabel* none = label("NextGameNone");
+    none->setAlignment(Qt::AlignCenter);
+    none->setWordWrap(true);
+    none->hide();
     auto* schedule = new Table(this);
     schedule->setObjectName(QStringLiteral("NoHover"));
     schedule->setStyle(plainStyle(schedule));
@@ -512,6 +517,11 @@ void HomescreenLabel::fillNextGame()
         at->setGeometry(l / 2 - 30, 55, 60, 90);
         at->setText(tr("AT"));
         at->setVisible(shown);
+    }
+    if (QLabel* none = child("NextGameNone")) {
+        none->setGeometry(15, 55, l - 30, qMax(0, divider - 65));
+        none->setText(next.noGameText);
+        none->setVisible(!shown);
     }
     const QString values[] = {next.arena, next.lastHomeGame, next.lastAwayGame, next.seasonRecord};
     for (int i = 0; i < 4; ++i) {

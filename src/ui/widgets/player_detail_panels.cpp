@@ -172,21 +172,27 @@ const NationSlot kNationSlots[3] = {
     {"BoxRow_SecondNationality_Icon2", "BoxRowContent_SecondNationality2"},
 };
 
-void fillNation(const QWidget& box, const NationSlot& slot, const PersonalDetailsNation& entry, bool filled)
+// Without a nation the row reads one "-": the flag's place is left out and the code label, which says "-",
+// starts where the flag would stand.
+void fillNation(const QWidget& box, const NationSlot& slot, const PersonalDetailsNation& entry)
 {
     QLabel* flag = child(box, slot.flag);
-    if (!flag)
+    QLabel* code = child(box, slot.code);
+    if (!flag || !code)
         return;
     const Nation* nation = Nation::get(entry.nationIndex);
-    if (nation && entry.nationIndex >= 0) {
+    const bool hasNation = nation && entry.nationIndex >= 0;
+    if (hasNation) {
         flag->setPixmap(nation->GetFlag());
         flag->setToolTip(entry.name);
     } else {
         flag->clear();
-        flag->setText(filled ? QCoreApplication::translate("PlayerPersonalDetailsLabel", "-") : QString());
         flag->setToolTip(QString());
+        const QRect place = code->geometry();
+        code->setGeometry(flag->x(), place.y(), place.right() + 1 - flag->x(), place.height());
     }
-    setChildText(box, slot.code, entry.code);
+    flag->setVisible(hasNation);
+    code->setText(entry.code);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -278,7 +284,7 @@ void PlayerPersonalDetailsLabel::SetPlayer(const CPlayer* player)
     setChildText(*this, "BoxRowContent_Birthdate", rows.birthDate);
     setChildText(*this, "BoxRowContent_City", rows.birthCity);
     for (int n = 0; n < 3; ++n)
-        fillNation(*this, kNationSlots[n], rows.nations[n], player != nullptr);
+        fillNation(*this, kNationSlots[n], rows.nations[n]);
     setShown(*this, kNationSlots[2].flag, rows.thirdNationShown);
     setShown(*this, kNationSlots[2].code, rows.thirdNationShown);
     setChildText(*this, "BoxRowContent_Height", rows.height);

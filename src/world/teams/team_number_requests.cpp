@@ -69,9 +69,17 @@ void CTeam::CheckMissingNumbers()
     QString text;
     BuildNumberAssignmentText(players, text);
     // One letter waits at a time: its dialog takes every player still without a number, so a letter a day would
-    // only leave more letters for the manager to answer once the numbers are given.
-    if (players.isEmpty() || NumbersNeededLetterWaits(this))
+    // only leave more letters for the manager to answer once the numbers are given. A player who came without a
+    // number after the letter was written (signed, called up, drafted onto the club) is not named in it, and the
+    // manager, who may have read it long ago, is not asked about him: the old letter gives way to a new one that
+    // names them all.
+    if (players.isEmpty())
         return;
+    if (NumbersNeededLetterWaits(this)) {
+        if (NumbersNeededLetterNamesAll(this, players))
+            return;
+        SettleNumbersNeededLetters(this);
+    }
     // One line per player with a proposal, in the collector's order; each ends with its break.
     QStringList lines = text.split(QStringLiteral("<br>"), Qt::SkipEmptyParts);
     QList<QPair<CPlayer*, QString>> entries;

@@ -77,6 +77,8 @@ void CTeam::GetTryoutPlayer(int32_t position, bool prospect)
                            .arg(shortDateText(today())));
     chosen->AddTransaction(15, chosen->id, formerOrganisation, id, QObject::tr("Tryout Signing"), 0);
     chosen->ResetAbsences();
+    // He plays for the club from today: he wears one of its free numbers (or its manager is asked for one).
+    AssignJerseyNumber(chosen);
 }
 
 void CTeam::CreateTryoutPlayer(int32_t position, bool prospect)
@@ -98,6 +100,7 @@ void CTeam::CreateTryoutPlayer(int32_t position, bool prospect)
                            .arg(shortDateText(today())));
     player->AddTransaction(0, player->id, -1, id, QObject::tr("Tryout Signing"), 0);
     player->ResetAbsences();
+    AssignJerseyNumber(player);
 }
 
 void CTeam::RemoveTryoutPlayer(CPlayer* player)

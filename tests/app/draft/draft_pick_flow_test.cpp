@@ -19,6 +19,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QFile>
 #include "world/name_table.h"
+#include "foundation/date_text.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -267,6 +268,24 @@ TEST(DraftPickFlow, NoDraftBeforeItsDayAndABadDraftIdShowsTheInfoText)
     const DraftBoardContext before = draftBoardContext(state.leagueId, state.draftId);
     EXPECT_FALSE(before.runsToday);
     EXPECT_TRUE(draftInfoText(before).startsWith(QStringLiteral("The Fixture Entry Draft starts on ")));
+    EXPECT_FALSE(draftInfoText(before).contains(QStringLiteral("Its class"))) << "the class is there";
+    {
+        // A coming draft whose class is not drawn up yet says when it will be: at the change of season.
+        const QList<CPlayer*> pool = dw.draft->m_lPool;
+        dw.draft->m_lPool.clear();
+        CLeague* top = g_LeagueList.first();
+        const QDate freeAgencyBefore = top->m_FreeAgencyDate;
+        top->m_FreeAgencyDate = FixtureWorld::kToday.addDays(1);
+        EXPECT_TRUE(draftInfoText(before).endsWith(
+            QStringLiteral(" Its class is drawn up at the change of season on %1: until then the list is empty.")
+                .arg(dateText(top->m_FreeAgencyDate, true))))
+            << qPrintable(draftInfoText(before));
+        top->m_FreeAgencyDate = FixtureWorld::kToday.addDays(-1);  // a date gone by names no day
+        EXPECT_TRUE(draftInfoText(before).endsWith(
+            QStringLiteral(" Its class is drawn up at the change of season: until then the list is empty.")));
+        top->m_FreeAgencyDate = freeAgencyBefore;
+        dw.draft->m_lPool = pool;
+    }
     const DraftActionStates states = draftActionStates(before, false);
     EXPECT_FALSE(states.finishDraft || states.cpuFinishDraft || states.nextPick || states.protectPlayer);
     EXPECT_FALSE(stopPicking(state).changed);

@@ -20,6 +20,8 @@
 #include "foundation/settings.h"
 #include "world/shortlist.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/tournaments/tournaments_by_league.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
@@ -226,6 +228,7 @@ TEST_F(HomePageInAWorld, EveryBoxIsFilledFromTheWorld)
     EXPECT_TRUE(next->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"))->text().endsWith(
         QStringLiteral("(TOMORROW)")));
     EXPECT_FALSE(next->findChild<QLabel*>(QStringLiteral("_homescreen_bold"))->isHidden());
+    EXPECT_TRUE(next->findChild<QLabel*>(QStringLiteral("NextGameNone"))->isHidden());
     EXPECT_TRUE(next->findChild<QLabel*>(QStringLiteral("_link_home"))->text().contains(QStringLiteral("href=team#")));
     EXPECT_NE(next->findChild<QLabel*>(QStringLiteral("ArenaValue"))->text(), QString());
     ASSERT_NE(tableOf(next), nullptr);
@@ -250,6 +253,67 @@ TEST_F(HomePageInAWorld, EveryBoxIsFilledFromTheWorld)
     EXPECT_EQ(tableOf(screen.box(5))->headerItem()->text(2),
               world->rules->SalaryCap >= 1 ? QStringLiteral("CAP HIT") : QStringLiteral("SALARY"));
     EXPECT_FALSE(tableOf(screen.box(3))->isHidden());  // open offers of a club: an empty list
+}
+
+// Without a coming game the next-game box says so in words where the two sides would stand, with the reason its
+// league gives: the playoffs going on without the club, the season over, the off-season.
+TEST_F(HomePageInAWorld, WithoutAComingGameTheBoxSaysWhy)
+{
+    for (Game* game : qAsConst(world->league->m_lGames))
+        game->m_bPlayed = true;
+    const QString club = world->teams.at(0)->GetFullName();
+    const QString league = world->league->GetAbbreviation();
+    const struct
+    {
+        const char* name;
+        uint16_t phase;
+        bool playoffsUnderWay;  // the league's playoffs, which the club is not in, between their start and end
+        QString reason;         // empty: none beside the headline
+    } cases[] = {
+        {"regular season", SEASON_REGULAR, false, QString()},
+        {"out of the playoffs", SEASON_PLAYOFFS, true,
+         QStringLiteral("The %1 playoffs go on without the %2.").arg(league, club)},
+        {"playoffs over", SEASON_PLAYOFFS, false, QStringLiteral("The %1 season is over.").arg(league)},
+        {"off-season", SEASON_OFFSEASON, false,
+         QStringLiteral("The %1 is in its off-season: the club's games of the new season are not scheduled yet.")
+             .arg(league)},
+        {"pre-season", SEASON_PRESEASON, false,
+         QStringLiteral("The club's games of the new season are not scheduled yet.")},
+    };
+    auto* playoffs = new CTournament;
+    playoffs->m_iId = g_TournamentList.size();
+    playoffs->m_iType = 0;
+    playoffs->m_iLeagueId = world->league->m_iId;
+    playoffs->m_bNotHeld = false;
+    playoffs->m_bArchived = false;
+    g_TournamentList.append(playoffs);
+    tournaments_by_league::noteChanged();
+    const uint16_t phaseBefore = world->league->m_nSeasonPhase;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        world->league->m_nSeasonPhase = c.phase;
+        playoffs->m_bActive = c.playoffsUnderWay;
+        HomeScreen screen(host.get());
+        HomescreenLabel* next = screen.box(1);
+        const auto* none = next->findChild<QLabel*>(QStringLiteral("NextGameNone"));
+        ASSERT_NE(none, nullptr);
+        EXPECT_FALSE(none->isHidden());
+        EXPECT_TRUE(none->text().startsWith(QStringLiteral("<b>No game scheduled</b>")));
+        if (c.reason.isEmpty())
+            EXPECT_EQ(none->text(), QStringLiteral("<b>No game scheduled</b>"));
+        else
+            EXPECT_TRUE(none->text().endsWith(QStringLiteral("<br><br>") + c.reason)) << none->text().toStdString();
+        // It stands over the empty place of the two sides, above the divider, inside the box's left part.
+        EXPECT_GT(none->width(), next->width() / 3);
+        EXPECT_LT(none->geometry().bottom(), next->findChild<QLabel*>(QStringLiteral("line_v"))->y());
+        for (const char* side : {"_logo_away", "_logo_home", "_link_away", "_link_home", "_homescreen_bold"})
+            EXPECT_TRUE(next->findChild<QLabel*>(QLatin1String(side))->isHidden()) << side;
+        EXPECT_EQ(next->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"))->text(), QStringLiteral("NEXT GAME"));
+    }
+    world->league->m_nSeasonPhase = phaseBefore;
+    g_TournamentList.removeAll(playoffs);
+    tournaments_by_league::noteChanged();
+    delete playoffs;
 }
 
 TEST_F(HomePageInAWorld, AShortlistChosenStaysAndClearingEmptiesIt)

@@ -219,6 +219,46 @@ TEST_F(PlayerPanels, NoPlayerEmptiesEveryRow)
     EXPECT_TRUE(labelIn(*contract, "BoxRow_MinorOption")->isHidden());
 }
 
+// A nationality row without a nation reads one "-" where the flag would stand, with no empty flag place beside
+// it; a second nation given later brings the flag back with its code beside it, and taking it away again leaves
+// the one "-".
+TEST_F(PlayerPanels, ARowWithoutANationReadsOneDashWhereTheFlagWouldStand)
+{
+    const uint16_t none = pw.skater->secondNation;
+    ASSERT_EQ(Nation::get(none), nullptr);
+    const struct
+    {
+        const char* name;
+        uint16_t second;
+        bool flagShown;
+        const char* code;
+    } cases[] = {
+        {"one nation", none, false, "-"},
+        {"a second nation", uint16_t(pw.world.nations.indexOf(pw.world.usa)), true, "USA"},
+        {"one nation again", none, false, "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pw.skater->secondNation = c.second;
+        details->SetPlayer(pw.skater);
+        const QLabel* flag = labelIn(*details, "BoxRow_SecondNationality_Icon");
+        const QLabel* code = labelIn(*details, "BoxRowContent_SecondNationality");
+        ASSERT_NE(flag, nullptr);
+        ASSERT_NE(code, nullptr);
+        EXPECT_EQ(!flag->isHidden(), c.flagShown);
+        EXPECT_TRUE(flag->text().isEmpty());
+        EXPECT_EQ(code->text(), QLatin1String(c.code));
+        // 144 the caption column: the flag at 149, 23 wide; the code after it, or in its place without one.
+        EXPECT_EQ(code->geometry().x(), c.flagShown ? 172 : 149);
+        EXPECT_EQ(code->geometry().right(), 206);
+        EXPECT_EQ(flag->pixmap(Qt::ReturnByValue).isNull(), !c.flagShown);
+        EXPECT_TRUE(labelIn(*details, "BoxRow_SecondNationality_Icon2")->isHidden());
+        // The first row keeps its flag and code.
+        EXPECT_FALSE(labelIn(*details, "BoxRow_Nationality_Icon")->isHidden());
+        EXPECT_EQ(labelIn(*details, "BoxRowContent_Nationality")->geometry().x(), 172);
+    }
+}
+
 TEST_F(PlayerPanels, TeamLinksBecomeTheBoxesSignal)
 {
     for (QLabel* box : {static_cast<QLabel*>(details), static_cast<QLabel*>(contract)}) {

@@ -12,6 +12,7 @@
 #include "world/teams/team.h"
 #include "world/teams/team_roster_support.h"
 
+#include <QtCore/QSet>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -216,6 +217,12 @@ TEST_F(RosterCheckWorld, AFreeAgentIsSignedWhereTheOrganisationCannotFillAndTryo
     ASSERT_NE(lastTransaction(generated), nullptr);
     EXPECT_EQ(lastTransaction(generated)->Kind, 0);
     EXPECT_EQ(lastTransaction(generated)->Text, QStringLiteral("Tryout Signing"));
+    // He plays for the club from today, in a number of his own.
+    EXPECT_NE(generated->JerseyNumber, 0);
+    for (const CPlayer* mate : qAsConst(g_PlayerList))
+        if (mate != generated && !mate->retired && mate->teamId == club->id) {
+            EXPECT_NE(mate->JerseyNumber, generated->JerseyNumber) << mate->id;
+        }
 }
 
 TEST_F(RosterCheckWorld, TryoutPositionsFollowTheGeneratorsDrawsInOrder)
@@ -254,6 +261,17 @@ TEST_F(RosterCheckWorld, TryoutPositionsFollowTheGeneratorsDrawsInOrder)
             signedPositions.append(player->GetBestPosition());
     EXPECT_EQ(signedPositions, expected);
     EXPECT_EQ(g_Random.rand(), replay.rand());  // no other draw came between
+    // Each free agent who came on a tryout wears a number, none worn twice at the club.
+    QSet<uint16_t> worn;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (!player->retired && player->teamId == club->id && player->JerseyNumber != 0) {
+            EXPECT_FALSE(worn.contains(player->JerseyNumber)) << player->JerseyNumber;
+            worn.insert(player->JerseyNumber);
+        }
+    for (const CPlayer* player : club->franchiseRoster)
+        if (player->HasTryoutContract()) {
+            EXPECT_NE(player->JerseyNumber, 0) << player->id;
+        }
 }
 
 // Rules or rosters asking for tens of thousands of players (as a damaged file may): one check signs no more
