@@ -16,6 +16,7 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/teams/team_money.h"
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
@@ -610,7 +611,7 @@ QString CTeam::GetTradeOfferInfoText(const CTeam* club, int32_t scoutIndex, Trad
         const LeagueRules* rules = rulesOf(leagueOf(club));
         if (rules && rules->MaximumAge > 20)
             text += tr("%1's current total payroll is %2 and as rumor has it a budget of %3.")
-                        .arg(club->GetName(), moneyToString(club->GetPayroll(true, false, false)),
+                        .arg(club->GetName(), moneyToString(clubContractSalaries(*club)),
                              moneyToString(club->playerBudget));
         return text;
     }

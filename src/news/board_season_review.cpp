@@ -14,6 +14,7 @@
 #include "world/person_services.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
+#include "world/teams/team_money.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
@@ -477,8 +478,10 @@ void PostSeasonBoardReview(CPersonal* manager, CTeam* club, uint16_t goal)
                 .arg(ownerLink, club->GetOwnerGoalText()) +
             QStringLiteral("<br><br>");
     // One payroll in the letter: the cap clause below names the same figure, not the salaries of the players who
-    // happen to play for the club today (a second, different sum beside the first).
-    const QString payroll = moneyToString(club->GetPayroll(true, true, false));
+    // happen to play for the club today (a second, different sum beside the first). Under a cap it is the cap
+    // hits the cap counts; without one the season's salaries, as Finances and the roster name the payroll.
+    const bool capped = rules && rules->GetSalaryCap() >= 1;
+    const QString payroll = moneyToString(capped ? club->GetPayroll(true, true, false) : clubContractSalaries(*club));
     body += QStringLiteral("Your budget to achieve this is %1 and the current payroll of your team is %2")
                 .arg(moneyToString(club->playerBudget), payroll) +
             QStringLiteral("<br><br>");

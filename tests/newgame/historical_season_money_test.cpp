@@ -1,7 +1,10 @@
 // A season of the shipped historical database begun as NEW HISTORICAL GAME begins it, and its change into the next:
 // the clubs bear the season's abbreviations, the draft page tells the season's draft, the calendar holds its dates
-// once, and the budgets and local TV deals are of the size of what the clubs pay their players.
+// once, and the budgets and local TV deals are of the size of what the clubs pay their players; the seasons the
+// history hands over, which carry games but no time on the ice, show no ice-time figures on the player's pages.
 #include "app/draft/draft_board.h"
+#include "app/player/career_table_rows.h"
+#include "app/player/player_profile_summary.h"
 #include "app/start/historical_game_start.h"
 #include "database/base_world_import.h"
 #include "database/database.h"
@@ -19,6 +22,8 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/personal.h"
+#include "world/players/player.h"
+#include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -148,6 +153,66 @@ TEST_F(HistoricalSeasonMoney, The1988SeasonShowsItsOwnNamesAndItsBudgetsHoldOver
     ASSERT_EQ(g_WorldState->current_year, 1989);
     expectBudgetsOfTheEra("in 1989");
     EXPECT_GT(club->GetAvailableMoneyFas(true), 0);
+}
+
+// A season taken over from the history has games but no recorded time on the ice: the player's recent seasons
+// and his career table show no figure there ("-"), not a zero time; the stored line keeps its values.
+TEST_F(HistoricalSeasonMoney, TheHistorysSeasonsShowNoIceTimeOnThePlayersPages)
+{
+    QString error;
+    CTeam* club = startSeason(1988, "BOS", error);
+    ASSERT_TRUE(club) << qPrintable(error);
+    CPlayer* skater = nullptr;
+    const SkaterSeasonLine* imported = nullptr;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->teamId != club->id || !player->IsSkater())
+            continue;
+        // A player with games in each of his regular seasons, so that every row of his carries games.
+        bool everySeasonPlayed = true;
+        const SkaterSeasonLine* last = nullptr;
+        for (const SkaterSeasonLine* line : qAsConst(player->SkaterSeasonLines)) {
+            if (!line || line->gameKind != 1)
+                continue;
+            everySeasonPlayed = everySeasonPlayed && line->gamesPlayed > 0;
+            if (line->year == 1987 && line->gamesPlayed >= 10)
+                last = line;
+        }
+        if (last && everySeasonPlayed) {
+            imported = last;
+            skater = player;
+            break;
+        }
+    }
+    ASSERT_NE(skater, nullptr) << "a skater of the club played the season before";
+    EXPECT_EQ(imported->timeOnIce + imported->powerPlayTimeOnIce + imported->shorthandedTimeOnIce, 0);
+    const uint16_t games = imported->gamesPlayed;
+
+    const ProfileTable recent = recentSeasonsTable(*skater, 1988);
+    int atoi = -1;
+    for (int c = 0; c < recent.columns.size(); ++c)
+        if (recent.columns.at(c).header == QLatin1String("ATOI"))
+            atoi = c;
+    ASSERT_GE(atoi, 0);
+    int shown = 0;
+    for (const auto& row : recent.rows) {
+        ASSERT_GT(row.size(), atoi);
+        EXPECT_EQ(row.at(atoi).text, QStringLiteral("-")) << qPrintable(row.at(0).text);
+        ++shown;
+    }
+    EXPECT_GT(shown, 0) << "his seasons of the history are among the recent ones";
+
+    const CareerTable career = careerTable(skater, 1, 2);  // regular seasons, the ice-time columns
+    ASSERT_EQ(career.set, CareerColumnSet::Expanded2);
+    const int toi = int(career.headers.indexOf(QStringLiteral("TOI")));
+    ASSERT_GE(toi, 0);
+    ASSERT_FALSE(career.rows.isEmpty());
+    for (const CareerTableRow& row : career.rows) {
+        if (row.kind == CareerTableRow::Separator)
+            continue;
+        for (int c = toi; c < toi + 3; ++c)
+            EXPECT_EQ(row.cells.at(c).value.toString(), QStringLiteral("-")) << career.headers.at(c).toStdString();
+    }
+    EXPECT_EQ(imported->gamesPlayed, games) << "the stored line is kept";
 }
 
 

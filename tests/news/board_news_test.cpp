@@ -2,12 +2,15 @@
 // month, and the long-term paragraph by the owner's confidence.
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "foundation/number_text.h"
 #include "news/board_news.h"
 #include "news/message.h"
 #include "world/leagues/league_test_helpers.h"
 #include "world/tournaments/bracket_test_helpers.h"
 #include "world/tournaments/tournament.h"
 #include "world/personal.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
 #include "world/teams/team.h"
 
 #include "support/test_environment.h"
@@ -373,6 +376,25 @@ TEST(SeasonBoardReview, TheLetterAndItsNewSeasonFrame)
     PostSeasonBoardReview(nullptr, w.club, 0);
     PostSeasonBoardReview(w.manager, nullptr, 0);
     EXPECT_EQ(w.db.m_lMessages.size(), sent);
+}
+
+// Without a salary cap the letter names the club's payroll as Finances and the roster do: this season's salaries,
+// not the cap hits a cap would count (here the average of a rising contract's two seasons).
+TEST(SeasonBoardReview, WithoutACapTheLetterNamesThisSeasonsSalariesAsThePayroll)
+{
+    ReviewWorld w(2);
+    CPlayer* player = w.world.addPlayer(w.club->id);
+    player->FranchiseId = w.club->id;
+    player->AddContract();
+    Contract& contract = player->Contracts.last();
+    contract.TeamId = w.club->id;
+    contract.Status = CONTRACT_STATUS_CURRENT;
+    for (int slot = 0; slot < Contract::kSlotCount; ++slot)
+        contract.SetSalary(slot, 0, slot == 0 ? 1000000 : slot == 1 ? 3000000 : -1);
+    ASSERT_NE(w.club->GetPayroll(true, true, false), 1000000) << "the cap hits count apart";
+    const QString body = w.review(0);
+    EXPECT_TRUE(body.contains(QStringLiteral("the current payroll of your team is %1<br>").arg(moneyToString(1000000))))
+        << body.toStdString();
 }
 
 }  // namespace

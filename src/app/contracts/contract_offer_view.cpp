@@ -12,6 +12,7 @@
 #include "world/players/contract_talks.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/teams/team_money.h"
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
@@ -89,9 +90,7 @@ QVector<OfferMoneyRow> offerMoneyRows(const ContractOfferTalks& talks)
     const QString none = QStringLiteral("-");
     return {
         {tr("Payroll Budget"), QStringLiteral("PayrollBudget"), moneyToString(team->playerBudget), 0},
-        {tr("Current Payroll"), QStringLiteral("CurrentPayroll"),
-         moneyToString(int32_t(std::min<int64_t>(int64_t(team->playerExpensesToDate) + team->GetRemainingExpenses(true),
-                                                 INT32_MAX))),
+        {tr("Current Payroll"), QStringLiteral("CurrentPayroll"), moneyToString(clubContractSalaries(*team)),
          0},
         {tr("Compensation"), QStringLiteral("PlayerCompensations"), moneyToString(compensation), 0},
         {tr("Transfer Fees In"), QStringLiteral("TransferFeesIn"), moneyToString(team->transferFeesIn), 0},

@@ -9,6 +9,7 @@
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/teams/team_money.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>
@@ -56,7 +57,9 @@ QString releaseLine(const ReleaseCounts& counts)
 QString releaseStatusLine(int listed, const CTeam& club, const LeagueRules& rules)
 {
     const bool cap = rules.SalaryCap > 0;
-    const QString pay = moneyToString(club.GetPayroll(true, cap, false) + club.GetPlayerCompensation());
+    // Under a cap the cap hits; without one the season's salaries, the payroll Finances names.
+    const int32_t payroll = cap ? club.GetPayroll(true, true, false) : clubContractSalaries(club);
+    const QString pay = moneyToString(payroll + club.GetPlayerCompensation());
     const QString capText = cap ? moneyToString(rules.SalaryCap) : tr("None");
     const QString floor = rules.SalaryFloor > 0 ? moneyToString(rules.SalaryFloor) : tr("None");
     if (rules.ContractMaximum == 0)

@@ -12,6 +12,7 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/teams/team_money.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>
@@ -163,7 +164,7 @@ QVector<TransferCentreMoneyRow> transferCentreMoney(const CTeam& club, const CPe
     const QString none = QStringLiteral("-");
     return {
         {tr("Budget"), QStringLiteral("PayrollBudget"), own ? moneyToString(club.playerBudget) : noInfo, 0},
-        {tr("Player Payroll"), QStringLiteral("CurrentPayroll"), moneyToString(club.GetPayroll(true, false, false)), 0},
+        {tr("Player Payroll"), QStringLiteral("CurrentPayroll"), moneyToString(clubContractSalaries(club)), 0},
         {tr("Offered Contracts"), QStringLiteral("OfferedContracts"), own ? moneyToString(club.offeredMoneySum) : noInfo,
          0},
         {tr("Money for FAs"), QStringLiteral("AvailableMoneyFas"), own ? moneyToString(forFreeAgents) : noInfo,

@@ -2,6 +2,7 @@
 #include "app/history/team_history.h"
 
 #include "app/history/team_history_rows.h"
+#include "app/tables/player_table_statistics_cells.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
@@ -306,7 +307,7 @@ TeamHistoryStatTable teamHistorySeasonStats(const CTeam* team, int year, bool go
             add(QString::number(s.Giveaways), s.Giveaways);
             add(QString::number(s.Takeaways), s.Takeaways);
             add(QString::number(s.ShotsBlocked), s.ShotsBlocked);
-            add(clockText(int32_t(s.AverageTimeOnIce), false), s.AverageTimeOnIce);
+            add(averageTimeOnIceText(s), s.AverageTimeOnIce);
             add(numberText(0, rating), rating);
         }
         table.rows.append(row);
@@ -324,7 +325,6 @@ TeamHistoryStatTable teamHistorySeasonStats(const CTeam* team, int year, bool go
     } else {
         const SkaterTotals& s = skaterSum;
         const double rating = s.GamesPlayed ? s.GameRatingSum / s.GamesPlayed : 0.0;
-        const int32_t iceTime = s.EvenStrengthTime + s.PowerPlayTime + s.ShorthandedTime;
         table.totals = QStringList{groupedNumberText(s.GamesPlayed), groupedNumberText(s.Goals), groupedNumberText(s.Assists),
                         groupedNumberText(s.Points), groupedNumberText(s.PenaltyMinutes),
                         QString::number(s.PlusMinus), groupedNumberText(s.PowerPlayGoals),
@@ -333,7 +333,7 @@ TeamHistoryStatTable teamHistorySeasonStats(const CTeam* team, int year, bool go
                         s.Faceoffs ? numberText(1, s.FaceoffPercentage) : QString(), groupedNumberText(s.FirstGoals),
                         groupedNumberText(s.Hits), groupedNumberText(s.Giveaways), groupedNumberText(s.Takeaways),
                         groupedNumberText(s.ShotsBlocked),
-                        n ? clockText(s.GamesPlayed ? iceTime / s.GamesPlayed : 0, false) : QString(),
+                        n ? averageTimeOnIceText(s) : QString(),
                         n ? numberText(0, rating) : QString()};
     }
     return table;

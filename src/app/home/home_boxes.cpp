@@ -7,6 +7,7 @@
 #include "world/leagues/game.h"
 #include "world/leagues/league_rules.h"
 #include "world/teams/team.h"
+#include "world/teams/team_money.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -142,7 +143,7 @@ QVector<HomeFinanceValue> homeFinanceValues(const CTeam* team, const LeagueRules
     values[0].text = team->GetBudgetRankText();
     values[1].text = moneyToString(team->playerBudget);
     values[2].text = team->GetPayrollRankText();
-    values[3].text = moneyToString(team->GetPayroll(true, false, false));
+    values[3].text = moneyToString(clubContractSalaries(*team));
     // The money for free agents with the season's remaining salaries counted pro rata, as Finances and the
     // free-agent centre show it.
     const int32_t fas = team->GetAvailableMoneyFas(true);

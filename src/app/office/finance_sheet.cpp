@@ -14,6 +14,7 @@
 #include "world/nation.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
+#include "world/teams/team_money.h"
 #include "world/tournaments/tournament.h"
 
 #include <QtCore/QCoreApplication>
@@ -147,7 +148,9 @@ FinanceSheet financeSheet(const CTeam* team, const CPersonal* manager)
                                           team->GetRemainingExpenses(true));
     const int32_t moneyFas = team->GetAvailableMoneyFas(true);
     const int32_t compensation = team->GetPlayerCompensation();
-    const int32_t payroll = team->GetPayroll(true, false, false);
+    // The payroll every screen names: the season's salaries, not the days paid so far plus those still to pay
+    // (those two stand apart below as the expenses to date and the remaining expenses).
+    const int32_t payroll = clubContractSalaries(*team);
 
     if (manager->teamId == team->id)
         w.set("PayrollBudgetRnk", team->GetBudgetRankText());
@@ -206,7 +209,8 @@ FinanceSheet financeSheet(const CTeam* team, const CPersonal* manager)
     const bool capped = rules && rules->GetSalaryCap() > 0;
     sheet.capHitCaption = capped ? tr("Cap Hit") : tr("Salary");
     sheet.penaltiesCaption = capped ? tr("Cap Hit Penalties") : tr("Compensation");
-    const int32_t capHits = team->GetPayroll(true, true, false);
+    // Without a cap the row reads "Salary": the same payroll, not the contracts' average seasons a cap counts.
+    const int32_t capHits = capped ? team->GetPayroll(true, true, false) : payroll;
     w.money("PayrollActiveRoster", capHits);
     w.money("CapHitPenalties", compensation);
     if (capped) {

@@ -2,6 +2,7 @@
 #include "app/player/career_table_rows.h"
 
 #include "app/player/player_profile_links.h"
+#include "app/tables/player_table_statistics_cells.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
@@ -155,8 +156,10 @@ void putSkaterFigures(QVector<ProfileTableCell>& cells, CareerColumnSet set, con
             cells[c++] = number(value);
         break;
     case CareerColumnSet::Expanded2:
-        for (int value : {begunMinutes(t.EvenStrengthTime), begunMinutes(t.PowerPlayTime),
-                          begunMinutes(t.ShorthandedTime), int(t.Fights), int(t.FightsWon),
+        // A season taken over from a league's history has games but no recorded minutes: no figure, not 0.
+        for (int32_t seconds : {t.EvenStrengthTime, t.PowerPlayTime, t.ShorthandedTime})
+            cells[c++] = recordsIceTime(t) ? number(begunMinutes(seconds)) : text(QStringLiteral("-"));
+        for (int value : {int(t.Fights), int(t.FightsWon),
                           t.GamesPlayed != 0 ? int(t.GameRatingSum / t.GamesPlayed) : 0})
             cells[c++] = number(value);
         break;

@@ -70,8 +70,8 @@ QVector<QVariant> skaterValues(int table, const SkaterTotals& t)
                 int(t.FightsWon)};
     case 2:
         return {int(t.GameWinningGoals),           int(t.ShootoutGoals),
-                clockText(t.EvenStrengthTime, false), clockText(t.PowerPlayTime, false),
-                clockText(t.ShorthandedTime, false),  averageTimeOnIceText(t)};
+                iceTimeText(t, t.EvenStrengthTime), iceTimeText(t, t.PowerPlayTime),
+                iceTimeText(t, t.ShorthandedTime),  averageTimeOnIceText(t)};
     default: {
         QVector<QVariant> values = {pdoText(t)};
         for (OnIceRate rate : {OnIceRate::CorsiOn, OnIceRate::CorsiOff, OnIceRate::CorsiRelative,

@@ -2,6 +2,7 @@
 #include "app/player/player_profile_summary.h"
 
 #include "app/player/player_profile_links.h"
+#include "app/tables/player_table_statistics_cells.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/display_words.h"
@@ -96,7 +97,7 @@ QVector<ProfileTableCell> skaterCells(const SkaterTotals& t)
 {
     return {numberCell(t.GamesPlayed),    numberCell(t.Goals),     numberCell(t.Assists),
             numberCell(t.Points),         numberCell(t.PenaltyMinutes), numberCell(t.PlusMinus),
-            numberCell(t.GameWinningGoals), textCell(clockText(int32_t(t.AverageTimeOnIce), false))};
+            numberCell(t.GameWinningGoals), textCell(averageTimeOnIceText(t))};
 }
 
 QVector<ProfileTableCell> goalieCells(const GoalieTotals& t)

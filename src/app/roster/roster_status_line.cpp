@@ -10,6 +10,7 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/teams/team_money.h"
 #include "world/teams/team_roster_support.h"
 
 #include <QtCore/QCoreApplication>
@@ -26,20 +27,6 @@ QString tr(const char* text)
 bool excluded(const CPlayer& player)
 {
     return player.retired || player.IsSlotFree();
-}
-
-// This season's salaries of the players under contract with the club (not a tryout's).
-int64_t organisationSalaries(const CTeam& club)
-{
-    int64_t sum = 0;
-    for (const CPlayer* player : qAsConst(g_PlayerList)) {
-        if (!player || excluded(*player) || player->GetFranchiseId() != club.GetId() || player->HasTryoutContract())
-            continue;
-        const Contract* contract = player->GetContract(false, false);
-        if (contract && contract->GetTeamId() == club.GetId())
-            sum += std::max(0, player->GetCurrentSalary(false, false));
-    }
-    return sum;
 }
 
 int32_t clampedMoney(int64_t amount)
@@ -63,7 +50,7 @@ void fillClubLimits(RosterStatusValues& v, const CTeam& club)
         v.rosterMax = QString::number(rules->ActiveRoster);
     // Under a cap the cap hits the cap counts; without one the season's salaries of the players under contract
     // with the club, the figures its lists show (the club's expenses still to pay this season are the finances').
-    const int64_t payroll = capped ? int64_t(club.GetPayroll(true, true, false)) : organisationSalaries(club);
+    const int64_t payroll = int64_t(capped ? club.GetPayroll(true, true, false) : clubContractSalaries(club));
     v.payroll = moneyToString(clampedMoney(payroll + club.CurrentCapPenalty()));
     // The league's cap, as its letters tell it: the cap of today (the club's in-season cap, the off-season
     // allowance over the league's) and the room under it stand on Finances and the money boxes.

@@ -118,9 +118,9 @@ void iceTimeCells(QVector<QVariant>& v, const SkaterTotals& t)
 {
     v[3] = int(t.GamesPlayed);
     v[4] = int(t.Shifts);
-    v[5] = clockText(t.EvenStrengthTime, false);
-    v[6] = clockText(t.PowerPlayTime, false);
-    v[7] = clockText(t.ShorthandedTime, false);
+    v[5] = iceTimeText(t, t.EvenStrengthTime);
+    v[6] = iceTimeText(t, t.PowerPlayTime);
+    v[7] = iceTimeText(t, t.ShorthandedTime);
     v[8] = averageTimeOnIceText(t);
     v[9] = shiftsPerGameText(t);
     v[10] = averageShiftText(t);
@@ -199,9 +199,24 @@ QString faceoffPercentageText(const SkaterTotals& totals)
     return numberText(1, totals.Faceoffs != 0 ? totals.FaceoffPercentage : 0.0);
 }
 
+bool recordsIceTime(const SkaterTotals& totals)
+{
+    return totals.GamesPlayed == 0 ||
+           int64_t(totals.EvenStrengthTime) + totals.PowerPlayTime + totals.ShorthandedTime > 0;
+}
+
 QString averageTimeOnIceText(const SkaterTotals& totals)
 {
+    if (!recordsIceTime(totals))
+        return QStringLiteral("-");
     return clockOfSeconds(totals.GamesPlayed != 0 && totals.AverageTimeOnIce > 0.0 ? totals.AverageTimeOnIce : 0.0);
+}
+
+QString iceTimeText(const SkaterTotals& totals, int32_t seconds)
+{
+    if (!recordsIceTime(totals))
+        return QStringLiteral("-");
+    return clockText(seconds, false);
 }
 
 QString shiftsPerGameText(const SkaterTotals& totals)

@@ -30,8 +30,14 @@ int statisticsGameRatingCompetition(int statsScope);
 QString shootingPercentageText(const SkaterTotals& totals);
 // "FO%": the faceoff percentage with 1 decimal; "0.0" without faceoffs.
 QString faceoffPercentageText(const SkaterTotals& totals);
-// "ATOI": the average seconds on the ice per game cut to whole seconds, as "mm:ss"; "00:00" without games.
+// Whether his games carry a recorded time on the ice: a season taken over from a league's history has games but
+// none, and shows no time figures rather than zero times.
+bool recordsIceTime(const SkaterTotals& totals);
+// "ATOI": the average seconds on the ice per game cut to whole seconds, as "mm:ss"; "00:00" without games;
+// "-" for games without a recorded time.
 QString averageTimeOnIceText(const SkaterTotals& totals);
+// A sum of seconds on the ice as "mm:ss"; "-" as above when the games carry no recorded time.
+QString iceTimeText(const SkaterTotals& totals, int32_t seconds);
 // "S/G ": shifts per game with 1 decimal; "0" without games.
 QString shiftsPerGameText(const SkaterTotals& totals);
 // "AvgShft": even-strength seconds per shift cut to whole seconds, as "mm:ss"; "0.0" without shifts.

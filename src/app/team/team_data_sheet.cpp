@@ -11,6 +11,7 @@
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/teams/team_money.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>
@@ -160,7 +161,7 @@ TeamInfoCard teamInfoCard(const CTeam& team)
                                                                         : none;
     card.division = league && league->GetNumberOfDivisions() != 0 ? league->GetDivisionName(team.divisionIndex) : none;
     card.budget = moneyToString(team.playerBudget);
-    card.payroll = moneyToString(team.GetPayroll(true, false, false));
+    card.payroll = moneyToString(clubContractSalaries(team));
     card.spareBudget = moneyToString(team.GetAvailableMoneyFas(true));
     card.marketSize = marketSizeText(int16_t(team.market));
     card.fanLoyalty = fanLoyaltyText(int16_t(team.fans));

@@ -197,6 +197,20 @@ int64_t CTeam::GetSeasonSalaries() const
     return total;
 }
 
+int32_t clubContractSalaries(const CTeam& club)
+{
+    int64_t sum = 0;
+    for (const int32_t place : playerPlacesOfOrganisation(club.id)) {
+        const CPlayer* player = g_PlayerList.at(place);
+        if (!player || player->retired || player->IsSlotFree() || player->FranchiseId != club.id)
+            continue;
+        const Contract* contract = countedContract(*player);
+        if (contract && contract->TeamId == club.id)
+            sum += std::max(0, player->GetCurrentSalary(false, false));
+    }
+    return clampMoney(sum);
+}
+
 int32_t CTeam::GetSalaryCap(bool allowOverage, bool withOverage) const
 {
     const CLeague* league = leagueOf(*this);
@@ -287,7 +301,7 @@ QString CTeam::GetBudgetRankText() const
 
 QString CTeam::GetPayrollRankText() const
 {
-    return rankText(*this, [](const CTeam& team) { return int64_t(team.GetPayroll(true, false, false)); }, false);
+    return rankText(*this, [](const CTeam& team) { return int64_t(clubContractSalaries(team)); }, false);
 }
 
 int32_t CTeam::GetNationalTvRevenue() const

@@ -166,6 +166,26 @@ TEST(PlayerTableStatisticsFigures, SkaterFiguresFromGameLinesWithTheirZeroBaseTe
     }
 }
 
+// A season handed over by a league's history carries games but no recorded time on the ice: its time figures
+// show "-", not a zero time; a season with its time keeps its clock, a zero part of it included.
+TEST(PlayerTableStatisticsFigures, ASeasonOfGamesWithoutRecordedTimeShowsNoTimeFigures)
+{
+    SkaterSeasonLine line;
+    line.gameKind = 1;
+    line.gamesPlayed = 80;
+    line.goals = 30;
+    SkaterTotals history;
+    history.AddSeasonLine(line);
+    EXPECT_EQ(averageTimeOnIceText(history), QLatin1String("-"));
+    EXPECT_EQ(iceTimeText(history, history.EvenStrengthTime), QLatin1String("-"));
+    line.timeOnIce = 80 * 900;
+    SkaterTotals played;
+    played.AddSeasonLine(line);
+    EXPECT_EQ(averageTimeOnIceText(played), QLatin1String("15:00"));
+    EXPECT_EQ(iceTimeText(played, played.PowerPlayTime), QLatin1String("00:00"));
+    EXPECT_EQ(averageTimeOnIceText(SkaterTotals()), QLatin1String("00:00")) << "no games, as before";
+}
+
 TEST(PlayerTableStatisticsFigures, OnIceRatesPer60NeedEvenStrengthTimeAndPdoBothShotCounts)
 {
     struct Case {

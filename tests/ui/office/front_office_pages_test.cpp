@@ -2,7 +2,8 @@
 // Achievements and Manager Options open their pages; the jobs list's menu leads to the job offer dialog, whose OK
 // moves the manager, and to the owner's offer page, whose top bar "Accept Offer" moves him; an owner's offer page
 // keeps its offer and "Accept Offer" takes it once; the achievements cover the window and BACK returns to the page
-// they were opened over; the club's room under the
+// they were opened over; without a cap every page that names the payroll names the season's salaries, however many
+// days of them are paid; the club's room under the
 // salary cap reads alike on Finances, the home page's finances box, the free-agent centre, the owner's job page, the
 // contract offer and the salary obligations, over a club with a bought-out contract, an injured player and a
 // player on another club's roster, in the off-season (the cap's cushion) and in the regular season (the in-season
@@ -43,12 +44,14 @@
 #include "world/nation.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
+#include "world/teams/team_money.h"
 #include "world/world_state.h"
 #include "app/home/home_boxes.h"
 #include "app/navigation/screen_request.h"
 #include "foundation/settings.h"
 #include "ui/screens/contracts/transfer_center_screen.h"
 #include "ui/screens/home/home_screen.h"
+#include "ui/screens/roster/roster_screen.h"
 #include "ui/screens/roster/salary_obligations_screen.h"
 #include "ui/widgets/home_box.h"
 #include "world/leagues/league_rules.h"
@@ -759,6 +762,62 @@ TEST_F(CapRoomScreens, EveryScreenShowsTheRoomTheGameHoldsTheClubTo)
         EXPECT_EQ(textOf(home->box(5), "SalaryCapSpare"), roomText) << "home page's finances";
         g_CSettings->home_content[4] = content;
     }
+}
+
+// Without a salary cap every page that names the club's payroll names the season's salaries of its players, the
+// sum of its lists, also once days of them are paid (each day's fraction dropped from the expenses to date): what
+// is paid and what is left to pay stand apart under their own captions.
+TEST_F(CapRoomScreens, WithoutACapEveryPageNamesTheSeasonsSalariesAsThePayroll)
+{
+    rkv_test::ConnectionGuard guard;
+    game->world->rules->SalaryCap = 0;
+    team->capPenalties[0] = 0;
+    game->world->league->m_nSeasonPhase = SEASON_REGULAR;
+    // Each of the club's players at $2,150,000 this season, the one on another club's roster among them.
+    const int64_t salaries = 2150000 * int64_t(game->world->rosterOf(team).size() + 1);
+    ASSERT_EQ(clubContractSalaries(*team), salaries);
+    for (int day = 0; day < 45; ++day)
+        for (CPlayer* player : qAsConst(g_PlayerList))
+            if (player && player->FranchiseId == team->id)
+                player->PayDailySalary();
+    ASSERT_GT(team->playerExpensesToDate, 0);
+    ASSERT_NE(int64_t(team->GetPayroll(true, false, false)), salaries) << "paid and still to pay tell apart";
+    const std::string payroll = moneyToString(int32_t(salaries)).toStdString();
+    g_SelectedPlayerId = freeAgent()->id;
+
+    const struct
+    {
+        const char* page;
+        ScreenRequest request;
+        std::vector<const char*> labels;
+    } pages[] = {{"Finances", ScreenRequest::finance(), {"CurrentPayroll", "PlayerPayrollVal", "PayrollActiveRoster"}},
+                 {"free-agent centre", ScreenRequest::transferCenter(), {"CurrentPayroll"}},
+                 {"job page", ScreenRequest::applyForJob(), {"CurrentPayroll"}},
+                 {"contract offer", ScreenRequest::contractOffer().withStrip(), {"CurrentPayroll"}}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        QWidget* screen = open<QWidget>(p.request);
+        ASSERT_NE(screen, nullptr);
+        for (const char* name : p.labels)
+            EXPECT_EQ(textOf(screen, name), payroll) << name;
+    }
+    auto* finances = open<QWidget>(ScreenRequest::finance());
+    EXPECT_EQ(textOf(finances, "TotalExpensesToDate"), moneyToString(team->playerExpensesToDate).toStdString());
+    EXPECT_EQ(textOf(finances, "RemainingExpenses"), moneyToString(team->GetRemainingExpenses(true)).toStdString());
+
+    auto* roster = open<RosterScreen>(ScreenRequest::roster());
+    ASSERT_NE(roster, nullptr);
+    const QLabel* footer = roster->findChild<QLabel*>(QStringLiteral("NumberLabel"));
+    ASSERT_NE(footer, nullptr);
+    EXPECT_TRUE(footer->text().contains(QString::fromStdString(payroll))) << qPrintable(footer->text());
+
+    ASSERT_NE(g_CSettings, nullptr);
+    const uint16_t content = g_CSettings->home_content[4];
+    g_CSettings->home_content[4] = HOME_FINANCES;
+    auto* home = open<HomeScreen>(ScreenRequest::home());
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(textOf(home->box(5), "CurrentPayroll"), payroll) << "home page's finances";
+    g_CSettings->home_content[4] = content;
 }
 
 // The free-agent centre's cap space is the room once the open offers are signed, under the box's own caption.

@@ -257,8 +257,9 @@ TEST_F(TeamMoneyWorld, RankTextsMarkSharedPlacesAndSpellTheTwentiesDifferently)
         world.addTeam(league->m_iId)->playerBudget = 50000000 + i;
     // third now has 21 richer clubs: 22nd by budget, and the payroll text says 22th for the same place.
     EXPECT_EQ(third->GetBudgetRankText(), QStringLiteral("22nd"));
+    // The payroll ranks the season's salaries of each club's players.
     for (CTeam* team : g_TeamList)
-        team->playerExpensesToDate = team == third ? 1 : 1000 + team->id;
+        addMember(team, team, {{team == third ? 1 : 1000 + team->id, 0}});
     EXPECT_EQ(third->GetPayrollRankText(), QStringLiteral("22th"));
 }
 

@@ -14,6 +14,7 @@
 #include "world/nation.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
+#include "world/teams/team_money.h"
 #include "ui/screens/office/office_box_rows.h"
 #include "ui/screens/team/team_panels.h"
 #include "ui/widgets/styled_labels.h"
@@ -155,7 +156,7 @@ void ApplyForJobScreen::updateScreen()
     }
     setText(this, "_Patience", owner ? owner->GetPatienceText(false) : none);
     setText(this, "PayrollBudget", club ? moneyToString(club->playerBudget) : none);
-    setText(this, "CurrentPayroll", club ? moneyToString(club->GetPayroll(true, false, false)) : none);
+    setText(this, "CurrentPayroll", club ? moneyToString(clubContractSalaries(*club)) : none);
     setText(this, "PayrollActiveRoster", club ? moneyToString(club->GetPayroll(false, false, false)) : none);
     // The cap of today and the room under it the game enforces (buy-outs and retained salaries in it), as
     // Finances shows them.
