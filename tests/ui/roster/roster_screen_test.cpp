@@ -20,6 +20,7 @@
 #include "support/widgets/tree_item_metatype.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/base_dialog.h"
 #include "ui/dialogs/roster_limit_dialog.h"
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/upper_area.h"
@@ -913,6 +914,37 @@ TEST_F(RosterScreenOnX, TheInfoViewAndTheStatisticsSummary)
             EXPECT_TRUE(list.save(rkv_test::ProgramEnvironment::artefactFolder() +
                                   QStringLiteral("/roster_column_sets_%1x%2.png").arg(size.width()).arg(size.height())));
             columns->hidePopup();
+            {
+                // A farm club's own player asked up to the club: the refusal reads whole over the roster.
+                world.addLeague(1);
+                CTeam* farm = world.teams.last();
+                farm->parentTeams[0] = world.teams.at(0)->GetId();
+                CPlayer* farmsOwn = world.addFictionalPlayer(farm, 0, POSITION_GOALIE, 4);
+                auto* menu = roster->findChild<PlayerContextMenu*>();
+                ASSERT_NE(menu, nullptr);
+                g_SelectedPlayerId = farmsOwn->id;
+                ASSERT_TRUE(menu->rebuild());
+                QAction* up = nullptr;
+                for (QAction* action : menu->actions())
+                    if (action->text().startsWith(QStringLiteral("To %1 (").arg(world.teams.at(0)->GetAbbreviation())))
+                        up = action;
+                ASSERT_NE(up, nullptr);
+                up->trigger();
+                for (int i = 0; i < 5; ++i) {
+                    QCoreApplication::processEvents();
+                    QTest::qWait(20);
+                }
+                BaseDialog* refusal = base->currentDialog();
+                ASSERT_NE(refusal, nullptr);
+                EXPECT_TRUE(window->grab().save(rkv_test::ProgramEnvironment::artefactFolder() +
+                                                QStringLiteral("/roster_call_up_refusal_%1x%2.png")
+                                                    .arg(size.width())
+                                                    .arg(size.height())));
+                const QStringList cut = rkv_test::cutTexts(refusal);
+                EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+                base->closeDialog();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
             base->closeCurrentScreen();
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
