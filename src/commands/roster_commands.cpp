@@ -46,8 +46,28 @@ CommandResult removeFromLines(CTeam& club, CPlayer& player)
     return CommandResult::done();
 }
 
+CommandResult callUpRefusal(const CPlayer& player, const CTeam& target)
+{
+    if (!rostermoves::IsFarmClubsOwnPlayer(player, target))
+        return CommandResult::done();
+    const CTeam* organisation = CTeam::get(player.GetFranchiseId());
+    return CommandResult::refused(tr("%1 is under contract with the %2: only your organisation's own players can be "
+                                     "called up.")
+                                      .arg(player.GetFullName(), organisation->GetFullName()));
+}
+
 CommandResult makeRosterMove(int code, int teamId, int playerId, int managerIndex, RosterMoveOutcome* outcome)
 {
+    const CPlayer* player = CPlayer::get(playerId);
+    const CTeam* target = CTeam::get(teamId);
+    if (player && target && (code == rostermoves::kMoveToTeam || code == rostermoves::kEmergencyCallUp)) {
+        const CommandResult refused = callUpRefusal(*player, *target);
+        if (!refused) {
+            if (outcome)
+                *outcome = RosterMoveOutcome();
+            return CommandResult::refused(refused.reason, code);
+        }
+    }
     const RosterMoveOutcome done = carryOutRosterMove(code, teamId, playerId, managerIndex);
     if (outcome)
         *outcome = done;

@@ -35,10 +35,14 @@ CommandResult claimOffWaivers(CTeam& club, const CPlayer& player);
 // Takes the club's claim on him back; refused when it holds none.
 CommandResult withdrawWaiverClaim(CTeam& club, const CPlayer& player);
 
+// Refused, with the reason the window shows, when he is a farm club's own player and the target that club's
+// parent: only the organisation's own players are called up.
+CommandResult callUpRefusal(const CPlayer& player, const CTeam& target);
+
 // The roster move the roster-move dialog's OK carries out (sign, release, waivers, the lists, moves between the
 // organisation's clubs, ...; the code of its question) for the player and the team, as the human manager of
 // `managerIndex`; what else it did goes to `outcome`. Refused when the move changes nothing (a code that only
-// refuses or informs, a player or a team that cannot be found).
+// refuses or informs, a player or a team that cannot be found, a call-up callUpRefusal refuses).
 CommandResult makeRosterMove(int code, int teamId, int playerId, int managerIndex, RosterMoveOutcome* outcome);
 
 }  // namespace commands

@@ -279,7 +279,7 @@ RosterMoveOutcome carryOutRosterMove(int code, int teamId, int playerId, int man
         toInjuryList(c);
         break;
     case kMoveToTeam:
-        if (!c.team || !c.target || c.target == c.team)
+        if (!c.team || !c.target || c.target == c.team || IsFarmClubsOwnPlayer(p, *c.target))
             return outcome;
         moveToTarget(c);
         break;
@@ -333,7 +333,7 @@ RosterMoveOutcome carryOutRosterMove(int code, int teamId, int playerId, int man
         outcome.changed = outcome.answerTeam >= 0;
         return outcome;
     case kEmergencyCallUp:
-        if (!c.team || !c.target || c.target == c.team)
+        if (!c.team || !c.target || c.target == c.team || IsFarmClubsOwnPlayer(p, *c.target))
             return outcome;
         emergencyCallUp(c);
         break;

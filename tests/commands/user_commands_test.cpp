@@ -719,6 +719,46 @@ TEST_F(ClubCommandsWorld, AWaiverClaimNeedsAnotherClubsPlayerOfTheLeagueOnWaiver
     EXPECT_FALSE(none.reason.isEmpty());
 }
 
+// A call-up to the club, plain or for an injury, brings the organisation's own players up from its farm club; a farm
+// club's own player is refused with the reason the window shows and stays where he plays, for up with the club he
+// would be neither counted nor dressed.
+TEST_F(ClubCommandsWorld, ACallUpTakesTheOrganisationsOwnPlayerButNeverAFarmClubsOwn)
+{
+    world->addLeague(1);
+    CTeam* farm = world->teams.last();
+    farm->parentTeams[0] = club->id;
+    struct Case
+    {
+        const char* what;
+        int code;
+        bool farmClubsOwn;
+    };
+    const Case cases[] = {
+        {"the organisation's own, called up", rostermoves::kMoveToTeam, false},
+        {"the organisation's own, an emergency call-up", rostermoves::kEmergencyCallUp, false},
+        {"the farm club's own, called up", rostermoves::kMoveToTeam, true},
+        {"the farm club's own, an emergency call-up", rostermoves::kEmergencyCallUp, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPlayer* player = add(c.farmClubsOwn ? farm : club);
+        player->teamId = farm->id;
+        RosterMoveOutcome outcome;
+        const CommandResult r = commands::makeRosterMove(c.code, club->id, player->id, -1, &outcome);
+        EXPECT_EQ(bool(r), !c.farmClubsOwn);
+        EXPECT_EQ(outcome.changed, !c.farmClubsOwn);
+        EXPECT_EQ(player->teamId, c.farmClubsOwn ? farm->id : club->id);
+        EXPECT_EQ(player->FranchiseId, c.farmClubsOwn ? farm->id : club->id);
+        EXPECT_EQ(bool(commands::callUpRefusal(*player, *club)), !c.farmClubsOwn);
+        if (c.farmClubsOwn)
+            EXPECT_EQ(r.reason, QStringLiteral("%1 is under contract with the %2: only your organisation's own "
+                                               "players can be called up.")
+                                    .arg(player->GetFullName(), farm->GetFullName()));
+    }
+    // To his own club he may always go.
+    EXPECT_TRUE(commands::callUpRefusal(*add(farm), *farm));
+}
+
 TEST_F(ClubCommandsWorld, AnOfferOpensForAnotherClubsPlayerOnlyWhenTheRulesAllowIt)
 {
     CPlayer* target = add(other);

@@ -8,6 +8,7 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
@@ -223,6 +224,10 @@ HomeTaskFacts gatherHomeTaskFacts(const CTeam* team, const QDate& today)
     }
 
     const bool filingNear = db && db->IsLeagueEventWithinDays(kEventFreeAgentFiling, leagueId, 14);
+    // A manager who handed his roster moves to the assistant is not asked to look at the injuries: the assistant
+    // moves a long injury to the injury list, calls up a stand-in and brings a healed player back before the game.
+    const CPersonal* manager = CPersonal::get(team->GetGeneralManager());
+    const bool injuriesAreTheAssistants = manager && manager->humanManager && manager->aiRosterMoves;
     for (const CPlayer* player : qAsConst(g_PlayerList)) {
         if (!player || player->retired)
             continue;
@@ -230,7 +235,7 @@ HomeTaskFacts gatherHomeTaskFacts(const CTeam* team, const QDate& today)
         if (filingNear && player->GetFranchiseId() == team->id && player->GetContractYearsLeft(true) == 1 &&
             player->GetContractYearsLeft(false) == 0)
             facts.freeAgentFilingNearing = true;
-        if (player->GetTeamId() != team->id)
+        if (player->GetTeamId() != team->id || injuriesAreTheAssistants)
             continue;
         const bool injured = player->GetInjuryId() != -1;
         if (player->RosterStatus == 1 && !injured && player->GetInjuryDaysLeft() == 0)

@@ -302,8 +302,14 @@ ActionRequests moveToTeam(const PlayerActionTarget& t, int32_t targetId, bool mi
     return {rosterLimit(rostermoves::MoveToTeamCode(*t.player, targetId, minorsCheck), target)};
 }
 
+// Up to the manager's club: his own players only; a farm club's own player is told why not.
 ActionRequests toMajorTeam(const PlayerActionTarget& t, int)
 {
+    if (t.userTeam) {
+        const CommandResult allowed = commands::callUpRefusal(*t.player, *t.userTeam);
+        if (!allowed)
+            return {attention(t, allowed.reason, t.menu == PlayerMenu::ActionMenu)};
+    }
     return moveToTeam(t, idOf(t.franchise), false);
 }
 

@@ -157,9 +157,12 @@ bool PlayerContextMenu::rebuild(CTournament* tournament)
             case PlayerMenuItem::ShopPlayer:
                 text = manager() ? text.arg(manager()->shopUses) : QString();
                 break;
-            case PlayerMenuItem::ToMajorTeam:
-                text = text.arg(org ? org->GetAbbreviation() : QString(), leagueAbbreviation(org));
+            case PlayerMenuItem::ToMajorTeam: {
+                // Up to the manager's club (a farm club's own player offered it hears why not).
+                const CTeam* major = userTeam() ? userTeam() : org;
+                text = text.arg(major ? major->GetAbbreviation() : QString(), leagueAbbreviation(major));
                 break;
+            }
             case PlayerMenuItem::ToFarmTeam: {
                 const CTeam* farmTeam = org ? CTeam::get(org->GetFarmTeam(entry.farm)) : nullptr;
                 text = text.arg(farmTeam ? farmTeam->GetAbbreviation() : QString(), leagueAbbreviation(farmTeam));

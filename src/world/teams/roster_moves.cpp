@@ -96,6 +96,12 @@ int MoveToTeamCode(CPlayer& player, int32_t targetTeamId, bool minorsCheck)
     return kMoveToTeam;
 }
 
+bool IsFarmClubsOwnPlayer(const CPlayer& player, const CTeam& target)
+{
+    const CTeam* organisation = CTeam::get(player.GetFranchiseId());
+    return organisation && organisation != &target && organisation->IsParentTeam(target.id);
+}
+
 int ActiveRosterCode(const CPlayer& player)
 {
     return player.InjuredReserveDaysLeft > 0 ? kStayOnInjuryList : kToActiveRoster;

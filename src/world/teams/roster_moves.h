@@ -57,6 +57,10 @@ int DressingRefusal(const CPlayer& player, bool injuryCheck);
 // rule, the no-movement clause) only with minorsCheck, then the age rules of the target, the waiver duty, the
 // return from waivers on the day of his waiver move, else the plain move.
 int MoveToTeamCode(CPlayer& player, int32_t targetTeamId, bool minorsCheck);
+// Whether he is a farm club's own player (under contract with a club whose parent is the target): the target's
+// organisation may not call him up, for he would stay on his own club's roster, where the target neither counts
+// nor dresses him.
+bool IsFarmClubsOwnPlayer(const CPlayer& player, const CTeam& target);
 // Back from the injury list: kStayOnInjuryList while injury-list days remain, else kToActiveRoster.
 int ActiveRosterCode(const CPlayer& player);
 // To the reserve list: kNoMinorOption, kPlaceOnWaivers or kToReserveList.

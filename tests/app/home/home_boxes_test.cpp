@@ -7,6 +7,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
+#include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/teams/team_coming_games.h"
@@ -224,6 +225,30 @@ TEST(HomeBoxes, TaskFactsReadTheTeamsInjuries)
     facts = gatherHomeTaskFacts(team, rkv_test::FixtureWorld::kToday);
     EXPECT_TRUE(facts.injuredOnActiveRoster);
     EXPECT_FALSE(gatherHomeTaskFacts(nullptr, rkv_test::FixtureWorld::kToday).hasTeam);
+
+    // The manager's club: the injuries are his task while he makes the roster moves, the assistant's once he
+    // handed them over (a healed player on the injury list as much as a hurt one on the active roster).
+    roster.at(1)->RosterStatus = 1;
+    roster.at(1)->InjuryId = -1;
+    roster.at(1)->InjuryDaysLeft = 0;
+    auto* manager = new CPersonal;
+    g_PersonalList.append(manager);
+    manager->id = g_PersonalList.size() - 1;
+    manager->teamId = team->id;
+    manager->humanManager = true;
+    team->generalManagerId = manager->id;
+    for (const bool assistant : {false, true}) {
+        SCOPED_TRACE(assistant ? "the assistant's roster moves" : "the manager's own roster moves");
+        manager->aiRosterMoves = assistant;
+        facts = gatherHomeTaskFacts(team, rkv_test::FixtureWorld::kToday);
+        EXPECT_EQ(facts.injuredOnActiveRoster, !assistant);
+        EXPECT_EQ(facts.injuredOnReserveHealed, !assistant);
+        EXPECT_EQ(homeTasksText(facts).contains(QStringLiteral("Your active roster contains injured players!")),
+                  !assistant);
+    }
+    team->generalManagerId = -1;
+    g_PersonalList.removeAll(manager);
+    delete manager;
 }
 
 // The draft page is a task in the weeks before its draft and on the day, not months ahead (a November box naming

@@ -20,6 +20,7 @@
 #include "support/widgets/tree_item_metatype.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/base_dialog.h"
 #include "ui/dialogs/roster_limit_dialog.h"
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/upper_area.h"
@@ -39,6 +40,7 @@
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/shortlist.h"
+#include "world/teams/roster_moves.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QColor>
@@ -46,6 +48,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -672,6 +675,57 @@ TEST_F(RosterScreenTest, ARefreshThatHandsNoSelectionKeepsTheClubTheRosterShows)
     g_CurrentTeam = club(0)->GetId();
 }
 
+// The right-click menu's move up to the manager's club: the organisation's own player on its farm club is asked
+// about with the move's question; the farm club's own player is told why he cannot come, and stays.
+TEST_F(RosterScreenTest, TheMoveUpToTheClubAsksForTheOrganisationsOwnAndTellsAFarmClubsOwnWhyNot)
+{
+    const QString entryText = QStringLiteral("To %1 (%2)").arg(club(0)->GetAbbreviation(),
+                                                              world().league->m_sAbbreviation);
+    CPlayer* farmsOwn = world().rosterOf(farm).value(0);
+    ASSERT_NE(farmsOwn, nullptr);
+    ASSERT_EQ(farmsOwn->FranchiseId, farm->id);
+    CPlayer* clubsOwn = world().addFictionalPlayer(club(0), 0, POSITION_CENTRE, 4);
+    clubsOwn->teamId = farm->id;
+    clubsOwn->WaiverSeason = 2099;  // exempt from waivers: the plain move's question
+    struct Case
+    {
+        const char* what;
+        CPlayer* player;
+        bool asked;
+    };
+    for (const Case& c : {Case{"the organisation's own", clubsOwn, true}, Case{"the farm club's own", farmsOwn, false}}) {
+        SCOPED_TRACE(c.what);
+        RecordingDialogHost host;
+        open(ROSTER_VIEW_ACTIVE);
+        auto* menu = screen()->findChild<PlayerContextMenu*>();
+        ASSERT_NE(menu, nullptr);
+        g_SelectedPlayerId = c.player->id;
+        ASSERT_TRUE(menu->rebuild());
+        QAction* entry = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == entryText)
+                entry = action;
+        ASSERT_NE(entry, nullptr) << "offered as " << entryText.toStdString();
+        entry->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (c.asked) {
+            ASSERT_EQ(host.rosterLimits.size(), 1);
+            EXPECT_EQ(host.rosterLimits.first().first, int(rostermoves::kMoveToTeam));
+            EXPECT_TRUE(host.messages.isEmpty());
+        } else {
+            EXPECT_TRUE(host.rosterLimits.isEmpty());
+            ASSERT_EQ(host.messages.size(), 1);
+            EXPECT_EQ(host.messages.first().title, QStringLiteral("Attention!"));
+            EXPECT_EQ(host.messages.first().text,
+                      QStringLiteral("%1 is under contract with the %2: only your organisation's own players can be "
+                                     "called up.")
+                          .arg(c.player->GetFullName(), farm->GetFullName()));
+        }
+        EXPECT_EQ(c.player->teamId, farm->id) << "nothing moves before the question's answer";
+        leave();
+    }
+}
+
 TEST_F(RosterScreenTest, ATeamThatIsGoneOrWithoutLeagueLeavesTheScreenAsItWas)
 {
     open(ROSTER_VIEW_ACTIVE);
@@ -860,6 +914,37 @@ TEST_F(RosterScreenOnX, TheInfoViewAndTheStatisticsSummary)
             EXPECT_TRUE(list.save(rkv_test::ProgramEnvironment::artefactFolder() +
                                   QStringLiteral("/roster_column_sets_%1x%2.png").arg(size.width()).arg(size.height())));
             columns->hidePopup();
+            {
+                // A farm club's own player asked up to the club: the refusal reads whole over the roster.
+                world.addLeague(1);
+                CTeam* farm = world.teams.last();
+                farm->parentTeams[0] = world.teams.at(0)->GetId();
+                CPlayer* farmsOwn = world.addFictionalPlayer(farm, 0, POSITION_GOALIE, 4);
+                auto* menu = roster->findChild<PlayerContextMenu*>();
+                ASSERT_NE(menu, nullptr);
+                g_SelectedPlayerId = farmsOwn->id;
+                ASSERT_TRUE(menu->rebuild());
+                QAction* up = nullptr;
+                for (QAction* action : menu->actions())
+                    if (action->text().startsWith(QStringLiteral("To %1 (").arg(world.teams.at(0)->GetAbbreviation())))
+                        up = action;
+                ASSERT_NE(up, nullptr);
+                up->trigger();
+                for (int i = 0; i < 5; ++i) {
+                    QCoreApplication::processEvents();
+                    QTest::qWait(20);
+                }
+                BaseDialog* refusal = base->currentDialog();
+                ASSERT_NE(refusal, nullptr);
+                EXPECT_TRUE(window->grab().save(rkv_test::ProgramEnvironment::artefactFolder() +
+                                                QStringLiteral("/roster_call_up_refusal_%1x%2.png")
+                                                    .arg(size.width())
+                                                    .arg(size.height())));
+                const QStringList cut = rkv_test::cutTexts(refusal);
+                EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+                base->closeDialog();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
             base->closeCurrentScreen();
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
