@@ -188,7 +188,9 @@ TEST_F(MessageDeliveryTest, TheNeedsAnswerFlagIsTheLinksAndTheInboxAnswersFindIt
     g_CurrentManagerIndex = 0;
     ProcessInboxAnswer(question->id, 8);  // "Don't Match Offer"
     EXPECT_TRUE(asked->done);
-    EXPECT_TRUE(m_db.GetMessage(question->id)->GetBody().contains(QStringLiteral("Offersheet not matched.")));
+    // The fixture holds no player with a sheet: the reply says there was nothing to answer.
+    EXPECT_TRUE(m_db.GetMessage(question->id)->GetBody().contains(
+        QStringLiteral("The offer sheet no longer stands: there is nothing left to answer.")));
 
     // A deleted link is no link.
     m_db.FindMessageLink(plain->id, 0)->deleted = true;

@@ -18,6 +18,7 @@
 #include "world/nation.h"
 #include "world/orders/player_ranking_orders.h"
 #include "world/personal.h"
+#include "world/players/open_offers.h"
 #include "world/players/player_contract_support.h"
 #include "world/stat_lines.h"
 
@@ -410,4 +411,15 @@ void CPlayer::SignWithTeam(Contract* contract, bool placed, bool news)
     if (league->GetId() == 0 && contracts::gameMode() != 1)
         UpdateWaiverSeason(-1);
     ResetAbsences();
+}
+
+void turnDownOpenOffers(CPlayer& player)
+{
+    for (const Contract& offer : qAsConst(player).LiveContracts())
+        if (offer.Status == CONTRACT_STATUS_OFFER) {
+            CTeam* offering = CTeam::get(offer.TeamId);
+            if (offering && offering->IsHumanControlled())
+                PostOfferDeclinedMessage(&player, &offer);
+        }
+    player.CloseOpenOffers();
 }

@@ -4,10 +4,10 @@
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"
-#include "news/text_category_news.h"
 #include "world/club_members.h"
 #include "world/orders/player_ranking_orders.h"
 #include "world/players/contract.h"
+#include "world/players/open_offers.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/person_services.h"
@@ -81,19 +81,6 @@ void addToPositionList(CTeam& team, CPlayer* player)
     QList<CPlayer*>& list = best == 0 ? team.rosterGoalies : (best <= 2 ? team.rosterDefencemen : team.rosterForwards);
     if (!list.contains(player))
         list.append(player);
-}
-
-// The player's open offers from other clubs are turned down: a manager's club hears it, as it does when he signs
-// with another senior club.
-void closeOffersOnJuniorSigning(CPlayer& player)
-{
-    for (const Contract& offer : qAsConst(player).LiveContracts())
-        if (offer.Status == CONTRACT_STATUS_OFFER) {
-            CTeam* offering = CTeam::get(offer.TeamId);
-            if (offering && offering->IsHumanControlled())
-                PostOfferDeclinedMessage(&player, &offer);
-        }
-    player.CloseOpenOffers();
 }
 
 }  // namespace
@@ -182,7 +169,7 @@ void CTeam::KiSignPlayer(CPlayer* player)
         // Signed here, he takes none of the senior clubs' open offers: each club's offer closes and frees the money
         // it held, as when he signs with one of them. Left open, an offer to a player gone to a junior club kept
         // its club from making any other offer for the rest of the summer.
-        closeOffersOnJuniorSigning(*player);
+        turnDownOpenOffers(*player);
         setPlayerClub(*player, id);
         AssignJerseyNumber(player);
         setPlayerOrganisation(*player, id);
