@@ -275,7 +275,7 @@ TEST_F(HistoricalSeasonDrafts, TheDraftPageNamesTheComingDraftWithItsDateAndOrde
     ASSERT_GT(top->m_FreeAgencyDate, g_WorldState->current_date);
     EXPECT_TRUE(draftInfoText(next).endsWith(
         QStringLiteral(" Its class, the year's real prospects, joins the game at the change of season on %1: until "
-                       "then the list is empty.")
+                       "then no prospects are listed.")
             .arg(dateText(top->m_FreeAgencyDate, true))))
         << qPrintable(draftInfoText(next));
 }

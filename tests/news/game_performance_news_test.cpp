@@ -343,6 +343,9 @@ TEST(GameNights, ThreeGoalsOrFourAssistsMakeTheNightsNews)
                 .arg(c.assists == 1 ? "assist" : "assists")
                 .arg(c.goals + c.assists)))
             << m->GetBody().toStdString();
+        // The game's scoring summary follows; a period without a goal says so under its heading.
+        EXPECT_TRUE(m->GetBody().contains(QStringLiteral("<b>1st Period</b><br>No scoring<br>")))
+            << m->GetBody().toStdString();
         EXPECT_EQ(m->playerIds[0], w.player->id);
         EXPECT_EQ(m->tournamentIds[0], c.gameType == GAME_PLAYOFFS ? 3 : -1);
         EXPECT_EQ(m->leagueIds[0], w.league->m_iId);

@@ -139,8 +139,14 @@ DraftActionStates draftActionStates(const DraftBoardContext& context, bool prote
 
 bool draftOrderStillToCome(const Draft& draft, const CLeague* league)
 {
-    return !draft.m_bFinished && !draft.m_bExpansionDraft && !draft.m_bInitialDraft && draft.GetOrderCount() == 0 &&
-           draft.m_nRounds > 0 && leagueOfDraft(draft, league) != nullptr;
+    // Outside a historical game an entry draft's order is drawn on its eve: an order held before then is the one
+    // of last season's draft, which the coming draft does not pick by.
+    const bool historical = g_WorldState && g_WorldState->game_mode == 2;
+    const QDate date = draft.GetDate();
+    const bool lastSeasonsOrder = !historical && date.isValid() && today().isValid() && today() < date.addDays(-1);
+    return !draft.m_bFinished && !draft.m_bExpansionDraft && !draft.m_bInitialDraft &&
+           (draft.GetOrderCount() == 0 || lastSeasonsOrder) && draft.m_nRounds > 0 &&
+           leagueOfDraft(draft, league) != nullptr;
 }
 
 namespace {
@@ -325,13 +331,13 @@ QString draftClassToComeText(const Draft& draft)
     const bool historical = g_WorldState && g_WorldState->game_mode == 2;
     if (change.isValid() && change > today() && change <= draft.GetDate())
         return historical ? tr("Its class, the year's real prospects, joins the game at the change of season on %1: "
-                               "until then the list is empty.")
+                               "until then no prospects are listed.")
                                 .arg(dateText(change, true))
-                          : tr("Its class is drawn up at the change of season on %1: until then the list is empty.")
+                          : tr("Its class is drawn up at the change of season on %1: until then no prospects are listed.")
                                 .arg(dateText(change, true));
     return historical ? tr("Its class, the year's real prospects, joins the game at the change of season: until then "
-                           "the list is empty.")
-                      : tr("Its class is drawn up at the change of season: until then the list is empty.");
+                           "no prospects are listed.")
+                      : tr("Its class is drawn up at the change of season: until then no prospects are listed.");
 }
 
 QString draftPayrollText(const CTeam* onTheClock)

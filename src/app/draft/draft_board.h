@@ -67,7 +67,8 @@ struct DraftOrderRow
 // An entry draft whose order is not drawn yet shows the order of the standings as they stand: the last club first,
 // each pick in the hands of the club that holds it.
 QList<DraftOrderRow> draftOrderRows(const Draft& draft, const CLeague* league);
-// An entry draft of a league whose order is still to be drawn (none yet, not held).
+// An entry draft of a league whose order is still to be drawn (none yet, or before its eve only last season's;
+// not held).
 bool draftOrderStillToCome(const Draft& draft, const CLeague* league);
 
 struct DraftPickRow

@@ -103,6 +103,10 @@ struct LeagueHistorySeason {
 // from the live counters of its active clubs), or the tournament's edition of that season (the previous edition
 // stays when none is found: `edition` in).
 LeagueHistorySeason leagueHistorySeason(const LeagueHistorySubject& subject, int year, CTournament* edition);
+// The season a league's season pages show when asked for `year`: that season when the league has it on record or
+// it is the running one, otherwise (a season before the world began, or one not played yet) the running season,
+// the latest the league has.
+int leagueHistoryRecordedSeason(const CLeague* league, int year);
 // The games a goalie needs for the season's average boards of the league (its games per club / 2.5).
 int leagueHistoryGoalieMinimum(const CLeague* league);
 

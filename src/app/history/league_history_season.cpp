@@ -167,6 +167,17 @@ void tournamentSeason(CTournament& edition, int year, LeagueHistorySeason& out)
 
 }  // namespace
 
+int leagueHistoryRecordedSeason(const CLeague* league, int year)
+{
+    const int now = seasonYear();
+    if (!league || year == now)
+        return year;
+    for (int r = 0; r < league->m_nSeasonTableRows; ++r)
+        if (league->GetSeasonTableValue(r, 0) == year)
+            return year;
+    return now;
+}
+
 int leagueHistoryGoalieMinimum(const CLeague* league)
 {
     return teamHistoryGoalieMinimum(league);

@@ -163,11 +163,11 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
     const auto tabOf = [&](ScreenBase* screen) {
         return screenTableTab(*row, opening.tab && screen ? opening.tab(screen) : -1);
     };
-    // The season the top bar names: the request's, or, asked for none, the season the page shows (a league's draft
-    // page without one shows its last recorded draft, not the running season).
+    // The season the top bar names: the season the page shows (a league's draft page asked for none shows its last
+    // recorded draft, not the running season; a league's season page asked for a season the league has no record of
+    // shows the running one), else the request's.
     const auto shownYear = [&](ScreenBase* screen) {
-        return row->yearRule && opening.year == -1 && opening.screenYear && screen ? opening.screenYear(screen)
-                                                                                   : opening.year;
+        return row->yearRule && opening.screenYear && screen ? opening.screenYear(screen) : opening.year;
     };
     const auto tail = [&](ScreenBase* screen, int year) {
         if (row->topBar == TopBarKind::Special) {
@@ -204,7 +204,9 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
             runSameScreenAction(*row, opening, cur);
         if (row->tabRoads != TabRoads::BuiltOnly)
             markStripTab(tabOf(cur), opening.retired);
-        tail(cur, shownYear(cur));
+        // A screen that acts on the request after the top bar is named for the season asked; any other has acted
+        // already and is named for the season it shows.
+        tail(cur, row->sameAfterTopBar && opening.year != -1 ? opening.year : shownYear(cur));
         if (row->sameAfterTopBar)
             runSameScreenAction(*row, opening, cur);
         // Asked for again, perhaps for another subject: the slot it fills when it closes keeps the newer request.
@@ -256,8 +258,8 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
         m_currentDialog->raise();
 
     const int year = shownYear(screen);
-    if (row->yearRule && opening.hist && opening.year == -1 && opening.screenYear && m_upperArea &&
-        m_upperArea->subMenuStrip)
+    if (row->yearRule && opening.screenYear && m_upperArea && m_upperArea->subMenuStrip &&
+        ((opening.hist && opening.year == -1) || year != opening.year))
         m_upperArea->subMenuStrip->year = year;
     tail(screen, year);
     if (row->refresh == BuildRefresh::AfterTopBar && m_currentScreen == screen) {

@@ -117,6 +117,7 @@ QString buildGameSummaryText(const Game& game)
         else
             break;
 
+        bool scored = false;
         for (const GameEvent* event : game.m_lEvents) {
             if (!event || event->m_nKind != 2)
                 continue;
@@ -125,6 +126,7 @@ QString buildGameSummaryText(const Game& game)
                                                 : (event->m_nPeriod == 4 && event->m_nSituation <= 1);
             if (!inSection)
                 continue;
+            scored = true;
             const bool homeGoal = home && event->m_nTeamId == uint16_t(home->id);
             if (homeGoal)
                 ++homeScore;
@@ -156,6 +158,9 @@ QString buildGameSummaryText(const Game& game)
             }
             text += QStringLiteral("<br>");
         }
+        // A period without a goal says so, as a printed scoring summary does, rather than a bare heading.
+        if (!scored)
+            text += helperTr("No scoring") + QStringLiteral("<br>");
     }
     return text;
 }

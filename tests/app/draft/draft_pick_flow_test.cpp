@@ -277,15 +277,30 @@ TEST(DraftPickFlow, NoDraftBeforeItsDayAndABadDraftIdShowsTheInfoText)
         const QDate freeAgencyBefore = top->m_FreeAgencyDate;
         top->m_FreeAgencyDate = FixtureWorld::kToday.addDays(1);
         EXPECT_TRUE(draftInfoText(before).endsWith(
-            QStringLiteral(" Its class is drawn up at the change of season on %1: until then the list is empty.")
+            QStringLiteral(" Its class is drawn up at the change of season on %1: until then no prospects are listed.")
                 .arg(dateText(top->m_FreeAgencyDate, true))))
             << qPrintable(draftInfoText(before));
         top->m_FreeAgencyDate = FixtureWorld::kToday.addDays(-1);  // a date gone by names no day
         EXPECT_TRUE(draftInfoText(before).endsWith(
-            QStringLiteral(" Its class is drawn up at the change of season: until then the list is empty.")));
+            QStringLiteral(" Its class is drawn up at the change of season: until then no prospects are listed.")));
         top->m_FreeAgencyDate = freeAgencyBefore;
         dw.draft->m_lPool = pool;
     }
+    // The order the draft holds before its eve is last season's: the page says the coming one is not drawn yet
+    // and lists the standings' order; from the eve, when the order is drawn, it lists the order held.
+    ASSERT_GT(dw.draft->GetOrderCount(), 0);
+    const QString notDrawn = QStringLiteral("Its order is not drawn yet");
+    EXPECT_TRUE(draftInfoText(before).contains(notDrawn)) << draftInfoText(before).toStdString();
+    EXPECT_TRUE(draftOrderStillToCome(*dw.draft, dw.league));
+    dw.draft->m_Date = FixtureWorld::kToday.addDays(1);
+    EXPECT_FALSE(draftOrderStillToCome(*dw.draft, dw.league));
+    EXPECT_FALSE(draftInfoText(draftBoardContext(state.leagueId, state.draftId)).contains(notDrawn));
+    // A historical game's order is set with its season: it is the coming draft's whenever it is held.
+    dw.draft->m_Date = FixtureWorld::kToday.addDays(3);
+    const uint16_t mode = g_WorldState->game_mode;
+    g_WorldState->game_mode = 2;
+    EXPECT_FALSE(draftOrderStillToCome(*dw.draft, dw.league));
+    g_WorldState->game_mode = mode;
     const DraftActionStates states = draftActionStates(before, false);
     EXPECT_FALSE(states.finishDraft || states.cpuFinishDraft || states.nextPick || states.protectPlayer);
     EXPECT_FALSE(stopPicking(state).changed);

@@ -262,6 +262,44 @@ TEST_F(LeagueHistoryScreens, LeagueHistoryListsTheSeasonsNewestFirstWithTheChamp
     EXPECT_EQ(current<LeagueHistorySeasonScreen>()->year(), 2018);
 }
 
+// Asked for a season the league has no record of (one before the world began), a season page opens on the
+// running season: its title, its year box and the strip name the season shown.
+TEST_F(LeagueHistoryScreens, ASeasonBeforeTheLeaguesRecordsOpensOnTheRunningSeason)
+{
+    for (const ScreenRequest& request :
+         {ScreenRequest::leagueHistorySeason(2016), ScreenRequest::leagueHistorySeasonStandings(2016)}) {
+        SCOPED_TRACE(int(request.screen));
+        openScreen(ScreenRequest(request).withStrip());
+        settle();
+        auto* page = qobject_cast<HistoryPage*>(base->currentScreen());
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->screenId(), request.screen);
+        EXPECT_EQ(page->year(), 2020);
+        const QString headline = base->upperArea()->headlineLabel()->text();
+        EXPECT_TRUE(headline.contains(QStringLiteral("2020/21"))) << headline.toStdString();
+        EXPECT_FALSE(headline.contains(QStringLiteral("2016"))) << headline.toStdString();
+        if (auto* season = qobject_cast<LeagueHistorySeasonScreen*>(page)) {
+            EXPECT_EQ(season->yearBox()->currentData().toInt(), 2020);
+            EXPECT_EQ(season->table()->topLevelItemCount(), 6);  // the running season's clubs
+        } else {
+            EXPECT_GT(static_cast<LeagueHistorySeasonStandingsScreen*>(page)->table()->topLevelItemCount(), 0);
+        }
+        // The strip's other tab follows the season shown.
+        const bool stats = request.screen == ScreenId::LeagueHistorySeason;
+        ASSERT_TRUE(clickTab(stats ? "_leagueSeasonStandings" : "_leagueSeasonStats"));
+        auto* other = qobject_cast<HistoryPage*>(base->currentScreen());
+        ASSERT_NE(other, nullptr);
+        EXPECT_NE(other, page);
+        EXPECT_EQ(other->year(), 2020);
+    }
+    // A season on record opens as asked.
+    openScreen(ScreenRequest::leagueHistorySeasonStandings(2019).withStrip());
+    settle();
+    ASSERT_NE(current<LeagueHistorySeasonStandingsScreen>(), nullptr);
+    EXPECT_EQ(current<LeagueHistorySeasonStandingsScreen>()->year(), 2019);
+    EXPECT_TRUE(base->upperArea()->headlineLabel()->text().contains(QStringLiteral("2019/20")));
+}
+
 TEST_F(LeagueHistoryScreens, TheSeasonStripsTabsOpenTheSeasonsStatsAndStandings)
 {
     openScreen(ScreenRequest::leagueHistorySeason(2018).withStrip());

@@ -186,6 +186,18 @@ TEST_F(FrontOfficePages, FinancesFromTheTeamMenuWriteEveryFieldAndTheirColours)
     EXPECT_EQ(label("AverageAttendanceValue")->text(), QStringLiteral("-"));  // no home game yet
     EXPECT_FALSE(label("PayrollBudgetRnk")->text().isEmpty());
     EXPECT_EQ(label("BalanceStaffValue")->styleSheet(), QStringLiteral("QLabel { color : green; }"));
+    // An owner without a nation: his nationality reads one "-", with no empty place for a flag before it.
+    owners.at(0)->nation = 9999;
+    screen->updateScreen();
+    ASSERT_NE(label("TeamownerNatVal"), nullptr);
+    EXPECT_TRUE(label("TeamownerNatVal")->isHidden());
+    EXPECT_EQ(label("TeamownerNatValInfo")->text(), QStringLiteral("-"));
+    owners.at(0)->nation = 0;
+    screen->updateScreen();
+    EXPECT_FALSE(label("TeamownerNatVal")->isHidden());
+    EXPECT_NE(label("TeamownerNatValInfo")->text(), QStringLiteral("-"));
+    owners.at(0)->nation = 9999;
+    screen->updateScreen();
     // A balance that becomes exactly 0 loses its green.
     club(0)->staffBudget = club(0)->staffExpensesToDate + club(0)->staffCompensation;
     screen->updateScreen();

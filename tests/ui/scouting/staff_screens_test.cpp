@@ -605,6 +605,10 @@ TEST_F(StaffScreens, AStaffLinkOpensHisProfile)
     EXPECT_EQ(value("_Name"), coach->GetFullName().trimmed());
     EXPECT_EQ(value("_Job"), QStringLiteral("Head Coach"));
     EXPECT_EQ(value("_Nation"), QStringLiteral("-"));
+    // Without a nation the row reads one "-": the flag's place is left out.
+    ASSERT_NE(screen->findChild<QLabel*>(QStringLiteral("_Nation")), nullptr);
+    EXPECT_TRUE(screen->findChild<QLabel*>(QStringLiteral("_Nation"))->isHidden());
+    EXPECT_EQ(value("_NationInfo"), QStringLiteral("-"));
     EXPECT_EQ(value("_Box6Digit1"), QString::number(coach->coachingGoalies));
     // A link on the page to nobody: the page turns to him and shows dashes.
     base->links()->open(QStringLiteral("personal#99999"));

@@ -107,6 +107,26 @@ TEST_F(GameTexts, RegulationSummaryListsEveryGoalByPeriod)
     EXPECT_EQ(buildGameSummaryText(m_game).toStdString(), expected);
 }
 
+TEST_F(GameTexts, APeriodWithoutAGoalSaysNoScoring)
+{
+    const std::string scoreless = buildGameSummaryText(m_game).toStdString();
+    EXPECT_EQ(scoreless,
+              "<b>Boston 0 @ 0 Montreal</b><br><br>"
+              "<b>1st Period</b><br>No scoring<br>"
+              "<br><b>2nd Period</b><br>No scoring<br>"
+              "<br><b>3rd Period</b><br>No scoring<br>"
+              "<br>");
+    goal(2, 61, 1, 2);
+    const std::string one = buildGameSummaryText(m_game).toStdString();
+    EXPECT_NE(one.find("<b>1st Period</b><br>No scoring<br><br><b>2nd Period</b><br>01:01 1-0 First2 Last2 BOS"),
+              std::string::npos)
+        << one;
+    EXPECT_NE(one.find("<b>3rd Period</b><br>No scoring<br>"), std::string::npos) << one;
+    // A goal nobody is named for still counts as scoring in its period.
+    goal(3, 1000, 0, -1);
+    EXPECT_EQ(buildGameSummaryText(m_game).toStdString().find("<b>3rd Period</b><br>No scoring"), std::string::npos);
+}
+
 TEST_F(GameTexts, OvertimeAndShootoutHeadlines)
 {
     goal(1, 10, 0, 0);

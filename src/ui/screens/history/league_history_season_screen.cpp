@@ -101,6 +101,15 @@ void LeagueHistorySeasonScreen::placeTotals()
 void LeagueHistorySeasonScreen::updateScreen()
 {
     CTournament* previousEdition = m_tournament;
+    // The league's page names a season it has: a season it has no record of opens on the running one, so the
+    // title and the year box agree.
+    if (!nationalView() && leagueSubject().league) {
+        const int recorded = leagueHistoryRecordedSeason(leagueSubject().league, m_year);
+        if (recorded != m_year) {
+            m_year = recorded;
+            emit updateYear(m_year);
+        }
+    }
     takeSubject(m_year);
     LeagueHistorySubject subject;
     subject.tournamentView = nationalView();

@@ -68,6 +68,8 @@ void LeagueHistorySeasonStandingsScreen::build()
     m_groupingBox->setObjectName(QStringLiteral("grouping_box"));
     connect(m_groupingBox, qOverload<int>(&ComboBox::activated), this,
             &LeagueHistorySeasonStandingsScreen::TableContentSlot);
+    // A season the league has no record of (one before the world began) opens on the running season.
+    m_year = leagueHistoryRecordedSeason(leagueSubject().league, m_year);
     // The groupings the season offers are worked out once, for the year the page opens with.
     bool divisions = false, conferences = false;
     leagueHistoryStandingsGroupings(leagueSubject().league, m_year, m_grouping, divisions, conferences);

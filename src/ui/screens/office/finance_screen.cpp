@@ -227,6 +227,8 @@ void FinanceScreen::updateScreen()
                 label->setPixmap(QPixmap());
                 label->setText(value.text);
             }
+            // Without a nation the flag's place is left out: the nation's name beside it already reads "-".
+            label->setVisible(nation != nullptr);
             continue;
         }
         label->setStyleSheet(toneStyle(value.tone));

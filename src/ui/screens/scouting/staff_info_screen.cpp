@@ -1,6 +1,8 @@
 // StaffInfoScreen: the eight boxes, their rows and bars, the career table and the refresh from the core's page.
 #include "ui/screens/scouting/staff_info_screen.h"
 
+#include "world/nation.h"
+
 #include "app/navigation/screen_request.h"
 #include "app/staff/staff_profile_page.h"
 #include "app/navigation/app_globals.h"
@@ -193,8 +195,13 @@ void StaffInfoScreen::resizeEvent(QResizeEvent* event)
 void StaffInfoScreen::updateScreen()
 {
     const StaffProfilePage page = BuildStaffProfilePage(m_staffId, worldCurrentDate(), m_split);
-    for (const StaffProfileValue& v : page.values)
+    for (const StaffProfileValue& v : page.values) {
         setStaffBoxValue(this, v.objectName, v.text, v.nationFlag);
+        // Without a nation the flag's place is left out: the abbreviation beside it already reads "-".
+        if (v.objectName == QLatin1String("_Nation"))
+            if (auto* flag = findChild<QLabel*>(QStringLiteral("_Nation")))
+                flag->setVisible(v.nationFlag >= 0 && Nation::get(v.nationFlag) != nullptr);
+    }
     const QPixmap background = skinImage(QStringLiteral("rating_bar_bg.png"));
     for (const StaffProfileRating& r : page.ratings) {
         if (auto* bg = findChild<QLabel*>(r.background)) {
