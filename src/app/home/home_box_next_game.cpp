@@ -139,6 +139,23 @@ void seasonSeries(const CLeague& league, const CTeam& home, const CTeam& away, Q
                    .arg(home.GetAbbreviation());
 }
 
+namespace {
+
+// A club of the current round is still in while it has not lost its series there: a series still open has its next
+// game scheduled, so a club of the round without a game has won its series and waits for the next round's draw.
+bool stillInPlayoffs(const CTournament& playoffs, const CTeam& team)
+{
+    if (playoffs.m_iFirstRound == ROUND_GROUP_STAGE || !playoffs.IsTeamInCurrentStage(team.id))
+        return playoffs.IsTeamInCurrentStage(team.id);
+    const QList<TournamentSeries>* round = playoffs.GetRoundSeries(playoffs.m_iCurrentRound);
+    for (const TournamentSeries& series : *round)
+        if (series.HasTeam(&team))
+            return !series.m_pTeam1 || !series.m_pTeam2 || series.Winner() == &team;
+    return false;
+}
+
+}  // namespace
+
 QString homeNoGameText(const CTeam* team)
 {
     const QString none = QStringLiteral("<b>%1</b>").arg(tr("No game scheduled"));
@@ -153,7 +170,7 @@ QString homeNoGameText(const CTeam* team)
         const CTournament* playoffs = league->GetPlayoffTournament();
         if (!playoffs || !playoffs->m_bActive)
             why = tr("The %1 season is over.").arg(league->GetAbbreviation());
-        else if (playoffs->IsTeamInCurrentStage(team->id))
+        else if (stillInPlayoffs(*playoffs, *team))
             why = tr("The club's next playoff game is not scheduled yet.");
         else
             why = tr("The %1 playoffs go on without the %2.").arg(league->GetAbbreviation(), team->GetFullName());

@@ -310,6 +310,31 @@ TEST_F(HomePageInAWorld, WithoutAComingGameTheBoxSaysWhy)
             EXPECT_TRUE(next->findChild<QLabel*>(QLatin1String(side))->isHidden()) << side;
         EXPECT_EQ(next->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"))->text(), QStringLiteral("NEXT GAME"));
     }
+
+    // Under way, with the club in its round's series: beaten, it is out; through, it waits for the next round.
+    world->league->m_nSeasonPhase = SEASON_PLAYOFFS;
+    playoffs->m_bActive = true;
+    playoffs->m_iFirstRound = playoffs->m_iCurrentRound = ROUND_QUARTER_FINALS;
+    TournamentSeries series;
+    series.m_pTeam1 = world->teams.at(0);
+    series.m_pTeam2 = world->teams.at(1);
+    const struct
+    {
+        uint8_t clubWins, otherWins;
+        QString reason;
+    } series_cases[] = {
+        {1, 4, QStringLiteral("The %1 playoffs go on without the %2.").arg(league, club)},
+        {4, 2, QStringLiteral("The club's next playoff game is not scheduled yet.")},
+    };
+    for (const auto& c : series_cases) {
+        series.m_iWins1 = c.clubWins;
+        series.m_iWins2 = c.otherWins;
+        playoffs->m_lRound2 = {series};
+        HomeScreen screen(host.get());
+        const auto* none = screen.box(1)->findChild<QLabel*>(QStringLiteral("NextGameNone"));
+        ASSERT_NE(none, nullptr);
+        EXPECT_TRUE(none->text().endsWith(QStringLiteral("<br><br>") + c.reason)) << none->text().toStdString();
+    }
     world->league->m_nSeasonPhase = phaseBefore;
     g_TournamentList.removeAll(playoffs);
     tournaments_by_league::noteChanged();
