@@ -102,10 +102,12 @@ int gamesOf(const CPlayer& p, int code)
 // points but may lack a goalie's minutes or shutouts, and a figure worked out of nothing is no lead.
 bool hasFigure(const CPlayer& p, int code)
 {
+    const GoalieTotals& g = p.GoalieTotals();
     switch (code) {
-    case 606:
-    case 613: return p.GoalieTotals().TimePlayed > 0;
-    case 607: return p.GoalieTotals().Shutouts > 0;
+    case 606: return g.ShotsAgainst > 0;
+    // Minutes alone may be filled in from the games: an average of 0.00 stands only beside shots or shutouts.
+    case 613: return g.TimePlayed > 0 && (g.GoalsAgainst > 0 || g.ShotsAgainst > 0 || g.Shutouts > 0);
+    case 607: return g.Shutouts > 0;
     default: return true;
     }
 }

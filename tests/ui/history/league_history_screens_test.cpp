@@ -457,8 +457,8 @@ TEST_F(LeagueHistoryScreens, AnImportedSeasonShowsDashesWhereItsFiguresWereNotKe
             if (record->seasonYear == 2018)
                 std::fill(std::begin(record->statLine.statCounters), std::end(record->statLine.statCounters),
                           uint16_t(0));
-    // Kept: games and wins only; played: minutes and shots as well, but no shutout.
-    auto addGoalie = [this](int minutes, const char* lastName) {
+    // Kept: games, wins and minutes only; played: goals and shots against as well, but no shutout.
+    auto addGoalie = [this](bool played, const char* lastName) {
         CPlayer* p = game->world->addFictionalPlayer(game->world->teams.at(0), 0, POSITION_GOALIE, 5, 25);
         qDeleteAll(p->SkaterSeasonLines);
         p->SkaterSeasonLines.clear();
@@ -472,16 +472,16 @@ TEST_F(LeagueHistoryScreens, AnImportedSeasonShowsDashesWhereItsFiguresWereNotKe
         line->competitionId = -1;
         line->gamesPlayed = 40;
         line->wins = 20;
-        line->timePlayed = minutes * 60;
-        line->goalsAgainst = minutes > 0 ? 100 : 0;
-        line->shotsAgainst = minutes > 0 ? 1000 : 0;
+        line->timePlayed = 2400 * 60;
+        line->goalsAgainst = played ? 100 : 0;
+        line->shotsAgainst = played ? 1000 : 0;
         p->GoalieSeasonLines.append(line);
         names.emplace_back();
         names.back().name = QLatin1String(lastName);
         p->lastName = &names.back();
     };
-    addGoalie(0, "Keptonly");
-    addGoalie(2400, "Played");
+    addGoalie(false, "Keptonly");
+    addGoalie(true, "Played");
     base->openScreen(ScreenRequest::leagueHistorySeason(2018));
     settle();
     auto* season = current<LeagueHistorySeasonScreen>();
