@@ -97,6 +97,9 @@ struct LeagueHistorySeason {
     QVector<LeagueHistorySeasonRow> rows;
     LeagueHistorySeasonTotals totals;
     CTeam* champion = nullptr;
+    // False for a past season whose clubs' records hold no counters at all (a season brought in with the world's
+    // history, its standings but no goals): its figures are unknown, not zero.
+    bool countersRecorded = true;
 };
 
 // The season `year` of the league (past seasons from the clubs' records of that league and year, the running one

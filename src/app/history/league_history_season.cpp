@@ -13,6 +13,7 @@
 #include "world/world_state.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -112,6 +113,11 @@ void leagueSeason(const CLeague& league, int year, LeagueHistorySeason& out)
                     out.champion = team;
             }
         }
+        // A played season has goals somewhere; one whose every club counts none was handed over without them.
+        out.countersRecorded =
+            out.rows.isEmpty() || std::any_of(out.rows.cbegin(), out.rows.cend(), [](const LeagueHistorySeasonRow& r) {
+                return std::any_of(std::begin(r.counters), std::end(r.counters), [](int c) { return c != 0; });
+            });
     } else {
         for (CTeam* team : g_TeamList) {
             if (!team || !team->IsActive() || team->GetLeagueId() != league.m_iId)

@@ -79,6 +79,8 @@ struct TeamHistoryLeaderBox {
 };
 // The season's top three of the club in a statistic (521, 518, 519, 613, 601, 606, 607) among the players of
 // list (a season board of the club), at least minimum games; while fewer than three qualify, the minimum halves.
+// Only players with the figure on record stand: shots against for the save percentage, minutes with goals, shots
+// or shutouts for the average, a shutout for the shutouts.
 TeamHistoryLeaderBox teamHistorySeasonLeaders(const QList<CPlayer*>& list, int code, int minimum);
 // The club's all-time top three from its career books: points, goals, assists, goals-against average, wins,
 // save percentage, shutouts.

@@ -98,6 +98,20 @@ int gamesOf(const CPlayer& p, int code)
     return code > 600 ? p.GoalieTotals().GamesPlayed : p.SkaterTotals().GamesPlayed;
 }
 
+// Whether the player's lines hold what the box ranks by: seasons brought in from elsewhere carry games and
+// points but may lack a goalie's minutes or shutouts, and a figure worked out of nothing is no lead.
+bool hasFigure(const CPlayer& p, int code)
+{
+    const GoalieTotals& g = p.GoalieTotals();
+    switch (code) {
+    case 606: return g.ShotsAgainst > 0;
+    // Minutes alone may be filled in from the games: an average of 0.00 stands only beside shots or shutouts.
+    case 613: return g.TimePlayed > 0 && (g.GoalsAgainst > 0 || g.ShotsAgainst > 0 || g.Shutouts > 0);
+    case 607: return g.Shutouts > 0;
+    default: return true;
+    }
+}
+
 // Summed lines of one player with the club in the season and split.
 struct SeasonSums {
     SkaterTotals skater;
@@ -210,7 +224,7 @@ TeamHistoryLeaderBox teamHistorySeasonLeaders(const QList<CPlayer*>& list, int c
     for (;;) {
         shown.clear();
         for (CPlayer* p : qAsConst(sorted))
-            if (gamesOf(*p, code) >= wanted)
+            if (gamesOf(*p, code) >= wanted && hasFigure(*p, code))
                 shown.append(p);
         if (shown.size() >= 3 || wanted == 0)
             break;

@@ -200,8 +200,15 @@ TEST_F(TeamHistoryViews, TheGoalieMinimumIsTheGamesOverTwoAndAHalfAndHalvesUntil
         CPlayer* g = freshPlayer(POSITION_GOALIE);
         g->EditGoalieTotals().GamesPlayed = uint16_t(games);
         g->EditGoalieTotals().GoalsAgainstAverage = 4.0 - games / 20.0;
+        g->EditGoalieTotals().TimePlayed = games * 3600;
+        g->EditGoalieTotals().GoalsAgainst = uint16_t(games * 3);
         goalies.append(g);
     }
+    // A season kept with games and minutes but no goals, shots or shutouts: its 0.00 is no average.
+    CPlayer* unkept = freshPlayer(POSITION_GOALIE);
+    unkept->EditGoalieTotals().GamesPlayed = 60;
+    unkept->EditGoalieTotals().TimePlayed = 60 * 3600;
+    goalies.append(unkept);
     // 32 lets two in, 16 two, 8 three.
     const TeamHistoryLeaderBox box = teamHistorySeasonLeaders(goalies, 613, 32);
     EXPECT_EQ(box.rows.at(0).player, goalies.at(0));

@@ -30,6 +30,9 @@
 #include "ui/widgets/table.h"
 #include "world/leagues/award.h"
 #include "world/leagues/league.h"
+#include "world/name_table.h"
+#include "world/players/player.h"
+#include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
@@ -45,6 +48,7 @@
 #include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <deque>
 #include <iterator>
 #include <memory>
 
@@ -207,6 +211,7 @@ protected:
     std::unique_ptr<rkv_test::OpenGame> game;
     std::unique_ptr<LeagueHistoryWorld> history;
     BaseScreen* base = nullptr;
+    std::deque<NameEntry> names;  // outlives the players that point at them
 };
 
 TEST_F(LeagueHistoryScreens, LeagueHistoryListsTheSeasonsNewestFirstWithTheChampionsBox)
@@ -440,6 +445,93 @@ TEST_F(LeagueHistoryScreens, TheAveragesBoxesOfAYoungLeagueSayHowManyGamesAGoali
     for (int row : {2, 5})  // save percentage, goals-against average
         EXPECT_EQ(table->topLevelItem(row)->text(7), QStringLiteral("min. 101 GP")) << row;
     EXPECT_TRUE(table->topLevelItem(4)->text(7).isEmpty()) << "games played needs no minimum";
+}
+
+// A season brought in with the world's history keeps standings, games and points but no goalie minutes,
+// shutouts or club counters: the goalie boxes list only goalies with the figure on record (a dash when nobody has
+// it), and the club table shows its counters as unknown; a played season keeps its real zeros.
+TEST_F(LeagueHistoryScreens, AnImportedSeasonShowsDashesWhereItsFiguresWereNotKept)
+{
+    for (CTeam* team : game->world->teams)
+        for (TeamSeasonRecord* record : team->seasonRecords)
+            if (record->seasonYear == 2018)
+                std::fill(std::begin(record->statLine.statCounters), std::end(record->statLine.statCounters),
+                          uint16_t(0));
+    // Kept: games, wins and minutes only; played: goals and shots against as well, but no shutout.
+    auto addGoalie = [this](bool played, const char* lastName) {
+        CPlayer* p = game->world->addFictionalPlayer(game->world->teams.at(0), 0, POSITION_GOALIE, 5, 25);
+        qDeleteAll(p->SkaterSeasonLines);
+        p->SkaterSeasonLines.clear();
+        qDeleteAll(p->GoalieSeasonLines);
+        p->GoalieSeasonLines.clear();
+        auto* line = new GoalieSeasonLine;
+        line->year = 2018;
+        line->teamId = uint16_t(game->world->teams.at(0)->id);
+        line->leagueId = uint16_t(game->world->league->m_iId);
+        line->gameKind = 1;
+        line->competitionId = -1;
+        line->gamesPlayed = 40;
+        line->wins = 20;
+        line->timePlayed = 2400 * 60;
+        line->goalsAgainst = played ? 100 : 0;
+        line->shotsAgainst = played ? 1000 : 0;
+        p->GoalieSeasonLines.append(line);
+        names.emplace_back();
+        names.back().name = QLatin1String(lastName);
+        p->lastName = &names.back();
+    };
+    addGoalie(false, "Keptonly");
+    addGoalie(true, "Played");
+    base->openScreen(ScreenRequest::leagueHistorySeason(2018));
+    settle();
+    auto* season = current<LeagueHistorySeasonScreen>();
+    ASSERT_NE(season, nullptr);
+    ASSERT_EQ(season->year(), 2018);
+    auto shownIn = [season](const char* name) {
+        QStringList shown;
+        auto* box = season->findChild<TeamHistoryLeadersBox*>(QLatin1String(name));
+        if (box)
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                if (label->isVisibleTo(box) && !label->text().isEmpty() && label->objectName() != "BoxHeaderLabel")
+                    shown << label->text();
+        return shown.join('|');
+    };
+    // Boxes 3 to 6: goals-against average, wins, save percentage, shutouts.
+    struct Case {
+        const char* box;
+        bool kept, played, dash;
+    };
+    for (const Case& c : {Case{"leaders_box_3", false, true, false}, Case{"leaders_box_4", true, true, false},
+                          Case{"leaders_box_5", false, true, false}, Case{"leaders_box_6", false, false, true}}) {
+        const QString shown = shownIn(c.box);
+        SCOPED_TRACE(c.box);
+        EXPECT_EQ(shown.contains(QStringLiteral("Keptonly")), c.kept) << qPrintable(shown);
+        EXPECT_EQ(shown.contains(QStringLiteral("Played")), c.played) << qPrintable(shown);
+        if (c.dash)
+            EXPECT_EQ(shown, QStringLiteral("-")) << "one dash row in a box with nobody";
+        EXPECT_FALSE(shown.contains(QStringLiteral(".000"))) << qPrintable(shown);
+    }
+    Table* table = season->table();
+    ASSERT_EQ(table->topLevelItemCount(), 6);
+    for (int c = 2; c < 15; ++c)
+        EXPECT_EQ(table->topLevelItem(0)->text(c), QStringLiteral("-")) << c;
+    for (const char* name : {"_g", "_g_g", "_ga", "_pim", "_shc"})
+        EXPECT_EQ(season->findChild<QLabel*>(QLatin1String(name))->text(), QStringLiteral("-")) << name;
+
+    // The season with its counters keeps its figures, zeros among them.
+    season->yearBox()->setCurrentIndex(1);
+    emit season->yearBox()->activated(1);
+    settle();
+    ASSERT_EQ(season->year(), 2019);
+    EXPECT_EQ(season->findChild<QLabel*>(QStringLiteral("_g"))->text(), QStringLiteral("495"));
+    EXPECT_NE(table->topLevelItem(0)->text(2), QStringLiteral("-"));
+    for (CTeam* team : game->world->teams)
+        for (TeamSeasonRecord* record : team->seasonRecords)
+            if (record->seasonYear == 2019)
+                record->statLine.statCounters[TeamCounter::ShorthandedGoals] = 0;
+    season->updateScreen();
+    EXPECT_EQ(season->findChild<QLabel*>(QStringLiteral("_shg"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(table->topLevelItem(0)->text(10), QStringLiteral("0"));
 }
 
 // The group box offers only the award groups the league's awards fill: the league with winners of its goalie

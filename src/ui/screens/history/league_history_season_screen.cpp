@@ -154,6 +154,10 @@ void LeagueHistorySeasonScreen::updateScreen()
             }
             item->setText(13, row.powerPlayPercent);
             item->setText(14, row.penaltyKillPercent);
+            // A season kept without its counters shows them as unknown rather than as zeros.
+            if (!season.countersRecorded)
+                for (int c = 2; c < 15; ++c)
+                    item->setText(c, tr("-"));
             item->setData(kIdCol, Qt::DisplayRole, row.teamId);
             item->setData(kTypeCol, Qt::DisplayRole, row.teamType);
             item->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
@@ -171,7 +175,8 @@ void LeagueHistorySeasonScreen::updateScreen()
                                  groupedNumberText(int32_t(t.counters[5])), groupedNumberText(int32_t(t.counters[6])),
                                  groupedNumberText(int32_t(t.counters[8])), t.powerPlayPercent, t.penaltyKillPercent};
         for (int i = 1; i < m_totals.size(); ++i)
-            m_totals.at(i)->setText(texts[i - 1] == QLatin1String("-") ? tr("-") : texts[i - 1]);
+            m_totals.at(i)->setText(!season.countersRecorded || texts[i - 1] == QLatin1String("-") ? tr("-")
+                                                                                                   : texts[i - 1]);
         for (QLabel* label : m_totals)
             label->show();
         placeTotals();
@@ -208,6 +213,13 @@ void LeagueHistorySeasonScreen::updateScreen()
     boxes.append(teamHistorySeasonLeaders(list, 601, 0));
     boxes.append(teamHistorySeasonLeaders(list, 606, goalieMinimum));
     boxes.append(teamHistorySeasonLeaders(list, 607, 0));
+    // Nobody with the figure on record: one dash row rather than three rows of dashes.
+    for (TeamHistoryLeaderBox& box : boxes)
+        if (!box.leader)
+            for (int r = 0; r < box.rows.size(); ++r) {
+                box.rows[r].name = r == 0 ? tr("-") : QString();
+                box.rows[r].value.clear();
+            }
     for (int i = 0; i < boxes.size() && i < m_leaders.size(); ++i)
         m_leaders.at(i)->showLeaders(boxes.at(i));
 }
